@@ -7,6 +7,7 @@
 #include "graphics/port/tests/oracle/TriangleContourOracle.inc"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "platform/gl/GLContext.h"
+#include "tests/support/SoftwareGL.h"
 
 #include <GL/gl.h>
 #include <cairo.h>
@@ -19,10 +20,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -278,15 +275,10 @@ TEST_F(ContourBands, TheOlderVariantsDrawAsTheirTableSays)
 // value lies in (vertices given as x, value, y; the view looks down the value axis).
 TEST_F(ContourBands, TheOpenGLTwinPaintsTheSameBands)
 {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("EGL_PLATFORM", "surfaceless", 1);
-    setenv("LP_NUM_THREADS", "0", 1);
-    GLGetError();
-    GLContextRef context = GLCreateContext(kGLContextOffscreen);
-    if (!context) GTEST_SKIP() << "no OpenGL: error " << GLGetError();
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();   // Mesa keeps its immediate-mode buffers past the context
-#endif
+    SoftwareGLContext gl;
+    GLContextRef context = gl.Get();
+    if (!context) GTEST_SKIP() << "no OpenGL: error " << gl.Error();
+    DriverAllocationsIgnored ignored;   // Mesa keeps its immediate-mode buffers past the context
     BandPalette palette;
     ASSERT_EQ(GLAttachOffscreen(context, 64, 64), 1);
     glClearColor(1, 1, 1, 1);
@@ -323,10 +315,6 @@ TEST_F(ContourBands, TheOpenGLTwinPaintsTheSameBands)
         }
     EXPECT_GT(checked, 100);
     DisposeGWorld(world);
-    GLDestroyContext(context);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
 }
 
 // ---- the triangulated field of the oracle: review sheets and band areas

@@ -2,43 +2,31 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/gl/GLContext.h"
 #include "platform/testing/TestFixtures.h"
+#include "tests/support/SoftwareGL.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <memory>
+#include <string>
 
 namespace {
 
-// Mesa's software rasteriser keeps the buffers of immediate and feedback mode past the
-// end of the context (they belong to the driver, not to us): drawing tests do not count
-// them. Context creation, framebuffers and read-back stay checked by the other tests.
-class DriverAllocationsIgnored {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocationsIgnored() { __lsan_disable(); }
-    ~DriverAllocationsIgnored() { __lsan_enable(); }
-#endif
-};
-
+// Mesa's software rasteriser keeps the buffers of immediate and feedback mode past the end
+// of the context: drawing tests do not count them (DriverAllocationsIgnored). Context
+// creation, framebuffers and read-back stay checked by the other tests.
 class GLContextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The same pixels on every machine: Mesa's software rasteriser, no GPU, no display.
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("EGL_PLATFORM", "surfaceless", 1);
-        setenv("LP_NUM_THREADS", "0", 1);  // the rasteriser draws on this thread
-        GLGetError();
-        context_ = GLCreateContext(kGLContextOffscreen);
-        if (!context_) GTEST_SKIP() << "no OpenGL: error " << GLGetError();
+        gl_ = std::make_unique<SoftwareGLContext>();
+        context_ = gl_->Get();
+        if (!context_) GTEST_SKIP() << "no OpenGL: error " << gl_->Error();
     }
-    void TearDown() override { GLDestroyContext(context_); }
+    void TearDown() override { gl_.reset(); }
+    std::unique_ptr<SoftwareGLContext> gl_;
     GLContextRef context_ = nullptr;
 };
 
@@ -151,3 +139,24 @@ TEST_F(GLContextTest, AWindowContextPutsItsFrameIntoThePort)
 }
 
 }  // namespace
+
+// The cases of a program share its process: the software set-up leaves the environment as
+// it found it, a variable that was set keeping its value and one that was not staying unset.
+TEST(SoftwareGLContextTest, PutsTheEnvironmentBackAsItFoundIt)
+{
+    const char* kept = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const std::string before = kept ? kept : "";
+    const bool wasSet = kept != nullptr;
+    setenv("LP_NUM_THREADS", "3", 1);
+    unsetenv("EGL_PLATFORM");
+    {
+        SoftwareGLContext gl;
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+        EXPECT_STREQ(std::getenv("EGL_PLATFORM"), "surfaceless");
+    }
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+    EXPECT_EQ(std::getenv("EGL_PLATFORM"), nullptr);
+    EXPECT_EQ(std::getenv("LIBGL_ALWAYS_SOFTWARE") != nullptr, wasSet);
+    if (wasSet) EXPECT_EQ(std::getenv("LIBGL_ALWAYS_SOFTWARE"), before);
+    unsetenv("LP_NUM_THREADS");
+}

@@ -12,18 +12,16 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/gl/GLContext.h"
 #include "platform/testing/TestFixtures.h"
+#include "tests/support/SoftwareGL.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -114,27 +112,14 @@ void gluQuadricDrawStyle(GLUquadric* quadric, GLenum style)
 
 namespace {
 
-// Mesa's software rasteriser keeps buffers of immediate mode past the context's end; they
-// belong to the driver.
-class DriverAllocationsIgnored {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocationsIgnored() { __lsan_disable(); }
-    ~DriverAllocationsIgnored() { __lsan_enable(); }
-#endif
-};
-
 class OpenGLPrimitivesTest : public HeadlessViewerTest {
 protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("EGL_PLATFORM", "surfaceless", 1);
-        setenv("LP_NUM_THREADS", "0", 1);
-        GLGetError();
-        context = GLCreateContext(kGLContextOffscreen);
-        if (!context) GTEST_SKIP() << "no OpenGL: error " << GLGetError();
+        gl = std::make_unique<SoftwareGLContext>();
+        context = gl->Get();
+        if (!context) GTEST_SKIP() << "no OpenGL: error " << gl->Error();
         ASSERT_EQ(GLAttachOffscreen(context, 64, 64), 1);
         Calls().clear();
     }
@@ -145,7 +130,8 @@ protected:
             gluDeleteQuadric(viewer->quadric);
             viewer->quadric = nullptr;
         }
-        if (context) GLDestroyContext(context);
+        gl.reset();
+        context = nullptr;
         HeadlessViewerTest::TearDown();
     }
     static void Expect(const GLCall* call, std::vector<double> values)
@@ -153,8 +139,11 @@ protected:
         ASSERT_NE(call, nullptr);
         EXPECT_EQ(call->arguments, values) << call->name;
     }
-    GLContextRef context = nullptr;
+    // Mesa's software rasteriser keeps buffers of immediate mode past the context's end;
+    // they belong to the driver.
     DriverAllocationsIgnored ignored;
+    std::unique_ptr<SoftwareGLContext> gl;
+    GLContextRef context = nullptr;
 };
 
 TEST_F(OpenGLPrimitivesTest, ABoxStartsOnItsHighXFaceWithAnInwardNormal)
