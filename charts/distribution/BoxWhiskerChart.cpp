@@ -47,56 +47,7 @@
 
 namespace {
 
-// One column's defined values in ascending order through an index, and what the Y range
-// and the shapes need of it.
-struct BoxChartColumnData {
-    std::vector<double> values;
-    std::vector<int32_t> index;
-    BoxColumnSummary summary;
-};
-
 bool BoxChartValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
-
-// The columns of k value arrays of n objects; the arrays' statistics (when computed) give
-// the means, deviations and errors, the values themselves the quantiles and extremes.
-std::vector<BoxChartColumnData> BoxChartColumnsOf(DefinedDataArrays* data, long k, long n)
-{
-    std::vector<BoxChartColumnData> columns(static_cast<size_t>(std::max(k, 0L)));
-    double** arrays = data ? data->GetDefinedDFPArrays() : nullptr;
-    if (!arrays) return columns;
-    const double* mean = data->GetMeanValues();
-    const double* se = data->GetStdErrorValues();
-    const double* sd = data->GetStdDeviationValues();
-    for (long i = 0; i < k; i++) {
-        BoxChartColumnData& c = columns[static_cast<size_t>(i)];
-        if (!arrays[i]) continue;
-        for (long j = 0; j < n; j++)
-            if (BoxChartValueIsDefined(arrays[i][j])) c.values.push_back(arrays[i][j]);
-        const auto m = static_cast<int32_t>(c.values.size());
-        c.summary.m = m;
-        if (m == 0) continue;
-        c.index.resize(static_cast<size_t>(m));
-        SortDPFVectorIndex(c.values.data(), c.index.data(), m);
-        BoxQuantilesOf(c.values.data(), c.index.data(), m, &c.summary.quantiles);
-        c.summary.minimum = c.summary.quantiles.smallest;
-        c.summary.maximum = c.summary.quantiles.largest;
-        double sum = 0;
-        for (double x : c.values) sum += x;
-        c.summary.mean = mean ? mean[i] : sum / m;
-        c.summary.standardError = se ? se[i] : 0;
-        c.summary.standardDeviation = sd ? sd[i] : 0;
-    }
-    return columns;
-}
-
-// "Type:" value to chart form: 1 and 2 the box (2 notched), 3 and 4 the percentile forms,
-// then the bars, lines and diamonds.
-int BoxChartFormOf(int type)
-{
-    if (type <= 2) return 1;
-    if (type <= 4) return 2;
-    return type - 2;
-}
 
 // The look of slot i of the chart's per-variable box tables.
 struct BoxSlotLook {
@@ -184,7 +135,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     if (!sourceOf) return 0;
 
     const int type = GetPallettesPopupMenuValue(0);
-    const int form = BoxChartFormOf(type);
+    const int form = BoxChartFormOfType(type);
     const bool notched = type == 2;
     const int whisk = GetPallettesPopupMenuValue(1);
     const int add = GetPallettesPopupMenuValue(2);
@@ -193,9 +144,10 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const bool connect = GetPallettesCheckBoxValue(2) != 0;
     const bool proportional = GetPallettesCheckBoxValue(3) != 0;
 
-    std::vector<BoxChartColumnData> columns = BoxChartColumnsOf(arrays, k, n);
+    std::vector<BoxColumnValues> columns = BoxColumnValuesOf(arrays->GetDefinedDFPArrays(), k, n, arrays->GetMeanValues(),
+                                                             arrays->GetStdErrorValues(), arrays->GetStdDeviationValues());
     std::vector<long> counts;
-    for (const BoxChartColumnData& c : columns) counts.push_back(c.summary.m);
+    for (const BoxColumnValues& c : columns) counts.push_back(c.summary.m);
     const std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional);
     const bool statistics = arrays->GetMeanValues() && arrays->GetStdErrorValues();
 
@@ -305,7 +257,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             port->SwitchOffTeporaryLinearMode();
         }
         for (long i = 0; i < k; i++) {
-            const BoxChartColumnData& col = columns[static_cast<size_t>(i)];
+            const BoxColumnValues& col = columns[static_cast<size_t>(i)];
             if (col.summary.m == 0) continue;
             const BoxQuantiles& q = col.summary.quantiles;
             const double c = geometry[static_cast<size_t>(i)].centre, w = geometry[static_cast<size_t>(i)].width;
@@ -467,7 +419,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         // 19. The grand mean of the diamonds.
         if (form == 11 && statistics && BoxChartValueIsDefined(pooled) && BoxChartValueIsDefined(t)) {
             double weighted = 0;
-            for (const BoxChartColumnData& col : columns) weighted += static_cast<double>(col.summary.m) * col.summary.mean;
+            for (const BoxColumnValues& col : columns) weighted += static_cast<double>(col.summary.m) * col.summary.mean;
             if (total > 0) {
                 axisPen = xItems[0] ? xItems[0]->GetMajorTagPenthickness() : 1;
                 port->RGBForeColor(&axisColour);

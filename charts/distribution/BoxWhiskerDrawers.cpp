@@ -104,28 +104,12 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     bool failed = data->CalculateUnivariateStatistics(0) == 0;
     if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0);
     double** arrays = data->GetDefinedDFPArrays();
-    const double* mean = data->GetMeanValues();
-    const double* se = data->GetStdErrorValues();
-    const double* sd = data->GetStdDeviationValues();
-    std::vector<BoxColumnSummary> columns(static_cast<size_t>(std::max(k, 0L)));
-    for (long i = 0; i < k; i++) {
-        BoxColumnSummary& s = columns[static_cast<size_t>(i)];
-        std::vector<double> values;
-        for (long r = 0; arrays && arrays[i] && r < n; r++)
-            if (arrays[i][r] != UNDEFINED_VALUE && std::isfinite(arrays[i][r])) values.push_back(arrays[i][r]);
-        s.m = static_cast<long>(values.size());
-        if (s.m == 0) continue;
-        std::vector<int32_t> index(values.size());
-        SortDPFVectorIndex(values.data(), index.data(), static_cast<int32_t>(s.m));
-        BoxQuantilesOf(values.data(), index.data(), static_cast<int32_t>(s.m), &s.quantiles);
-        s.minimum = s.quantiles.smallest;
-        s.maximum = s.quantiles.largest;
-        s.mean = mean ? mean[i] : 0;
-        s.standardError = se ? se[i] : 0;
-        s.standardDeviation = sd ? sd[i] : 0;
-    }
+    std::vector<BoxColumnSummary> columns;
+    for (const BoxColumnValues& c : BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(),
+                                                      data->GetStdDeviationValues()))
+        columns.push_back(c.summary);
     const int type = v->GetPallettesPopupMenuValue(0);
-    const int form = type <= 2 ? 1 : type <= 4 ? 2 : type - 2;
+    const int form = BoxChartFormOfType(type);
     double low = 0, high = 1;
     if (!BoxChartYRange(columns, form, v->GetPallettesPopupMenuValue(1), v->GetPallettesPopupMenuValue(2),
                         v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high))
