@@ -513,7 +513,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         return 1;
     }
     if (k <= 0) return 1;
-    // 26. and 28. The columns' names with their fills and outlines, on the chart's port.
+    // 26. and 28. The columns' names with their fills and outlines. They are drawn on a copy
+    // of the port, as the other legends are: the chart's port stays on the chart, where
+    // the clicks after this drawing convert their points.
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return 1;
     ViewerStandardLegendProperty& legend = chart.standardLegend;
     std::vector<char*> names;
     std::vector<RGBColor> fills, lines;
@@ -535,15 +539,18 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     long width = 0, height = 0, itemHeight = 0;
     const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
     DrawPieHistHeaderPreProcess(k, names.data(), &width, &height, 0, 0, legend.fontName, legendStyle, legend.textSize,
-                                &rect, GetWindowPtr(), port, &itemHeight);
+                                &rect, GetWindowPtr(), copy, &itemHeight);
     rect.right = rect.left + static_cast<int32_t>(std::min(width, 500L));
     rect.bottom = rect.top + static_cast<int32_t>(std::min(height, 500L));
     const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
     longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    port->ChangeGraphicsPortDimensions(shown);
+    copy->ChangeGraphicsPortDimensions(shown);
     RGBColor finalColour = black;
     DrawBoxAndWiskerHeader(k, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
-                           &finalColour, lines.data(), 0, &shown, GetWindowPtr(), port, &legend, 0);
+                           &finalColour, lines.data(), 0, &shown, GetWindowPtr(), copy, &legend, 0);
+    copy->EndDrawing();
+    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+    delete copy;
     drawing.chartLegendDrawn[0] = 1;
     return 1;
 }

@@ -8,12 +8,15 @@
 #include "charts/distribution/BoxFigures.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/port/GraphicsPort.h"
+#include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -195,4 +198,29 @@ TEST_F(BoxWhiskerChartTest, ConditionsShowOnScreenOnly)
     EXPECT_TRUE(viewer->paneMessages.pending.empty());
     BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent box"), std::string::npos);
+}
+
+// Diamonds: a with five values and b with four give N − k = 7, a pooled deviation of
+// √((10 + 500) / 7) and the 95 % t; each diamond spans its mean ± t · s_p / √n at its
+// centre and comes to a point at the box's sides. The column legend is drawn for the
+// diamonds and never for a line form.
+TEST_F(BoxWhiskerChartTest, DiamondsSpanTheirIntervalsAndTheLegendFollowsTheForm)
+{
+    viewer->chart.legendShown[0] = 1;
+    Choose(13, 1, 1, {0, 0, 0, 0}, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("box-whisker-diamonds.png");
+    const double sp = std::sqrt((10.0 + 500.0) / 7.0);
+    BoxDiamond d;
+    ASSERT_EQ(BoxDiamondOf(25, 4, sp, t_PercentPointApproximation(0.025, 7), &d), 1);
+    const double top = std::max(d.top, d.bottom);
+    EXPECT_NEAR(top, 25 + 2.3646 * sp / 2, 0.05) << "t of 7 degrees at 2.5 %, to the approximation's accuracy";
+    EXPECT_NE(At(2.5, top - 0.5), kBoxWhite) << "inside b's diamond near its top";
+    EXPECT_EQ(At(2.5, top + 1.5), kBoxWhite) << "above b's diamond";
+    EXPECT_EQ(At(2.2, top - 0.5), kBoxWhite) << "the diamond narrows to its top";
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+
+    Choose(9, 1, 1, {0, 0, 0, 0}, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
 }
