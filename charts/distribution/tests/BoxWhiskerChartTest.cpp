@@ -23,7 +23,8 @@
 namespace {
 
 // Column a holds 1 … 5 (median 3, quartiles 2 and 4, fences −1 and 7); column b holds
-// 10, 20, 30, 40 and one empty cell; column t is text.
+// 10, 20, 30, 40 and one empty cell; column t is text; column o is 1 … 4 and 20, an
+// outlier beyond the upper fence 7.
 class BoxWhiskerChartTest : public ApplicationTest {
 protected:
     void SetUp() override
@@ -34,7 +35,8 @@ protected:
         HeadlessColumn a{"a", kBXSubNumbers, {"1", "2", "3", "4", "5"}};
         HeadlessColumn b{"b", kBXSubNumbers, {"10", "20", "30", "40", ""}};
         HeadlessColumn t{"t", kBXSubText, {"p", "q", "r", "s", "u"}};
-        source = new HeadlessWorksheet("Boxes", {a, b, t});
+        HeadlessColumn o{"o", kBXSubNumbers, {"1", "2", "3", "4", "20"}};
+        source = new HeadlessWorksheet("Boxes", {a, b, t, o});
         viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
@@ -223,4 +225,16 @@ TEST_F(BoxWhiskerChartTest, DiamondsSpanTheirIntervalsAndTheLegendFollowsTheForm
     Choose(9, 1, 1, {0, 0, 0, 0}, {0, 1});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
+// "Whisk:" 3 draws a value beyond the fences as an outlier marker and keeps it inside the
+// Y range; the whisker stops at the fence.
+TEST_F(BoxWhiskerChartTest, OutliersBeyondTheFencesAreMarkedInsideTheRange)
+{
+    Choose(1, 3, 1, {0, 0, 0, 0}, {3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("box-whisker-outlier.png");
+    EXPECT_NE(At(1.5, 20), kBoxWhite) << "the outlier's marker";
+    EXPECT_NE(At(1.5, 6.5), kBoxWhite) << "the whisker below the fence";
+    EXPECT_EQ(At(1.5, 12), kBoxWhite) << "no whisker between the fence and the outlier";
 }
