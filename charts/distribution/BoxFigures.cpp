@@ -215,3 +215,30 @@ int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int w
     if (high) *high = hi;
     return sound;
 }
+
+std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, long n, const double* mean,
+                                               const double* se, const double* sd)
+{
+    std::vector<BoxColumnValues> columns(static_cast<size_t>(std::max(k, 0L)));
+    if (!arrays) return columns;
+    for (long i = 0; i < k; i++) {
+        BoxColumnValues& c = columns[static_cast<size_t>(i)];
+        if (!arrays[i]) continue;
+        for (long j = 0; j < n; j++)
+            if (arrays[i][j] != UNDEFINED_VALUE && std::isfinite(arrays[i][j])) c.values.push_back(arrays[i][j]);
+        const auto m = static_cast<int32_t>(c.values.size());
+        c.summary.m = m;
+        if (m == 0) continue;
+        c.index.resize(static_cast<size_t>(m));
+        SortDPFVectorIndex(c.values.data(), c.index.data(), m);
+        BoxQuantilesOf(c.values.data(), c.index.data(), m, &c.summary.quantiles);
+        c.summary.minimum = c.summary.quantiles.smallest;
+        c.summary.maximum = c.summary.quantiles.largest;
+        double sum = 0;
+        for (double x : c.values) sum += x;
+        c.summary.mean = mean ? mean[i] : sum / m;
+        c.summary.standardError = se ? se[i] : 0;
+        c.summary.standardDeviation = sd ? sd[i] : 0;
+    }
+    return columns;
+}

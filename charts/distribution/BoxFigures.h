@@ -79,6 +79,21 @@ struct BoxColumnSummary {
     BoxQuantiles quantiles;
 };
 
+// The chart form of a "Type:" value: 1 and 2 the box (2 notched), 3 and 4 the percentile
+// forms (box-percentile, 5–95 box), then v − 2: bars 3 to 6, lines 7 to 10, diamonds 11.
+inline int BoxChartFormOfType(int type) { return type <= 2 ? 1 : type <= 4 ? 2 : type - 2; }
+
+// One column's defined values with their ascending index and summary; `mean`, `se` and
+// `sd` (one per column, each may be null) give the statistics, the values the quantiles
+// and extremes; a column without an array or without defined values has m 0.
+struct BoxColumnValues {
+    std::vector<double> values;
+    std::vector<int32_t> index;
+    BoxColumnSummary summary;
+};
+std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, long n, const double* mean,
+                                               const double* se, const double* sd);
+
 // The Y range of a box chart's form (1 to 11) before the automatic scaling rounds it:
 // the data range, then by form the whisker ends ("Whisk:" above 1; with `dataPoints` off
 // the values 2, 4 and 6 narrow it to the first column's ends before the other columns

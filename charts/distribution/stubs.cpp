@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerEtcEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -36,12 +30,6 @@ void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerEtcPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict()
 {

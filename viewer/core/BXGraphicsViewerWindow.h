@@ -2859,6 +2859,15 @@ public:
                                                      int showCumulativeCurve, int showCumulativePoints,
                                                      ObjectParameters** objects, int32_t* definedIndex,
                                                      char** names);
+    // The box-and-whisker chart 41: its screen drawer, and the core that draws its columns
+    // in the form "Type:" chooses (1 when drawn, 0 when its scratch list could not be made;
+    // objectRows gives each object's data-view row for the hit list).
+    void NewBoxWhiskerEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                             double yStep, const char* font, BXFontStyle style, int size, AxisProperty* axes,
+                             ObjectParameters** objects, double** values, int32_t* objectRows, char** objectNames,
+                             int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
+                             DefinedDataArrays* arrays, long* variableIds);
     // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
     // attached pointers 0 and 1 the variables' names) become a result table queued for the
     // page; the rows stay the caller's. Resets the request.

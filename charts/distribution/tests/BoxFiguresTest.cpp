@@ -4,6 +4,7 @@
 #include "charts/distribution/BoxFigures.h"
 
 #include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -242,3 +243,29 @@ TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
 }
 
 }  // namespace
+
+// A column's values leave out the undefined and non-finite ones, sort through the index and
+// take the column's statistics where given; a column without values (or without an array)
+// has m 0, and without means the mean is the plain average.
+TEST(BoxFiguresTest, ColumnValuesKeepTheDefinedOnesInOrder)
+{
+    const double u = UNDEFINED_VALUE, inf = std::numeric_limits<double>::infinity();
+    std::vector<double> a{4, u, 1, 3, inf, 2}, b{u, u, u, u, u, u};
+    double* arrays[3] = {a.data(), b.data(), nullptr};
+    const double mean[3] = {7, 0, 0}, se[3] = {0.5, 0, 0}, sd[3] = {1, 0, 0};
+    std::vector<BoxColumnValues> columns = BoxColumnValuesOf(arrays, 3, 6, mean, se, sd);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].summary.m, 4);
+    EXPECT_EQ(columns[0].values[static_cast<size_t>(columns[0].index[0])], 1);
+    EXPECT_EQ(columns[0].summary.quantiles.median, 2.5);
+    EXPECT_EQ(columns[0].summary.quantiles.q1, 1.5);
+    EXPECT_EQ(columns[0].summary.quantiles.q3, 3.5);
+    EXPECT_EQ(columns[0].summary.minimum, 1);
+    EXPECT_EQ(columns[0].summary.maximum, 4);
+    EXPECT_EQ(columns[0].summary.mean, 7) << "the arrays' statistics";
+    EXPECT_EQ(columns[0].summary.standardError, 0.5);
+    EXPECT_EQ(columns[1].summary.m, 0);
+    EXPECT_EQ(columns[2].summary.m, 0);
+    EXPECT_EQ(BoxColumnValuesOf(arrays, 1, 6, nullptr, nullptr, nullptr)[0].summary.mean, 2.5);
+    EXPECT_TRUE(BoxColumnValuesOf(nullptr, 2, 6, nullptr, nullptr, nullptr)[1].values.empty());
+}

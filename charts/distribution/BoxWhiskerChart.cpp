@@ -1,0 +1,556 @@
+// The box-and-whisker chart 41: one column per selected numeric variable along a category
+// X axis, in one of eleven forms (box and whisker plain or notched, box-percentile, 5–95
+// box, bars and lines of the mean, maximum, minimum or median, mean-comparison diamonds),
+// with whiskers and outliers, error bars, the mean marker, the connecting line, the data
+// points and the column legend. The statistics and shapes come from BoxFigures.h; this
+// file puts them on the port.
+//
+// Stages of the core: world and axes (the X axis of the description drawn bare, its labels
+// and titles put back for the category drawing); per-chart values (proportional columns,
+// the diamonds' pooled deviation and t); the line forms; per column its shape, whiskers,
+// median, error bar, diamond, mean marker and category label; after the columns the
+// category title, the grand mean, the zero line and the connecting line; the data points
+// with their hit-list entries and labels; the legend.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxFigures.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/patterns/PatternMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/records/VariableGraphicsProperties.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/anova/OneWayAnova.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+bool BoxChartValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
+
+// The look of slot i of the chart's per-variable box tables.
+struct BoxSlotLook {
+    RGBColor fill{}, line{};
+    int thickness = 1;
+    bool filled = true;
+    PatternMod* pattern = nullptr;
+    PatternDepotCoveringAllTypesOfPatterns record{};
+};
+
+}  // namespace
+
+int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                 double yMax, double xStep, double yStep, const char* font,
+                                                 BXFontStyle style, int size, AxisProperty* axes,
+                                                 ObjectParameters** objects, double** values, int32_t* objectRows,
+                                                 char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits,
+                                                 long objectCount, DefinedDataArrays* arrays, long* variableIds)
+{
+    if (!port || !arrays) return 0;
+    const long k = arrays->GetNumberOfDefinedVariables();
+    const long n = objectCount;
+
+    // 1. World.
+    port->BeginDrawing(GetWindowPtr(), 1);
+    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
+    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont(font);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    const bool axesShown = chart.axes2DDrawn != 0;
+
+    // 2. and 3. Axes: the description's X axes drawn bare, the categories come below.
+    AxisPropertyItem* xItems[2] = {nullptr, nullptr};
+    struct XAxisKept {
+        AxisTickType major = kNoTicks, minor = kNoTicks;
+        AxisGridType majorGrid = kNoGrid, minorGrid = kNoGrid;
+        int label = 0, title = 0;
+    } kept[2];
+    if (axisMode != 0 && axes && axes->HasAllFourItems()) {
+        xItems[0] = axes->GetLowerXAxis();
+        xItems[1] = axes->GetUpperXAxis();
+        for (int i = 0; i < 2; i++) {
+            AxisPropertyItem* item = xItems[i];
+            kept[i] = {item->GetMajorTickType(), item->GetMinorTickType(), item->GetMajorGridType(),
+                       item->GetMinorGridType(),  item->GetLabelState(),    item->GetTitleState()};
+            if (!item->IsTitleDefinedByUser()) {
+                char text[] = "Variables";
+                item->SetAxisTitle(text);
+                if (axisMode == 2) kept[i].title = 0;
+            }
+            item->SetLabelState(0);
+            item->SetTitleState(0);
+            item->SetAxisGridType(kNoGrid, kNoGrid);
+            item->SetAxisTickType(kNoTicks, kNoTicks);
+            if (axisMode == 2) item->SetAxisLabelFontAngle(45);
+        }
+        if (axesShown) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+        for (int i = 0; i < 2; i++) {
+            xItems[i]->SetLabelState(kept[i].label);
+            xItems[i]->SetTitleState(kept[i].title);
+        }
+    } else {
+        axisMode = 0;
+        if (axesShown) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
+        BXVirtualDataBase* view = chart.dataView;
+        char empty[] = "";
+        char* xTitle = view && chart.picks[0] >= 0 ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
+        char* yTitle = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
+        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
+    }
+
+    // 4. Plain text and pen; the axes become click targets.
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFont(font);
+    port->PenThickness(1, 1);
+    if (!drawing.renderingOutput) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+
+    // 5. The per-object scratch list: each object's data source, for the legend.
+    std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(n, 1L))]());
+    if (!sourceOf) return 0;
+
+    const int type = GetPallettesPopupMenuValue(0);
+    const int form = BoxChartFormOfType(type);
+    const bool notched = type == 2;
+    const int whisk = GetPallettesPopupMenuValue(1);
+    const int add = GetPallettesPopupMenuValue(2);
+    const bool showMean = GetPallettesCheckBoxValue(0) != 0;
+    const bool showPoints = GetPallettesCheckBoxValue(1) != 0;
+    const bool connect = GetPallettesCheckBoxValue(2) != 0;
+    const bool proportional = GetPallettesCheckBoxValue(3) != 0;
+
+    std::vector<BoxColumnValues> columns = BoxColumnValuesOf(arrays->GetDefinedDFPArrays(), k, n, arrays->GetMeanValues(),
+                                                             arrays->GetStdErrorValues(), arrays->GetStdDeviationValues());
+    std::vector<long> counts;
+    for (const BoxColumnValues& c : columns) counts.push_back(c.summary.m);
+    const std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional);
+    const bool statistics = arrays->GetMeanValues() && arrays->GetStdErrorValues();
+
+    const RGBColor black{0, 0, 0};
+    const RGBColor defaultLine = chart.otherObjectsLineColour;
+    const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
+    auto lineMask = [](int lineType) -> const char* {
+        return TheGlobalApplicationClass && lineType >= 1
+                   ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1)
+                   : nullptr;
+    };
+    const char* defaultMask = lineMask(chart.frameLineType);
+    const char* dottedMask = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
+    auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
+        ThinnedPolyline line(port, mask);
+        line.Add(x0, y0);
+        line.Add(x1, y1);
+    };
+    auto lookOf = [&](long i, BoxSlotLook* look) {
+        const auto s = static_cast<size_t>(i % kSeriesCount);
+        look->fill = chart.boxColour[s];
+        look->line = chart.boxOutlineColour[s];
+        look->thickness = chart.boxFlags[0][s];
+        look->filled = chart.boxFlags[1][s] != 0;
+        look->pattern = nullptr;
+        if (chart.boxByte[s] && GetApplicationPattern(chart.boxFillPattern[s], &look->fill, &look->record))
+            look->pattern = new (std::nothrow) PatternMod(&look->record);
+    };
+    // A closed world polygon filled in the slot's fill (when on) and outlined in its line.
+    auto shape = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
+        if (p.size() < 3 || !port->InsertPolygonInStream()) return false;
+        port->PortMoveto(p[0].x, p[0].y);
+        for (size_t j = 1; j < p.size(); j++) port->Drawto(p[j].x, p[j].y);
+        port->Drawto(p[0].x, p[0].y);
+        port->ClosePolygon();
+        port->SetRetainThePolyLineBuilderTo(1);
+        if (look.filled) {
+            port->RGBForeColor(&look.fill);
+            port->FillPolygon(look.pattern);
+        }
+        port->RGBForeColor(&look.line);
+        port->PenThickness(look.thickness, look.thickness);
+        port->DrawPolygonOutline();
+        port->SetRetainThePolyLineBuilderTo(0);
+        port->DeletePolygon();
+        return true;
+    };
+
+    if (n >= 2) {
+        // 7. The diamonds' pooled deviation and 95 % t.
+        double pooled = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
+        long total = 0;
+        for (long c : counts) total += c;
+        if (form == 11) {
+            std::vector<int32_t> defined;
+            for (long c : counts) defined.push_back(static_cast<int32_t>(c));
+            if (total - k >= 1 && Get_RootMeanSquareError(values, k, n, defined.data(), &pooled) &&
+                BoxChartValueIsDefined(pooled))
+                t = t_PercentPointApproximation(0.025, total - k);
+            else
+                pooled = UNDEFINED_VALUE;
+        }
+        auto formValue = [&](const BoxColumnSummary& s, int f) {
+            switch (f) {
+            case 3:
+            case 7: return s.mean;
+            case 4:
+            case 8: return s.maximum;
+            case 5:
+            case 9: return s.minimum;
+            default: return s.quantiles.median;
+            }
+        };
+
+        // 8. The line forms.
+        if (form >= 7 && form <= 10) {
+            port->RGBForeColor(&defaultLine);
+            port->PenThickness(defaultThickness, defaultThickness);
+            if (k == 1) {
+                if (columns[0].summary.m > 0) {
+                    int h = 0, pv = 0;
+                    port->GetIntegerCoordinates(geometry[0].centre, formValue(columns[0].summary, form), &h, &pv);
+                    RGBColor colour = defaultLine;
+                    if (SymbolMod* marker = GetMarkerForPort(0, port)) marker->DrawSymbol(h, pv, 0, &colour);
+                }
+            } else {
+                ThinnedPolyline line(port, defaultMask);
+                for (long i = 0; i < k; i++)
+                    if (columns[static_cast<size_t>(i)].summary.m > 0)
+                        line.Add(geometry[static_cast<size_t>(i)].centre,
+                                 formValue(columns[static_cast<size_t>(i)].summary, form));
+            }
+        }
+
+        double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
+        char** variableNames = arrays->GetDefinedVariableNames();
+        int capWidth = -1;
+        if (axisMode != 0) {
+            port->SetPortTemporarilyIntoLinearMode();
+            if (xItems[0]) xItems[0]->SetAxisTickType(kept[0].major, kNoTicks);
+            if (xItems[0]) xItems[0]->SetAxisGridType(kept[0].majorGrid, kNoGrid);
+            DrawCategoryXMajorTickAndGrid(port, 1, &lowerReach, &upperReach);
+            for (AxisPropertyItem* item : xItems) {
+                item->SetAxisTickType(kNoTicks, kNoTicks);
+                item->SetAxisGridType(kNoGrid, kNoGrid);
+            }
+            port->SwitchOffTeporaryLinearMode();
+        }
+        for (long i = 0; i < k; i++) {
+            const BoxColumnValues& col = columns[static_cast<size_t>(i)];
+            if (col.summary.m == 0) continue;
+            const BoxQuantiles& q = col.summary.quantiles;
+            const double c = geometry[static_cast<size_t>(i)].centre, w = geometry[static_cast<size_t>(i)].width;
+            const double L = c - 0.4 * w, R = c + 0.4 * w;
+            BoxSlotLook look;
+            lookOf(i, &look);
+            const std::unique_ptr<PatternMod> patternOwner(look.pattern);
+            const int32_t m = static_cast<int32_t>(col.summary.m);
+            // 9. to 11. The box, its whiskers and outliers, the median.
+            if (form == 1) {
+                std::vector<BoxPoint> p;
+                if (notched) {
+                    double lower = 0, upper = 0;
+                    BoxNotchEnds(q, GetNotchHalfWidth(col.values.data(), col.index.data(), m), &lower, &upper);
+                    p = {{L, q.q1}, {L, lower}, {L + 0.2 * w, q.median}, {L, upper}, {L, q.q3},
+                         {R, q.q3}, {R, upper}, {R - 0.2 * w, q.median}, {R, lower}, {R, q.q1}};
+                } else {
+                    p = {{L, q.q1}, {R, q.q1}, {R, q.q3}, {L, q.q3}};
+                }
+                shape(p, look);
+                double lo = 0, hi = 0;
+                bool outliers = false;
+                port->RGBForeColor(&look.line);
+                port->PenThickness(look.thickness, look.thickness);
+                if (BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers)) {
+                    segment(c - 0.1, lo, c + 0.1, lo, nullptr);
+                    segment(c - 0.1, hi, c + 0.1, hi, nullptr);
+                    segment(c, lo, c, q.q1, nullptr);
+                    segment(c, q.q3, c, hi, nullptr);
+                    if (outliers) {
+                        SymbolMod* marker = GetMarkerForPort(look.filled ? 51 : 2, port);
+                        RGBColor colour = look.filled ? look.fill : look.line;
+                        for (double x : col.values) {
+                            if (!(x < lo || x > hi) || !marker) continue;
+                            int h = 0, pv = 0;
+                            port->GetIntegerCoordinates(c, x, &h, &pv);
+                            marker->DrawSymbol(h, pv, 0, &colour);
+                        }
+                        port->RGBForeColor(&look.line);
+                    }
+                }
+                if (notched)
+                    segment(L + 0.2 * w, q.median, R - 0.2 * w, q.median, nullptr);
+                else
+                    segment(L, q.median, R, q.median, nullptr);
+            }
+            // 12. The percentile forms.
+            if (form == 2) {
+                if (type == 3) {
+                    std::vector<BoxPoint> p;
+                    if (BoxPercentileOutline(col.values.data(), col.index.data(), m, geometry[static_cast<size_t>(i)], &p) &&
+                        shape(p, look)) {
+                        port->RGBForeColor(&look.line);
+                        segment(L, q.median, R, q.median, nullptr);
+                        segment(c - 0.2 * w, q.q1, c + 0.2 * w, q.q1, dottedMask);
+                        segment(c - 0.2 * w, q.q3, c + 0.2 * w, q.q3, dottedMask);
+                        segment(c - 0.04 * w, q.p5, c + 0.04 * w, q.p5, nullptr);
+                        segment(c - 0.04 * w, q.p95, c + 0.04 * w, q.p95, nullptr);
+                    }
+                } else if (shape({{L, q.p5}, {R, q.p5}, {R, q.p95}, {L, q.p95}}, look)) {
+                    port->RGBForeColor(&look.line);
+                    segment(L, q.median, R, q.median, nullptr);
+                    segment(L, q.q1, R, q.q1, dottedMask);
+                    segment(L, q.q3, R, q.q3, dottedMask);
+                }
+            }
+            // 13. The bars.
+            if (form >= 3 && form <= 6 && (form != 3 || statistics)) {
+                const double top = formValue(col.summary, form);
+                shape({{L, 0}, {R, 0}, {R, top}, {L, top}}, look);
+            }
+            // 14. The error bars of the mean forms.
+            if ((form == 3 || form == 7) && statistics) {
+                if (capWidth < 0) {
+                    int h0 = 0, h1 = 0, pv = 0;
+                    port->GetIntegerCoordinates(L, 0, &h0, &pv);
+                    port->GetIntegerCoordinates(R, 0, &h1, &pv);
+                    const double magnification = port->GetPortMagnification() > 0 ? port->GetPortMagnification() : 1;
+                    capWidth = std::min(20, static_cast<int>(std::abs(h1 - h0) / magnification * 0.3));
+                }
+                double half = 0;
+                if (BoxErrorHalfLength(add, col.summary.standardError, col.summary.standardDeviation, col.summary.m,
+                                       &half)) {
+                    RGBColor colour = defaultLine;
+                    DrawErrorBar(0, c, col.summary.mean, half, half, defaultThickness, capWidth, &colour, 1, port);
+                }
+            }
+            // 15. The diamond and its overlap marks.
+            BoxDiamond diamond;
+            if (form == 11 && statistics && BoxDiamondOf(col.summary.mean, col.summary.m, pooled, t, &diamond)) {
+                const double mean = col.summary.mean;
+                shape({{L, mean}, {c, diamond.top}, {R, mean}, {c, diamond.bottom}}, look);
+                port->RGBForeColor(&look.line);
+                port->PenThickness(look.thickness, look.thickness);
+                segment(L, mean, R, mean, nullptr);
+                // Each mark runs between the two edges of its half at the mark's height.
+                auto mark = [&](double y, double tip) {
+                    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+                    if (!getlinfunc(L, mean, c, tip, &a1, &b1) || !getlinfunc(R, mean, c, tip, &a2, &b2)) return;
+                    if (std::abs(a1) < 1e-30 || std::abs(a2) < 1e-30) return;
+                    segment((y - b1) / a1, y, (y - b2) / a2, y, nullptr);
+                };
+                mark(mean + diamond.overlap, diamond.top);
+                mark(mean - diamond.overlap, diamond.bottom);
+            }
+            // 16. The mean marker.
+            if (showMean && (form == 1 || form == 2 || form == 4)) {
+                double sum = 0;
+                for (double x : col.values) sum += x;
+                const double mean = sum / static_cast<double>(col.values.size());
+                const double yd = (yMax - yMin) / 100;
+                port->RGBForeColor(&look.line);
+                port->PenThickness(look.thickness, look.thickness);
+                ThinnedPolyline line(port, nullptr);
+                line.Add(c - 0.18 * w, mean);
+                line.Add(c, mean + yd);
+                line.Add(c + 0.18 * w, mean);
+                line.Add(c, mean - yd);
+                line.Add(c - 0.18 * w, mean);
+            }
+            // 17. The category label and its tick and grid line.
+            if (axisMode != 0) {
+                port->SetPortTemporarilyIntoLinearMode();
+                if (axesShown && variableNames && variableNames[i])
+                    DrawCategoryXLabel(port, c, variableNames[i], static_cast<long>(std::floor(c + 0.1)), &lowerReach,
+                                       &upperReach);
+                for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kept[0].minor);
+                DrawCategoryXLabelMinorTick(port, c, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
+                for (int a = 0; a < 2; a++) {
+                    xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
+                    xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
+                }
+                DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
+                for (AxisPropertyItem* item : xItems) {
+                    item->SetAxisTickType(kNoTicks, kNoTicks);
+                    item->SetAxisGridType(kNoGrid, kNoGrid);
+                }
+                port->SwitchOffTeporaryLinearMode();
+            }
+        }
+
+        // 18. The category title; the X axes as they came.
+        if (axisMode != 0) {
+            port->SetPortTemporarilyIntoLinearMode();
+            char title[] = "Variables";
+            if (axesShown && kept[0].title) DrawCategoryXTitle(port, title, lowerReach, upperReach);
+            for (int a = 0; a < 2; a++) {
+                xItems[a]->SetAxisTickType(kept[a].major, kept[a].minor);
+                xItems[a]->SetAxisGridType(kept[a].majorGrid, kept[a].minorGrid);
+                xItems[a]->SetTitleState(kept[a].title);
+            }
+            port->SwitchOffTeporaryLinearMode();
+        }
+        RGBColor axisColour = black;
+        int axisPen = 1;
+        if (xItems[0]) {
+            xItems[0]->GetAxisColor(&axisColour);
+        }
+        // 19. The grand mean of the diamonds.
+        if (form == 11 && statistics && BoxChartValueIsDefined(pooled) && BoxChartValueIsDefined(t)) {
+            double weighted = 0;
+            for (const BoxColumnValues& col : columns) weighted += static_cast<double>(col.summary.m) * col.summary.mean;
+            if (total > 0) {
+                axisPen = xItems[0] ? xItems[0]->GetMajorTagPenthickness() : 1;
+                port->RGBForeColor(&axisColour);
+                port->PenThickness(axisPen, axisPen);
+                segment(1, weighted / static_cast<double>(total), static_cast<double>(k) + 1,
+                        weighted / static_cast<double>(total), dottedMask);
+            }
+        }
+        // 20. The zero line of the bars.
+        if (form >= 3 && form <= 6 && yMin < 0 && yMax > 0) {
+            axisPen = xItems[0] ? xItems[0]->GetMajorPenthickness() : 1;
+            port->RGBForeColor(&axisColour);
+            port->PenThickness(axisPen, axisPen);
+            segment(1, 0, static_cast<double>(k) + 1, 0, nullptr);
+        }
+        // 21. The line connecting the columns.
+        if (connect && form >= 1 && form <= 6) {
+            port->RGBForeColor(&defaultLine);
+            port->PenThickness(defaultThickness, defaultThickness);
+            ThinnedPolyline line(port, defaultMask);
+            for (long i = 0; i < k; i++) {
+                const BoxColumnSummary& s = columns[static_cast<size_t>(i)].summary;
+                if (s.m == 0) continue;
+                line.Add(geometry[static_cast<size_t>(i)].centre,
+                         form == 1 || form == 2 ? s.quantiles.median : formValue(s, form));
+            }
+        }
+    }
+
+    // 22. to 25. The data points, each a hit-list entry with the row of its object.
+    BXVirtualDataBase* view = chart.dataView;
+    if (showPoints && (form == 1 || form == 2 || form == 11) && objects && values) {
+        for (long j = 0; j < n; j++)
+            if (objects[j]) SetBelongsToOutOfValueRangeBitOn(objects[j]);
+        const bool local = LocalMarkersAreInUse() != 0;
+        for (long i = 0; i < k; i++) {
+            if (!values[i]) continue;
+            const double c = geometry[static_cast<size_t>(i)].centre;
+            for (long j = 0; j < n; j++) {
+                const double x = values[i][j];
+                ObjectParameters* o = objects[j];
+                if (!BoxChartValueIsDefined(x) || !o) continue;
+                ClearBelongsToOutOfValueRangeBitOn(o);
+                int h = 0, pv = 0;
+                port->GetIntegerCoordinates(c, x, &h, &pv);
+                const int32_t row = objectRows ? objectRows[j] : static_cast<int32_t>(j);
+                if (hits && !hits->AddNewPair(h, pv, static_cast<int32_t>(j), row, o)) SendCharMessage("could not add pair");
+                int markerNumber = 0, markerSize = 0;
+                RGBColor colour = black;
+                if (local) {
+                    markerNumber = o->editableSymbol;
+                    markerSize = o->editableSymbolSize;
+                    colour = o->symbolColor;
+                } else if (view) {
+                    sourceOf[static_cast<size_t>(j)] =
+                        view->GetOriginColorAndMarkerForObject(row, &colour, &markerNumber, &markerSize);
+                }
+                SymbolMod* marker = GetMarkerForPort(markerNumber, port);
+                if (!marker) continue;
+                if (IsSelected(o)) {
+                    RGBColor selection{0, 0, 65535};
+                    if (TheGlobalApplicationClass)
+                        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+                    Rect r{};
+                    marker->FillInSymbolLocation(h, pv, markerSize, &r);
+                    port->RGBForeColor(&selection, 0.6f);
+                    port->PaintCircleWithFixedTransparency(&r);
+                }
+                if (o->connectionType < 6) marker->DrawSymbol(h, pv, markerSize, &colour);
+                if (IsNameToBeDrawn(o) && objectNames && objectNames[j])
+                    DrawObjectLabel(h, pv, objectNames[j], o, port, nullptr);
+            }
+        }
+    }
+
+    // 26. to 29. The legend, measured from its corner and drawn moved by the global offset.
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    drawing.chartLegendDrawn[0] = 0;
+    if (!chart.legendShown[0] || (form >= 7 && form <= 10)) return 1;
+    if (showPoints && (form == 1 || form == 2 || form == 11)) {
+        // 27. The data sources, or the local marker styles, of the points.
+        std::vector<long> positions(static_cast<size_t>(std::max(n, 1L)));
+        for (long j = 0; j < n; j++) positions[static_cast<size_t>(j)] = objectRows ? objectRows[j] : j;
+        long uniqueCount = 0;
+        int largestMarker = 0;
+        ObjectParameters** unique =
+            objects ? CreateListOfAllTheUniqueObjects(objects, n, positions.data(), &uniqueCount, &largestMarker) : nullptr;
+        DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, LocalMarkersAreInUse() == 1);
+        delete[] unique;
+        return 1;
+    }
+    if (k <= 0) return 1;
+    // 26. and 28. The columns' names with their fills and outlines. They are drawn on a copy
+    // of the port, as the other legends are: the chart's port stays on the chart, where
+    // the clicks after this drawing convert their points.
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return 1;
+    ViewerStandardLegendProperty& legend = chart.standardLegend;
+    std::vector<char*> names;
+    std::vector<RGBColor> fills, lines;
+    std::vector<unsigned short> patterns;
+    std::vector<unsigned char> patternOn, filled;
+    static char noName[] = "";
+    for (long i = 0; i < k; i++) {
+        const auto s = static_cast<size_t>(i % kSeriesCount);
+        char* name = view && variableIds ? view->GetPointerToVariableName(variableIds[i]) : nullptr;
+        names.push_back(name ? name : noName);
+        fills.push_back(chart.boxColour[s]);
+        lines.push_back(chart.boxOutlineColour[s]);
+        patterns.push_back(static_cast<unsigned short>(chart.boxFillPattern[s]));
+        patternOn.push_back(chart.boxByte[s]);
+        filled.push_back(chart.boxFlags[1][s]);
+    }
+    longRect& rect = chart.legendRect[0];
+    rect.right = rect.left + 80;
+    long width = 0, height = 0, itemHeight = 0;
+    const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
+    DrawPieHistHeaderPreProcess(k, names.data(), &width, &height, 0, 0, legend.fontName, legendStyle, legend.textSize,
+                                &rect, GetWindowPtr(), copy, &itemHeight);
+    rect.right = rect.left + static_cast<int32_t>(std::min(width, 500L));
+    rect.bottom = rect.top + static_cast<int32_t>(std::min(height, 500L));
+    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    RGBColor finalColour = black;
+    DrawBoxAndWiskerHeader(k, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
+                           &finalColour, lines.data(), 0, &shown, GetWindowPtr(), copy, &legend, 0);
+    copy->EndDrawing();
+    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+    delete copy;
+    drawing.chartLegendDrawn[0] = 1;
+    return 1;
+}

@@ -1,0 +1,170 @@
+// The drawers of the box-and-whisker chart 41 on screen and in print: the variables of
+// list 0 in the user's order, their own fills in the box tables (put back afterwards), the
+// Y range by form, the axis description, and the core of BoxWhiskerChart.cpp.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxFigures.h"
+
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+// Error bars get this much room in the Y range, so their caps stay inside the frame.
+constexpr double kBoxChartErrorRangeFactor = 1.1;
+
+// The box tables a chart-41 drawing overwrites with the variables' own fills, copied on
+// entry and put back on every exit; the copy lives here, not in the application's backup
+// record, which a legend action may be holding across a drawing.
+class BoxChartFillBackup {
+public:
+    explicit BoxChartFillBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
+    {
+        std::memcpy(colour, v->chart.boxColour, sizeof colour);
+        std::memcpy(pattern, v->chart.boxFillPattern, sizeof pattern);
+        std::memcpy(patternOn, v->chart.boxByte, sizeof patternOn);
+    }
+    ~BoxChartFillBackup()
+    {
+        std::memcpy(v->chart.boxColour, colour, sizeof colour);
+        std::memcpy(v->chart.boxFillPattern, pattern, sizeof pattern);
+        std::memcpy(v->chart.boxByte, patternOn, sizeof patternOn);
+    }
+    BoxChartFillBackup(const BoxChartFillBackup&) = delete;
+    BoxChartFillBackup& operator=(const BoxChartFillBackup&) = delete;
+
+private:
+    BXGraphicsViewerWindow* v;
+    RGBColor colour[kSeriesCount];
+    int16_t pattern[kSeriesCount];
+    uint8_t patternOn[kSeriesCount];
+};
+
+namespace {
+
+void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !view) return;
+    const bool screen = output == ChartOutput::Screen;
+    // 1. The box tables come back as they were, however the drawing ends.
+    BoxChartFillBackup backup(v);
+    // 2. A variable must be picked.
+    if (v->chart.picks[0] == -1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    // 3. The variables of list 0, numeric only, in the user's order.
+    long length = 0;
+    long* list = v->GetViewerToolsSelectionList(0, &length);
+    if (!list || length <= 0) {
+        delete[] list;
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    std::vector<int32_t> ids(static_cast<size_t>(length));
+    for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
+    if (view->DateOrTimeOrTextInSelectionList(ids.data(), length)) {
+        delete[] list;
+        if (screen) {
+            v->drawing.paneProblemKind = 2;
+            v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        }
+        return;
+    }
+    v->TryToReorderBoxVariablesAccordingToUsersWishes(list, length);
+    for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
+    // 4. Plain arrays of the listed variables, undefined values kept.
+    DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 0);
+    if (!data) {
+        delete[] list;
+        return;
+    }
+    // 5. The variables' own fills.
+    for (long j = 0; j < length; j++)
+        view->FillInIfAppropriateTheVariablesGraphicProperties(
+            list[j], j, nullptr, nullptr, nullptr, v->chart.boxColour, nullptr,
+            reinterpret_cast<uint16_t*>(v->chart.boxFillPattern), v->chart.boxByte, nullptr, nullptr, nullptr);
+    // 6.
+    MoveThePortOntoTheChart(v, port, output);
+    // 7. The Y range by form.
+    const long k = data->GetNumberOfDefinedVariables();
+    const long n = data->GetNumberOfDefinedObjects();
+    bool failed = data->CalculateUnivariateStatistics(0) == 0;
+    if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0);
+    double** arrays = data->GetDefinedDFPArrays();
+    std::vector<BoxColumnSummary> columns;
+    for (const BoxColumnValues& c : BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(),
+                                                      data->GetStdDeviationValues()))
+        columns.push_back(c.summary);
+    const int type = v->GetPallettesPopupMenuValue(0);
+    const int form = BoxChartFormOfType(type);
+    double low = 0, high = 1;
+    if (!BoxChartYRange(columns, form, v->GetPallettesPopupMenuValue(1), v->GetPallettesPopupMenuValue(2),
+                        v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high))
+        failed = true;
+    // 8. and 9. Rounded Y, one X unit per column.
+    double yMin = low, yMax = high, yStep = 0;
+    AutoAxis axis;
+    axis.get_autorange(low, high, &yMin, &yMax, &yStep);
+    if (!(yStep > 0)) yStep = (yMax - yMin) / 10;
+    double xMin = 1, xMax = static_cast<double>(k) + 1, xStep = 1;
+    // 10. The axis description.
+    double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
+    GetPolishedMinMaxValuesForLogScale(xMin, xMax, low, high, &xl0, &xl1, &yl0, &yl1);
+    const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1,
+                                                            &yl0, &yl1, 1, static_cast<double>(k) + 1, low, high,
+                                                            length, -1, nullptr);
+    // 11. The hit list; nothing is drawn without objects.
+    if (n <= 0) {
+        delete data;
+        delete[] list;
+        return;
+    }
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    // 12.
+    if (failed && screen) v->DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
+    // 13.
+    if (!v->DrawTheBoxWhiskerEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica", static_cast<BXFontStyle>(0),
+                                 10, v->drawing.currentAxis, data->GetTheObjectList(), arrays,
+                                 data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), axisMode, hits, n, data,
+                                 list))
+        SendCharMessage("Plot failed");
+    if (!screen) ReleaseTheChartHitList(v, hits);
+    delete data;
+    delete[] list;
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ ent box");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBoxWhiskerEtc(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerEtc(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Print);
+}
