@@ -4,18 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalLineChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalLineChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -73,18 +61,6 @@ void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth,
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
-void BXGraphicsViewerWindow::NewHorizontalLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalLineChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalLineChartPrintOrPict");
-}
-
 void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartPrintOrPict()
 {
     static int logged = 0;
@@ -137,19 +113,4 @@ void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewVerticalCategoryHighLowChartPrintOrPict");
-}
-
-// The legend questions of the loaded chart: no legend until the chart families answer.
-int BXGraphicsViewerWindow::DoesTheActiveChartHasAnyKindOfLegend()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DoesTheActiveChartHasAnyKindOfLegend");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::DoesTheActiveChartHasALegendWithEntries()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DoesTheActiveChartHasALegendWithEntries");
-    return 0;
 }

@@ -3066,6 +3066,9 @@ public:
     void NewVerticalHighLowChartPrintOrPict();
     void NewHorizontalCategoryHighLowChartPrintOrPict();
     void NewVerticalCategoryHighLowChartPrintOrPict();
+    // the screen drawers of the line series sorted along X (0) and along Y (1)
+    void NewHorizontalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);

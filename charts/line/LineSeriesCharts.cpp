@@ -1,0 +1,318 @@
+// The X-Y line series (charts 0 and 1): one line per series variable against one shared
+// variable, sorted along it or in data order, with markers, halos, labels, curve names,
+// error bars, fits and the series legend. Chart 0 runs the shared variable along X, chart 1
+// along Y; one body draws both, on screen and in print.
+//
+// The body in order: picks and types checked; data arrays (with the rows' missing values
+// in break mode); ranges and axes; fits behind the data; series colours; row order; per
+// series its look, its points into the hit list and its thinned line (broken at missing
+// values in break mode); curve names; delayed axis lines; halos; error bars; markers;
+// labels; fits in front; legend. Lines go through the frame's clipped, thinned polyline, so
+// values far beyond the axes never reach the pixel arithmetic.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <memory>
+#include <numeric>
+#include <new>
+#include <vector>
+
+namespace {
+
+// The palette's check boxes of the two charts.
+enum LineSeriesBox { kLineCurveNames = 0, kLineObjectMarkers = 1, kLineDataOrder = 2, kLineBreaks = 3, kLineGradient = 4 };
+
+const char* LineSeriesDashMask(int lineType)
+{
+    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
+    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+// The selection list, freed on every exit.
+struct LineSeriesList {
+    long* items = nullptr;
+    long count = 0;
+    ~LineSeriesList() { delete[] items; }
+};
+
+// Chart 0 (sharedAlongX) or chart 1 through the frame the output made.
+void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool sharedAlongX)
+{
+    if (!port || !v->chart.dataView) return;
+    BXVirtualDataBase* view = v->chart.dataView;
+    const bool screen = output == ChartOutput::Screen;
+    // B1: the series box and the shared box.
+    const int32_t boxes[2] = {v->chart.picks[0], v->chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, boxes, 2, output, port)) return;
+    // B2
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    // B3: the series, of types that go together.
+    LineSeriesList list;
+    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    if (!list.items || list.count < 1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    const long n = list.count;
+    std::vector<int32_t> variables(static_cast<size_t>(n) + 1);
+    for (long s = 0; s < n; s++) variables[static_cast<size_t>(s)] = static_cast<int32_t>(list.items[s]);
+    if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(variables.data(), n)) {
+        if (screen) {
+            v->drawing.paneProblemKind = 10;
+            v->drawing.paneProblemSlot = 0;
+            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        }
+        return;
+    }
+    variables[static_cast<size_t>(n)] = boxes[1];
+    // B4: break mode keeps every row with its missing values; otherwise a row needs its
+    // shared value and one series value.
+    const bool dataOrder = v->GetPallettesCheckBoxValue(kLineDataOrder) == 1;
+    const bool breaks = dataOrder && v->GetPallettesCheckBoxValue(kLineBreaks) == 1;
+    std::unique_ptr<DefinedDataArrays> data(
+        BuildChartDataArrays(v, variables.data(), static_cast<int>(n) + 1, output, port, breaks ? 0 : 110));
+    if (!data) return;
+    // B5 to B7
+    MoveThePortOntoTheChart(v, port, output);
+    SeriesChartRanges r;
+    ObtainTheSeriesChartRanges(v, data.get(), n, sharedAlongX, output, port, &r);
+    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    // B8
+    const long count = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    // B9
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * n, output);
+    if (!hits) return;
+    struct HitListRelease {
+        BXGraphicsViewerWindow* v;
+        ShortXYVectorWithDataPointer* list;
+        ~HitListRelease() { ReleaseTheChartHitList(v, list); }
+    } release{v, hits};
+    // B10
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
+    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    // B11
+    char* seriesTitle = view->GetPointerToVariableName(boxes[0]);
+    char* sharedTitle = view->GetPointerToVariableName(boxes[1]);
+    if (axes) {
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    } else {
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
+        port->SetFontStyle(static_cast<BXFontStyle>(0));
+        port->SetTextSize(14);
+        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, sharedAlongX ? sharedTitle : seriesTitle,
+                               sharedAlongX ? seriesTitle : sharedTitle);
+    }
+    // B12
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+    if (screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+    // B13: fits of every series against the shared variable.
+    const int orientation = sharedAlongX ? 1 : 0;
+    v->GenerateCurveFitIfRequired(arrays, n, n, count, orientation, 0, list.items, boxes[1]);
+    if (v->chart.curveFit.fittedCurveStep) v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
+    // B14: series colours. The gradient holds at most 255 colours; slots beyond take its last.
+    RGBColor selection{0, 0, 65535};
+    if (TheGlobalApplicationClass)
+        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const bool gradient = v->GetPallettesCheckBoxValue(kLineGradient) == 1;
+    RGBColor colours[256];
+    for (int i = 0; i < 256; i++) colours[i] = v->chart.lineColour[i];
+    if (gradient) {
+        const long sampled = std::min<long>(n, 255);
+        if (const RGBColor* g = v->GetPointerToViewersZmapColorPaletteManipulatedToN(n))
+            for (int i = 0; i < 256; i++) colours[i] = g[std::min<long>(i, sampled - 1)];
+        for (int i = 0; i < 256; i++) {
+            v->chart.lineWidth[i] = static_cast<uint8_t>(v->chart.frameLineThickness);
+            v->chart.lineType[i] = static_cast<uint8_t>(v->chart.frameLineType);
+        }
+    }
+    // B15: names and row order.
+    std::vector<char*> names(static_cast<size_t>(n));
+    for (long s = 0; s < n; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
+    std::vector<int32_t> order(static_cast<size_t>(count));
+    double* shared = arrays[n];
+    if (dataOrder)
+        std::iota(order.begin(), order.end(), 0);
+    else
+        SortDPFVectorIndex(shared, order.data(), static_cast<int32_t>(count));
+    // B16: clip and plot.
+    SeriesPassInput in;
+    in.port = port;
+    in.hits = hits;
+    in.objects = count;
+    in.series = n;
+    in.arrayIndex = data->GetDefinedArrayIndex();
+    in.objectList = data->GetTheObjectList();
+    in.names = data->GetDefinedObjectNames();
+    in.objectMarkers = v->GetPallettesCheckBoxValue(kLineObjectMarkers) == 1;
+    Rect clip{};
+    if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &in.world)) {
+        if (in.world.top < in.world.bottom) std::swap(in.world.top, in.world.bottom);
+        if (in.world.right < in.world.left) std::swap(in.world.left, in.world.right);
+        RgnHandle saved = NewRgn(), plot = NewRgn();
+        if (saved && plot) {
+            GetClip(saved);
+            RectRgn(plot, &clip);
+            SectRgn(plot, saved, plot);
+            SetClip(plot);
+        }
+        v->AddRectangeToCGClippingPath(&clip);
+        in.hitRect = clip;
+        InsetRect(&in.hitRect, -4, -4);
+        MarkTheRowsOutOfRange(in.objectList, order.data(), count);
+        if (screen && sharedAlongX && v->drawing.drawingActiveChart) {
+            if (dataOrder) {
+                v->KillAnyVectorsForNumericalIntegration();
+            } else if (n == 1) {
+                std::vector<long> wide(order.begin(), order.end());
+                v->CreateVectorsForNumericalIntegration(shared, arrays[0], wide.data(), in.objectList, count,
+                                                        in.world.left, in.world.right);
+            }
+        }
+        for (long s = 0; s < n; s++) {
+            const int slot = static_cast<int>(s % 256);
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                list.items[s], slot, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
+                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+            if (gradient) {
+                v->chart.lineWidth[slot] = static_cast<uint8_t>(v->chart.frameLineThickness);
+                v->chart.lineType[slot] = static_cast<uint8_t>(v->chart.frameLineType);
+            }
+            const int lineType = v->chart.lineType[slot];
+            const RGBColor colour = gradient ? colours[slot] : v->chart.lineColour[slot];
+            colours[slot] = colour;
+            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+            port->RGBForeColor(&colour);
+            port->RGBTextColor(&colour);
+            ThinnedPolyline line(port, LineSeriesDashMask(lineType));
+            const double* values = arrays[s];
+            for (long k = 0; k < count; k++) {
+                const int32_t row = order[static_cast<size_t>(k)];
+                const double x = sharedAlongX ? shared[row] : values[row];
+                const double y = sharedAlongX ? values[row] : shared[row];
+                PlotTheSeriesPoint(in, x, y, row);
+                const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE;
+                if (lineType == kNoSeriesLine) continue;
+                if (defined)
+                    line.Add(x, y);
+                else if (breaks)
+                    line.Stroke();
+            }
+        }
+        if (hits->HowMany() != count * n) SendCharMessage("@ line series hit list count");
+        if (saved && plot) SetClip(saved);
+        for (RgnHandle rgn : {saved, plot})
+            if (rgn) DisposeRgn(rgn);
+        // Curve names at the last row in order, where the series is defined there.
+        if (v->GetPallettesCheckBoxValue(kLineCurveNames) == 1 && count > 0) {
+            const int32_t last = order[static_cast<size_t>(count - 1)];
+            for (long s = 0; s < n; s++) {
+                const double value = arrays[s][last];
+                if (value == UNDEFINED_VALUE || !names[static_cast<size_t>(s)]) continue;
+                const double x = sharedAlongX ? shared[last] : value, y = sharedAlongX ? value : shared[last];
+                if (!PtInDFPRect(x, y, &in.world)) continue;
+                int h = 0, pv = 0;
+                port->GetIntegerCoordinates(x, y, &h, &pv);
+                const Point p{static_cast<int16_t>(pv), static_cast<int16_t>(h)};
+                if (!PtInRect(p, &in.hitRect)) continue;
+                port->RGBTextColor(&colours[s % 256]);
+                port->PortMoveto(x, y);
+                port->DrawCharStr(names[static_cast<size_t>(s)]);
+            }
+        }
+        v->RestoreCGGraphicsState();
+    }
+    // B17
+    port->DrawDelayedAxesLines();
+    port->PenThickness(1, 1);
+    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    DrawTheSeriesHalos(v, in);
+    v->DrawErrorBars(n, n + 1, boxes[1], list.items, sharedAlongX ? 1 : 0, data.get(), port, &in.hitRect);
+    DrawTheSeriesMarkers(v, in);
+    DrawTheSeriesLabels(v, in);
+    // B18
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    if (!v->chart.curveFit.fittedCurveStep) v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    DrawTheSeriesLegendStep(v, in, names.data(), colours);
+    port->SwitchOffTeporaryLinearMode();
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ line series X without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorizontalLineChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ line series Y without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalLineChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalLineChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    SeriesLookBackup backup(this);
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Screen, true);
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    SeriesLookBackup backup(this);
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Screen, false);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalLineChartPrintOrPict()
+{
+    SeriesLookBackup backup(this);
+    ChartPrintFrame frame(this);
+    DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Print, true);
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineChartPrintOrPict()
+{
+    SeriesLookBackup backup(this);
+    ChartPrintFrame frame(this);
+    DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Print, false);
+}
