@@ -1,14 +1,20 @@
-// The X-Y line series (charts 0 and 1): one line per series variable against one shared
-// variable, sorted along it or in data order, with markers, halos, labels, curve names,
-// error bars, fits and the series legend. Chart 0 runs the shared variable along X, chart 1
-// along Y; one body draws both, on screen and in print.
+// The series charts over one shared variable: the X-Y line series (charts 0 and 1) and
+// the scatter series (charts 33 and 34). One line per series variable against the shared
+// variable, sorted along it or in data order, with markers, halos, labels, error bars,
+// fits and the series legend. Charts 0 and 33 run the shared variable along X, 1 and 34
+// along Y; one body draws all four, on screen and in print.
 //
 // The body in order: picks and types checked; data arrays (with the rows' missing values
-// in break mode); ranges and axes; fits behind the data; series colours; row order; per
-// series its look, its points into the hit list and its thinned line (broken at missing
-// values in break mode); curve names; delayed axis lines; halos; error bars; markers;
-// labels; fits in front; legend. Lines go through the frame's clipped, thinned polyline, so
-// values far beyond the axes never reach the pixel arithmetic.
+// in the line series' break mode); ranges and axes; fits behind the data; series colours;
+// row order; per series its look, its points into the hit list and its thinned line
+// (broken at missing values in break mode); curve names; delayed axis lines; halos; error
+// bars; markers; labels; fits in front; legend. Lines go through the frame's clipped,
+// thinned polyline, so values far beyond the axes never reach the pixel arithmetic.
+//
+// What the scatter series leave out: breaks, the colour gradient, curve names, integration
+// vectors and the delayed axis lines. What they add: with two series whose first name
+// holds "Mahalanobis", chart 33 draws a series lying at one height across the whole axis,
+// the threshold beside the distances.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
@@ -20,6 +26,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/StringUtilities.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -28,6 +35,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <new>
@@ -35,8 +43,73 @@
 
 namespace {
 
-// The palette's check boxes of the two charts.
+// The palette's check boxes of the line series.
 enum LineSeriesBox { kLineCurveNames = 0, kLineObjectMarkers = 1, kLineDataOrder = 2, kLineBreaks = 3, kLineGradient = 4 };
+// The palette's check boxes of the scatter series.
+enum ScatterSeriesBox { kScatterObjectMarkers = 0, kScatterDataOrder = 1 };
+
+// Which of the four charts a body draws.
+struct SeriesChartKind {
+    bool sharedAlongX;
+    bool lineSeries;   // charts 0 and 1; else the scatter series 33 and 34
+};
+
+// The options of one drawing, read from the palette by the chart's own boxes.
+struct SeriesChartOptions {
+    bool curveNames = false, objectMarkers = false, dataOrder = false, breaks = false, gradient = false;
+    bool delayedAxisLines = false, threshold = false;
+};
+
+SeriesChartOptions ReadTheSeriesChartOptions(BXGraphicsViewerWindow* v, SeriesChartKind kind)
+{
+    SeriesChartOptions o;
+    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
+    if (kind.lineSeries) {
+        o.curveNames = box(kLineCurveNames);
+        o.objectMarkers = box(kLineObjectMarkers);
+        o.dataOrder = box(kLineDataOrder);
+        o.breaks = o.dataOrder && box(kLineBreaks);
+        o.gradient = box(kLineGradient);
+        o.delayedAxisLines = true;
+    } else {
+        o.objectMarkers = box(kScatterObjectMarkers);
+        o.dataOrder = box(kScatterDataOrder);
+    }
+    return o;
+}
+
+// Whether every defined value of a series falls on one pixel row (or column) of the port:
+// the threshold series of the Mahalanobis chart. Values beyond the safe box are never
+// converted; such a series lies at one height only when all its values are equal.
+bool SeriesLiesAtOneHeight(GraphicsPort* port, const double* values, const int32_t* order, long count, double* at)
+{
+    const DFPRect box = SafeDrawingBox(port);
+    bool any = false, far = false, equal = true, placed = false;
+    int first = 0;
+    double firstValue = 0;
+    for (long k = 0; k < count; k++) {
+        const double y = values[order[k]];
+        if (y == UNDEFINED_VALUE) continue;
+        if (!any) {
+            any = true;
+            firstValue = y;
+        }
+        equal = equal && y == firstValue;
+        if (y < box.bottom || y > box.top) {
+            far = true;
+            continue;
+        }
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(box.left, y, &h, &v);
+        if (!placed) {
+            first = v;
+            placed = true;
+        }
+        if (v != first) return false;
+    }
+    *at = firstValue;
+    return any && (!far || equal);
+}
 
 const char* LineSeriesDashMask(int lineType)
 {
@@ -51,9 +124,10 @@ struct LineSeriesList {
     ~LineSeriesList() { delete[] items; }
 };
 
-// Chart 0 (sharedAlongX) or chart 1 through the frame the output made.
-void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool sharedAlongX)
+// One of the four charts through the frame the output made.
+void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, SeriesChartKind kind)
 {
+    const bool sharedAlongX = kind.sharedAlongX;
     if (!port || !v->chart.dataView) return;
     BXVirtualDataBase* view = v->chart.dataView;
     const bool screen = output == ChartOutput::Screen;
@@ -83,15 +157,20 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     variables[static_cast<size_t>(n)] = boxes[1];
     // B4: break mode keeps every row with its missing values; otherwise a row needs its
     // shared value and one series value.
-    const bool dataOrder = v->GetPallettesCheckBoxValue(kLineDataOrder) == 1;
-    const bool breaks = dataOrder && v->GetPallettesCheckBoxValue(kLineBreaks) == 1;
+    SeriesChartOptions options = ReadTheSeriesChartOptions(v, kind);
+    const bool dataOrder = options.dataOrder, breaks = options.breaks;
+    if (!kind.lineSeries && sharedAlongX && n == 2) {
+        const char* first = view->GetPointerToVariableName(boxes[0]);
+        int start = 0, end = 0, whole = 0;
+        options.threshold = first && IsSubstringInStringCaseSensitive(first, "Mahalanobis", &start, &end, &whole);
+    }
     std::unique_ptr<DefinedDataArrays> data(
         BuildChartDataArrays(v, variables.data(), static_cast<int>(n) + 1, output, port, breaks ? 0 : 110));
     if (!data) return;
     // B5 to B7
     MoveThePortOntoTheChart(v, port, output);
     SeriesChartRanges r;
-    ObtainTheSeriesChartRanges(v, data.get(), n, sharedAlongX, output, port, &r);
+    ObtainTheSeriesChartRanges(v, data.get(), n, sharedAlongX, output, options.delayedAxisLines ? port : nullptr, &r);
     AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
     // B8
     const long count = data->GetNumberOfDefinedObjects();
@@ -135,14 +214,15 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     port->SetFont(static_cast<short>(0));
     if (screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
     // B13: fits of every series against the shared variable.
-    const int orientation = sharedAlongX ? 1 : 0;
+    // Every series is fitted as a function of the shared variable; 2 draws it upright.
+    const int orientation = sharedAlongX ? 1 : 2;
     v->GenerateCurveFitIfRequired(arrays, n, n, count, orientation, 0, list.items, boxes[1]);
     if (v->chart.curveFit.fittedCurveStep) v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
     // B14: series colours. The gradient holds at most 255 colours; slots beyond take its last.
     RGBColor selection{0, 0, 65535};
     if (TheGlobalApplicationClass)
         selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
-    const bool gradient = v->GetPallettesCheckBoxValue(kLineGradient) == 1;
+    const bool gradient = options.gradient;
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = v->chart.lineColour[i];
     if (gradient) {
@@ -172,7 +252,7 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     in.arrayIndex = data->GetDefinedArrayIndex();
     in.objectList = data->GetTheObjectList();
     in.names = data->GetDefinedObjectNames();
-    in.objectMarkers = v->GetPallettesCheckBoxValue(kLineObjectMarkers) == 1;
+    in.objectMarkers = options.objectMarkers;
     Rect clip{};
     if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &in.world)) {
         if (in.world.top < in.world.bottom) std::swap(in.world.top, in.world.bottom);
@@ -188,7 +268,7 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         in.hitRect = clip;
         InsetRect(&in.hitRect, -4, -4);
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
-        if (screen && sharedAlongX && v->drawing.drawingActiveChart) {
+        if (screen && kind.lineSeries && sharedAlongX && v->drawing.drawingActiveChart) {
             if (dataOrder) {
                 v->KillAnyVectorsForNumericalIntegration();
             } else if (n == 1) {
@@ -212,15 +292,22 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
             port->RGBForeColor(&colour);
             port->RGBTextColor(&colour);
-            ThinnedPolyline line(port, LineSeriesDashMask(lineType));
             const double* values = arrays[s];
+            double height = 0;
+            const bool across = options.threshold && lineType != kNoSeriesLine &&
+                                SeriesLiesAtOneHeight(port, values, order.data(), count, &height);
+            ThinnedPolyline line(port, LineSeriesDashMask(lineType));
+            if (across) {
+                line.Add(r.xMin, height);
+                line.Add(r.xMax, height);
+            }
             for (long k = 0; k < count; k++) {
                 const int32_t row = order[static_cast<size_t>(k)];
                 const double x = sharedAlongX ? shared[row] : values[row];
                 const double y = sharedAlongX ? values[row] : shared[row];
                 PlotTheSeriesPoint(in, x, y, row);
                 const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE;
-                if (lineType == kNoSeriesLine) continue;
+                if (lineType == kNoSeriesLine || across) continue;
                 if (defined)
                     line.Add(x, y);
                 else if (breaks)
@@ -232,7 +319,7 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         for (RgnHandle rgn : {saved, plot})
             if (rgn) DisposeRgn(rgn);
         // Curve names at the last row in order, where the series is defined there.
-        if (v->GetPallettesCheckBoxValue(kLineCurveNames) == 1 && count > 0) {
+        if (options.curveNames && count > 0) {
             const int32_t last = order[static_cast<size_t>(count - 1)];
             for (long s = 0; s < n; s++) {
                 const double value = arrays[s][last];
@@ -251,7 +338,7 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         v->RestoreCGGraphicsState();
     }
     // B17
-    port->DrawDelayedAxesLines();
+    if (options.delayedAxisLines) port->DrawDelayedAxesLines();
     port->PenThickness(1, 1);
     port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
     DrawTheSeriesHalos(v, in);
@@ -274,45 +361,91 @@ void DrawTheLineSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
 void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     if (!viewer) {
-        SendCharMessage("@ line series X without viewer");
+        SendCharMessage("@ NewHorizontalLineChart without viewer");
         return;
     }
     reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorizontalLineChart(depth, flags, device, 0, -1);
-}
-
-void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!viewer) {
-        SendCharMessage("@ line series Y without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalLineChart(depth, flags, device, 0, -1);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalLineChart(int16_t depth, int16_t, GDHandle, int, long)
 {
     SeriesLookBackup backup(this);
     ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Screen, true);
-}
-
-void BXGraphicsViewerWindow::NewVerticalLineChart(int16_t depth, int16_t, GDHandle, int, long)
-{
-    SeriesLookBackup backup(this);
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Screen, false);
+    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{true, true});
 }
 
 void BXGraphicsViewerWindow::NewHorizontalLineChartPrintOrPict()
 {
     SeriesLookBackup backup(this);
     ChartPrintFrame frame(this);
-    DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Print, true);
+    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{true, true});
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ NewVerticalLineChart without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalLineChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    SeriesLookBackup backup(this);
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{false, true});
 }
 
 void BXGraphicsViewerWindow::NewVerticalLineChartPrintOrPict()
 {
     SeriesLookBackup backup(this);
     ChartPrintFrame frame(this);
-    DrawTheLineSeriesChart(this, frame.Port(), ChartOutput::Print, false);
+    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{false, true});
+}
+
+void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ NewHorisonalScatterSeriesChart without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorisonalScatterSeriesChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    SeriesLookBackup backup(this);
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{true, false});
+}
+
+void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartPrintOrPict()
+{
+    SeriesLookBackup backup(this);
+    ChartPrintFrame frame(this);
+    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{true, false});
+}
+
+void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ NewVerticalScatterSeriesChart without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalScatterSeriesChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewVerticalScatterSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    SeriesLookBackup backup(this);
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheSeriesChart(this, frame.Port(), ChartOutput::Screen, SeriesChartKind{false, false});
+}
+
+void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartPrintOrPict()
+{
+    SeriesLookBackup backup(this);
+    ChartPrintFrame frame(this);
+    DrawTheSeriesChart(this, frame.Port(), ChartOutput::Print, SeriesChartKind{false, false});
 }

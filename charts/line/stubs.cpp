@@ -4,18 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorisonalScatterSeriesChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalScatterSeriesChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -60,18 +48,6 @@ void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth,
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorisonalScatterSeriesChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalScatterSeriesChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewMultiVarLinePrintOrPict()
 {

@@ -3069,6 +3069,9 @@ public:
     // the screen drawers of the line series sorted along X (0) and along Y (1)
     void NewHorizontalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewVerticalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the screen drawers of the scatter series along X (33) and along Y (34)
+    void NewHorisonalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
