@@ -22,6 +22,7 @@
 #include "platform/core/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -51,22 +52,19 @@ SeriesLookBackup::~SeriesLookBackup()
 
 // ---- ranges
 
-void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
-                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r)
+void RangeOverTheArrays(DefinedDataArrays* data, long first, long count, SeriesArrayRange* out)
 {
-    double *actualMin = nullptr, *actualMax = nullptr, *min = nullptr, *max = nullptr, *step = nullptr;
-    double *logMin = nullptr, *logMax = nullptr;
+    double *actualMin = nullptr, *actualMax = nullptr, *logMin = nullptr, *logMax = nullptr;
     data->GetActualMinMaxValues(&actualMin, &actualMax);
-    data->GetPolishedMinMaxAndStepValues(&min, &max, &step);
     data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
     const double* positive = data->GetActualMinPositiveValues();
-    if (!actualMin || !actualMax || !min || !max || !step || series < 1) return;
-    // The series' common range; an undefined extreme (a series without data) takes no part.
+    if (!actualMin || !actualMax || count < 1) return;
+    // An undefined extreme (an array without data) takes no part.
     double lo = UNDEFINED_VALUE, hi = UNDEFINED_VALUE, pos = UNDEFINED_VALUE;
     double logLo = UNDEFINED_VALUE, logHi = UNDEFINED_VALUE;
     auto smaller = [](double a, double b) { return a == UNDEFINED_VALUE ? b : (b == UNDEFINED_VALUE ? a : std::min(a, b)); };
     auto larger = [](double a, double b) { return a == UNDEFINED_VALUE ? b : (b == UNDEFINED_VALUE ? a : std::max(a, b)); };
-    for (long s = 0; s < series; s++) {
+    for (long s = first; s < first + count; s++) {
         lo = smaller(lo, actualMin[s]);
         hi = larger(hi, actualMax[s]);
         if (positive) pos = smaller(pos, positive[s]);
@@ -82,27 +80,49 @@ void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArray
     } else {
         sStep = (hi - lo) / 10;
     }
+    *out = {sMin, sMax, sStep, logLo, logHi, lo, hi, pos};
+}
+
+void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
+                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r)
+{
+    double *actualMin = nullptr, *actualMax = nullptr, *min = nullptr, *max = nullptr, *step = nullptr;
+    double *logMin = nullptr, *logMax = nullptr;
+    data->GetActualMinMaxValues(&actualMin, &actualMax);
+    data->GetPolishedMinMaxAndStepValues(&min, &max, &step);
+    data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
+    const double* positive = data->GetActualMinPositiveValues();
+    if (!actualMin || !actualMax || !min || !max || !step || series < 1) return;
+    SeriesArrayRange s;
+    RangeOverTheArrays(data, 0, series, &s);
     const long k = series;   // the shared variable's array
     const double shMin = min[k], shMax = max[k], shStep = step[k];
     const double shLogMin = logMin ? logMin[k] : UNDEFINED_VALUE, shLogMax = logMax ? logMax[k] : UNDEFINED_VALUE;
     const double shPos = positive ? positive[k] : actualMin[k];
     if (sharedAlongX) {
-        *r = {shMin, shMax, shStep, sMin, sMax, sStep, shLogMin, shLogMax, logLo, logHi,
-              actualMin[k], actualMax[k], lo, hi, shPos, pos, 0};
+        *r = {shMin, shMax, shStep, s.min, s.max, s.step, shLogMin, shLogMax, s.logMin, s.logMax,
+              actualMin[k], actualMax[k], s.actualMin, s.actualMax, shPos, s.positive, 0};
     } else {
-        *r = {sMin, sMax, sStep, shMin, shMax, shStep, logLo, logHi, shLogMin, shLogMax,
-              lo, hi, actualMin[k], actualMax[k], pos, shPos, 0};
+        *r = {s.min, s.max, s.step, shMin, shMax, shStep, s.logMin, s.logMax, shLogMin, shLogMax,
+              s.actualMin, s.actualMax, actualMin[k], actualMax[k], s.positive, shPos, 0};
     }
+    AskForTheSeriesChartAxes(viewer, series, output, port, true, r);
+}
+
+void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
+                              bool recordExtremes, SeriesChartRanges* r)
+{
     r->axisMade = viewer->GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax,
                                                           &r->yStep, &r->xLogMin, &r->xLogMax, &r->yLogMin,
                                                           &r->yLogMax, r->actualXMin, r->actualXMax, r->actualYMin,
                                                           r->actualYMax, series, -1, nullptr);
     if (port) viewer->SetDelayedAxisLineProperties(port);
     AxisProperty* axes = viewer->drawing.currentAxis;
-    if (r->axisMade && axes && output == ChartOutput::Screen && viewer->drawing.drawingActiveChart)
+    if (recordExtremes && r->axisMade && axes && output == ChartOutput::Screen && viewer->drawing.drawingActiveChart)
         axes->SetActualMinMaxValues(r->actualXMin, r->actualYMin, r->actualXMax, r->actualYMax, r->actualXMin,
                                     r->actualYMin, r->actualXMax, r->actualYMax, r->positiveX, r->positiveY,
                                     r->positiveX, r->positiveY);
+    if (!recordExtremes) return;
     if (BXVirtualDataBase* view = viewer->chart.dataView)
         view->SetPlotMinMaxStepForVariables(r->actualXMin, r->actualYMin, 0, r->actualXMax, r->actualYMax, 0, r->xMin,
                                             r->yMin, 0, r->xMax, r->yMax, 0);
@@ -117,11 +137,18 @@ void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, lon
         if (ObjectParameters* o = objects[order[i]]) SetBelongsToOutOfValueRangeBitOn(o);
 }
 
-void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row)
+void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row, bool anywhere)
 {
     int h = kOffTheChart, v = kOffTheChart;
-    const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE;
-    if (defined && PtInDFPRect(x, y, &in.world)) in.port->GetIntegerCoordinates(x, y, &h, &v);
+    const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE && std::isfinite(x) && std::isfinite(y);
+    if (defined && anywhere) {
+        // Wherever it lies, a defined point takes its pixel; far ones at the safe box's
+        // edge, so the conversion never overflows.
+        const DFPRect box = SafeDrawingBox(in.port);
+        in.port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), &h, &v);
+    } else if (defined && PtInDFPRect(x, y, &in.world)) {
+        in.port->GetIntegerCoordinates(x, y, &h, &v);
+    }
     ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
     const Point p{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
     if (o && h != kOffTheChart && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);

@@ -58,6 +58,19 @@ struct SeriesChartRanges {
     double positiveX = 0, positiveY = 0;
     int axisMade = 0;
 };
+// The common range of `count` arrays from `first`: smallest actual minimum and largest
+// actual maximum rounded by the automatic axis (step a tenth of the span without it), the
+// smallest positive value (undefined when the maximum is 0 or less) and the log extents.
+struct SeriesArrayRange {
+    double min = 0, max = 1, step = 0.1, logMin = 0, logMax = 0, actualMin = 0, actualMax = 0, positive = 0;
+};
+void RangeOverTheArrays(DefinedDataArrays* data, long first, long count, SeriesArrayRange* out);
+// Asks the viewer for the chart's axis property with the ranges (a template, zoom or group
+// may replace them); with a port, sets the delayed axis lines on it. With recordExtremes,
+// the active chart on screen keeps the data extremes in its axes and the data view is told
+// the plotted ranges; the paired and high-low charts record neither.
+void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
+                              bool recordExtremes, SeriesChartRanges* r);
 // Fills the ranges, asks the viewer for the chart's axis property (a template, zoom or
 // group may replace them), sets the delayed axis lines and, for the active chart on screen,
 // records the data extremes in the axes; tells the data view the plotted ranges.
@@ -82,8 +95,9 @@ struct SeriesPassInput {
 void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count);
 // Appends one point of series row `row` to the hit list: its pixel when it is defined and
 // in the world rectangle (edges included), else off the chart; an object whose pixel lies
-// in the hit rectangle loses its out-of-range flag.
-void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row);
+// in the hit rectangle loses its out-of-range flag. With anywhere, a defined point takes its
+// pixel inside the clip or not (saturated at the safe drawing box).
+void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row, bool anywhere = false);
 
 // Translucent discs behind the markers of selected objects, in the current colour.
 void DrawTheSeriesHalos(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);

@@ -10,18 +10,6 @@ void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiVarLineEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalLinePairChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalLinePairChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -53,18 +41,6 @@ void BXGraphicsViewerWindow::NewMultiVarLinePrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewMultiVarLinePrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewHorizontalLinePairChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalLinePairChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalLinePairChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalLinePairChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewHorizontalHighLowChartPrintOrPict()

@@ -3072,6 +3072,15 @@ public:
     // the screen drawers of the scatter series along X (33) and along Y (34)
     void NewHorisonalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewVerticalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the screen drawers of the paired X-Y lines (54, 55)
+    void NewHorizontalLinePairChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalLinePairChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // Picked variables into a pair list: first members, then their partners (the variable
+    // after each pick, or before it with swap). The old array is freed; the caller frees the
+    // new one. Null and 0 without memory; nothing changes for a null or empty list.
+    void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap);
+    // 1 when each of the 2 x pairs arrays holds a defined value.
+    int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
