@@ -10,18 +10,6 @@ void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiVarLineEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalHighLowChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalHighLowChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -41,18 +29,6 @@ void BXGraphicsViewerWindow::NewMultiVarLinePrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewMultiVarLinePrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewHorizontalHighLowChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalHighLowChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalHighLowChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalHighLowChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartPrintOrPict()
