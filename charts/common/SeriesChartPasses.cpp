@@ -172,25 +172,35 @@ bool SeriesEntryInHitRect(const SeriesPassInput& in, int32_t e, SeriesEntry* out
     return out->h != kOffTheChart && PtInRect(p, &in.hitRect);
 }
 
+// The object's own marker (local markers) or its data source's.
+bool SeriesObjectMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, const SeriesEntry& entry,
+                        bool localMarkers, int* number, int* size, RGBColor* colour)
+{
+    if (!entry.object) return false;
+    if (localMarkers) {
+        *number = entry.object->editableSymbol;
+        *size = entry.object->editableSymbolSize;
+        *colour = entry.object->symbolColor;
+        return true;
+    }
+    BXVirtualDataBase* view = v->chart.dataView;
+    const long index = in.arrayIndex && entry.row >= 0 && entry.row < in.objects ? in.arrayIndex[entry.row] : 0;
+    *colour = RGBColor{0, 0, 0};
+    return view && view->GetOriginColorAndMarkerForObject(index, colour, number, size) >= 0;
+}
+
+// The slot of the series an entry belongs to.
+int SeriesSlotOfEntry(const SeriesPassInput& in, int32_t e)
+{
+    return static_cast<int>((in.objects > 0 ? e / in.objects : 0) % 256);
+}
+
 // The marker an entry shows: number, size step and colour; false when it shows none.
 bool SeriesEntryMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, int32_t e, const SeriesEntry& entry,
                        bool localMarkers, int* number, int* size, RGBColor* colour)
 {
-    if (in.objectMarkers) {
-        if (!entry.object) return false;
-        if (localMarkers) {
-            *number = entry.object->editableSymbol;
-            *size = entry.object->editableSymbolSize;
-            *colour = entry.object->symbolColor;
-            return true;
-        }
-        BXVirtualDataBase* view = v->chart.dataView;
-        const long index = in.arrayIndex && entry.row >= 0 && entry.row < in.objects ? in.arrayIndex[entry.row] : 0;
-        *colour = RGBColor{0, 0, 0};
-        return view && view->GetOriginColorAndMarkerForObject(index, colour, number, size) >= 0;
-    }
-    const long series = in.objects > 0 ? e / in.objects : 0;
-    const int slot = static_cast<int>(series % 256);
+    if (in.objectMarkers) return SeriesObjectMarker(v, in, entry, localMarkers, number, size, colour);
+    const int slot = SeriesSlotOfEntry(in, e);
     if (!v->chart.markersShown[slot]) return false;
     *number = v->mirrors.markerTables[0][slot];
     *size = v->chart.markerSizeStep[slot];
@@ -208,12 +218,13 @@ void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
         if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsSelected(entry.object)) continue;
         int number = 0, size = 0;
         RGBColor colour{};
-        // A selected object whose series shows no marker still gets the halo of its series' marker.
-        if (!SeriesEntryMarker(v, in, e, entry, local, &number, &size, &colour) && in.objectMarkers) continue;
-        if (!in.objectMarkers) {
-            const int slot = static_cast<int>((in.objects > 0 ? e / in.objects : 0) % 256);
+        // The disc takes the series' marker where the series shows one, else the object's.
+        const int slot = SeriesSlotOfEntry(in, e);
+        if (!in.objectMarkers && v->chart.markersShown[slot]) {
             number = v->mirrors.markerTables[0][slot];
             size = v->chart.markerSizeStep[slot];
+        } else if (!SeriesObjectMarker(v, in, entry, local, &number, &size, &colour)) {
+            continue;
         }
         SymbolMod* m = GetMarkerForPort(number, in.port);
         if (!m) continue;

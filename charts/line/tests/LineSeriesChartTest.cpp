@@ -15,6 +15,7 @@
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "prefs/records/PreferenceRecords.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -221,6 +222,26 @@ TEST_F(LineSeriesChartTest, TheLegendFlagDecidesTheLegendAndTheSeriesTablesSurvi
     EXPECT_EQ(SegmentsIn(trace, kLineColours[0]), 0);   // gradient colours, not the table's
     EXPECT_EQ(std::vector<uint8_t>(viewer->chart.lineWidth, viewer->chart.lineWidth + 256), widths);
     EXPECT_EQ(std::vector<uint8_t>(viewer->chart.lineType, viewer->chart.lineType + 256), types);
+}
+
+TEST_F(LineSeriesChartTest, ASelectedObjectIsHaloedAtEachOfItsDefinedPoints)
+{
+    viewer->chart.markersShown[0] = 1;   // series a shows markers, b and c do not
+    viewer->mirrors.markerTables[0][0] = 1;
+    viewer->chart.markerSizeStep[0] = 4;
+    SetSelectedRows(viewer, {0});        // t = 3: a and b defined, c not
+    const RGBColor halo = app->GetTheApplicationPreferences()->selectedObjectColor;
+    DrawTraceCapture trace;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int discs = 0;
+    for (const auto& e : trace.Entries())
+        if ((e.operation == "fill" || e.operation == "CGContextFillPath") &&
+            std::fabs(e.fillColor[0] - halo.red / 65535.0) < 0.02 &&
+            std::fabs(e.fillColor[1] - halo.green / 65535.0) < 0.02 &&
+            std::fabs(e.fillColor[2] - halo.blue / 65535.0) < 0.02 && e.fillColor[3] < 0.9)
+            discs++;
+    EXPECT_EQ(discs, 2);
+    SetSelectedRows(viewer, {});
 }
 
 TEST_F(LineSeriesChartTest, MissingPicksAndDataPostTheirPaneConditions)
