@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -159,6 +160,19 @@ TEST_F(HighLowChartTest, EachObjectListsItsValuesAndDrawsItsBar)
         (void)cairo_surface_write_to_png(shown, ReviewPicturePath(item == 12 ? "high-low-range-column.png"
                                                                              : "high-low-range-bar.png").c_str());
         cairo_surface_destroy(shown);
+    }
+}
+
+TEST_F(HighLowChartTest, ThePrintPassDrawsWhatTheScreenShows)
+{
+    for (int item : {12, 13}) {
+        SCOPED_TRACE(item);
+        Choose(item, {3, 7}, 3, {1, 1, 1});
+        viewer->chart.legendShown[0] = 1;
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 12 ? "high-low-x" : "high-low-y");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
     }
 }
 

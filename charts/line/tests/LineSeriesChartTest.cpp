@@ -8,6 +8,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
@@ -263,46 +264,10 @@ TEST_F(LineSeriesChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeavesTheHitLi
         SCOPED_TRACE(item);
         Choose(item);
         viewer->chart.legendShown[0] = 1;
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        const std::vector<HitListEntry> before = ScreenHitList(viewer);
-        cairo_surface_t* shown = ScreenPassImage(viewer);
-        ASSERT_NE(shown, nullptr);
-        Rect b{};
-        GetPortBounds(viewer->GetBaseWindowPort(), &b);
-        const std::string pdf = ReviewPicturePath(item == 1 ? "line-series-x.pdf" : "line-series-y.pdf");
-        std::remove(pdf.c_str());
-        ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
-        cairo_surface_t* printed = RasterisePDFPage(pdf.c_str(), 0, 1.0);
-        ASSERT_NE(printed, nullptr);
-        (void)cairo_surface_write_to_png(printed, ReviewPicturePath(item == 1 ? "line-series-x-print.png"
-                                                                              : "line-series-y-print.png").c_str());
-        const std::vector<HitListEntry> after = ScreenHitList(viewer);
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t k = 0; k < after.size(); k++) {
-            EXPECT_EQ(after[k].h, before[k].h);
-            EXPECT_EQ(after[k].v, before[k].v);
-        }
-        // The pane drawn on screen (moved by the global offset) and in print agree.
-        const longRect f = viewer->chart.frame;
-        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
-        long inked = 0, differing = 0;
-        for (int v = f.top + 2; v < f.bottom - 2; v++)
-            for (int h = f.left + 2; h < f.right - 2; h++) {
-                auto dark = [](cairo_surface_t* s, int x, int y) {
-                    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
-                        return false;
-                    const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
-                                                                         y * cairo_image_surface_get_stride(s))[x];
-                    return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160;
-                };
-                const bool a = dark(printed, h, v), c = dark(shown, h + gx, v + gy);
-                inked += a;
-                differing += a != c;
-            }
-        EXPECT_GT(inked, 500);
-        EXPECT_LT(differing, inked / 5);
-        cairo_surface_destroy(printed);
-        cairo_surface_destroy(shown);
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 1 ? "line-series-x" : "line-series-y");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
     }
 }
 

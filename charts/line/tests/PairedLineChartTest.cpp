@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -125,6 +126,19 @@ TEST_F(PairedLineChartTest, EachPairListsItsRowsInItsPartnersOrder)
                 EXPECT_EQ(e.h, h) << j << " " << k;
                 EXPECT_EQ(e.v, v) << j << " " << k;
             }
+    }
+}
+
+TEST_F(PairedLineChartTest, ThePrintPassDrawsWhatTheScreenShows)
+{
+    for (int item : {11, 12}) {
+        SCOPED_TRACE(item);
+        Choose(item, {0, 2});
+        viewer->chart.legendShown[0] = 1;
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 11 ? "paired-lines-x" : "paired-lines-y");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
     }
 }
 

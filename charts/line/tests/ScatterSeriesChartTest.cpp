@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
@@ -193,6 +194,20 @@ TEST_F(ScatterSeriesChartTest, ChartThirtyFourMirrorsThirtyThreeAndShowsTheSerie
         const HitListEntry& quiet = hits[5];
         EXPECT_EQ(inkAround(quiet.h, quiet.v), 0);
         cairo_surface_destroy(shown);
+    }
+}
+
+TEST_F(ScatterSeriesChartTest, ThePrintPassDrawsWhatTheScreenShows)
+{
+    Make("Mahalanobis Distance");
+    for (int item : {2, 3}) {
+        SCOPED_TRACE(item);
+        Choose(item, {1, 2});
+        viewer->chart.legendShown[0] = 1;
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 2 ? "scatter-series-x" : "scatter-series-y");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
     }
 }
 
