@@ -11,6 +11,7 @@
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "foundation/text/StringHolders.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
@@ -109,6 +110,13 @@ TEST_F(HighLowChartTest, PicksAreGroupedIntoRunsBlockByBlock)
     EXPECT_EQ(types->items[2].text, "Range (Unordered Data)");
     ASSERT_NE(GetResourceMenu(5008), nullptr);
     EXPECT_EQ(GetResourceMenu(5008)->items.size(), 5u);
+    // The gallery finds the family's charts by their names, in any case.
+    const std::pair<const char*, int> named[] = {{"bxHorizontalHighLowChartID", 88}, {"bxVerticalHighLowChartID", 89},
+                                                 {"bxHorizontalHighLowCategoryChartID", 92},
+                                                 {"bxVerticalHighLowCategoryChartID", 93},
+                                                 {"bxHorizontalPairedLine", 54}, {"BXVERTICALPAIREDLINE", 55},
+                                                 {"bxGeochemicalSpider", 39}};
+    for (const auto& [name, id] : named) EXPECT_EQ(GetChartIDFromName(name), id) << name;
 }
 
 TEST_F(HighLowChartTest, EachObjectListsItsValuesAndDrawsItsBar)
