@@ -128,6 +128,82 @@ void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, Chart
                                             r->yMin, 0, r->xMax, r->yMax, 0);
 }
 
+// ---- world, axes and clip
+
+const char* SeriesDashMask(int lineType)
+{
+    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
+    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesChartRanges& r,
+                              AxisProperty* axes, ChartOutput output, char* firstTitle, char* secondTitle)
+{
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
+    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    if (axes) {
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    } else {
+        char empty[1] = {0};
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
+        port->SetFontStyle(static_cast<BXFontStyle>(0));
+        port->SetTextSize(14);
+        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, firstTitle ? firstTitle : empty,
+                               secondTitle ? secondTitle : empty);
+    }
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+}
+
+SeriesPlotClip::SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes,
+                               SeriesPassInput* in)
+    : v(viewer)
+{
+    Rect clip{};
+    if (!axes || !port->FillInAxisClipQuickDrawRect(axes, &clip, &in->world)) return;
+    if (in->world.top < in->world.bottom) std::swap(in->world.top, in->world.bottom);
+    if (in->world.right < in->world.left) std::swap(in->world.left, in->world.right);
+    saved = NewRgn();
+    plot = NewRgn();
+    if (saved && plot) {
+        GetClip(saved);
+        RectRgn(plot, &clip);
+        SectRgn(plot, saved, plot);
+        SetClip(plot);
+        clipped = true;
+    }
+    v->AddRectangeToCGClippingPath(&clip);
+    in->hitRect = clip;
+    InsetRect(&in->hitRect, -4, -4);
+    plots = true;
+}
+
+void SeriesPlotClip::Unclip()
+{
+    if (clipped) SetClip(saved);
+    clipped = false;
+}
+
+SeriesPlotClip::~SeriesPlotClip()
+{
+    Unclip();
+    for (RgnHandle r : {saved, plot})
+        if (r) DisposeRgn(r);
+    if (plots) v->RestoreCGGraphicsState();
+}
+
 // ---- points
 
 void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count)
@@ -289,17 +365,22 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& i
         delete[] unique;
         return;
     }
+    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false);
+}
+
+void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless)
+{
     ViewerStandardLegendProperty& legend = v->chart.standardLegend;
     longRect& rect = v->chart.legendRect[0];
     rect.right = rect.left + 80;
     long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
-    const long n = in.series;
     const int anyLine = v->ShouldAnyLinesBeDrawn(v->chart.lineType, n);
     const int largest = static_cast<int>(v->FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(v->chart.markerSizeStep), n));
     const auto style = static_cast<BXFontStyle>(legend.textStyle);
     // A copy of the chart's port carries the legend, so the chart's own keeps its world
     // for the clicks that read it.
-    auto* copy = new (std::nothrow) GraphicsPort(in.port);
+    auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return;
     DrawLineDiagramHeaderPreProcess(n, anyLine, largest, seriesNames, &width, &height, 500, 500, legend.fontName, style,
                                     legend.textSize, &rect, v->GetWindowPtr(), copy, &itemHeight);
@@ -309,13 +390,12 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& i
     longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
     copy->ChangeGraphicsPortDimensions(shown);
     RGBColor black{0, 0, 0};
-    // The legend reads the tables as long as the series count; beyond 256 series the slots repeat.
-    std::vector<RGBColor> colours(static_cast<size_t>(n));
-    for (long s = 0; s < n; s++) colours[static_cast<size_t>(s)] = seriesColours[s % 256];
-    DrawLineDiagramHeader(n, anyLine, largest, seriesNames, colours.data(), 0, &black, -1, v->chart.lineWidth,
-                          v->chart.lineType, v->chart.markersShown, v->chart.markerColour, v->mirrors.markerTables[0],
-                          reinterpret_cast<signed char*>(v->chart.markerSizeStep), &shown, v->GetWindowPtr(), copy,
-                          &legend, 1, v->chart.orderMaps[0]);
+    unsigned char noMarkers[256] = {};
+    DrawLineDiagramHeader(n, anyLine, markerless ? 0 : largest, seriesNames, seriesColours, 0, &black, -1,
+                          v->chart.lineWidth, lineTypes ? lineTypes : v->chart.lineType,
+                          markerless ? noMarkers : v->chart.markersShown, v->chart.markerColour,
+                          v->mirrors.markerTables[0], reinterpret_cast<signed char*>(v->chart.markerSizeStep), &shown,
+                          v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[0]);
     copy->EndDrawing();
     if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
     delete copy;

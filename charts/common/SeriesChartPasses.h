@@ -11,6 +11,7 @@
 //
 // Series slots: series s reads the tables at s modulo 256.
 #include "platform/core/MacTypes.h"
+#include "platform/draw/QuickDraw.h"
 #include "foundation/records/RectangleRecords.h"
 
 #include <cstdint>
@@ -91,6 +92,34 @@ struct SeriesPassInput {
     bool objectMarkers = false;
 };
 
+// The dash mask of a line type (1 to 24); null (solid) for any other.
+const char* SeriesDashMask(int lineType);
+
+// The world with the chart's margins, the axes (by the axis property, or plain with the two
+// titles when there is none), the plain text state after them and, on screen, the axes'
+// click areas.
+void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const SeriesChartRanges& r,
+                              AxisProperty* axes, ChartOutput output, char* firstTitle, char* secondTitle);
+
+// The clip of the plot while the data are drawn: the axis clip (within the current clip on
+// screen) and the Quartz clip, both restored on every exit. Fills the world and hit
+// rectangles of the input; without an axis property or clip nothing is to be plotted.
+class SeriesPlotClip {
+public:
+    SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in);
+    ~SeriesPlotClip();
+    SeriesPlotClip(const SeriesPlotClip&) = delete;
+    SeriesPlotClip& operator=(const SeriesPlotClip&) = delete;
+    bool Plots() const { return plots; }
+    // Puts the clip back before the data pass ends (the Quartz clip stays to the end).
+    void Unclip();
+
+private:
+    BXGraphicsViewerWindow* v;
+    RgnHandle saved = nullptr, plot = nullptr;
+    bool plots = false, clipped = false;
+};
+
 // Every object of the rows marked out of range before the data pass.
 void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count);
 // Appends one point of series row `row` to the hit list: its pixel when it is defined and
@@ -112,3 +141,8 @@ void DrawTheSeriesLabels(BXGraphicsViewerWindow* viewer, const SeriesPassInput& 
 // flag (0 when the legend is hidden).
 void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in, char** seriesNames,
                              RGBColor* seriesColours);
+// The series legend alone: names, line samples of the given types (the chart's own when
+// null) and, unless markerless, the series markers; measured with the largest series
+// marker either way. Sets the legend-drawn flag.
+void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, long series, char** seriesNames,
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless);

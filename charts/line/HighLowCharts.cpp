@@ -85,12 +85,6 @@ void GroupTheHighLowRuns(long** list, long* count, long k)
 
 double HighLowMid(double a, double b) { return b > a ? a + (b - a) * 0.5 : b + (a - b) * 0.5; }
 
-const char* HighLowDashMask(int lineType)
-{
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
-}
-
 struct HighLowList {
     long* items = nullptr;
     long count = 0;
@@ -211,32 +205,9 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         ShortXYVectorWithDataPointer* list;
         ~HighLowHitListRelease() { ReleaseTheChartHitList(v, list); }
     } release{v, hits};
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
-    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-    } else {
-        char empty[1] = {0};
-        char* first = view->GetPointerToVariableName(v->chart.picks[0]);
-        char* second = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
-        port->SetTextSize(14);
-        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, first ? first : empty,
-                               second ? second : empty);
-    }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+    char* first = view->GetPointerToVariableName(v->chart.picks[0]);
+    char* second = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
+    SetUpTheSeriesChartWorld(v, port, r, axes, output, first, second);
     // Legend names of the series, by their position variables.
     std::vector<char*> names(static_cast<size_t>(S));
     for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
@@ -256,20 +227,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const bool ticks = v->GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;
     const bool midpoints = v->GetPallettesCheckBoxValue(kHighLowMidpoints) == 1;
     const bool connect = v->GetPallettesCheckBoxValue(kHighLowConnect) == 1;
-    Rect clip{};
-    if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &in.world)) {
-        if (in.world.top < in.world.bottom) std::swap(in.world.top, in.world.bottom);
-        if (in.world.right < in.world.left) std::swap(in.world.left, in.world.right);
-        RgnHandle saved = NewRgn(), plot = NewRgn();
-        if (saved && plot) {
-            GetClip(saved);
-            RectRgn(plot, &clip);
-            SectRgn(plot, saved, plot);
-            SetClip(plot);
-        }
-        v->AddRectangeToCGClippingPath(&clip);
-        in.hitRect = clip;
-        InsetRect(&in.hitRect, -4, -4);
+    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
         std::vector<int32_t> order(static_cast<size_t>(count));
         FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(count));
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
@@ -305,7 +263,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             port->PenThickness(width, width);
             port->RGBForeColor(&colour);
             if (connect && lineType != kNoSeriesLine) {
-                ThinnedPolyline line(port, HighLowDashMask(lineType));
+                ThinnedPolyline line(port, SeriesDashMask(lineType));
                 for (long q = 0; q < count; q++) {
                     double val[3] = {0, 0, 0};
                     const int32_t row = order[static_cast<size_t>(q)];
@@ -357,10 +315,6 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                          colour);
             }
         }
-        if (saved && plot) SetClip(saved);
-        for (RgnHandle rgn : {saved, plot})
-            if (rgn) DisposeRgn(rgn);
-        v->RestoreCGGraphicsState();
     }
     // Halos at every point of a selected object, faint so overlapping points stay legible.
     RGBColor selection{0, 0, 65535};
@@ -393,35 +347,10 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // The series legend: line samples of the series' own types only with the connecting lines.
     if (!v->chart.legendShown[0]) {
         v->drawing.chartLegendDrawn[0] = 0;
-    } else if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
-        ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-        longRect& rect = v->chart.legendRect[0];
-        rect.right = rect.left + 80;
-        long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
-        const int anyLine = v->ShouldAnyLinesBeDrawn(v->chart.lineType, S);
-        const int largest =
-            static_cast<int>(v->FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(v->chart.markerSizeStep), S));
-        DrawLineDiagramHeaderPreProcess(S, anyLine, largest, names.data(), &width, &height, 500, 500, legend.fontName,
-                                        static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect,
-                                        v->GetWindowPtr(), copy, &itemHeight);
-        rect.right = rect.left + static_cast<int32_t>(width);
-        rect.bottom = rect.top + static_cast<int32_t>(height);
-        const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-        longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-        copy->ChangeGraphicsPortDimensions(shown);
-        unsigned char types[256], noMarkers[256];
-        for (int i = 0; i < 256; i++) {
-            types[i] = connect ? v->chart.lineType[i] : 1;
-            noMarkers[i] = 0;
-        }
-        DrawLineDiagramHeader(S, anyLine, 0, names.data(), v->chart.lineColour, 0, &black, -1, v->chart.lineWidth,
-                              types, noMarkers, v->chart.markerColour, v->mirrors.markerTables[0],
-                              reinterpret_cast<signed char*>(v->chart.markerSizeStep), &shown, v->GetWindowPtr(), copy,
-                              &legend, 1, v->chart.orderMaps[0]);
-        copy->EndDrawing();
-        if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
-        delete copy;
-        v->drawing.chartLegendDrawn[0] = 1;
+    } else {
+        unsigned char types[256];
+        for (int i = 0; i < 256; i++) types[i] = connect ? v->chart.lineType[i] : 1;
+        DrawTheSeriesLineLegend(v, port, S, names.data(), v->chart.lineColour, types, true);
     }
     port->SwitchOffTeporaryLinearMode();
 }

@@ -111,12 +111,6 @@ bool SeriesLiesAtOneHeight(GraphicsPort* port, const double* values, const int32
     return any && (!far || equal);
 }
 
-const char* LineSeriesDashMask(int lineType)
-{
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
-}
-
 // The selection list, freed on every exit.
 struct LineSeriesList {
     long* items = nullptr;
@@ -183,36 +177,11 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         ShortXYVectorWithDataPointer* list;
         ~HitListRelease() { ReleaseTheChartHitList(v, list); }
     } release{v, hits};
-    // B10
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
-    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    // B11
+    // B10 to B12
     char* seriesTitle = view->GetPointerToVariableName(boxes[0]);
     char* sharedTitle = view->GetPointerToVariableName(boxes[1]);
-    if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-    } else {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
-        port->SetFontStyle(static_cast<BXFontStyle>(0));
-        port->SetTextSize(14);
-        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, sharedAlongX ? sharedTitle : seriesTitle,
-                               sharedAlongX ? seriesTitle : sharedTitle);
-    }
-    // B12
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+    SetUpTheSeriesChartWorld(v, port, r, axes, output, sharedAlongX ? sharedTitle : seriesTitle,
+                             sharedAlongX ? seriesTitle : sharedTitle);
     // B13: fits of every series against the shared variable.
     // Every series is fitted as a function of the shared variable; 2 draws it upright.
     const int orientation = sharedAlongX ? 1 : 2;
@@ -253,20 +222,7 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     in.objectList = data->GetTheObjectList();
     in.names = data->GetDefinedObjectNames();
     in.objectMarkers = options.objectMarkers;
-    Rect clip{};
-    if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &in.world)) {
-        if (in.world.top < in.world.bottom) std::swap(in.world.top, in.world.bottom);
-        if (in.world.right < in.world.left) std::swap(in.world.left, in.world.right);
-        RgnHandle saved = NewRgn(), plot = NewRgn();
-        if (saved && plot) {
-            GetClip(saved);
-            RectRgn(plot, &clip);
-            SectRgn(plot, saved, plot);
-            SetClip(plot);
-        }
-        v->AddRectangeToCGClippingPath(&clip);
-        in.hitRect = clip;
-        InsetRect(&in.hitRect, -4, -4);
+    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
         if (screen && kind.lineSeries && sharedAlongX && v->drawing.drawingActiveChart) {
             if (dataOrder) {
@@ -296,7 +252,7 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             double height = 0;
             const bool across = options.threshold && lineType != kNoSeriesLine &&
                                 SeriesLiesAtOneHeight(port, values, order.data(), count, &height);
-            ThinnedPolyline line(port, LineSeriesDashMask(lineType));
+            ThinnedPolyline line(port, SeriesDashMask(lineType));
             if (across) {
                 line.Add(r.xMin, height);
                 line.Add(r.xMax, height);
@@ -315,9 +271,7 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             }
         }
         if (hits->HowMany() != count * n) SendCharMessage("@ line series hit list count");
-        if (saved && plot) SetClip(saved);
-        for (RgnHandle rgn : {saved, plot})
-            if (rgn) DisposeRgn(rgn);
+        plotClip.Unclip();
         // Curve names at the last row in order, where the series is defined there.
         if (options.curveNames && count > 0) {
             const int32_t last = order[static_cast<size_t>(count - 1)];
@@ -335,7 +289,6 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 port->DrawCharStr(names[static_cast<size_t>(s)]);
             }
         }
-        v->RestoreCGGraphicsState();
     }
     // B17
     if (options.delayedAxisLines) port->DrawDelayedAxesLines();

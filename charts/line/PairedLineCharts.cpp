@@ -36,11 +36,6 @@ namespace {
 constexpr double kPairedMinimumNeverSet = 1.7976931348623156e306;
 enum PairedLineBox { kPairedObjectMarkers = 0, kPairedDataOrder = 1, kPairedSwap = 2 };
 
-const char* PairedLineDashMask(int lineType)
-{
-    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
-    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
-}
 }  // namespace
 
 void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap)
@@ -148,32 +143,9 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         ShortXYVectorWithDataPointer* list;
         ~PairedHitListRelease() { ReleaseTheChartHitList(v, list); }
     } release{v, hits};
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
-    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    if (axes) {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-    } else {
-        char empty[1] = {0};
-        char* xTitle = v->chart.picks[0] >= 0 ? view->GetPointerToVariableName(v->chart.picks[0]) : empty;
-        char* yTitle = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : empty;
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
-        port->SetTextSize(14);
-        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, xTitle ? xTitle : empty,
-                               yTitle ? yTitle : empty);
-    }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+    char* xTitle = v->chart.picks[0] >= 0 ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
+    char* yTitle = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
+    SetUpTheSeriesChartWorld(v, port, r, axes, output, xTitle, yTitle);
     // Each pair its own fit, the partner as the common variable; the refit flag is as
     // before afterwards, so the next chart does not refit for this one's sake.
     auto fits = [&]() {
@@ -207,20 +179,7 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     in.names = data->GetDefinedObjectNames();
     in.objectMarkers = v->GetPallettesCheckBoxValue(kPairedObjectMarkers) == 1;
     const bool dataOrder = v->GetPallettesCheckBoxValue(kPairedDataOrder) == 1;
-    Rect clip{};
-    if (axes && port->FillInAxisClipQuickDrawRect(axes, &clip, &in.world)) {
-        if (in.world.top < in.world.bottom) std::swap(in.world.top, in.world.bottom);
-        if (in.world.right < in.world.left) std::swap(in.world.left, in.world.right);
-        RgnHandle saved = NewRgn(), plot = NewRgn();
-        if (saved && plot) {
-            GetClip(saved);
-            RectRgn(plot, &clip);
-            SectRgn(plot, saved, plot);
-            SetClip(plot);
-        }
-        v->AddRectangeToCGClippingPath(&clip);
-        in.hitRect = clip;
-        InsetRect(&in.hitRect, -4, -4);
+    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
         std::vector<int32_t> order(static_cast<size_t>(count));
         FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(count));
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
@@ -240,7 +199,7 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
             port->RGBForeColor(&v->chart.lineColour[slot]);
             port->RGBTextColor(&v->chart.lineColour[slot]);
-            ThinnedPolyline line(port, PairedLineDashMask(lineType));
+            ThinnedPolyline line(port, SeriesDashMask(lineType));
             for (long k = 0; k < count; k++) {
                 const int32_t row = order[static_cast<size_t>(k)];
                 const double x = partnerAlongX ? b[row] : a[row], y = partnerAlongX ? a[row] : b[row];
@@ -249,10 +208,6 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
             }
         }
         if (hits->HowMany() != count * n) SendCharMessage("@ paired line hit list count");
-        if (saved && plot) SetClip(saved);
-        for (RgnHandle rgn : {saved, plot})
-            if (rgn) DisposeRgn(rgn);
-        v->RestoreCGGraphicsState();
     }
     port->PenThickness(1, 1);
     port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
