@@ -1,6 +1,7 @@
 // Any values and texts as the columns of a worksheet, printed through the page drawing's
-// print pass by the X-Y scatter, the matrix scatter, the mosaic matrix or the bubble matrix
-// with fuzzed palette values. Numbers are chosen among NaN, the infinities, the undefined
+// print pass by the X-Y scatter, the matrix scatter, the mosaic matrix, the bubble matrix or
+// a series chart (line and scatter series, paired lines, high-low and range) with fuzzed
+// palette values and picks, some past the last variable. Numbers are chosen among NaN, the infinities, the undefined
 // value, huge, tiny and equal values or taken raw; texts are empty, repeated or very long.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
@@ -23,6 +24,7 @@ constexpr int kPrintRows = 24;
 constexpr int kSize = 240;
 const char* const kNumbers[] = {"a", "b"};
 const char* const kTexts[] = {"c", "d"};
+const char* const kMoreNumbers[] = {"e", "f", "g"};
 
 // Without a display no screen pass places the chart: the page area and the chart's pane are
 // the drawing's own.
@@ -64,21 +66,25 @@ std::string AText(FuzzBytes& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Two number and two text columns.
+    // Two number and two text columns, then three more numbers for the runs of the series charts.
     static const FuzzedViewer fixture = MakeFuzzedViewer(
         "Fuzz",
         {FilledColumn(kNumbers[0], kBXSubNumbers, kPrintRows), FilledColumn(kNumbers[1], kBXSubNumbers, kPrintRows),
-         FilledColumn(kTexts[0], kBXSubText, kPrintRows, "t"), FilledColumn(kTexts[1], kBXSubText, kPrintRows, "t")},
+         FilledColumn(kTexts[0], kBXSubText, kPrintRows, "t"), FilledColumn(kTexts[1], kBXSubText, kPrintRows, "t"),
+         FilledColumn(kMoreNumbers[0], kBXSubNumbers, kPrintRows),
+         FilledColumn(kMoreNumbers[1], kBXSubNumbers, kPrintRows),
+         FilledColumn(kMoreNumbers[2], kBXSubNumbers, kPrintRows)},
         ThePageAndPaneOfTheDrawing);
     BXGraphicsViewerWindow* viewer = fixture.viewer;
     if (!viewer) return 0;
     BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);
     FuzzBytes in{data, size};
-    static const int32_t kCharts[] = {24, 44, 94, 111};
-    const int32_t chart = kCharts[in.Next<uint8_t>() % 4];
+    static const int32_t kCharts[] = {24, 44, 94, 111, 0, 1, 33, 34, 54, 55, 88, 89};
+    const int32_t chart = kCharts[in.Next<uint8_t>() % 12];
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
+        for (const char* n : kMoreNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
     }
     SetChartTypeByID(viewer, chart);
     const int popUps[5] = {in.Next<uint8_t>() % 16, in.Next<uint8_t>() % 14, in.Next<uint8_t>() % 9,
@@ -90,9 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]}, {boxes[0], boxes[1], boxes[2], boxes[3]},
                      {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
     // The matrices read their variables from the selection lists, the scatter its picks.
+    // The series charts take their series (or runs) from list 0, any of the seven variables
+    // or one past the last, and their shared variable from the second pick.
+    const bool series = chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111);
+    const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
+    else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    SetVariablePicks(viewer, 0, 1);
+    if (series) SetVariablePicks(viewer, static_cast<int32_t>(first), in.Next<uint8_t>() % 2 ? 0 : 4);
+    else SetVariablePicks(viewer, 0, 1);
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     (void)RunThePrintPass(viewer, surface, kSize, kSize);

@@ -2822,6 +2822,31 @@ public:
     void NewVerticalHighLowChartPrintOrPict();
     void NewHorizontalCategoryHighLowChartPrintOrPict();
     void NewVerticalCategoryHighLowChartPrintOrPict();
+    // the screen drawers of the line series sorted along X (0) and along Y (1)
+    void NewHorizontalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalLineChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the screen drawers of the scatter series along X (33) and along Y (34)
+    void NewHorisonalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalScatterSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the screen drawers of the paired X-Y lines (54, 55)
+    void NewHorizontalLinePairChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalLinePairChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // Picked variables into a pair list: first members, then their partners (the variable
+    // after each pick, or before it with swap). The old array is freed; the caller frees the
+    // new one. Null and 0 without memory; nothing changes for a null or empty list.
+    void ReProcessVlistWhichWeMustDisposeForPairedDiagram(long** list, long* count, int swap);
+    // 1 when each of the 2 x pairs arrays holds a defined value.
+    int OkDataForPairedCharts(DefinedDataArrays* arrays, long pairs);
+    // the screen drawers of the X-Y high-low and range charts (88 columns, 89 bars)
+    void NewHorizontalHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // Picked variables into runs of 3 (high-low) or 4 (range) consecutive variables, written
+    // block-major (member b of every series in block b); a pick inside an earlier pick's run
+    // starts none. The old array is freed; null and 0 without memory.
+    void ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int);
+    void ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int);
+    // 1 when every variable of every group of 3 (4) has data.
+    int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -1,0 +1,403 @@
+#include "charts/common/SeriesChartPasses.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/records/LegendRecords.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/core/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+// ---- the series tables
+
+SeriesLookBackup::SeriesLookBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
+{
+    std::memcpy(width, v->chart.lineWidth, sizeof width);
+    std::memcpy(type, v->chart.lineType, sizeof type);
+    std::memcpy(shown, v->chart.markersShown, sizeof shown);
+    std::memcpy(size, v->chart.markerSizeStep, sizeof size);
+    std::memcpy(number, v->mirrors.markerTables[0], sizeof number);
+    std::memcpy(line, v->chart.lineColour, sizeof line);
+    std::memcpy(marker, v->chart.markerColour, sizeof marker);
+}
+
+SeriesLookBackup::~SeriesLookBackup()
+{
+    std::memcpy(v->chart.lineWidth, width, sizeof width);
+    std::memcpy(v->chart.lineType, type, sizeof type);
+    std::memcpy(v->chart.markersShown, shown, sizeof shown);
+    std::memcpy(v->chart.markerSizeStep, size, sizeof size);
+    std::memcpy(v->mirrors.markerTables[0], number, sizeof number);
+    std::memcpy(v->chart.lineColour, line, sizeof line);
+    std::memcpy(v->chart.markerColour, marker, sizeof marker);
+}
+
+// ---- ranges
+
+void RangeOverTheArrays(DefinedDataArrays* data, long first, long count, SeriesArrayRange* out)
+{
+    double *actualMin = nullptr, *actualMax = nullptr, *logMin = nullptr, *logMax = nullptr;
+    data->GetActualMinMaxValues(&actualMin, &actualMax);
+    data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
+    const double* positive = data->GetActualMinPositiveValues();
+    if (!actualMin || !actualMax || count < 1) return;
+    // An undefined extreme (an array without data) takes no part.
+    double lo = UNDEFINED_VALUE, hi = UNDEFINED_VALUE, pos = UNDEFINED_VALUE;
+    double logLo = UNDEFINED_VALUE, logHi = UNDEFINED_VALUE;
+    auto smaller = [](double a, double b) { return a == UNDEFINED_VALUE ? b : (b == UNDEFINED_VALUE ? a : std::min(a, b)); };
+    auto larger = [](double a, double b) { return a == UNDEFINED_VALUE ? b : (b == UNDEFINED_VALUE ? a : std::max(a, b)); };
+    for (long s = first; s < first + count; s++) {
+        lo = smaller(lo, actualMin[s]);
+        hi = larger(hi, actualMax[s]);
+        if (positive) pos = smaller(pos, positive[s]);
+        if (logMin) logLo = smaller(logLo, logMin[s]);
+        if (logMax) logHi = larger(logHi, logMax[s]);
+    }
+    if (lo == UNDEFINED_VALUE || hi == UNDEFINED_VALUE) lo = hi = 0;
+    if (hi <= 0) pos = UNDEFINED_VALUE;
+    double sMin = lo, sMax = hi, sStep = 0;
+    if (auto* autoAxis = new (std::nothrow) AutoAxis) {
+        autoAxis->get_autorange(lo, hi, &sMin, &sMax, &sStep);
+        delete autoAxis;
+    } else {
+        sStep = (hi - lo) / 10;
+    }
+    *out = {sMin, sMax, sStep, logLo, logHi, lo, hi, pos};
+}
+
+void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
+                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r)
+{
+    double *actualMin = nullptr, *actualMax = nullptr, *min = nullptr, *max = nullptr, *step = nullptr;
+    double *logMin = nullptr, *logMax = nullptr;
+    data->GetActualMinMaxValues(&actualMin, &actualMax);
+    data->GetPolishedMinMaxAndStepValues(&min, &max, &step);
+    data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
+    const double* positive = data->GetActualMinPositiveValues();
+    if (!actualMin || !actualMax || !min || !max || !step || series < 1) return;
+    SeriesArrayRange s;
+    RangeOverTheArrays(data, 0, series, &s);
+    const long k = series;   // the shared variable's array
+    const double shMin = min[k], shMax = max[k], shStep = step[k];
+    const double shLogMin = logMin ? logMin[k] : UNDEFINED_VALUE, shLogMax = logMax ? logMax[k] : UNDEFINED_VALUE;
+    const double shPos = positive ? positive[k] : actualMin[k];
+    if (sharedAlongX) {
+        *r = {shMin, shMax, shStep, s.min, s.max, s.step, shLogMin, shLogMax, s.logMin, s.logMax,
+              actualMin[k], actualMax[k], s.actualMin, s.actualMax, shPos, s.positive, 0};
+    } else {
+        *r = {s.min, s.max, s.step, shMin, shMax, shStep, s.logMin, s.logMax, shLogMin, shLogMax,
+              s.actualMin, s.actualMax, actualMin[k], actualMax[k], s.positive, shPos, 0};
+    }
+    AskForTheSeriesChartAxes(viewer, series, output, port, true, r);
+}
+
+void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
+                              bool recordExtremes, SeriesChartRanges* r)
+{
+    r->axisMade = viewer->GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax,
+                                                          &r->yStep, &r->xLogMin, &r->xLogMax, &r->yLogMin,
+                                                          &r->yLogMax, r->actualXMin, r->actualXMax, r->actualYMin,
+                                                          r->actualYMax, series, -1, nullptr);
+    if (port) viewer->SetDelayedAxisLineProperties(port);
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    if (recordExtremes && r->axisMade && axes && output == ChartOutput::Screen && viewer->drawing.drawingActiveChart)
+        axes->SetActualMinMaxValues(r->actualXMin, r->actualYMin, r->actualXMax, r->actualYMax, r->actualXMin,
+                                    r->actualYMin, r->actualXMax, r->actualYMax, r->positiveX, r->positiveY,
+                                    r->positiveX, r->positiveY);
+    if (!recordExtremes) return;
+    if (BXVirtualDataBase* view = viewer->chart.dataView)
+        view->SetPlotMinMaxStepForVariables(r->actualXMin, r->actualYMin, 0, r->actualXMax, r->actualYMax, 0, r->xMin,
+                                            r->yMin, 0, r->xMax, r->yMax, 0);
+}
+
+// ---- world, axes and clip
+
+const char* SeriesDashMask(int lineType)
+{
+    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
+    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, const SeriesChartRanges& r,
+                              AxisProperty* axes, ChartOutput output, char* firstTitle, char* secondTitle)
+{
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const double mx = (r.xMax - r.xMin) * v->chart.borderX, my = (r.yMax - r.yMin) * v->chart.borderY;
+    port->World(r.xMin - mx, r.yMin - my, r.xMax + mx, r.yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    if (axes) {
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    } else {
+        char empty[1] = {0};
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep);
+        port->SetFontStyle(static_cast<BXFontStyle>(0));
+        port->SetTextSize(14);
+        port->DrawXYAxisLabels(r.xMin, r.yMin, r.xMax, r.yMax, r.xStep, r.yStep, firstTitle ? firstTitle : empty,
+                               secondTitle ? secondTitle : empty);
+    }
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, r.xMin, r.yMin, r.xMax, r.yMax);
+}
+
+SeriesPlotClip::SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes,
+                               SeriesPassInput* in)
+    : v(viewer)
+{
+    Rect clip{};
+    if (!axes || !port->FillInAxisClipQuickDrawRect(axes, &clip, &in->world)) return;
+    if (in->world.top < in->world.bottom) std::swap(in->world.top, in->world.bottom);
+    if (in->world.right < in->world.left) std::swap(in->world.left, in->world.right);
+    saved = NewRgn();
+    plot = NewRgn();
+    if (saved && plot) {
+        GetClip(saved);
+        RectRgn(plot, &clip);
+        SectRgn(plot, saved, plot);
+        SetClip(plot);
+        clipped = true;
+    }
+    v->AddRectangeToCGClippingPath(&clip);
+    in->hitRect = clip;
+    InsetRect(&in->hitRect, -4, -4);
+    plots = true;
+}
+
+void SeriesPlotClip::Unclip()
+{
+    if (clipped) SetClip(saved);
+    clipped = false;
+}
+
+SeriesPlotClip::~SeriesPlotClip()
+{
+    Unclip();
+    for (RgnHandle r : {saved, plot})
+        if (r) DisposeRgn(r);
+    if (plots) v->RestoreCGGraphicsState();
+}
+
+// ---- points
+
+void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count)
+{
+    if (!objects || !order) return;
+    for (long i = 0; i < count; i++)
+        if (ObjectParameters* o = objects[order[i]]) SetBelongsToOutOfValueRangeBitOn(o);
+}
+
+void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row, bool anywhere)
+{
+    int h = kOffTheChart, v = kOffTheChart;
+    const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE && std::isfinite(x) && std::isfinite(y);
+    if (defined && anywhere) {
+        // Wherever it lies, a defined point takes its pixel; far ones at the safe box's
+        // edge, so the conversion never overflows.
+        const DFPRect box = SafeDrawingBox(in.port);
+        in.port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), &h, &v);
+    } else if (defined && PtInDFPRect(x, y, &in.world)) {
+        in.port->GetIntegerCoordinates(x, y, &h, &v);
+    }
+    ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
+    const Point p{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
+    if (o && h != kOffTheChart && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);
+    if (!in.hits->AddNewPair(h, v, static_cast<int32_t>(row), in.arrayIndex ? in.arrayIndex[row] : 0, o))
+        SendCharMessage("Mem err could not add pair");
+}
+
+namespace {
+
+struct SeriesEntry {
+    int16_t h = 0, v = 0;
+    ObjectParameters* object = nullptr;
+    int32_t row = -1;
+};
+
+bool SeriesEntryInHitRect(const SeriesPassInput& in, int32_t e, SeriesEntry* out)
+{
+    out->object = static_cast<ObjectParameters*>(in.hits->GetXAndYAndData(e, &out->h, &out->v));
+    out->row = in.hits->GetDefinedDataIndex(e);
+    const Point p{out->v, out->h};
+    return out->h != kOffTheChart && PtInRect(p, &in.hitRect);
+}
+
+// The object's own marker (local markers) or its data source's.
+bool SeriesObjectMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, const SeriesEntry& entry,
+                        bool localMarkers, int* number, int* size, RGBColor* colour)
+{
+    if (!entry.object) return false;
+    if (localMarkers) {
+        *number = entry.object->editableSymbol;
+        *size = entry.object->editableSymbolSize;
+        *colour = entry.object->symbolColor;
+        return true;
+    }
+    BXVirtualDataBase* view = v->chart.dataView;
+    const long index = in.arrayIndex && entry.row >= 0 && entry.row < in.objects ? in.arrayIndex[entry.row] : 0;
+    *colour = RGBColor{0, 0, 0};
+    return view && view->GetOriginColorAndMarkerForObject(index, colour, number, size) >= 0;
+}
+
+// The slot of the series an entry belongs to.
+int SeriesSlotOfEntry(const SeriesPassInput& in, int32_t e)
+{
+    return static_cast<int>((in.objects > 0 ? e / in.objects : 0) % 256);
+}
+
+// The marker an entry shows: number, size step and colour; false when it shows none.
+bool SeriesEntryMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, int32_t e, const SeriesEntry& entry,
+                       bool localMarkers, int* number, int* size, RGBColor* colour)
+{
+    if (in.objectMarkers) return SeriesObjectMarker(v, in, entry, localMarkers, number, size, colour);
+    const int slot = SeriesSlotOfEntry(in, e);
+    if (!v->chart.markersShown[slot]) return false;
+    *number = v->mirrors.markerTables[0][slot];
+    *size = v->chart.markerSizeStep[slot];
+    *colour = v->chart.markerColour[slot];
+    return true;
+}
+
+}  // namespace
+
+void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+{
+    const bool local = v->LocalMarkersAreInUse() == 1;
+    for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+        SeriesEntry entry;
+        if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsSelected(entry.object)) continue;
+        int number = 0, size = 0;
+        RGBColor colour{};
+        // The disc takes the series' marker where the series shows one, else the object's.
+        const int slot = SeriesSlotOfEntry(in, e);
+        if (!in.objectMarkers && v->chart.markersShown[slot]) {
+            number = v->mirrors.markerTables[0][slot];
+            size = v->chart.markerSizeStep[slot];
+        } else if (!SeriesObjectMarker(v, in, entry, local, &number, &size, &colour)) {
+            continue;
+        }
+        SymbolMod* m = GetMarkerForPort(number, in.port);
+        if (!m) continue;
+        Rect r{};
+        m->FillInSymbolLocation(entry.h, entry.v, size, &r);
+        in.port->PaintCircleWithFixedTransparency(&r);
+    }
+}
+
+void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+{
+    RGBColor black{0, 0, 0};
+    in.port->RGBForeColor(&black);
+    const bool local = v->LocalMarkersAreInUse() == 1;
+    // The marker drawer is fetched again only when the number changes, so markers of one
+    // style reach the page as one batch.
+    SymbolMod* marker = nullptr;
+    int current = -1;
+    for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+        SeriesEntry entry;
+        if (!SeriesEntryInHitRect(in, e, &entry)) continue;
+        if (in.objectMarkers && (!entry.object || WillObjectBeDrawnAsALabelRatherThenSymbol(entry.object))) continue;
+        int number = 0, size = 0;
+        RGBColor colour{};
+        if (!SeriesEntryMarker(v, in, e, entry, local, &number, &size, &colour)) continue;
+        if (number != current || !marker) {
+            current = number;
+            marker = GetMarkerForPort(number, in.port);
+        }
+        if (marker) marker->DrawSymbol(entry.h, entry.v, size, &colour);
+    }
+}
+
+void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
+{
+    for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+        SeriesEntry entry;
+        if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsNameToBeDrawn(entry.object)) continue;
+        if (in.names && entry.row >= 0 && entry.row < in.objects && in.names[entry.row])
+            v->DrawObjectLabel(entry.h, entry.v, in.names[entry.row], entry.object, in.port, nullptr);
+    }
+}
+
+void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
+                             RGBColor* seriesColours)
+{
+    if (!v->chart.legendShown[0]) {
+        v->drawing.chartLegendDrawn[0] = 0;
+        return;
+    }
+    if (in.objectMarkers) {
+        std::vector<long> indexes(static_cast<size_t>(in.objects));
+        for (long i = 0; i < in.objects; i++) indexes[static_cast<size_t>(i)] = in.arrayIndex ? in.arrayIndex[i] : i;
+        long uniqueCount = 0;
+        int largest = 0;
+        ObjectParameters** unique =
+            in.objectList ? v->CreateListOfAllTheUniqueObjects(in.objectList, in.objects, indexes.data(), &uniqueCount,
+                                                               &largest)
+                          : nullptr;
+        v->drawing.chartLegendDrawn[0] = 0;
+        v->DrawTheGroupLegendOfTheScatter(in.port, unique, uniqueCount, largest, v->LocalMarkersAreInUse() == 1);
+        delete[] unique;
+        return;
+    }
+    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false);
+}
+
+void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless)
+{
+    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
+    longRect& rect = v->chart.legendRect[0];
+    rect.right = rect.left + 80;
+    long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
+    const int anyLine = v->ShouldAnyLinesBeDrawn(v->chart.lineType, n);
+    const int largest = static_cast<int>(v->FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(v->chart.markerSizeStep), n));
+    const auto style = static_cast<BXFontStyle>(legend.textStyle);
+    // A copy of the chart's port carries the legend, so the chart's own keeps its world
+    // for the clicks that read it.
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return;
+    DrawLineDiagramHeaderPreProcess(n, anyLine, largest, seriesNames, &width, &height, 500, 500, legend.fontName, style,
+                                    legend.textSize, &rect, v->GetWindowPtr(), copy, &itemHeight);
+    rect.right = rect.left + static_cast<int32_t>(width);
+    rect.bottom = rect.top + static_cast<int32_t>(height);
+    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    RGBColor black{0, 0, 0};
+    unsigned char noMarkers[256] = {};
+    DrawLineDiagramHeader(n, anyLine, markerless ? 0 : largest, seriesNames, seriesColours, 0, &black, -1,
+                          v->chart.lineWidth, lineTypes ? lineTypes : v->chart.lineType,
+                          markerless ? noMarkers : v->chart.markersShown, v->chart.markerColour,
+                          v->mirrors.markerTables[0], reinterpret_cast<signed char*>(v->chart.markerSizeStep), &shown,
+                          v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[0]);
+    copy->EndDrawing();
+    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    delete copy;
+    v->drawing.chartLegendDrawn[0] = 1;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The passes a chart of several series over one shared variable runs after its data: the
+// backup of the seven series tables, the hit rectangle and its out-of-range flags, plotting
+// one point into the hit list, the halos of selected objects, the markers, the labels and
+// the series or object legend.
+//
+// The hit list of a series chart holds objects x series entries, series-major: entry e
+// belongs to series e / objects. A point that is undefined, or defined but outside the
+// axis clip, sits at (-32000, -32000) and is never drawn; its object keeps the out-of-range
+// flag that was set on every object before the data pass.
+//
+// Series slots: series s reads the tables at s modulo 256.
+#include "platform/core/MacTypes.h"
+#include "platform/draw/QuickDraw.h"
+#include "foundation/records/RectangleRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+class BXGraphicsViewerWindow;
+class DefinedDataArrays;
+class GraphicsPort;
+class ShortXYVectorWithDataPointer;
+struct ObjectParameters;
+struct AxisProperty;
+
+enum class ChartOutput;
+
+inline constexpr int kNoSeriesLine = 25;   // the line type that draws no line
+inline constexpr int16_t kOffTheChart = -32000;
+
+// The seven series tables (line width, line type, line colour, marker shown, marker
+// number, marker size step, marker colour), copied on entry and put back on every exit, so
+// a drawing's overrides (a variable's own look, the toolbar gradient) never outlive it.
+// The copy lives here, not in the application's shared backup, which a legend edit holds
+// while an editor's preview draws.
+class SeriesLookBackup {
+public:
+    explicit SeriesLookBackup(BXGraphicsViewerWindow* viewer);
+    ~SeriesLookBackup();
+    SeriesLookBackup(const SeriesLookBackup&) = delete;
+    SeriesLookBackup& operator=(const SeriesLookBackup&) = delete;
+
+private:
+    BXGraphicsViewerWindow* v;
+    uint8_t width[256], type[256], shown[256];
+    int8_t size[256];
+    int16_t number[256];
+    RGBColor line[256], marker[256];
+};
+
+// The ranges of a chart with its series along one axis and the shared variable along the
+// other: series in arrays 0 .. n-1 (their common range rounded by the automatic axis), the
+// shared variable in array n (its own polished range).
+struct SeriesChartRanges {
+    double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
+    double xLogMin = 0, xLogMax = 0, yLogMin = 0, yLogMax = 0;
+    double actualXMin = 0, actualXMax = 0, actualYMin = 0, actualYMax = 0;
+    double positiveX = 0, positiveY = 0;
+    int axisMade = 0;
+};
+// The common range of `count` arrays from `first`: smallest actual minimum and largest
+// actual maximum rounded by the automatic axis (step a tenth of the span without it), the
+// smallest positive value (undefined when the maximum is 0 or less) and the log extents.
+struct SeriesArrayRange {
+    double min = 0, max = 1, step = 0.1, logMin = 0, logMax = 0, actualMin = 0, actualMax = 0, positive = 0;
+};
+void RangeOverTheArrays(DefinedDataArrays* data, long first, long count, SeriesArrayRange* out);
+// Asks the viewer for the chart's axis property with the ranges (a template, zoom or group
+// may replace them); with a port, sets the delayed axis lines on it. With recordExtremes,
+// the active chart on screen keeps the data extremes in its axes and the data view is told
+// the plotted ranges; the paired and high-low charts record neither.
+void AskForTheSeriesChartAxes(BXGraphicsViewerWindow* viewer, long series, ChartOutput output, GraphicsPort* port,
+                              bool recordExtremes, SeriesChartRanges* r);
+// Fills the ranges, asks the viewer for the chart's axis property (a template, zoom or
+// group may replace them), sets the delayed axis lines and, for the active chart on screen,
+// records the data extremes in the axes; tells the data view the plotted ranges.
+void ObtainTheSeriesChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, long series,
+                                bool sharedAlongX, ChartOutput output, GraphicsPort* port, SeriesChartRanges* r);
+
+// What the passes after the data need to know of one drawing.
+struct SeriesPassInput {
+    GraphicsPort* port = nullptr;
+    ShortXYVectorWithDataPointer* hits = nullptr;
+    Rect hitRect{};            // the axis clip grown by 4 pixels
+    DFPRect world{};           // the axis clip in world coordinates
+    long objects = 0;          // rows of the arrays
+    long series = 0;
+    int32_t* arrayIndex = nullptr;
+    ObjectParameters** objectList = nullptr;
+    char** names = nullptr;    // object names per row
+    bool objectMarkers = false;
+};
+
+// The dash mask of a line type (1 to 24); null (solid) for any other.
+const char* SeriesDashMask(int lineType);
+
+// The world with the chart's margins, the axes (by the axis property, or plain with the two
+// titles when there is none), the plain text state after them and, on screen, the axes'
+// click areas.
+void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const SeriesChartRanges& r,
+                              AxisProperty* axes, ChartOutput output, char* firstTitle, char* secondTitle);
+
+// The clip of the plot while the data are drawn: the axis clip (within the current clip on
+// screen) and the Quartz clip, both restored on every exit. Fills the world and hit
+// rectangles of the input; without an axis property or clip nothing is to be plotted.
+class SeriesPlotClip {
+public:
+    SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in);
+    ~SeriesPlotClip();
+    SeriesPlotClip(const SeriesPlotClip&) = delete;
+    SeriesPlotClip& operator=(const SeriesPlotClip&) = delete;
+    bool Plots() const { return plots; }
+    // Puts the clip back before the data pass ends (the Quartz clip stays to the end).
+    void Unclip();
+
+private:
+    BXGraphicsViewerWindow* v;
+    RgnHandle saved = nullptr, plot = nullptr;
+    bool plots = false, clipped = false;
+};
+
+// Every object of the rows marked out of range before the data pass.
+void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count);
+// Appends one point of series row `row` to the hit list: its pixel when it is defined and
+// in the world rectangle (edges included), else off the chart; an object whose pixel lies
+// in the hit rectangle loses its out-of-range flag. With anywhere, a defined point takes its
+// pixel inside the clip or not (saturated at the safe drawing box).
+void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row, bool anywhere = false);
+
+// Translucent discs behind the markers of selected objects, in the current colour.
+void DrawTheSeriesHalos(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
+// The markers: by object (local markers or data source) or by series (where its marker is
+// shown), black foreground first.
+void DrawTheSeriesMarkers(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
+// The names of the objects whose names are shown, at their entries' pixels: the name of the
+// row the entry holds.
+void DrawTheSeriesLabels(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
+// The legend step: with object markers the group legend (local markers or data sources),
+// else the series legend of names, colours, line samples and markers. Sets the legend-drawn
+// flag (0 when the legend is hidden).
+void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in, char** seriesNames,
+                             RGBColor* seriesColours);
+// The series legend alone: names, line samples of the given types (the chart's own when
+// null) and, unless markerless, the series markers; measured with the largest series
+// marker either way. Sets the legend-drawn flag.
+void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, long series, char** seriesNames,
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless);

@@ -1,0 +1,400 @@
+// The X-Y high-low and range charts (88 columns, 89 bars): per object and series a bar at
+// the object's position from the first to the last of two values (high-low) or three
+// (range, with a dot at the middle one), optional end ticks and midpoint marks, and per
+// series a line through the midpoints or middle values in position order.
+//
+// Series are runs of consecutive variables of the view: a position and one value
+// variable per remaining member. The grouped list is block-major: block b holds member b
+// of every series. The body in order: runs grouped; dates refused among the values of
+// three or more series; arrays of every active row (missing values kept); every member
+// with data; position and value ranges; axes and titles; legend names; per series its
+// position order, connecting line, bars and marks, and its points into the hit list (a
+// drawable object's points at their pixels, clipped or not); halos; the series legend.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/records/LegendRecords.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kHighLowNeverSet = 1.7976931348623156e306;
+enum HighLowBox { kHighLowEndTicks = 0, kHighLowMidpoints = 1, kHighLowConnect = 2 };
+enum HighLowMarker { kHighLowDot = 0, kHighLowTickH = 94, kHighLowTickV = 95, kHighLowMidV = 125, kHighLowMidH = 126 };
+
+// Runs of k consecutive variables: a pick that continues an earlier kept pick's run is
+// dropped; the rest become series, written block-major.
+void GroupTheHighLowRuns(long** list, long* count, long k)
+{
+    if (!list || !count || !*list || *count <= 0) return;
+    long* old = *list;
+    const long n = *count;
+    std::vector<char> kept(static_cast<size_t>(n), 1);
+    for (long f = 0; f < n; f++) {
+        if (!kept[static_cast<size_t>(f)]) continue;
+        for (long j = 1; j <= k - 1 && f + j < n; j++)
+            for (long d = j; d <= k - 1; d++)
+                if (old[f + j] == old[f] + d) kept[static_cast<size_t>(f + j)] = 0;
+    }
+    long s = 0;
+    for (long i = 0; i < n; i++) s += kept[static_cast<size_t>(i)];
+    long* grouped = s > 0 ? new (std::nothrow) long[static_cast<size_t>(k * s)] : nullptr;
+    if (!grouped) {
+        delete[] old;
+        *list = nullptr;
+        *count = 0;
+        return;
+    }
+    long m = 0;
+    for (long i = 0; i < n; i++) {
+        if (!kept[static_cast<size_t>(i)]) continue;
+        for (long b = 0; b < k; b++) grouped[b * s + m] = old[i] + b;
+        m++;
+    }
+    delete[] old;
+    *list = grouped;
+    *count = k * s;
+}
+
+double HighLowMid(double a, double b) { return b > a ? a + (b - a) * 0.5 : b + (a - b) * 0.5; }
+
+struct HighLowList {
+    long* items = nullptr;
+    long count = 0;
+    ~HighLowList() { delete[] items; }
+};
+
+}  // namespace
+
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(long** list, long* count, int)
+{
+    GroupTheHighLowRuns(list, count, 3);
+}
+
+void BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int)
+{
+    GroupTheHighLowRuns(list, count, 4);
+}
+
+int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup)
+{
+    if (!arrays) return 0;
+    double *min = nullptr, *max = nullptr;
+    arrays->GetActualMinMaxValues(&min, &max);
+    if (!min || !max) return 0;
+    const long k = fourPerGroup ? 4 : 3;
+    if (groups < 0 || k * groups > arrays->GetNumberOfDefinedVariables()) return 0;
+    for (long s = 0; s < groups; s++)
+        for (long b = 0; b < k; b++) {
+            const long a = b * groups + s;
+            if (min[a] == max[a] && min[a] == UNDEFINED_VALUE) return 0;
+            if (min[a] == kHighLowNeverSet || max[a] == -kHighLowNeverSet) return 0;
+        }
+    return 1;
+}
+
+namespace {
+
+// Chart 88 (positionAlongX) or 89 through the frame the output made.
+void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool positionAlongX)
+{
+    if (!port || !v->chart.dataView) return;
+    BXVirtualDataBase* view = v->chart.dataView;
+    const bool screen = output == ChartOutput::Screen;
+    const int32_t box[1] = {v->chart.picks[0]};
+    if (!ChartVariablesAreChosen(v, box, 1, output, port)) return;
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    HighLowList list;
+    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    int subType = v->GetPallettesPopupMenuValue(0);
+    if (subType < 1 || subType > 3) subType = 1;
+    const long k = subType == 1 ? 3 : 4;
+    const bool unordered = subType == 3;
+    if (k == 3)
+        v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&list.items, &list.count, 0);
+    else
+        v->ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&list.items, &list.count, 0);
+    if (!list.items || list.count < k) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    const long S = list.count / k;
+    std::vector<int32_t> variables(list.items, list.items + list.count);
+    if (S >= 3 && view->DateOrTimeInSelectionList(variables.data() + S, (k - 1) * S)) {
+        if (screen) {
+            v->drawing.paneProblemKind = 1;
+            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        }
+        return;
+    }
+    std::unique_ptr<DefinedDataArrays> data(
+        view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), list.count, 120, 1, v->chart.nameVariable));
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || !v->OkDataForHighlowDFPCharts(data.get(), S, k == 4)) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    MoveThePortOntoTheChart(v, port, output);
+    SeriesArrayRange position, values;
+    RangeOverTheArrays(data.get(), 0, S, &position);
+    RangeOverTheArrays(data.get(), S, (k - 1) * S, &values);
+    const SeriesArrayRange& xr = positionAlongX ? position : values;
+    const SeriesArrayRange& yr = positionAlongX ? values : position;
+    SeriesChartRanges r{xr.min, xr.max, xr.step, yr.min, yr.max, yr.step, xr.logMin, xr.logMax, yr.logMin, yr.logMax,
+                        xr.actualMin, xr.actualMax, yr.actualMin, yr.actualMax, 0, 0, 0};
+    AskForTheSeriesChartAxes(v, S, output, nullptr, false, &r);
+    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    // Titles: the one series' names, else "Selected Variables"; a user's title is kept.
+    if (axes) {
+        std::string positionTitle = "Selected Variables", valueTitle = "Selected Variables";
+        if (S == 1) {
+            const char* p = view->GetPointerToVariableName(box[0]);
+            positionTitle = p ? p : "";
+            valueTitle.clear();
+            for (long b = 1; b < k; b++) {
+                const char* name = view->GetPointerToVariableName(list.items[b]);
+                if (b > 1) valueTitle += " - ";
+                valueTitle += name ? name : "";
+            }
+        }
+        auto title = [](AxisPropertyItem* item, const std::string& text) {
+            if (!item || item->IsTitleDefinedByUser()) return;
+            std::vector<char> copy(text.begin(), text.end());
+            copy.push_back(0);
+            item->SetAxisTitle(copy.data());
+        };
+        const std::string& xTitle = positionAlongX ? positionTitle : valueTitle;
+        const std::string& yTitle = positionAlongX ? valueTitle : positionTitle;
+        title(axes->GetLowerXAxis(), xTitle);
+        title(axes->GetUpperXAxis(), xTitle);
+        title(axes->GetLeftYAxis(), yTitle);
+        title(axes->GetRightYAxis(), yTitle);
+    }
+    const long count = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * S, output);
+    if (!hits) return;
+    struct HighLowHitListRelease {
+        BXGraphicsViewerWindow* v;
+        ShortXYVectorWithDataPointer* list;
+        ~HighLowHitListRelease() { ReleaseTheChartHitList(v, list); }
+    } release{v, hits};
+    char* first = view->GetPointerToVariableName(v->chart.picks[0]);
+    char* second = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
+    SetUpTheSeriesChartWorld(v, port, r, axes, output, first, second);
+    // Legend names of the series, by their position variables.
+    std::vector<char*> names(static_cast<size_t>(S));
+    for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
+    if (!v->mirrors.groupNames) v->mirrors.groupNames = new (std::nothrow) SearchableBxNamedObjectList;
+    v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
+        S, names.data(), v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, v->mirrors.markerTables[0],
+        v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
+        v->mirrors.groupNames);
+    SeriesPassInput in;
+    in.port = port;
+    in.hits = hits;
+    in.objects = count;
+    in.series = S;
+    in.arrayIndex = data->GetDefinedArrayIndex();
+    in.objectList = data->GetTheObjectList();
+    in.names = data->GetDefinedObjectNames();
+    const bool ticks = v->GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;
+    const bool midpoints = v->GetPallettesCheckBoxValue(kHighLowMidpoints) == 1;
+    const bool connect = v->GetPallettesCheckBoxValue(kHighLowConnect) == 1;
+    if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
+        std::vector<int32_t> order(static_cast<size_t>(count));
+        FillInAndOrderIndexListIncreasing(order.data(), static_cast<int32_t>(count));
+        MarkTheRowsOutOfRange(in.objectList, order.data(), count);
+        const DFPRect box = SafeDrawingBox(port);
+        auto pixel = [&](double position, double value, int* h, int* pv) {
+            const double x = positionAlongX ? position : value, y = positionAlongX ? value : position;
+            port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), h, pv);
+        };
+        auto mark = [&](int number, double position, double value, int dh, int dv, const RGBColor& colour) {
+            SymbolMod* m = GetMarkerForPort(number, port);
+            if (!m) return;
+            int h = 0, pv = 0;
+            pixel(position, value, &h, &pv);
+            RGBColor c = colour;
+            m->DrawSymbol(h + dh, pv + dv, 0, &c);
+        };
+        for (long s = 0; s < S; s++) {
+            const int slot = static_cast<int>(s % 256);
+            const double* pos = arrays[s];
+            SortDPFVectorIndex(pos, order.data(), static_cast<int32_t>(count));
+            const int lineType = v->chart.lineType[slot];
+            const RGBColor colour = v->chart.lineColour[slot];
+            const int width = v->chart.lineWidth[slot];
+            auto valuesOf = [&](int32_t row, double* out) {
+                bool defined = pos[row] != UNDEFINED_VALUE;
+                for (long b = 1; b < k; b++) {
+                    out[b - 1] = arrays[b * S + s][row];
+                    defined = defined && out[b - 1] != UNDEFINED_VALUE;
+                }
+                if (defined && unordered) OrderValuesInIncrasingOrder(&out[0], &out[1], &out[2]);
+                return defined;
+            };
+            port->PenThickness(width, width);
+            port->RGBForeColor(&colour);
+            if (connect && lineType != kNoSeriesLine) {
+                ThinnedPolyline line(port, SeriesDashMask(lineType));
+                for (long q = 0; q < count; q++) {
+                    double val[3] = {0, 0, 0};
+                    const int32_t row = order[static_cast<size_t>(q)];
+                    if (!valuesOf(row, val)) continue;
+                    const double middle = k == 3 ? HighLowMid(val[0], val[1]) : val[1];
+                    if (positionAlongX)
+                        line.Add(pos[row], middle);
+                    else
+                        line.Add(middle, pos[row]);
+                }
+            }
+            for (long q = 0; q < count; q++) {
+                const int32_t row = order[static_cast<size_t>(q)];
+                double val[3] = {0, 0, 0};
+                const bool drawable = valuesOf(row, val);
+                ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
+                for (long b = 0; b < k - 1; b++) {
+                    int h = kOffTheChart, pv = kOffTheChart;
+                    if (drawable) pixel(pos[row], val[b], &h, &pv);
+                    const Point p{static_cast<int16_t>(std::clamp(pv, -32768, 32767)),
+                                  static_cast<int16_t>(std::clamp(h, -32768, 32767))};
+                    if (o && drawable && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);
+                    if (!hits->AddNewPair(h, pv, row, in.arrayIndex ? in.arrayIndex[row] : 0, o))
+                        SendCharMessage("Mem err could not add pair");
+                }
+                if (!drawable) continue;
+                const double last = val[k - 2];
+                if (lineType != kNoSeriesLine) {
+                    port->PenThickness(width, width);
+                    port->RGBForeColor(&colour);
+                    ThinnedPolyline bar(port, nullptr);
+                    if (positionAlongX) {
+                        bar.Add(pos[row], val[0]);
+                        bar.Add(pos[row], last);
+                    } else {
+                        bar.Add(val[0], pos[row]);
+                        bar.Add(last, pos[row]);
+                    }
+                }
+                if (ticks) {
+                    const int tick = positionAlongX ? kHighLowTickH : kHighLowTickV;
+                    const int dh = positionAlongX ? 1 : 0, dv = positionAlongX ? 0 : 1;
+                    mark(tick, pos[row], val[0], dh, dv, colour);
+                    mark(tick, pos[row], last, dh, dv, colour);
+                }
+                if (k == 4) mark(kHighLowDot, pos[row], val[1], 0, 0, colour);
+                if (midpoints)
+                    mark(positionAlongX ? kHighLowMidH : kHighLowMidV, pos[row], HighLowMid(val[0], last), 0, 0,
+                         colour);
+            }
+        }
+    }
+    // Halos at every point of a selected object, faint so overlapping points stay legible.
+    RGBColor selection{0, 0, 65535};
+    if (TheGlobalApplicationClass)
+        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    port->PenThickness(1, 1);
+    port->RGBForeColor(&selection, static_cast<float>(std::min(v->window.translucentOpacity, 0.2)));
+    const long perSeries = count * (k - 1);
+    for (int32_t e = 0; e < hits->HowMany(); e++) {
+        int16_t h = 0, pv = 0;
+        auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &pv));
+        const Point p{pv, h};
+        if (h == kOffTheChart || !PtInRect(p, &in.hitRect) || !o || !IsSelected(o)) continue;
+        const int slot = static_cast<int>((perSeries > 0 ? e / perSeries : 0) % 256);
+        int number = o->editableSymbol, size = o->editableSymbolSize;
+        if (v->chart.markersShown[slot] && !ticks) {
+            number = v->mirrors.markerTables[0][slot];
+            size = v->chart.markerSizeStep[slot];
+        }
+        SymbolMod* m = GetMarkerForPort(number, port);
+        if (!m) continue;
+        Rect rect{};
+        m->FillInSymbolLocation(h, pv, size, &rect);
+        port->PaintCircleWithFixedTransparency(&rect);
+    }
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    // The series legend: line samples of the series' own types only with the connecting lines.
+    if (!v->chart.legendShown[0]) {
+        v->drawing.chartLegendDrawn[0] = 0;
+    } else {
+        unsigned char types[256];
+        for (int i = 0; i < 256; i++) types[i] = connect ? v->chart.lineType[i] : 1;
+        DrawTheSeriesLineLegend(v, port, S, names.data(), v->chart.lineColour, types, true);
+    }
+    port->SwitchOffTeporaryLinearMode();
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ high-low X without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorizontalHighLowChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ high-low Y without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalHighLowChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalHighLowChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheHighLowChart(this, frame.Port(), ChartOutput::Screen, true);
+}
+
+void BXGraphicsViewerWindow::NewVerticalHighLowChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheHighLowChart(this, frame.Port(), ChartOutput::Screen, false);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalHighLowChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheHighLowChart(this, frame.Port(), ChartOutput::Print, true);
+}
+
+void BXGraphicsViewerWindow::NewVerticalHighLowChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheHighLowChart(this, frame.Port(), ChartOutput::Print, false);
+}
