@@ -141,6 +141,70 @@ TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndL
     EXPECT_TRUE(PendingKeys().empty());
 }
 
+TEST_F(BinaryScatterTest, MarkersAtTheEndsOfARoundRangeStandWholeOnTheFrameInsideThePaneMargins)
+{
+    // X runs from 1 to 10, values the automatic range keeps as its ends, so the first and
+    // last markers stand on the left and right axis lines. The margin fractions widen the
+    // world around the axes, which keeps the frame inside the pane by that share; they do
+    // not move the axes away from the data. The point rectangle reaches past the frame, so
+    // the end markers are drawn whole rather than cut at the frame.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_EQ(axes->GetLowerXAxis()->GetMin(), 1.0);
+    EXPECT_EQ(axes->GetLowerXAxis()->GetMax(), 10.0);
+    EXPECT_EQ(axes->GetLeftYAxis()->GetMin(), 0.0);
+    EXPECT_EQ(axes->GetLeftYAxis()->GetMax(), 100.0);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    port->GetIntegerCoordinates(1, 0, &left, &bottom);
+    port->GetIntegerCoordinates(10, 100, &right, &top);
+    auto dark = [&](int h, int v) {
+        const uint32_t p = Pixel(h, v);
+        return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160;
+    };
+    auto inkIn = [&](int h0, int h1, int v0, int v1) {
+        int n = 0;
+        for (int v = v0; v <= v1; v++)
+            for (int h = h0; h <= h1; h++) n += dark(h, v);
+        return n;
+    };
+    // The frame's side lines, half-way up where no marker lies.
+    const int middle = (top + bottom) / 2;
+    EXPECT_GT(inkIn(left - 1, left + 1, middle, middle), 0) << "no left frame line at " << left;
+    EXPECT_GT(inkIn(right - 1, right + 1, middle, middle), 0) << "no right frame line at " << right;
+
+    // The frame sits inside the pane by the margin share of the widened world.
+    const longRect pane = viewer->chart.frame;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const double fx = viewer->chart.borderX, fy = viewer->chart.borderY;
+    ASSERT_GT(fx, 0.0);
+    ASSERT_GT(fy, 0.0);
+    const double insetX = (pane.right - pane.left) * fx / (1 + 2 * fx);
+    const double insetY = (pane.bottom - pane.top) * fy / (1 + 2 * fy);
+    EXPECT_NEAR(left - (pane.left + gx), insetX, 2);
+    EXPECT_NEAR(pane.right + gx - right, insetX, 2);
+    EXPECT_NEAR(top - (pane.top + gy), insetY, 2);
+    EXPECT_NEAR(pane.bottom + gy - bottom, insetY, 2);
+
+    // The first (1, 1) and last (10, 100) markers are centred on the frame's side lines.
+    ShortXYVectorWithDataPointer* hits = Hits();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_EQ(hits->HowMany(), 9);
+    int16_t h0 = 0, v0 = 0, h8 = 0, v8 = 0;
+    ASSERT_NE(hits->GetXAndYAndData(0, &h0, &v0), nullptr);
+    ASSERT_NE(hits->GetXAndYAndData(8, &h8, &v8), nullptr);
+    EXPECT_EQ(h0, left);
+    EXPECT_EQ(h8, right);
+    EXPECT_EQ(v8, top);
+    EXPECT_LT(v0, bottom);  // y = 1 lies just above the frame's foot at 0
+    // The last marker shows its outer half beyond the right and top frame lines, where the
+    // right Y and upper X axes draw neither ticks nor labels.
+    EXPECT_GT(inkIn(right + 3, right + 10, v8 - 8, v8 + 8), 4) << "the last marker is cut at the right frame line";
+    EXPECT_GT(inkIn(h8 - 8, h8 + 8, top - 10, top - 3), 4) << "the last marker is cut at the top frame line";
+}
+
 // A variable of one value gets an axis a unit either side of it in four steps, so its five
 // labels stand apart instead of twenty-one printed over each other.
 TEST_F(BinaryScatterTest, AOneValuedXVariableGetsAnAxisOfAFewStepsAroundItsValue)
