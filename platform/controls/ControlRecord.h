@@ -123,7 +123,8 @@ bool IsTextKind(OSType kind);
 bool IsEditKind(OSType kind);
 // Sends 'cntl' 1 for the part (and 'cmds' 1 when the control has a command ID).
 void SendControlHit(OpaqueControlRef* c, ControlPartCode part);
-void SendControlTrack(OpaqueControlRef* c, ControlPartCode part);
+// Sends 'cntl' 51 for the part; noErr when a handler did the tracking.
+OSStatus SendControlTrack(OpaqueControlRef* c, ControlPartCode part);
 // The value held in [minimum, maximum].
 int32_t Clamp(const OpaqueControlRef* c, int32_t v);
 // Called when the user changed the widget: the model takes the new value or text.
