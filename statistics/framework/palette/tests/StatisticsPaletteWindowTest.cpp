@@ -1,7 +1,8 @@
 // The statistics palette window with its widgets under the virtual X server: creation, a
 // method's controls slid in and read back as the user left them, Compute between its
 // separator lines, switching away and back, the data view's changes, the results text
-// growing at its end, and pictures of the palette to look at.
+// growing at its end, pictures of the palette to look at, and a splitter dragged by the X
+// server's own pointer (that suite runs on its own: it holds the pointer).
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 
 #include "app/main/LaunchScreenshot.h"
@@ -16,7 +17,9 @@
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
+#include "tests/support/XTestPointer.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -377,6 +380,66 @@ TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)
     GetControlBounds(palette->splitterBar, &bar);
     EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
     EXPECT_EQ(browser.bottom, bar.top - 6);
+}
+
+class StatisticsPaletteRealInputTest : public StatisticsPaletteWindowTest {
+protected:
+    void SetUp() override
+    {
+        StatisticsPaletteWindowTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+        UseRealClock();
+    }
+};
+
+// The pointer's moves after the press, one a timer step while the splitter tracks, then the
+// release.
+struct SplitterDragPlan {
+    int h = 0, v = 0, step = 0, stepPixels = 10, steps = 4;
+    bool released = false;
+};
+
+gboolean StepTheSplitterDrag(gpointer data)
+{
+    auto* plan = static_cast<SplitterDragPlan*>(data);
+    if (++plan->step <= plan->steps) {
+        xtestpointer::MoveTo(plan->h, plan->v + plan->stepPixels * plan->step);
+        return G_SOURCE_CONTINUE;
+    }
+    xtestpointer::Button(1, false);
+    plan->released = true;
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(StatisticsPaletteRealInputTest, ARealPressAndDragOnTheSplitterMovesThePaneAndTheReleaseEndsIt)
+{
+    MoveWindow(palette->GetWindowPtr(), 40, 60, true);
+    PumpFor(300);
+    Rect bar = {}, content = {};
+    GetControlBounds(palette->splitterBar, &bar);
+    GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
+    const int before = palette->GetPaneSplitPosition();
+    SplitterDragPlan plan;
+    plan.h = content.left + (bar.left + bar.right) / 2;
+    plan.v = content.top + (bar.top + bar.bottom) / 2;
+    xtestpointer::MoveTo(plan.h, plan.v);
+    PumpFor(100);
+    g_timeout_add(60, StepTheSplitterDrag, &plan);
+    xtestpointer::Button(1, true);
+    for (int k = 0; k < 200 && !plan.released; ++k) PumpFor(20);
+    PumpFor(200);
+    ASSERT_TRUE(plan.released);
+    EXPECT_EQ(palette->GetPaneSplitPosition(), before + plan.stepPixels * plan.steps);
+    GetControlBounds(palette->splitterBar, &bar);
+    EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
+    EXPECT_FALSE(IsMouseTrackingActive()) << "the release ended the tracking and its grab";
+    EXPECT_EQ(SaveScreenToPNG(ReviewPicturePath("statistics_palette_splitter_dragged.png").c_str()), 1);
+
+    // After the release the pointer's moves leave the pane where it is.
+    xtestpointer::MoveTo(plan.h, plan.v + 90);
+    PumpFor(200);
+    EXPECT_EQ(palette->GetPaneSplitPosition(), before + plan.stepPixels * plan.steps);
 }
 
 } // namespace
