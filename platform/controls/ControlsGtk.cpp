@@ -275,6 +275,7 @@ void OnBufferChanged(GtkTextBuffer* buffer, gpointer data)
 {
     OpaqueControlRef* c = From(data);
     if (!c || c->syncing) return;
+    RememberTextForUndo(c);   // the model still holds the text before the user's change
     GtkTextIter a, b;
     gtk_text_buffer_get_bounds(buffer, &a, &b);
     gchar* text = gtk_text_buffer_get_text(buffer, &a, &b, FALSE);
