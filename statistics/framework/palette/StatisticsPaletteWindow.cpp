@@ -7,14 +7,19 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/MethodStatDrawer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -383,4 +388,102 @@ std::string NewStatisticsPaletteWindow::ResultsText()
     std::string text;
     if (resultsTextView) PlatformGetControlText(resultsTextView, &text);
     return text;
+}
+
+// ---- edit commands on the results text -----------------------------------------------------------------
+
+namespace {
+
+// The results text's selection; empty when there is none or no text view.
+std::string StatResultsSelection(HIViewRef view)
+{
+    std::string text;
+    size_t start = 0, end = 0;
+    if (!view || !PlatformGetControlText(view, &text) || !PlatformGetControlTextSelection(view, &start, &end) ||
+        end <= start)
+        return "";
+    return text.substr(start, end - start);
+}
+
+void StatEmptyTheInternalClipboard()
+{
+    if (InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr)
+        clipboard->RemoveAllAllocations();
+}
+
+// The whole selection goes to the system clipboard as UTF-8 text (no length limit: a copy
+// of a long output keeps its end).
+void StatCopyToTheScrap(const std::string& text)
+{
+    ScrapRef scrap = nullptr;
+    if (ClearCurrentScrap() != noErr || GetCurrentScrap(&scrap) != noErr ||
+        PutScrapFlavor(scrap, 'TEXT', 0, static_cast<Size>(text.size()), text.data()) != noErr)
+        SendCharMessage("Stat copy failed");
+}
+
+} // namespace
+
+int NewStatisticsPaletteWindow::DoYouHaveTheGlobalKBAndUserFocusForCommands()
+{
+    if (!platformWindow || !resultsTextView || GetUserFocusWindow() != platformWindow) return 0;
+    ControlRef focus = nullptr;
+    return GetKeyboardFocus(platformWindow, &focus) == noErr && focus == resultsTextView ? 1 : 0;
+}
+
+int NewStatisticsPaletteWindow::CanYouCopy()
+{
+    return DoYouHaveTheGlobalKBAndUserFocusForCommands() && !StatResultsSelection(resultsTextView).empty() ? 1 : 0;
+}
+
+int NewStatisticsPaletteWindow::CanYouPaste()
+{
+    return DoYouHaveTheGlobalKBAndUserFocusForCommands() && TXNIsScrapPastable() ? 1 : 0;
+}
+
+int NewStatisticsPaletteWindow::CanYouUndo()
+{
+    if (currentMethod && currentMethod->CanYouUndo()) return 0;
+    return DoYouHaveTheGlobalKBAndUserFocusForCommands() && PlatformCanUndoControlText(resultsTextView) ? 1 : 0;
+}
+
+void NewStatisticsPaletteWindow::DoCopyCommand()
+{
+    StatEmptyTheInternalClipboard();
+    const std::string selected = StatResultsSelection(resultsTextView);
+    if (!selected.empty()) StatCopyToTheScrap(selected);
+}
+
+void NewStatisticsPaletteWindow::DoCutCommand()
+{
+    StatEmptyTheInternalClipboard();
+    const std::string selected = StatResultsSelection(resultsTextView);
+    if (selected.empty()) return;
+    StatCopyToTheScrap(selected);
+    PlatformReplaceControlTextSelection(resultsTextView, "");
+}
+
+void NewStatisticsPaletteWindow::DoClearCommand()
+{
+    StatEmptyTheInternalClipboard();
+    if (!StatResultsSelection(resultsTextView).empty()) PlatformReplaceControlTextSelection(resultsTextView, "");
+}
+
+void NewStatisticsPaletteWindow::DoPasteCommand()
+{
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    if (!resultsTextView || !clipboard || !TXNIsScrapPastable()) return;
+    long size = 0;
+    Handle pasted = clipboard->GetUnicodeOrTEXTDataFromExternalClipboard(&size);
+    if (!pasted) return;
+    std::string insert;
+    if (*pasted && size > 0) insert.assign(*pasted, static_cast<size_t>(size));
+    DisposeHandle(pasted);
+    insert.resize(std::min(insert.find('\0'), insert.size()));   // text ends at a NUL
+    insert = StatisticsResultTextAsUTF8(insert.data(), static_cast<long>(insert.size()));
+    if (!insert.empty()) PlatformReplaceControlTextSelection(resultsTextView, insert);
+}
+
+void NewStatisticsPaletteWindow::DoUndoCommand()
+{
+    if (CanYouUndo()) PlatformUndoControlText(resultsTextView);
 }

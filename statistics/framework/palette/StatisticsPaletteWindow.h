@@ -107,6 +107,17 @@ public:
     void InsertTextInResultBox(char* text, long length) override;
     std::string ResultsText();
 
+    // ---- edit commands on the results text
+    void DoUndoCommand() override;
+    void DoCopyCommand() override;
+    void DoCutCommand() override;
+    void DoPasteCommand() override;
+    void DoClearCommand() override;
+    int CanYouCopy() override;
+    int CanYouPaste() override;
+    int CanYouUndo() override;
+    int DoYouHaveTheGlobalKBAndUserFocusForCommands() override;
+
     // ---- control announcements and their build
     int InstallVariablesBrowserInStatPalette(int index, char* title, unsigned long flags) override;
     int InstallActionButtonRowInStatPalette(int row, char** titles, int count) override;

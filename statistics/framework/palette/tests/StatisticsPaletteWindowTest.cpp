@@ -13,6 +13,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/menus/Menus.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
 #include "platform/testing/TestFixtures.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
@@ -22,6 +24,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -357,6 +360,64 @@ TEST_F(StatisticsPaletteWindowTest, ResultsGoToTheEndWhileTheCaretStandsElsewher
     char roman[] = "\x8a\n";
     palette->InsertTextInResultBox(roman, 2);
     EXPECT_EQ(palette->ResultsText().substr(palette->ResultsText().size() - 3), "\xC3\xA4\n");
+}
+
+std::string StatScrapText()
+{
+    ScrapRef scrap = nullptr;
+    Size size = 0;
+    if (GetCurrentScrap(&scrap) != noErr || GetScrapFlavorSize(scrap, 'TEXT', &size) != noErr || size <= 0) return "";
+    std::string text(static_cast<size_t>(size), '\0');
+    if (GetScrapFlavorData(scrap, 'TEXT', &size, text.data()) != noErr) return "";
+    text.resize(static_cast<size_t>(size));
+    return text;
+}
+
+TEST_F(StatisticsPaletteWindowTest, EditCommandsActOnTheResultsSelectionAndUndoTakesTheLastEditBack)
+{
+    char line[] = "alpha beta gamma\n";
+    palette->InsertTextInResultBox(line, static_cast<long>(std::strlen(line)));
+    const std::string before = palette->ResultsText();
+    const size_t beta = before.find("beta");
+    ASSERT_NE(beta, std::string::npos);
+    PlatformSetControlTextSelection(palette->resultsTextView, beta, beta + 4);
+    EXPECT_EQ(palette->CanYouCopy(), 0) << "without the focus";
+    EXPECT_EQ(palette->DoYouHaveTheGlobalKBAndUserFocusForCommands(), 0);
+
+    ASSERT_EQ(SetUserFocusWindow(palette->GetWindowPtr()), noErr);
+    ASSERT_EQ(SetKeyboardFocus(palette->GetWindowPtr(), palette->resultsTextView, kControlFocusNextPart), noErr);
+    EXPECT_EQ(palette->DoYouHaveTheGlobalKBAndUserFocusForCommands(), 1);
+    PlatformSetControlTextSelection(palette->resultsTextView, beta, beta + 4);   // the focus selected all
+    EXPECT_EQ(palette->CanYouCopy(), 1);
+    EXPECT_EQ(palette->CanYouUndo(), 0) << "appended results are no edit of the user's";
+    palette->DoCutCommand();
+    EXPECT_EQ(StatScrapText(), "beta");
+    EXPECT_EQ(palette->ResultsText(), before.substr(0, beta) + before.substr(beta + 4));
+    EXPECT_EQ(palette->CanYouCopy(), 0) << "the caret stands where beta was";
+    ASSERT_EQ(palette->CanYouUndo(), 1);
+    palette->DoUndoCommand();
+    EXPECT_EQ(palette->ResultsText(), before);
+    EXPECT_EQ(palette->CanYouUndo(), 0) << "one level";
+
+    // Paste replaces the selection; Clear removes it; a result arriving drops the undo.
+    PlatformSetControlTextSelection(palette->resultsTextView, 0, 5);
+    ASSERT_EQ(palette->CanYouPaste(), 1);
+    palette->DoPasteCommand();
+    const std::string pasted = "beta" + before.substr(5);
+    EXPECT_EQ(palette->ResultsText(), pasted);
+    PlatformSetControlTextSelection(palette->resultsTextView, 0, 4);
+    palette->DoCopyCommand();
+    palette->DoClearCommand();
+    EXPECT_EQ(palette->ResultsText(), before.substr(5));
+    palette->DoUndoCommand();
+    EXPECT_EQ(palette->ResultsText(), pasted);
+    PlatformSetControlTextSelection(palette->resultsTextView, 0, 4);
+    palette->DoClearCommand();
+    char more[] = "delta\n";
+    palette->InsertTextInResultBox(more, 6);
+    EXPECT_EQ(palette->CanYouUndo(), 0);
+    palette->DoUndoCommand();
+    EXPECT_EQ(palette->ResultsText(), before.substr(5) + "delta\n") << "the later result stays";
 }
 
 TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)
