@@ -15,10 +15,12 @@
 #include "platform/menus/Menus.h"
 #include "platform/scrap/Scrap.h"
 #include "platform/windows/Windows.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
+#include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
 #include "tests/support/XTestPointer.h"
 
 #include <glib.h>
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -360,6 +363,86 @@ TEST_F(StatisticsPaletteWindowTest, ResultsGoToTheEndWhileTheCaretStandsElsewher
     char roman[] = "\x8a\n";
     palette->InsertTextInResultBox(roman, 2);
     EXPECT_EQ(palette->ResultsText().substr(palette->ResultsText().size() - 3), "\xC3\xA4\n");
+}
+
+// Two browsers and the training and prediction wells, as a method with a second data set.
+class TrainingFileMethod : public StatisticsBaseClass {
+public:
+    explicit TrainingFileMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Training");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "X", y[] = "Y", compute[] = "Compute", training[] = "Training file", prediction[] = "Prediction file";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 9);
+        parent->InstallVariablesBrowserInStatPalette(1, y, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->InstallStaticTextImageWell(0, training);
+        parent->InstallStaticTextImageWell(1, prediction);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
+TEST_F(StatisticsPaletteWindowTest, TheTrainingFileChooserOffersOtherWorksheetsAndJoinsTheirVariables)
+{
+    palette->SetTheDrawersSelection(1, AddAndSelect(new TrainingFileMethod(palette.get())));
+    ASSERT_EQ(palette->InsertTheDrawersMethod(), 1);
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 2u);
+
+    // The viewer's own worksheet is no candidate.
+    ScriptStandardAlert(1);
+    EXPECT_EQ(palette->DoOpenFileSelecter(1, view), 0);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title.rfind("A PLS training data set should not be included", 0), 0u)
+        << ModalTranscript().back().title;
+    EXPECT_EQ(palette->GetFileSelecter(), nullptr);
+
+    ASSERT_NE(sheets->AddWorksheet("Training", {{"Extra", kBXSubNumbers, {"1", "2"}},
+                                                {"B", kBXSubNumbers, {"3", "4"}}}),
+              nullptr);
+    ASSERT_EQ(palette->DoOpenFileSelecter(1, view), 1);
+    SelectPipelineFileMembersForDataManipulator* chooser = palette->GetFileSelecter();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->TitleOfRow(1), "Training");
+    EXPECT_EQ(chooser->TitleOfRow(2), "untitled") << "one candidate";
+    EXPECT_EQ(palette->DoOpenFileSelecter(1, view), 0) << "one chooser at a time";
+    const DataBrowserItemID first = 1;
+    SetDataBrowserSelectedItems(chooser->GetList(), 1, &first, kDataBrowserItemsAssign);
+    palette->MovableModalDialogWasHit(1);
+    palette->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(palette->GetFileSelecter(), nullptr);
+
+    BaseWindow* training = nullptr;
+    SearchableBxNamedObjectList* names = nullptr;
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    ASSERT_NE(training, nullptr);
+    ASSERT_NE(names, nullptr);
+    std::vector<std::string> joined;
+    for (int32_t i = 0; i < names->Howmany(); ++i) joined.push_back(names->GetPointerToTextAbsolutePos(i));
+    EXPECT_EQ(joined, (std::vector<std::string>{"A", "B", "C", "Extra"})) << "the viewer's names first, each once";
+    EXPECT_EQ(palette->BrowserCellText(palette->browserControls[1], 4, 'vals'), "Extra");
+    EXPECT_EQ(palette->controls.textWells[0], "Training");
+
+    // The prediction file names its well only.
+    ASSERT_EQ(palette->DoOpenFileSelecter(0, view), 1);
+    SetDataBrowserSelectedItems(palette->GetFileSelecter()->GetList(), 1, &first, kDataBrowserItemsAssign);
+    palette->MovableModalDialogWasHit(1);
+    palette->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(palette->controls.textWells[1], "Training");
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    EXPECT_EQ(names->Howmany(), 4);
+
+    // Cancel leaves everything as it was.
+    ASSERT_EQ(palette->DoOpenFileSelecter(1, view), 1);
+    palette->MovableModalDialogWasHit(2);
+    palette->CloseDownYourMovableModalDialog();
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    EXPECT_EQ(names->Howmany(), 4);
 }
 
 std::string StatScrapText()
