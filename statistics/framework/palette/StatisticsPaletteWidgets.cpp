@@ -531,11 +531,7 @@ long NewStatisticsPaletteWindow::BrowserRowCount(size_t j)
     case 1:
         if (j == 1 && trainingWindow && trainingVariableNames) return trainingVariableNames->Howmany();
         return dataView->GetTheNumberOfVariables();
-    case 0: {
-        int sheets = 0, databases = 0;
-        dataView->GetNumberOfSheetsAndDatabases(&sheets, &databases);
-        return sheets + databases;
-    }
+    case 0: return dataView->GetNumberOfVirtualsSourceObjects();
     case 2: return dataView->GetTheNumberOfObjects();
     default: return 0;
     }
@@ -578,10 +574,11 @@ std::string NewStatisticsPaletteWindow::BrowserCellText(ControlRef browser, Data
     }
     case kStatTypeColumn: return StatVariableTypeCell(dataView, position);
     case kStatSourceColumn: {
-        // The member's name: a worksheet's title first, then the databases.
-        int sheets = 0, databases = 0;
-        dataView->GetNumberOfSheetsAndDatabases(&sheets, &databases);
-        shown = position >= 0 && position < sheets + databases ? "Unknown" : "";
+        // The member's name: the worksheets first, then the databases.
+        if (position < 0 || position >= dataView->GetNumberOfVirtualsSourceObjects()) return "";
+        char name[1024] = "";
+        dataView->CopySourceObjectsNameAsUTF8(position, name);
+        shown = name;
         break;
     }
     case kStatObjectColumn: {

@@ -445,6 +445,44 @@ TEST_F(StatisticsPaletteWindowTest, TheTrainingFileChooserOffersOtherWorksheetsA
     EXPECT_EQ(names->Howmany(), 4);
 }
 
+// One browser of the view's member worksheets and databases.
+class SourcesBrowserMethod : public StatisticsBaseClass {
+public:
+    explicit SourcesBrowserMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Sources");
+    }
+    int IsTheBrowserAStandardVariableBrowser(long) override { return 0; }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char sources[] = "Sources", compute[] = "Compute";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, sources, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
+TEST_F(StatisticsPaletteWindowTest, TheSourcesBrowserNamesTheViewsMemberWorksheets)
+{
+    palette->SetTheDrawersSelection(1, AddAndSelect(new SourcesBrowserMethod(palette.get())));
+    ASSERT_EQ(palette->InsertTheDrawersMethod(), 1);
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 1u);
+    ItemCount rows = 0;
+    GetDataBrowserItemCount(palette->browserControls[0], kDataBrowserNoItem, false, kDataBrowserItemAnyState, &rows);
+    EXPECT_EQ(rows, 1u);
+    EXPECT_EQ(view->GetNumberOfVirtualsSourceObjects(), 1);
+    EXPECT_EQ(view->GetNumberOfDatabases(), 0);
+    EXPECT_EQ(palette->BrowserCellText(palette->browserControls[0], 1, 'SdIv'), "Data") << "the window's title";
+    EXPECT_EQ(palette->BrowserCellText(palette->browserControls[0], 2, 'SdIv'), "");
+    char name[1024] = "";
+    view->CopySourceObjectsNameAsUTF8(5, name);
+    EXPECT_STREQ(name, "Unknown");
+}
+
 std::string StatScrapText()
 {
     ScrapRef scrap = nullptr;
