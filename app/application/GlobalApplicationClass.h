@@ -1426,6 +1426,9 @@ public:
     // The candidate sources (at least one object and one variable) in registration order,
     // owned by the caller; null when there are none.
     VoidPointerStack* CreateSourceListForNewUser();
+    // The same sources as a new array (the caller deletes it, not the windows) with their
+    // count; null and 0 when there are none or memory fails.
+    BaseWindow** CreateBaseWindowSourceListForNewUser(long* count);
     // The registered sources whose files (when every entry carries an FSSpec) or titles the
     // list names; a new array owned by the caller, or null.
     BaseWindow** CreateWindowListWhichMacthThisNameList(SearchableBxNamedObjectList* list, long* count);

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -113,6 +114,19 @@ VoidPointerStack* GlobalApplicationClass::CreateSourceListForNewUser()
         return nullptr;
     }
     return list;
+}
+
+BaseWindow** GlobalApplicationClass::CreateBaseWindowSourceListForNewUser(long* count)
+{
+    if (count) *count = 0;
+    std::unique_ptr<VoidPointerStack> sources(CreateSourceListForNewUser());
+    if (!sources) return nullptr;
+    const int32_t n = sources->Howmany();
+    auto* windows = new (std::nothrow) BaseWindow*[static_cast<size_t>(n)];
+    if (!windows) return nullptr;
+    for (int32_t i = 0; i < n; ++i) windows[i] = static_cast<BaseWindow*>(sources->GetItem(i));
+    if (count) *count = n;
+    return windows;
 }
 
 BaseWindow** GlobalApplicationClass::CreateWindowListWhichMacthThisNameList(SearchableBxNamedObjectList* list,

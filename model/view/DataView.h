@@ -82,6 +82,12 @@ public:
     BXDataBaseMainContainer* GetDatabase(int i) { return databases[i]; }
     void GetNumberOfSheetsAndDatabases(int* sheetNumber, int* databaseNumber);
     void** CreateListOfVoidBaseWindowPointersForMembers(long* count);
+    // Member worksheets plus member databases, and the databases alone.
+    long GetNumberOfVirtualsSourceObjects() { return sheetCount + databaseCount; }
+    long GetNumberOfDatabases() { return databaseCount; }
+    // Member i's name (worksheets first, then databases) into out, 1024 bytes: the file name
+    // of its window, else the window's title, else "Unknown" (also for i out of range).
+    void CopySourceObjectsNameAsUTF8(long i, char* out);
     int ReOrderSheetsAndDataBases(const int32_t* sheetOrder, long sheetOrderCount, const int32_t* databaseOrder,
                                   long databaseOrderCount);
     int AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other);

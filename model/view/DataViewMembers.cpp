@@ -210,6 +210,19 @@ void** BXVirtualDataBase::CreateListOfVoidBaseWindowPointersForMembers(long* cou
     return windows;
 }
 
+void BXVirtualDataBase::CopySourceObjectsNameAsUTF8(long i, char* out)
+{
+    constexpr size_t kSourceNameSize = 1024;
+    if (!out) return;
+    BaseWindow* window = nullptr;
+    if (i >= 0 && i < sheetCount && sheets[i]) window = sheets[i]->GetOwnerBaseWindow();
+    else if (i >= sheetCount && i < sheetCount + databaseCount && databases[i - sheetCount])
+        window = databases[i - sheetCount]->GetOwnerBaseWindow();
+    if (window && window->FillInYourAssociatedFileNameAsUTF8(out, kSourceNameSize) && out[0]) return;
+    const char* title = window ? window->GetPointerToWindowTitle() : nullptr;
+    CopyTextWithinSize(out, kSourceNameSize, title && title[0] ? title : "Unknown");
+}
+
 int BXVirtualDataBase::ReOrderSheetsAndDataBases(const int32_t* sheetOrder, long sheetOrderCount,
                                                  const int32_t* databaseOrder, long databaseOrderCount)
 {

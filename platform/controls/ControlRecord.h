@@ -55,6 +55,11 @@ struct OpaqueControlRef {
     bool singleLine = false;
     bool locked = false;
     ControlKeyFilterUPP keyFilter = nullptr;
+    // The single-level undo of plain text: the text and selection before the last edit by
+    // the user (typing, or a replacement TextViewAccess.h makes for an edit command).
+    bool canUndo = false;
+    std::string undoText;
+    size_t undoSelStart = 0, undoSelEnd = 0;
     // Styled text views (TextViewStyles.h): runs and paragraph records over `text`.
     bool styled = false;
     std::vector<StyledTextRun> runs;
@@ -123,7 +128,8 @@ bool IsTextKind(OSType kind);
 bool IsEditKind(OSType kind);
 // Sends 'cntl' 1 for the part (and 'cmds' 1 when the control has a command ID).
 void SendControlHit(OpaqueControlRef* c, ControlPartCode part);
-void SendControlTrack(OpaqueControlRef* c, ControlPartCode part);
+// Sends 'cntl' 51 for the part; noErr when a handler did the tracking.
+OSStatus SendControlTrack(OpaqueControlRef* c, ControlPartCode part);
 // The value held in [minimum, maximum].
 int32_t Clamp(const OpaqueControlRef* c, int32_t v);
 // Called when the user changed the widget: the model takes the new value or text.
@@ -153,6 +159,9 @@ void GtkPullText(OpaqueControlRef* c);
 void GtkApplyTextViewStyles(OpaqueControlRef* c);
 void PullTextViewStyles(OpaqueControlRef* c);
 void ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::string& insert);
+// Keeps the text and selection as they are now as the one edit an undo takes back (plain
+// text only: a styled view offers no undo).
+void RememberTextForUndo(OpaqueControlRef* c);
 // The widget's minimum size; false headless.
 bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline);
 

@@ -241,6 +241,7 @@ void OnBufferChanged(GtkTextBuffer* buffer, gpointer data)
 {
     OpaqueControlRef* c = ControlFromSignal(data);
     if (!c || c->syncing) return;
+    RememberTextForUndo(c);   // the model still holds the text before the user's change
     GtkTextIter a, b;
     gtk_text_buffer_get_bounds(buffer, &a, &b);
     gchar* text = gtk_text_buffer_get_text(buffer, &a, &b, FALSE);
@@ -261,24 +262,58 @@ void OnBufferInsert(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint
     gtk_text_buffer_insert(buffer, where, out.data(), static_cast<gint>(out.size()));
 }
 
+// The control whose tracking handler runs from its press (compared only, never used: the
+// handler may dispose of it).
+const OpaqueControlRef* gControlTrackingItsPress = nullptr;
+
 gboolean OnRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     OpaqueControlRef* c = ControlFromSignal(data);
-    return c && ev->type == GDK_BUTTON_RELEASE ? PassToTheContent(c, ev) : FALSE;
+    if (!c || ev->type != GDK_BUTTON_RELEASE) return FALSE;
+    if (c == gControlTrackingItsPress) {
+        // The release that ends the tracking is the queue's mouse-up, as the canvas reports it.
+        GtkWidget* canvas = GetWindowCanvas(c->window);
+        if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
+        return TRUE;
+    }
+    return PassToTheContent(c, ev);
+}
+
+// A control with a tracking handler of its own (a splitter, a well that pops up its menu)
+// tracks the mouse from the press, as 'cntl' 51: a button widget would report it only once
+// released. A handler that answers noErr did the tracking, so the widget never sees the
+// press and no hit follows.
+gboolean TakeThePressAsTracking(OpaqueControlRef* c, GdkEventButton* ev)
+{
+    if (ev->button != 1 || !EventTargetItselfHasHandlerFor(GetControlEventTarget(c), kEventClassControl,
+                                                           kEventControlTrack))
+        return FALSE;
+    if (!IsControlActive(c) || !IsControlEnabled(c)) return TRUE;
+    // The tracker counts from a held button at the press.
+    const bool wasDown = IsButtonDownState();
+    const Point global{static_cast<int32_t>(ev->y_root), static_cast<int32_t>(ev->x_root)};
+    SetCurrentMouseState(global, true);
+    const OpaqueControlRef* outer = gControlTrackingItsPress;
+    gControlTrackingItsPress = c;
+    const bool taken = SendControlTrack(c, kControlButtonPart) == noErr;
+    gControlTrackingItsPress = outer;
+    if (!taken) SetCurrentMouseState(global, wasDown);
+    return taken;
 }
 
 // A press on a control goes to the control's handlers (then its window's) as 'mous' 1
 // before GTK's own handling; a handler that takes it keeps it from the widget.
-gboolean OnPress(GtkWidget*, GdkEventButton* ev, gpointer data)
+gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
 {
     OpaqueControlRef* c = ControlFromSignal(data);
     if (!c) return FALSE;
     if (ev->type != GDK_BUTTON_PRESS) return PassToTheContent(c, ev);  // double clicks are timed by the tracker
-    static GdkEventButton* last = nullptr;
-    static guint32 lastTime = 0;
-    if (last == ev && lastTime == ev->time) return FALSE;  // already offered by an inner widget
-    last = ev;
-    lastTime = ev->time;
+    if (c->inner && c->inner != c->widget && widget != c->inner) {
+        // A press on the inner widget bubbling up was offered there already. (The event's
+        // address and time cannot tell: sent events all carry time 0 and addresses recur.)
+        GtkWidget* target = gtk_get_event_widget(reinterpret_cast<GdkEvent*>(ev));
+        if (target && (target == c->inner || gtk_widget_is_ancestor(target, c->inner))) return FALSE;
+    }
     EventRef event = nullptr;
     if (CreateEvent(nullptr, kEventClassMouse, kEventMouseDown, 0, 0, &event) != noErr) return FALSE;
     Point global{static_cast<int32_t>(ev->y_root), static_cast<int32_t>(ev->x_root)};
@@ -299,7 +334,9 @@ gboolean OnPress(GtkWidget*, GdkEventButton* ev, gpointer data)
     ReleaseEvent(event);
     if (status == noErr) return TRUE;
     c = ControlFromSignal(data);
-    return c ? PassToTheContent(c, ev) : FALSE;
+    if (!c) return FALSE;
+    if (PassToTheContent(c, ev)) return TRUE;
+    return TakeThePressAsTracking(c, ev);
 }
 
 // Typed text goes to the focused control's handlers as 'text' 2 first.

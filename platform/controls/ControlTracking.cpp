@@ -287,6 +287,7 @@ int PlatformTypeIntoControl(ControlRef control, const char* utf8)
     if (c->styled) PullTextViewStyles(c);
     else GtkPullText(c);
     std::string in = IsValidUTF8(utf8) ? std::string(utf8) : MacRomanToUTF8(utf8);
+    RememberTextForUndo(c);
     // A backspace (8) or delete (127) removes the selection or the character before the caret.
     std::string pending;
     auto flush = [&]() {

@@ -378,15 +378,17 @@ void SendControlHit(OpaqueControlRef* c, ControlPartCode part)
     ReleaseEvent(event);
 }
 
-void SendControlTrack(OpaqueControlRef* c, ControlPartCode part)
+OSStatus SendControlTrack(OpaqueControlRef* c, ControlPartCode part)
 {
     ControlRef ref = c;
     EventRef event = nullptr;
-    if (CreateEvent(nullptr, kEventClassControl, kEventControlTrack, 0, 0, &event) != noErr) return;
+    OSStatus status = CreateEvent(nullptr, kEventClassControl, kEventControlTrack, 0, 0, &event);
+    if (status != noErr) return status;
     SetEventParameter(event, kEventParamDirectObject, typeControlRef, sizeof ref, &ref);
     SetEventParameter(event, kEventParamControlPart, typeControlPartCode, sizeof part, &part);
-    SendEventToEventTarget(event, GetControlEventTarget(c));
+    status = SendEventToEventTarget(event, GetControlEventTarget(c));
     ReleaseEvent(event);
+    return status;
 }
 
 void WidgetValueChanged(OpaqueControlRef* c, int32_t value, bool sendHit, ControlPartCode part)

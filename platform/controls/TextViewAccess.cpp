@@ -73,7 +73,54 @@ int PlatformAppendControlText(ControlRef control, const std::string& utf8)
     }
     c->selStart = keepStart;
     c->selEnd = keepEnd;
+    c->canUndo = false;
     GtkSyncSelection(c);
+    return 1;
+}
+
+namespace {
+
+// The model's text and selection onto the widget.
+void PutTheTextOnTheWidget(OpaqueControlRef* c)
+{
+    if (c->styled) GtkApplyTextViewStyles(c);
+    else GtkSyncText(c);
+    GtkSyncSelection(c);
+}
+
+} // namespace
+
+int PlatformReplaceControlTextSelection(ControlRef control, const std::string& utf8)
+{
+    OpaqueControlRef* c = TextControl(control);
+    if (!c) return 0;
+    if (c->styled) PullTextViewStyles(c);
+    else GtkPullText(c);
+    size_t a = UTF8CutLength(c->text, c->selStart), b = UTF8CutLength(c->text, c->selEnd);
+    if (b < a) std::swap(a, b);
+    RememberTextForUndo(c);
+    ReplaceControlText(c, a, b, utf8);
+    c->selStart = c->selEnd = a + utf8.size();
+    PutTheTextOnTheWidget(c);
+    return 1;
+}
+
+int PlatformCanUndoControlText(ControlRef control)
+{
+    OpaqueControlRef* c = TextControl(control);
+    return c && c->canUndo ? 1 : 0;
+}
+
+int PlatformUndoControlText(ControlRef control)
+{
+    OpaqueControlRef* c = TextControl(control);
+    if (!c || !c->canUndo) return 0;
+    c->canUndo = false;
+    c->text.swap(c->undoText);
+    c->undoText.clear();
+    c->selStart = std::min(c->undoSelStart, c->text.size());
+    c->selEnd = std::min(c->undoSelEnd, c->text.size());
+    PutTheTextOnTheWidget(c);
     return 1;
 }
 

@@ -78,6 +78,15 @@ void controls_internal::PullTextViewStyles(OpaqueControlRef* c)
     c->paragraphs.swap(s.paragraphs);
 }
 
+void controls_internal::RememberTextForUndo(OpaqueControlRef* c)
+{
+    c->canUndo = !c->styled;
+    if (!c->canUndo) return;
+    c->undoText = c->text;
+    c->undoSelStart = c->selStart;
+    c->undoSelEnd = c->selEnd;
+}
+
 void controls_internal::ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::string& insert)
 {
     if (!c->styled) {

@@ -270,6 +270,14 @@ bool EventTargetHasHandlerFor(EventTargetRef target, uint32_t eventClass, uint32
     return false;
 }
 
+bool EventTargetItselfHasHandlerFor(EventTargetRef target, uint32_t eventClass, uint32_t kind)
+{
+    if (!target) return false;
+    for (const auto& h : target->handlers)
+        if (Wants(*h, eventClass, kind)) return true;
+    return false;
+}
+
 OSStatus CreateEvent(void*, uint32_t eventClass, uint32_t kind, EventTime when, EventAttributes, EventRef* outEvent)
 {
     if (!outEvent) return paramErr;

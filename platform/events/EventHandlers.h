@@ -234,6 +234,8 @@ OSStatus ProcessHICommand(const HICommand* command);
 // Whether a handler installed on the target or the targets above it takes the event kind
 // (the standard handler of a window is not counted).
 bool EventTargetHasHandlerFor(EventTargetRef target, uint32_t eventClass, uint32_t kind);
+// The same, counting only the handlers installed on the target itself.
+bool EventTargetItselfHasHandlerFor(EventTargetRef target, uint32_t eventClass, uint32_t kind);
 
 // A window's standard handler: what happens to an event nobody handled on a window with
 // the standard-handler attribute (the windows module installs it).

@@ -1,7 +1,8 @@
 // Controls on the virtual X server: widgets that fit the rectangles our resources give,
 // values and texts through the widgets, edit selections in UTF-16 units, and a data browser
-// whose cells ask for the rows that are shown only, and real presses on a control's widget
-// in a window that tracks its controls itself. Skipped cleanly without a display.
+// whose cells ask for the rows that are shown only, real presses on a control's widget in a
+// window that tracks its controls itself, and a control with a tracking handler of its own
+// tracking from the press. Skipped cleanly without a display.
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/events/EventHandlers.h"
@@ -14,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -415,6 +417,58 @@ TEST_F(ControlPressRealInputTest, AWindowThatTracksItsControlsGetsThePressAndRel
             EXPECT_EQ(hits, 1) << "and reports its click";
         }
     }
+}
+
+struct PressTracking {
+    int tracks = 0;
+    bool endedOnRelease = false;
+};
+
+// Tracks as a splitter does: from the press until the release (bounded, so a lost release
+// fails the case instead of hanging it).
+OSStatus TrackUntilTheRelease(EventHandlerCallRef, EventRef, void* data)
+{
+    auto* tracking = static_cast<PressTracking*>(data);
+    ++tracking->tracks;
+    for (int k = 0; k < 50; ++k) {
+        Point where{};
+        MouseTrackingResult result = 0;
+        if (TrackMouseLocationWithOptions(nullptr, 0, 2.0, &where, nullptr, &result) != noErr) break;
+        if (result == kMouseTrackingMouseUp) {
+            tracking->endedOnRelease = true;
+            break;
+        }
+    }
+    return noErr;
+}
+
+TEST_F(ControlPressRealInputTest, AControlWithItsOwnTrackingHandlerTracksFromThePress)
+{
+    int hits = 0;
+    const EventTypeSpec hit{kEventClassControl, kEventControlHit};
+    ASSERT_EQ(InstallWindowEventHandler(window_, NewEventHandlerUPP(CountHit), 1, &hit, &hits, nullptr), noErr);
+    Rect r{40, 30, 68, 58}, other{40, 80, 68, 108};
+    ControlRef tracked = nullptr, plain = nullptr;
+    for (auto [bounds, button] : {std::pair{&r, &tracked}, std::pair{&other, &plain}})
+        ASSERT_EQ(CreateBevelButtonControl(window_, bounds, CFSTR("="), kControlBevelButtonSmallBevel,
+                                           kControlBehaviorPushbutton, nullptr, 0, 0, 0, button),
+                  noErr);
+    PressTracking tracking;
+    const EventTypeSpec track{kEventClassControl, kEventControlTrack};
+    ASSERT_EQ(InstallControlEventHandler(tracked, NewEventHandlerUPP(TrackUntilTheRelease), 1, &track, &tracking,
+                                         nullptr),
+              noErr);
+    Settle();
+    FlushEvents(everyEvent, 0);
+
+    ClickTheWidget(tracked);
+    EXPECT_EQ(tracking.tracks, 1) << "the press reached the control's tracking handler";
+    EXPECT_TRUE(tracking.endedOnRelease) << "and its tracking ended on the release";
+    EXPECT_EQ(hits, 0) << "the widget took the press as its own click too";
+
+    ClickTheWidget(plain);
+    EXPECT_EQ(tracking.tracks, 1);
+    EXPECT_EQ(hits, 1) << "a control without its own tracking handler keeps its click";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Styled text in the multi-line text view, as a model alone and through the widget's tags
 // on the virtual X server: runs and alignments set and read back, the selection's style
-// changed and reported, and typed text taking the style before it.
+// changed and reported, typed text taking the style before it, and the single-level undo of
+// plain text.
 #include "platform/controls/TextViewStyles.h"
 #include "platform/controls/TextViewAccess.h"
 
@@ -151,6 +152,48 @@ TEST_P(TextViewStylesTest, TypedTextTakesTheStyleBeforeIt)
     EXPECT_TRUE(StyledTextStyleAt(back, 2).bold);
     EXPECT_TRUE(StyledTextStyleAt(back, 3).bold);
     EXPECT_EQ(StyledTextStyleAt(back, 3).family, "Times");
+}
+
+TEST_P(TextViewStylesTest, PlainTextUndoTakesBackTheLastEditButNeverAnAppendedText)
+{
+    ASSERT_TRUE(PlatformAppendControlText(view_, "one two"));
+    EXPECT_FALSE(PlatformCanUndoControlText(view_)) << "appended text is no edit";
+    PlatformSetControlTextSelection(view_, 3, 7);
+    ASSERT_TRUE(PlatformReplaceControlTextSelection(view_, ""));
+    std::string text;
+    size_t start = 0, end = 0;
+    PlatformGetControlText(view_, &text);
+    EXPECT_EQ(text, "one");
+    ASSERT_TRUE(PlatformCanUndoControlText(view_));
+    ASSERT_TRUE(PlatformUndoControlText(view_));
+    PlatformGetControlText(view_, &text);
+    PlatformGetControlTextSelection(view_, &start, &end);
+    EXPECT_EQ(text, "one two");
+    EXPECT_EQ(start, 3u);
+    EXPECT_EQ(end, 7u);
+    EXPECT_FALSE(PlatformUndoControlText(view_)) << "one level";
+
+    // The user's typing, through the widget where there is one.
+    PlatformSetControlTextSelection(view_, 7, 7);
+    if (GetParam()) {
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(FindTextView(GetWindowControlLayer(window_)));
+        GtkTextIter at;
+        gtk_text_buffer_get_end_iter(buffer, &at);
+        gtk_text_buffer_insert_interactive(buffer, &at, "!", -1, TRUE);
+    } else {
+        ASSERT_TRUE(PlatformTypeIntoControl(view_, "!"));
+    }
+    PlatformGetControlText(view_, &text);
+    EXPECT_EQ(text, "one two!");
+    ASSERT_TRUE(PlatformUndoControlText(view_));
+    PlatformGetControlText(view_, &text);
+    EXPECT_EQ(text, "one two");
+
+    PlatformReplaceControlTextSelection(view_, "?");
+    PlatformAppendControlText(view_, " three");
+    EXPECT_FALSE(PlatformUndoControlText(view_)) << "the undo would take the appended text away";
+    PlatformGetControlText(view_, &text);
+    EXPECT_EQ(text, "one two? three");
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelAndWidget, TextViewStylesTest, ::testing::Values(false, true),

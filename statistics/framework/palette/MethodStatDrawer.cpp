@@ -16,6 +16,7 @@
 #include "platform/menus/Menus.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
+#include "statistics/plugins/PluginMethod.h"
 
 #include <vector>
 
@@ -203,6 +204,19 @@ void MethodStatDrawerWindow::FillTheAllView()
         }
         if (parentWindow->IsThisStatCategoryIsOpenInAnalyser(i)) OpenDataBrowserContainer(methodList, row);
     }
+    // Plug-in methods belong to no category of the table: they are rows of their own at the
+    // top level (their names sort them ahead of the category rows).
+    SearchableBxNamedObjectList* all = AllList();
+    std::vector<DataBrowserItemID> plugins;
+    for (int32_t p = 0; last && all && p < all->Howmany(); ++p)
+        if (StatisticsBaseClass* m = DrawerMethodAt(all, p)) {
+            const StatisticsCategory category = m->WhatCategoryIsYourPrimaryCategory();
+            if (category == kStatisticsCategoryFirstPartyPlugin || category == kStatisticsCategoryOtherPlugin)
+                plugins.push_back(static_cast<DataBrowserItemID>(p + 1));
+        }
+    if (!plugins.empty() && AddDataBrowserItems(methodList, kDataBrowserNoItem, static_cast<ItemCount>(plugins.size()),
+                                                plugins.data(), kDataBrowserItemNoProperty) != noErr)
+        last = false;
     if (last) ::SetDataBrowserSelectionFlags(methodList, kDataBrowserSelectOnlyOne);
 }
 

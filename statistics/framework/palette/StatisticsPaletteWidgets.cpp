@@ -21,6 +21,8 @@
 #include "platform/menus/Menus.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/MethodStatDrawer.h"
+#include "statistics/framework/palette/PaletteText.h"
+#include "statistics/framework/palette/VariableCells.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,33 +34,6 @@ constexpr DataBrowserPropertyID kStatTypeColumn = 'vtyp';
 constexpr DataBrowserPropertyID kStatSourceColumn = 'SdIv';
 constexpr DataBrowserPropertyID kStatObjectColumn = 'ObLi';
 constexpr SInt16 kStatPopUpBaseMenu = 4100;
-
-// A CFString of UTF-8 text, read as Mac Roman when it is not UTF-8; the caller releases it.
-CFStringRef StatWidgetText(const std::string& text)
-{
-    return Bx_CreateCFStringFromCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-}
-
-Rect StatRectOf(const PaletteFrame& f)
-{
-    return Rect{static_cast<short>(f.top), static_cast<short>(f.left), static_cast<short>(f.bottom),
-                static_cast<short>(f.right)};
-}
-
-// Widths in the theme fonts the palette draws with; -1 when the text cannot be measured.
-int StatMeasureText(const std::string& text, PaletteFont font)
-{
-    CFStringRef string = StatWidgetText(text);
-    if (!string) return -1;
-    const ThemeFontID id = font == PaletteFont::SmallSystem  ? kThemeSmallSystemFont
-                           : font == PaletteFont::MiniSystem ? static_cast<ThemeFontID>(kThemeMiniSystemFont)
-                                                             : kThemeLabelFont;
-    Point size = {0, 0};
-    int16_t baseline = 0;
-    const OSStatus err = GetThemeTextDimensions(string, id, kThemeStateActive, false, &size, &baseline);
-    CFRelease(string);
-    return err == noErr ? size.h : -1;
-}
 
 void StatDispose(ControlRef& control)
 {
@@ -111,6 +86,31 @@ void StatAddColumn(ControlRef browser, DataBrowserPropertyID property, const std
 }
 
 } // namespace
+
+CFStringRef StatWidgetText(const std::string& text)
+{
+    return Bx_CreateCFStringFromCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
+}
+
+static Rect StatRectOf(const PaletteFrame& f)
+{
+    return Rect{static_cast<short>(f.top), static_cast<short>(f.left), static_cast<short>(f.bottom),
+                static_cast<short>(f.right)};
+}
+
+int StatMeasureText(const std::string& text, PaletteFont font)
+{
+    CFStringRef string = StatWidgetText(text);
+    if (!string) return -1;
+    const ThemeFontID id = font == PaletteFont::SmallSystem  ? kThemeSmallSystemFont
+                           : font == PaletteFont::MiniSystem ? static_cast<ThemeFontID>(kThemeMiniSystemFont)
+                                                             : kThemeLabelFont;
+    Point size = {0, 0};
+    int16_t baseline = 0;
+    const OSStatus err = GetThemeTextDimensions(string, id, kThemeStateActive, false, &size, &baseline);
+    CFRelease(string);
+    return err == noErr ? size.h : -1;
+}
 
 // ---- the no-method well ----------------------------------------------------------------------------------
 
@@ -531,11 +531,7 @@ long NewStatisticsPaletteWindow::BrowserRowCount(size_t j)
     case 1:
         if (j == 1 && trainingWindow && trainingVariableNames) return trainingVariableNames->Howmany();
         return dataView->GetTheNumberOfVariables();
-    case 0: {
-        int sheets = 0, databases = 0;
-        dataView->GetNumberOfSheetsAndDatabases(&sheets, &databases);
-        return sheets + databases;
-    }
+    case 0: return dataView->GetNumberOfVirtualsSourceObjects();
     case 2: return dataView->GetTheNumberOfObjects();
     default: return 0;
     }
@@ -574,26 +570,15 @@ std::string NewStatisticsPaletteWindow::BrowserCellText(ControlRef browser, Data
     case kStatVariableColumn: {
         const bool training = browserControls.size() > 1 && browser == browserControls[1] && trainingWindow &&
                               trainingVariableNames;
-        SearchableBxNamedObjectList* list = training ? trainingVariableNames : dataView->GetVariableList();
-        const char* name = list && position >= 0 && position < list->Howmany()
-                               ? list->GetPointerToTextAbsolutePos(static_cast<int32_t>(position))
-                               : nullptr;
-        shown = name ? name : "puooe";
-        break;
+        return StatVariableNameCell(training ? trainingVariableNames : dataView->GetVariableList(), position);
     }
-    case kStatTypeColumn: {
-        char text[64] = "Number";
-        SearchableBxNamedObjectList* list = dataView->GetVariableList();
-        if (list && position >= 0 && position < list->Howmany())
-            if (auto* type = static_cast<unsigned char*>(list->GetPointerToDataAbsolutePos(static_cast<int32_t>(position))))
-                GetVariableMainTypeTextFromPositionInMenuList(*type, text);
-        return text;
-    }
+    case kStatTypeColumn: return StatVariableTypeCell(dataView, position);
     case kStatSourceColumn: {
-        // The member's name: a worksheet's title first, then the databases.
-        int sheets = 0, databases = 0;
-        dataView->GetNumberOfSheetsAndDatabases(&sheets, &databases);
-        shown = position >= 0 && position < sheets + databases ? "Unknown" : "";
+        // The member's name: the worksheets first, then the databases.
+        if (position < 0 || position >= dataView->GetNumberOfVirtualsSourceObjects()) return "";
+        char name[1024] = "";
+        dataView->CopySourceObjectsNameAsUTF8(position, name);
+        shown = name;
         break;
     }
     case kStatObjectColumn: {

@@ -5,17 +5,28 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/MethodStatDrawer.h"
+#include "statistics/framework/palette/ResultOutput.h"
+#include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -132,6 +143,7 @@ NewStatisticsPaletteWindow::~NewStatisticsPaletteWindow()
     drawer = nullptr;
     catalogue.KillAllTheStatisticMethods();
     delete trainingVariableNames;
+    delete fileSelecterDialog;
 }
 
 int NewStatisticsPaletteWindow::PortWidth()
@@ -183,6 +195,133 @@ void NewStatisticsPaletteWindow::FillInTheSeparateTrainingWindow(BaseWindow** wi
 {
     if (window) *window = trainingWindow;
     if (list) *list = trainingVariableNames;
+}
+
+// ---- training and prediction files ---------------------------------------------------------------------
+
+int NewStatisticsPaletteWindow::DoOpenFileSelecter(int wantTraining, BXVirtualDataBase* view)
+{
+    if (fileSelecterDialog || !TheGlobalApplicationClass) return 0;
+    if (!TheGlobalApplicationClass->AreThereAnyLegalSourcesForCreatingAUser()) {
+        AlertTheUserWithThisMessage("No suitable data set was discovered", "Open the required worksheet and try again");
+        return 0;
+    }
+    long count = 0;
+    std::unique_ptr<BaseWindow*[]> sources(TheGlobalApplicationClass->CreateBaseWindowSourceListForNewUser(&count));
+    auto candidates = std::make_unique<VoidPointerStack>();
+    for (long k = 0; sources && k < count; ++k) {
+        BaseWindow* source = sources[k];
+        BXVirtualDataBase* theirs = source ? source->GetVirtualDataBase() : nullptr;
+        if (!theirs || source->AreYouADataBase() || (view && theirs->AreThereAnyOverlapOfDataSources(view))) continue;
+        candidates->Push(source);
+    }
+    if (candidates->Howmany() == 0) {
+        AlertTheUserWithThisMessage(
+            "A PLS training data set should not be included in the Visualization & Statistics Pipeline; Quorel does "
+            "not detect any opened worksheet that is not a member of the current pipeline.",
+            "If you intend to perform PLS analysis of a single sample, ignore this message and continue with other "
+            "selections; if you want to use a training data set, the corresponding file should be opened but not "
+            "included in the viewer pipeline.");
+        return 0;
+    }
+    SetThemeCursor(kThemeArrowCursor);
+    fileSelecterWantsTraining = wantTraining ? 1 : 0;
+    char training[] = "Select Training File", prediction[] = "Select Prediction File";
+    auto* chooser = new (std::nothrow) SelectPipelineFileMembersForDataManipulator(
+        fileSelecterWantsTraining ? training : prediction, this, candidates.get());
+    if (!chooser) {
+        SendCharMessage("Mem Err");
+        return 0;
+    }
+    candidates.release();   // the chooser owns the list
+    if (!chooser->WasWindowCreationSuccessful()) {
+        delete chooser;
+        return 0;
+    }
+    fileSelecterDialog = chooser;
+    if (WindowRef window = chooser->GetWindowPtr()) {
+        Rect from = {};
+        if (platformWindow) GetWindowBounds(platformWindow, kWindowStructureRgn, &from);
+        TransitionWindow(window, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &from);
+        ShowWindow(window);
+    }
+    return 1;
+}
+
+namespace {
+
+// A window's title as the palette shows it: its Unicode title, else its C-string title read
+// as Mac Roman.
+std::string StatWindowTitle(BaseWindow* window)
+{
+    std::string shown;
+    if (CFStringRef title = window->CreateCFStringForWindowTitle()) {
+        char text[kWindowTitleSize * 4] = "";
+        if (CFStringGetCString(title, text, sizeof text, kCFStringEncodingUTF8)) shown = text;
+        CFRelease(title);
+    }
+    if (shown.empty())
+        if (const char* title = window->GetPointerToWindowTitle())
+            shown = StatisticsResultTextAsUTF8(title, static_cast<long>(std::strlen(title)));
+    return shown;
+}
+
+} // namespace
+
+void NewStatisticsPaletteWindow::MovableModalDialogWasHit(short item)
+{
+    if (!fileSelecterDialog) return;
+    if (item == 1) {
+        long count = 0;
+        std::unique_ptr<BaseWindow*[]> chosen(fileSelecterDialog->CreateAndGiveMeAListOfAllTheSelectedWindows(&count));
+        BaseWindow* window = chosen && count > 0 ? chosen[0] : nullptr;
+        if (window && fileSelecterWantsTraining) {
+            delete trainingVariableNames;
+            trainingVariableNames = nullptr;
+            trainingWindow = window;
+            BXVirtualDataBase* theirs = window->GetVirtualDataBase();
+            if (browserControls.size() > 1 && theirs && theirs->GetTheNumberOfVariables() > 0) {
+                // The view's names in their order, then the training file's names the view lacks.
+                auto names = std::make_unique<SearchableBxNamedObjectList>();
+                int ok = 1;
+                const long own = dataView ? dataView->GetTheNumberOfVariables() : 0;
+                for (long v = 0; ok && v < own; ++v) {
+                    const char* name = dataView->GetPointerToVariableName(v);
+                    names->Insert(name ? name : "", &ok);
+                }
+                for (long v = 0; ok && v < theirs->GetTheNumberOfVariables(); ++v) {
+                    const char* name = theirs->GetPointerToVariableName(v);
+                    if (name && names->DoesItExistReturnAbsolutePosBinarySearchCaseSensitive(name) < 0)
+                        names->Insert(name, &ok);
+                }
+                if (ok) {
+                    trainingVariableNames = names.release();
+                    FillTheBrowser(1);
+                } else {
+                    SendCharMessage("Mem Err");
+                }
+            }
+            std::string title = StatWindowTitle(window);
+            RenameStaticTextImageWell(0, title.data());
+        } else if (window) {
+            std::string title = StatWindowTitle(window);
+            RenameStaticTextImageWell(1, title.data());
+        }
+    }
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+}
+
+void NewStatisticsPaletteWindow::CloseDownYourMovableModalDialog()
+{
+    if (!fileSelecterDialog) return;
+    if (WindowRef window = fileSelecterDialog->GetWindowPtr()) {
+        Rect to = {};
+        if (platformWindow) GetWindowBounds(platformWindow, kWindowStructureRgn, &to);
+        TransitionWindow(window, kWindowZoomTransitionEffect, kWindowHideTransitionAction, &to);
+    }
+    delete fileSelecterDialog;
+    fileSelecterDialog = nullptr;
+    if (currentMethod) EnableExecuteButton(currentMethod->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
 }
 
 void NewStatisticsPaletteWindow::RespondToLiveResize(EventRef)
@@ -383,4 +522,102 @@ std::string NewStatisticsPaletteWindow::ResultsText()
     std::string text;
     if (resultsTextView) PlatformGetControlText(resultsTextView, &text);
     return text;
+}
+
+// ---- edit commands on the results text -----------------------------------------------------------------
+
+namespace {
+
+// The results text's selection; empty when there is none or no text view.
+std::string StatResultsSelection(HIViewRef view)
+{
+    std::string text;
+    size_t start = 0, end = 0;
+    if (!view || !PlatformGetControlText(view, &text) || !PlatformGetControlTextSelection(view, &start, &end) ||
+        end <= start)
+        return "";
+    return text.substr(start, end - start);
+}
+
+void StatEmptyTheInternalClipboard()
+{
+    if (InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr)
+        clipboard->RemoveAllAllocations();
+}
+
+// The whole selection goes to the system clipboard as UTF-8 text (no length limit: a copy
+// of a long output keeps its end).
+void StatCopyToTheScrap(const std::string& text)
+{
+    ScrapRef scrap = nullptr;
+    if (ClearCurrentScrap() != noErr || GetCurrentScrap(&scrap) != noErr ||
+        PutScrapFlavor(scrap, 'TEXT', 0, static_cast<Size>(text.size()), text.data()) != noErr)
+        SendCharMessage("Stat copy failed");
+}
+
+} // namespace
+
+int NewStatisticsPaletteWindow::DoYouHaveTheGlobalKBAndUserFocusForCommands()
+{
+    if (!platformWindow || !resultsTextView || GetUserFocusWindow() != platformWindow) return 0;
+    ControlRef focus = nullptr;
+    return GetKeyboardFocus(platformWindow, &focus) == noErr && focus == resultsTextView ? 1 : 0;
+}
+
+int NewStatisticsPaletteWindow::CanYouCopy()
+{
+    return DoYouHaveTheGlobalKBAndUserFocusForCommands() && !StatResultsSelection(resultsTextView).empty() ? 1 : 0;
+}
+
+int NewStatisticsPaletteWindow::CanYouPaste()
+{
+    return DoYouHaveTheGlobalKBAndUserFocusForCommands() && TXNIsScrapPastable() ? 1 : 0;
+}
+
+int NewStatisticsPaletteWindow::CanYouUndo()
+{
+    if (currentMethod && currentMethod->CanYouUndo()) return 0;
+    return DoYouHaveTheGlobalKBAndUserFocusForCommands() && PlatformCanUndoControlText(resultsTextView) ? 1 : 0;
+}
+
+void NewStatisticsPaletteWindow::DoCopyCommand()
+{
+    StatEmptyTheInternalClipboard();
+    const std::string selected = StatResultsSelection(resultsTextView);
+    if (!selected.empty()) StatCopyToTheScrap(selected);
+}
+
+void NewStatisticsPaletteWindow::DoCutCommand()
+{
+    StatEmptyTheInternalClipboard();
+    const std::string selected = StatResultsSelection(resultsTextView);
+    if (selected.empty()) return;
+    StatCopyToTheScrap(selected);
+    PlatformReplaceControlTextSelection(resultsTextView, "");
+}
+
+void NewStatisticsPaletteWindow::DoClearCommand()
+{
+    StatEmptyTheInternalClipboard();
+    if (!StatResultsSelection(resultsTextView).empty()) PlatformReplaceControlTextSelection(resultsTextView, "");
+}
+
+void NewStatisticsPaletteWindow::DoPasteCommand()
+{
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    if (!resultsTextView || !clipboard || !TXNIsScrapPastable()) return;
+    long size = 0;
+    Handle pasted = clipboard->GetUnicodeOrTEXTDataFromExternalClipboard(&size);
+    if (!pasted) return;
+    std::string insert;
+    if (*pasted && size > 0) insert.assign(*pasted, static_cast<size_t>(size));
+    DisposeHandle(pasted);
+    insert.resize(std::min(insert.find('\0'), insert.size()));   // text ends at a NUL
+    insert = StatisticsResultTextAsUTF8(insert.data(), static_cast<long>(insert.size()));
+    if (!insert.empty()) PlatformReplaceControlTextSelection(resultsTextView, insert);
+}
+
+void NewStatisticsPaletteWindow::DoUndoCommand()
+{
+    if (CanYouUndo()) PlatformUndoControlText(resultsTextView);
 }

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class SelectPipelineFileMembersForDataManipulator;
+
 class MethodStatDrawerWindow;
 class StatisticsBaseClass;
 struct StatisticsSelectionAndDefaultRecord;
@@ -48,6 +50,12 @@ public:
     long GetActiveChartPos() override { return 0; }
     char* StatisticsGetPointerToVariableBoxName(int box) override;
     void FillInTheSeparateTrainingWindow(BaseWindow** window, SearchableBxNamedObjectList** list) override;
+    // The training (wantTraining 1) or prediction file chooser over the open worksheets that
+    // share no source with `view`; 1 when it is shown.
+    int DoOpenFileSelecter(int wantTraining, BXVirtualDataBase* view) override;
+    void MovableModalDialogWasHit(short item) override;
+    void CloseDownYourMovableModalDialog() override;
+    SelectPipelineFileMembersForDataManipulator* GetFileSelecter() { return fileSelecterDialog; }
     void Draw() override {}
     // A click on the splitter bar tracks its drag (handled, 0); any other is not handled.
     OSStatus NewHandleControlSpecificClick(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
@@ -106,6 +114,17 @@ public:
     // ---- output: the text goes to the end of the results text
     void InsertTextInResultBox(char* text, long length) override;
     std::string ResultsText();
+
+    // ---- edit commands on the results text
+    void DoUndoCommand() override;
+    void DoCopyCommand() override;
+    void DoCutCommand() override;
+    void DoPasteCommand() override;
+    void DoClearCommand() override;
+    int CanYouCopy() override;
+    int CanYouPaste() override;
+    int CanYouUndo() override;
+    int DoYouHaveTheGlobalKBAndUserFocusForCommands() override;
 
     // ---- control announcements and their build
     int InstallVariablesBrowserInStatPalette(int index, char* title, unsigned long flags) override;
@@ -192,6 +211,8 @@ private:
     StatisticsMethodCatalogue catalogue;
     StatisticsBaseClass* currentMethod = nullptr;
     int executionState = 0;
+    SelectPipelineFileMembersForDataManipulator* fileSelecterDialog = nullptr;   // owned
+    int fileSelecterWantsTraining = 0;
     BaseWindow* trainingWindow = nullptr;
     SearchableBxNamedObjectList* trainingVariableNames = nullptr;
     int drawerCategory = 0, drawerMethod = -1;

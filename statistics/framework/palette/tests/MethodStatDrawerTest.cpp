@@ -16,6 +16,7 @@
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
+#include "statistics/plugins/PluginMethod.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
@@ -156,6 +157,45 @@ TEST_F(MethodStatDrawerTest, TheAllViewListsCategoriesAlphabeticallyAndOpensWith
     EXPECT_EQ(names, sorted);
     const int index = static_cast<int>(correlations - kStatDrawerCategoryRow);
     EXPECT_EQ(palette->IsThisStatCategoryIsOpenInAnalyser(index), 1);
+}
+
+// A loaded plug-in's method: its category has no entry of the table.
+class DrawerPluginMethod : public StatisticsBaseClass {
+public:
+    explicit DrawerPluginMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Zeta Plug-in");
+    }
+    StatisticsCategory WhatCategoryIsYourPrimaryCategory() override
+    {
+        return static_cast<StatisticsCategory>(kStatisticsCategoryOtherPlugin);
+    }
+    int DoYouBelongToThisCategory(StatisticsCategory category) override
+    {
+        return category == WhatCategoryIsYourPrimaryCategory();
+    }
+};
+
+TEST_F(MethodStatDrawerTest, PlugInMethodsAreTopLevelRowsOfTheAllViewAheadOfTheCategories)
+{
+    auto* all = static_cast<SearchableBxNamedObjectList*>(palette->GetMethodLists()->GetPointerToDataAbsolutePos(0));
+    int ok = 0;
+    all->Insert("Zeta Plug-in", new DrawerPluginMethod(palette.get()), &ok);   // "All" owns it
+    ASSERT_EQ(ok, 1);
+    const auto position = static_cast<DataBrowserItemID>(all->Howmany() - 1);
+    ChooseCategory("t-Tests");
+    ChooseCategory("All Method Categories in Alphabetical Order");
+    const std::vector<DataBrowserItemID> top = Rows(kDataBrowserNoItem);
+    ASSERT_EQ(top.size(), 35u);
+    EXPECT_EQ(top.front(), position + 1) << "named after every category, listed ahead of them";
+    EXPECT_EQ(Text(top.front()), "Zeta Plug-in");
+    EXPECT_EQ(Text(top[1]), "ANCOVA");
+    ClickRow(top.front());
+    long value = 0, method = 0;
+    EXPECT_TRUE(drawer->FillIntTheCategoryAndMethodSelections(&value, &method));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(method, static_cast<long>(position));
 }
 
 TEST_F(MethodStatDrawerTest, PictureOfTheOpenDrawerWithACategoryOpen)

@@ -1,7 +1,8 @@
 // The statistics palette window with its widgets under the virtual X server: creation, a
 // method's controls slid in and read back as the user left them, Compute between its
 // separator lines, switching away and back, the data view's changes, the results text
-// growing at its end, and pictures of the palette to look at.
+// growing at its end, pictures of the palette to look at, and a splitter dragged by the X
+// server's own pointer (that suite runs on its own: it holds the pointer).
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 
 #include "app/main/LaunchScreenshot.h"
@@ -12,15 +13,23 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/menus/Menus.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
+#include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
+#include "tests/support/XTestPointer.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -356,6 +365,182 @@ TEST_F(StatisticsPaletteWindowTest, ResultsGoToTheEndWhileTheCaretStandsElsewher
     EXPECT_EQ(palette->ResultsText().substr(palette->ResultsText().size() - 3), "\xC3\xA4\n");
 }
 
+// Two browsers and the training and prediction wells, as a method with a second data set.
+class TrainingFileMethod : public StatisticsBaseClass {
+public:
+    explicit TrainingFileMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Training");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "X", y[] = "Y", compute[] = "Compute", training[] = "Training file", prediction[] = "Prediction file";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 9);
+        parent->InstallVariablesBrowserInStatPalette(1, y, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->InstallStaticTextImageWell(0, training);
+        parent->InstallStaticTextImageWell(1, prediction);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
+TEST_F(StatisticsPaletteWindowTest, TheTrainingFileChooserOffersOtherWorksheetsAndJoinsTheirVariables)
+{
+    palette->SetTheDrawersSelection(1, AddAndSelect(new TrainingFileMethod(palette.get())));
+    ASSERT_EQ(palette->InsertTheDrawersMethod(), 1);
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 2u);
+
+    // The viewer's own worksheet is no candidate.
+    ScriptStandardAlert(1);
+    EXPECT_EQ(palette->DoOpenFileSelecter(1, view), 0);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title.rfind("A PLS training data set should not be included", 0), 0u)
+        << ModalTranscript().back().title;
+    EXPECT_EQ(palette->GetFileSelecter(), nullptr);
+
+    ASSERT_NE(sheets->AddWorksheet("Training", {{"Extra", kBXSubNumbers, {"1", "2"}},
+                                                {"B", kBXSubNumbers, {"3", "4"}}}),
+              nullptr);
+    ASSERT_EQ(palette->DoOpenFileSelecter(1, view), 1);
+    SelectPipelineFileMembersForDataManipulator* chooser = palette->GetFileSelecter();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->TitleOfRow(1), "Training");
+    EXPECT_EQ(chooser->TitleOfRow(2), "untitled") << "one candidate";
+    EXPECT_EQ(palette->DoOpenFileSelecter(1, view), 0) << "one chooser at a time";
+    const DataBrowserItemID first = 1;
+    SetDataBrowserSelectedItems(chooser->GetList(), 1, &first, kDataBrowserItemsAssign);
+    palette->MovableModalDialogWasHit(1);
+    palette->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(palette->GetFileSelecter(), nullptr);
+
+    BaseWindow* training = nullptr;
+    SearchableBxNamedObjectList* names = nullptr;
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    ASSERT_NE(training, nullptr);
+    ASSERT_NE(names, nullptr);
+    std::vector<std::string> joined;
+    for (int32_t i = 0; i < names->Howmany(); ++i) joined.push_back(names->GetPointerToTextAbsolutePos(i));
+    EXPECT_EQ(joined, (std::vector<std::string>{"A", "B", "C", "Extra"})) << "the viewer's names first, each once";
+    EXPECT_EQ(palette->BrowserCellText(palette->browserControls[1], 4, 'vals'), "Extra");
+    EXPECT_EQ(palette->controls.textWells[0], "Training");
+
+    // The prediction file names its well only.
+    ASSERT_EQ(palette->DoOpenFileSelecter(0, view), 1);
+    SetDataBrowserSelectedItems(palette->GetFileSelecter()->GetList(), 1, &first, kDataBrowserItemsAssign);
+    palette->MovableModalDialogWasHit(1);
+    palette->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(palette->controls.textWells[1], "Training");
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    EXPECT_EQ(names->Howmany(), 4);
+
+    // Cancel leaves everything as it was.
+    ASSERT_EQ(palette->DoOpenFileSelecter(1, view), 1);
+    palette->MovableModalDialogWasHit(2);
+    palette->CloseDownYourMovableModalDialog();
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    EXPECT_EQ(names->Howmany(), 4);
+}
+
+// One browser of the view's member worksheets and databases.
+class SourcesBrowserMethod : public StatisticsBaseClass {
+public:
+    explicit SourcesBrowserMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Sources");
+    }
+    int IsTheBrowserAStandardVariableBrowser(long) override { return 0; }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char sources[] = "Sources", compute[] = "Compute";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, sources, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
+TEST_F(StatisticsPaletteWindowTest, TheSourcesBrowserNamesTheViewsMemberWorksheets)
+{
+    palette->SetTheDrawersSelection(1, AddAndSelect(new SourcesBrowserMethod(palette.get())));
+    ASSERT_EQ(palette->InsertTheDrawersMethod(), 1);
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 1u);
+    ItemCount rows = 0;
+    GetDataBrowserItemCount(palette->browserControls[0], kDataBrowserNoItem, false, kDataBrowserItemAnyState, &rows);
+    EXPECT_EQ(rows, 1u);
+    EXPECT_EQ(view->GetNumberOfVirtualsSourceObjects(), 1);
+    EXPECT_EQ(view->GetNumberOfDatabases(), 0);
+    EXPECT_EQ(palette->BrowserCellText(palette->browserControls[0], 1, 'SdIv'), "Data") << "the window's title";
+    EXPECT_EQ(palette->BrowserCellText(palette->browserControls[0], 2, 'SdIv'), "");
+    char name[1024] = "";
+    view->CopySourceObjectsNameAsUTF8(5, name);
+    EXPECT_STREQ(name, "Unknown");
+}
+
+std::string StatScrapText()
+{
+    ScrapRef scrap = nullptr;
+    Size size = 0;
+    if (GetCurrentScrap(&scrap) != noErr || GetScrapFlavorSize(scrap, 'TEXT', &size) != noErr || size <= 0) return "";
+    std::string text(static_cast<size_t>(size), '\0');
+    if (GetScrapFlavorData(scrap, 'TEXT', &size, text.data()) != noErr) return "";
+    text.resize(static_cast<size_t>(size));
+    return text;
+}
+
+TEST_F(StatisticsPaletteWindowTest, EditCommandsActOnTheResultsSelectionAndUndoTakesTheLastEditBack)
+{
+    char line[] = "alpha beta gamma\n";
+    palette->InsertTextInResultBox(line, static_cast<long>(std::strlen(line)));
+    const std::string before = palette->ResultsText();
+    const size_t beta = before.find("beta");
+    ASSERT_NE(beta, std::string::npos);
+    PlatformSetControlTextSelection(palette->resultsTextView, beta, beta + 4);
+    EXPECT_EQ(palette->CanYouCopy(), 0) << "without the focus";
+    EXPECT_EQ(palette->DoYouHaveTheGlobalKBAndUserFocusForCommands(), 0);
+
+    ASSERT_EQ(SetUserFocusWindow(palette->GetWindowPtr()), noErr);
+    ASSERT_EQ(SetKeyboardFocus(palette->GetWindowPtr(), palette->resultsTextView, kControlFocusNextPart), noErr);
+    EXPECT_EQ(palette->DoYouHaveTheGlobalKBAndUserFocusForCommands(), 1);
+    PlatformSetControlTextSelection(palette->resultsTextView, beta, beta + 4);   // the focus selected all
+    EXPECT_EQ(palette->CanYouCopy(), 1);
+    EXPECT_EQ(palette->CanYouUndo(), 0) << "appended results are no edit of the user's";
+    palette->DoCutCommand();
+    EXPECT_EQ(StatScrapText(), "beta");
+    EXPECT_EQ(palette->ResultsText(), before.substr(0, beta) + before.substr(beta + 4));
+    EXPECT_EQ(palette->CanYouCopy(), 0) << "the caret stands where beta was";
+    ASSERT_EQ(palette->CanYouUndo(), 1);
+    palette->DoUndoCommand();
+    EXPECT_EQ(palette->ResultsText(), before);
+    EXPECT_EQ(palette->CanYouUndo(), 0) << "one level";
+
+    // Paste replaces the selection; Clear removes it; a result arriving drops the undo.
+    PlatformSetControlTextSelection(palette->resultsTextView, 0, 5);
+    ASSERT_EQ(palette->CanYouPaste(), 1);
+    palette->DoPasteCommand();
+    const std::string pasted = "beta" + before.substr(5);
+    EXPECT_EQ(palette->ResultsText(), pasted);
+    PlatformSetControlTextSelection(palette->resultsTextView, 0, 4);
+    palette->DoCopyCommand();
+    palette->DoClearCommand();
+    EXPECT_EQ(palette->ResultsText(), before.substr(5));
+    palette->DoUndoCommand();
+    EXPECT_EQ(palette->ResultsText(), pasted);
+    PlatformSetControlTextSelection(palette->resultsTextView, 0, 4);
+    palette->DoClearCommand();
+    char more[] = "delta\n";
+    palette->InsertTextInResultBox(more, 6);
+    EXPECT_EQ(palette->CanYouUndo(), 0);
+    palette->DoUndoCommand();
+    EXPECT_EQ(palette->ResultsText(), before.substr(5) + "delta\n") << "the later result stays";
+}
+
 TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)
 {
     MoveWindow(palette->GetWindowPtr(), 0, 0, true);
@@ -377,6 +562,66 @@ TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)
     GetControlBounds(palette->splitterBar, &bar);
     EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
     EXPECT_EQ(browser.bottom, bar.top - 6);
+}
+
+class StatisticsPaletteRealInputTest : public StatisticsPaletteWindowTest {
+protected:
+    void SetUp() override
+    {
+        StatisticsPaletteWindowTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+        UseRealClock();
+    }
+};
+
+// The pointer's moves after the press, one a timer step while the splitter tracks, then the
+// release.
+struct SplitterDragPlan {
+    int h = 0, v = 0, step = 0, stepPixels = 10, steps = 4;
+    bool released = false;
+};
+
+gboolean StepTheSplitterDrag(gpointer data)
+{
+    auto* plan = static_cast<SplitterDragPlan*>(data);
+    if (++plan->step <= plan->steps) {
+        xtestpointer::MoveTo(plan->h, plan->v + plan->stepPixels * plan->step);
+        return G_SOURCE_CONTINUE;
+    }
+    xtestpointer::Button(1, false);
+    plan->released = true;
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(StatisticsPaletteRealInputTest, ARealPressAndDragOnTheSplitterMovesThePaneAndTheReleaseEndsIt)
+{
+    MoveWindow(palette->GetWindowPtr(), 40, 60, true);
+    PumpFor(300);
+    Rect bar = {}, content = {};
+    GetControlBounds(palette->splitterBar, &bar);
+    GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
+    const int before = palette->GetPaneSplitPosition();
+    SplitterDragPlan plan;
+    plan.h = content.left + (bar.left + bar.right) / 2;
+    plan.v = content.top + (bar.top + bar.bottom) / 2;
+    xtestpointer::MoveTo(plan.h, plan.v);
+    PumpFor(100);
+    g_timeout_add(60, StepTheSplitterDrag, &plan);
+    xtestpointer::Button(1, true);
+    for (int k = 0; k < 200 && !plan.released; ++k) PumpFor(20);
+    PumpFor(200);
+    ASSERT_TRUE(plan.released);
+    EXPECT_EQ(palette->GetPaneSplitPosition(), before + plan.stepPixels * plan.steps);
+    GetControlBounds(palette->splitterBar, &bar);
+    EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
+    EXPECT_FALSE(IsMouseTrackingActive()) << "the release ended the tracking and its grab";
+    EXPECT_EQ(SaveScreenToPNG(ReviewPicturePath("statistics_palette_splitter_dragged.png").c_str()), 1);
+
+    // After the release the pointer's moves leave the pane where it is.
+    xtestpointer::MoveTo(plan.h, plan.v + 90);
+    PumpFor(200);
+    EXPECT_EQ(palette->GetPaneSplitPosition(), before + plan.stepPixels * plan.steps);
 }
 
 } // namespace
