@@ -302,4 +302,9 @@ TEST_F(DelimitedTextReaderTest, AWideLineKeepsItsNamesAndRepeatsAreMadeUnique)
     ASSERT_TRUE(sheet);
     EXPECT_EQ(Names(*sheet), "p,Var2,q / Ob1");
     EXPECT_EQ(sheet->GetPointerToSheetsVariableList()->DoesItExistReturnAbsolutePos("VAR2"), 1);
+
+    // Names that differ only in style markup or a pilcrow for a blank are repeats too.
+    sheet = ReadText("!Iab;cd,ABCD,x\xC2\xB6y,X Y\n1,2,3,4\n", Named(Comma(), 1, 0));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Names(*sheet), "!Iab;cd,ABCD_1,x\xC2\xB6y,X Y_2 / Ob1");
 }
