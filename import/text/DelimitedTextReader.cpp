@@ -30,6 +30,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -85,15 +86,17 @@ public:
         if (percent <= last_ && text == text_) return;
         last_ = percent;
         text_ = text;
-        std::string copy = text;
-        TheGlobalApplicationClass->SetProgressDialogProgress(percent, copy.data());
+        // The dialog takes a writable text; the copy reuses one buffer, since a wide line
+        // shows a text per column.
+        copy_ = text;
+        TheGlobalApplicationClass->SetProgressDialogProgress(percent, copy_.data());
     }
     void Reset() { last_ = -1; }
 
 private:
     bool shown_;
     int last_ = -1;
-    std::string text_;
+    std::string text_, copy_;
 };
 
 
@@ -301,14 +304,18 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     storageForm = 3;
 
     std::vector<BXSheetVariableObject*> made(variables, nullptr);
+    const std::string analyzing = "Analyzing Variable: ";
+    std::string shown = analyzing;
     // The names' comparison forms, to tell whether any need making unique; when memory
     // fails for them, the names are made unique as if some were repeated.
     NameComparisonForms forms;
     bool formsKept = true;
     for (size_t v = 0; v < variables; ++v) {
         const size_t column = v + c;
-        progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables),
-                      "Analyzing Variable: " + std::to_string(v));
+        shown.resize(analyzing.size());
+        char digits[24];
+        shown.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+        progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables), shown);
         const bool numeric = firstTextRow[column] >= kept;
         int ok = 0;
         auto* variable = new (std::nothrow)
