@@ -99,7 +99,6 @@ private:
     std::string text_, copy_;
 };
 
-
 // The names' comparison forms, back to back with their terminating NULs: each name with its
 // style markup removed and its letters in capitals, made as the variable list makes the form
 // it sorts and matches by, so that two forms are equal exactly when the list holds the names
