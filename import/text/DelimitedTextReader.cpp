@@ -21,13 +21,18 @@
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/text/StringUtilities.h"
 #include "foundation/text/TextEncodings.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -81,15 +86,64 @@ public:
         if (percent <= last_ && text == text_) return;
         last_ = percent;
         text_ = text;
-        std::string copy = text;
-        TheGlobalApplicationClass->SetProgressDialogProgress(percent, copy.data());
+        // The dialog takes a writable text; the copy reuses one buffer, since a wide line
+        // shows a text per column.
+        copy_ = text;
+        TheGlobalApplicationClass->SetProgressDialogProgress(percent, copy_.data());
     }
     void Reset() { last_ = -1; }
 
 private:
     bool shown_;
     int last_ = -1;
-    std::string text_;
+    std::string text_, copy_;
+};
+
+// The names' comparison forms, back to back with their terminating NULs: each name with its
+// style markup removed and its letters in capitals, made as the variable list makes the form
+// it sorts and matches by, so that two forms are equal exactly when the list holds the names
+// equal.
+class NameComparisonForms {
+public:
+    void Add(const std::string& name)
+    {
+        std::string form = name;
+        RemoveSubAndSupercriptEtcControlCharsFromString(form.data());
+        ChangeStringToUppercase(form.data());
+        forms_.append(form.c_str(), std::strlen(form.c_str()) + 1);
+        ends_.push_back(forms_.size());
+    }
+    // True when two of the forms are equal. One pass over a hash table of twice as many
+    // slots as forms, so that the common case of distinct names costs time in proportion
+    // to the names instead of a sort of them.
+    bool AnyRepeated() const
+    {
+        const size_t n = ends_.size();
+        size_t slots = 16;
+        while (slots < 2 * n) slots *= 2;
+        std::vector<uint32_t> table(slots, 0);   // form number + 1; 0 for an empty slot
+        const std::hash<std::string_view> hash;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string_view form = At(i);
+            for (size_t slot = hash(form) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+                if (table[slot] == 0) {
+                    table[slot] = static_cast<uint32_t>(i + 1);
+                    break;
+                }
+                if (At(table[slot] - 1) == form) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view At(size_t i) const
+    {
+        const size_t from = i ? ends_[i - 1] : 0;
+        return std::string_view(forms_).substr(from, ends_[i] - from - 1);
+    }
+    std::string forms_;
+    std::vector<size_t> ends_;
 };
 
 } // namespace
@@ -249,10 +303,18 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     storageForm = 3;
 
     std::vector<BXSheetVariableObject*> made(variables, nullptr);
+    const std::string analyzing = "Analyzing Variable: ";
+    std::string shown = analyzing;
+    // The names' comparison forms, to tell whether any need making unique; when memory
+    // fails for them, the names are made unique as if some were repeated.
+    NameComparisonForms forms;
+    bool formsKept = true;
     for (size_t v = 0; v < variables; ++v) {
         const size_t column = v + c;
-        progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables),
-                      "Analyzing Variable: " + std::to_string(v));
+        shown.resize(analyzing.size());
+        char digits[24];
+        shown.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+        progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables), shown);
         const bool numeric = firstTextRow[column] >= kept;
         int ok = 0;
         auto* variable = new (std::nothrow)
@@ -269,11 +331,30 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
             return answer(kDelimitedReadFailed);
         }
         made[v] = variable;
+        if (formsKept) {
+            try {
+                forms.Add(name);
+            } catch (const std::bad_alloc&) {
+                formsKept = false;
+            }
+        }
     }
     std::string().swap(names);
     std::vector<size_t>().swap(nameEnds);
     std::vector<uint32_t>().swap(firstRowReaching);
-    variableList->EnsureAllNamesAreUnique();
+    // Making the names unique sorts the whole list; a line of distinct names (the usual
+    // case, and every line without a names row) skips that sort, and the list sorts itself
+    // when a search first needs it.
+    bool repeated = true;
+    if (formsKept) {
+        try {
+            repeated = forms.AnyRepeated();
+        } catch (const std::bad_alloc&) {
+            repeated = true;
+        }
+    }
+    forms = NameComparisonForms();
+    if (repeated) variableList->EnsureAllNamesAreUnique();
 
     std::unique_ptr<ObjectParameters> fresh(CreateNewObjectData());
     if (!fresh) {

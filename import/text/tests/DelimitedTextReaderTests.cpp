@@ -1,6 +1,7 @@
 // The delimited text import reader: small texts split into columns, rows, types, names and
 // values; the skip and drop of lines, the line limit of a preview, long fields kept whole,
 // encodings converted, and the failures that leave no sheet.
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/DataSheet.h"
@@ -274,3 +275,36 @@ TEST_F(DelimitedTextReaderTest, NumbersFollowTheSeparatorsInForce)
 }
 
 } // namespace
+
+// A wide names row with names repeated in any case, empty names (which take "VarN" and may
+// meet a given "VarN") and names that look like the unique forms made for repeats: every
+// variable keeps the name it is given today, and names are still found after the import.
+TEST_F(DelimitedTextReaderTest, AWideLineKeepsItsNamesAndRepeatsAreMadeUnique)
+{
+    const std::vector<std::string> pattern = {"a", "", "A", "b", "Var2", "a_1", "", "a", "B_1", "b", " c ", "C"};
+    std::string header, row;
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& name : pattern) {
+            header += (header.empty() ? "" : ",") + name;
+            row += row.empty() ? "1" : ",1";
+        }
+    auto sheet = ReadText(header + "\n" + row + "\n", Named(Comma(), 1, 0));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Names(*sheet), "a,Var2_24,A_2,b,Var2_25,a_1_9,Var7,a_7,B_1,b_11,c_18,C_21,a_3,Var14,A_5,b_13,Var2,a_1_26,"
+                             "Var19,a_1,B_1_17,b_15,c,C_22,a_6,Var26,A_8,b_12,Var2_23,a_1_10,Var31,a_4,B_1_16,b_14,"
+                             "c_20,C_19 / Ob1");
+    SearchableBxNamedObjectList* list = sheet->GetPointerToSheetsVariableList();
+    for (long v = 0; v < sheet->GetNumVariables(); ++v)
+        EXPECT_EQ(list->DoesItExistReturnAbsolutePos(sheet->GetPointerToVariableName(static_cast<int>(v))), v);
+
+    // Distinct names, generated or given, stay exactly as they are.
+    sheet = ReadText("p,,q\n1,2,3\n", Named(Comma(), 1, 0));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Names(*sheet), "p,Var2,q / Ob1");
+    EXPECT_EQ(sheet->GetPointerToSheetsVariableList()->DoesItExistReturnAbsolutePos("VAR2"), 1);
+
+    // Names that differ only in style markup or a pilcrow for a blank are repeats too.
+    sheet = ReadText("!Iab;cd,ABCD,x\xC2\xB6y,X Y\n1,2,3,4\n", Named(Comma(), 1, 0));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Names(*sheet), "!Iab;cd,ABCD_1,x\xC2\xB6y,X Y_2 / Ob1");
+}
