@@ -558,6 +558,11 @@ gboolean WatchTheSelector(gpointer data)
         return G_SOURCE_CONTINUE;
     }
     if (++watch->looks < 4) return G_SOURCE_CONTINUE;
+    // Clicked only once the server shows it: a press sent before its window is mapped
+    // falls through to the viewer under it, or finds no window at all.
+    GtkWidget* shell = GetWindowGtkWindow(found);
+    GdkWindow* onServer = shell ? gtk_widget_get_window(shell) : nullptr;
+    if (!onServer || !gdk_window_is_viewable(onServer)) return G_SOURCE_CONTINUE;
     watch->selector = found;
     SaveWindowsAsSeenToPNG({found}, watch->picture.c_str());   // its buttons are widgets
     // The second of its buttons, 32 pixels apart from 4 in.
@@ -578,8 +583,10 @@ TEST_F(ViewerInteractionRealInputTest, AClickOnToolButtonThreeSelectsTheSelectio
 TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
 {
     ASSERT_NE(viewer->grid.zoomMode, 1);
-    // Pressed and held still on the button's own window until the selector shows (at most
-    // 3 s), then let go.
+    // Pressed and held still on the button's own window until the selector shows, then let
+    // go. The bounds below only end a run whose selector never shows: a loaded machine may
+    // take seconds over the press, the hold's fifteen ticks and the selector's window, so
+    // each step waits for what it needs, not for a span of time.
     Hold hold;
     hold.window = WindowUnder(window, Tool(kZoomTool), &hold.inside);
     SelectorWatch watch;
@@ -591,9 +598,10 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
     for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
         if (IsWindowVisible(w)) watch.shownBefore.push_back(w);
     ASSERT_TRUE(RealButton(hold.window, hold.inside, 1, 0, GDK_BUTTON_PRESS));
-    hold.latest = g_timeout_add(3000, LetGoAtTheLatest, &hold);
+    hold.latest = g_timeout_add(20000, LetGoAtTheLatest, &hold);
     const guint source = g_timeout_add(50, WatchTheSelector, &watch);
-    for (int k = 0; k < 150 && !(watch.clicked && hold.released); ++k) Pump(20);
+    const gint64 giveUp = g_get_monotonic_time() + 25 * G_USEC_PER_SEC;
+    while (!(watch.clicked && hold.released) && g_get_monotonic_time() < giveUp) Pump(20);
     if (hold.latest) g_source_remove(hold.latest);
     Pump(400);
     if (!watch.clicked) g_source_remove(source);
