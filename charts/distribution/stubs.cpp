@@ -4,18 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawUnivariateDistributionVertEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawUnivariateDistributionHoriEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawUnivariateDistributionHoriEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -46,31 +34,8 @@ void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerByGroupEtcEntry", depth, flags, device, viewer);
 }
 
-// The diagonal cells of a matrix scatter show their axes only until the histograms are built.
-void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(double, double, double, double, double*,
-                                                                           ObjectParameters**, long, long, RGBColor*,
-                                                                           PatternMod*, RGBColor*, RGBColor*, longRect*,
-                                                                           WindowRef, double, double, GraphicsPort*,
-                                                                           int, int, int, int)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: GraViewDrawUnivariateHistogramForMatrixScatter");
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewUnivariateDistributionVertPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewUnivariateDistributionHoriPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
 {

@@ -647,8 +647,21 @@ public:
 
 private:
     void SetDefaults();
+    // Whether a shape's path is stroked or filled, and whether an arc's path starts at the
+    // centre (a wedge to fill) or on the arc (an outline).
+    enum class ShapeInk { Frame, Paint };
+    enum class ArcForm { Outline, Wedge };
+    // Where a Quartz path puts device pixel h: a stroke runs through the pixel's centre
+    // (h + the pixel shift), so a one-pixel pen covers pixel h as QuickDraw's pen does; a
+    // fill's edge runs along the pixel's boundary (h itself), so a filled area covers
+    // whole pixels, h up to the far edge's pixel excluded, as QuickDraw's PaintRect and
+    // PaintPoly do. An edge through pixel centres covers half of each edge pixel, which an
+    // image drawn without anti-aliasing rounds one way and a PDF viewer, which always
+    // anti-aliases, paints as a half-tone: the same bar came out a pixel wider in a PDF.
+    float PathX(int h, ShapeInk ink) const { return ink == ShapeInk::Paint ? (float)h : (float)h + pixelShiftX; }
+    float PathY(int v, ShapeInk ink) const { return ink == ShapeInk::Paint ? (float)v : (float)v + pixelShiftY; }
     // Polygon fills: the Quartz path of the builder, and the choice of fill in each back-end.
-    void TraceBuilderPath();
+    void TraceBuilderPath(ShapeInk ink);
     void QuartzFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern, float patternAlpha, float colourAlpha);
     void QuickDrawFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
     void QuickDrawFlatLine(const Rect& box);
@@ -657,13 +670,9 @@ private:
     // shape kind, and the pattern fill around it.
     template <class QuickDrawShape, class QuartzShape>
     void DrawShape(bool drawable, QuickDrawShape quickDraw, QuartzShape quartz);
-    void RectPath(int left, int top, int right, int bottom);
+    void RectPath(int left, int top, int right, int bottom, ShapeInk ink);
     template <class Paint>
     void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint);
-    // Whether a shape's path is stroked or filled, and whether an arc's path starts at the
-    // centre (a wedge to fill) or on the arc (an outline).
-    enum class ShapeInk { Frame, Paint };
-    enum class ArcForm { Outline, Wedge };
     void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, ShapeInk ink);
     void CirclePath(const Rect* r);
     void ArcPath(const Rect* r, int start, int sweep, ArcForm form);

@@ -177,17 +177,8 @@ void GraphicsPort::SetUpShadow(double dx, double dy, double blur) {
 void GraphicsPort::AddPathToClippingRegion() {
     if (!quartzContext || !hasBuilder) return;
     RemoveSuperfluousPointsInPolyLineBuilder();
-    CGContextBeginPath(quartzContext);
-    bool open = false;
-    for (const PolyLineNode& n : builderNodes) {
-        if (n.v == kPolyLineGapNodeV) continue;
-        float x = (float)n.h + pixelShiftX, y = (float)n.v + pixelShiftY;
-        if (!open)
-            CGContextMoveToPoint(quartzContext, x, y);
-        else
-            CGContextAddLineToPoint(quartzContext, x, y);
-        open = true;
-    }
+    // A clip is an area: its edges fall where a fill of the same path would end.
+    TraceBuilderPath(ShapeInk::Paint);
     Bx_CGContextSaveGState(quartzContext);
     CGContextClip(quartzContext);
     FreeBuilder();

@@ -51,12 +51,12 @@ void GraphicsPort::DeletePolygon() {
 // ---------------------------------------------------------------------------------------
 // The two back-ends
 
-void GraphicsPort::TraceBuilderPath() {
+void GraphicsPort::TraceBuilderPath(ShapeInk ink) {
     CGContextBeginPath(quartzContext);
     bool open = false;
     for (const PolyLineNode& n : builderNodes) {
         if (n.v == kPolyLineGapNodeV) continue;  // a gap joins its neighbours in an area
-        float x = (float)n.h + pixelShiftX, y = (float)n.v + pixelShiftY;
+        const float x = PathX(n.h, ink), y = PathY(n.v, ink);
         if (!open)
             CGContextMoveToPoint(quartzContext, x, y);
         else
@@ -72,7 +72,7 @@ void GraphicsPort::QuartzFill(const RGBColor* colour, const PatternDepotCovering
         RemoveSuperfluousPointsInPolyLineBuilder();
         PatternDrawingEngineForQuartz engine(GetPortMagnificationForQuartzPatterns(), &pattern->colour, patternAlpha, quartzContext,
                                              pattern->quartzPatternNumber);
-        TraceBuilderPath();
+        TraceBuilderPath(ShapeInk::Paint);
         CGContextFillPath(quartzContext);
         return;
     }
@@ -83,7 +83,7 @@ void GraphicsPort::QuartzFill(const RGBColor* colour, const PatternDepotCovering
     GetRGBColorInNullToUnity(colour, &r, &g, &b);
     CGFloat components[4] = {(float)r, (float)g, (float)b, colourAlpha};
     CGContextSetFillColor(quartzContext, components);
-    TraceBuilderPath();
+    TraceBuilderPath(ShapeInk::Paint);
     CGContextFillPath(quartzContext);
 }
 
@@ -241,7 +241,7 @@ void GraphicsPort::DrawPolygonOutline() {
     if (quartzContext) {
         if (!hasBuilder) return;
         RemoveSuperfluousPointsInPolyLineBuilder();
-        TraceBuilderPath();
+        TraceBuilderPath(ShapeInk::Frame);
         CGContextStrokePath(quartzContext);
         return;
     }

@@ -207,9 +207,9 @@ void GraphicsPort::DrawShape(bool drawable, QuickDrawShape quickDraw, QuartzShap
     quartz();
 }
 
-void GraphicsPort::RectPath(int left, int top, int right, int bottom) {
+void GraphicsPort::RectPath(int left, int top, int right, int bottom, ShapeInk ink) {
     CGContext* c = quartzContext;
-    float l = left + pixelShiftX, t = top + pixelShiftY, rt = right + pixelShiftX, b = bottom + pixelShiftY;
+    const float l = PathX(left, ink), t = PathY(top, ink), rt = PathX(right, ink), b = PathY(bottom, ink);
     CGContextBeginPath(c);
     CGContextMoveToPoint(c, l, t);
     CGContextAddLineToPoint(c, rt, t);
@@ -220,14 +220,14 @@ void GraphicsPort::RectPath(int left, int top, int right, int bottom) {
 
 void GraphicsPort::FrameRect(const Rect* r) {
     DrawShape(r, [&] { ::FrameRect(r); }, [&] {
-        RectPath(r->left, r->top, r->right, r->bottom);
+        RectPath(r->left, r->top, r->right, r->bottom, ShapeInk::Frame);
         CGContextStrokePath(quartzContext);
     });
 }
 
 void GraphicsPort::PaintRect(const Rect* r) {
     DrawShape(r, [&] { ::PaintRect(r); }, [&] {
-        RectPath(r->left, r->top, r->right, r->bottom);
+        RectPath(r->left, r->top, r->right, r->bottom, ShapeInk::Paint);
         CGContextFillPath(quartzContext);
     });
 }
@@ -350,7 +350,7 @@ void GraphicsPort::FillSquareDirect(int left, int top, int right, int bottom) {
         ::PaintRect(&r);
         return;
     }
-    RectPath(left, top, right, bottom);
+    RectPath(left, top, right, bottom, ShapeInk::Paint);
     CGContextFillPath(quartzContext);
 }
 

@@ -19,6 +19,9 @@
 #include "platform/navigation/Navigation.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/core/ViewerStateRecords.h"
+#include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ViewerHeaderControls.h"
 #include "viewer/records/ViewerPaneErrorCondition.h"
 
 #include <cstdint>
@@ -78,254 +81,7 @@ struct FSSpec;
 struct OpaqueEventLoopTimerRef;
 typedef struct _cairo_surface cairo_surface_t;
 
-inline constexpr int kChartTypeCount = 146;
-
-// How a chart fills its areas: with the fill colour, or with the pattern drawn in it.
-enum FillSelection : int32_t { kFillWithColour = 0, kFillWithPattern = 1 };
-// Positions in the record's integer chart settings.
-inline constexpr int kThematicMasterSetting = 3;
-// The chart mode: a copy of pop-up 0 for the layouts that keep one (stacked histograms).
-inline constexpr int kChartModeSetting = 4;
-inline constexpr int kUseTheObjectsColourSetting = 6;
-
-// The loaded chart's settings that its owner keeps outside the record.
-struct ViewerChartMirrors {
-    uint8_t filterActive = 0;
-    uint8_t drawMatchingRegions = 0;
-    char filterName[kFilterNameSize] = {};
-    float opacities[5] = {1.0f, 0.7f, 1.0f, 0.8f, 1.0f};   // fill, line, axis, marker, 3-D fill
-    BarSeriesAxisProperty barSeriesAxis{};
-    SearchableBxNamedObjectList* errorBars = nullptr;         // the chart's error-bar settings list
-    SearchableBxNamedObjectList* variableProperties = nullptr;
-    DFPRect liveDiagramArea{};
-    DepotOf_DFP_longs_colors depot{};
-    DotPlotCacheStruct dotPlotCache{};
-    Bx_XYOffset_Vector* pieOffsets[2] = {};                   // the window's own copies
-    ManualContourAttributesForMatrix manualContour{};
-    PieAxisLineAndFontProperty pieAxis{};
-    // the version-2 extras
-    ViewerColorLegendPropertyExtrasForVersion2 colourLegendExtras{};
-    SearchableBxNamedObjectList* groupNames = nullptr;
-    SearchableBxNamedObjectList* spiderOrder = nullptr;
-    RGBColor backdropColour{65535, 65535, 0};
-    long backdropChoice = 15;
-    BxFontDescription* rocFont = nullptr;
-    double qualityControl[4][12] = {};
-    // The mosaic's aligned cell title positions; undefined until titles are aligned.
-    double mosaicTitles[4] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
-    short markerTables[kMarkerTableCount][256] = {};
-    char extrasText[256] = {};
-    long markerGroupVariable = -1;
-};
-
-// The active page's lists and the chart bookkeeping.
-struct ViewerPagesState {
-    SearchableBxNamedObjectList* pageList = nullptr;   // owned; one entry per page
-    SearchableBxNamedObjectList* deletedPages = nullptr;
-    VoidPointerStack* objects = nullptr;               // page objects, one chart anchor per chart
-    VoidPointerStack* chartList = nullptr;             // TheViewersSwapSpaceClass*, null for one chart
-    int32_t activeChart = 0;
-    int32_t loadedChart = 0;
-    VoidPointerStack* groups = nullptr;
-    uint8_t loadedChartIsActive = 1;
-    int32_t drawingListedChart = 0;
-    int32_t liveCharts = 1;
-    int32_t undoMode = 2;                              // 2: nothing to undo
-    int32_t chartBeingDrawn = -1;
-    longRect printableArea{};                          // window pixels
-    SearchableBxNamedObjectList* localMarkerCaches[2] = {};   // entries own their records
-};
-
-// What the chart editing operations keep between calls: requests to the drawing code, the
-// palettes' flags and the thematic extremals of one drawing pass.
-struct ViewerChartEditingState {
-    int32_t paneLayoutRequest = 0;         // 1: lay the chart frames out again
-    int32_t scrollOffset[2] = {0, 0};      // horizontal, vertical shift of chart frames
-    long selectedObject = -1;              // the palette's selected object
-    long activeChartHighlight = 0;         // non-zero: the active chart's frame is highlighted
-    int32_t showCharts = 1;
-    int32_t newChartMemberSelectionRequest = 0;
-    ThematicPaneTransFormAndDFPRectStack* thematicExtremals = nullptr;   // one drawing pass only
-    SearchableBxNamedObjectList* objectManagerList = nullptr;            // the palette's, not owned
-};
-
 // ---- the window as a whole: construction, controls and the chart-type grid
-
-inline constexpr int kChartTypeButtonCount = 9;
-inline constexpr int kChartTypeGridRows = 16;
-inline constexpr int kChartTypeGridCells = kChartTypeButtonCount * kChartTypeGridRows;
-inline constexpr int kViewerToolCount = 16;
-inline constexpr int kViewerHeaderHeight = 62;
-inline constexpr int kViewerFirstToolIcon = 83;
-// The tool that shows or hides the floating tool palette; active only with a chart type.
-inline constexpr int kToolPaletteTool = 15;
-inline constexpr int kZoomTool = 2;
-// The header's text of a marker-size step: -10 to 10 as percent, others " NV", with two
-// blanks after (out takes 8 bytes).
-void GetSymbolSizeAsCStringPercentText(int step, char* out);
-
-// The controls around the drawing area, all owned by the window (null when not made).
-struct ViewerControls {
-    ControlRef root = nullptr;
-    ControlRef header = nullptr;
-    ControlRef verticalScrollBar = nullptr;
-    ControlRef horizontalScrollBar = nullptr;
-    ControlRef toolPlacard = nullptr;          // the tool column
-    ControlRef bottomPlacard = nullptr;        // holds the magnification button
-    ControlRef chartTypeButtons[kChartTypeButtonCount] = {};
-    ControlRef chartTypeMenuButtons[kChartTypeButtonCount] = {};
-    ControlRef transparencySlider = nullptr;
-    ControlRef sliderLabel = nullptr;
-    ControlRef light = nullptr;                // the data-limit light (a user pane)
-    ControlRef labelIcons[3] = {};             // above tools 10, 11 and 13
-    ControlRef tools[kViewerToolCount] = {};
-    ControlRef markerGroup = nullptr;
-    ControlRef markerButton = nullptr;
-    ControlRef markerSizeButton = nullptr;
-    ControlRef markerColourButton = nullptr;
-    ControlRef magnification = nullptr;
-    int32_t toolbarShown = 0;
-    int32_t toolPaletteVisible = 0;
-};
-
-// Which chart type each item of the nine chart-type buttons selects. Cell (column c =
-// button, row r = item - 1) is entry r * 9 + c; rows past a button's item count hold icon
-// 0, browser count 2, click mode 0, layout 0 and chart type 255.
-struct ViewerChartTypeGrid {
-    uint8_t icon[kChartTypeGridCells] = {};
-    int8_t browserCount[kChartTypeGridCells] = {};
-    int8_t clickMode[kChartTypeGridCells] = {};
-    int8_t paletteLayout[kChartTypeGridCells] = {};
-    uint8_t chartType[kChartTypeGridCells] = {};
-    int32_t itemCounts[kChartTypeButtonCount] = {13, 12, 13, 7, 3, 5, 4, 8, 1};
-    int32_t firstToolIcon = kViewerFirstToolIcon;
-    // The data-limit light: filter, X-zoom and out-of-axis-range counts of the last redraw.
-    uint8_t lightCounts[3] = {};
-    RGBColor scratchPalette[256] = {};         // the sampled copy of the Z-map palette
-    int32_t zoomMode = 0;                      // 0, 1 or 2
-};
-
-// The default axis records of the viewer, made once from the application's and copied into
-// every new chart; owned.
-struct ViewerFactoryAxisRecords {
-    AxisProperty* binary = nullptr;
-    AxisProperty* matrixScatter = nullptr;
-    StructAxisProperty* structural = nullptr;
-    StructAxisProperty* polar = nullptr;
-    TernaryAxisProperty* ternary = nullptr;
-    SpiderAxisProperty* spider = nullptr;
-    ThreeDAxisProperty* threeD = nullptr;
-    BarSeriesAxisProperty* barSeries = nullptr;
-    ClusterDiagramParameters* cluster = nullptr;
-};
-
-// Requests that the chart drawers and the idle tick serve, and the queues they fill. The
-// queues are owned; their items belong to whoever takes them.
-struct ViewerRequestsAndQueues {
-    VoidPointerStack* newTables = nullptr;        // BXTableObjects* waiting for the page
-    VoidPointerStack* pendingWorksheets = nullptr;
-    int32_t pendingWorksheetChartType = kChartTypeNone;
-    int32_t pendingMagnification = -1;
-    int32_t shownHelpTag = -1;
-    uint8_t pagesAlert = 1;
-    // What the idle tick serves besides the queues.
-    int32_t redrawRequest = 0;                 // 1: invalidate the drawing area once
-    int32_t galleryCommand = 0;                // 1 or 2 once the gallery closed with a choice
-    char galleryText[131] = {};
-    int32_t magnificationStamp = 0;            // TickCount when the magnification was read
-    int32_t savedScroll[2] = {0, 0};
-    // The header button the mouse rests on: its tag, global rectangle, tick and point.
-    int32_t tagArmed = 0;
-    int32_t tagNumber = 0;
-    Rect tagRect{};
-    uint32_t tagStamp = 0;
-    Point tagPoint{};
-    int32_t menuTracking = 0;                  // 1 while a header button's menu is open
-    uint8_t drawingActiveChart = 0;            // 1 only while a pass draws the active chart
-    // The result tables the palette's action buttons ask for. The drawer of the active
-    // chart serves each and resets it: 1 puts the table on the page, 2 (life and log-rank
-    // tables) queues the data for a worksheet; the statistics request adds the comparison
-    // tables, worked out pair by pair when the pairwise flag is set.
-    int32_t lifeTableRequest = 0;
-    int32_t logRankTableRequest = 0;
-    int32_t logRankStatisticsRequest = 0;
-    int32_t pairwiseLogRank = 0;
-    int32_t structuralTableRequest = 0;
-    int32_t vectorSummaryTableRequest = 0;
-    int32_t univariateHistogramTableRequest = 0;
-    int32_t categoricalHistogramTableRequest = 0;
-    int32_t blandAltmanTableRequest = 0;
-};
-
-// The rest of the window's own state, with its start values.
-struct ViewerWindowState {
-    int32_t associatedFile = 0;                // 1 while the viewer has its file (fileSpec)
-    FSSpec fileSpec{};
-    int32_t headerHeight = kViewerHeaderHeight;
-    int32_t textTool = 0, shapeTool = 0, lineTool = 0, labelTool = 0;
-    // Cleared when a tool button's hold begins, set when its selector gave a choice.
-    int32_t toolChoiceMade = 0;
-    // Pop-ups started during one click: a held button opens its selector once per press.
-    int32_t popUpsThisClick = 0;
-    int32_t cursorReset = 1, cursorTracking = 1, currentCursor = -1;
-    int32_t fillPattern = 0, secondPattern = 0;
-    RectStack* helpAreas = nullptr;            // owned
-    RectStack* frameStacks[6] = {};            // owned
-    BlockOfLongStack* zoomBlocks[2] = {};      // owned
-    AxisExtremalsWithIDStack* zoomExtremals[2] = {};
-    LastSelectionsRecorder* lastSelections = nullptr;
-    BaseWindow* subLayerPalette = nullptr;
-    GraphicsPort* port = nullptr;
-    GraphicsPort* pieLabelPort = nullptr;
-    ShortXYVectorWithDataPointer* hitList = nullptr;
-    ShortXYVectorWithDataPointer* manualPieLabels = nullptr;
-    BxFontDescription* font = nullptr;
-    VoidPointerStack* undo[2] = {};
-    void** objectFlags = nullptr;
-    int32_t objectFlagCount = 0;
-    VoidPointerStack* mosaicCells = nullptr;
-    SearchableBxNamedObjectList* stratigraphyElements = nullptr;
-    VoidPointerStack* equationTexts = nullptr;
-    SearchableBxNamedObjectList* legendNames[3] = {};   // logistic regression, grouped box, wind rose
-    SearchableBxNamedObjectList* highLowLineMarkers = nullptr;
-    PlainPolygon* thematicPolygon = nullptr;
-    double* integration[2] = {};
-    void* pieObjectIndex = nullptr;
-    Viewer_GridParameters gridSettings{};
-    int16_t rulerMarks[6] = {-1, -1, -1, -1, -1, -1};
-    int32_t liveChartGeometry[5] = {};
-    double liveChartFractions[5] = {};
-    int32_t liveChartInUse = 0;
-    double subscripts[4] = {};
-    char subscriptText[256] = {};
-    double scriptTextLocation[2] = {2.0, 2.0};
-    char scriptTextFont[64] = "Lucida Grande";
-    double scriptTextSize = 12.0;
-    int32_t scriptTextStyle = 0, scriptTextOrientation = 0;
-    double valueRamp[256] = {};
-    uint8_t valueRampFlags[256] = {};
-    uint8_t axisTextSelected[8] = {};
-    Rect encapsulatingFrame = {-1, -1, -1, -1};
-    Rect axisDialogRect = {0, 0, 1, 1};
-    Rect axisHotRects[6] = {{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}};
-    int32_t editedPalette = -1;
-    Point textToolPoint = {-1, -1};
-    int32_t colourTheme = -1;
-    int32_t matrixScatterCell = -1;
-    int32_t themeCursor = -1;
-    int32_t paneHint = -1;
-    int32_t contextualItems[2] = {1, 1};
-    double scale2D[2] = {1.0, 1.0};
-    int32_t scale2DChoice = -1;
-    int32_t regressionDialogSetting = 2;
-    int32_t actionButtonSetting = 1;
-    double translucentOpacity = 0.6;
-    double boxWhiskerFactor = 1.1;
-    int32_t curveFitRefresh = 1;
-    double ranges[6] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE,
-                        UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
-    float windowOpacity = 0.6f;                // the sixth opacity, kept by the window only
-};
 
 class BXGraphicsViewerWindow : public BaseWindow {
 public:
@@ -3107,6 +2863,31 @@ public:
                                                         WindowRef window, double deviation, double mean,
                                                         GraphicsPort* port, int, int, int normalCurve,
                                                         int cumulativeCurve);
+    // The histogram charts' screen drawers and the core they share (value axis upright for
+    // chart 11, across for chart 12); values2 null draws a histogram, else a bihistogram.
+    void NewDrawUnivariateDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawUnivariateDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawUnivariateHistogramVerticalNew(long* variables, double* values, double* values2, long count,
+                                                   long binCount, RGBColor* fill, PatternMod* pattern,
+                                                   RGBColor* line, RGBColor* curve, longRect* unused,
+                                                   WindowRef window, double sd1, double mean1, double sd2,
+                                                   double mean2, const char* valueTitle, const char* countTitle,
+                                                   GraphicsPort* port, int kind, int curvePen, int showNormal,
+                                                   int showCumulativeCurve, int showCumulativePoints,
+                                                   ObjectParameters** objects, int32_t* definedIndex, char** names);
+    void GraViewDrawUnivariateHistogramHorizontalNew(long* variables, double* values, double* values2, long count,
+                                                     long binCount, RGBColor* fill, PatternMod* pattern,
+                                                     RGBColor* line, RGBColor* curve, longRect* unused,
+                                                     WindowRef window, double sd1, double mean1, double sd2,
+                                                     double mean2, const char* valueTitle, const char* countTitle,
+                                                     GraphicsPort* port, int kind, int curvePen, int showNormal,
+                                                     int showCumulativeCurve, int showCumulativePoints,
+                                                     ObjectParameters** objects, int32_t* definedIndex,
+                                                     char** names);
+    // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
+    // attached pointers 0 and 1 the variables' names) become a result table queued for the
+    // page; the rows stay the caller's. Resets the request.
+    void BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins);
     // the family's drawers for print and pictures
     void NewUnivariateDistributionVertPrintOrPict();
     void NewUnivariateDistributionHoriPrintOrPict();

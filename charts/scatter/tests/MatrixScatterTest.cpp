@@ -452,16 +452,60 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(HitCount(), c.hits);
         if (c.diagonal == 3) continue;
-        // Until the histograms exist the diagonal cell of a histogram choice shows axes only.
+        // From the fourth choice on the diagonal cell holds a histogram: its bars cross a
+        // row two thirds down the cell; the first choices leave that row blank.
         const longRect cell = Cell(1, 1, 3, 3);
         const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
-        EXPECT_EQ(InkedAround(h, cell.top + (cell.bottom - cell.top) * 2 / 3, 5), 0);
+        const int row = cell.top + (cell.bottom - cell.top) * 2 / 3;
+        int inked = 0;
+        for (int x = cell.left + 8; x < cell.right - 8; x++) inked += Pixel(x, row) != 0xFFFFFFu;
+        EXPECT_EQ(inked > 0, c.diagonal >= 4);
         // Its second choice names the variable in the middle of the cell.
-        EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
+        if (c.diagonal < 4) EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
     }
-    Palette(4, 1);
+    Palette(7, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/matrix-scatter-diagonal.png").c_str());
+}
+
+// A diagonal histogram bins only the values inside its cell and records their range for
+// the bin dialog; a constant variable has no spread to bin and posts its condition
+// instead of bars, on screen only.
+TEST_F(MatrixScatterTest, DiagonalHistogramsBinTheValuesInsideTheCellAndAConstantOnePostsItsCondition)
+{
+    Lists({0, 5}, {0, 5});
+    Palette(4, 1);
+    viewer->chart.histogramBin[0] = viewer->chart.histogramBin[1] = -1;
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+    EXPECT_EQ(viewer->chart.histogramBin[1], 10);
+    EXPECT_TRUE(Posted("No_Data_Variability")) << ::testing::PrintToString(PendingKeys());
+    const longRect constant = Cell(1, 1, 2, 2);
+    int inked = 0;
+    const int row = constant.top + (constant.bottom - constant.top) * 2 / 3;
+    for (int x = constant.left + 8; x < constant.right - 8; x++) inked += Pixel(x, row) != 0xFFFFFFu;
+    EXPECT_EQ(inked, 0);
+    viewer->paneMessages.pending.clear();
+    viewer->NewMatrixScatterPrintOrPict();
+    EXPECT_TRUE(PendingKeys().empty());
+    // A user range of 0 to 5 for a leaves its values 6 to 10 out of the diagonal's bins.
+    std::string name = SingleVariableParametersForMatrixScatter::BuildFullName("a", kLowerXAxis);
+    AxisPropertyItem* lower = Record("a", kLowerXAxis);
+    AxisPropertyItem* upper = Record("a", kUpperXAxis);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    lower->SetMin(0);
+    lower->SetMax(5);
+    lower->SetStep(1);
+    viewer->chart.matrixScatter->SyncMin(name.data(), 0, 0);
+    viewer->chart.matrixScatter->SyncMax(name.data(), 5, 5);
+    viewer->chart.matrixScatter->SyncStep(name.data(), 1);
+    lower->SetMinMaxStepDefinedByUser(1);
+    upper->SetMinMaxStepDefinedByUser(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+    EXPECT_EQ(viewer->chart.histogramBin[1], 5);
 }
 
 TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)

@@ -112,11 +112,12 @@ TEST_F(ContourBands, PiecesOfOneTriangleTakeTheEntriesOfTheLevelAboveThem)
         BandTrace t(trace);
         EXPECT_EQ(t.FillEntries(), c.entries) << c.name;
         if (c.z2 == 10 && c.z3 == 20) {
-            // The piece from 5 to 10 is bounded by the middle vertex V2.
+            // The piece from 5 to 10 is bounded by the middle vertex V2 (a fill's corner
+            // lies on the pixel's boundary, where its stroke runs through the centre).
             int h, v;
             canvas.port->GetIntegerCoordinates(110, 10, &h, &v);
             bool hasMiddle = false;
-            for (const auto& p : t.fills[1].corners) hasMiddle |= p.first == h + 0.5 && p.second == v + 0.5;
+            for (const auto& p : t.fills[1].corners) hasMiddle |= p.first == h && p.second == v;
             EXPECT_TRUE(hasMiddle);
             EXPECT_EQ(t.fills.back().Area(), 0);   // level 20 meets only the top vertex
         }

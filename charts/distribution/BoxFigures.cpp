@@ -1,0 +1,217 @@
+#include "charts/distribution/BoxFigures.h"
+
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<BoxColumn> BoxColumnsOf(const std::vector<long>& counts, bool proportional)
+{
+    const size_t k = counts.size();
+    std::vector<BoxColumn> columns(k);
+    for (size_t i = 0; i < k; i++) columns[i].centre = static_cast<double>(i) + 1.5;
+    if (!proportional) return columns;
+    double total = 0;
+    for (long n : counts) total += static_cast<double>(std::max(n, 0L));
+    if (!(total > 0)) return columns;
+    double x = 1;
+    for (size_t i = 0; i < k; i++) {
+        columns[i].width = static_cast<double>(std::max(counts[i], 0L)) / total * static_cast<double>(k);
+        columns[i].centre = x + columns[i].width / 2;
+        x += columns[i].width;
+    }
+    return columns;
+}
+
+int BoxQuantilesOf(const double* values, const int32_t* index, int32_t m, BoxQuantiles* out)
+{
+    if (!values || !index || m <= 0 || !out) return 0;
+    BoxQuantiles q;
+    q.m = m;
+    q.smallest = values[index[0]];
+    q.largest = values[index[m - 1]];
+    q.median = Quantile(values, index, m, 2, 4);
+    q.q1 = Quantile(values, index, m, 1, 4);
+    q.q3 = Quantile(values, index, m, 3, 4);
+    q.p5 = Quantile(values, index, m, 1, 20);
+    q.p95 = Quantile(values, index, m, 19, 20);
+    q.p10 = Quantile(values, index, m, 1, 10);
+    q.p90 = Quantile(values, index, m, 9, 10);
+    *out = q;
+    return 1;
+}
+
+int BoxWhiskerEnds(const BoxQuantiles& q, int whisk, double* lo, double* hi, bool* outliers)
+{
+    double a = 0, b = 0;
+    switch (whisk) {
+        case 1: a = q.smallest; b = q.largest; break;
+        case 2:
+        case 3: {
+            const double iqr = q.q3 - q.q1;
+            a = q.q1 - 1.5 * iqr;
+            b = q.q3 + 1.5 * iqr;
+            break;
+        }
+        case 4:
+        case 5: a = q.p10; b = q.p90; break;
+        case 6:
+        case 7: a = q.p5; b = q.p95; break;
+        default: return 0;
+    }
+    if (lo) *lo = a;
+    if (hi) *hi = b;
+    if (outliers) *outliers = whisk == 3 || whisk == 5 || whisk == 7;
+    return 1;
+}
+
+void BoxNotchEnds(const BoxQuantiles& q, double h, double* lower, double* upper)
+{
+    if (lower) *lower = std::max(q.q1, q.median - h);
+    if (upper) *upper = std::min(q.q3, q.median + h);
+}
+
+int BoxPercentileOutline(const double* values, const int32_t* index, int32_t m, const BoxColumn& column,
+                         std::vector<BoxPoint>* outline)
+{
+    if (!values || !index || m <= 0 || !outline) return 0;
+    double p[102], half[102];
+    p[0] = values[index[0]];
+    p[101] = values[index[m - 1]];
+    half[0] = half[101] = 0;
+    for (int j = 1; j <= 100; j++) {
+        p[j] = Quantile(values, index, m, j, 100);
+        half[j] = 0.4 * column.width * std::min(j, 100 - j) / 50.0;
+    }
+    outline->clear();
+    outline->reserve(204);
+    for (int j = 0; j <= 101; j++) outline->push_back(BoxPoint{column.centre - half[j], p[j]});
+    for (int j = 101; j >= 0; j--) outline->push_back(BoxPoint{column.centre + half[j], p[j]});
+    return 1;
+}
+
+int BoxDiamondOf(double mean, long n, double pooledSD, double t, BoxDiamond* out)
+{
+    if (!out || n <= 0 || !std::isfinite(mean) || !std::isfinite(pooledSD) || !std::isfinite(t)) return 0;
+    const double e = pooledSD / std::sqrt(static_cast<double>(n));
+    out->top = mean + t * e;
+    out->bottom = mean - t * e;
+    out->overlap = t * e * std::sqrt(2.0) / 2;
+    return 1;
+}
+
+double BoxConfidenceOfAdd(int add)
+{
+    switch (add) {
+        case 5: return 95.0;
+        case 6: return 97.5;
+        case 7: return 99.0;
+        default: return 90.0;
+    }
+}
+
+int BoxErrorHalfLength(int add, double standardError, double standardDeviation, long n, double* half)
+{
+    double s = 0;
+    switch (add) {
+        case 2: s = standardError; break;
+        case 3: s = standardDeviation; break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            // A single value has no degrees of freedom for t: no bar rather than a t of 0 df.
+            if (n < 2) return 0;
+            s = GetCriticalTwoTailed_t(BoxConfidenceOfAdd(add), n - 1) * standardError;
+            break;
+        default: return 0;
+    }
+    if (!std::isfinite(s)) return 0;
+    if (half) *half = s;
+    return 1;
+}
+
+int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
+                   double errorFactor, double* low, double* high)
+{
+    double lo = UNDEFINED_VALUE, hi = -UNDEFINED_VALUE;
+    auto widen = [&](double a, double b) {
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+    };
+    for (const BoxColumnSummary& c : columns)
+        if (c.m > 0) widen(c.minimum, c.maximum);
+    int sound = 1;
+    if (form == 1 && whisk > 1 && whisk <= 7) {
+        for (size_t i = 0; i < columns.size(); i++) {
+            const BoxColumnSummary& c = columns[i];
+            double a = 0, b = 0;
+            if (c.m <= 0 || !BoxWhiskerEnds(c.quantiles, whisk, &a, &b, nullptr)) {
+                sound = 0;
+                break;
+            }
+            widen(a, b);
+            if (i == 0 && !dataPoints && (whisk == 2 || whisk == 4 || whisk == 6)) {
+                lo = std::max(lo, a);
+                hi = std::min(hi, b);
+            }
+        }
+    } else if (form == 3 || form == 7) {
+        double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
+        for (const BoxColumnSummary& c : columns) {
+            if (c.m <= 0) continue;
+            // Room for the bar of "Add:": none for 1, and any value beyond 2 to 7 asks for
+            // the t half length at the default confidence.
+            const int kind = add >= 2 && add <= 7 ? add : 4;
+            double half = 0;
+            if (add == 1 || !BoxErrorHalfLength(kind, c.standardError, c.standardDeviation, c.m, &half)) half = 0;
+            a = std::min(a, c.mean - errorFactor * half);
+            b = std::max(b, c.mean + errorFactor * half);
+        }
+        if (a <= b) {
+            lo = a;
+            hi = b;
+        }
+    } else if ((form >= 4 && form <= 6) || (form >= 8 && form <= 10)) {
+        const int which = form <= 6 ? form : form - 4;   // 4 maxima, 5 minima, 6 medians
+        double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
+        for (const BoxColumnSummary& c : columns) {
+            if (c.m <= 0) {
+                sound = 0;
+                break;
+            }
+            const double v = which == 4 ? c.maximum : which == 5 ? c.minimum : c.quantiles.median;
+            a = std::min(a, v);
+            b = std::max(b, v);
+        }
+        if (a <= b) {
+            lo = a;
+            hi = b;
+        }
+    } else if (form == 11) {
+        double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
+        for (const BoxColumnSummary& c : columns) {
+            if (c.m <= 1) continue;
+            a = std::min(a, c.mean - 3 * c.standardError);
+            b = std::max(b, c.mean + 3 * c.standardError);
+        }
+        if (a <= b) {
+            if (dataPoints) {
+                widen(a, b);
+            } else {
+                lo = a;
+                hi = b;
+            }
+        }
+    }
+    if (form >= 3 && form <= 6 && lo <= hi) {
+        if (lo > 0 && hi > 0) lo = 0;
+        if (lo < 0 && hi < 0) hi = 0;
+    }
+    if (lo > hi) lo = hi = 0;   // no column had a value
+    if (low) *low = lo;
+    if (high) *high = hi;
+    return sound;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The bins of a histogram of continuous data: how many, where they lie and which bin a
+// value falls in. Plain functions over doubles, shared by the histogram charts and the
+// small histograms of the matrix scatter's diagonal cells.
+//
+// Two layouts: start-at-minimum bins cover lower + i·w up to lower + (i+1)·w; centred bins
+// are centred on lower + i·w and reach w/2 to each side, so the first is centred on the
+// smallest value and the last on the largest. In both, an index equal to the bin count
+// counts in the last bin (the largest value of the start-at-minimum layout).
+#include <cstdint>
+
+// The user's bins from the variable-specific depot; used only when `on` is non-zero.
+struct ManualHistogramBins {
+    double anchor = -1;
+    double width = -1;
+    int32_t on = 0;
+};
+
+struct HistogramBinChoice {
+    long n = 0;           // the number of bins
+    double lower = 0;     // the lowest and highest bin position
+    double upper = 0;
+    double w = 0;         // the bin width
+    bool startAtMinimum = false;
+    bool integer = false;       // integer bins: the value axis is labelled from lower to upper
+    bool manual = false;        // the user's anchor and width are in use
+    bool manualRefused = false; // the user's bins did not fit the data (the caller beeps)
+};
+
+// The fewest and most automatic bins a chart asks for; requests beyond are clamped.
+constexpr long kFewestHistogramBins = 2;
+constexpr long kMostHistogramBins = 200;
+
+// Chooses the bins for data from lo to hi (lo < hi). `manualLimit` is the most bins the
+// user's width may make over the data (1000 for the upright value axis, 5000 across).
+// false when fewer than two bins result: nothing is to be drawn.
+bool ChooseTheHistogramBins(double lo, double hi, long binCount, const ManualHistogramBins& manual, bool integerMode,
+                            bool startAtMinimum, double manualLimit, HistogramBinChoice* out);
+// The bins of a matrix cell: binCount start-at-minimum bins from lo to hi; false below two.
+bool ChooseTheMatrixCellBins(double lo, double hi, long binCount, HistogramBinChoice* out);
+
+// The bin of a value, or -1 when it falls outside every bin (the caller logs "Wrong pos").
+long HistogramBinOfValue(const HistogramBinChoice& bins, double v);
+// The edges of bin i without the visual spacing.
+void HistogramBinEdges(const HistogramBinChoice& bins, long i, double* start, double* end);
+// The value axis's range before rounding for a histogram kind (1 to 6).
+void HistogramValueRange(const HistogramBinChoice& bins, int kind, double* minimum, double* maximum);
+// The nearest integer of a value in integer mode; undefined and non-finite values stay as
+// they are, and values beyond the 32-bit range are rounded without saturating.
+double HistogramIntegerValue(double v);

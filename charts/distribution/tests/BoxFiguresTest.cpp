@@ -1,0 +1,244 @@
+// The box-figure functions: column centres and proportional widths, the quantile set,
+// whisker ends per "Whisk:" value with their outlier rule, notch ends, the box-percentile
+// outline, the diamond and the error-bar half length per "Add:" value.
+#include "charts/distribution/BoxFigures.h"
+
+#include "foundation/numeric/Sorting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct BoxFigureValues {
+    std::vector<double> values;
+    std::vector<int32_t> index;
+    explicit BoxFigureValues(std::vector<double> v) : values(std::move(v)), index(values.size())
+    {
+        SortDPFVectorIndex(values.data(), index.data(), static_cast<int32_t>(values.size()));
+    }
+    int32_t m() const { return static_cast<int32_t>(values.size()); }
+};
+
+TEST(BoxFiguresTest, ColumnsStandAtTheirCentresAndProportionalWidthsFillOneToKPlusOne)
+{
+    const struct {
+        std::vector<long> counts;
+        bool proportional;
+        std::vector<double> centres, widths;
+    } cases[] = {
+        {{4, 9, 2}, false, {1.5, 2.5, 3.5}, {1, 1, 1}},
+        {{1, 3}, true, {1.25, 2.25}, {0.5, 1.5}},
+        {{0, 0}, true, {1.5, 2.5}, {1, 1}},      // no defined counts: the plain layout
+        {{2, 0, 2}, true, {1.75, 2.5, 3.25}, {1.5, 0, 1.5}},
+        {{-3, 5}, true, {1, 2}, {0, 2}},         // a negative count counts as none
+    };
+    for (const auto& c : cases) {
+        const std::vector<BoxColumn> columns = BoxColumnsOf(c.counts, c.proportional);
+        ASSERT_EQ(columns.size(), c.centres.size());
+        for (size_t i = 0; i < columns.size(); i++) {
+            EXPECT_DOUBLE_EQ(columns[i].centre, c.centres[i]) << i;
+            EXPECT_DOUBLE_EQ(columns[i].width, c.widths[i]) << i;
+        }
+    }
+}
+
+TEST(BoxFiguresTest, QuantilesWhiskersAndOutlierRulesFollowTheWhiskValue)
+{
+    BoxFigureValues five({5, 3, 1, 4, 2}), four({4, 1, 3, 2});
+    BoxQuantiles q5, q4;
+    ASSERT_EQ(BoxQuantilesOf(five.values.data(), five.index.data(), five.m(), &q5), 1);
+    ASSERT_EQ(BoxQuantilesOf(four.values.data(), four.index.data(), four.m(), &q4), 1);
+    EXPECT_EQ(q5.median, 3);
+    EXPECT_EQ(q5.q1, 2);
+    EXPECT_EQ(q5.q3, 4);
+    EXPECT_EQ(q4.median, 2.5);
+    EXPECT_EQ(q4.q1, 1.5);
+    EXPECT_EQ(q4.q3, 3.5);
+    BoxQuantiles none;
+    EXPECT_EQ(BoxQuantilesOf(five.values.data(), five.index.data(), 0, &none), 0);
+
+    const struct {
+        int whisk;
+        int drawn;
+        double lo, hi;
+        bool outliers;
+    } cases[] = {
+        {1, 1, 1, 5, false},
+        {2, 1, -1, 7, false},   // the fences themselves, beyond the data
+        {3, 1, -1, 7, true},
+        {4, 1, q5.p10, q5.p90, false},
+        {5, 1, q5.p10, q5.p90, true},
+        {6, 1, q5.p5, q5.p95, false},
+        {7, 1, q5.p5, q5.p95, true},
+        {0, 0, 0, 0, false},
+        {8, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whisk);
+        double lo = 0, hi = 0;
+        bool outliers = false;
+        ASSERT_EQ(BoxWhiskerEnds(q5, c.whisk, &lo, &hi, &outliers), c.drawn);
+        if (!c.drawn) continue;
+        EXPECT_DOUBLE_EQ(lo, c.lo);
+        EXPECT_DOUBLE_EQ(hi, c.hi);
+        EXPECT_EQ(outliers, c.outliers);
+    }
+    // Five values at 1/20 and 19/20 take the first and last order statistics.
+    EXPECT_EQ(q5.p5, 1);
+    EXPECT_EQ(q5.p95, 5);
+}
+
+TEST(BoxFiguresTest, TheNotchIsHeldInsideTheBoxAndASingleValueHasNone)
+{
+    BoxFigureValues spread({1, 2, 3, 4, 5}), single({7});
+    BoxQuantiles q, one;
+    ASSERT_EQ(BoxQuantilesOf(spread.values.data(), spread.index.data(), spread.m(), &q), 1);
+    double lower = 0, upper = 0;
+    BoxNotchEnds(q, 0.5, &lower, &upper);
+    EXPECT_EQ(lower, 2.5);
+    EXPECT_EQ(upper, 3.5);
+    BoxNotchEnds(q, 10, &lower, &upper);   // wider than the box: cut at Q1 and Q3
+    EXPECT_EQ(lower, 2);
+    EXPECT_EQ(upper, 4);
+    ASSERT_EQ(BoxQuantilesOf(single.values.data(), single.index.data(), single.m(), &one), 1);
+    const double h = GetNotchHalfWidth(single.values.data(), single.index.data(), single.m());
+    EXPECT_EQ(h, 0);
+    BoxNotchEnds(one, h, &lower, &upper);
+    EXPECT_EQ(lower, 7);
+    EXPECT_EQ(upper, 7);
+}
+
+TEST(BoxFiguresTest, ThePercentileOutlineRunsUpTheLeftAndDownTheRightWidestAtTheMedian)
+{
+    std::vector<double> v;
+    for (int i = 1; i <= 200; i++) v.push_back(i);
+    BoxFigureValues values(v);
+    const BoxColumn column{2.5, 0.5};
+    std::vector<BoxPoint> outline;
+    ASSERT_EQ(BoxPercentileOutline(values.values.data(), values.index.data(), values.m(), column, &outline), 1);
+    ASSERT_EQ(outline.size(), 204u);
+    EXPECT_EQ(outline.front().x, 2.5);
+    EXPECT_EQ(outline.front().y, 1);      // P0, the smallest value
+    EXPECT_EQ(outline[101].x, 2.5);
+    EXPECT_EQ(outline[101].y, 200);       // P101, the largest
+    EXPECT_DOUBLE_EQ(outline[50].x, 2.5 - 0.4 * 0.5);   // the median is the widest
+    EXPECT_DOUBLE_EQ(outline[50].y, Quantile(values.values.data(), values.index.data(), values.m(), 50, 100));
+    EXPECT_DOUBLE_EQ(outline[25].x, 2.5 - 0.4 * 0.5 * 25 / 50);
+    EXPECT_DOUBLE_EQ(outline[203 - 50].x, 2.5 + 0.4 * 0.5);
+    EXPECT_EQ(outline.back().x, 2.5);
+    EXPECT_EQ(outline.back().y, 1);
+    for (size_t j = 1; j <= 101; j++) EXPECT_GE(outline[j].y, outline[j - 1].y) << j;
+    EXPECT_EQ(BoxPercentileOutline(values.values.data(), values.index.data(), 0, column, &outline), 0);
+}
+
+TEST(BoxFiguresTest, DiamondsAndErrorBarsNeedTheirDegreesOfFreedom)
+{
+    BoxDiamond d;
+    ASSERT_EQ(BoxDiamondOf(10, 4, 2, 3, &d), 1);
+    EXPECT_DOUBLE_EQ(d.top, 13);
+    EXPECT_DOUBLE_EQ(d.bottom, 7);
+    EXPECT_DOUBLE_EQ(d.overlap, 3 * std::sqrt(2.0) / 2);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(BoxDiamondOf(10, 0, 2, 3, &d), 0);
+    EXPECT_EQ(BoxDiamondOf(10, 4, nan, 3, &d), 0);   // N − k = 0 leaves no pooled sd
+    EXPECT_EQ(BoxDiamondOf(10, 4, 2, nan, &d), 0);
+
+    const struct {
+        int add;
+        long n;
+        int drawn;
+        double half;
+    } cases[] = {
+        {1, 10, 0, 0},
+        {2, 10, 1, 0.5},
+        {3, 10, 1, 1.5},
+        {4, 10, 1, 0.5 * 1.833113},
+        {5, 10, 1, 0.5 * 2.262157},
+        {6, 10, 1, 0.5 * 2.685011},
+        {7, 10, 1, 0.5 * 3.249836},
+        {5, 1, 0, 0},    // one value: no t bar
+        {2, 1, 1, 0.5},  // the standard error itself still stands
+        {8, 10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.add);
+        double half = -1;
+        ASSERT_EQ(BoxErrorHalfLength(c.add, 0.5, 1.5, c.n, &half), c.drawn);
+        if (c.drawn) {
+            EXPECT_NEAR(half, c.half, 2e-3);
+        }
+    }
+    EXPECT_EQ(BoxConfidenceOfAdd(4), 90.0);
+    EXPECT_EQ(BoxConfidenceOfAdd(6), 97.5);
+    EXPECT_EQ(BoxConfidenceOfAdd(1), 90.0);
+}
+
+}  // namespace
+
+namespace {
+
+BoxColumnSummary BoxSummaryOf(std::vector<double> v, double se, double sd)
+{
+    BoxFigureValues values(std::move(v));
+    BoxColumnSummary c;
+    c.m = values.m();
+    if (c.m == 0) return c;
+    BoxQuantilesOf(values.values.data(), values.index.data(), values.m(), &c.quantiles);
+    c.minimum = c.quantiles.smallest;
+    c.maximum = c.quantiles.largest;
+    double sum = 0;
+    for (double x : values.values) sum += x;
+    c.mean = sum / static_cast<double>(c.m);
+    c.standardError = se;
+    c.standardDeviation = sd;
+    return c;
+}
+
+TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
+{
+    // Column 0: 1 … 5 (fences −1 and 7); column 1: 10 … 14 (fences 8 and 16), mean 12.
+    const std::vector<BoxColumnSummary> two = {BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1), BoxSummaryOf({10, 11, 12, 13, 14}, 1, 2)};
+    const std::vector<BoxColumnSummary> negative = {BoxSummaryOf({-5, -4, -3}, 0.5, 1)};
+    const std::vector<BoxColumnSummary> withEmpty = {BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1), BoxSummaryOf({}, 0, 0)};
+    const std::vector<BoxColumnSummary> single = {BoxSummaryOf({4}, 0, 0), BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1)};
+    const struct {
+        const char* name;
+        const std::vector<BoxColumnSummary>* columns;
+        int form, whisk, add;
+        bool dataPoints;
+        int sound;
+        double low, high;
+    } cases[] = {
+        {"min-max whiskers keep the data range", &two, 1, 1, 1, false, 1, 1, 14},
+        {"fences with outliers widen", &two, 1, 3, 1, false, 1, -1, 16},
+        {"fences narrow to the first column, then widen", &two, 1, 2, 1, false, 1, -1, 16},
+        {"10-90 narrow to the first column's ends", &two, 1, 4, 1, false, 1, 1, 14},
+        {"10-90 with data points keep the data range", &two, 1, 4, 1, true, 1, 1, 14},
+        {"percentile plot: the data range", &two, 2, 2, 1, false, 1, 1, 14},
+        {"mean bars with standard errors and zero", &two, 3, 1, 2, false, 1, 0, 12 + 1.1 * 1},
+        {"mean bars without error bars: the means and zero", &two, 3, 1, 1, false, 1, 0, 12},
+        {"mean line with standard deviations", &two, 7, 1, 3, false, 1, 3 - 1.1 * 1, 12 + 1.1 * 2},
+        {"negative mean bars end at zero", &negative, 3, 1, 1, false, 1, -4, 0},
+        {"maximum bars take in zero", &two, 4, 1, 1, false, 1, 0, 14},
+        {"minimum line", &two, 9, 1, 1, false, 1, 1, 10},
+        {"median bars", &two, 6, 1, 1, false, 1, 0, 12},
+        {"diamonds replace the data range", &two, 11, 1, 1, false, 1, 3 - 1.5, 12 + 3},
+        {"diamonds with data points widen it", &two, 11, 1, 1, true, 1, 1, 15},
+        {"an empty column stops the whisker scan", &withEmpty, 1, 3, 1, false, 0, -1, 7},
+        {"an empty column stops the median scan", &withEmpty, 6, 1, 1, false, 0, 0, 3},
+        {"a single value adds only its mean to a t range", &single, 3, 1, 5, false, 1, 0, 3 + 1.1 * 0.5 * 2.776445},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double low = 0, high = 0;
+        EXPECT_EQ(BoxChartYRange(*c.columns, c.form, c.whisk, c.add, c.dataPoints, 1.1, &low, &high), c.sound);
+        EXPECT_NEAR(low, c.low, 1e-3);
+        EXPECT_NEAR(high, c.high, 1e-3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The histogram charts 11 and 12 drawn through the viewer's screen pass and their print
+// drawers: bars of the counts at their pixels in both orientations, the bin range left for
+// the bin dialog, the conditions a chart posts instead of bars, and printing that leaves
+// the screen's state alone.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "viewer/core/ChartResultTables.h"
+#include "graphics/port/GraphicsPort.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/testing/HeadlessViewer.h"
+#include "tests/support/SourceFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Column v holds 1, 2, 2, 3, 3, 3, 4, 4, 4, 4: four bins count 1 to 4. Column k is constant.
+class HistogramChartTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        HeadlessColumn v{"v", kBXSubNumbers, {}}, k{"k", kBXSubNumbers, {}};
+        for (int value = 1; value <= 4; value++)
+            for (int i = 0; i < value; i++) v.values.push_back(std::to_string(value));
+        for (size_t i = 0; i < v.values.size(); i++) k.values.push_back("5");
+        source = new HeadlessWorksheet("Counts", {v, k});
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    // Item 1 of the eighth chart-type button draws chart 12, item 2 chart 11.
+    void Choose(int item, int32_t expected)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, item), 1);
+        ASSERT_EQ(viewer->chart.chartType, expected);
+        // Four bins, no spacing, no curves, "Type:" 1.
+        SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {1, 3, 1, 1});
+        SetVariablePicks(viewer, 0, -1);
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    // The pixel of a (count, value) position on the chart's port.
+    uint32_t At(bool upright, double count, double value)
+    {
+        int h = 0, v = 0;
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        if (!port) return 0;
+        if (upright)
+            port->GetIntegerCoordinates(count, value, &h, &v);
+        else
+            port->GetIntegerCoordinates(value, count, &h, &v);
+        return Pixel(h, v);
+    }
+    std::vector<std::string> PendingKeys()
+    {
+        std::vector<std::string> keys;
+        for (auto& [pane, message] : viewer->paneMessages.pending)
+            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
+        return keys;
+    }
+    bool Posted(const std::string& key)
+    {
+        for (const std::string& k : PendingKeys())
+            if (k == key) return true;
+        return false;
+    }
+
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+}  // namespace
+
+// Each bin's bar reaches its count and no further, across for chart 12 and upright for 11.
+TEST_F(HistogramChartTest, BarsReachTheirCountsInBothOrientations)
+{
+    struct Case {
+        int item;
+        int32_t chart;
+        bool upright;
+        const char* png;
+    } cases[] = {{1, 12, false, "histogram-chart-12.png"}, {2, 11, true, "histogram-chart-11.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        Choose(c.item, c.chart);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+        EXPECT_EQ(viewer->chart.histogramBin[1], 4);
+        for (int value = 1; value <= 4; value++) {
+            SCOPED_TRACE(value);
+            EXPECT_NE(At(c.upright, value - 0.5, value), 0xFFFFFFu) << "inside the bar";
+            EXPECT_EQ(At(c.upright, value + 0.5, value + 0.25), 0xFFFFFFu) << "beyond the bar";
+        }
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath((std::string("/build/") + c.png).c_str()).c_str());
+    }
+}
+
+// Without a pick the chart asks for one; a constant variable has nothing to bin. Neither
+// posts anything in print, and printing keeps the screen's hit list.
+TEST_F(HistogramChartTest, ConditionsShowOnScreenOnlyAndPrintingKeepsTheScreensState)
+{
+    Choose(1, 12);
+    SetVariablePicks(viewer, -1, -1);
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_Histogram and Bihistogram of Continuous Data"))
+        << ::testing::PrintToString(PendingKeys());
+    SetVariablePicks(viewer, 1, -1);
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("No_Data_Variability")) << ::testing::PrintToString(PendingKeys());
+    viewer->paneMessages.pending.clear();
+    viewer->NewUnivariateDistributionHoriPrintOrPict();
+    viewer->NewUnivariateDistributionVertPrintOrPict();
+    EXPECT_TRUE(PendingKeys().empty());
+
+    SetVariablePicks(viewer, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ShortXYVectorWithDataPointer* screen = viewer->window.hitList;
+    ASSERT_NE(screen, nullptr);
+    viewer->chart.histogramBin[0] = -7;
+    viewer->NewUnivariateDistributionHoriPrintOrPict();
+    EXPECT_EQ(viewer->window.hitList, screen);
+    EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+}
+
+// A call without a viewer writes the family's tag and draws nothing.
+TEST_F(HistogramChartTest, AnEntryWithoutAViewerLogsItsTag)
+{
+    BXGraphicsViewerWindow::NewDrawUnivariateDistributionHoriEntry(32, 0, nullptr, 0);
+    BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(32, 0, nullptr, 0);
+    EXPECT_NE(ReadLog().find("@ ent dist"), std::string::npos);
+}
+
+// "Bin Data to Table" and "Bin Data to WS" are served by the next screen drawing of the
+// active chart: a table of the bins for the page, and rows of counts, percentages and
+// running sums for a worksheet. Printing serves neither.
+TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
+{
+    Choose(1, 12);
+    VoidPointerStack* tables = viewer->requests.newTables;
+    VoidPointerStack* sheets = viewer->requests.pendingWorksheets;
+    ASSERT_NE(tables, nullptr);
+    ASSERT_NE(sheets, nullptr);
+    const int32_t tablesBefore = tables->Howmany(), sheetsBefore = sheets->Howmany();
+    SetTableRequest(viewer, TableRequest::UnivariateHistogramTable, 1);
+    viewer->actionRequests.histogramWorksheet = 1;
+    viewer->NewUnivariateDistributionHoriPrintOrPict();
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::UnivariateHistogramTable), 1);
+    EXPECT_EQ(viewer->actionRequests.histogramWorksheet, 1);
+    EXPECT_EQ(tables->Howmany(), tablesBefore);
+
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::UnivariateHistogramTable), 0);
+    EXPECT_EQ(viewer->actionRequests.histogramWorksheet, 0);
+    ASSERT_EQ(tables->Howmany(), tablesBefore + 1);
+    auto* table = static_cast<BXTableObjects*>(tables->GetItem(tables->Howmany() - 1));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetNumColumns(), 5);
+    EXPECT_EQ(table->GetNumRows(), 4 + 2);
+    ASSERT_EQ(sheets->Howmany(), sheetsBefore + 4);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 12);
+    const double expected[4][5] = {{0.5, 1.5, 1, 10, 1}, {1.5, 2.5, 2, 20, 3}, {2.5, 3.5, 3, 30, 6}, {3.5, 4.5, 4, 40, 10}};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        auto* row = static_cast<HistogramBinRecord*>(sheets->GetItem(sheetsBefore + i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_DOUBLE_EQ(row->binStart, expected[i][0]);
+        EXPECT_DOUBLE_EQ(row->binEnd, expected[i][1]);
+        EXPECT_EQ(row->frequency, expected[i][2]);
+        EXPECT_DOUBLE_EQ(row->percentage, expected[i][3]);
+        EXPECT_EQ(row->cumulative, expected[i][4]);
+        EXPECT_EQ(row->frequency2, UNDEFINED_VALUE);
+    }
+    // The idle tick empties both queues.
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    viewer->CreateThePendingWorksheets();
+}
+
+// The bell shape of kind 1 peaks at the tallest bar: over the mean (3) its only ink beyond
+// the bar of 3 lies at the count 4 of the tallest bin, not at a density.
+TEST_F(HistogramChartTest, TheNormalCurvePeaksAtTheTallestBar)
+{
+    Choose(1, 12);
+    SetPaletteValues(viewer, {4, 0}, {1, 0, 0, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    int h = 0, above = 0, peak = 0, beyond = 0, dummy = 0;
+    port->GetIntegerCoordinates(3, 3.1, &h, &above);
+    port->GetIntegerCoordinates(3, 4, &dummy, &peak);
+    port->GetIntegerCoordinates(3, 4.6, &dummy, &beyond);
+    std::vector<int> inked;
+    for (int v = beyond; v <= above; v++)
+        if (Pixel(h, v) != 0xFFFFFFu) inked.push_back(v);
+    ASSERT_FALSE(inked.empty());
+    for (int v : inked) EXPECT_NEAR(v, peak, 2) << "ink at " << v;
+    // With the cumulative curve and points as well, for the eye.
+    SetPaletteValues(viewer, {4, 0}, {1, 1, 1, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-curves.png").c_str());
+}
+
+// Kind 5 draws no bars but one marker per defined value at (rank, value), each on the hit
+// list with its row, first variable in ascending order; cumulative points of kind 1 end at
+// the top of the count axis.
+TEST_F(HistogramChartTest, PointsJoinTheHitListInRankOrderWithTheirRows)
+{
+    source->ChangeTableWindowsMarkerID(1);
+    source->SetWindowMarkerSize(4);
+    viewer->SetLocalMarkerInUse(0);
+    Choose(1, 12);
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {5, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 10u);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    const double values[10] = {1, 2, 2, 3, 3, 3, 4, 4, 4, 4};
+    for (int k = 0; k < 10; k++) {
+        SCOPED_TRACE(k);
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(values[k], k + 1, &h, &v);
+        EXPECT_EQ(hits[k].h, h);
+        EXPECT_EQ(hits[k].v, v);
+        EXPECT_EQ(hits[k].objectIndex, k);
+    }
+    // No bars: the middle of the first bin's bar stays blank.
+    EXPECT_EQ(At(false, 0.3, 1.2), 0xFFFFFFu);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-kind-5.png").c_str());
+
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 1, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 10u);
+    int h = 0, v = 0;
+    port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    port->GetIntegerCoordinates(4, 4, &h, &v);
+    EXPECT_EQ(hits[9].h, h);
+    EXPECT_EQ(hits[9].v, v);
+}
+
+// A marquee over the bars of 3 and 4 selects exactly their rows (3 to 9); Shift keeps the
+// other rows as they were, Option deselects the rows of the touched bars. Print leaves the
+// marquee waiting for the screen.
+TEST_F(HistogramChartTest, AMarqueeOverTwoBarsSelectsTheirRows)
+{
+    Choose(1, 12);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    // Across the middles of the bars of 3 and 4, at a count all four bars reach.
+    int left = 0, right = 0, top = 0, bottom = 0;
+    port->GetIntegerCoordinates(2.9, 0.6, &left, &bottom);
+    port->GetIntegerCoordinates(4.1, 0.4, &right, &top);
+    const Rect band{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
+                    static_cast<int16_t>(right)};
+    struct Case {
+        const char* what;
+        std::vector<long> before;
+        int shift, option;
+        std::vector<bool> after;
+    } cases[] = {
+        {"no modifier", {0}, 0, 0, {false, false, false, true, true, true, true, true, true, true}},
+        {"shift", {0}, 1, 0, {true, false, false, true, true, true, true, true, true, true}},
+        {"option", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1, {true, true, true, false, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSelectedRows(viewer, c.before);
+        viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
+        viewer->NewUnivariateDistributionHoriPrintOrPict();
+        ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
+        for (long row = 0; row < 10; row++)
+            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, c.after[static_cast<size_t>(row)])
+                << "row " << row;
+    }
+    SetSelectedRows(viewer, {3, 4});
+    SetFillSettings(viewer, kFillWithColour, RGBColor{65535, 0, 0}, 0);
+    RGBColor& selection = app->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor kept = selection;
+    selection = RGBColor{0, 0, 65535};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    selection = kept;
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-selection.png").c_str());
+    // Two of the three rows of the bar of 3 are selected: its lower two thirds take the
+    // selection colour, its top third keeps the fill.
+    EXPECT_EQ(At(false, 1, 3), 0x0000FFu);
+    EXPECT_EQ(At(false, 2.6, 3), 0xFF0000u);
+}
