@@ -209,6 +209,10 @@ TEST_F(LineSeriesChartTest, TheLegendFlagDecidesTheLegendAndTheSeriesTablesSurvi
     longRect r{};
     EXPECT_TRUE(LegendDrawn(viewer, 0, &r));
     EXPECT_GT(r.bottom - r.top, 20);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("line-series-legend.png").c_str());
+    cairo_surface_destroy(shown);
     viewer->chart.legendShown[0] = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
