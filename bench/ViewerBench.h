@@ -13,6 +13,9 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +136,33 @@ inline std::unique_ptr<BenchViewer> ScatterPage(long rows, uint32_t seed, int wi
                                               height, magnification);
     page->ShowTheScatter();
     return page;
+}
+
+// The Export command's own path, timed per iteration: the file chooser answered with
+// `path`, the page exported in `format` (3 PDF, 2 image) at `resolution` (the menu value,
+// 1 = 72 and 3 = 300 dots per inch), the file measured and removed. Rates count n rows.
+inline void TimeTheExport(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path, int format,
+                          int resolution, long n)
+{
+    viewer->exporting.format = format;
+    viewer->exporting.exportResolution = resolution;
+    double bytes = 0;
+    for (auto _ : state) {
+        ScriptPutFile(path);
+        viewer->DoWindowExportAfterUserHasSelectedPathway();
+        struct stat info {};
+        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+        if (bytes <= 0) {
+            state.SkipWithError("nothing was written");
+            break;
+        }
+        std::remove(path.c_str());
+    }
+    ClearModalScripts();
+    AllowHeadlessAnswers();
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["file_MB"] = bytes / 1e6;
 }
 
 } // namespace viewerbench

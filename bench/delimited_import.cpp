@@ -1,15 +1,18 @@
 // The delimited text import: 10^6 lines of 10 comma-delimited fields (six numbers, three
 // texts and one quoted text with commas in it), about 80 MB from a fixed seed, read whole
 // into a sheet (the import) and read for a preview (the first 101 lines, after the
-// pre-check has scanned the whole file). Rates are the file's bytes per second; the peak
-// resident memory over the file's size is a counter, meaningful when a case runs alone:
+// pre-check has scanned the whole file). Rates are the file's bytes per second; memory is
+// counted per case in resident bytes (bench/PeakMemory.h): the peak over the file's size,
+// and what the finished sheet keeps.
 //
-//     bench_delimited_import --benchmark_filter=DelimitedImport/
+//     quorel_bench --benchmark_filter=DelimitedImport/
 //
 // QUOREL_DELIMITED_FILE=path also leaves the generated file there, so that the same bytes
-// can be timed with a data-frame reader beside it (bench/peers/read_import_text.py).
+// can be read by a data-frame reader beside it (bench/peers/read_import_text.py; the
+// report runs it so).
 #include "app/application/GlobalApplicationClass.h"
 #include "bench/BenchFiles.h"
+#include "bench/PeakMemory.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/worksheet/DataSheet.h"
@@ -22,7 +25,6 @@
 #include <random>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,23 +36,6 @@ void EnsureGlobals()
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) std::abort();
-}
-
-double PeakMB()
-{
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-}
-
-double ResidentMB()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 // Writes the file: a names line, then kLines lines from a fixed seed.
@@ -89,14 +74,26 @@ double FileSize(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
 }
 
-bool ReadOnce(long lineLimit)
+// The case's peak and what the sheet holds, read with the clock stopped; then the sheet goes.
+void ReadTheMeter(benchmark::State& state, const PeakResidentMeter& meter, std::unique_ptr<BXDataSheet>* sheet,
+                  double* peak, double* held)
+{
+    state.PauseTiming();
+    *peak = meter.PeakBytes();
+    *held = meter.HeldBytes();
+    sheet->reset();
+    state.ResumeTiming();
+}
+
+// The sheet read from the file, or null when the import failed or gave the wrong rows.
+std::unique_ptr<BXDataSheet> ReadOnce(long lineLimit)
 {
     int ok = 0;
     auto sheet = std::make_unique<BXDataSheet>("import.csv", &ok);
     FSSpec spec;
     FSPathMakeFSSpec(TheFile().c_str(), &spec);
     char leaf[] = "import.csv";
-    if (!sheet->BuildFileObject(leaf, &spec)) return false;
+    if (!sheet->BuildFileObject(leaf, &spec)) return nullptr;
     ComRecordBetweenWindowAndData record;
     InitComRecord(&record);
     char other[] = "";
@@ -104,17 +101,27 @@ bool ReadOnce(long lineLimit)
     const int read = sheet->ReadDelimetdTextNew(&record, 0, 1, 0, 0, 0, 0, 1, 0, 1, other, 0, 0, lineLimit, &fetched,
                                                 0, 0, 0x08000100);
     DisposeComRecordContents(&record);
-    return read && sheet->GetNumObjects() == (lineLimit < 0 ? kLines : lineLimit + 1) - (lineLimit < 0 ? 0 : 1);
+    if (!read || sheet->GetNumObjects() != (lineLimit < 0 ? kLines : lineLimit + 1) - (lineLimit < 0 ? 0 : 1))
+        return nullptr;
+    return sheet;
 }
 
+// Counters: the peak over the file's size (the goal is at most 2), and of it what the
+// sheet keeps once read (its columns and object rows) and what the import held only while
+// reading.
 void BM_DelimitedImport(benchmark::State& state)
 {
     EnsureGlobals();
     const double size = FileSize(TheFile());
-    const double before = ResidentMB();
-    for (auto _ : state)
-        if (!ReadOnce(-1)) state.SkipWithError("the import failed");
-    state.counters["peak_per_file_size"] = (PeakMB() - before) * 1e6 / size;
+    double peak = 0, held = 0;
+    for (auto _ : state) {
+        PeakResidentMeter meter;
+        auto sheet = ReadOnce(-1);
+        if (!sheet) state.SkipWithError("the import failed");
+        ReadTheMeter(state, meter, &sheet, &peak, &held);
+    }
+    state.counters["peak_per_file_size"] = peak / size;
+    state.counters["sheet_per_file_size"] = held / size;
     state.counters["file_MB"] = size / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
 }
@@ -144,8 +151,9 @@ void BM_DelimitedWideLine(benchmark::State& state)
         std::fclose(out);
     }
     const double size = FileSize(path);
-    const double before = ResidentMB();
+    double peak = 0, held = 0;
     for (auto _ : state) {
+        PeakResidentMeter meter;
         int ok = 0;
         auto sheet = std::make_unique<BXDataSheet>("wide.csv", &ok);
         FSSpec spec;
@@ -160,8 +168,13 @@ void BM_DelimitedWideLine(benchmark::State& state)
                                                     0, 0x08000100);
         DisposeComRecordContents(&record);
         if (!read || sheet->GetNumObjects() != 2) state.SkipWithError("the import failed");
+        ReadTheMeter(state, meter, &sheet, &peak, &held);
     }
-    state.counters["peak_per_line_byte"] = (PeakMB() - before) * 1e6 / size;
+    // The peak per byte of the line, of it what the sheet of that many columns keeps, and
+    // the rest, which the reader held only while reading (bounded to a small multiple).
+    state.counters["peak_per_line_byte"] = peak / size;
+    state.counters["sheet_per_line_byte"] = held / size;
+    state.counters["reader_per_line_byte"] = (peak > held ? peak - held : 0) / size;
     state.SetItemsProcessed(fields * state.iterations());
 }
 BENCHMARK(BM_DelimitedWideLine)->Arg(625000)->Arg(1250000)->Arg(2500000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(1);

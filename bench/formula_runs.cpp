@@ -15,6 +15,7 @@
 #include "model/formula/Opcode.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "bench/BenchViews.h"
 
 #include <muParser.h>
 
@@ -58,24 +59,16 @@ const std::vector<std::vector<double>>& ColumnsOf(long rows)
 // X, Y and V3 to V10 of random numbers, then the target T; one view per row count.
 BXVirtualDataBase* ViewOf(long rows)
 {
-    static std::map<long, std::unique_ptr<BXVirtualDataBase>> views;
-    auto& view = views[rows];
-    if (view) return view.get();
-    int ok = 0;
-    auto* sheet = new BXDataSheet("bench", &ok);
-    for (long r = 0; r < rows; ++r) sheet->AppendNewObjectRow("o");
-    const auto& columns = ColumnsOf(rows);
-    for (int j = 0; j < kColumns; ++j) {
-        std::string name = ColumnName(j);
-        sheet->InsertNewVariableColumn(name.c_str(), j, kBXSubNumbers);
-        std::vector<double> column = columns[static_cast<size_t>(j)];
-        sheet->SetVector(0, name.c_str(), column.data(), rows);
-    }
-    view = std::make_unique<BXVirtualDataBase>();
-    view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view->InsertDataSheet(sheet, 1);
-    view->BuildTheVariableList();
-    return view.get();
+    static BenchViewCache views;
+    return CachedBenchView(views, rows, [rows](BXDataSheet* sheet) {
+        const auto& columns = ColumnsOf(rows);
+        for (int j = 0; j < kColumns; ++j) {
+            std::string name = ColumnName(j);
+            sheet->InsertNewVariableColumn(name.c_str(), j, kBXSubNumbers);
+            std::vector<double> column = columns[static_cast<size_t>(j)];
+            sheet->SetVector(0, name.c_str(), column.data(), rows);
+        }
+    });
 }
 
 void FormulaRun(benchmark::State& state, const char* formula)

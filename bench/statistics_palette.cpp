@@ -16,6 +16,7 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/plugins/PluginHost.h"
 #include "statistics/plugins/PluginMethod.h"
+#include "bench/BenchViews.h"
 
 #include <cstdlib>
 #include <map>
@@ -37,20 +38,16 @@ void EnsureStatisticsBenchGlobals()
 // V0 .. V9 numbers, T0 .. T9 texts (for row counts up to 100,000); one view per count.
 BXVirtualDataBase* StatisticsBenchView(long rows)
 {
-    static std::map<long, std::unique_ptr<BXVirtualDataBase>> views;
-    auto& view = views[rows];
-    if (view) return view.get();
-    int ok = 0;
-    auto* sheet = new BXDataSheet("bench", &ok);
-    for (long r = 0; r < rows; ++r) sheet->AppendNewObjectRow("o");
-    std::vector<double> values(static_cast<size_t>(rows));
-    for (int v = 0; v < kStatBenchVariables; ++v) {
-        const std::string name = "V" + std::to_string(v);
-        sheet->InsertNewVariableColumn(name.c_str(), v, kBXSubNumbers);
-        for (long r = 0; r < rows; ++r) values[static_cast<size_t>(r)] = (r * 37 + v * 11) % 1000 * 0.1;
-        sheet->SetVector(0, name.c_str(), values.data(), rows);
-    }
-    if (rows <= 100000) {
+    static BenchViewCache views;
+    return CachedBenchView(views, rows, [rows](BXDataSheet* sheet) {
+        std::vector<double> values(static_cast<size_t>(rows));
+        for (int v = 0; v < kStatBenchVariables; ++v) {
+            const std::string name = "V" + std::to_string(v);
+            sheet->InsertNewVariableColumn(name.c_str(), v, kBXSubNumbers);
+            for (long r = 0; r < rows; ++r) values[static_cast<size_t>(r)] = (r * 37 + v * 11) % 1000 * 0.1;
+            sheet->SetVector(0, name.c_str(), values.data(), rows);
+        }
+        if (rows > 100000) return;
         std::vector<std::string> texts(static_cast<size_t>(rows));
         std::vector<char*> pointers(static_cast<size_t>(rows));
         for (int v = 0; v < kStatBenchVariables; ++v) {
@@ -62,12 +59,7 @@ BXVirtualDataBase* StatisticsBenchView(long rows)
             }
             sheet->SetVector_Of_Text(0, name.c_str(), pointers.data(), rows);
         }
-    }
-    view = std::make_unique<BXVirtualDataBase>();
-    view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
-    view->InsertDataSheet(sheet, 1);
-    view->BuildTheVariableList();
-    return view.get();
+    });
 }
 
 // The message through the callback of a wrapper over the view, as a plug-in sends it.

@@ -1,9 +1,12 @@
-// Export of a viewer's page through the Export command's own path (the page picture pass
-// and the file written), and the whole-page clipboard copy: chart 24 over a worksheet of N
-// rows (x and y uniform in 0 … 100, fixed seed) exported as a PDF file at 72 and 300 dots
-// per inch and as a PNG image at 300, the file chooser answered into a temporary folder;
-// the copy of the page at N = 10^6. Expected growth: linear in N (one pass over the points
-// per export; the PNG's pixels are fixed by the page). N = 10^4, 10^5, 10^6.
+// What leaves a viewer, through each command's own path: chart 24 over a worksheet of N
+// rows (x and y uniform in 0 … 100, fixed seed) exported through the Export sheet as a PDF
+// file at 72 and 300 dots per inch and as a PNG image at 300 (the page picture pass and the
+// file written), through File > Export as PDF (every page as it prints), printed to a PDF
+// file through the print loop, and copied whole to the clipboard (PDF at the clipboard's
+// 300 dots per inch); the file choosers and the print dialog are answered into a temporary
+// folder. Expected growth: linear in N (one pass over the points per output; the PNG's
+// pixels are fixed by the page). N = 10^4, 10^5, 10^6. The peers draw the same points to
+// PDF beside it: bench/peers/scatter_pdf.py.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
@@ -26,31 +29,22 @@ ExportPage& PageFor(long n)
     return viewerbench::KeptPage<ExportPage>(n, [n] { return viewerbench::ScatterPage(n, 24, 800, 600); });
 }
 
+// The size of a file written, 0 when there is none; the file is removed.
+double TakeTheWrittenFile(const std::string& path)
+{
+    struct stat info {};
+    const double bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+    std::remove(path.c_str());
+    return bytes;
+}
+
 // format: 3 PDF, 2 image; resolution: the menu value (1 = 72, 3 = 300).
 void Export(benchmark::State& state, int format, int resolution, const char* extension)
 {
     const long n = state.range(0);
     ExportPage& page = PageFor(n);
     const std::string path = BenchFolderFor("export") + "/page" + extension;
-    page.viewer->exporting.format = format;
-    page.viewer->exporting.exportResolution = resolution;
-    double bytes = 0;
-    for (auto _ : state) {
-        ScriptPutFile(path);
-        page.viewer->DoWindowExportAfterUserHasSelectedPathway();
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-        if (bytes <= 0) {
-            state.SkipWithError("nothing was written");
-            break;
-        }
-        std::remove(path.c_str());
-    }
-    ClearModalScripts();
-    AllowHeadlessAnswers();
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["file_MB"] = bytes / 1e6;
+    viewerbench::TimeTheExport(state, page.viewer, path, format, resolution, n);
 }
 
 #define EXPORT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
@@ -58,12 +52,61 @@ BENCHMARK_CAPTURE(Export, pdf_72dpi, 3, 1, ".pdf")->EXPORT_SIZES;
 BENCHMARK_CAPTURE(Export, pdf_300dpi, 3, 3, ".pdf")->EXPORT_SIZES;
 BENCHMARK_CAPTURE(Export, png_300dpi, 2, 3, ".png")->EXPORT_SIZES;
 
+// File > Export as PDF: every page drawn as it prints into one file.
+void ExportAllPages(benchmark::State& state)
+{
+    const long n = state.range(0);
+    ExportPage& page = PageFor(n);
+    const std::string path = BenchFolderFor("export") + "/pages.pdf";
+    double bytes = 0;
+    for (auto _ : state) {
+        ScriptPutFile(path);
+        page.viewer->DoWindowExportAllPagesAsPDF();
+        if ((bytes = TakeTheWrittenFile(path)) <= 0) {
+            state.SkipWithError("nothing was written");
+            break;
+        }
+    }
+    ClearModalScripts();
+    AllowHeadlessAnswers();
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["file_MB"] = bytes / 1e6;
+}
+BENCHMARK(ExportAllPages)->EXPORT_SIZES;
+
+// File > Print… with the dialog's answer a PDF file: the whole print loop.
+void PrintThePage(benchmark::State& state)
+{
+    const long n = state.range(0);
+    ExportPage& page = PageFor(n);
+    const std::string path = BenchFolderFor("export") + "/printed.pdf";
+    double bytes = 0;
+    for (auto _ : state) {
+        ScriptPrint(path);
+        page.viewer->PrintTheWIndow();
+        if ((bytes = TakeTheWrittenFile(path)) <= 0) {
+            state.SkipWithError("nothing was printed");
+            break;
+        }
+    }
+    ClearModalScripts();
+    AllowHeadlessAnswers();
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["file_MB"] = bytes / 1e6;
+}
+BENCHMARK(PrintThePage)->EXPORT_SIZES;
+
+// Edit > Copy of the whole page: the PDF the clipboard is given.
 void CopyThePage(benchmark::State& state)
 {
-    ExportPage& page = PageFor(state.range(0));
+    const long n = state.range(0);
+    ExportPage& page = PageFor(n);
     for (auto _ : state) page.viewer->CopyGraphicsViewerToClipboard();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(CopyThePage)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyThePage)->EXPORT_SIZES;
 
 } // namespace

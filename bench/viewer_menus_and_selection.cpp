@@ -1,5 +1,6 @@
 // The viewer's menu adjustment, which runs before every menu shows, over a worksheet of
-// 10^5 rows with every row selected (the selection queries walk them all); and the marquee
+// 10^5 rows with every row selected (the selection queries walk them all) and a page of
+// 0 or 1,000 page objects (rectangles on a grid, every other one selected); and the marquee
 // and lasso selection over drawn-point lists of 10^5 and 10^6 entries, with lassos of 100
 // and 1,000 vertices. Points lie on a fixed-seed grid; one iteration is one adjustment or
 // one selection. Selection should grow linearly with the entries, and the lasso with the
@@ -13,6 +14,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cmath>
@@ -55,14 +57,19 @@ void AdjustTheMenus(benchmark::State& state)
         return;
     }
     SetChartTypeByID(viewer, 24);
+    for (long k = 0; k < state.range(1); ++k) {
+        const int32_t left = static_cast<int32_t>(k % 40) * 14, top = static_cast<int32_t>(k / 40) * 14;
+        BXOtherPlotObjects* o = AddPageObject(viewer, kPageObjectRectangle, longRect{top, top + 10, left, left + 10});
+        if (o && k % 2 == 0) o->SetSelected(1);
+    }
     if (viewer->controls.tools[0]) SetControl32BitValue(viewer->controls.tools[0], 1);
     viewer->chart.dataView->SelectAllObjects();
     for (auto _ : state) viewer->AdjustTheViewersMainMenu();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
     delete viewer;
     delete source;
 }
-BENCHMARK(AdjustTheMenus)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdjustTheMenus)->Args({100000, 0})->Args({100000, 1000})->Unit(benchmark::kMillisecond);
 
 // A drawn-point list of n entries over n rows of their own, on a 1000-wide grid.
 struct DrawnPoints {

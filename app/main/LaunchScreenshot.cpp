@@ -8,6 +8,7 @@
 #include "platform/events/Events.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/events/Timers.h"
+#include "platform/files/Files.h"
 #include "platform/menus/MenuRenderer.h"
 #include "platform/windows/Windows.h"
 
@@ -113,11 +114,16 @@ int SaveScreenToPNG(const char* path)
     if (width <= 0 || height <= 0) return 0;
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, 0, 0, width, height);
     if (!pixels) return 0;
-    std::string temporary = std::string(path) + ".part";
-    bool written = gdk_pixbuf_save(pixels, temporary.c_str(), "png", nullptr, nullptr) &&
-                   std::rename(temporary.c_str(), path) == 0;
-    if (!written) std::remove(temporary.c_str());
+    gchar* png = nullptr;
+    gsize length = 0;
+    const bool encoded = gdk_pixbuf_save_to_buffer(pixels, &png, &length, "png", nullptr, nullptr);
     g_object_unref(pixels);
+    // Written as every save of ours is: a temporary file beside it, renamed into place.
+    const bool written = encoded && SafeReplaceFile(path, [&](int refNum) {
+                                        long count = static_cast<long>(length);
+                                        return FSWrite(refNum, &count, png) == noErr ? 1 : 0;
+                                    }) == noErr;
+    g_free(png);
     return written ? 1 : 0;
 }
 

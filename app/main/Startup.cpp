@@ -413,6 +413,9 @@ void EndQuorel()
     if (TheGlobalApplicationFlags->launchServicesInitialised) LSTerm();
     delete TheGlobalApplicationClass;
     TheGlobalApplicationClass = nullptr;
+    // The start-up makes the pattern repository anew each time it runs.
+    delete TheGlobalCGpatternDefinitionRepository;
+    TheGlobalCGpatternDefinitionRepository = nullptr;
     NavUnload();
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/NumberText.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
@@ -148,7 +149,7 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int,
 }
 
 Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int, int)
-    : Axis2DDialogNewMachO(1611, Axis2DChartInstancePanes(), parent, title, 0, 1)
+    : Axis2DDialogNewMachO(1611, Axis2DInstanceModePanes(), parent, title, 0, 1)
 {
 }
 
@@ -160,6 +161,8 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int,
 Axis2DDialogNewMachO::~Axis2DDialogNewMachO()
 {
     delete edited;
+    // A clone nobody took (Cancel, or a dialog closed without OK) is the dialog's to free.
+    delete instanceClone;
     delete usedNames[0];
     delete usedNames[1];
 }
@@ -409,6 +412,7 @@ int Axis2DDialogNewMachO::ApplyRangeField(short item, bool report)
                                                              context, &shownBound);
     if (outcome == AxisFieldOutcome::kApplied) {
         if (!std::isnan(shownBound)) SetFieldText(item == 12 ? 17 : 18, Axis2DNumberText(shownBound));
+        if (instanceMode) MirrorIntoTheOppositeEntry(item);
         return 1;
     }
     if (!report) return 1;
@@ -454,6 +458,11 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
 {
     DialogRef d = dialogRecord;
     AxisPropertyItem* a = current;
+    // The variable list only changes the entry shown; its hit is not the parent's.
+    if (instanceMode && listItem && item == listItem) {
+        InstanceListWasHit();
+        return 0;
+    }
     if (!d || !a) return item;
     auto entry = [d](int16_t i) { return static_cast<int>(UDialogUtils::GetPopupMenuItemMenuSelect(d, i)); };
     auto both = [this, a](auto&& write) {
@@ -465,6 +474,7 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         ApplyRangeField(item, false);   // a readable text applies at once; the rest waits for the commit
         break;
     case kAxis2DAxisPopup: {
+        if (instanceMode) break;   // one entry at a time, chosen in the list
         const int index = entry(kAxis2DAxisPopup) - 1;
         if (index == currentIndex || index < 0 || index > 3) break;
         const int before = LayoutForCurrentAxis();
@@ -479,7 +489,7 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
     case 34: a->SetMinorPenThickness(ThicknessFromPopupItem(entry(34))); break;
     case 122: a->SetAxisState(UDialogUtils::ToggleCheckBox(d, 122)); break;
     case 175:
-        if (level == 0) a->SetAxisSkipLineState(UDialogUtils::ToggleCheckBox(d, 175) ? 0 : 1);
+        if (level == 0 && !instanceMode) a->SetAxisSkipLineState(UDialogUtils::ToggleCheckBox(d, 175) ? 0 : 1);
         break;
     case 136: {
         const int scale = ScaleFromPopupItem(entry(136));
@@ -488,12 +498,14 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
             const double minimum = LogarithmicMinimumForDataMinimum(a->GetMin());
             if (minimum > 0) both([minimum](AxisPropertyItem* i) { i->SetMin(minimum); });
         }
+        if (instanceMode) MirrorIntoTheOppositeEntry(136);
         FillTheControls(currentIndex);
         break;
     }
     case 115: {
         const int reversed = DirectionFromPopupItem(entry(115));
         both([reversed](AxisPropertyItem* i) { i->SetAxisReverseFlag(reversed); });
+        if (instanceMode) MirrorIntoTheOppositeEntry(115);
         break;
     }
     case 22: a->SetMajorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(22)))); break;
@@ -564,6 +576,10 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         break;
     }
     case 134: {
+        if (instanceMode) {
+            PropagateTheInstanceAttributes();
+            break;
+        }
         // This axis's look to the other three.
         for (int i = 0; i < 4; ++i)
             if (AxisPropertyItem* other = AxisOfIndex(edited, i); other && other != a)
@@ -577,7 +593,8 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
 
 int Axis2DDialogNewMachO::CheckThatValuesAreOK()
 {
-    if (!edited || instanceMode) return 1;
+    if (instanceMode) return CheckThatValuesAreOKMatrixScatter();
+    if (!edited) return 1;
     AxisRangeToCheck axes[4];
     for (int i = 0; i < 4; ++i) {
         AxisPropertyItem* a = AxisOfIndex(edited, i);
@@ -746,10 +763,3 @@ void Axis2DDialogNewMachO::ProvideActuallyUsedXandYVariableNameListForMatrixTake
     usedNames[1] = y;
 }
 
-void Axis2DDialogNewMachO::InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters,
-                                              char* variableName, WhichAxisAreWeGoingToDraw kind)
-{
-    instanceParameters = parameters;
-    instanceVariable = variableName ? variableName : "";
-    instanceKind = static_cast<int>(kind);
-}

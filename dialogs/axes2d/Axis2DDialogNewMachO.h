@@ -10,6 +10,7 @@
 #include "dialogs/common/AttributeDialogBase.h"
 
 #include <string>
+#include <vector>
 
 class AxisProperty;
 class AxisPropertyItem;
@@ -51,8 +52,27 @@ public:
     // side (the dialog owns both lists), and the cell axis it edits within the parameters.
     virtual void ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(SearchableBxNamedObjectList* x,
                                                                                   SearchableBxNamedObjectList* y);
-    virtual void InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters, char* variableName,
-                                    WhichAxisAreWeGoingToDraw kind);
+    // Clones the parameters, shows the entry of the variable and side, builds the variable
+    // list on the first call and selects the entry's row. 0 when no entry of that name
+    // exists, else the list's answer to showing the row (0 when it shows). Without a clone
+    // nothing is shown and GetInstanceClone stays null: the creator deletes the dialog.
+    virtual int InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters, char* variableName,
+                                   WhichAxisAreWeGoingToDraw kind);
+    // The edited clone, handed over: whoever asks after OK owns it, and the dialog no longer
+    // deletes it. Without that call the destructor deletes it (Cancel).
+    SingleVariableParametersForMatrixScatter* GetPointerToEditedAxesProps();
+    // The clone as it stands, still the dialog's.
+    SingleVariableParametersForMatrixScatter* GetInstanceClone() const { return instanceClone; }
+    // The validation of the entry shown: 1, or -2 after its alert.
+    int CheckThatValuesAreOKMatrixScatter();
+    // Which attributes item 134 copies (dialog 1623): -1 for Cancel, else 1 the label format
+    // to the same side, 2 the other attributes to the same side, 4 both to every entry.
+    int GetInfoOfWhatToSynchronize();
+    // The list's rows (positions in the clone, in shown order), the row selected, its item.
+    const std::vector<int32_t>& GetInstanceRows() const { return instanceRows; }
+    int GetSelectedInstanceRow() const { return selectedRow; }
+    short GetInstanceListItem() const { return listItem; }
+    ControlRef GetInstanceList() const { return variableList; }
 
     // Pane 2 takes format layout 0 to 3 (numbers, extended dates, system dates, times).
     void CopyInOffsetsForThisTypeOfFormat(int layout);
@@ -70,6 +90,8 @@ public:
     SingleVariableParametersForMatrixScatter* GetInstanceParameters() const { return instanceParameters; }
     const std::string& GetInstanceVariableName() const { return instanceVariable; }
     int GetInstanceKind() const { return instanceKind; }
+    // The name of the entry a row shows, style marks removed; "puooe" without one.
+    std::string InstanceRowName(int row) const;
 
     SearchableBxNamedObjectList* usedNames[2] = {nullptr, nullptr};   // owned
 
@@ -92,6 +114,17 @@ private:
     // A range field's text into the axis; with `report` an unreadable text says why.
     int ApplyRangeField(short item, bool report);
     void WriteColours();
+    // The instance mode: the list above the panes, a hit of it, the mirror of an edit into
+    // the opposite entry of the same variable, and item 134's copies.
+    int BuildTheInstanceList();
+    void InstanceListWasHit();
+    void MirrorIntoTheOppositeEntry(short item);
+    void PropagateTheInstanceAttributes();
+    static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                     DataBrowserItemDataRef data, Boolean set);
+    static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
+                                    DataBrowserPropertyID property);
+    static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
 
     const Axis2DPaneTable* table = nullptr;
     int level = 0;
@@ -109,4 +142,10 @@ private:
     SingleVariableParametersForMatrixScatter* instanceParameters = nullptr;
     std::string instanceVariable;
     int instanceKind = -1;
+    SingleVariableParametersForMatrixScatter* instanceClone = nullptr;   // owned until handed over
+    int32_t instanceEntry = -1;   // the entry shown, a position in the clone
+    std::vector<int32_t> instanceRows;
+    ControlRef variableList = nullptr;
+    int selectedRow = -1;
+    short listItem = 0;
 };

@@ -100,6 +100,33 @@ inline const Axis2DPaneTable& Axis2DMatrixDefaultsPanes()
     return table;
 }
 
+// The matrix-scatter instance mode: the chart instance's panes with the shadow controls on
+// the title and label pane, and an axis-line pane without the axis type or the axis-line box;
+// the variable list stands above the panes.
+inline const Axis2DPaneTable& Axis2DInstanceModePanes()
+{
+    static const Axis2DPaneTable table = {
+        1611,
+        {145, 146, 142, 143, 144},
+        {{8, 16, 12, 15, 13, 147, 17, 148, 18, 11, 14, 132, 136, 133, 115, 172, 173},
+         {43, 44, 45, 46, 47, 48, 49, 56, 50, 79, 59, 60, 62, 64, 51, 61, 58, 75, 96, 78, 52, 53, 54, 57, 55, 150,
+          65, 66, 67, 77, 69, 76, 70, 72, 73, 74, 71, 68, 165, 166, 174},
+         {80, 81, 85, 82, 83, 84, 90, 91, 92, 97, 95, 93, 94, 86, 87, 88, 89, 167, 168, 169},
+         {19, 120, 118, 119, 151, 117, 20, 22, 23, 24, 30, 29, 32, 38, 39, 33, 152, 9, 21, 25, 26, 27, 36, 28, 31, 34,
+          40, 42, 35, 153, 121, 160, 161, 163},
+         {63, 130, 123, 125, 98, 99, 105, 103, 106, 100, 102, 107, 104, 108, 101, 164, 170, 171}},
+        {0, 101, -22, 28, -54},
+        0,
+        {{80, 81, 85, 82, 83, 84, 90, 91, 92, 97, 95, 93, 94, 86, 87, 88, 89, 167, 168, 169},
+         {111, 4, 37, 112, 113, 114, 149},
+         {158, 41, 124, 154, 30},
+         {159, 7, 131, 155, 3}},
+        {-22, -104, -125, -124},
+        {1, 2, 110, 134, 135},
+    };
+    return table;
+}
+
 // The sequence-to-sequence mapping chart: three panes, its own pane buttons, pane 2 always
 // the number format.
 inline const Axis2DPaneTable& Axis2DThreePanePanes()

@@ -51,6 +51,30 @@ int ItemSize(BlockType type)
     }
 }
 
+const char kBlockFileEndMark[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
+
+// A file that block-file saves of old left beside their target under "<leaf>." and six
+// characters, unlocked: it is one when it is empty or opens with the format's start tag,
+// and unfinished when it does not end with the end mark. A finished file of that name
+// (a copy a user made, say) is never taken.
+bool IsAnUnfinishedOldStyleSave(int fd)
+{
+    static const char kStart[] = "<FileFormat>";
+    const size_t startLength = sizeof kStart - 1;
+    char head[sizeof kStart - 1];
+    const ssize_t got = ::pread(fd, head, startLength, 0);
+    if (got < 0 || std::memcmp(head, kStart, static_cast<size_t>(got)) != 0) return false;
+    if (static_cast<size_t>(got) < startLength) return true; // cut inside the start tag, or empty
+    struct stat info;
+    if (::fstat(fd, &info) != 0) return false;
+    char tail[sizeof kBlockFileEndMark];
+    if (info.st_size < static_cast<off_t>(startLength + sizeof tail)) return true;
+    if (::pread(fd, tail, sizeof tail, info.st_size - static_cast<off_t>(sizeof tail)) !=
+        static_cast<ssize_t>(sizeof tail))
+        return false;
+    return std::memcmp(tail, kBlockFileEndMark, sizeof tail) != 0;
+}
+
 char* CopyText(const char* text)
 {
     size_t n = std::strlen(text);
@@ -206,7 +230,7 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         }
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) return Fail();
-        PlatformRemoveStaleSaveTemporaryFiles(path);
+        PlatformRemoveStaleSaveTemporaryFiles(path, IsAnUnfinishedOldStyleSave);
         openMode_ = access;
         if (SetBufferSizeBeforeRead(fd_) != 0) return Fail();
         return FinishOpen(access);
@@ -220,7 +244,7 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         if (PlatformReplacementTarget(path.c_str(), 0644, &targetPath_, &mode, nullptr) != noErr) return Fail();
         // It is locked while written, so that a later save or open takes what a killed save
         // left for stale, and never this one.
-        PlatformRemoveStaleSaveTemporaryFiles(targetPath_);
+        PlatformRemoveStaleSaveTemporaryFiles(targetPath_, IsAnUnfinishedOldStyleSave);
         fd_ = PlatformCreateSaveTemporaryFile(targetPath_, mode, &temporaryPath_);
         if (fd_ < 0) return Fail();
         std::free(buffer_);
@@ -320,16 +344,11 @@ int BxFile_Handler::Close()
     // the target.
     int good = state_ != kBxFileIdle && tagStack_->Howmany() == 0;
     if (good) {
-        static const char kEndMark[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
-        good = AppendToBuffer(kEndMark, 8) && FlushBuffer();
+        good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
     }
-    if (good) good = ::fsync(fd_) == 0;
-    // Renamed while still open and locked, so no cleaner takes it for stale on the way.
-    if (good) good = ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0;
-    if (!good) ::unlink(temporaryPath_.c_str());
-    ::close(fd_);
+    good = PlatformFinishSaveTemporaryFile(fd_, temporaryPath_, targetPath_, good != 0, IsAnUnfinishedOldStyleSave) ==
+           noErr;
     fd_ = -1;
-    if (good) PlatformSyncFolder(AliasFolderOf(targetPath_).c_str());
     if (good) PlatformSetFileTypeAndCreator(targetPath_.c_str(), fileType_, GetAppCreator()); // silently where refused
     temporaryPath_.clear();
     state_ = kBxFileIdle;

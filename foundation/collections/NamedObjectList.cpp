@@ -1,6 +1,7 @@
 // The named-object list: entries, the two indexes, appending, access by either position,
 // the searches, deletion and the owner's slots.
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PackedNameBlock.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,31 +105,16 @@ SearchableBxNamedObjectList::SearchableBxNamedObjectList(int32_t n, const char* 
         *ok = 0;
         return;
     }
-    // Every length comes from outside: each record must lie wholly inside the block.
-    size_t at = 0;
     std::string text;
-    for (int32_t k = 0; k < n; ++k) {
-        if (blockLength - at < 2) {
-            SendCharMessage("Packed name block ends before its names", k);
-            *ok = 0;
-            return;
-        }
-        int16_t length = static_cast<int16_t>(
-            GetUnsigned16BitIntFromAddress(const_cast<char*>(block + at), kBigEndian));
-        at += 2;
-        if (length > 0 && static_cast<size_t>(length) > blockLength - at) {
-            SendCharMessage("Packed name block ends inside a name", k);
-            *ok = 0;
-            return;
-        }
-        const char* name = nullptr;
-        if (length > 0) {
-            text.assign(block + at, static_cast<size_t>(length));
-            name = text.c_str();
-            at += static_cast<size_t>(length);
-        }
-        if (!Insert(name, nullptr, ok)) return;
-    }
+    if (!WalkPackedNameBlock(n, block, blockLength, [&](const char* bytes, size_t length) {
+            const char* name = nullptr;
+            if (bytes) {
+                text.assign(bytes, length);
+                name = text.c_str();
+            }
+            return Insert(name, nullptr, ok) != 0;
+        }))
+        *ok = 0;
 }
 
 SearchableBxNamedObjectList::~SearchableBxNamedObjectList()

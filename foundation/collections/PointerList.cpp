@@ -1,11 +1,19 @@
 #include "foundation/collections/PointerList.h"
+#include "foundation/collections/PointerListTesting.h"
 
 #include "foundation/log/ErrorLog.h"
 
 #include <new>
 
+namespace {
+int gPushesUntilAFailure = 0;
+} // namespace
+
+void SetVoidPointerStackPushFailureForTesting(int n) { gPushesUntilAFailure = n > 0 ? n : 0; }
+
 int VoidPointerStack::Push(void* p)
 {
+    if (gPushesUntilAFailure > 0 && --gPushesUntilAFailure == 0) return 0;
     auto* item = new (std::nothrow) VoidPointerStackItem(p, nullptr, nullptr);
     if (!item) return 0;
     chain.Append(item);

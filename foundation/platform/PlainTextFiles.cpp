@@ -75,11 +75,16 @@ void NewPlainASCIIFileWriteobject::Open(const std::string& target, OSType fileTy
     if (target.empty() || target.size() >= kFilePathCapacity) return;
     struct stat st;
     if (stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-    std::string temporary = target + ".XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    // As every save of ours: a link is written through, an existing file keeps its
+    // permission bits, and the text grows in the locked temporary file of saves.
+    std::string resolved;
+    unsigned mode = 0644;
+    if (PlatformReplacementTarget(target.c_str(), 0644, &resolved, &mode, nullptr) != noErr) return;
+    PlatformRemoveStaleSaveTemporaryFiles(resolved);
+    std::string temporary;
+    int fd = PlatformCreateSaveTemporaryFile(resolved, mode, &temporary);
     if (fd < 0) return;
-    fchmod(fd, 0644);
-    target_ = target;
+    target_ = resolved;
     temporary_ = temporary;
     fileType_ = fileType;
     creator_ = creator;
@@ -90,13 +95,10 @@ void NewPlainASCIIFileWriteobject::Open(const std::string& target, OSType fileTy
 NewPlainASCIIFileWriteobject::~NewPlainASCIIFileWriteobject()
 {
     if (fd_ < 0) return;
-    bool good = !failed_ && fsync(fd_) == 0;
-    if (close(fd_) != 0) good = false;
-    if (good && rename(temporary_.c_str(), target_.c_str()) == 0) {
+    if (PlatformFinishSaveTemporaryFile(fd_, temporary_, target_, !failed_) == noErr) {
         PlatformSetFileTypeAndCreator(target_.c_str(), fileType_, creator_);
         return;
     }
-    unlink(temporary_.c_str());
     SendCharMessage("NewPlainASCIIFileWriteobject: the file was not written ", target_.c_str());
 }
 

@@ -443,6 +443,19 @@ int WhichBooleanOperator(const char* text)
     return 0;
 }
 
+bool BooleanOperatorHolds(int op, double a, double b)
+{
+    switch (op) {
+    case 1: return a > b;
+    case 2: return a < b;
+    case 3: return a >= b;
+    case 4: return a <= b;
+    case 5: return a == b;
+    case 6: return a != b;
+    default: return false;
+    }
+}
+
 int ValideBooleanExpression(const char* text, char* a, char* op, char* b, char* c, char* d)
 {
     if (!text || !a || !op || !b || !c || !d) return 0;

@@ -83,6 +83,9 @@ void DoAReplaceOfSafeInternalToCalcRelevantChars(char* text, long first, long la
 long FindPositionOfClosingRightBracket(const char* text, long position);
 // 1 ">", 2 "<", 3 ">=", 4 "<=", 5 "==", 6 "!="; 0 for anything else.
 int WhichBooleanOperator(const char* text);
+// Whether a op b holds for an operator numbered as WhichBooleanOperator numbers them; false
+// for any other number.
+bool BooleanOperatorHolds(int op, double a, double b);
 // Checks the conditional form if(A)op(B):(C):(D) and returns 1 with its parts (each out
 // needs as many bytes as the text), else 0.
 int ValideBooleanExpression(const char* text, char* a, char* op, char* b, char* c, char* d);

@@ -270,7 +270,9 @@ void SymbolMod::CGDownwardFacingTriangle(int x, int y, int sizeIndex, RGBColor* 
 }
 
 // The star, the open crosses and the three blades carry whole-pixel offsets.
-void SymbolMod::CGStarPath(int x, int y, double s) {
+void SymbolMod::CGStarShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind) {
+    const double s = S_;
+    CGBegin(colour, kind);
     const int d = (int)(2 * s);
     const double h = pixelShift;
     const double pts[18] = {x - 7 * s, (double)y, (double)(x - d), (double)(y - d), (double)x, y - 7 * s, (double)(x + d), (double)(y - d),
@@ -278,9 +280,12 @@ void SymbolMod::CGStarPath(int x, int y, double s) {
                             x - 7 * s, (double)y};
     CGContextMoveToPoint(CTX, F(pts[0] + h), F(pts[1] + h));
     for (int i = 1; i < 9; ++i) CGContextAddLineToPoint(CTX, F(pts[2 * i] + h), F(pts[2 * i + 1] + h));
+    CGEnd(kind);
 }
 
-void SymbolMod::CGOpenCrossPath(int x, int y, double s, double arm, int d) {
+void SymbolMod::CGOpenCrossShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind, double arm, int d) {
+    const double s = S_;
+    CGBegin(colour, kind);
     const double l = x - arm * s, r = x + arm * s, t = y - arm * s, b = y + arm * s;
     const double pts[26] = {l, (double)(y + d), l, (double)(y - d), (double)(x - d), (double)(y - d), (double)(x - d), t, (double)(x + d), t,
                             (double)(x + d), (double)(y - d), r, (double)(y - d), r, (double)(y + d), (double)(x + d), (double)(y + d),
@@ -288,37 +293,33 @@ void SymbolMod::CGOpenCrossPath(int x, int y, double s, double arm, int d) {
     const double h = pixelShift;
     CGContextMoveToPoint(CTX, F(pts[0] + h), F(pts[1] + h));
     for (int i = 1; i < 13; ++i) CGContextAddLineToPoint(CTX, F(pts[2 * i] + h), F(pts[2 * i + 1] + h));
+    CGEnd(kind);
 }
 
 // No pixel shift on any point of the blades.
-void SymbolMod::CGFirewirePath(int x, int y, double s) {
+void SymbolMod::CGFirewireShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind) {
+    const double s = S_;
+    CGBegin(colour, kind);
     const int a = (int)(4 * s);
     const double pts[20] = {(double)x, (double)y, x - 7 * s, (double)(y + a), (double)(x - a), y + 7 * s, (double)x, (double)y,
                             x - 0.51 * a, y - 7 * s, x + 0.51 * a, y - 7 * s, (double)x, (double)y, x + 7 * s, (double)(y + a),
                             (double)(x + a), y + 7 * s, (double)x, (double)y};
     CGContextMoveToPoint(CTX, F(pts[0]), F(pts[1]));
     for (int i = 1; i < 10; ++i) CGContextAddLineToPoint(CTX, F(pts[2 * i]), F(pts[2 * i + 1]));
+    CGEnd(kind);
 }
 
 void SymbolMod::CGStar(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kOutline);
-    CGStarPath(x, y, S_);
-    CGEnd(kOutline);
+    CGStarShape(x, y, sizeIndex, colour, kOutline);
 }
 void SymbolMod::CGOpenCross(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kOutline);
-    CGOpenCrossPath(x, y, S_, 7, (int)(2 * S_));
-    CGEnd(kOutline);
+    CGOpenCrossShape(x, y, sizeIndex, colour, kOutline, 7, (int)(2 * S_));
 }
 void SymbolMod::CGSmallOpenCross(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kOutline);
-    CGOpenCrossPath(x, y, S_, 5, (int)S_);
-    CGEnd(kOutline);
+    CGOpenCrossShape(x, y, sizeIndex, colour, kOutline, 5, (int)S_);
 }
 void SymbolMod::CGFirewirelike(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kOutline);
-    CGFirewirePath(x, y, S_);
-    CGEnd(kOutline);
+    CGFirewireShape(x, y, sizeIndex, colour, kOutline);
 }
 
 void SymbolMod::CGSmallCircleWithOutsidepluss(int x, int y, int sizeIndex, RGBColor* colour) {
@@ -467,24 +468,16 @@ void SymbolMod::CGFilledDownwardFacingTriangle(int x, int y, int sizeIndex, RGBC
     CGShape(x, y, sizeIndex, colour, kFilled, kDownwardTriangle, Count(kDownwardTriangle), pixelShift);
 }
 void SymbolMod::CGFilledStar(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kFilled);
-    CGStarPath(x, y, S_);
-    CGEnd(kFilled);
+    CGStarShape(x, y, sizeIndex, colour, kFilled);
 }
 void SymbolMod::CGFilledOpenCross(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kFilled);
-    CGOpenCrossPath(x, y, S_, 7, (int)(2 * S_));
-    CGEnd(kFilled);
+    CGOpenCrossShape(x, y, sizeIndex, colour, kFilled, 7, (int)(2 * S_));
 }
 void SymbolMod::CGFilledSmallOpenCross(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kFilled);
-    CGOpenCrossPath(x, y, S_, 5, (int)S_);
-    CGEnd(kFilled);
+    CGOpenCrossShape(x, y, sizeIndex, colour, kFilled, 5, (int)S_);
 }
 void SymbolMod::CGFilledFirewirelike(int x, int y, int sizeIndex, RGBColor* colour) {
-    CGBegin(colour, kFilled);
-    CGFirewirePath(x, y, S_);
-    CGEnd(kFilled);
+    CGFirewireShape(x, y, sizeIndex, colour, kFilled);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -386,9 +386,11 @@ private:
     void CGAddSegments(int x, int y, double s, const MarkerPoint* ends, int count, float shift);
     void CGAddTicks(int x, int y, double s, double inner, double outer);
     void CGAddCircleWithArms(int x, int y, double s, double c);
-    void CGStarPath(int x, int y, double s);
-    void CGOpenCrossPath(int x, int y, double s, double arm, int d);
-    void CGFirewirePath(int x, int y, double s);
+    // The star, the open cross (arms of arm times the size, d pixels wide each side) and the
+    // blades, each as one path of one fill kind.
+    void CGStarShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind);
+    void CGOpenCrossShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind, double arm, int d);
+    void CGFirewireShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind);
     void CGRoundOrSquare(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind, int circle, double k, int ticks);
     void CGShape(int x, int y, int sizeIndex, RGBColor* colour, FillKind kind, const MarkerPoint* points, int count, float shift);
     void CGSegments(int x, int y, int sizeIndex, RGBColor* colour, const MarkerPoint* ends, int count, float shift);

@@ -6,11 +6,15 @@
 //  1. the pre-check: the whole file scanned for runs of over 1,023 bytes between
 //     delimiters or line ends (binary files fail here) and for at least two of them;
 //  2. the skip: lines at the start read with quoting off and discarded;
-//  3. the rows: every field of every line (up to the line limit) held in one byte arena,
-//     with the empty fields that make a cell;
+//  3. the rows, first walk: every field of every line (up to the line limit) looked at and
+//     not kept: per field position, the first row reaching it and the first data row
+//     whose field there is not a legal number; the names row kept;
 //  4. the drop of the last lines;
 //  5. the sheet: one column per field position, numeric when every present field of its
-//     data rows is a legal number, named and filled; one object per data row.
+//     data rows is a legal number, and named;
+//  6. the rows, second walk: one object per data row, its fields stored straight into
+//     the columns. Holding no copy of the rows keeps the import's memory to the sheet's
+//     own.
 // Any failure leaves the sheet to the caller, who deletes it: no partial worksheet.
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -34,40 +38,6 @@ namespace {
 
 constexpr unsigned long kUTF8Encoding = 0x08000100;
 constexpr long kPreCheckField = 1024;
-
-// The rows while the file is read: field bytes back to back, the end of each field, the
-// end (in fields) of each row.
-struct HeldRows {
-    std::vector<char> bytes;
-    std::vector<size_t> fieldEnds;
-    std::vector<size_t> rowEnds;
-
-    size_t Rows() const { return rowEnds.size(); }
-    size_t FirstField(size_t row) const { return row ? rowEnds[row - 1] : 0; }
-    size_t Fields(size_t row) const { return rowEnds[row] - FirstField(row); }
-    // The field at the column of the row; false when the row is shorter.
-    bool Field(size_t row, size_t column, std::string_view* text) const
-    {
-        if (column >= Fields(row)) return false;
-        const size_t f = FirstField(row) + column;
-        const size_t from = f ? fieldEnds[f - 1] : 0;
-        *text = std::string_view(bytes.data() + from, fieldEnds[f] - from);
-        return true;
-    }
-    void Add(std::string_view text)
-    {
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        fieldEnds.push_back(bytes.size());
-    }
-    size_t FieldsOfOpenRow() const { return fieldEnds.size() - (rowEnds.empty() ? 0 : rowEnds.back()); }
-    void CloseRow() { rowEnds.push_back(fieldEnds.size()); }
-    void DropLastRows(size_t n)
-    {
-        rowEnds.resize(rowEnds.size() - n);
-        fieldEnds.resize(rowEnds.empty() ? 0 : rowEnds.back());
-        bytes.resize(fieldEnds.empty() ? 0 : fieldEnds.back());
-    }
-};
 
 std::string Trimmed(std::string_view s)
 {
@@ -160,71 +130,115 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     ImportProgress progress(lineLimit == -1);
     const int32_t flags[5] = {tab, comma, semicolon, space, other};
     DelimitedFieldReader reader(fileObject, total, flags, otherChar, quoteChar);
-    if (!reader.Start()) return answer(kDelimitedReadFailed);
-
-    // ---- the skip, with quoting off
-    std::string_view field;
-    int endsLine = 0, blank = 0;
-    long linesEnded = 0;
-    int r = 0;
-    bool atEnd = false;
-    if (skip > 0) {
-        reader.SetQuote(0);
-        while (linesEnded < skip) {
-            r = reader.Next(&field, &endsLine, &blank);
-            if (endsLine) ++linesEnded;
-            if (r == -1) {
-                atEnd = true;
-                break;
-            }
-        }
-        reader.SetQuote(quoteChar);
-    }
-
-    // ---- the rows
-    HeldRows rows;
     const double size = total > 0 ? static_cast<double>(total) : 1.0;
     auto share = [&]() { return total > 0 ? static_cast<double>(reader.BytesFetched()) / size * 100.0 : 100.0; };
-    if (!atEnd) {
-        try {
-            for (;;) {
+
+    // One walk over the file: the skip (quoting off), then every cell of every row up to
+    // the line limit, handed to cell(row, position, text) and, at each row's end, to
+    // rowEnd(row, fields) (false from either stops the walk). false when a read failed.
+    auto walk = [&](const std::string& what, bool counted, auto&& cell, auto&& rowEnd) -> bool {
+        if (!reader.Start()) return false;
+        std::string_view field;
+        int endsLine = 0, blank = 0;
+        long linesEnded = 0;
+        int r = 0;
+        if (skip > 0) {
+            reader.SetQuote(0);
+            while (linesEnded < skip) {
                 r = reader.Next(&field, &endsLine, &blank);
-                if (fetched) *fetched = share();
-                progress.Show(share(), "Loading The File");
-                const bool rowStart = rows.FieldsOfOpenRow() == 0;
-                if (r == 9) {
-                    // An empty field before a delimiter.
-                    if (rowStart ? !freeFormat : !consecutive) rows.Add({});
-                } else if (!field.empty() || endsLine || blank) {
-                    rows.Add(field);
-                } else if (r == 1) {
-                    // An empty quoted field ("") still holds its place.
-                    rows.Add({});
+                if (endsLine) ++linesEnded;
+                if (r == -1) {
+                    reader.SetQuote(quoteChar);
+                    return reader.Good() != 0;
                 }
-                if (endsLine) {
-                    ++linesEnded;
-                    rows.CloseRow();
-                    if (lineLimit >= 0 && linesEnded > skip + lineLimit) break;
-                }
-                if (r == -1) break;
             }
-            if (rows.FieldsOfOpenRow() > 0) rows.CloseRow();
-        } catch (const std::bad_alloc&) {
-            SendCharMessage("@h ooo K", 1L);
-            return answer(kDelimitedReadFailed);
+            reader.SetQuote(quoteChar);
         }
-        if (!reader.Good()) return answer(kDelimitedReadFailed);
+        size_t row = 0, fields = 0;
+        for (;;) {
+            r = reader.Next(&field, &endsLine, &blank);
+            if (counted && fetched) *fetched = share();
+            progress.Show(share(), what);
+            bool add = false;
+            if (r == 9) {
+                // An empty field before a delimiter.
+                add = fields == 0 ? !freeFormat : !consecutive;
+                field = {};
+            } else if (!field.empty() || endsLine || blank) {
+                add = true;
+            } else if (r == 1) {
+                // An empty quoted field ("") still holds its place.
+                add = true;
+                field = {};
+            }
+            if (add && !cell(row, fields++, field)) return reader.Good() != 0;
+            if (endsLine) {
+                ++linesEnded;
+                if (!rowEnd(row, fields)) return reader.Good() != 0;
+                ++row;
+                fields = 0;
+                if (lineLimit >= 0 && linesEnded > skip + lineLimit) break;
+            }
+            if (r == -1) break;
+        }
+        if (fields > 0) rowEnd(row, fields);
+        return reader.Good() != 0;
+    };
+
+    // ---- the rows, first walk: what each field position holds. The rows are not kept:
+    // per position, the first row that reaches it and the first data row whose field there
+    // is not a number; the names row's fields.
+    const size_t c = namesColumn ? 1 : 0, h = namesRow ? 1 : 0;
+    constexpr uint32_t kNever = 0xFFFFFFFF;
+    constexpr size_t kMostRows = 0xFFFFFFF0;
+    std::vector<uint32_t> firstRowReaching, firstTextRow;
+    // The names row's fields back to back, and where each ends.
+    std::string names;
+    std::vector<size_t> nameEnds;
+    size_t rowsRead = 0;
+    bool tooMany = false;
+    try {
+        const bool read = walk(
+            std::string("Loading The File"), true,
+            [&](size_t row, size_t position, std::string_view text) {
+                if (position >= firstRowReaching.size()) {
+                    firstRowReaching.push_back(static_cast<uint32_t>(row));
+                    firstTextRow.push_back(kNever);
+                }
+                if (h && row == 0) {
+                    names.append(text);
+                    nameEnds.push_back(names.size());
+                    return true;
+                }
+                if (text.empty() || firstTextRow[position] != kNever) return true;
+                double x;
+                if (!(PlainNumber(text, &x) || LegalFloatingPointValue(std::string(text).c_str(), &x) != 0))
+                    firstTextRow[position] = static_cast<uint32_t>(row);
+                return true;
+            },
+            [&](size_t row, size_t) {
+                rowsRead = row + 1;
+                if (rowsRead < kMostRows) return true;
+                tooMany = true;
+                return false;
+            });
+        if (!read) return answer(kDelimitedReadFailed);
+    } catch (const std::bad_alloc&) {
+        SendCharMessage("@h ooo K", 1L);
+        return answer(kDelimitedReadFailed);
     }
+    if (tooMany) return answer(kDelimitedReadFailed);
     if (fetched) *fetched = share();
-    if (drop > 0 && static_cast<size_t>(drop) < rows.Rows()) rows.DropLastRows(static_cast<size_t>(drop));
-    if (rows.Rows() == 0) return answer(kDelimitedReadNoRows);
+    // ---- the drop of the last lines
+    size_t kept = rowsRead;
+    if (drop > 0 && static_cast<size_t>(drop) < kept) kept -= static_cast<size_t>(drop);
+    if (kept == 0) return answer(kDelimitedReadNoRows);
 
     // ---- the sheet
     size_t columns = 0;
-    for (size_t row = 0; row < rows.Rows(); ++row) columns = std::max(columns, rows.Fields(row));
-    const size_t c = namesColumn ? 1 : 0, h = namesRow ? 1 : 0;
-    if (columns < c || rows.Rows() < h) return answer(kDelimitedReadNoRows);
-    const size_t variables = columns - c, objects = rows.Rows() - h;
+    while (columns < firstRowReaching.size() && firstRowReaching[columns] < kept) ++columns;
+    if (columns < c || kept < h) return answer(kDelimitedReadNoRows);
+    const size_t variables = columns - c, objects = kept - h;
     if (variables > 0x7FFFFFF0 || objects > 0x7FFFFFF0) return answer(kDelimitedReadFailed);
     objectList = new (std::nothrow) SearchableBxNamedObjectList();
     variableList = new (std::nothrow) SearchableBxNamedObjectList();
@@ -234,29 +248,31 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     }
     storageForm = 3;
 
+    std::vector<BXSheetVariableObject*> made(variables, nullptr);
     for (size_t v = 0; v < variables; ++v) {
         const size_t column = v + c;
         progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables),
                       "Analyzing Variable: " + std::to_string(v));
-        bool numeric = true;
-        std::string_view text;
-        for (size_t row = h; row < rows.Rows() && numeric; ++row) {
-            if (!rows.Field(row, column, &text) || text.empty()) continue;
-            double x;
-            numeric = PlainNumber(text, &x) || LegalFloatingPointValue(std::string(text).c_str(), &x) != 0;
-        }
+        const bool numeric = firstTextRow[column] >= kept;
         int ok = 0;
-        auto* made = new (std::nothrow)
+        auto* variable = new (std::nothrow)
             BXSheetVariableObject(static_cast<int32_t>(objects), 10, numeric ? kBXSubNumbers : kBXSubText, &ok);
         std::string name;
-        if (h && rows.Field(0, column, &text)) name = Converted(Trimmed(text), convert, encoding);
+        if (h && column < nameEnds.size()) {
+            const size_t from = column ? nameEnds[column - 1] : 0;
+            name = Converted(Trimmed(std::string_view(names).substr(from, nameEnds[column] - from)), convert, encoding);
+        }
         if (name.empty()) name = "Var" + std::to_string(v + 1);
-        if (!made || !ok || !variableList->Insert(name.c_str(), made, &ok) || !ok) {
-            delete made;
+        if (!variable || !ok || !variableList->Insert(name.c_str(), variable, &ok) || !ok) {
+            delete variable;
             SendCharMessage("@h ooo K", 5L);
             return answer(kDelimitedReadFailed);
         }
+        made[v] = variable;
     }
+    std::string().swap(names);
+    std::vector<size_t>().swap(nameEnds);
+    std::vector<uint32_t>().swap(firstRowReaching);
     variableList->EnsureAllNamesAreUnique();
 
     std::unique_ptr<ObjectParameters> fresh(CreateNewObjectData());
@@ -264,59 +280,77 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         SendCharMessage("@h ooo K", 11L);
         return answer(kDelimitedReadFailed);
     }
+
+    // ---- the rows, second walk: each data row becomes an object and its fields the
+    // values of the variables, straight from the reader.
     progress.Reset();
-    for (size_t j = 0; j < objects; ++j) {
-        progress.Show(static_cast<double>(j) * 100.0 / static_cast<double>(objects), "Building Object Structures");
-        std::string name;
-        std::string_view text;
-        if (c) {
-            name = rows.Field(j + h, 0, &text) ? Converted(std::string(text).c_str(), convert, encoding) : "";
-            if (name.empty()) name = "Ob";
-        } else {
-            name = "Ob" + std::to_string(j + 1);
-        }
+    int failure = 0;
+    std::string objectName;
+    size_t objectsMade = 0;
+    auto makeObject = [&](size_t j) {
+        if (!c) objectName = "Ob" + std::to_string(j + 1);
+        else if (objectName.empty()) objectName = "Ob";
         ObjectParameters* row = CreateObjectDataClone(fresh.get());
         int ok = 0;
-        if (!row || !objectList->Insert(name.c_str(), row, &ok) || !ok) {
+        if (!row || !objectList->Insert(objectName.c_str(), row, &ok) || !ok) {
             delete row;
             SendCharMessage("@h ooo K", 12L);
-            return answer(kDelimitedReadFailed);
+            return false;
         }
-    }
-
-    for (size_t v = 0; v < variables; ++v) {
-        progress.Reset();
-        BXSheetVariableObject* variable = GetVariableObject(static_cast<long>(v));
-        if (!variable) return answer(kDelimitedReadFailed);
-        const bool numeric = variable->GetVariableSubType() == kBXSubNumbers;
-        const std::string label = "Building  Variable: " + std::to_string(v);
-        std::string_view text;
-        for (size_t j = 0; j < objects; ++j) {
-            if ((j & 0xFFF) == 0) progress.Show(static_cast<double>(j) * 100.0 / static_cast<double>(objects), label);
-            if (!rows.Field(j + h, v + c, &text) || text.empty()) continue;
-            int stored;
-            double x;
-            if (numeric && PlainNumber(text, &x)) {
-                stored = variable->SetDFPValue(static_cast<int32_t>(j), x);
-                if (!stored) {
-                    SendCharMessage("@h ooo K", 18L);
-                    return answer(kDelimitedReadFailed);
+        objectName.clear();
+        ++objectsMade;
+        return true;
+    };
+    try {
+        const bool read = walk(
+            std::string("Building Object Structures"), false,
+            [&](size_t row, size_t position, std::string_view text) {
+                if (row < h) return true;
+                if (row >= kept) return false;
+                const size_t j = row - h;
+                if (c && position == 0) {
+                    objectName = Converted(std::string(text).c_str(), convert, encoding);
+                    return true;
                 }
-                continue;
-            }
-            const std::string value = Trimmed(text);
-            if (value.empty()) continue;
-            if (numeric) {
-                LegalFloatingPointValue(value.c_str(), &x);
-                stored = x == UNDEFINED_VALUE || variable->SetDFPValue(static_cast<int32_t>(j), x);
-            } else {
-                stored = variable->SetTextValue(static_cast<int32_t>(j), Converted(value, convert, encoding).c_str());
-            }
-            if (!stored) {
+                if (position < c || position - c >= variables || text.empty()) return true;
+                BXSheetVariableObject* variable = made[position - c];
+                const bool numeric = variable->GetVariableSubType() == kBXSubNumbers;
+                int stored;
+                double x;
+                if (numeric && PlainNumber(text, &x)) {
+                    stored = variable->SetDFPValue(static_cast<int32_t>(j), x);
+                } else {
+                    const std::string value = Trimmed(text);
+                    if (value.empty()) return true;
+                    if (numeric) {
+                        LegalFloatingPointValue(value.c_str(), &x);
+                        stored = x == UNDEFINED_VALUE || variable->SetDFPValue(static_cast<int32_t>(j), x);
+                    } else {
+                        stored =
+                            variable->SetTextValue(static_cast<int32_t>(j), Converted(value, convert, encoding).c_str());
+                    }
+                }
+                if (stored) return true;
                 SendCharMessage("@h ooo K", 18L);
-                return answer(kDelimitedReadFailed);
-            }
-        }
+                failure = 1;
+                return false;
+            },
+            [&](size_t row, size_t) {
+                if (row < h) return true;
+                if (row >= kept) return false;
+                if (makeObject(row - h)) return true;
+                failure = 1;
+                return false;
+            });
+        if (!read || failure) return answer(kDelimitedReadFailed);
+    } catch (const std::bad_alloc&) {
+        SendCharMessage("@h ooo K", 1L);
+        return answer(kDelimitedReadFailed);
+    }
+    // The file must have given the same rows twice.
+    if (objectsMade != objects) {
+        SendCharMessage("The file changed while it was imported");
+        return answer(kDelimitedReadFailed);
     }
     return answer(kDelimitedReadDone);
 }

@@ -267,6 +267,16 @@ protected:
     int WalkFullyLinkedFoldersWithData(Visit visit);
     // The visible file holding the object and the row in it, or null.
     BXDataBaseNode* FindObject(long object, long* row);
+    // The column of a merged variable in the visible file holding the object, and the row
+    // in it; null when the variable is not merged or the object or column is not there.
+    BXSheetVariableObject* ColumnOfObject(long object, const char* variable, long* row);
+    // The sum of a per-file count over the visible files; 0, logged, for a file.
+    long SumOverVisibleFiles(long (BXDataBaseNode::*perFile)());
+    // A column added through a folder's tree: a fully linked folder gives it to its linked
+    // files by toFile, every folder to its sub-folders by toFolder; 0 at the first refusal,
+    // 1 for an unlinked folder.
+    int AddColumnThroughTheTree(const char* variable, int (BXDataBaseNode::*toFile)(const char*),
+                                int (BXDataBaseNode::*toFolder)(const char*));
     int HasMergedVariables() { return variableList && variableList->Howmany() > 0; }
     // Resolves a member's alias relative to the database file, without changing it; the
     // file found must be a worksheet of either type. *searched tells whether it had to be

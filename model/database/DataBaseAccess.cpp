@@ -59,33 +59,34 @@ BXSheetVariableObject* BXDataBaseNode::GetColumnOfDataNode(const char* variable)
 
 // ---- values by object --------------------------------------------------------------------------------
 
+BXSheetVariableObject* BXDataBaseNode::ColumnOfObject(long object, const char* variable, long* row)
+{
+    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return nullptr;
+    BXDataBaseNode* f = FindObject(object, row);
+    return f ? f->GetColumnOfDataNode(variable) : nullptr;
+}
+
 double BXDataBaseNode::GetValue(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return UNDEFINED_VALUE;
     long row = 0;
-    BXDataBaseNode* f = FindObject(object, &row);
-    BXSheetVariableObject* c = f ? f->GetColumnOfDataNode(variable) : nullptr;
+    BXSheetVariableObject* c = ColumnOfObject(object, variable, &row);
     return c ? c->GetDFPValue(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
 }
 
 double BXDataBaseNode::GetValueInDefaultUnit(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return UNDEFINED_VALUE;
     long row = 0;
-    BXDataBaseNode* f = FindObject(object, &row);
-    BXSheetVariableObject* c = f ? f->GetColumnOfDataNode(variable) : nullptr;
+    BXSheetVariableObject* c = ColumnOfObject(object, variable, &row);
     return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
 }
 
 char* BXDataBaseNode::GetPointerToTextValue(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return nullptr;
     long row = 0;
-    BXDataBaseNode* f = FindObject(object, &row);
-    BXSheetVariableObject* c = f ? f->GetColumnOfDataNode(variable) : nullptr;
+    BXSheetVariableObject* c = ColumnOfObject(object, variable, &row);
     return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
 }
 
@@ -288,7 +289,7 @@ char* BXDataBaseNode::GetPointerToObjectName(int object)
     return f ? f->objectList->GetPointerToTextAbsolutePos(static_cast<int32_t>(row)) : nullptr;
 }
 
-long BXDataBaseNode::GetNumObjects()
+long BXDataBaseNode::SumOverVisibleFiles(long (BXDataBaseNode::*perFile)())
 {
     if (nodeType != kNodeFolder) {
         SendCharMessage("Illegal to query a datanode about this");
@@ -296,24 +297,20 @@ long BXDataBaseNode::GetNumObjects()
     }
     long n = 0;
     WalkVisibleFiles([&](BXDataBaseNode* f) {
-        n += f->GetNumObjectsOfDataNode();
+        n += (f->*perFile)();
         return 0;
     });
     return n;
 }
 
+long BXDataBaseNode::GetNumObjects()
+{
+    return SumOverVisibleFiles(&BXDataBaseNode::GetNumObjectsOfDataNode);
+}
+
 long BXDataBaseNode::GetNumActiveObjects()
 {
-    if (nodeType != kNodeFolder) {
-        SendCharMessage("Illegal to query a datanode about this");
-        return 0;
-    }
-    long n = 0;
-    WalkVisibleFiles([&](BXDataBaseNode* f) {
-        n += f->GetNumActiveObjectsOfDataNode();
-        return 0;
-    });
-    return n;
+    return SumOverVisibleFiles(&BXDataBaseNode::GetNumActiveObjectsOfDataNode);
 }
 
 long BXDataBaseNode::GetTotalNumberOfObjectsRegardlessofLinkState()
@@ -345,21 +342,34 @@ VariableDescription* BXDataBaseNode::GetVariableDescription(const char* variable
     return c ? c->GetVariableDescription() : nullptr;
 }
 
+namespace {
+// A folder's first answer from its worksheet files, else from its sub-folders, each in
+// child order; a null or 0 answer is none. The children are asked whatever their link.
+template <typename Answer, typename AskFile, typename AskFolder>
+Answer FirstAnswerOfChildren(BXDataBaseNode* folder, AskFile askFile, AskFolder askFolder)
+{
+    long n = folder->GetNumberOfChildNodes();
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = folder->GetChildNodeNumber(i);
+        if (c && c->TypeOfNode() == kNodeWorksheetFile)
+            if (Answer a = askFile(c)) return a;
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = folder->GetChildNodeNumber(i);
+        if (c && c->TypeOfNode() == kNodeFolder)
+            if (Answer a = askFolder(c)) return a;
+    }
+    return Answer{};
+}
+} // namespace
+
 VariableDescription* BXDataBaseNode::GetTheFirstAvailableVariableDescription(const char* variable)
 {
     if (nodeType != kNodeFolder) return nullptr;
-    long n = GetNumberOfChildNodes();
-    for (long i = 0; i < n; ++i) {
-        BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeWorksheetFile && c->GetVariablePos(variable) >= 0)
-            if (VariableDescription* d = c->GetVariableDescription(variable)) return d;
-    }
-    for (long i = 0; i < n; ++i) {
-        BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeFolder)
-            if (VariableDescription* d = c->GetTheFirstAvailableVariableDescription(variable)) return d;
-    }
-    return nullptr;
+    return FirstAnswerOfChildren<VariableDescription*>(
+        this,
+        [&](BXDataBaseNode* c) { return c->GetVariablePos(variable) >= 0 ? c->GetVariableDescription(variable) : nullptr; },
+        [&](BXDataBaseNode* c) { return c->GetTheFirstAvailableVariableDescription(variable); });
 }
 
 VariableDescription* BXDataBaseNode::GetVariableDescription(long index)
@@ -378,18 +388,9 @@ int BXDataBaseNode::GetVariableMenuIntegerTypeNumOfDataNode(const char* variable
 int BXDataBaseNode::GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(const char* variable)
 {
     if (nodeType != kNodeFolder) return 0;
-    long n = GetNumberOfChildNodes();
-    for (long i = 0; i < n; ++i) {
-        BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeWorksheetFile)
-            if (int t = c->GetVariableMenuIntegerTypeNumOfDataNode(variable)) return t;
-    }
-    for (long i = 0; i < n; ++i) {
-        BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeFolder)
-            if (int t = c->GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(variable)) return t;
-    }
-    return 0;
+    return FirstAnswerOfChildren<int>(
+        this, [&](BXDataBaseNode* c) { return c->GetVariableMenuIntegerTypeNumOfDataNode(variable); },
+        [&](BXDataBaseNode* c) { return c->GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(variable); });
 }
 
 int BXDataBaseNode::GetVariableMenuIntegerTypeNum(long index)
@@ -407,7 +408,8 @@ int BXDataBaseNode::AppendNewVariableColumn(const char* variable)
     return AppendNewVariableColumnToNode(variable);
 }
 
-int BXDataBaseNode::AppendNewVariableColumnToNode(const char* variable)
+int BXDataBaseNode::AddColumnThroughTheTree(const char* variable, int (BXDataBaseNode::*toFile)(const char*),
+                                            int (BXDataBaseNode::*toFolder)(const char*))
 {
     if (nodeType != kNodeFolder) return 0;
     if (linkState == 0) return 1;
@@ -415,15 +417,20 @@ int BXDataBaseNode::AppendNewVariableColumnToNode(const char* variable)
     if (linkState == 2) {
         for (long i = 0; i < n; ++i) {
             BXDataBaseNode* c = GetChildNodeNumber(i);
-            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 && !c->AppendNewVariableColumnToDataNode(variable))
-                return 0;
+            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 && !(c->*toFile)(variable)) return 0;
         }
     }
     for (long i = 0; i < n; ++i) {
         BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeFolder && !c->AppendNewVariableColumnToNode(variable)) return 0;
+        if (c && c->nodeType == kNodeFolder && !(c->*toFolder)(variable)) return 0;
     }
     return 1;
+}
+
+int BXDataBaseNode::AppendNewVariableColumnToNode(const char* variable)
+{
+    return AddColumnThroughTheTree(variable, &BXDataBaseNode::AppendNewVariableColumnToDataNode,
+                                   &BXDataBaseNode::AppendNewVariableColumnToNode);
 }
 
 int BXDataBaseNode::AppendNewVariableColumnToDataNode(const char* variable)
@@ -451,22 +458,8 @@ int BXDataBaseNode::AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const ch
 
 int BXDataBaseNode::AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable)
 {
-    if (nodeType != kNodeFolder) return 0;
-    if (linkState == 0) return 1;
-    long n = GetNumberOfChildNodes();
-    if (linkState == 2) {
-        for (long i = 0; i < n; ++i) {
-            BXDataBaseNode* c = GetChildNodeNumber(i);
-            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 &&
-                !c->AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(variable))
-                return 0;
-        }
-    }
-    for (long i = 0; i < n; ++i) {
-        BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeFolder && !c->AppendNewVariableColumnToNodesWhichDoesNotHaveIt(variable)) return 0;
-    }
-    return 1;
+    return AddColumnThroughTheTree(variable, &BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate,
+                                   &BXDataBaseNode::AppendNewVariableColumnToNodesWhichDoesNotHaveIt);
 }
 
 int BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable)
@@ -625,11 +618,12 @@ char* BXDataBaseNode::GetPointerToFolderFullyLinkedContainingDataName(long i)
     return f ? f->GetPointerToName() : nullptr;
 }
 
-void BXDataBaseNode::GetOriginColorAndMarkerForVisibleFiles(long i, int* color, int* marker, int* size)
+namespace {
+// An origin's colour, marker and size numbers; zeros, logged, when there is no such origin.
+void OriginColorAndMarker(BXDataBaseNode* origin, int* color, int* marker, int* size)
 {
-    BXDataBaseNode* f = NthNode([&](auto v) { return WalkVisibleFiles(v); }, i);
-    if (f) {
-        f->GetNodesColorAndMarkerNums(color, marker, size);
+    if (origin) {
+        origin->GetNodesColorAndMarkerNums(color, marker, size);
         return;
     }
     if (color) *color = 0;
@@ -637,18 +631,16 @@ void BXDataBaseNode::GetOriginColorAndMarkerForVisibleFiles(long i, int* color, 
     if (size) *size = 0;
     SendCharMessage("failed to get col and mae 343434");
 }
+} // namespace
+
+void BXDataBaseNode::GetOriginColorAndMarkerForVisibleFiles(long i, int* color, int* marker, int* size)
+{
+    OriginColorAndMarker(NthNode([&](auto v) { return WalkVisibleFiles(v); }, i), color, marker, size);
+}
 
 void BXDataBaseNode::GetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int* color, int* marker, int* size)
 {
-    BXDataBaseNode* f = NthNode([&](auto v) { return WalkFullyLinkedFoldersWithData(v); }, i);
-    if (f) {
-        f->GetNodesColorAndMarkerNums(color, marker, size);
-        return;
-    }
-    if (color) *color = 0;
-    if (marker) *marker = 0;
-    if (size) *size = 0;
-    SendCharMessage("failed to get col and mae 343434");
+    OriginColorAndMarker(NthNode([&](auto v) { return WalkFullyLinkedFoldersWithData(v); }, i), color, marker, size);
 }
 
 void BXDataBaseNode::SetOriginColorAndMarkerForVisibleFiles(long i, int color, int marker, int size)

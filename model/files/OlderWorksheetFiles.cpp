@@ -9,6 +9,7 @@
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/TextValueColumn.h"
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
 
@@ -23,8 +24,9 @@ void Progress(int percent, const char* text) { ShowWorksheetReadProgress(percent
 void OpenProgress(const char* title) { OpenWorksheetReadProgress(title); }
 void CloseProgress() { CloseWorksheetReadProgress(); }
 
-// Every name of the list from Mac Roman to UTF-8, whatever the locale.
-void RecodeList(SearchableBxNamedObjectList* list)
+// Every text of a name list or a text column from Mac Roman to UTF-8, whatever the locale.
+template <typename Texts>
+void RecodeTextsInPlace(Texts* list)
 {
     if (!list) return;
     for (int32_t i = 0; i < list->Howmany(); ++i) {
@@ -33,6 +35,12 @@ void RecodeList(SearchableBxNamedObjectList* list)
         std::string utf8 = MacRomanToUTF8(name);
         if (utf8 != name) list->ChangeTextAbsolutePosNoResort(i, utf8.c_str());
     }
+}
+
+void RecodeList(SearchableBxNamedObjectList* list)
+{
+    if (!list) return;
+    RecodeTextsInPlace(list);
     list->SortObjectList();
 }
 
@@ -66,7 +74,7 @@ void BXDataSheet::TranslateAllTextFromMacRomanToUTF8()
     RecodeList(variableList);
     for (long i = 0; i < GetNumVariables(); ++i) {
         BXSheetVariableObject* c = GetVariableObject(i);
-        if (c && c->GetVariableSubType() == kBXSubText) RecodeList(c->GetPointerToTextValues());
+        if (c && c->GetVariableSubType() == kBXSubText) RecodeTextsInPlace(c->GetPointerToTextValues());
     }
 }
 

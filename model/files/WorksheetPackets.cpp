@@ -11,6 +11,7 @@
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
+#include "model/worksheet/TextValueColumn.h"
 
 #include <algorithm>
 #include <cstring>
@@ -231,7 +232,7 @@ int VariableObjectIO::WriteDataNew(unsigned long long* offset)
         if (r > 0 && (!values || r > column->GetCapacity())) return 0;
         numbers = r;
     } else if (column->GetVariableSubType() == kBXSubText) {
-        SearchableBxNamedObjectList* texts = column->GetPointerToTextValues();
+        TextValueColumn* texts = column->GetPointerToTextValues();
         int32_t r = texts ? texts->Howmany() : 0;
         size_t total = 4;
         for (int32_t i = 0; i < r; ++i) {

@@ -351,6 +351,22 @@ void RPNExecutionErrorMessage(int code, char* text, size_t size)
     if (text && size) CopyTextWithinSize(text, size, m);
 }
 
+std::string FormulaRunErrorMessage(int code, long failedObject)
+{
+    std::string message;
+    if (code == kOpcodeRunNotWritten) {
+        message = "Error: Failed to set a new value in the spreadsheet";
+    } else if (code == kOpcodeRunAllUndefined) {
+        message = "Error: No results stored, since all results where undefined";
+    } else {
+        char text[256] = {};
+        RPNExecutionErrorMessage(code, text, sizeof text);
+        message = text;
+    }
+    if (failedObject >= 0) message += "  Result target: Object " + std::to_string(failedObject + 1);
+    return message;
+}
+
 // ---------------------------------------------------------------- plain functions
 
 FuctionDefinition::~FuctionDefinition()

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 typedef int (*OpcodeValueCallback)(int row, int variable, double* out, void* user);
 typedef double (*OpcodeStandardCallback)(int function, double x, int* status);
@@ -40,6 +41,10 @@ double StandardAritmeticFuction(int function, double x, int* status);
 // text holds at least 54 bytes; the sized form never writes past size bytes.
 void RPNExecutionErrorMessage(int code, char* text);
 void RPNExecutionErrorMessage(int code, char* text, size_t size);
+// The message of a run over a data view that did not succeed: the code's text (including the
+// run's own codes kOpcodeRunNotWritten and kOpcodeRunAllUndefined) and, for a failed object
+// (0-based; -1 for none), the object it stopped at, counted from 1.
+std::string FormulaRunErrorMessage(int code, long failedObject);
 
 // Storage for the values of a plain function's names: 0 x, 1 to 23 a to w, 24 z. Thirty
 // slots are kept, all zero at the start, so that callers counting thirty parameter slots

@@ -454,6 +454,13 @@ private:
                      unsigned char defaultType, int threeArgumentForm);
     static void FreeVariableList(SearchableBxNamedObjectList* list);
     const char* VariableName(long variable);
+    // The listed name of a variable and the member holding a view row, with the row in it;
+    // 0 when there is no list, the row or variable is negative or not there.
+    int LocateCell(long row, long variable, const char** name, BXDataSheet** sheet, BXDataBaseMainContainer** database,
+                   long* localRow);
+    // Rows firstRow to firstRow + n - 1 of the single worksheet, made (named as the view
+    // names new rows) where it ends before them; 0 when they cannot be made.
+    int MakeSingleSheetRows(long firstRow, long n);
     int SingleCountedSheet(BXDataSheet** sheet);
     void MismatchAlert(int mismatches, const char* firstProblem);
 

@@ -42,15 +42,22 @@ void MakeFormatCurrent(VariableDescription* description)
 
 // ---- reading --------------------------------------------------------------------------
 
+int BXVirtualDataBase::LocateCell(long row, long variable, const char** name, BXDataSheet** sheet,
+                                  BXDataBaseMainContainer** database, long* localRow)
+{
+    if (!variableList || row < 0 || variable < 0) return 0;
+    *name = VariableName(variable);
+    if (!*name) return 0;
+    return LocateRow(row, sheet, database, localRow);
+}
+
 double BXVirtualDataBase::GetValue(long row, long variable)
 {
-    if (!variableList || row < 0 || variable < 0) return UNDEFINED_VALUE;
-    const char* name = VariableName(variable);
-    if (!name) return UNDEFINED_VALUE;
+    const char* name = nullptr;
     BXDataSheet* sheet;
     BXDataBaseMainContainer* database;
     long local = 0;
-    if (!LocateRow(row, &sheet, &database, &local)) return UNDEFINED_VALUE;
+    if (!LocateCell(row, variable, &name, &sheet, &database, &local)) return UNDEFINED_VALUE;
     return sheet ? sheet->GetValue(local, name) : database->GetValue(local, name);
 }
 
@@ -64,13 +71,11 @@ double BXVirtualDataBase::GetValue(long row, const char* name)
 
 double BXVirtualDataBase::GetValueInDefaultUnit(long row, long variable)
 {
-    if (!variableList || row < 0 || variable < 0) return UNDEFINED_VALUE;
-    const char* name = VariableName(variable);
-    if (!name) return UNDEFINED_VALUE;
+    const char* name = nullptr;
     BXDataSheet* sheet;
     BXDataBaseMainContainer* database;
     long local = 0;
-    if (!LocateRow(row, &sheet, &database, &local)) return UNDEFINED_VALUE;
+    if (!LocateCell(row, variable, &name, &sheet, &database, &local)) return UNDEFINED_VALUE;
     return sheet ? sheet->GetValueInDefaultUnit(local, name) : database->GetValueInDefaultUnit(local, name);
 }
 
@@ -107,24 +112,34 @@ char* BXVirtualDataBase::GetPointerToTextValue(long row, const char* name)
 
 // ---- writing --------------------------------------------------------------------------
 
-int BXVirtualDataBase::SetValue(long row, long variable, double value)
+namespace {
+// Refusals of the cell and vector writes, in the order they are told; 1 when the write may
+// go ahead. noMembers: the view lacks the members the write needs.
+int ViewWriteAllowed(SearchableBxNamedObjectList* list, long variable, long firstRow, bool noMembers)
 {
-    if (!variableList) {
+    if (!list) {
         SendCharMessage("Variable must be created first");
         return 0;
     }
-    if (variable < 0 || variable >= variableList->Howmany()) {
+    if (variable < 0 || variable >= list->Howmany()) {
         SendCharMessage("Variable list not long enaught");
         return 0;
     }
-    if (row < 0) {
+    if (firstRow < 0) {
         SendCharMessage("@ hb6fr4");
         return 0;
     }
-    if (sheetCount + databaseCount == 0) {
+    if (noMembers) {
         SendCharMessage("@ yut 1");
         return 0;
     }
+    return 1;
+}
+} // namespace
+
+int BXVirtualDataBase::SetValue(long row, long variable, double value)
+{
+    if (!ViewWriteAllowed(variableList, variable, row, sheetCount + databaseCount == 0)) return 0;
     const char* listed = VariableName(variable);
     if (!listed) return 0;
     std::string name(listed);
@@ -145,22 +160,7 @@ int BXVirtualDataBase::SetTextValue(long row, long variable, const char* text)
         SendCharMessage("@ SetTextValue in a view with databases");
         return 0;
     }
-    if (!variableList) {
-        SendCharMessage("Variable must be created first");
-        return 0;
-    }
-    if (variable < 0 || variable >= variableList->Howmany()) {
-        SendCharMessage("Variable list not long enaught");
-        return 0;
-    }
-    if (row < 0) {
-        SendCharMessage("@ hb6fr4");
-        return 0;
-    }
-    if (sheetCount == 0) {
-        SendCharMessage("@ yut 1");
-        return 0;
-    }
+    if (!ViewWriteAllowed(variableList, variable, row, sheetCount == 0)) return 0;
     const char* listed = VariableName(variable);
     if (!listed) return 0;
     std::string name(listed);
@@ -173,55 +173,31 @@ int BXVirtualDataBase::SetTextValue(long row, long variable, const char* text)
     return sheet->SetValue(static_cast<int>(local), name.c_str(), text ? text : "");
 }
 
-namespace {
-// Refusals of the vector writes; 1 when the write may go ahead.
-int VectorWriteAllowed(SearchableBxNamedObjectList* list, long variable, long firstRow, int sheets)
+int BXVirtualDataBase::MakeSingleSheetRows(long firstRow, long n)
 {
-    if (!list) {
-        SendCharMessage("Variable must be created first");
-        return 0;
-    }
-    if (variable < 0 || variable >= list->Howmany()) {
-        SendCharMessage("Variable list not long enaught");
-        return 0;
-    }
-    if (firstRow < 0) {
-        SendCharMessage("@ hb6fr4");
-        return 0;
-    }
-    if (sheets != 1) {
-        SendCharMessage("@ yut 1");
-        return 0;
-    }
-    return 1;
+    long last = firstRow + n - 1;
+    if (IsSheetCounted(0) && last < sheets[0]->GetNumObjects()) return 1;
+    SetObjectName(last, RowName(last).c_str());
+    return IsSheetCounted(0) && last < sheets[0]->GetNumObjects();
 }
-} // namespace
 
 int BXVirtualDataBase::SetValuesInSingleSheetDB(long firstRow, long variable, double* values, long n)
 {
-    if (!VectorWriteAllowed(variableList, variable, firstRow, sheetCount)) return 0;
+    if (!ViewWriteAllowed(variableList, variable, firstRow, sheetCount != 1)) return 0;
     const char* listed = VariableName(variable);
     if (!listed || !values || n <= 0) return 0;
     std::string name(listed);
-    long last = firstRow + n - 1;
-    if (!(IsSheetCounted(0) && last < sheets[0]->GetNumObjects())) {
-        SetObjectName(last, RowName(last).c_str());
-        if (!(IsSheetCounted(0) && last < sheets[0]->GetNumObjects())) return 0;
-    }
+    if (!MakeSingleSheetRows(firstRow, n)) return 0;
     return sheets[0]->SetVector(firstRow, name.c_str(), values, n);
 }
 
 int BXVirtualDataBase::SetTextValuesInSingleSheetDB(long firstRow, long variable, char** texts, long n)
 {
-    if (!VectorWriteAllowed(variableList, variable, firstRow, sheetCount)) return 0;
+    if (!ViewWriteAllowed(variableList, variable, firstRow, sheetCount != 1)) return 0;
     const char* listed = VariableName(variable);
     if (!listed || !texts || n <= 0) return 0;
     std::string name(listed);
-    long last = firstRow + n - 1;
-    if (!(IsSheetCounted(0) && last < sheets[0]->GetNumObjects())) {
-        SetObjectName(last, RowName(last).c_str());
-        if (!(IsSheetCounted(0) && last < sheets[0]->GetNumObjects())) return 0;
-    }
+    if (!MakeSingleSheetRows(firstRow, n)) return 0;
     return sheets[0]->SetVector_Of_Text(static_cast<int>(firstRow), name.c_str(), texts, n);
 }
 

@@ -20,8 +20,6 @@
 #include <new>
 #include <vector>
 
-int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE && std::isfinite(value); }
-
 namespace {
 
 // Shrinks a per-object list to its first n entries; 0 when memory runs out (list kept).

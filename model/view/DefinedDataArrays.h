@@ -8,8 +8,10 @@
 // infinity would otherwise reach ranges, axis rounding and drawing.
 //
 // Counts and index lists are 32-bit; every array is made with new[] and freed here.
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/PlatformUtilities.h"
 
+#include <cmath>
 #include <cstdint>
 
 struct ObjectParameters;
@@ -20,8 +22,9 @@ struct DefinedTriangleCorners {
     int32_t* corner[3];
 };
 
-// 1 when a value takes part in compaction, ranges and statistics.
-int IsDefinedArrayValue(double value);
+// 1 when a value takes part in compaction, ranges and statistics (inline: it is asked of
+// every value of every redraw).
+inline int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE && std::isfinite(value); }
 
 class DefinedDataArrays {
 public:

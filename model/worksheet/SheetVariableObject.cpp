@@ -3,6 +3,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "model/worksheet/TextValueColumn.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
 #include "foundation/log/ErrorLog.h"
@@ -159,8 +160,8 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
         // Each entry takes at least its 2-byte length.
         if (static_cast<uint64_t>(n) * 2 > r.Left()) return 0;
         int ok = 0;
-        SearchableBxNamedObjectList* list = new (std::nothrow)
-            SearchableBxNamedObjectList(n, buffer + 4, length - 4, &ok);
+        TextValueColumn* list = new (std::nothrow)
+            TextValueColumn(n, buffer + 4, length - 4, &ok);
         if (!list) return 0;
         if (!ok || list->Howmany() != n) {
             delete list;
@@ -277,7 +278,7 @@ int BXSheetVariableObject::AdoptDFPValues(double* values, int32_t slots, int32_t
 int BXSheetVariableObject::EnsureTextList()
 {
     if (texts) return 1;
-    texts = new (std::nothrow) SearchableBxNamedObjectList();
+    texts = new (std::nothrow) TextValueColumn();
     return texts ? 1 : 0;
 }
 
@@ -740,18 +741,9 @@ int BXSheetVariableObject::InsertRows(int32_t position, int32_t count, int singl
                      sizeof(double) * static_cast<size_t>(largestIndex - position + 1));
         std::fill(numbers + position, numbers + position + count, UNDEFINED_VALUE);
     } else {
-        for (int32_t i = largestIndex; i >= position; --i) {
-            std::string t = texts->GetPointerToTextAbsolutePos(i) ? texts->GetPointerToTextAbsolutePos(i) : "";
-            if (!texts->ChangeTextAbsolutePosNoResort(i + count, t.c_str())) {
-                SendCharMessage("Could not change na");
-                return 0;
-            }
-        }
-        for (int32_t i = position; i < position + count; ++i) {
-            if (!texts->ChangeTextAbsolutePosNoResort(i, "")) {
-                SendCharMessage("Could not change na");
-                return 0;
-            }
+        if (!texts->MoveTextsOn(position, largestIndex, count)) {
+            SendCharMessage("Could not change na");
+            return 0;
         }
     }
     largestIndex += count;
@@ -1225,7 +1217,7 @@ int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32
         numbers = a;
         allocated = count;
     } else if (IsText()) {
-        SearchableBxNamedObjectList* list = new (std::nothrow) SearchableBxNamedObjectList();
+        TextValueColumn* list = new (std::nothrow) TextValueColumn();
         if (!list) return 0;
         for (int32_t k = 0; k < count; ++k) {
             int32_t i = indexes[k];
@@ -1439,7 +1431,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
         int isExtended = description->IsDateNewDateTimeFormat(&selector);
         if (current == kBXDate && isExtended && app)
             app->SetNewTranslationParameters(selector, description->GetPointerToExtendedDateCustomFormatString());
-        SearchableBxNamedObjectList* list = new (std::nothrow) SearchableBxNamedObjectList();
+        TextValueColumn* list = new (std::nothrow) TextValueColumn();
         if (!list) return 0;
         for (int32_t i = 0; i <= largestIndex && i < capacity; ++i) {
             double v = numbers[i];

@@ -23,7 +23,7 @@ struct RowRunValues {
     char** texts = nullptr;
 };
 
-class SearchableBxNamedObjectList;
+class TextValueColumn;
 class FromToColorStack;
 
 // The longest text a column keeps (its stored length is a 16-bit number); a longer text
@@ -44,7 +44,7 @@ public:
     VariableDescription* GetVariableDescription() { return description; }
     BXSubVariableType GetVariableSubType() const { return description ? description->GetVariableSubType() : 0; }
     double* GetPointerToDFPValues() { return numbers; }
-    SearchableBxNamedObjectList* GetPointerToTextValues() { return texts; }
+    TextValueColumn* GetPointerToTextValues() { return texts; }
     int32_t GetCapacity() const { return capacity; }
     int PopulateVariableDescriptionFromBuffer(char* buffer);
     int PopulateVariableDescriptionFromBufferNew2_0(char* buffer);
@@ -164,7 +164,7 @@ private:
     VariableDescription* description = nullptr;
     double* numbers = nullptr;
     uint8_t* bytes = nullptr;
-    SearchableBxNamedObjectList* texts = nullptr;
+    TextValueColumn* texts = nullptr;
     char emptyText[1] = {0};
     RGBColor nameColor = {0, 0, 0};
     FromToColorStack* valueColors = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/events/EventClock.h"
 #include "platform/events/Events.h"
 #include "platform/events/Timers.h"
+#include "platform/files/Files.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 #include "platform/scrap/Scrap.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_set>
 
@@ -638,20 +640,22 @@ int DumpControlHierarchyToPath(WindowRef window, const char* path)
 {
     if (!path || !IsValidWindowPtr(window)) return 0;
     WindowControls* wc = ControlsOf(window, false);
-    std::string tmp = std::string(path) + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "w");
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&text, &length);
     if (!f) return 0;
     const char* title = GetWindowTitleUTF8(window);
     fprintf(f, "Control hierarchy of window \"%s\"\n", title ? title : "");
     if (!wc || !wc->root) fprintf(f, "    (no root control)\n");
     else DumpTree(f, wc->root, 1);
-    bool ok = fflush(f) == 0;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(tmp.c_str(), path) != 0) {
-        remove(tmp.c_str());
-        return 0;
-    }
-    return 1;
+    const bool made = fclose(f) == 0;
+    // Written as every save of ours is: a temporary file beside it, renamed into place.
+    const bool saved = made && SafeReplaceFile(path, [&](int refNum) {
+                                   long count = static_cast<long>(length);
+                                   return FSWrite(refNum, &count, text) == noErr ? 1 : 0;
+                               }) == noErr;
+    free(text);
+    return saved ? 1 : 0;
 }
 
 OSStatus DumpControlHierarchy(WindowRef window, const FSSpec* dumpFile)

@@ -119,17 +119,56 @@ private:
     size_t stampBytes_ = 0;  // the glyphs' outlines' bytes
 };
 
+// Raster stamps: on an image surface, a small shape that recurs in one style (a marker) is
+// rendered once into a small image, with its anti-aliasing, and composited at each place
+// it recurs. Shapes are one stamp when they agree to 1/256 pixel after a shift by whole
+// pixels, so a stamp keeps the shape's position within its pixel (its look there) and the
+// result is the shape's own fill, to the rounding of one composite. The target's clip is
+// honoured when it is a set of whole-pixel rectangles; under any other clip, and for large,
+// complex or non-OVER shapes, the shape stays a path.
+class RasterStamps {
+public:
+    RasterStamps() = default;
+    RasterStamps(const RasterStamps&) = delete;
+    RasterStamps& operator=(const RasterStamps&) = delete;
+    ~RasterStamps();
+    // Paints `shape` in `style` into cr's target through a stamp; false when it cannot (the
+    // caller paints the path).
+    bool Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
+    size_t StampCount() const { return stamps_.size(); }
+
+private:
+    struct Image;
+    bool UpdateClip(cairo_t* cr, uint64_t serial);
+    void Forget();
+    std::unordered_map<std::string, Image*> stamps_;
+    std::string key_;
+    size_t bytes_ = 0;
+    // The last stamp painted, its style and its outline relative to its key pixel.
+    Image* last_ = nullptr;
+    BatchStyle lastStyle_;
+    std::vector<PathOp> lastOps_;
+    // The clip in target pixels, for the clip serial it was read under.
+    std::vector<cairo_rectangle_int_t> clip_;
+    uint64_t clipSerial_ = 0;
+    const void* clipTarget_ = nullptr;
+    bool clipUsable_ = false;
+};
+
 class FillBatcher {
 public:
     static constexpr int kMaxShapes = 512;
     static constexpr size_t kMaxGlyphs = 8192;
     bool enabled = false;
-    bool stamping = true;  // recurring opaque fills on PDF pages become glyphs (tests turn it off)
+    // Recurring opaque fills on PDF pages become glyphs, and recurring small shapes on image
+    // surfaces become raster stamps (tests turn both off to compare).
+    bool stamping = true;
     // Add a shape painted with `style`; paints what is pending first when the shape cannot
     // join. The caller's cr state (source, line settings) is set by Flush when needed.
     void Add(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
     void Flush(cairo_t* cr);
     bool Pending() const { return count_ > 0 || !glyphs_.empty(); }
+    size_t RasterStampCount() const { return rasterStamps_ ? rasterStamps_->StampCount() : 0; }
     int flushes = 0;  // painted batches, for tests
 
 private:
@@ -139,6 +178,7 @@ private:
     bool Overlaps(double x0, double y0, double x1, double y1) const;
     void Mark(double x0, double y0, double x1, double y1);
     std::unique_ptr<ShapeStamps> stamps_;  // made on the first stamp
+    std::unique_ptr<RasterStamps> rasterStamps_;  // made on the first raster paint
     std::vector<cairo_glyph_t> glyphs_;    // placements pending, all in glyphStyle_
     BatchStyle glyphStyle_;
     BatchStyle style_;

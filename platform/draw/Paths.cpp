@@ -460,6 +460,10 @@ void FillBatcher::Mark(double x0, double y0, double x1, double y1) {
 
 void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& shape) {
     if (!enabled) {
+        if (stamping) {
+            if (!rasterStamps_) rasterStamps_ = std::make_unique<RasterStamps>();
+            if (rasterStamps_->Paint(cr, style, shape)) return;
+        }
         PaintWithStyle(cr, style, shape);
         return;
     }

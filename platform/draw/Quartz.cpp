@@ -119,6 +119,9 @@ CGContextRef MakeContext(cairo_surface_t* surface, cairo_t* cr, int kind, double
 cairo_t* QuartzCairo(CGContextRef c) {
     if (!c || !c->cr) return nullptr;
     c->batcher.Flush(c->cr);
+    // Whoever draws on the Cairo context directly may clip it: what was read of the clip
+    // under the old serial no longer holds.
+    ++c->clipSerial;
     return c->cr;
 }
 
@@ -384,6 +387,8 @@ void CGContextSetStamping(CGContextRef c, bool enabled) {
 }
 
 int CGContextGetBatchFlushCount(CGContextRef c) { return c ? c->batcher.flushes : 0; }
+
+int CGContextGetRasterStampCount(CGContextRef c) { return c ? (int)c->batcher.RasterStampCount() : 0; }
 
 // ---------------------------------------------------------------------------------------
 // State

@@ -106,9 +106,12 @@ void CGContextFlush(CGContextRef context);
 void CGContextSynchronize(CGContextRef context);
 cairo_t* CGContextGetCairo(CGContextRef context);  // our own: pending batches painted first
 void CGContextSetBatching(CGContextRef context, bool enabled);  // our own: tests compare both ways
-// our own: recurring opaque fills on a PDF page are written once as glyphs and placed (on by default)
+// our own: recurring opaque fills on a PDF page are written once as glyphs and placed, and
+// recurring small shapes on an image are rendered once and composited (on by default)
 void CGContextSetStamping(CGContextRef context, bool enabled);
 int CGContextGetBatchFlushCount(CGContextRef context);
+// our own, for tests: the raster stamps the context holds
+int CGContextGetRasterStampCount(CGContextRef context);
 
 // State
 void CGContextSaveGState(CGContextRef c);

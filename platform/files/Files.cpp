@@ -11,6 +11,7 @@
 #include <glib.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -993,33 +994,52 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-} // namespace
-
-int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, std::string* path)
+bool AllAlphanumeric(const std::string& text, size_t from)
 {
-    const std::string pattern = Join(ParentOf(target), SavingPrefixOf(target) + "XXXXXX");
-    if (pattern.size() >= static_cast<size_t>(kFilePathCapacity)) {
+    return std::all_of(text.begin() + static_cast<long>(from), text.end(), [](char c) { return g_ascii_isalnum(c); });
+}
+
+// Six random characters of the kind mkstemp uses; from the kernel, so a forked child
+// never repeats its parent's names.
+std::string RandomNameTail()
+{
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[kSavingRandomLength];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        for (unsigned char& b : bytes) b = static_cast<unsigned char>(g_random_int());
+    std::string tail;
+    for (unsigned char b : bytes) tail += kAlphabet[b % (sizeof kAlphabet - 1)];
+    return tail;
+}
+
+// The one way a save's file comes to be: `make` puts an entry at a fresh name of the
+// pattern beside target and answers a descriptor of it (or -1 with errno; EEXIST takes
+// another name); it is then locked and kept only while the name still names it, since a
+// cleaner of another process may take it for stale between its making and its lock.
+int MakeLockedSaveEntry(const std::string& target, std::string* path, const std::function<int(const char*)>& make)
+{
+    const std::string prefix = Join(ParentOf(target), SavingPrefixOf(target));
+    if (prefix.size() + kSavingRandomLength >= static_cast<size_t>(kFilePathCapacity)) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    // A cleaner of another process may take the file for stale between its making and its
-    // lock: then the name no longer names it, and another is made.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back(0);
-        const int fd = mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0) return -1;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const std::string name = prefix + RandomNameTail();
+        const int fd = make(name.c_str());
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
         struct stat held, named;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
             const int saved = errno;
-            unlink(name.data());
+            unlink(name.c_str());
             close(fd);
             errno = saved;
             return -1;
         }
-        if (lstat(name.data(), &named) == 0 && SameFile(held, named)) {
-            fchmod(fd, mode & 07777);
-            if (path) *path = name.data();
+        if (lstat(name.c_str(), &named) == 0 && SameFile(held, named)) {
+            if (path) *path = name;
             return fd;
         }
         close(fd);
@@ -1028,33 +1048,84 @@ int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, st
     return -1;
 }
 
-int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target)
+// Takes the file at path away when nothing holds it: unlocked means that the process that
+// saved through it is gone; the name is checked again under the lock, so a file made anew
+// in between is never taken. `accept` sees the locked file before it goes.
+bool RemoveWhenUnheld(const std::string& path, const PlatformOldStyleSaveTest& accept)
 {
+    struct stat named, held;
+    if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool removed = flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
+                   SameFile(held, named) && (!accept || accept(fd)) && unlink(path.c_str()) == 0;
+    close(fd);
+    return removed;
+}
+
+} // namespace
+
+int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, std::string* path)
+{
+    return MakeLockedSaveEntry(target, path, [mode](const char* name) {
+        const int fd = open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) fchmod(fd, mode & 07777);
+        return fd;
+    });
+}
+
+int PlatformLinkSaveTemporaryFile(const std::string& target, std::string* path)
+{
+    return MakeLockedSaveEntry(target, path, [&target](const char* name) {
+        if (link(target.c_str(), name) != 0) return -1;
+        const int fd = open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            const int saved = errno;
+            unlink(name);
+            errno = saved;
+        }
+        return fd;
+    });
+}
+
+int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target, const PlatformOldStyleSaveTest& oldStyle)
+{
+    struct stat document;
+    if (stat(target.c_str(), &document) != 0) return 0;
     const std::string folder = ParentOf(target);
     const std::string prefix = SavingPrefixOf(target);
+    const std::string oldPrefix = LeafOf(target) + ".";
     DIR* dir = opendir(folder.c_str());
     if (!dir) return 0;
     int removed = 0;
     while (struct dirent* e = readdir(dir)) {
         const std::string leaf = e->d_name;
-        if (leaf.size() != prefix.size() + kSavingRandomLength || leaf.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!std::all_of(leaf.begin() + static_cast<long>(prefix.size()), leaf.end(),
-                         [](char c) { return g_ascii_isalnum(c); }))
-            continue;
-        const std::string path = Join(folder, leaf);
-        struct stat named, held;
-        if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) continue;
-        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) continue;
-        // Unlocked means that the process that saved through it is gone; the name is
-        // checked again under the lock, so a file made anew in between is never taken.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
-            SameFile(held, named) && unlink(path.c_str()) == 0)
-            ++removed;
-        close(fd);
+        if (leaf.size() == prefix.size() + kSavingRandomLength && leaf.compare(0, prefix.size(), prefix) == 0 &&
+            AllAlphanumeric(leaf, prefix.size())) {
+            if (RemoveWhenUnheld(Join(folder, leaf), {})) ++removed;
+        } else if (oldStyle && leaf.size() == oldPrefix.size() + kSavingRandomLength &&
+                   leaf.compare(0, oldPrefix.size(), oldPrefix) == 0 && AllAlphanumeric(leaf, oldPrefix.size())) {
+            if (RemoveWhenUnheld(Join(folder, leaf), oldStyle)) ++removed;
+        }
     }
     closedir(dir);
     return removed;
+}
+
+OSErr PlatformFinishSaveTemporaryFile(int fd, const std::string& temporary, const std::string& target, bool keep,
+                                      const PlatformOldStyleSaveTest& oldStyle)
+{
+    OSErr result = keep ? noErr : ioErr;
+    if (result == noErr && fsync(fd) != 0) result = OSErrFromErrno(errno);
+    // Renamed while still open and locked, so no cleaner takes it for stale on the way.
+    if (result == noErr && rename(temporary.c_str(), target.c_str()) != 0) result = OSErrFromErrno(errno);
+    if (result != noErr) unlink(temporary.c_str());
+    close(fd);
+    if (result != noErr) return result;
+    PlatformSyncFolder(ParentOf(target).c_str());
+    // What killed saves of this file left beside it goes once the new version is in place.
+    PlatformRemoveStaleSaveTemporaryFiles(target, oldStyle);
+    return noErr;
 }
 
 OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer)
@@ -1065,7 +1136,6 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
     bool hadOld = false;
     if (OSErr err = PlatformReplacementTarget(targetPath, newFileMode, &target, &mode, &hadOld); err != noErr)
         return err;
-    std::string folder = ParentOf(target);
     // What killed saves of this file left beside it goes first.
     PlatformRemoveStaleSaveTemporaryFiles(target);
     std::string temp;
@@ -1085,22 +1155,13 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
     OpenFiles()[refNum] = OpenFile{fd, temp, true};
     int wrote = writer(refNum);
     OpenFile* f = FindOpen(refNum);
-    OSErr result = noErr;
     if (!f) {
-        result = ioErr; // the writer closed the file itself
-        unlink(temp.c_str());
-        return result;
+        unlink(temp.c_str()); // the writer closed the file itself
+        return ioErr;
     }
-    if (!wrote) result = ioErr;
-    else if (fsync(f->fd) != 0) result = OSErrFromErrno(errno);
-    // Renamed while still open and locked, so no cleaner takes it for stale on the way.
-    if (result == noErr && rename(temp.c_str(), target.c_str()) != 0) result = OSErrFromErrno(errno);
-    if (result != noErr) unlink(temp.c_str());
-    close(f->fd);
+    const int written = f->fd;
     OpenFiles().erase(refNum);
-    if (result != noErr) return result;
-    PlatformSyncFolder(folder.c_str());
-    return noErr;
+    return PlatformFinishSaveTemporaryFile(written, temp, target, wrote != 0);
 }
 
 std::string PlatformPrivateTemporaryFolderPath()

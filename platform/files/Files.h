@@ -245,15 +245,35 @@ OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, st
                                 bool* existed);
 // Makes a rename in folder durable (the folder's own entry is flushed).
 void PlatformSyncFolder(const char* folder);
-// The temporary file a save of `target` writes beside it, ".<leaf>.saving-" and six random
-// characters, made exclusively with the given permission bits and locked (flock) by this
-// process until the descriptor is closed: a save killed at any moment leaves its file
-// unlocked. The descriptor (close-on-exec) and *path, or -1 with errno set.
+// Every save of ours writes beside its target through one kind of temporary file, named
+// ".<leaf>.saving-" and six random characters and locked (flock) by the saving process
+// for as long as the save runs: a save killed at any moment leaves its file unlocked, and
+// the next save or open of the target removes it.
+//
+// The temporary file a save of `target` writes, made exclusively with the given permission
+// bits. The descriptor (close-on-exec) and *path, or -1 with errno set.
 int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, std::string* path);
-// Removes the temporary files of that pattern beside `target` that no running process holds
-// (left by saves that were killed or crashed); files of another owner, links, folders and
-// held files stay. The number removed.
-int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target);
+// A second name of that pattern for the existing file `target` itself (a hard link),
+// locked the same way: the old version of a document kept while its replacement is
+// written. -1 with errno set where the file system makes no links (EPERM, EXDEV ...).
+int PlatformLinkSaveTemporaryFile(const std::string& target, std::string* path);
+// Tells whether a file of the older naming "<leaf>." and six characters, which the block
+// file wrote unlocked before, is an unfinished save of the caller's own format: it reads
+// the open descriptor and answers true only for such a save, never for a finished file.
+using PlatformOldStyleSaveTest = std::function<bool(int fd)>;
+// Ends a save through a file made by PlatformCreateSaveTemporaryFile. When `keep`, the
+// file is flushed and renamed over `target` while still locked (so no cleaner takes it on
+// the way), the folder entry is made durable and what killed saves left beside the target
+// is removed; otherwise, or when a step fails, the temporary file is removed. The
+// descriptor is closed in every case. noErr or the failing step's code.
+[[nodiscard]] OSErr PlatformFinishSaveTemporaryFile(int fd, const std::string& temporary, const std::string& target,
+                                                    bool keep, const PlatformOldStyleSaveTest& oldStyle = {});
+// Removes the files of that pattern beside `target` that no running process holds (left
+// by saves that were killed or crashed), and, when oldStyle is given, the old-style files
+// it recognises. Only while `target` exists: a kept old version whose document is gone is
+// the only copy left of it. Files of another owner, links, folders and held files stay.
+// The number removed.
+int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target, const PlatformOldStyleSaveTest& oldStyle = {});
 
 // Creates a new empty file exclusively in the private per-user temporary folder (mode
 // 0700, made with mkdtemp on first use and removed with its contents at exit). The name

@@ -2,6 +2,7 @@
 
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
+#include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 #include "platform/images/Images.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,38 +107,61 @@ void RememberFolder(UInt32 key, const std::string& folder)
 }
 
 // ---- Replaced files -----------------------------------------------------------------------
-// A save that replaces a file keeps the old file under a hidden name beside it until the
+// A save that replaces a file keeps the old file under a second name beside it until the
 // save completes (NavCompleteSave); a reply disposed of without completing puts the old
-// file back when nothing took its place, so a failed write never loses it.
+// file back when nothing took its place, so a failed write never loses it. The second name
+// is a save's temporary file, held locked while the reply lives: a program killed in
+// between leaves it unlocked, and the next save or open of the document removes it.
 
-std::map<const void*, std::pair<std::string, std::string>>& Backups()  // reply → (backup, target)
+struct KeptOldFile {
+    std::string backup, target;
+    int fd = -1;
+};
+
+std::map<const void*, KeptOldFile>& Backups()  // reply → the old file it keeps
 {
-    static std::map<const void*, std::pair<std::string, std::string>> backups;
+    static std::map<const void*, KeptOldFile> backups;
     return backups;
 }
 
-std::string KeepOldFile(const std::string& target)
+KeptOldFile KeepOldFile(const std::string& target)
 {
-    std::string pattern = FolderOf(target) + "/." + LeafOf(target) + ".replaced-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return std::string();
-    ::close(fd);
-    std::string backup = name.data();
-    ::unlink(backup.c_str());
-    if (::link(target.c_str(), backup.c_str()) == 0) return backup;
-    // No hard links on this file system: a copy.
+    KeptOldFile kept{std::string(), target, -1};
+    kept.fd = PlatformLinkSaveTemporaryFile(target, &kept.backup);
+    if (kept.fd >= 0) return kept;
+    // No hard links on this file system: a copy, with the old file's permission bits.
+    struct stat old;
     gchar* bytes = nullptr;
     gsize length = 0;
-    if (g_file_get_contents(target.c_str(), &bytes, &length, nullptr) &&
-        g_file_set_contents(backup.c_str(), bytes, static_cast<gssize>(length), nullptr)) {
-        g_free(bytes);
-        return backup;
+    if (::stat(target.c_str(), &old) != 0 || !g_file_get_contents(target.c_str(), &bytes, &length, nullptr))
+        return KeptOldFile{};
+    kept.fd = PlatformCreateSaveTemporaryFile(target, old.st_mode & 07777, &kept.backup);
+    bool copied = kept.fd >= 0;
+    for (gsize done = 0; copied && done < length;) {
+        const ssize_t n = ::write(kept.fd, bytes + done, length - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) copied = false;
+        else done += static_cast<gsize>(n);
     }
     g_free(bytes);
-    ::unlink(backup.c_str());
-    return std::string();
+    if (copied) return kept;
+    if (kept.fd >= 0) {
+        ::unlink(kept.backup.c_str());
+        ::close(kept.fd);
+    }
+    return KeptOldFile{};
+}
+
+// Ends the keeping of an old file: it goes back in place when nothing took the target's
+// place (renamed while still held, so no cleaner takes it on the way), else it goes.
+void ReleaseOldFile(const KeptOldFile& kept)
+{
+    if (!PathExists(kept.target)) {
+        if (::rename(kept.backup.c_str(), kept.target.c_str()) != 0) PlatformLog("The replaced file could not be put back");
+    } else {
+        ::unlink(kept.backup.c_str());
+    }
+    ::close(kept.fd);
 }
 
 } // namespace
@@ -617,8 +642,8 @@ OSStatus NavDialogGetReply(NavDialogRef dialog, NavReplyRecord* reply)
         std::string target = PlatformReplySavePath(reply);
         reply->replacing = PathExists(target);
         if (reply->replacing) {
-            std::string backup = KeepOldFile(target);
-            if (!backup.empty()) Backups()[reply->selection.dataHandle] = {backup, target};
+            KeptOldFile kept = KeepOldFile(target);
+            if (kept.fd >= 0) Backups()[reply->selection.dataHandle] = kept;
         }
     }
     return noErr;
@@ -629,14 +654,8 @@ OSErr NavDisposeReply(NavReplyRecord* reply)
     if (!reply) return paramErr;
     auto found = Backups().find(reply->selection.dataHandle);
     if (found != Backups().end() && reply->selection.dataHandle) {
-        const std::string& backup = found->second.first;
-        const std::string& target = found->second.second;
         // The save never completed: the old file comes back unless something took its place.
-        if (!PathExists(target)) {
-            if (::rename(backup.c_str(), target.c_str()) != 0) PlatformLog("The replaced file could not be put back");
-        } else {
-            ::unlink(backup.c_str());
-        }
+        ReleaseOldFile(found->second);
         Backups().erase(found);
     }
     AEDisposeDesc(&reply->selection);
@@ -652,8 +671,7 @@ OSErr NavCompleteSave(NavReplyRecord* reply, NavTranslationOptions)
     auto found = Backups().find(reply->selection.dataHandle);
     if (found != Backups().end() && reply->selection.dataHandle) {
         // The new file is in place: the old one can go.
-        if (PathExists(found->second.second)) ::unlink(found->second.first.c_str());
-        else ::rename(found->second.first.c_str(), found->second.second.c_str());
+        ReleaseOldFile(found->second);
         Backups().erase(found);
     }
     return noErr;

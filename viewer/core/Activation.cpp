@@ -72,7 +72,12 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     if (controls.header) ActivateControl(controls.header);
     if (controls.markerGroup) ActivateControl(controls.markerGroup);
 
-    SetLocalMarkerInUse(controls.markerGroup ? GetControl32BitValue(controls.markerGroup) : chart.localMarkerInUse);
+    // The box's check is the flag only where the box can hold one; a plain group box reads 0
+    // and would switch local markers off at every return to the front, so that what the
+    // screen showed before a print or an export (whose windows take the front) changed after.
+    ControlRef markerBox = controls.markerGroup;
+    SetLocalMarkerInUse(markerBox && GetControl32BitMaximum(markerBox) >= 1 ? GetControl32BitValue(markerBox)
+                                                                            : chart.localMarkerInUse);
     const int tool = GetSelectedActionSelButton();
     if (chart.localMarkerInUse && (tool == 0 || tool == 1))
         for (ControlRef c : {controls.markerColourButton, controls.markerButton, controls.markerSizeButton})

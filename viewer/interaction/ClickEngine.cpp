@@ -376,7 +376,8 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
     if (button == 14 || button == kToolPaletteTool) {
         if (TrackControl(control, local, nullptr) == kControlNoPart) return 0;
         SetControl32BitValue(control, GetControl32BitValue(control) ? 0 : 1);
-        if (button == 14) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(GetControl32BitValue(control));
+        // The button now shows the palette's new state, which the sync reads from it.
+        if (button == 14) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(0);
         else DoViewerHandleSynchOrToggleViewerToolsPallette(1);
         return 0;
     }
@@ -433,7 +434,8 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
         if (hit >= 0 && hit != pages.activeChart) {
             drawingAreaPress.Route(kRouteChartActivated);
             ChangeToThisChartAsActiveChart(hit);
-            if (activation.subLayerPaletteVisible) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(1);
+            // Another active chart: the shown palette follows it, it is not toggled.
+            if (activation.subLayerPaletteVisible) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(0);
             return 0;
         }
     }

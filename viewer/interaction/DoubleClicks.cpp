@@ -151,10 +151,15 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
         delete dialog;
         return 0;
     }
-    dialogSlots.matrixScatterAxes = dialog;
     dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(this, 0),
                                                                               NamesOfTheSide(this, 1));
     dialog->InstallTheInstance(parameters, cell->variableName, kind);
+    // Without a clone of its own the dialog has nothing to edit: it is never shown.
+    if (!dialog->GetInstanceClone()) {
+        delete dialog;
+        return 0;
+    }
+    dialogSlots.matrixScatterAxes = dialog;
     well.axisDialogOpen[kAxisDialogFrom2D] = 1;
     FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
     ZoomOpenTheAxisDialog(dialog, cell->rectangle, to);

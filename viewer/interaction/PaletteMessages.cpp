@@ -4,7 +4,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/palettes/NewLayerManagerPallette.h"
+#include "palettes/layers/NewLayerManagerPallette.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -25,14 +25,6 @@
 #include <vector>
 
 namespace {
-
-// The chart-list request's record: indices, their count, and whether they are chart
-// indices already (else positions of the layer manager's combined list).
-struct LayerChartList {
-    long* indices;
-    long count;
-    long areChartIndices;
-};
 
 // The largest length a page accepts, by unit: inches, centimetres, millimetres.
 double LargestLength(double unitsPerInch)
@@ -56,6 +48,8 @@ int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerMa
     case kLayerSublayersPaletteClosed:
         setTool(14, 0);
         floatingPalettes.sublayersShown = 0;
+        // The close box hid it: the next toggle shows it again, and the menu says it is hidden.
+        activation.subLayerPaletteVisible = 0;
         return 0;
     case kLayerVariablesPaletteShown: setTool(15, 1); return 0;
     case kLayerVariablesPaletteHidden: setTool(15, 0); return 0;

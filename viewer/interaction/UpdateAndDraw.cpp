@@ -46,7 +46,7 @@ void BXGraphicsViewerWindow::Update(EventRecord&)
     EndUpdate(GetWindowPtr());
     SetPort(previous);
     DoNotEraseBeforeNextRedraw();
-    ResetLayerManagerBrowsers();
+    if (window.subLayerPalette) window.subLayerPalette->ResetLayerManagerBrowsers();
     if (app) app->CloseIfEmptyMessagePallette();
 }
 

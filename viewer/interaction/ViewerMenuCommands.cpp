@@ -9,6 +9,7 @@
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "foundation/collections/PointerList.h"
+#include "palettes/layers/NewLayerManagerPallette.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
@@ -431,9 +432,24 @@ void BXGraphicsViewerWindow::DoViewerReleaseAnchoredObjectsFromSelectedChart()
 
 void BXGraphicsViewerWindow::DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(int toggle)
 {
-    if (toggle) activation.subLayerPaletteVisible = activation.subLayerPaletteVisible ? 0 : 1;
-    // The palette is made by the layer manager when it first opens; until then only the
-    // flag and the menus follow.
+    // A toggle (the menu command) flips the flag and sets the header button to it; otherwise
+    // the header button says what the flag is.
+    ControlRef button = controls.tools[14];
+    if (toggle) {
+        activation.subLayerPaletteVisible = activation.subLayerPaletteVisible ? 0 : 1;
+        if (button) SetControl32BitValue(button, activation.subLayerPaletteVisible);
+    } else if (button) {
+        activation.subLayerPaletteVisible = GetControl32BitValue(button) ? 1 : 0;
+    }
+    if (activation.subLayerPaletteVisible && !window.subLayerPalette) {
+        auto* made = new (std::nothrow) NewLayerManagerPallette(this);
+        if (made && made->WasWindowCreationSuccessful()) {
+            window.subLayerPalette = made;
+        } else {
+            delete made;
+            SendCharMessage("Could not create the sublayers manager");
+        }
+    }
     if (BaseWindow* palette = window.subLayerPalette) {
         if (activation.subLayerPaletteVisible) {
             palette->ShowTheWindow();

@@ -9,6 +9,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
@@ -21,7 +22,6 @@
 #include "platform/core/Memory.h"
 #include "platform/icons/Icons.h"
 #include "prefs/themes/ColorThemes.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/ChartPort.h"
 
 #include <algorithm>

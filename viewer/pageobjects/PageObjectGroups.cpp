@@ -78,43 +78,38 @@ void BXOtherPlotObjects::ReleaseMembers()
         if (auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i))) m->SetMemberFlag(0);
 }
 
+namespace {
+
+// Pushes an object and, for a group, its members (recursively) onto a page list, noting
+// each push; false at the first refusal, with the earlier pushes still made.
+bool PushWithMembersOntoPage(BXOtherPlotObjects* object, VoidPointerStack* pageList,
+                             std::vector<BXOtherPlotObjects*>* pushed)
+{
+    if (object->GetState() == kPageObjectChartAnchor || !pageList->Push(object)) return false;
+    pushed->push_back(object);
+    VoidPointerStack* members = object->GetMemberList();
+    for (int32_t i = 0; members && i < members->Howmany(); ++i) {
+        auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
+        if (m && !PushWithMembersOntoPage(m, pageList, pushed)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int BXOtherPlotObjects::InstallYourSelfInThisListAndGiveUpAnyOwnerships(VoidPointerStack* pageList)
 {
     if (!pageList || IsAnchor()) return 0;
-    if (!pageList->Push(this)) return 0;
-    if (!members) {
-        ownsMembers = 0;
-        return 1;
+    // All or nothing: a push refused half-way takes every object this install appended
+    // off the list's end again and leaves each group owning its members, so the page is
+    // as it was and the caller frees the whole object once.
+    std::vector<BXOtherPlotObjects*> pushed;
+    if (!PushWithMembersOntoPage(this, pageList, &pushed)) {
+        for (size_t k = 0; k < pushed.size(); ++k) pageList->Drop();
+        return 0;
     }
-    // Members that reach the list belong to it; the group keeps owning the rest, so that
-    // the caller frees what was not installed.
-    std::vector<BXOtherPlotObjects*> kept;
-    bool failed = false;
-    for (int32_t i = 0; i < members->Howmany(); ++i) {
-        auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
-        if (!m) continue;
-        if (failed || !m->InstallYourSelfInThisListAndGiveUpAnyOwnerships(pageList)) {
-            failed = true;
-            kept.push_back(m);
-        }
-    }
-    if (!failed) {
-        ownsMembers = 0;
-        return 1;
-    }
-    VoidPointerStack* owned = new (std::nothrow) VoidPointerStack;
-    if (owned) {
-        for (BXOtherPlotObjects* m : kept) owned->Push(m);
-        for (int32_t i = 0; i < members->Howmany(); ++i) {
-            auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
-            if (std::find(kept.begin(), kept.end(), m) == kept.end()) m->SetMemberFlag(0);
-        }
-        delete members;
-        members = owned;
-    }
-    ownsMembers = 1;
-    pageList->DeleteItem(this);
-    return 0;
+    for (BXOtherPlotObjects* object : pushed) object->SetMemberListObjectOwnership(0);
+    return 1;
 }
 
 VoidPointerStack* BXOtherPlotObjects::GiveMeYourListAndGiveUpOwnerShip()

@@ -91,6 +91,15 @@ struct LiveChartOrOtherProperty {
     int32_t editedProperty = kLayerEditVisible;
 };
 
+// The selected rows a palette sends with the group requests (24 to 31): zero-based and
+// ascending, chart numbers when areChartIndices is 1, else object rows the viewer maps to
+// charts. The palette owns the array.
+struct LayerChartList {
+    long* indices;
+    long count;
+    long areChartIndices;
+};
+
 // Copies text into a field of `size` bytes, cut where a whole UTF-8 character still fits,
 // always terminated.
 inline void CopyLayerRowText(char* field, size_t size, const char* text)

@@ -18,6 +18,7 @@
 #include "numerics/fit/Interpolation.h"
 #include "numerics/fit/LinearTrend.h"
 #include "viewer/services/FrameClip.h"
+#include "viewer/services/LookDefaults.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -76,12 +77,6 @@ void SampleDown(double from, double to, double step, long limit, F f)
 bool IsVertical(const LinearTrendObject* t)
 {
     return !std::isfinite(t->slope) || t->slope == UNDEFINED_VALUE;
-}
-
-RGBColor DefaultTextColour()
-{
-    if (TheGlobalApplicationClass) return *TheGlobalApplicationClass->GetBlackColor();
-    return RGBColor{0, 0, 0};
 }
 
 // One line of a fit, as a polyline in a dash mask (a fit with its own look) or as plain
@@ -473,6 +468,6 @@ void BXGraphicsViewerWindow::DrawCurveFits(double xMin, double xMax, double yMin
     // ---- 5. end
     port->FlushPort();
     port->PenThickness(1, 1);
-    RGBColor text = DefaultTextColour();
+    RGBColor text = DefaultServiceTextColour();
     port->RGBForeColor(&text);
 }

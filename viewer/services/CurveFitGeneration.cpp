@@ -19,6 +19,7 @@
 #include "numerics/fit/LinearTrend.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/CurveFitHolder.h"
+#include "viewer/services/LookDefaults.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,11 +30,6 @@
 namespace {
 constexpr int kPlainText = 0;
 constexpr size_t kEquationSize = 512;
-
-int Slot(long index)
-{
-    return static_cast<int>(((index % 256) + 256) % 256);
-}
 
 // One series' look for its fitted line and belt.
 struct SeriesLook {
@@ -59,7 +55,7 @@ SeriesLook LookOf(BXGraphicsViewerWindow* v, long seriesIndex)
     case 24: case 44: group = 6; break;
     default: return {};
     }
-    const int f = Slot(index);
+    const int f = SeriesLookSlot(index);
     const SwapLineSet& lines = group == 6 ? c.binaryFitLine : c.fitLines[group];
     const SwapBandSet& band = c.fitBands[group == 6 ? 5 : group];
     SeriesLook look;
@@ -490,8 +486,8 @@ void BXGraphicsViewerWindow::GenerateCurveFitAllowAppendIfPosLargerThenZero(doub
         if (kind == 7 && !holder->splines) holder->splines = new (std::nothrow) NaturalSpline*[n]();
         if (kind == 8 && !holder->fftTrends) holder->fftTrends = new (std::nothrow) FFTTrendObject*[n]();
     }
-    long look = Slot(groupNumber - 1);
-    if (groupLookIndex) look = groupLookIndex[look] < 0 ? 0 : Slot(groupLookIndex[look]);
+    long look = SeriesLookSlot(groupNumber - 1);
+    if (groupLookIndex) look = groupLookIndex[look] < 0 ? 0 : SeriesLookSlot(groupLookIndex[look]);
     const double* x = orientation == 0 ? xy[0] : xy[1];
     const double* y = orientation == 0 ? xy[1] : xy[0];
     char text[kEquationSize];

@@ -7,6 +7,7 @@
 // that they keep their size on logarithmic axes.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/services/FrameClip.h"
+#include "viewer/services/LookDefaults.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -101,12 +102,6 @@ void Lengths(const BarContext& c, const ErrorBarSettingsForAVariable* s, long st
                             any || s->minusKind == 5, statColumn, row, minusUnknown);
     else
         *minus = *plus;
-}
-
-RGBColor ErrorBarTextColour()
-{
-    if (TheGlobalApplicationClass) return *TheGlobalApplicationClass->GetBlackColor();
-    return RGBColor{0, 0, 0};
 }
 
 } // namespace
@@ -222,7 +217,7 @@ int BXGraphicsViewerWindow::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVaria
 void BXGraphicsViewerWindow::EndErrorBarDrawing(GraphicsPort* port)
 {
     port->PenThickness(255, 255);
-    RGBColor text = ErrorBarTextColour();
+    RGBColor text = DefaultServiceTextColour();
     port->RGBForeColor(&text);
 }
 

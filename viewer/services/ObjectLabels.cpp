@@ -17,6 +17,7 @@
 #include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/services/LookDefaults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,11 +305,6 @@ struct HighLowSeriesLook {
     RGBColor lineColour, markerColour;
 };
 
-int LabelSlot(long j)
-{
-    return static_cast<int>(((j % 256) + 256) % 256);
-}
-
 int SameColour(const RGBColor& a, const RGBColor& b)
 {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -353,7 +349,7 @@ void BXGraphicsViewerWindow::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHigh
         if (!stored) return;
         int ok = 0;
         for (long j = 0; j < count; ++j) {
-            const int f = LabelSlot(j);
+            const int f = SeriesLookSlot(j);
             auto* look = static_cast<HighLowSeriesLook*>(std::malloc(sizeof(HighLowSeriesLook)));
             if (!look) continue;
             *look = {linePens[f], lineTypes[f], markers[f], markerSizeSteps[f], ownMarkerFlags[f], lineColours[f],
@@ -369,7 +365,7 @@ void BXGraphicsViewerWindow::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHigh
     if (m != count && list && m == list->Howmany()) {
         long displaced = 0;
         for (long j = 0; j < count; ++j) {
-            const int f = LabelSlot(j);
+            const int f = SeriesLookSlot(j);
             if (!names[j]) continue;
             for (int32_t l = 0; l < m; ++l) {
                 const char* storedName = stored->GetPointerToTextAbsolutePos(l);

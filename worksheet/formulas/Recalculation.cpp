@@ -33,36 +33,6 @@ constexpr size_t kCompilerMessageSize = 512;
 const char kTranslationFailed[] = "Failed to translate formula to object code";
 const char kRunFailed[] = "An error occurred:";
 
-// The message of a run that did not succeed.
-std::string RunErrorMessage(int code, long failedObject)
-{
-    std::string message;
-    if (code == kOpcodeRunNotWritten) {
-        message = "Error: Failed to set a new value in the spreadsheet";
-    } else if (code == kOpcodeRunAllUndefined) {
-        message = "Error: No results stored, since all results where undefined";
-    } else {
-        char text[256] = {};
-        RPNExecutionErrorMessage(code, text, sizeof text);
-        message = text;
-    }
-    if (failedObject >= 0) message += "  Result target: Object " + std::to_string(failedObject + 1);
-    return message;
-}
-
-// Where A op B holds (operators 1 to 6 as WhichBooleanOperator numbers them).
-bool ComparisonHolds(int op, double a, double b)
-{
-    switch (op) {
-    case 1: return a > b;
-    case 2: return a < b;
-    case 3: return a >= b;
-    case 4: return a <= b;
-    case 5: return a == b;
-    case 6: return a != b;
-    default: return false;
-    }
-}
 
 // One compiled formula text, freed with the object; null program with the compiler's
 // message when the text does not compile. The compiler rewrites the text, so it works on
@@ -113,7 +83,7 @@ bool RunIntoTheColumn(BXVirtualDataBase* view, Opcode* program, long variable, c
     long failedObject = -1;
     const int result = view->ExcuteOpcodeOnVirtualDatabase(program, variable, &failedObject);
     if (result == kOpcodeDefined) return true;
-    const std::string message = RunErrorMessage(result, failedObject);
+    const std::string message = FormulaRunErrorMessage(result, failedObject);
     WriteColumnValues(view, variable, saved);
     AlertTheUserWithThisMessage(kRunFailed, message.c_str());
     return false;
@@ -179,7 +149,7 @@ void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
                 if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE)
                     chosen[row] = UNDEFINED_VALUE;
                 else
-                    chosen[row] = ComparisonHolds(theOperator, x, y) ? parts[2][row] : parts[3][row];
+                    chosen[row] = BooleanOperatorHolds(theOperator, x, y) ? parts[2][row] : parts[3][row];
             }
             WriteColumnValues(dataView, variable, chosen);
             continue;
@@ -214,7 +184,7 @@ int BXTableWindow::CalculateTheSequenceOfFormulas(long*, long)
         CopyTextWithinSize(formulaStatusText, sizeof formulaStatusText, "OK");
         return 1;
     }
-    const std::string message = RunErrorMessage(result, failedObject);
+    const std::string message = FormulaRunErrorMessage(result, failedObject);
     if (failedObject >= 0) {
         SetMaxAlertCell(0, failedObject);
         ScrollTableViewToThisObjectAtTop(failedObject);

@@ -39,20 +39,6 @@ struct OpcodeDeleter {
 };
 using Program = std::unique_ptr<Opcode, OpcodeDeleter>;
 
-bool Holds(double l, double r, int op)
-{
-    // An undefined side gives no comparison at all: the row is undefined (handled by the
-    // caller); here both sides are numbers.
-    switch (op) {
-    case 1: return l > r;
-    case 2: return l < r;
-    case 3: return l >= r;
-    case 4: return l <= r;
-    case 5: return l == r;
-    case 6: return l != r;
-    default: return false;
-    }
-}
 } // namespace
 
 void DataManipulatorDialog::TellTheSourcesAndUsers()
@@ -99,17 +85,7 @@ void DataManipulatorDialog::RunItem()
 
 void DataManipulatorDialog::RunFailedMessage(int result, long errorRow, char* text, size_t size)
 {
-    if (result == kOpcodeRunNotWritten)
-        CopyTextWithinSize(text, size, "Error: Failed to set a new value in the spreadsheet");
-    else if (result == kOpcodeRunAllUndefined)
-        CopyTextWithinSize(text, size, "Error: No results stored, since all results where undefined");
-    else
-        RPNExecutionErrorMessage(result, text, size);
-    if (errorRow != -1) {
-        const std::string suffix = "  Result target: Object " + std::to_string(errorRow + 1);
-        std::string joined = std::string(text) + suffix;
-        CopyTextWithinSize(text, size, joined.c_str());
-    }
+    CopyTextWithinSize(text, size, FormulaRunErrorMessage(result, errorRow).c_str());
 }
 
 void DataManipulatorDialog::WriteBack(long target, const Values& saved)
@@ -258,7 +234,7 @@ void DataManipulatorDialog::ExecuteBooleanCalculations(long target, const char* 
         // A missing side leaves the row without a result rather than comparing the
         // undefined value as a number.
         if (l != UNDEFINED_VALUE && rr != UNDEFINED_VALUE && !std::isnan(l) && !std::isnan(rr))
-            value = Holds(l, rr, which) ? parts[2][r] : parts[3][r];
+            value = BooleanOperatorHolds(which, l, rr) ? parts[2][r] : parts[3][r];
         if (!view->SetValue(i, target, value)) {
             char failed[256] = {};
             RunFailedMessage(0, i, failed, sizeof failed);

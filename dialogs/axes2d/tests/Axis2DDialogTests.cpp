@@ -116,6 +116,8 @@ TEST_F(Axis2DDialogTest, EachConstructorBuildsItsResourceLevelAndFirstPane)
         {"mapping chart", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 0, 0); }, 1610, 0, 0, 1},
         {"matrix defaults", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 0, 0, 0, 1); }, 1620, 1,
          3, -1},
+        {"matrix instance", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 0, 0, 0); }, 1611, 0, 0,
+         1},
     };
     for (const Case& c : cases) {
         RecordingWindow parent;

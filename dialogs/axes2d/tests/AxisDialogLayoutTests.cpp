@@ -87,7 +87,8 @@ protected:
 TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
 {
     for (const Axis2DPaneTable* table :
-         {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes(), &Axis2DMatrixDefaultsPanes(), &Axis2DThreePanePanes()}) {
+         {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes(), &Axis2DMatrixDefaultsPanes(), &Axis2DThreePanePanes(),
+          &Axis2DInstanceModePanes()}) {
         const Axis2DPaneTable& t = *table;
         SCOPED_TRACE("dialog " + std::to_string(t.dialogID));
         AxisLayoutProbe d(t);

@@ -271,14 +271,25 @@ TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
 }
 
 // What a killed save of a file left beside it (its unlocked temporary file) goes at the
-// next write and at the next read of that file; another file's stays.
+// next write and at the next read of that file; another file's stays. So do the unlocked
+// files of the older naming "<leaf>." and six characters, when they are empty or an
+// unfinished file of this format; a finished one or any other content is not ours.
 TEST_F(BlockFileTest, WritingOrReadingAFileRemovesWhatAKilledSaveOfItLeft)
 {
+    const Bytes whole = WorkedExample(kLittleEndian);
+    const Bytes cut(whole.begin(), whole.end() - 8);
+    const Bytes started(whole.begin(), whole.begin() + 5);
     for (bool reading : {false, true}) {
         SCOPED_TRACE(reading ? "read" : "write");
-        WriteWholeFile(PathOf("doc"), WorkedExample(kLittleEndian));
+        WriteWholeFile(PathOf("doc"), whole);
         WriteWholeFile(PathOf(".doc.saving-k1ll3d"), Bytes{1, 2, 3});
         WriteWholeFile(PathOf(".other.saving-k1ll3d"), Bytes{4, 5});
+        WriteWholeFile(PathOf("doc.Ab3dE9"), cut);
+        WriteWholeFile(PathOf("doc.q7Rt2z"), started);
+        WriteWholeFile(PathOf("doc.Zz00aa"), Bytes{});
+        WriteWholeFile(PathOf("doc.backup"), whole);
+        WriteWholeFile(PathOf("doc.notes1"), Bytes{'n', 'o', 't', 'e', 's'});
+        WriteWholeFile(PathOf("doc.toolong"), cut);
         if (reading) {
             auto reader = Reader("doc");
             EXPECT_EQ(reader->Close(), 1);
@@ -290,8 +301,10 @@ TEST_F(BlockFileTest, WritingOrReadingAFileRemovesWhatAKilledSaveOfItLeft)
         }
         std::vector<std::string> left = FolderEntries();
         std::sort(left.begin(), left.end());
-        EXPECT_EQ(left, (std::vector<std::string>{".other.saving-k1ll3d", "doc"}));
-        ASSERT_EQ(std::remove(PathOf(".other.saving-k1ll3d").c_str()), 0);
+        EXPECT_EQ(left, (std::vector<std::string>{".other.saving-k1ll3d", "doc", "doc.backup", "doc.notes1",
+                                                  "doc.toolong"}));
+        for (const char* kept : {".other.saving-k1ll3d", "doc.backup", "doc.notes1", "doc.toolong"})
+            ASSERT_EQ(std::remove(PathOf(kept).c_str()), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/platform/PlainTextFiles.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "tests/support/StoppedSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,41 @@ TEST_F(PlainTextFilesTest, WriterReplacesTheFileOnlyWhenClosed)
     NewPlainASCIIFileWriteobject failing(&missingFolder, &ok);
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(failing.WriteString("x"), 0);
+}
+
+// Run as a child by the case below: begins a text file over QUOREL_TEST_SAVE_TARGET and
+// never finishes it.
+TEST(KilledTextSaves, ChildHelper)
+{
+    std::string target, report, kind;
+    if (!StoppedSaveRequest(&target, &report, &kind)) GTEST_SKIP() << "run by KilledTextSaves";
+    FSSpec spec{};
+    std::strcpy(spec.path, target.c_str());
+    int ok = 0;
+    NewPlainASCIIFileWriteobject writer(&spec, &ok);
+    if (!ok) return;
+    writer.WriteString(std::string(1 << 20, 't').c_str());
+    StandInsideTheSave(report);
+}
+
+// A text save killed half-way leaves its locked file of the one save pattern; the next text
+// save of the file removes it and lands whole.
+TEST_F(PlainTextFilesTest, ATextSaveAfterAKilledOneLeavesNothingBesideTheFile)
+{
+    FSSpec spec = SpecFor("out.txt", "old contents");
+    pid_t child = StartAStoppedSave("KilledTextSaves.ChildHelper", spec.path, PathOf("report"));
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(KillTheStoppedSave(child));
+    ASSERT_EQ(SaveDebrisBeside(root_, "out.txt").size(), 1u);
+    EXPECT_EQ(Read(spec.path), "old contents");
+    {
+        int ok = 0;
+        NewPlainASCIIFileWriteobject writer(&spec, &ok);
+        ASSERT_EQ(ok, 1);
+        EXPECT_EQ(writer.WriteString("new"), 1);
+    }
+    EXPECT_EQ(Read(spec.path), "new");
+    EXPECT_TRUE(SaveDebrisBeside(root_, "out.txt").empty());
 }
 
 TEST_F(PlainTextFilesTest, FilesByNameLiveInTheMakersFolder)

@@ -202,6 +202,11 @@ TEST(LabelTextCodes, FormulaCharacters)
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(WhichBooleanOperator(ops[i]), i);
     EXPECT_EQ(WhichBooleanOperator("=>"), 0);
     EXPECT_EQ(WhichBooleanOperator(">=="), 0);
+    // Each operator on a pair below, equal and above: > < >= <= == != in turn.
+    const bool holds[7][3] = {{false, false, false}, {false, false, true}, {true, false, false}, {false, true, true},
+                              {true, true, false},   {false, true, false}, {true, false, true}};
+    for (int op = 0; op <= 6; ++op)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(BooleanOperatorHolds(op, k, 1.0), holds[op][k]) << op << " " << k;
 }
 
 TEST(LabelTextCodes, ConditionalExpressions)

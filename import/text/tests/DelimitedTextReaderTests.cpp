@@ -176,6 +176,13 @@ TEST_F(DelimitedTextReaderTest, SkipDropAndThePreviewsLineLimit)
     EXPECT_EQ(sheet->GetValue(0, 0L), 3);
     EXPECT_EQ(sheet->GetValue(6, 0L), 9);
 
+    // Dropped lines count for neither the kinds of the columns nor their number.
+    Settings comma = Comma();
+    comma.drop = 1;
+    sheet = ReadText("1,2\n3,4\nx,y,z\n", comma);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Cells(*sheet), "1,2 | 3,4");
+
     // The skipped lines are read without quoting: an open quote there swallows nothing.
     s = Settings();
     s.skip = 1;

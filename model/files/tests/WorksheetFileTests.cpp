@@ -4,6 +4,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/TextValueColumn.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Memory.h"

@@ -262,3 +262,18 @@ TEST(OpcodeEvaluator, EveryMessageText)
     RPNExecutionErrorMessage(kOpcodeDivisionByZero, small, sizeof small);
     EXPECT_STREQ(small, "Error: ");
 }
+
+TEST(OpcodeEvaluator, RunFailureMessagesNameTheObjectTheRunStoppedAt)
+{
+    struct Case {
+        int code;
+        long failedObject;
+        const char* text;
+    } cases[] = {
+        {kOpcodeRunNotWritten, 4, "Error: Failed to set a new value in the spreadsheet  Result target: Object 5"},
+        {kOpcodeRunAllUndefined, -1, "Error: No results stored, since all results where undefined"},
+        {kOpcodeDivisionByZero, 0, "Error: Division by Zero  Result target: Object 1"},
+        {kOpcodeInverseOfZero, -1, "Error: INV of Zero"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormulaRunErrorMessage(c.code, c.failedObject), c.text) << c.code;
+}

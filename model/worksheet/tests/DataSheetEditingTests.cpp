@@ -4,6 +4,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/collections/TypedLists.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/TextValueColumn.h"
 #include "model/worksheet/tests/SheetFileBytes.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ std::string WholeSheet(BXDataSheet& s)
                std::to_string(c->GetLargestNumberOfObjectIndexSetInVariable()) + ":";
         if (const double* v = c->GetPointerToDFPValues())
             for (int32_t i = 0; i < c->GetCapacity(); ++i) out += std::to_string(v[i]) + ",";
-        if (SearchableBxNamedObjectList* t = c->GetPointerToTextValues())
+        if (TextValueColumn* t = c->GetPointerToTextValues())
             for (int32_t i = 0; i < t->Howmany(); ++i) out += std::string(t->GetPointerToTextAbsolutePos(i)) + ",";
         if (FromToColorStack* colours = c->GetTheFromToColorStack())
             for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext())

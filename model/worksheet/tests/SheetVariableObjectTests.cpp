@@ -3,6 +3,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/TextValueColumn.h"
 
 #include <gtest/gtest.h>
 

@@ -214,8 +214,8 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
         GetWindowPortBounds(GetDialogWindow(d), &port);
         // The General preferences page and the two-dimensional axis dialog keep the panes not
         // on show outside their windows and move each in when it is chosen.
-        const bool panesOutside = record.id == 6665 || record.id == 1601 || record.id == 1610 || record.id == 1614 ||
-                                  record.id == 1620;
+        const bool panesOutside = record.id == 6665 || record.id == 1601 || record.id == 1610 || record.id == 1611 ||
+                                  record.id == 1614 || record.id == 1620;
         for (DialogItemIndex n = 1; n <= CountDITL(d); ++n) {
             Rect box{};
             GetDialogItem(d, n, nullptr, nullptr, &box);

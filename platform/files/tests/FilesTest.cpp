@@ -2,6 +2,7 @@
 
 #include "platform/core/TextConversion.h"
 #include "platform/files/Bundle.h"
+#include "tests/support/StoppedSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -445,59 +446,23 @@ TEST(PrivateTemporaryFiles, PrivateExclusiveAndRemovedAtExit)
     EXPECT_NE(stat(folder.c_str(), &st), 0); // gone with its files when the child ended
 }
 
-namespace {
-
-// The names beside a file that a save of it writes and a killed save leaves.
-std::vector<std::string> SaveDebrisBeside(const std::string& folder, const std::string& leaf)
-{
-    std::vector<std::string> out;
-    const std::string prefix = "." + leaf + ".saving-";
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (struct dirent* e = readdir(dir))
-            if (std::string(e->d_name).rfind(prefix, 0) == 0) out.push_back(e->d_name);
-        closedir(dir);
-    }
-    return out;
-}
-
-// Starts a child that saves 4 MB over `target` and stops inside the writer after writing
-// "written" into `report`; its pid, or -1.
-pid_t StartAStoppedSave(const std::string& target, const std::string& report)
-{
-    pid_t child = fork();
-    if (child == 0) {
-        setenv("QUOREL_TEST_SAVE_TARGET", target.c_str(), 1);
-        setenv("QUOREL_TEST_SAVE_REPORT", report.c_str(), 1);
-        unsetenv("GTEST_TOTAL_SHARDS");
-        unsetenv("GTEST_SHARD_INDEX");
-        execl("/proc/self/exe", "child", "--gtest_filter=KilledSaves.ChildHelper", (char*)nullptr);
-        _exit(127);
-    }
-    for (int i = 0; i < 1000 && child > 0; ++i) {
-        std::ifstream in(report);
-        std::string word;
-        if (in >> word && word == "written") return child;
-        usleep(10000);
-    }
-    if (child > 0) kill(child, SIGKILL);
-    return -1;
-}
-
-} // namespace
-
-// Run as a child by the test below: saves over the file named by QUOREL_TEST_SAVE_TARGET
-// and never finishes the save.
+// Run as a child by the tests below: begins a save of the file named by
+// QUOREL_TEST_SAVE_TARGET and never finishes it. "keep" holds the old version of the file
+// beside it as a replacing chooser reply does; otherwise 4 MB are written over it.
 TEST(KilledSaves, ChildHelper)
 {
-    const char* target = getenv("QUOREL_TEST_SAVE_TARGET");
-    const char* report = getenv("QUOREL_TEST_SAVE_REPORT");
-    if (!target || !report) GTEST_SKIP() << "run by KilledSaves.LeaveNothingAfterTheNextSave";
-    SafeReplaceFile(target, [&](int ref) {
+    std::string target, report, kind;
+    if (!StoppedSaveRequest(&target, &report, &kind)) GTEST_SKIP() << "run by the KilledSaves cases";
+    if (kind == "keep") {
+        std::string kept;
+        if (PlatformLinkSaveTemporaryFile(target, &kept) >= 0) StandInsideTheSave(report);
+        return;
+    }
+    (void)SafeReplaceFile(target.c_str(), [&](int ref) {
         std::string block(4 << 20, 'k');
         long n = static_cast<long>(block.size());
         FSWrite(ref, &n, block.data());
-        std::ofstream(report) << "written";
-        for (;;) pause();
+        StandInsideTheSave(report);
         return 1;
     });
 }
@@ -511,28 +476,16 @@ TEST(KilledSaves, LeaveNothingAfterTheNextSave)
     const std::string root = pattern, target = root + "/doc.qws", report = root + "/report";
     std::ofstream(target) << "old contents";
     auto killedSave = [&]() {
-        unlink(report.c_str());
-        pid_t child = StartAStoppedSave(target, report);
+        pid_t child = StartAStoppedSave("KilledSaves.ChildHelper", target, report);
         ASSERT_GT(child, 0);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillTheStoppedSave(child));
     };
     killedSave();
     ASSERT_EQ(SaveDebrisBeside(root, "doc.qws").size(), 1u);
     // A save that starts takes the killed one's file away and keeps its own while it runs.
-    unlink(report.c_str());
-    pid_t running = StartAStoppedSave(target, report);
+    pid_t running = StartAStoppedSave("KilledSaves.ChildHelper", target, report);
     ASSERT_GT(running, 0);
-    // The stopped save never outlives the case, whatever check fails.
-    struct Reaper {
-        pid_t* child;
-        ~Reaper()
-        {
-            if (*child > 0) kill(*child, SIGKILL), waitpid(*child, nullptr, 0);
-        }
-    } reaper{&running};
+    StoppedSaveReaper reaper{&running};
     const std::vector<std::string> runningFile = SaveDebrisBeside(root, "doc.qws");
     ASSERT_EQ(runningFile.size(), 1u);
     killedSave();
@@ -558,11 +511,59 @@ TEST(KilledSaves, LeaveNothingAfterTheNextSave)
     EXPECT_EQ(left, kept);
     struct stat st;
     EXPECT_EQ(stat((root + "/.other.qws.saving-abcdef").c_str(), &st), 0);
-    kill(running, SIGKILL);
-    waitpid(running, nullptr, 0);
+    KillTheStoppedSave(running);
     running = -1;
     // Once that save is gone too, its file is stale as well.
     EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
     EXPECT_EQ(SaveDebrisBeside(root, "doc.qws"), std::vector<std::string>{".doc.qws.saving-abcdefg"});
+    EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
+}
+
+// The old version a replacing save keeps beside its document is a save's file too: what a
+// killed program kept goes with the next save, what a running one holds stays, and none
+// goes while the document itself is missing, since it is then the only copy left.
+TEST(KilledSaves, AKeptOldVersionGoesOnlyOnceNothingHoldsItAndTheDocumentIsThere)
+{
+    char pattern[] = "/tmp/quorel-kept-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern, target = root + "/doc.qvw", report = root + "/report";
+    std::ofstream(target) << "old contents";
+    pid_t killed = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
+    ASSERT_GT(killed, 0);
+    ASSERT_TRUE(KillTheStoppedSave(killed));
+    const std::vector<std::string> killedFile = SaveDebrisBeside(root, "doc.qvw");
+    ASSERT_EQ(killedFile.size(), 1u);
+    struct stat st;
+    ASSERT_EQ(stat((root + "/" + killedFile[0]).c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u); // the document's own file under a second name
+
+    // The saving code removes the document before it writes the new one.
+    ASSERT_EQ(unlink(target.c_str()), 0);
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 0);
+    std::ifstream kept(root + "/" + killedFile[0]);
+    std::string old((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(old, "old contents");
+    // Another program keeps the document's next version while it saves.
+    std::ofstream(target) << "next contents";
+    pid_t running = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
+    ASSERT_GT(running, 0);
+    StoppedSaveReaper reaper{&running};
+    EXPECT_EQ(SaveDebrisBeside(root, "doc.qvw").size(), 2u);
+
+    const std::string text = "new contents";
+    ASSERT_EQ(SafeReplaceFile(target.c_str(), [&](int ref) {
+                  long n = static_cast<long>(text.size());
+                  return FSWrite(ref, &n, text.data()) == noErr ? 1 : 0;
+              }),
+              noErr);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
+    const std::vector<std::string> left = SaveDebrisBeside(root, "doc.qvw");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0], killedFile[0]);
+    KillTheStoppedSave(running);
+    running = -1;
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
+    EXPECT_TRUE(SaveDebrisBeside(root, "doc.qvw").empty());
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }

@@ -3,6 +3,7 @@
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
+#include "tests/support/StoppedSaves.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -204,6 +205,9 @@ TEST_F(NavigationTest, AFailedSaveOverAFileLeavesTheOldFile)
         NavReplyRecord reply;
         ASSERT_EQ(NavDialogGetReply(dialog, &reply), noErr);
         EXPECT_TRUE(reply.replacing);
+        // The old file is kept as a save's held file, which no cleaner takes while the reply lives.
+        EXPECT_EQ(SaveDebrisBeside(folder, "Data.qws").size(), 1u);
+        EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 0);
         EXPECT_EQ(PlatformReplySavePath(&reply), target);
         AEDesc folderDesc;
         ASSERT_EQ(AECoerceDesc(&reply.selection, typeFSRef, &folderDesc), noErr);  // the chosen folder

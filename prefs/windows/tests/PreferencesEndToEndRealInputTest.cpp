@@ -1,84 +1,197 @@
-// From the Preferences command to the preference file, as a user goes: the command opens
-// the window, a click on "General" fades the page in beside it, the decimal comma chosen
-// on its Numbers pane is taken over by OK, the close-down closes the page, the saved flags
-// file holds the comma and a new application object reads it back.
+// From the Preferences command to the preference file, as a user goes, through the
+// program's own event loop: Ctrl+, in a worksheet opens the window, a click on "General"
+// fades the page in beside it, the decimal comma chosen on its Numbers pane is taken over
+// by a click on OK, the close-down event closes the page, the worksheet redraws its numbers
+// with the comma, a click on the worksheet closes the Preferences window, Ctrl+Q quits,
+// the saved flags file holds the comma and a new application object reads it back.
 #include "prefs/windows/MainTarnoPreferencesEngine.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "app/commands/Commands.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/events/Timers.h"
 #include "platform/testing/TestFixtures.h"
 #include "prefs/files/PreferenceFileSections.h"
 #include "prefs/pages/PreferencesDialog.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
+#include "worksheet/testing/WorksheetWindowTest.h"
 
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
 
-class PreferencesEndToEndRealInputTest : public DisplayApplicationTest {
+class PreferencesEndToEndRealInputTest : public WorksheetWindowTest {
 protected:
     void SetUp() override
     {
-        DisplayApplicationTest::SetUp();
+        WorksheetWindowTest::SetUp();
+        if (IsSkipped()) return;
         if (TheGlobalApplicationFlags) savedFlags = *TheGlobalApplicationFlags;
+        gQuit = 0;
+        // As main does before it enters the loop: the application's own events reach it.
+        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
     }
     void TearDown() override
     {
+        if (sheet && IsValidWindowPtr(sheetWindow)) delete sheet;
+        if (app && ThePreferencesWindow()) app->KillThisPreferenceWindow(ThePreferencesWindow());
+        gQuit = 0;
         if (TheGlobalApplicationFlags) *TheGlobalApplicationFlags = savedFlags;
-        DisplayApplicationTest::TearDown();
+        WorksheetWindowTest::TearDown();
     }
     GlobalApplicationFlags savedFlags;
+    OpenTableWindow* sheet = nullptr;
+    WindowRef sheetWindow = nullptr;
 };
 
-bool APageIsOpen(void* window)
+// The pixels of a rectangle of a window's backing store.
+std::vector<uint32_t> PixelsOf(WindowRef window, const Rect& r)
 {
-    return static_cast<MainTarnoPreferencesEngine*>(window)->GetOpenPage() != nullptr;
+    std::vector<uint32_t> out;
+    for (int v = r.top; v < r.bottom; ++v)
+        for (int h = r.left; h < r.right; ++h) out.push_back(ProbePortPixel(GetWindowPort(window), h, v));
+    return out;
 }
+
+Point MiddleOf(const Rect& r)
+{
+    return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+}
+
+// The user's steps, taken on a timer of the running event loop, each once the screen shows
+// what the one before it led to. A step that waits too long ends the loop and says where.
+struct UserSteps {
+    OpenTableWindow* sheet = nullptr;
+    Rect cell{};
+    std::vector<uint32_t> cellBefore;
+    int step = 0, waited = 0;
+    std::string stuck;
+    // What the steps saw on the way.
+    Rect content{}, page{};
+    std::string pageTitle, shownAfter;
+    char separatorAfterOK = 0;
+    bool listSelectedAfterOK = true;
+
+    void Next()
+    {
+        ++step;
+        waited = 0;
+    }
+    static void Fire(EventLoopTimerRef, void* data) { static_cast<UserSteps*>(data)->Take(); }
+    void Take()
+    {
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        MainTarnoPreferencesEngine* window = ThePreferencesWindow();
+        if (++waited > 200) { // ten seconds on one step
+            stuck = "step " + std::to_string(step);
+            gQuit = 1;
+            PostKey(0, 0, 0); // wakes the loop, which then sees the flag
+            return;
+        }
+        switch (step) {
+        case 0: // the worksheet is on screen and drawn
+            if (waited < 6) return;
+            cellBefore = PixelsOf(sheet->GetWindowPtr(), cell);
+            SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("preferences-decimal-point-worksheet.png").c_str());
+            if (SimulateRealKey(sheet->GetWindowPtr(), GDK_KEY_comma, GDK_CONTROL_MASK)) Next();
+            return;
+        case 1: // the Preferences window is open and shown; its first row lies below the list's header
+            if (!window || waited < 6) return;
+            if (SimulateRealClick(window->GetWindowPtr(), Point{75, 100}, 1, 0)) Next();
+            return;
+        case 2: { // the General page has faded in: its Numbers pane
+            auto* general = window ? dynamic_cast<PreferencesDialog*>(window->GetOpenPage()) : nullptr;
+            if (!general) return;
+            pageTitle = general->GetPointerToWindowTitle();
+            GetWindowBounds(window->GetWindowPtr(), kWindowContentRgn, &content);
+            GetWindowBounds(general->GetWindowPtr(), kWindowContentRgn, &page);
+            general->HandleItemHit(7);
+            Next();
+            return;
+        }
+        case 3: { // the pane is in place: the decimal comma, then a click on OK
+            auto* general = window ? dynamic_cast<PreferencesDialog*>(window->GetOpenPage()) : nullptr;
+            if (!general || app->GetResizeAnimationMode() != 0 || waited < 4) return;
+            UDialogUtils::SetPopupMenuItemMenuSelect(general->GetfDialogPtr(), 81, 2);
+            general->HandleItemHit(81);
+            DialogItemType type;
+            Handle handle;
+            Rect ok;
+            GetDialogItem(general->GetfDialogPtr(), 1, &type, &handle, &ok);
+            if (SimulateRealClick(general->GetWindowPtr(), MiddleOf(ok), 1, 0)) Next();
+            return;
+        }
+        case 4: // the close-down event closed the page
+            if (!window || window->GetOpenPage() || app->GetNumberOfWindowsWaitingForCloseDown() > 0) return;
+            separatorAfterOK = TheGlobalApplicationFlags->decimalSeparator;
+            listSelectedAfterOK = IsDataBrowserItemSelected(window->GetThePageList(), 1);
+            Next();
+            return;
+        case 5: { // the worksheet drew its numbers again; a click on it closes the Preferences window
+            if (PixelsOf(sheet->GetWindowPtr(), cell) == cellBefore) return;
+            char shown[64];
+            sheet->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
+            shownAfter = shown;
+            SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("preferences-decimal-comma-worksheet.png").c_str());
+            if (SimulateRealClick(sheet->GetWindowPtr(), sheet->CellPoint(3, 2), 1, 0)) Next();
+            return;
+        }
+        case 6: // the window is gone: quit
+            if (window) return;
+            if (SimulateRealKey(sheet->GetWindowPtr(), GDK_KEY_q, GDK_CONTROL_MASK)) Next();
+            return;
+        default: return; // the quit path ends the loop
+        }
+    }
+};
 
 } // namespace
 
-TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageReachesTheFlagsFile)
+TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageReachesTheWorksheetAndTheFlagsFile)
 {
     TheGlobalApplicationFlags->decimalSeparator = '.';
-    ASSERT_TRUE(DoHandleKBCommandNew('pref'));
-    MainTarnoPreferencesEngine* window = ThePreferencesWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_STREQ(window->GetPointerToWindowTitle(), "Preferences");
-    SelectWindow(window->GetWindowPtr());
-    PumpFor(300);
+    char name[] = "Numbers";
+    int status = 0;
+    BXVirtualDataBase* view = MakeSheet(2, 4);
+    view->SetValue(0, 0, 1.5);
+    if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(0L)) d->SetNumericFormat(2);
+    sheet = new OpenTableWindow(name, view, &status);
+    ASSERT_EQ(status, 1);
+    sheetWindow = sheet->GetWindowPtr();
+    char shown[64];
+    sheet->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
+    ASSERT_STREQ(shown, "1.50");
+    SelectWindow(sheetWindow);
+    PumpFor(200);
 
-    // The first row lies below the list's header, from 31 pixels down.
-    ASSERT_TRUE(SimulateRealClick(window->GetWindowPtr(), Point{75, 100}, 1, 0));
-    ASSERT_TRUE(PumpUntil(APageIsOpen, window, 3000));
-    auto* general = dynamic_cast<PreferencesDialog*>(window->GetOpenPage());
-    ASSERT_NE(general, nullptr);
-    EXPECT_STREQ(general->GetPointerToWindowTitle(), "General Preferences");
-    Rect content, page;
-    GetWindowBounds(window->GetWindowPtr(), kWindowContentRgn, &content);
-    GetWindowBounds(general->GetWindowPtr(), kWindowContentRgn, &page);
-    EXPECT_EQ(page.left, content.right + 1);
-    EXPECT_EQ(page.top, content.top);
+    UserSteps steps;
+    steps.sheet = sheet;
+    longRect at = {1, 1, 1, 1};
+    sheet->GetCellRectFromlongRectTopLeftCellCoordinates(&at, &steps.cell);
+    EventLoopTimerRef timer = nullptr;
+    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &UserSteps::Fire, &steps, &timer), noErr);
+    MainEventLoop();
+    RemoveEventLoopTimer(timer);
+    ASSERT_EQ(steps.stuck, "") << "the user's steps stopped";
 
-    general->HandleItemHit(7);   // the Numbers pane
-    for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
-    UDialogUtils::SetPopupMenuItemMenuSelect(general->GetfDialogPtr(), 81, 2);
-    general->HandleItemHit(81);
-    general->HandleItemHit(1);
-    while (app->GetNumberOfWindowsWaitingForCloseDown() > 0) app->RespondToCloseDownMovableModalWindow();
-    EXPECT_EQ(window->GetOpenPage(), nullptr);
-    EXPECT_FALSE(IsDataBrowserItemSelected(window->GetThePageList(), 1));
-    EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, ',');
-
-    // Quitting saves the preferences; it waits for the Preferences window to close.
-    app->KillThisPreferenceWindow(window);
-    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    EXPECT_EQ(steps.pageTitle, "General Preferences");
+    EXPECT_EQ(steps.page.left, steps.content.right + 1);
+    EXPECT_EQ(steps.page.top, steps.content.top);
+    EXPECT_EQ(steps.separatorAfterOK, ',');
+    EXPECT_FALSE(steps.listSelectedAfterOK);
+    EXPECT_EQ(steps.shownAfter, "1,50");
+    // Quitting saved the preferences and closed the worksheet.
+    EXPECT_EQ(gQuit, 1);
+    EXPECT_FALSE(IsValidWindowPtr(sheetWindow));
     std::ifstream file(app->PreferenceFilePath(prefs_files::kGlobalFlagsFile), std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 4u);

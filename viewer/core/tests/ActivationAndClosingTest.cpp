@@ -1,5 +1,6 @@
 // Closing a viewer with and without changes, a save that fails, a viewer with an open sheet,
-// activation with a pending first-activation chart type, and the chart type by plot id.
+// activation with a pending first-activation chart type, the local-marker switch kept across
+// a return to the front, and the chart type by plot id.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -127,6 +128,21 @@ TEST_F(ActivationAndClosingTest, APendingFirstActivationTakesTheFilesChartTypeAn
     EXPECT_EQ(y, 0);
     viewer->Deactivate(event);
     EXPECT_EQ(viewer->activation.active, 0);
+}
+
+TEST_F(ActivationAndClosingTest, ReturningToTheFrontKeepsTheLocalMarkerSwitch)
+{
+    // The marker box is a plain group box (it holds no check): the switch is the viewer's.
+    ASSERT_NE(viewer->controls.markerGroup, nullptr);
+    ASSERT_LT(GetControl32BitMaximum(viewer->controls.markerGroup), 1);
+    EventRecord event{};
+    for (const int on : {1, 0, 1}) {
+        SCOPED_TRACE(on);
+        viewer->SetLocalMarkerInUse(on);
+        viewer->Deactivate(event);
+        viewer->Activate(event);
+        EXPECT_EQ(viewer->LocalMarkersAreInUse(), on);
+    }
 }
 
 TEST_F(ActivationAndClosingTest, ChartTypesByPlotID)

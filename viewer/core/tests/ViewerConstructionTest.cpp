@@ -75,6 +75,13 @@ TEST_F(ViewerConstructionTest, ANewViewerHasOnePageOneEmptyChartSlotAndItsRegist
     EXPECT_EQ(viewer->chart.chartTypeButton, kChartTypeNone);
     EXPECT_STREQ(viewer->chart.name, "Untitled");
     EXPECT_STREQ(viewer->chart.colourScaleTitle, "Z-Value");
+    // The tools as made: the zoom mode cleared, then moved to the first mode the empty chart
+    // slot allows (it zooms neither along z nor along x alone: the x-y zoom), and local
+    // markers in use.
+    EXPECT_EQ(viewer->Is_Z_ZommToolSupported(), 0);
+    EXPECT_EQ(viewer->Is_X_ZommToolSupported(), 0);
+    EXPECT_EQ(viewer->grid.zoomMode, 2);
+    EXPECT_EQ(viewer->LocalMarkersAreInUse(), 1);
     // Storage over the view: the source's name, two words per object and variable.
     ASSERT_NE(viewer->chart.originNames, nullptr);
     EXPECT_EQ(viewer->chart.originNames->Howmany(), 1);

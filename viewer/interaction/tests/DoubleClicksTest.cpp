@@ -259,18 +259,22 @@ TEST_F(DoubleClicksTest, TheMatrixScatterOpensTheAxisOfTheHoveredCell)
         // The pointer over the second cell records it; the double click opens its axis.
         viewer->tracking.hoveredMatrixCell = viewer->MatrixScatterCellUnder(Point{150, 280});
         ASSERT_EQ(viewer->tracking.hoveredMatrixCell, 1);
-        // The instance form's window is not laid out yet: the cell's entry is made, and the
-        // dialog that has no window is not kept, so that nothing waits for its close-down.
-        ScriptStandardAlert(1);   // the dialog frame says it could not be made
-        EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{150, 280}), 0);
-        EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
-        EXPECT_NE(ReadLog().find("Faild to build axis2d dia"), std::string::npos);
+        // The cell's entry is made, and the instance form opens on a clone of it.
+        EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{150, 280}), 1);
+        auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.matrixScatterAxes);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetDialogResource(), 1611);
         AxisPropertyItem* item =
             parameters.GetPointerToAxisPropertyItemAddTypeOfAxisExtension(cells[1].variableName, kLeftYAxis);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetMin(), -2);
         EXPECT_EQ(item->GetMax(), 8);
         EXPECT_EQ(item->GetStep(), 2);
+        ASSERT_NE(dialog->GetCurrentAxis(), nullptr);
+        EXPECT_NE(dialog->GetCurrentAxis(), item) << "the dialog edits its own clone";
+        EXPECT_EQ(dialog->GetCurrentAxis()->GetMax(), 8);
+        delete viewer->dialogSlots.matrixScatterAxes;
+        viewer->dialogSlots.matrixScatterAxes = nullptr;
 
     }
     EXPECT_EQ(viewer->MatrixScatterCellUnder(Point{5, 5}), -1);

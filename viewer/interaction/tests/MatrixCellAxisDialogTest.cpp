@@ -101,11 +101,17 @@ TEST_F(MatrixCellAxisDialogTest, TheHoveredCellAxisOpensOverItsCell)
     viewer->TrackThePointerInTheDrawingArea(inside);
     ASSERT_EQ(viewer->tracking.hoveredMatrixCell, target);
     EXPECT_EQ(viewer->tracking.hoverRegion, 6);
-    // The instance form's window is not laid out yet: the double click makes the cell's entry
-    // and keeps no dialog without a window.
-    ScriptStandardAlert(1);   // the dialog frame says it could not be made
-    EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(inside), 0);
-    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+    // The instance form opens over the cell's entry, listing the variables the matrix draws.
+    EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(inside), 1);
+    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.matrixScatterAxes);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDialogResource(), 1611);
+    ASSERT_NE(dialog->GetInstanceClone(), nullptr);
+    EXPECT_EQ(dialog->GetCurrentAxis(),
+              dialog->GetInstanceClone()->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(const_cast<char*>("b"),
+                                                                                             kLowerXAxis));
+    ASSERT_GE(dialog->GetSelectedInstanceRow(), 0);
+    EXPECT_EQ(dialog->InstanceRowName(dialog->GetSelectedInstanceRow()), "b - Lower X Axis");
     AxisPropertyItem* item =
         viewer->chart.matrixScatter->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(const_cast<char*>("b"), kLowerXAxis);
     ASSERT_NE(item, nullptr);

@@ -1,6 +1,7 @@
 // A viewer used through the X server as a user uses it: the application opens a worksheet
 // file of x = 1 ... 10 and y = x² written in the set-up, a viewer draws it as an X-Y
-// scatter with a filled rectangle on its page, and real clicks, drags and keys select rows
+// scatter with a filled rectangle on its page, the page as the X server shows it is read
+// back against the port's drawing, and real clicks, drags and keys select rows
 // (the worksheet hears them), nudge, delete and bring back the rectangle, open the axis
 // dialog and the operate menu, press the tool buttons (a click, and a hold that opens the
 // zoom tool's selector) and drag the rectangle. The window as seen is saved after each
@@ -22,6 +23,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
@@ -293,6 +295,54 @@ protected:
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
 
+    // What the X server shows of the viewer's page is what the port drew: the window's
+    // pixels, read back from the screen, against the port's own surface over the page's
+    // visible part (markers, axes, labels and the rectangle), where no control lies over
+    // the canvas.
+    void ExpectTheScreenToShowThePageThePortDrew()
+    {
+        Draw();
+        Pump(300);
+        gdk_display_sync(gdk_display_get_default());
+        GtkWidget* canvas = GetWindowCanvas(window);
+        ASSERT_NE(canvas, nullptr);
+        GdkWindow* shown = gtk_widget_get_window(canvas);
+        ASSERT_NE(shown, nullptr);
+        cairo_surface_t* drawn = GetPortSurface(GetWindowPort(window));
+        ASSERT_NE(drawn, nullptr);
+        cairo_surface_flush(drawn);
+        const int drawnWide = cairo_image_surface_get_width(drawn), drawnHigh = cairo_image_surface_get_height(drawn);
+
+        // The page in window pixels, within the canvas and clear of the scroll bars.
+        const longRect page = viewer->well.livePrintableArea;
+        const Point topLeft = Window(page.left, page.top), bottomRight = Window(page.right, page.bottom);
+        const int left = std::max<int>(topLeft.h, 0), top = std::max<int>(topLeft.v, 0);
+        const int right = std::min({static_cast<int>(bottomRight.h), gdk_window_get_width(shown) - 16, drawnWide});
+        const int bottom = std::min({static_cast<int>(bottomRight.v), gdk_window_get_height(shown) - 16, drawnHigh});
+        ASSERT_GT(right - left, 200);
+        ASSERT_GT(bottom - top, 200);
+        GdkPixbuf* seen = gdk_pixbuf_get_from_window(shown, left, top, right - left, bottom - top);
+        ASSERT_NE(seen, nullptr);
+        const int channels = gdk_pixbuf_get_n_channels(seen), stride = gdk_pixbuf_get_rowstride(seen);
+        const guchar* pixels = gdk_pixbuf_get_pixels(seen);
+        const unsigned char* port = cairo_image_surface_get_data(drawn);
+        const int portStride = cairo_image_surface_get_stride(drawn);
+        long compared = 0, differing = 0, dark = 0;
+        for (int v = top; v < bottom; v++)
+            for (int h = left; h < right; h++) {
+                const guchar* s = pixels + (v - top) * stride + (h - left) * channels;
+                const uint32_t d = reinterpret_cast<const uint32_t*>(port + v * portStride)[h];
+                const int dr = d >> 16 & 255, dg = d >> 8 & 255, db = d & 255;
+                ++compared;
+                if (std::max({std::abs(s[0] - dr), std::abs(s[1] - dg), std::abs(s[2] - db)}) > 24) ++differing;
+                if (dr + dg + db < 3 * 0x80) ++dark;
+            }
+        (void)gdk_pixbuf_save(seen, ReviewPicturePath("viewer-real-page-seen.png").c_str(), "png", nullptr, nullptr);
+        g_object_unref(seen);
+        EXPECT_GT(dark, 500) << "the page shows the chart's ink";
+        EXPECT_LE(differing, compared / 1000) << differing << " of " << compared << " pixels differ";
+    }
+
     BXTableWindow* sheet = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
     WindowRef window = nullptr;
@@ -300,8 +350,11 @@ protected:
     std::map<int, Point> markers;
 };
 
-TEST_F(ViewerInteractionRealInputTest, AClickOnAMarkerAndAMarqueeSelectRowsInTheViewerAndTheWorksheet)
+// The page on screen is the port's (one set-up serves both: the suite runs alone), then the
+// clicks.
+TEST_F(ViewerInteractionRealInputTest, ThePageOnScreenIsThePortsAndAClickOnAMarkerAndAMarqueeSelectRows)
 {
+    ExpectTheScreenToShowThePageThePortDrew();
     ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool is the first";
     Click(Marker(4));
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{4}));

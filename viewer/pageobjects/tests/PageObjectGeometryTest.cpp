@@ -4,6 +4,7 @@
 // they were, groups, anchors and clones.
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/collections/PointerListTesting.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -363,6 +364,56 @@ TEST_F(PageObjectGeometry, AnchorsAndClones)
     delete borrower;
     EXPECT_EQ(TakeLog().find("P err: ownsh at del t") != std::string::npos, true);
     delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
+
+// A clone of a group holding a nested group is installed with its page list refusing each
+// push in turn: every refused install leaves the page as it was and the clone owning all its
+// members (freeing it frees each object once, as the sanitizer checks); the install that
+// meets no refusal puts all six objects on the page, which then owns them.
+TEST_F(PageObjectGeometry, AnInstallRefusedHalfWayLeavesThePageAndTheCloneAsTheyWere)
+{
+    auto inner = NewObject(20);
+    auto a = NewObject(2), b = NewObject(6), c = NewObject(1), d = NewObject(2);
+    inner->InsertMember(c.get());
+    inner->InsertMember(d.get());
+    auto outer = NewObject(20);
+    outer->InsertMember(a.get());
+    outer->InsertMember(inner.get());
+    outer->InsertMember(b.get());
+    auto before = NewObject(2);
+    for (int refused = 1; refused <= 7; ++refused) {
+        SCOPED_TRACE(refused);
+        std::unique_ptr<BXOtherPlotObjects> clone(outer->CreateClone(0, 0));
+        ASSERT_NE(clone, nullptr);
+        VoidPointerStack page;
+        ASSERT_EQ(page.Push(before.get()), 1);
+        SetVoidPointerStackPushFailureForTesting(refused);
+        const int installed = clone->InstallYourSelfInThisListAndGiveUpAnyOwnerships(&page);
+        SetVoidPointerStackPushFailureForTesting(0);
+        if (refused <= 6) {
+            EXPECT_EQ(installed, 0);
+            EXPECT_EQ(page.Howmany(), 1);
+            EXPECT_EQ(page.GetItem(0), before.get());
+            EXPECT_EQ(clone->OwnsMembers(), 1);
+            auto* nested = static_cast<BXOtherPlotObjects*>(clone->GetMemberList()->GetItem(1));
+            ASSERT_NE(nested, nullptr);
+            EXPECT_EQ(nested->OwnsMembers(), 1);
+            EXPECT_EQ(nested->GetMemberList()->Howmany(), 2);
+            continue;
+        }
+        EXPECT_EQ(installed, 1);
+        EXPECT_EQ(page.Howmany(), 7);
+        EXPECT_EQ(clone->OwnsMembers(), 0);
+        EXPECT_EQ(static_cast<BXOtherPlotObjects*>(clone->GetMemberList()->GetItem(1))->OwnsMembers(), 0);
+        clone.release();
+        page.DeleteItem(before.get());
+        void* item = nullptr;
+        while (page.Pop(&item)) {
+            auto* object = static_cast<BXOtherPlotObjects*>(item);
+            if (object->GetState() == 20) delete object->GiveMeYourListAndGiveUpOwnerShip();
+            delete object;
+        }
+    }
 }
 
 TEST_F(PageObjectGeometry, StyledTextBlocksCopyTheirHandles)

@@ -7,23 +7,33 @@
 // the same pass drawn into an image.
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "platform/draw/QuickDraw.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-class ScatterUserPathTest : public ViewerUserPathTest {};
+class ScatterUserPathTest : public ViewerUserPathTest {
+protected:
+    // x 1 … 10 and y = x², y left empty in the fourth row, as the worksheet writer saves it.
+    std::string WriteSquares()
+    {
+        std::vector<double> xs, ys;
+        for (int i = 1; i <= 10; ++i) {
+            xs.push_back(i);
+            ys.push_back(i == 4 ? UNDEFINED_VALUE : static_cast<double>(i * i));
+        }
+        return WriteWorksheet("Squares", {{"x", xs}, {"y", ys}});
+    }
+};
 
 TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
 {
-    // x 1 … 10 and y = x², y left empty in the fourth row.
-    std::vector<double> xs, ys;
-    for (int i = 1; i <= 10; ++i) {
-        xs.push_back(i);
-        ys.push_back(i == 4 ? UNDEFINED_VALUE : static_cast<double>(i * i));
-    }
-    BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Squares", {{"x", xs}, {"y", ys}}));
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteSquares());
     ASSERT_NE(viewer, nullptr);
     EventRecord activate{};
 
@@ -66,6 +76,45 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
         EXPECT_GT(inked, 6);
         ++k;
     }
+    // The screen shows what the window drew: the plot area as the X server has it, against
+    // the window's backing store.
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        port->GetIntegerCoordinates(1, 100, &left, &top);
+        port->GetIntegerCoordinates(10, 1, &right, &bottom);
+        left -= 20, top -= 20, right += 20, bottom += 20;
+        // Drawn again as a user's screen gets it: the window asks for an update, and the
+        // event loop hands the update event to the viewer.
+        viewer->InvalidateDrawingArea();
+        for (int waited = 0; waited < 400; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+        GtkWidget* canvas = GetWindowCanvas(viewer->GetWindowPtr());
+        cairo_surface_t* backing = GetPortSurface(viewer->GetBaseWindowPort());
+        ASSERT_TRUE(canvas && gtk_widget_get_window(canvas) && backing);
+        const int width = right - left, height = bottom - top;
+        ASSERT_GT(width, 100);
+        ASSERT_GT(height, 100);
+        GdkPixbuf* shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), left, top, width, height);
+        ASSERT_NE(shown, nullptr);
+        cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(screen);
+        gdk_cairo_set_source_pixbuf(cr, shown, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cr = cairo_create(drawn);
+        cairo_set_source_surface(cr, backing, -left, -top);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        g_object_unref(shown);
+        EXPECT_EQ(CompareSurfaces(screen, drawn, 2), 0);
+        cairo_surface_write_to_png(screen, ReviewPicturePath("user-path-scatter-on-screen.png").c_str());
+        cairo_surface_destroy(screen);
+        cairo_surface_destroy(drawn);
+    }
 
     // File > Print…, File > Export All Pages as PDF… and the chart's print pass as PDF.
     PrintAndExportMatchThePrintPass(viewer, "scatter");
@@ -74,3 +123,47 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
 }
 
 } // namespace
+
+// A chart type that has no cell in the chart-type grid comes only from a viewer file or a
+// statistics request: loaded so, with no grid button chosen, the picks the user then makes
+// in the palette stay when the viewer goes behind another window and comes back, since
+// the viewer hands the palette its own picks on coming to the front.
+TEST_F(ScatterUserPathTest, PicksOfAChartWithoutAGridCellSurviveGoingBehindAndComingBack)
+{
+    ScriptGetFile({WriteSquares()});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    ASSERT_EQ(WorksheetWindows().size(), 1u);
+    EXPECT_TRUE(DoHandleKBCommandNew('Ngvw'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    EventRecord activate{}, deactivate{};
+    viewer->Activate(activate);
+
+    for (int chartType : {117, 43}) {
+        SCOPED_TRACE(chartType);
+        long column = -1, row = -1;
+        ASSERT_FALSE(viewer->GetCoordinatesForDiaID(chartType, &column, &row)) << "the chart has a grid cell";
+        // As a viewer file's chart record sets it: the type, two browsers, the plain layout.
+        viewer->UnselectAllPushButtons();
+        SetChartTypeByID(viewer, chartType, 2, 0);
+        viewer->Deactivate(deactivate);
+        viewer->Activate(activate);
+        int item = -1;
+        ASSERT_LT(viewer->GetSelectedPushButton(&item), 0);
+        // The user picks y, then x, as the palette reports its browsers' picks.
+        TheGlobalApplicationClass->NewVariableSelectionOccurred(1, 0, -1, -1, 0);
+        ASSERT_EQ(viewer->chart.picks[0], 1);
+        ASSERT_EQ(viewer->chart.picks[1], 0);
+        viewer->Deactivate(deactivate);
+        viewer->Activate(activate);
+        EXPECT_EQ(viewer->chart.chartType, chartType);
+        EXPECT_EQ(viewer->chart.picks[0], 1);
+        EXPECT_EQ(viewer->chart.picks[1], 0);
+        long shown[4] = {-1, -1, -1, -1};
+        TheGlobalApplicationClass->GetSelectedVariables(&shown[0], &shown[1], &shown[2], &shown[3]);
+        EXPECT_EQ(shown[0], 1);
+        EXPECT_EQ(shown[1], 0);
+    }
+}
+

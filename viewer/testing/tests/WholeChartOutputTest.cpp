@@ -129,9 +129,13 @@ private:
 // the bands along its four sides (tick labels, axis titles, the chart title, the legend)
 // and the whole, each band's text ink within three tenths of the screen's. An output
 // missing a label column or an axis title loses more than half of its band's text ink (the
-// test below paints them out to show it) or shrinks the box.
+// test below paints them out to show it) or shrinks the box. A chart whose inside is a
+// dense cloud leaves the whole out (a solid block of markers reads as lines to the text
+// ink) and compares its inside by the cloud's cells.
+enum class WholeChartInside { kTextInk, kLeftOut };
 std::vector<std::string> WholeChartDifferences(const WholeChartTextInk& shownInk, const Rect& shownBox,
-                                               cairo_surface_t* out)
+                                               cairo_surface_t* out,
+                                               WholeChartInside inside = WholeChartInside::kTextInk)
 {
     std::vector<std::string> found;
     if (!out) return {"no output"};
@@ -154,6 +158,7 @@ std::vector<std::string> WholeChartDifferences(const WholeChartTextInk& shownInk
         {"whole", 0, 0, 1, 1},
     };
     for (const auto& b : bands) {
+        if (inside == WholeChartInside::kLeftOut && b.right - b.left == 1 && b.bottom - b.top == 1) continue;
         const double a = shownInk.Within(shownBox.left + static_cast<int>(b.left * w),
                                              shownBox.top + static_cast<int>(b.top * h),
                                              shownBox.left + static_cast<int>(b.right * w),
@@ -171,9 +176,11 @@ std::vector<std::string> WholeChartDifferences(const WholeChartTextInk& shownInk
     return found;
 }
 
-void ExpectTheWholeChart(const WholeChartTextInk& shownInk, const Rect& shownBox, cairo_surface_t* out, const char* what)
+void ExpectTheWholeChart(const WholeChartTextInk& shownInk, const Rect& shownBox, cairo_surface_t* out, const char* what,
+                         WholeChartInside inside = WholeChartInside::kTextInk)
 {
-    for (const std::string& d : WholeChartDifferences(shownInk, shownBox, out)) ADD_FAILURE() << what << ": " << d;
+    for (const std::string& d : WholeChartDifferences(shownInk, shownBox, out, inside))
+        ADD_FAILURE() << what << ": " << d;
 }
 
 // An ARGB or RGB image `factor` times the screen's scale brought to the screen's, over white.
@@ -192,6 +199,73 @@ cairo_surface_t* WholeChartAtScreenScale(cairo_surface_t* image, double factor)
     cairo_destroy(cr);
     cairo_surface_flush(out);
     return out;
+}
+
+// The plot frame of a chart drawn in an image, found by its lines: the first and last rows
+// and columns within `box` that are dark over most of the box; right <= left for none.
+Rect CloudFrameLines(cairo_surface_t* image, const Rect& box)
+{
+    cairo_surface_flush(image);
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int left = std::max<int>(box.left, 0), right = std::min<int>(box.right, w);
+    const int top = std::max<int>(box.top, 0), bottom = std::min<int>(box.bottom, h);
+    Rect frame{32767, 32767, -1, -1};
+    for (int v = top; v < bottom; v++) {
+        int dark = 0;
+        for (int x = left; x < right; x++) dark += WholeChartDark(WholeChartPixel(image, x, v)) ? 1 : 0;
+        if (dark * 10 < (right - left) * 6) continue;
+        frame.top = std::min<int16_t>(frame.top, v);
+        frame.bottom = std::max<int16_t>(frame.bottom, v + 1);
+    }
+    for (int x = left; x < right; x++) {
+        int dark = 0;
+        for (int v = top; v < bottom; v++) dark += WholeChartDark(WholeChartPixel(image, x, v)) ? 1 : 0;
+        if (dark * 10 < (bottom - top) * 6) continue;
+        frame.left = std::min<int16_t>(frame.left, x);
+        frame.right = std::max<int16_t>(frame.right, x + 1);
+    }
+    return frame;
+}
+
+// The share of dark pixels in each cell of a grid over the inside of a chart's plot frame
+// (found in the image itself, so that the screen and an output drawn at a slightly other
+// size compare cell for cell): what a point cloud's density is where it lies. Empty when no
+// frame is found.
+std::vector<double> CloudCellInk(cairo_surface_t* image, const Rect& box)
+{
+    constexpr int kCells = 6, kInset = 4;
+    const Rect frame = CloudFrameLines(image, box);
+    if (frame.right - frame.left <= 4 * kInset || frame.bottom - frame.top <= 4 * kInset) return {};
+    const double left = frame.left + kInset, top = frame.top + kInset;
+    const double wide = frame.right - frame.left - 2 * kInset, high = frame.bottom - frame.top - 2 * kInset;
+    std::vector<double> cells(kCells * kCells, 0);
+    for (int i = 0; i < kCells; i++)
+        for (int j = 0; j < kCells; j++) {
+            const int x0 = static_cast<int>(left + wide * j / kCells), x1 = static_cast<int>(left + wide * (j + 1) / kCells);
+            const int y0 = static_cast<int>(top + high * i / kCells), y1 = static_cast<int>(top + high * (i + 1) / kCells);
+            int dark = 0;
+            for (int v = y0; v < y1; v++)
+                for (int x = x0; x < x1; x++) dark += WholeChartDark(WholeChartPixel(image, x, v)) ? 1 : 0;
+            cells[i * kCells + j] = static_cast<double>(dark) / std::max(1, (x1 - x0) * (y1 - y0));
+        }
+    return cells;
+}
+
+// Cells of an output's cloud whose share of dark pixels differs from the screen's by more
+// than a tenth of the cell (markers anti-aliased by another rasteriser gain or lose a rim).
+std::vector<std::string> CloudDifferences(const std::vector<double>& shown, cairo_surface_t* out)
+{
+    if (!out) return {"no output"};
+    const Rect box = WholeChartInkBox(out, Rect{0, 0, 32767, 32767});
+    if (box.right <= box.left) return {"nothing drawn"};
+    const std::vector<double> cells = CloudCellInk(out, box);
+    if (cells.size() != shown.size()) return {"no plot frame found"};
+    std::vector<std::string> found;
+    for (size_t k = 0; k < cells.size(); k++)
+        if (std::fabs(cells[k] - shown[k]) > 0.1)
+            found.push_back("cell " + std::to_string(k) + ": " + std::to_string(std::lround(100 * cells[k])) +
+                            " % dark against " + std::to_string(std::lround(100 * shown[k])) + " % on screen");
+    return found;
 }
 
 class WholeChartOutputTest : public ApplicationTest {
@@ -262,6 +336,38 @@ protected:
         }
         }
         ASSERT_EQ(viewer->chart.chartType, type);
+    }
+    // Chart 24 over `rows` points (a fixed linear congruential seed): the first nine tenths
+    // dense in a block on the left, the last tenth sparse in a block on the right, so that
+    // points drawn last (after the first batches of stamped markers) have a part of the frame
+    // of their own; two corner points set the axes' range, the blocks keep clear of the tick
+    // labels and titles.
+    void ShowTheCloud(long rows)
+    {
+        HeadlessColumn x{"x", kBXSubNumbers, {"0", "100"}}, y{"y", kBXSubNumbers, {"0", "100"}};
+        uint32_t seed = 24;
+        const auto next = [&seed](double from, double to) {
+            seed = seed * 1664525u + 1013904223u;
+            return std::to_string(from + (to - from) * ((seed >> 8) % 10000) / 10000.0);
+        };
+        for (long i = 0; i < rows; i++) {
+            const bool last = i >= rows - rows / 10;
+            x.values.push_back(last ? next(60, 80) : next(20, 50));
+            y.values.push_back(next(20, 80));
+        }
+        source = new HeadlessWorksheet("Cloud", {x, y});
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 1000);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(1);
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 24, viewer->chart.browserCount, viewer->chart.paletteLayout);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+        SetVariablePicks(viewer, 0, 1);
+        ASSERT_EQ(viewer->chart.chartType, 24);
     }
     Rect WindowBounds()
     {
@@ -449,6 +555,92 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
         }
         cairo_surface_destroy(shown);
     }
+}
+
+// Ten thousand points (more than one batch of stamped markers) leave the viewer as the
+// screen shows them: the print loop, Export as PDF, the Export sheet's PDF at 300 dots per
+// inch and the clipboard's PDF draw the whole chart and the cloud with its density in each
+// part of the frame.
+TEST_F(WholeChartOutputTest, ACloudOfManyPointsLeavesTheViewerAsTheScreenShowsIt)
+{
+    (void)TestDisplayAvailable();
+    ShowTheCloud(10000);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    const Rect shownBox = ShownBox(shown);
+    ASSERT_GT(shownBox.right, shownBox.left);
+    const WholeChartTextInk shownInk(shown);
+    const Rect frame = CloudFrameLines(shown, shownBox);
+    ASSERT_GT(frame.right - frame.left, 100);
+    const std::vector<double> shownCells = CloudCellInk(shown, shownBox);
+    ASSERT_FALSE(shownCells.empty());
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("cloud-screen.png").c_str());
+    // The comparison sees a cloud that lost its last points: the screen with the right block
+    // painted out fails.
+    {
+        cairo_surface_t* cut = cairo_surface_create_similar_image(shown, CAIRO_FORMAT_RGB24,
+                                                                  cairo_image_surface_get_width(shown),
+                                                                  cairo_image_surface_get_height(shown));
+        cairo_t* cr = cairo_create(cut);
+        cairo_set_source_surface(cr, shown, 0, 0);
+        cairo_paint(cr);
+        const double fw = frame.right - frame.left, fh = frame.bottom - frame.top;
+        cairo_rectangle(cr, frame.left + 0.58 * fw, frame.top + 0.15 * fh, 0.25 * fw, 0.7 * fh);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        EXPECT_FALSE(CloudDifferences(shownCells, cut).empty());
+        cairo_surface_destroy(cut);
+    }
+
+    double inchesWide = 0, inchesHigh = 0;
+    viewer->GetPagePort()->GetDimensionOfPageInInches(&inchesWide, &inchesHigh);
+    ASSERT_GT(inchesWide, 0);
+    const double pageScale = (viewer->well.livePrintableArea.right - viewer->well.livePrintableArea.left) / (inchesWide * 72.0);
+    const auto filed = [&](const char* name, const auto& write) {
+        const std::string pdf = ReviewPicturePath(name);
+        std::remove(pdf.c_str());
+        write(pdf);
+        return RasterisePDFPage(pdf.c_str(), 0, pageScale);
+    };
+    struct Output {
+        const char* what;
+        cairo_surface_t* image;
+    };
+    std::vector<Output> outputs;
+    outputs.push_back({"Export as PDF", filed("cloud-exported.pdf", [&](const std::string& pdf) {
+                           ScriptPutFile(pdf);
+                           viewer->DoWindowExportAllPagesAsPDF();
+                       })});
+    outputs.push_back({"print loop", filed("cloud-printed.pdf", [&](const std::string& pdf) {
+                           ScriptPrint(pdf);
+                           EXPECT_EQ(viewer->PrintTheWIndow(), 1);
+                       })});
+    outputs.push_back({"Export sheet's PDF at 300", filed("cloud-sheet.pdf", [&](const std::string& pdf) {
+                           viewer->exporting.format = 3;
+                           viewer->exporting.exportResolution = 3;
+                           ScriptPutFile(pdf);
+                           viewer->DoWindowExportAfterUserHasSelectedPathway();
+                       })});
+    {
+        char** pdf = nullptr;
+        OpenCPicParams parameters{};
+        viewer->SetShouldWeUseQuartzForGraphics(1);
+        viewer->CopyGraphicsViewerToHandle(&pdf, nullptr, &parameters);
+        outputs.push_back({"clipboard PDF", PDFHandleRasterised(pdf, ReviewPicturePath("cloud-copied.pdf"), pageScale)});
+        if (pdf) DisposeHandle(pdf);
+    }
+    for (size_t k = 0; k < outputs.size(); k++) {
+        SCOPED_TRACE(outputs[k].what);
+        if (outputs[k].image)
+            (void)cairo_surface_write_to_png(outputs[k].image,
+                                             ReviewPicturePath(("cloud-" + std::to_string(k) + ".png").c_str()).c_str());
+        ExpectTheWholeChart(shownInk, shownBox, outputs[k].image, outputs[k].what, WholeChartInside::kLeftOut);
+        for (const std::string& d : CloudDifferences(shownCells, outputs[k].image)) ADD_FAILURE() << d;
+        if (outputs[k].image) cairo_surface_destroy(outputs[k].image);
+    }
+    cairo_surface_destroy(shown);
 }
 
 } // namespace

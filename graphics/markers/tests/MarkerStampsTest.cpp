@@ -1,0 +1,110 @@
+// Markers stamped on an image: every Quartz marker number drawn at mixed sizes,
+// places within the pixel and opacities, over each other and across a clip edge, with the
+// platform's raster stamps and as paths, must give the same picture.
+#include "graphics/markers/tests/MarkerCanvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// A fixed sequence of marker placements (number, place, size step, colour) drawn through `c`
+// under a 1.5 scale, so that places fall at every position within a device pixel.
+void DrawTheStampedMarkerSet(CGContextRef c, bool stamped, int perNumber = 12)
+{
+    CGContextSetStamping(c, stamped);
+    CGContextScaleCTM(c, 1.5, 1.5);
+    CGContextClipToRect(c, CGRectMake(20, 16, 280, 200));  // whole device pixels
+    SymbolMod m;
+    m.ProvideTheCGRefForDrawing(c);
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    RGBColor colours[3] = {kMarkerGreen, {65535, 0, 0}, {0, 0, 0}};
+    for (int n = 0; n < 176; ++n) {
+        m.SetDefaultSymbolNumber(n);
+        m.SetColouredFillAndOutlineOpaqueness(n % 3 == 0 ? 0.6f : 1.0f);
+        for (int k = 0; k < perNumber; ++k) {
+            const int size = k < perNumber / 2 ? 0 : static_cast<int>(next(21)) - 10;
+            m.DrawSymbol(static_cast<int>(next(320)), static_cast<int>(next(240)), size, &colours[k / 4 % 3]);
+        }
+    }
+    CGContextFlush(c);
+}
+
+uint32_t ProbeSurfacePixelForStamps(cairo_surface_t* s, int x, int y)
+{
+    cairo_surface_flush(s);
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
+}
+
+}  // namespace
+
+TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
+{
+    MarkerCanvas paths(480, 360, true), stamps(480, 360, true);
+    DrawTheStampedMarkerSet(paths.context, false);
+    DrawTheStampedMarkerSet(stamps.context, true);
+    EXPECT_EQ(CGContextGetRasterStampCount(paths.context), 0);
+    EXPECT_GT(CGContextGetRasterStampCount(stamps.context), 176);
+    cairo_surface_t* a = GetPortSurface(paths.world);
+    cairo_surface_t* b = GetPortSurface(stamps.world);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int stride = cairo_image_surface_get_stride(a);
+    ASSERT_EQ(stride, cairo_image_surface_get_stride(b));
+    long differing = 0, inked = 0, outside = 0;
+    int worst = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 480; ++x) {
+            const uint32_t pa = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) + y * stride)[x];
+            const uint32_t pb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) + y * stride)[x];
+            int d = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                d = std::max(d, std::abs(static_cast<int>((pa >> shift) & 255) - static_cast<int>((pb >> shift) & 255)));
+            worst = std::max(worst, d);
+            differing += d > 2;
+            const bool insideClip = x >= 30 && x < 450 && y >= 24 && y < 324;
+            if ((pa & 0xffffff) != 0x808080) (insideClip ? inked : outside) += 1;
+        }
+    // Both pictures inked much of the clipped area and nothing beyond it. They agree to the
+    // rounding of a composite, but for a few edge pixels of markers cut by the clip or the
+    // image's edge, whose paths Cairo rasterises after cutting them (a few levels at most).
+    EXPECT_GT(inked, 420 * 300 / 8);
+    EXPECT_EQ(outside, 0);
+    EXPECT_LE(differing, inked / 1000) << "worst channel difference " << worst;
+    EXPECT_LE(worst, 12);
+}
+
+// A target whose device space is moved against its pixels (as a group or a window's part
+// of a larger image is): the stamps land where the paths do.
+TEST(MarkerStamps, AMovedDeviceSpaceKeepsThePlaces)
+{
+    cairo_surface_t* images[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
+        cairo_surface_set_device_offset(images[pass], -13, 7);
+        cairo_t* cr = cairo_create(images[pass]);
+        CGContextRef c = CGContextCreateForCairo(cr, 360, true);
+        ASSERT_NE(c, nullptr);
+        DrawTheStampedMarkerSet(c, pass == 1, 2);
+        EXPECT_EQ(CGContextGetRasterStampCount(c) > 0, pass == 1);
+        CGContextRelease(c);
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(images[pass], 0, 0);
+    }
+    long inked = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 480; ++x)
+            inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
+    EXPECT_GT(inked, 2000);
+    EXPECT_LE(CompareSurfaces(images[0], images[1], 12), inked / 1000);
+    cairo_surface_destroy(images[0]);
+    cairo_surface_destroy(images[1]);
+}

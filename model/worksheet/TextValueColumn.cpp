@@ -1,0 +1,288 @@
+// The compact text storage of a text column.
+#include "model/worksheet/TextValueColumn.h"
+
+#include "foundation/collections/PackedNameBlock.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/StringUtilities.h"
+#include "foundation/text/TextEncodings.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <new>
+
+namespace {
+// Texts are packed into blocks of this size; a text of a sixteenth of it or more gets a
+// block of its own, so that a long text never leaves a large tail unused.
+constexpr size_t kTextBlockBytes = 256 * 1024;
+constexpr size_t kOwnBlockTextBytes = kTextBlockBytes / 16;
+} // namespace
+
+TextValueColumn::TextValueColumn(int32_t n, const char* block, size_t blockLength, int* ok)
+{
+    int dummy = 1;
+    if (!ok) ok = &dummy;
+    *ok = 1;
+    if (n <= 0) return;
+    if (!block) {
+        *ok = 0;
+        return;
+    }
+    // Each record takes at least its two length bytes: no more rows than that are made room for.
+    rows.reserve(std::min(static_cast<size_t>(n), blockLength / 2));
+    if (!WalkPackedNameBlock(n, block, blockLength, [&](const char* bytes, size_t length) {
+            // Stored up to a NUL inside the record, as a C text would be.
+            const void* nul = bytes ? std::memchr(bytes, 0, length) : nullptr;
+            if (nul) length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
+            char* text = nullptr;
+            if (length > 0 && !(text = Store(bytes, length))) return false;
+            rows.push_back(text);
+            return true;
+        }))
+        *ok = 0;
+}
+
+size_t TextValueColumn::BlockOf(const char* text) const
+{
+    // The last block starting at or before text.
+    auto it = std::upper_bound(blocks.begin(), blocks.end(), text, [](const char* t, const Block& b) {
+        return std::less<const char*>()(t, b.bytes.get());
+    });
+    if (it == blocks.begin()) return static_cast<size_t>(-1);
+    const size_t k = static_cast<size_t>(it - blocks.begin()) - 1;
+    const char* base = blocks[k].bytes.get();
+    return std::less<const char*>()(text, base + blocks[k].size) ? k : static_cast<size_t>(-1);
+}
+
+char* TextValueColumn::Store(const char* text, size_t length)
+{
+    const size_t need = length + 1;
+    if (current == static_cast<size_t>(-1) || blocks[current].size - blocks[current].used < need) {
+        const size_t size = need >= kOwnBlockTextBytes ? need : kTextBlockBytes;
+        Block made;
+        made.bytes.reset(new (std::nothrow) char[size]);
+        if (!made.bytes) return nullptr;
+        made.size = size;
+        auto it = std::upper_bound(blocks.begin(), blocks.end(), made.bytes.get(), [](const char* t, const Block& b) {
+            return std::less<const char*>()(t, b.bytes.get());
+        });
+        const size_t k = static_cast<size_t>(it - blocks.begin());
+        const bool own = size != kTextBlockBytes;
+        try {
+            blocks.insert(it, std::move(made));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        if (current != static_cast<size_t>(-1) && current >= k) ++current;
+        // A text with a block of its own leaves the block being filled as it was.
+        if (own) {
+            Block& b = blocks[k];
+            char* out = b.bytes.get();
+            std::memcpy(out, text, length);
+            out[length] = 0;
+            b.used = need;
+            b.live = need;
+            liveBytes += need;
+            return out;
+        }
+        current = k;
+    }
+    Block& b = blocks[current];
+    char* out = b.bytes.get() + b.used;
+    std::memcpy(out, text, length);
+    out[length] = 0;
+    b.used += need;
+    b.live += need;
+    liveBytes += need;
+    return out;
+}
+
+void TextValueColumn::Release(char* text)
+{
+    if (!text) return;
+    const size_t k = BlockOf(text);
+    if (k == static_cast<size_t>(-1)) {
+        SendCharMessage("A text value outside its column's blocks");
+        return;
+    }
+    const size_t bytes = std::strlen(text) + 1;
+    Block& b = blocks[k];
+    // A text written over in place may be shorter than the room it was given; the block
+    // counts the room, so the count goes down by what the text holds now, at least one.
+    b.live = b.live > bytes ? b.live - bytes : 0;
+    liveBytes = liveBytes > bytes ? liveBytes - bytes : 0;
+    if (b.live > 0) return;
+    blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(k));
+    if (current == k) current = static_cast<size_t>(-1);
+    else if (current != static_cast<size_t>(-1) && current > k) --current;
+}
+
+char* TextValueColumn::GetPointerToTextAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= Howmany()) {
+        SendCharMessage("Index err 5");
+        return nullptr;
+    }
+    char* t = rows[static_cast<size_t>(pos)];
+    return t ? t : emptyText;
+}
+
+int TextValueColumn::Put(int32_t pos, const char* text)
+{
+    char*& slot = rows[static_cast<size_t>(pos)];
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length == 0) {
+        Release(slot);
+        slot = nullptr;
+        return 1;
+    }
+    if (slot) {
+        const size_t old = std::strlen(slot);
+        if (length <= old) {
+            // In place: the room stays counted as the old text's, released with it later.
+            std::memmove(slot, text, length);
+            std::memset(slot + length, 0, old - length + 1);
+            // The block counted old + 1 bytes for this slot; what Release will subtract is
+            // length + 1, so the difference is given up now.
+            const size_t k = BlockOf(slot);
+            if (k != static_cast<size_t>(-1)) {
+                blocks[k].live -= old - length;
+                liveBytes -= old - length;
+            }
+            return 1;
+        }
+    }
+    // The new copy is made before the old text is released: text may be the old text.
+    char* made = Store(text, length);
+    if (!made) return 0;
+    Release(slot);
+    slot = made;
+    return 1;
+}
+
+int TextValueColumn::Insert(const char* text, int* ok)
+{
+    int dummy;
+    if (!ok) ok = &dummy;
+    *ok = 0;
+    try {
+        rows.push_back(nullptr);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    if (!Put(Howmany() - 1, text)) {
+        rows.pop_back();
+        return 0;
+    }
+    *ok = 1;
+    return 1;
+}
+
+int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, int* ok)
+{
+    int dummy;
+    if (!ok) ok = &dummy;
+    *ok = 1;
+    if (pos < 0) return 0;
+    if (pos >= Howmany()) {
+        try {
+            rows.resize(static_cast<size_t>(pos), nullptr);
+        } catch (const std::bad_alloc&) {
+            *ok = 0;
+            return 0;
+        }
+        if (!marked.empty()) marked.resize(rows.size(), 0);
+        return Insert(text, ok);
+    }
+    char* made = nullptr;
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length > 0 && !(made = Store(text, length))) {
+        *ok = 0;
+        return 0;
+    }
+    try {
+        rows.insert(rows.begin() + pos, made);
+        if (!marked.empty()) marked.insert(marked.begin() + pos, 0);
+    } catch (const std::bad_alloc&) {
+        Release(made);
+        *ok = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int TextValueColumn::ChangeTextAbsolutePosNoResort(int32_t pos, const char* text)
+{
+    if (pos < 0 || pos >= Howmany()) {
+        SendCharMessage("Index err 10");
+        return 0;
+    }
+    return Put(pos, text);
+}
+
+int TextValueColumn::MoveTextsOn(int32_t first, int32_t last, int32_t count)
+{
+    if (first < 0 || last < first || count < 1 || static_cast<int64_t>(last) + count >= Howmany()) return 0;
+    // Rows last + 1 .. last + count lose their texts: moved over, or emptied below. The
+    // rows up to last hold moved texts, which stay in use.
+    for (int32_t i = last + 1; i <= last + count; ++i) Release(rows[static_cast<size_t>(i)]);
+    std::memmove(rows.data() + first + count, rows.data() + first, sizeof(char*) * static_cast<size_t>(last - first + 1));
+    std::fill(rows.begin() + first, rows.begin() + first + count, nullptr);
+    return 1;
+}
+
+int TextValueColumn::DeleteObjectAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= Howmany()) return 0;
+    Release(rows[static_cast<size_t>(pos)]);
+    rows.erase(rows.begin() + pos);
+    if (!marked.empty()) marked.erase(marked.begin() + pos);
+    return 1;
+}
+
+int TextValueColumn::MarkItemForDeletionAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= Howmany()) return 0;
+    if (marked.empty()) {
+        try {
+            marked.assign(rows.size(), 0);
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+    }
+    marked[static_cast<size_t>(pos)] = 1;
+    return 1;
+}
+
+int TextValueColumn::DeleteAllItemsMarkedForDeletion()
+{
+    if (marked.empty()) return 1;
+    size_t to = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (marked[i]) Release(rows[i]);
+        else rows[to++] = rows[i];
+    }
+    rows.resize(to);
+    rows.shrink_to_fit();
+    std::vector<uint8_t>().swap(marked);
+    return 1;
+}
+
+void TextValueColumn::TranslateAllTextFromOldEncodingToUTF8()
+{
+    for (int32_t i = 0; i < Howmany(); ++i) {
+        char* now = rows[static_cast<size_t>(i)];
+        if (!now) continue;
+        char* text = CreateNewCharStringFromCharString(now);
+        if (!text) continue;
+        if (RecodeCStringFromCurrentTrueMachineEncodingToUTF8(&text)) Put(i, text);
+        delete[] text;
+    }
+}
+
+size_t TextValueColumn::GetBlockBytes() const
+{
+    size_t total = 0;
+    for (const Block& b : blocks) total += b.size;
+    return total;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The texts of one text column: one pointer per row into large shared blocks of bytes,
+// instead of an entry object and a heap copy per cell. An imported column of a million
+// short texts costs about the texts' own bytes and eight bytes a row.
+//
+// Positions are 0-based row numbers (the absolute positions of the named-object list this
+// replaces, with the same names for the calls the column makes). A row without a text
+// reads as the empty text, never null. Texts are stored up to their first NUL.
+//
+// Pointer lifetime, the one thing callers rely on: a pointer handed out for a row stays
+// valid, showing that row's text, until that row is changed or deleted or the whole store
+// goes; changing or deleting other rows, inserting rows and appending never move a stored
+// text. A changed text that fits in the old one's bytes is written there; otherwise it is
+// stored anew and the old bytes become waste, given back when every text of its block is
+// gone. Rebuilding the column (reordering it, changing its type) makes a new store without
+// waste.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TextValueColumn {
+public:
+    TextValueColumn() = default;
+    // n texts from a packed block of blockLength bytes: each record a 16-bit signed
+    // big-endian length L followed by L bytes of text (L <= 0: no text). n <= 0 gives an
+    // empty store with ok = 1. ok = 0 for a missing block with n > 0, a record that runs
+    // past the block (logged) or no memory; the texts made until then stay.
+    TextValueColumn(int32_t n, const char* block, size_t blockLength, int* ok);
+    ~TextValueColumn() = default;
+    TextValueColumn(const TextValueColumn&) = delete;
+    TextValueColumn& operator=(const TextValueColumn&) = delete;
+
+    int32_t Howmany() const { return static_cast<int32_t>(rows.size()); }
+    // The row's text (the empty text for a row without one); null, logged, out of range.
+    char* GetPointerToTextAbsolutePos(int32_t pos);
+
+    // Appends a text (null or empty: a row without text); 1 and ok = 1, or 0 and ok = 0
+    // when memory fails.
+    int Insert(const char* text, int* ok);
+    // Inserts a row before pos; past the end, rows without text fill the gap first.
+    int InsertAtAbsolutePos(int32_t pos, const char* text, void* unused, int* ok);
+    // Replaces the row's text: 1, or 0 for a row out of range (logged) or no memory.
+    int ChangeTextAbsolutePosNoResort(int32_t pos, const char* text);
+    // Rows first .. last take the texts they had count rows on (what was there goes), and
+    // rows first .. first + count - 1 are left without text: room made for inserted rows
+    // inside a column that already holds the spare rows. 0 (nothing changed) unless
+    // 0 <= first <= last, count >= 1 and last + count < Howmany().
+    int MoveTextsOn(int32_t first, int32_t last, int32_t count);
+    int DeleteObjectAbsolutePos(int32_t pos);
+    int MarkItemForDeletionAbsolutePos(int32_t pos);
+    // Removes every marked row in one pass; 1.
+    int DeleteAllItemsMarkedForDeletion();
+    // Recodes every text from the machine's old encoding to UTF-8.
+    void TranslateAllTextFromOldEncodingToUTF8();
+
+    // Bytes held for texts (the blocks) and of them the bytes of texts still in use
+    // (with their NULs): what a test of the storage's cost reads.
+    size_t GetBlockBytes() const;
+    size_t GetLiveTextBytes() const { return liveBytes; }
+
+private:
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        size_t used = 0;
+        size_t live = 0;   // bytes of texts in use that lie in this block
+    };
+    // Stores a copy of length bytes of text with its NUL; null when memory fails.
+    char* Store(const char* text, size_t length);
+    // The text stops being used: its block's count goes down, and a block with no text
+    // left in use is given back.
+    void Release(char* text);
+    size_t BlockOf(const char* text) const;
+    int Put(int32_t pos, const char* text);
+
+    std::vector<char*> rows;           // null: a row without text
+    std::vector<uint8_t> marked;       // rows marked for deletion (sized when one is)
+    std::vector<Block> blocks;         // ordered by address, for Release's search
+    size_t current = static_cast<size_t>(-1);   // the block being filled
+    size_t liveBytes = 0;
+    char emptyText[1] = {0};
+};

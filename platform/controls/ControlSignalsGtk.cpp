@@ -1,0 +1,446 @@
+// The GTK side of controls, their signals: the user's clicks, toggles, choices, scrolling
+// and typing on a control's widgets go into its model and out as control events; presses
+// and keys reach the control's handlers first.
+#include "platform/controls/ControlsGtk.h"
+
+#include "platform/core/TextConversion.h"
+#include "platform/events/KeyMap.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace controls_internal;
+
+namespace {
+
+// In a window that tracks its controls itself, a press or release on a control's widget is
+// its canvas's: the canvas queues it as a content mouse-down or mouse-up with its global
+// point and modifiers, and the widget never sees it (it would click on its own otherwise).
+gboolean PassToTheContent(OpaqueControlRef* c, GdkEventButton* ev)
+{
+    if (!WindowTracksItsControls(c)) return FALSE;
+    GtkWidget* canvas = GetWindowCanvas(c->window);
+    if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
+    return TRUE;
+}
+
+}  // namespace
+
+namespace controls_internal {
+
+bool WindowTracksItsControls(const OpaqueControlRef* c)
+{
+    const WindowControls* wc = ControlsOf(c->window, false);
+    return wc && wc->tracksItsControls;
+}
+
+void OnClicked(GtkButton*, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    if (c->kind == kControlKindBevelButton && c->menu) {
+        // The menu of a bevel button pops up below it; its choice is the menu value.
+        Point global{c->bounds.bottom, c->bounds.left};
+        if (c->window) {
+            Rect content{};
+            GetWindowBounds(c->window, kWindowContentRgn, &content);
+            global.v += content.top;
+            global.h += content.left;
+        }
+        int32_t chosen = PopUpMenuSelect(c->menu, static_cast<int16_t>(global.v), static_cast<int16_t>(global.h),
+                                         static_cast<int16_t>(c->menuValue));
+        if (!Live(c)) return;
+        int16_t item = static_cast<int16_t>(chosen & 0xFFFF);
+        if (item > 0) {
+            c->menuValue = static_cast<MenuItemIndex>(item);
+            c->value = item;
+            SendControlHit(c, kControlMenuPart);
+        }
+        return;
+    }
+    if (c->kind == kControlKindBevelButton && (c->behavior & (kControlBehaviorToggles | kControlBehaviorSticky))) return;
+    SendControlHit(c, kControlButtonPart);
+}
+
+void OnToggled(GtkToggleButton* button, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    bool on = gtk_toggle_button_get_active(button);
+    switch (c->kind) {
+    case kControlKindCheckBox: {
+        int32_t v = c->autoToggle ? (c->value == 1 ? 0 : 1) : c->value;
+        if (!c->autoToggle) GtkSyncValue(c);  // the caller decides the new value
+        WidgetValueChanged(c, v, true, kControlCheckBoxPart);
+        return;
+    }
+    case kControlKindRadioButton: {
+        if (!on) return;  // the dummy of its group took the press away
+        bool grouped = c->parent && c->parent->kind == kControlKindRadioGroup;
+        int32_t v = (c->autoToggle || grouped) ? 1 : c->value;
+        if (!(c->autoToggle || grouped)) GtkSyncValue(c);
+        WidgetValueChanged(c, v, true, kControlRadioButtonPart);
+        return;
+    }
+    case kControlKindBevelButton: {
+        int32_t v = (c->behavior & kControlBehaviorSticky) ? 1 : (on ? 1 : 0);
+        WidgetValueChanged(c, v, true, kControlButtonPart);
+        GtkSyncValue(c);
+        return;
+    }
+    case kControlKindTabs:
+        return;
+    default:
+        return;
+    }
+}
+
+void OnTabClicked(GtkButton* button, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    int index = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "quorel-tab"));
+    if (index < 1 || static_cast<size_t>(index) > c->tabEnabled.size() || !c->tabEnabled[index - 1]) {
+        GtkSyncValue(c);
+        return;
+    }
+    WidgetValueChanged(c, index, true, static_cast<ControlPartCode>(index));
+    if (Live(c)) GtkSyncValue(c);
+}
+
+gboolean OnArrowPress(GtkWidget* area, GdkEventButton* ev, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || ev->type != GDK_BUTTON_PRESS || ev->button != 1) return FALSE;
+    if (!IsControlActive(c) || !IsControlEnabled(c)) return TRUE;
+    ControlPartCode part =
+        static_cast<ControlPartCode>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), "quorel-part")));
+    if (c->action) {
+        c->action(c, part);
+        if (!Live(c)) return TRUE;
+    }
+    SendControlHit(c, part);
+    return TRUE;
+}
+
+gboolean OnArrowDraw(GtkWidget* area, cairo_t* cr, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c) return FALSE;
+    int w = gtk_widget_get_allocated_width(area), h = gtk_widget_get_allocated_height(area);
+    bool up = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), "quorel-part")) == kControlUpButtonPart;
+    GtkStyleContext* style = gtk_widget_get_style_context(area);
+    gtk_render_background(style, cr, 0, 0, w, h);
+    cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, up ? 0.5 : -0.5, w - 1, h);
+    cairo_stroke(cr);
+    bool on = IsControlActive(c) && IsControlEnabled(c);
+    cairo_set_source_rgb(cr, on ? 0.15 : 0.6, on ? 0.15 : 0.6, on ? 0.15 : 0.6);
+    double cx = w / 2.0, cy = h / 2.0, s = std::min(w, h) / 3.5;
+    cairo_move_to(cr, cx - s, up ? cy + s / 2 : cy - s / 2);
+    cairo_line_to(cr, cx + s, up ? cy + s / 2 : cy - s / 2);
+    cairo_line_to(cr, cx, up ? cy - s / 2 : cy + s / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    return TRUE;
+}
+
+void OnComboChanged(GtkComboBox* combo, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    int active = gtk_combo_box_get_active(combo);
+    if (active < 0) return;
+    WidgetValueChanged(c, active + 1, true, kControlMenuPart);
+}
+
+gboolean OnRangeChangeValue(GtkRange* range, GtkScrollType scroll, gdouble value, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return FALSE;
+    ControlPartCode part = kControlIndicatorPart;
+    switch (scroll) {
+    case GTK_SCROLL_STEP_BACKWARD:
+    case GTK_SCROLL_STEP_UP:
+    case GTK_SCROLL_STEP_LEFT:
+        part = kControlUpButtonPart;
+        break;
+    case GTK_SCROLL_STEP_FORWARD:
+    case GTK_SCROLL_STEP_DOWN:
+    case GTK_SCROLL_STEP_RIGHT:
+        part = kControlDownButtonPart;
+        break;
+    case GTK_SCROLL_PAGE_BACKWARD:
+    case GTK_SCROLL_PAGE_UP:
+    case GTK_SCROLL_PAGE_LEFT:
+        part = kControlPageUpPart;
+        break;
+    case GTK_SCROLL_PAGE_FORWARD:
+    case GTK_SCROLL_PAGE_DOWN:
+    case GTK_SCROLL_PAGE_RIGHT:
+        part = kControlPageDownPart;
+        break;
+    default:
+        break;
+    }
+    if (c->kind == kControlKindScrollBar && part != kControlIndicatorPart && c->action) {
+        // The arrows and the track belong to the action procedure, which moves the value.
+        c->action(c, part);
+        if (Live(c)) {
+            SendControlTrack(c, part);
+            if (Live(c)) SendControlHit(c, part);
+        }
+        return TRUE;
+    }
+    GtkAdjustment* adj = gtk_range_get_adjustment(range);
+    double upper = gtk_adjustment_get_upper(adj) - gtk_adjustment_get_page_size(adj);
+    int32_t v = static_cast<int32_t>(std::clamp(value, gtk_adjustment_get_lower(adj), upper) + 0.5);
+    c->value = Clamp(c, v);
+    if (c->liveTracking && c->action) {
+        c->action(c, kControlIndicatorPart);
+        if (!Live(c)) return TRUE;
+    }
+    SendControlTrack(c, part);
+    if (!Live(c)) return TRUE;
+    {
+        ControlSyncing s(c);
+        gtk_adjustment_set_value(adj, c->value);
+    }
+    SendControlHit(c, part);
+    return TRUE;
+}
+
+void OnEntryChanged(GtkEditable* editable, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    const char* text = gtk_entry_get_text(GTK_ENTRY(editable));
+    WidgetTextChanged(c, text ? text : "");
+}
+
+void OnInsertText(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing || (!c->keyFilter && !c->singleLine)) return;
+    std::string in(text, length < 0 ? strlen(text) : static_cast<size_t>(length));
+    std::string out = FilterText(c, in);
+    if (!Live(c) || out == in) return;
+    g_signal_stop_emission_by_name(editable, "insert-text");
+    if (out.empty()) return;
+    ControlSyncing s(c);
+    gtk_editable_insert_text(editable, out.data(), static_cast<gint>(out.size()), position);
+    const char* now = gtk_entry_get_text(GTK_ENTRY(editable));
+    WidgetTextChanged(c, now ? now : "");
+}
+
+void OnBufferChanged(GtkTextBuffer* buffer, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    GtkTextIter a, b;
+    gtk_text_buffer_get_bounds(buffer, &a, &b);
+    gchar* text = gtk_text_buffer_get_text(buffer, &a, &b, FALSE);
+    WidgetTextChanged(c, text ? text : "");
+    g_free(text);
+}
+
+void OnBufferInsert(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint length, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing || (!c->keyFilter && !c->singleLine)) return;
+    std::string in(text, length < 0 ? strlen(text) : static_cast<size_t>(length));
+    std::string out = FilterText(c, in);
+    if (!Live(c) || out == in) return;
+    g_signal_stop_emission_by_name(buffer, "insert-text");
+    if (out.empty()) return;
+    ControlSyncing s(c);
+    gtk_text_buffer_insert(buffer, where, out.data(), static_cast<gint>(out.size()));
+}
+
+gboolean OnRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    return c && ev->type == GDK_BUTTON_RELEASE ? PassToTheContent(c, ev) : FALSE;
+}
+
+// A press on a control goes to the control's handlers (then its window's) as 'mous' 1
+// before GTK's own handling; a handler that takes it keeps it from the widget.
+gboolean OnPress(GtkWidget*, GdkEventButton* ev, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c) return FALSE;
+    if (ev->type != GDK_BUTTON_PRESS) return PassToTheContent(c, ev);  // double clicks are timed by the tracker
+    static GdkEventButton* last = nullptr;
+    static guint32 lastTime = 0;
+    if (last == ev && lastTime == ev->time) return FALSE;  // already offered by an inner widget
+    last = ev;
+    lastTime = ev->time;
+    EventRef event = nullptr;
+    if (CreateEvent(nullptr, kEventClassMouse, kEventMouseDown, 0, 0, &event) != noErr) return FALSE;
+    Point global{static_cast<int32_t>(ev->y_root), static_cast<int32_t>(ev->x_root)};
+    WindowRef window = c->window;
+    ControlRef ref = c;
+    uint32_t mods = ClassicModifiersFromGdkState(ev->state);
+    uint16_t button = static_cast<uint16_t>(ev->button == 3 ? kEventMouseButtonSecondary
+                                                            : ev->button == 2 ? kEventMouseButtonTertiary
+                                                                              : kEventMouseButtonPrimary);
+    uint32_t clicks = 1;
+    SetEventParameter(event, kEventParamMouseLocation, typeQDPoint, sizeof global, &global);
+    SetEventParameter(event, kEventParamWindowRef, typeWindowRef, sizeof window, &window);
+    SetEventParameter(event, kEventParamControlRef, typeControlRef, sizeof ref, &ref);
+    SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof mods, &mods);
+    SetEventParameter(event, kEventParamMouseButton, typeMouseButton, sizeof button, &button);
+    SetEventParameter(event, kEventParamClickCount, typeUInt32, sizeof clicks, &clicks);
+    OSStatus status = SendEventToEventTarget(event, GetControlEventTarget(c));
+    ReleaseEvent(event);
+    if (status == noErr) return TRUE;
+    c = ControlFromSignal(data);
+    return c ? PassToTheContent(c, ev) : FALSE;
+}
+
+// Typed text goes to the focused control's handlers as 'text' 2 first.
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c) return FALSE;
+    ClassicKey key;
+    if (!TranslateGdkKey(ev->keyval, ev->state, &key)) return FALSE;
+    if (key.modifiers & cmdKey) return FALSE;  // menu keys belong to the queue
+    std::u16string units;
+    if (key.text[0]) {
+        UTF8ToUTF16(key.text, &units);
+    } else {
+        units.push_back(key.charCode);
+    }
+    EventRef event = nullptr;
+    if (CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &event) != noErr)
+        return FALSE;
+    EventRef raw = nullptr;
+    if (CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw) == noErr) {
+        char mac = static_cast<char>(key.charCode);
+        uint32_t mods = key.modifiers;
+        SetEventParameter(raw, kEventParamKeyMacCharCodes, typeChar, 1, &mac);
+        SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof key.keyCode, &key.keyCode);
+        SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof mods, &mods);
+        SetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+    }
+    SetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, units.size() * sizeof(char16_t),
+                      units.data());
+    OSStatus status = SendEventToEventTarget(event, GetControlEventTarget(c));
+    ReleaseEvent(event);
+    if (raw) ReleaseEvent(raw);
+    return status == noErr;
+}
+
+gboolean OnWellPress(GtkWidget*, GdkEventButton* ev, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || ev->type != GDK_BUTTON_PRESS || ev->button != 1) return FALSE;
+    if (!IsControlActive(c) || !IsControlEnabled(c)) return TRUE;
+    SendControlHit(c, kControlImageWellPart);
+    return TRUE;
+}
+
+gboolean OnContentDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c) return FALSE;
+    int w = gtk_widget_get_allocated_width(widget), h = gtk_widget_get_allocated_height(widget);
+    if (c->kind == kControlKindColorWell) {
+        GtkStyleContext* style = gtk_widget_get_style_context(widget);
+        gtk_render_frame(style, cr, 0, 0, w, h);
+        cairo_rectangle(cr, 3, 3, std::max(0, w - 6), std::max(0, h - 6));
+        cairo_set_source_rgb(cr, c->color.red / 65535.0, c->color.green / 65535.0, c->color.blue / 65535.0);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        return TRUE;
+    }
+    const ControlButtonContentInfo& content = c->content;
+    CGRect rect{{0, 0}, {static_cast<double>(w), static_cast<double>(h)}};
+    switch (content.contentType) {
+    case kControlContentIconRef:
+        if (content.u.iconRef) {
+            CGContextRef ctx = CGContextCreateForCairo(cr, h, true);
+            if (ctx) {
+                IconTransformType transform = c->iconTransform;
+                if (!IsControlActive(c) || !IsControlEnabled(c)) transform |= kTransformDisabled;
+                PlotIconRefInContext(ctx, &rect, c->iconAlignment ? c->iconAlignment : static_cast<IconAlignmentType>(kAlignAbsoluteCenter),
+                                     transform, nullptr, kPlotIconRefNormalFlags, content.u.iconRef);
+                CGContextRelease(ctx);
+            }
+        }
+        break;
+    case kControlContentCIconHandle:
+        if (content.u.cIconHandle) {
+            if (GdkPixbuf* pixbuf = CopyCIconPixbuf(content.u.cIconHandle)) {
+                int pw = gdk_pixbuf_get_width(pixbuf), ph = gdk_pixbuf_get_height(pixbuf);
+                gdk_cairo_set_source_pixbuf(cr, pixbuf, (w - pw) / 2.0, (h - ph) / 2.0);
+                cairo_paint_with_alpha(cr, IsControlActive(c) && IsControlEnabled(c) ? 1.0 : 0.5);
+                g_object_unref(pixbuf);
+            }
+        }
+        break;
+    case kControlContentCGImageRef:
+        if (content.u.imageRef) {
+            CGContextRef ctx = CGContextCreateForCairo(cr, h, true);
+            if (ctx) {
+                CGContextDrawImage(ctx, rect, content.u.imageRef);
+                CGContextRelease(ctx);
+            }
+        }
+        break;
+    case kControlContentPictHandle:
+        if (content.u.picture && *content.u.picture) {
+            cairo_surface_t* s = GetPictureRecordingSurface(content.u.picture);
+            const Rect& f = (*content.u.picture)->picFrame;
+            double fw = std::max(1, f.right - f.left), fh = std::max(1, f.bottom - f.top);
+            if (s) {
+                cairo_save(cr);
+                cairo_scale(cr, w / fw, h / fh);
+                cairo_set_source_surface(cr, s, -f.left, -f.top);
+                cairo_paint(cr);
+                cairo_restore(cr);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+gboolean OnProgressPulse(gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || !c->inner) return G_SOURCE_REMOVE;
+    if (c->indeterminate) gtk_progress_bar_pulse(GTK_PROGRESS_BAR(c->inner));
+    return G_SOURCE_CONTINUE;
+}
+
+void OnClockChanged(GtkEditable* editable, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing) return;
+    const char* text = gtk_entry_get_text(GTK_ENTRY(editable));
+    int a = 0, b = 0, d = 0;
+    if (c->clockType == kControlClockTypeMonthDayYear || c->clockType == kControlClockTypeMonthYear) {
+        if (sscanf(text, "%d-%d-%d", &a, &b, &d) >= 2 && a >= 1 && a <= 32767 && b >= 1 && b <= 12) {
+            c->date[1] = static_cast<int16_t>(a);
+            c->date[2] = static_cast<int16_t>(b);
+            if (d >= 1 && d <= 31) c->date[3] = static_cast<int16_t>(d);
+        }
+    } else if (sscanf(text, "%d:%d:%d", &a, &b, &d) >= 2 && a >= 0 && a < 24 && b >= 0 && b < 60) {
+        c->date[4] = static_cast<int16_t>(a);
+        c->date[5] = static_cast<int16_t>(b);
+        if (d >= 0 && d < 60) c->date[6] = static_cast<int16_t>(d);
+        c->date[10] = static_cast<int16_t>(a > 12 || (a == 12 && (b > 0 || d > 0)));
+    }
+}
+
+}  // namespace controls_internal

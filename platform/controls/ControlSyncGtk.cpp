@@ -1,0 +1,395 @@
+// The GTK side of controls following their model: value, text, title, state, bounds,
+// font, menu and selection go into the widgets (the signals they emit meanwhile are
+// ignored), typed text and its selection come back, and a widget's own minimum size is
+// measured.
+#include "platform/controls/ControlsGtk.h"
+
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+using namespace controls_internal;
+
+namespace controls_internal {
+
+// Shows a bevel button's content area while it has content and its label while it has a
+// title; the content area takes the width when there is no title.
+void SyncBevelChildren(OpaqueControlRef* c, GtkWidget* box)
+{
+    if (!box || !GTK_IS_CONTAINER(box)) return;
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(box));
+    for (GList* l = kids; l; l = l->next) {
+        GtkWidget* kid = GTK_WIDGET(l->data);
+        if (GTK_IS_DRAWING_AREA(kid)) {
+            gtk_widget_set_no_show_all(kid, TRUE);
+            gtk_widget_set_visible(kid, c->content.contentType != kControlNoContent);
+            gtk_widget_set_hexpand(kid, c->title.empty());
+        } else if (GTK_IS_LABEL(kid)) {
+            gtk_widget_set_no_show_all(kid, TRUE);
+            gtk_widget_set_visible(kid, !c->title.empty());
+        }
+    }
+    g_list_free(kids);
+}
+
+std::string ControlClockText(const OpaqueControlRef* c)
+{
+    char buffer[64];
+    switch (c->clockType) {
+    case kControlClockTypeMonthDayYear:
+        snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c->date[1], c->date[2], c->date[3]);
+        break;
+    case kControlClockTypeMonthYear:
+        snprintf(buffer, sizeof buffer, "%04d-%02d", c->date[1], c->date[2]);
+        break;
+    case kControlClockTypeHourMinuteSecond:
+        snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", c->date[4], c->date[5], c->date[6]);
+        break;
+    default:
+        snprintf(buffer, sizeof buffer, "%02d:%02d", c->date[4], c->date[5]);
+        break;
+    }
+    return buffer;
+}
+
+void FillPopupCombo(OpaqueControlRef* c)
+{
+    GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c->inner);
+    ControlSyncing s(c);
+    gtk_combo_box_text_remove_all(combo);
+    if (!c->menu) return;
+    int n = CountMenuItems(c->menu);
+    for (int i = 1; i <= n; ++i) {
+        CFStringRef text = nullptr;
+        std::string t;
+        if (CopyMenuItemTextAsCFString(c->menu, static_cast<MenuItemIndex>(i), &text) == noErr && text) {
+            t = PlatformCFStringUTF8(text);
+            CFRelease(text);
+        }
+        gtk_combo_box_text_append_text(combo, t.c_str());
+    }
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), c->value - 1);
+}
+
+void GtkSyncValue(OpaqueControlRef* c)
+{
+    if (!c->inner) return;
+    ControlSyncing s(c);
+    switch (c->kind) {
+    case kControlKindCheckBox:
+        gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(c->inner), c->value == 2);
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), c->value == 1);
+        break;
+    case kControlKindRadioButton:
+        gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(c->inner), c->value == 2);
+        if (c->value == 1) {
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), TRUE);
+        } else if (auto* dummy = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(c->inner), "quorel-dummy"))) {
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(dummy), TRUE);
+        }
+        break;
+    case kControlKindBevelButton:
+        if (GTK_IS_TOGGLE_BUTTON(c->inner)) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), c->value != 0);
+        break;
+    case kControlKindPopupButton:
+        gtk_combo_box_set_active(GTK_COMBO_BOX(c->inner), c->value >= 1 && c->value <= c->maximum ? c->value - 1 : -1);
+        break;
+    case kControlKindScrollBar:
+    case kControlKindSlider: {
+        GtkAdjustment* adj = gtk_range_get_adjustment(GTK_RANGE(c->inner));
+        double page = c->kind == kControlKindScrollBar ? std::max(0, c->viewSize) : 0;
+        gtk_adjustment_configure(adj, c->value, c->minimum, static_cast<double>(c->maximum) + page, 1,
+                                 std::max(1.0, page), page);
+        break;
+    }
+    case kControlKindProgressBar:
+        if (!c->indeterminate) {
+            double range = static_cast<double>(c->maximum) - c->minimum;
+            gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(c->inner),
+                                          range > 0 ? (static_cast<double>(c->value) - c->minimum) / range : 0);
+        }
+        break;
+    case kControlKindTabs: {
+        GList* kids = gtk_container_get_children(GTK_CONTAINER(c->inner));
+        int i = 1;
+        for (GList* l = kids; l; l = l->next, ++i)
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(l->data), i == c->value);
+        g_list_free(kids);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GtkSyncText(OpaqueControlRef* c)
+{
+    if (!c->inner) return;
+    ControlSyncing s(c);
+    switch (c->kind) {
+    case kControlKindStaticText:
+        gtk_label_set_text(GTK_LABEL(c->inner), c->text.c_str());
+        break;
+    case kControlKindEditText:
+    case kControlKindEditUnicodeText:
+        gtk_entry_set_text(GTK_ENTRY(c->inner), c->text.c_str());
+        break;
+    case kControlKindHITextView:
+        gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->inner)), c->text.c_str(), -1);
+        break;
+    case kControlKindClock:
+        gtk_entry_set_text(GTK_ENTRY(c->inner), ControlClockText(c).c_str());
+        break;
+    default:
+        break;
+    }
+}
+
+void GtkSyncTitle(OpaqueControlRef* c)
+{
+    if (!c->inner) return;
+    ControlSyncing s(c);
+    switch (c->kind) {
+    case kControlKindPushButton:
+    case kControlKindCheckBox:
+    case kControlKindRadioButton:
+        gtk_button_set_label(GTK_BUTTON(c->inner), c->title.c_str());
+        break;
+    case kControlKindPrimaryGroupBox:
+    case kControlKindSecondaryGroupBox:
+        gtk_frame_set_label(GTK_FRAME(c->inner), c->title.empty() ? nullptr : c->title.c_str());
+        break;
+    case kControlKindTabs: {
+        GList* kids = gtk_container_get_children(GTK_CONTAINER(c->inner));
+        size_t i = 0;
+        for (GList* l = kids; l && i < c->tabNames.size(); l = l->next, ++i) {
+            gtk_button_set_label(GTK_BUTTON(l->data), c->tabNames[i].c_str());
+            gtk_widget_set_sensitive(GTK_WIDGET(l->data), c->tabEnabled[i]);
+        }
+        g_list_free(kids);
+        break;
+    }
+    case kControlKindBevelButton: {
+        GtkWidget* box = gtk_bin_get_child(GTK_BIN(c->inner));
+        SyncBevelChildren(c, box);
+        GList* kids = box ? gtk_container_get_children(GTK_CONTAINER(box)) : nullptr;
+        for (GList* l = kids; l; l = l->next) {
+            if (!GTK_IS_LABEL(l->data)) continue;
+            gtk_label_set_text(GTK_LABEL(l->data), c->title.c_str());
+            float x = c->textAlign == kControlBevelButtonAlignTextFlushLeft    ? 0.0f
+                      : c->textAlign == kControlBevelButtonAlignTextFlushRight ? 1.0f
+                                                                               : 0.5f;
+            gtk_label_set_xalign(GTK_LABEL(l->data), x);
+        }
+        g_list_free(kids);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GtkSyncState(OpaqueControlRef* c)
+{
+    if (!c->widget) return;
+    ControlSyncing s(c);
+    bool visible = IsControlVisible(c);
+    gtk_widget_set_visible(c->widget, visible);
+    gtk_widget_set_sensitive(c->widget, IsControlActive(c) && IsControlEnabled(c));
+    if (c->kind == kControlKindPushButton && c->inner) {
+        GtkStyleContext* style = gtk_widget_get_style_context(c->inner);
+        if (c->isDefault) gtk_style_context_add_class(style, "default");
+        else gtk_style_context_remove_class(style, "default");
+        if (c->hilite > 0 && c->hilite < kControlDisabledPart) gtk_style_context_add_class(style, "quorel-pressed");
+        else gtk_style_context_remove_class(style, "quorel-pressed");
+    }
+    if (IsEditKind(c->kind) && c->inner) {
+        if (GTK_IS_ENTRY(c->inner)) gtk_editable_set_editable(GTK_EDITABLE(c->inner), !c->locked);
+        if (GTK_IS_TEXT_VIEW(c->inner)) gtk_text_view_set_editable(GTK_TEXT_VIEW(c->inner), !c->locked);
+    }
+}
+
+// Edit fields and clocks keep their frame outside the rectangle, 3 pixels each side.
+int FrameOutset(const OpaqueControlRef* c)
+{
+    return c->kind == kControlKindEditText || c->kind == kControlKindEditUnicodeText || c->kind == kControlKindClock
+               ? 3
+               : 0;
+}
+
+void GtkSyncBounds(OpaqueControlRef* c)
+{
+    if (!c->widget) return;
+    GtkWidget* parent = gtk_widget_get_parent(c->widget);
+    if (!parent || !GTK_IS_FIXED(parent)) return;
+    int o = FrameOutset(c);
+    gtk_fixed_move(GTK_FIXED(parent), c->widget, c->bounds.left - o, c->bounds.top - o);
+    gtk_widget_set_size_request(c->widget, ControlWidth(c) + 2 * o, ControlHeight(c) + 2 * o);
+}
+
+void GtkSyncFont(OpaqueControlRef* c)
+{
+    if (!c->widget) return;
+    GtkWidget* target = c->inner ? c->inner : c->widget;
+    GtkStyleContext* style = gtk_widget_get_style_context(c->widget);
+    gtk_style_context_remove_class(style, "quorel-small");
+    gtk_style_context_remove_class(style, "quorel-mini");
+    if (c->size == kControlSizeSmall) gtk_style_context_add_class(style, "quorel-small");
+    if (c->size == kControlSizeMini) gtk_style_context_add_class(style, "quorel-mini");
+    const ControlFontStyleRec& f = c->font;
+    if (!(f.flags & (kControlUseFontMask | kControlUseSizeMask | kControlUseFaceMask | kControlUseThemeFontIDMask |
+                     kControlUseForeColorMask | kControlUseJustMask)))
+        return;
+    // The font style becomes Pango attributes at 72 dpi: a point is a pixel.
+    PangoFontDescription* desc = pango_font_description_new();
+    std::string family;
+    int size = 0;
+    Style face = 0;
+    if (f.flags & kControlUseThemeFontIDMask) {
+        Str255 name;
+        int16_t themeSize = 0;
+        if (GetThemeFont(static_cast<ThemeFontID>(f.font), 0, name, &themeSize, &face) == noErr) {
+            family.assign(reinterpret_cast<const char*>(name + 1), name[0]);
+            size = themeSize;
+        }
+    } else if (f.flags & kControlUseFontMask) {
+        Str255 name;
+        GetFontName(f.font, name);
+        family.assign(reinterpret_cast<const char*>(name + 1), name[0]);
+    }
+    if (f.flags & kControlUseSizeMask) size = (f.flags & kControlAddFontSizeMask) ? size + f.size : f.size;
+    if (f.flags & kControlUseFaceMask) face = f.style;
+    if (!family.empty()) pango_font_description_set_family(desc, family.c_str());
+    if (size > 0) pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+    if (face & 1) pango_font_description_set_weight(desc, PANGO_WEIGHT_BOLD);
+    if (face & 2) pango_font_description_set_style(desc, PANGO_STYLE_ITALIC);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_override_font(target, desc);
+    if (GTK_IS_BIN(target) && gtk_bin_get_child(GTK_BIN(target))) gtk_widget_override_font(gtk_bin_get_child(GTK_BIN(target)), desc);
+    if (f.flags & kControlUseForeColorMask) {
+        GdkRGBA rgba{f.foreColor.red / 65535.0, f.foreColor.green / 65535.0, f.foreColor.blue / 65535.0, 1.0};
+        gtk_widget_override_color(target, GTK_STATE_FLAG_NORMAL, &rgba);
+    }
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    pango_font_description_free(desc);
+    if ((f.flags & kControlUseJustMask) && GTK_IS_LABEL(target)) {
+        float x = f.just == teCenter ? 0.5f : f.just == teFlushRight ? 1.0f : 0.0f;
+        gtk_label_set_xalign(GTK_LABEL(target), x);
+        gtk_label_set_justify(GTK_LABEL(target), f.just == teCenter ? GTK_JUSTIFY_CENTER
+                                                 : f.just == teFlushRight ? GTK_JUSTIFY_RIGHT
+                                                                          : GTK_JUSTIFY_LEFT);
+    }
+    if ((f.flags & kControlUseJustMask) && GTK_IS_ENTRY(target)) {
+        gtk_entry_set_alignment(GTK_ENTRY(target), f.just == teCenter ? 0.5f : f.just == teFlushRight ? 1.0f : 0.0f);
+    }
+}
+
+void GtkSyncMenu(OpaqueControlRef* c)
+{
+    if (!c->inner) return;
+    if (c->kind == kControlKindPopupButton) FillPopupCombo(c);
+}
+
+void GtkSyncSelection(OpaqueControlRef* c)
+{
+    if (!c->inner) return;
+    ControlSyncing s(c);
+    if (GTK_IS_ENTRY(c->inner)) {
+        // GTK counts characters.
+        glong a = g_utf8_strlen(c->text.c_str(), static_cast<gssize>(std::min(c->selStart, c->text.size())));
+        glong b = g_utf8_strlen(c->text.c_str(), static_cast<gssize>(std::min(c->selEnd, c->text.size())));
+        gtk_editable_select_region(GTK_EDITABLE(c->inner), static_cast<gint>(a), static_cast<gint>(b));
+    } else if (GTK_IS_TEXT_VIEW(c->inner)) {
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->inner));
+        glong a = g_utf8_strlen(c->text.c_str(), static_cast<gssize>(std::min(c->selStart, c->text.size())));
+        glong b = g_utf8_strlen(c->text.c_str(), static_cast<gssize>(std::min(c->selEnd, c->text.size())));
+        GtkTextIter ia, ib;
+        gtk_text_buffer_get_iter_at_offset(buffer, &ia, static_cast<gint>(a));
+        gtk_text_buffer_get_iter_at_offset(buffer, &ib, static_cast<gint>(b));
+        gtk_text_buffer_select_range(buffer, &ib, &ia);
+    }
+}
+
+void GtkPullText(OpaqueControlRef* c)
+{
+    if (!c->inner) return;
+    auto toBytes = [&](gint chars) -> size_t {
+        const char* start = c->text.c_str();
+        glong total = g_utf8_strlen(start, static_cast<gssize>(c->text.size()));
+        if (chars >= total) return c->text.size();
+        return static_cast<size_t>(g_utf8_offset_to_pointer(start, std::max(0, chars)) - start);
+    };
+    if (GTK_IS_ENTRY(c->inner) && IsEditKind(c->kind)) {
+        const char* text = gtk_entry_get_text(GTK_ENTRY(c->inner));
+        c->text = text ? text : "";
+        gint a = 0, b = 0;
+        if (gtk_editable_get_selection_bounds(GTK_EDITABLE(c->inner), &a, &b)) {
+            c->selStart = toBytes(std::min(a, b));
+            c->selEnd = toBytes(std::max(a, b));
+        } else {
+            c->selStart = c->selEnd = toBytes(gtk_editable_get_position(GTK_EDITABLE(c->inner)));
+        }
+    } else if (GTK_IS_TEXT_VIEW(c->inner)) {
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->inner));
+        GtkTextIter a, b;
+        gtk_text_buffer_get_bounds(buffer, &a, &b);
+        gchar* text = gtk_text_buffer_get_text(buffer, &a, &b, FALSE);
+        c->text = text ? text : "";
+        g_free(text);
+        gtk_text_buffer_get_selection_bounds(buffer, &a, &b);
+        c->selStart = toBytes(gtk_text_iter_get_offset(&a));
+        c->selEnd = toBytes(gtk_text_iter_get_offset(&b));
+    }
+}
+
+void GtkSetFocus(OpaqueControlRef* c)
+{
+    if (!c || !c->inner) return;
+    ControlSyncing s(c);
+    gtk_widget_grab_focus(c->inner);
+    GtkSyncSelection(c);
+}
+
+void GtkRedraw(OpaqueControlRef* c)
+{
+    if (c->kind == kControlKindUserPane) {
+        // User panes draw into the window's port, as the caller's procedure expects.
+        if (!c->drawProc || !c->window) return;
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetWindowPort(c->window));
+        c->drawProc(c, kControlNoPart);
+        SetPort(saved);
+        return;
+    }
+    if (c->kind == kControlKindBevelButton && c->inner) SyncBevelChildren(c, gtk_bin_get_child(GTK_BIN(c->inner)));
+    if (c->widget) gtk_widget_queue_draw(c->widget);
+}
+
+bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline)
+{
+    if (!c->widget) return false;
+    GtkRequisition minimum{0, 0};
+    // The size the widget needs, without the size request we set from the rectangle.
+    int rw = 0, rh = 0;
+    gtk_widget_get_size_request(c->widget, &rw, &rh);
+    gtk_widget_set_size_request(c->widget, -1, -1);
+    gtk_widget_get_preferred_size(c->widget, &minimum, nullptr);
+    gtk_widget_set_size_request(c->widget, rw, rh);
+    int o = FrameOutset(c);
+    *width = std::max(0, minimum.width - 2 * o);
+    *height = std::max(0, minimum.height - 2 * o);
+    *baseline = 0;
+    if (c->kind == kControlKindStaticText && c->inner) {
+        // A wrapping label needs its height at the control's width.
+        int mh = 0, nh = 0;
+        gtk_widget_get_preferred_height_for_width(c->inner, ControlWidth(c), &mh, &nh);
+        *height = mh;
+        *width = std::min(*width, ControlWidth(c));
+    }
+    return true;
+}
+
+}  // namespace controls_internal

@@ -1,0 +1,272 @@
+// Raster stamps: a recurring small shape on an image surface rendered once and composited
+// at each place it recurs (see DrawInternal.h). In order, a paint:
+//   1. takes only what a stamp reproduces: an OVER paint of a plain fill or stroke, small
+//      and simple, onto a 32-bit image (or a group on one) whose device offset is whole;
+//   2. keys the shape by its style and its outline relative to the whole pixel at its first
+//      point (1/256-pixel steps), so the key keeps its place within the pixel;
+//   3. reads the clip once per clip serial as whole-pixel rectangles (any other clip: no
+//      stamp), and drops a shape that lies wholly outside it;
+//   4. renders a new key's stamp from the shape itself, unclipped, with Cairo;
+//   5. composites the stamp over the target inside each clip rectangle, with the rounding
+//      Cairo's own OVER composite uses.
+#include "platform/draw/DrawInternal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace draw_internal {
+
+struct RasterStamps::Image {
+    cairo_surface_t* surface = nullptr;
+    int dx = 0, dy = 0;  // the stamp's top left, in pixels from the shape's key pixel
+    int width = 0, height = 0;
+    ~Image() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+namespace {
+
+// Past these a shape is rarely a repeated marker: it stays a path.
+constexpr double kMaxRasterStampSide = 64;
+constexpr size_t kMaxRasterStampOps = 96;
+constexpr size_t kMaxRasterClipRects = 256;
+// Bounds on the table (a page of endless different small shapes starts it afresh).
+constexpr size_t kMaxRasterStamps = 4096;
+constexpr size_t kMaxRasterStampBytes = 16u << 20;
+constexpr double kRasterKeyScale = 256;
+
+template <typename T> void AppendRasterKey(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// a × b / 255, rounded as Cairo's pixel library rounds it.
+inline uint32_t MulUn8(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 0x80;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t OverPixel(uint32_t s, uint32_t d) {
+    const uint32_t sa = s >> 24;
+    if (sa == 255) return s;
+    const uint32_t ia = 255 - sa;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t v = ((s >> shift) & 0xff) + MulUn8((d >> shift) & 0xff, ia);
+        out |= std::min<uint32_t>(v, 255) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+RasterStamps::~RasterStamps() { Forget(); }
+
+void RasterStamps::Forget() {
+    for (auto& entry : stamps_) delete entry.second;
+    stamps_.clear();
+    bytes_ = 0;
+    last_ = nullptr;
+}
+
+bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial) {
+    // The serial changes with every clip our own calls set, and whenever the Cairo context
+    // is handed out for drawing directly.
+    const void* target = cairo_get_group_target(cr);
+    if (serial == clipSerial_ && target == clipTarget_) return clipUsable_;
+    clipSerial_ = serial;
+    clipTarget_ = target;
+    clip_.clear();
+    clipUsable_ = false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    if (list->status == CAIRO_STATUS_SUCCESS && (size_t)list->num_rectangles <= kMaxRasterClipRects) {
+        clipUsable_ = true;
+        for (int i = 0; i < list->num_rectangles && clipUsable_; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            const double x1 = r.x + r.width, y1 = r.y + r.height;
+            if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+                std::fabs(r.x) > kSafeCoordinate || std::fabs(r.y) > kSafeCoordinate || std::fabs(x1) > kSafeCoordinate ||
+                std::fabs(y1) > kSafeCoordinate) {
+                clipUsable_ = false;
+                break;
+            }
+            if (r.width > 0 && r.height > 0) clip_.push_back({(int)r.x, (int)r.y, (int)r.width, (int)r.height});
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!clipUsable_) clip_.clear();
+    return clipUsable_;
+}
+
+bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape) {
+    // 1. What a stamp reproduces.
+    if (style.op != CAIRO_OPERATOR_OVER || style.operation < 1 || style.operation > 3 || shape.ops.empty() ||
+        shape.ops.size() > kMaxRasterStampOps)
+        return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY) || std::fabs(offsetX) > kSafeCoordinate ||
+        std::fabs(offsetY) > kSafeCoordinate)
+        return false;
+    double x0, y0, x1, y1;
+    if (!shape.Bounds(&x0, &y0, &x1, &y1) || !(x1 - x0 <= kMaxRasterStampSide && y1 - y0 <= kMaxRasterStampSide)) return false;
+    if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
+
+    // 2. The key. A shape that repeats the last one exactly, relative to its key pixel and in
+    //    the same style (a run of one marker), takes the last stamp without it.
+    const PathPoint first = shape.ops.front().p[0];
+    const double keyX = std::floor(first.x), keyY = std::floor(first.y);
+    Image* image = nullptr;
+    if (last_ && shape.ops.size() == lastOps_.size() && style.SameAs(lastStyle_)) {
+        bool same = true;
+        for (size_t i = 0; i < shape.ops.size() && same; ++i) {
+            const PathOp &a = shape.ops[i], &b = lastOps_[i];
+            same = a.kind == b.kind;
+            const int n = a.kind == PathOp::Curve ? 3 : a.kind == PathOp::Close ? 0 : 1;
+            for (int k = 0; k < n && same; ++k) same = a.p[k].x - keyX == b.p[k].x && a.p[k].y - keyY == b.p[k].y;
+        }
+        if (same) image = last_;
+    }
+    if (!image) {
+        key_.clear();
+        AppendRasterKey(key_, (uint8_t)style.operation);
+        AppendRasterKey(key_, (uint8_t)style.antialias);
+        if (style.operation & 1) {
+            AppendRasterKey(key_, (uint8_t)style.fillRule);
+            AppendRasterKey(key_, style.fill);
+        }
+        if (style.operation & 2) {
+            AppendRasterKey(key_, style.stroke);
+            AppendRasterKey(key_, style.lineWidth);
+            AppendRasterKey(key_, (uint8_t)style.cap);
+            AppendRasterKey(key_, (uint8_t)style.join);
+            AppendRasterKey(key_, style.miterLimit);
+            AppendRasterKey(key_, style.dashOffset);
+            AppendRasterKey(key_, (uint32_t)style.dash.size());
+            for (double d : style.dash) AppendRasterKey(key_, d);
+            // The pen's shape follows the linear part of the stroke transform only.
+            const double linear[4] = {style.matrix.xx, style.matrix.yx, style.matrix.xy, style.matrix.yy};
+            AppendRasterKey(key_, linear);
+        }
+        for (const PathOp& op : shape.ops) {
+            key_.push_back((char)op.kind);
+            const int n = op.kind == PathOp::Curve ? 3 : op.kind == PathOp::Close ? 0 : 1;
+            for (int i = 0; i < n; ++i) {
+                const int32_t q[2] = {(int32_t)std::lround((op.p[i].x - keyX) * kRasterKeyScale),
+                                      (int32_t)std::lround((op.p[i].y - keyY) * kRasterKeyScale)};
+                AppendRasterKey(key_, q);
+            }
+        }
+    }
+
+    // 3. The clip, and shapes wholly outside it.
+    if (!UpdateClip(cr, style.clipSerial)) return false;
+    if (!image) {
+        auto found = stamps_.find(key_);
+        if (found != stamps_.end()) image = found->second;
+    }
+    int left, top, width, height;
+    if (image) {
+        left = (int)keyX + image->dx;
+        top = (int)keyY + image->dy;
+        width = image->width;
+        height = image->height;
+    } else {
+        // Room for the stroke's half width, its joins and caps, and the anti-aliasing.
+        double grow = 1;
+        if (style.operation & 2) {
+            const double sx = std::hypot(style.matrix.xx, style.matrix.yx), sy = std::hypot(style.matrix.xy, style.matrix.yy);
+            const double pen = style.lineWidth * std::max(sx, sy);
+            grow += pen / 2 * (style.join == CAIRO_LINE_JOIN_MITER ? std::max(1.0, style.miterLimit) : 1.0) +
+                    (style.cap == CAIRO_LINE_CAP_SQUARE ? pen : 0);
+        }
+        if (!(grow <= kMaxRasterStampSide)) return false;
+        left = (int)std::floor(x0 - grow);
+        top = (int)std::floor(y0 - grow);
+        width = (int)std::ceil(x1 + grow) - left;
+        height = (int)std::ceil(y1 + grow) - top;
+    }
+    // The clip is in device space; the target's pixels are device space moved by its offset.
+    bool visible = false;
+    for (const cairo_rectangle_int_t& r : clip_)
+        if (left < r.x + r.width && r.x < left + width && top < r.y + r.height && r.y < top + height) {
+            visible = true;
+            break;
+        }
+    if (!visible) return true;  // nothing of it would show
+
+    // 4. A new key's stamp.
+    if (!image) {
+        const size_t bytes = (size_t)width * (size_t)height * 4 + key_.size();
+        if (stamps_.size() >= kMaxRasterStamps || bytes_ + bytes > kMaxRasterStampBytes) Forget();
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        DevicePath moved = shape;
+        for (PathOp& op : moved.ops)
+            for (PathPoint& p : op.p) {
+                p.x -= left;
+                p.y -= top;
+            }
+        cairo_t* scr = cairo_create(surface);
+        PaintWithStyle(scr, style, moved);
+        cairo_destroy(scr);
+        cairo_surface_flush(surface);
+        image = new Image;
+        image->surface = surface;
+        image->dx = left - (int)keyX;
+        image->dy = top - (int)keyY;
+        image->width = width;
+        image->height = height;
+        stamps_.emplace(key_, image);
+        bytes_ += bytes;
+    }
+    if (image != last_) {
+        last_ = image;
+        lastStyle_ = style;
+        lastOps_ = shape.ops;
+        for (PathOp& op : lastOps_)
+            for (PathPoint& p : op.p) {
+                p.x -= keyX;
+                p.y -= keyY;
+            }
+    }
+
+    // 5. The composite, inside each clip rectangle and the target.
+    const int targetWidth = cairo_image_surface_get_width(target), targetHeight = cairo_image_surface_get_height(target);
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const unsigned char* stampData = cairo_image_surface_get_data(image->surface);
+    const int stampStride = cairo_image_surface_get_stride(image->surface);
+    if (!data || !stampData) return false;
+    const uint32_t opaqueBits = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0;
+    const int ox = (int)offsetX, oy = (int)offsetY;
+    for (const cairo_rectangle_int_t& r : clip_) {
+        const int ax = std::max({left, r.x, -ox}), bx = std::min({left + width, r.x + r.width, targetWidth - ox});
+        const int ay = std::max({top, r.y, -oy}), by = std::min({top + height, r.y + r.height, targetHeight - oy});
+        for (int y = ay; y < by; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * stride);
+            const auto* from = reinterpret_cast<const uint32_t*>(stampData + (size_t)(y - top) * stampStride);
+            for (int x = ax; x < bx; ++x) {
+                const uint32_t s = from[x - left];
+                if (s) row[x + ox] = OverPixel(s, row[x + ox] | opaqueBits);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    return true;
+}
+
+}  // namespace draw_internal
