@@ -7,6 +7,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/distribution/BoxFigures.h"
 #include "foundation/collections/HitLists.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/testing/TestFixtures.h"
@@ -225,6 +226,18 @@ TEST_F(BoxWhiskerChartTest, DiamondsSpanTheirIntervalsAndTheLegendFollowsTheForm
     Choose(9, 1, 1, {0, 0, 0, 0}, {0, 1});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+
+    // Without the data points the Y axis still holds every diamond: a's own spread is small
+    // (3 standard errors reach 0.88) but the pooled deviation takes its diamond below −6.
+    Choose(13, 1, 1, {0, 0, 0, 0}, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("box-whisker-diamonds-without-points.png");
+    ASSERT_EQ(BoxDiamondOf(3, 5, sp, t_PercentPointApproximation(0.025, 7), &d), 1);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    AxisPropertyItem* y = viewer->drawing.currentAxis->GetLeftYAxis();
+    EXPECT_LE(y->GetMin(), std::min(d.top, d.bottom));
+    EXPECT_GE(y->GetMax(), 25 + 3 * std::sqrt(500.0 / 3) / 2) << "b's 3 standard errors";
+    EXPECT_NE(At(1.5, std::min(d.top, d.bottom) + 0.5), kBoxWhite) << "a's diamond near its bottom";
 }
 
 // "Whisk:" 3 draws a value beyond the fences as an outlier marker and keeps it inside the
