@@ -240,6 +240,27 @@ TEST_F(BoxWhiskerChartTest, DiamondsSpanTheirIntervalsAndTheLegendFollowsTheForm
     EXPECT_NE(At(1.5, std::min(d.top, d.bottom) + 0.5), kBoxWhite) << "a's diamond near its bottom";
 }
 
+// Columns of one value each leave N − k = 0: no diamond is drawn (nothing of infinite
+// size either) and the chart still draws.
+TEST_F(BoxWhiskerChartTest, DiamondsOfSingleValuesAreLeftOut)
+{
+    HeadlessWorksheet lone("Lone", {HeadlessColumn{"x", kBXSubNumbers, {"7", ""}}, HeadlessColumn{"y", kBXSubNumbers, {"", "9"}}});
+    int made = 0;
+    BXGraphicsViewerWindow* single = MakeHeadlessViewerOfSize({&lone}, &made, 900, 800);
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(SetChartTypeThroughGridCell(single, 7, 5), 1);
+    std::swap(viewer, single);
+    Choose(13, 1, 1, {0, 0, 0, 0}, {0, 1});
+    EXPECT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("box-whisker-single-values.png");
+    ASSERT_NE(viewer->GetGraphicsPort(), nullptr);
+    // The range runs from x's value to y's; inside it a diamond would cover the centres.
+    EXPECT_EQ(At(1.5, 7.5), kBoxWhite) << "no diamond above x's mean";
+    EXPECT_EQ(At(2.5, 8.5), kBoxWhite) << "no diamond below y's mean";
+    std::swap(viewer, single);
+    delete single;
+}
+
 // "Whisk:" 3 draws a value beyond the fences as an outlier marker and keeps it inside the
 // Y range; the whisker stops at the fence.
 TEST_F(BoxWhiskerChartTest, OutliersBeyondTheFencesAreMarkedInsideTheRange)
