@@ -2,6 +2,8 @@
 
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/anova/OneWayAnova.h"
+#include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
@@ -94,11 +96,38 @@ int BoxPercentileOutline(const double* values, const int32_t* index, int32_t m, 
 
 int BoxDiamondOf(double mean, long n, double pooledSD, double t, BoxDiamond* out)
 {
-    if (!out || n <= 0 || !std::isfinite(mean) || !std::isfinite(pooledSD) || !std::isfinite(t)) return 0;
+    if (!out || n <= 0 || !std::isfinite(mean) || !std::isfinite(pooledSD) || !std::isfinite(t) ||
+        pooledSD == UNDEFINED_VALUE || t == UNDEFINED_VALUE)
+        return 0;
     const double e = pooledSD / std::sqrt(static_cast<double>(n));
-    out->top = mean + t * e;
-    out->bottom = mean - t * e;
-    out->overlap = t * e * std::sqrt(2.0) / 2;
+    const double half = t * e;
+    if (!std::isfinite(mean + half) || !std::isfinite(mean - half)) return 0;
+    out->top = mean + half;
+    out->bottom = mean - half;
+    out->overlap = half * std::sqrt(2.0) / 2;
+    return 1;
+}
+
+int BoxDiamondSpread(double** values, long k, long rows, const std::vector<long>& counts, double* pooledSD,
+                     double* t)
+{
+    if (pooledSD) *pooledSD = UNDEFINED_VALUE;
+    if (t) *t = UNDEFINED_VALUE;
+    if (!values || k <= 0 || counts.size() < static_cast<size_t>(k)) return 0;
+    long total = 0;
+    std::vector<int32_t> defined;
+    for (long i = 0; i < k; i++) {
+        total += std::max(counts[static_cast<size_t>(i)], 0L);
+        defined.push_back(static_cast<int32_t>(std::max(counts[static_cast<size_t>(i)], 0L)));
+    }
+    double pooled = UNDEFINED_VALUE;
+    if (total - k < 1 || !Get_RootMeanSquareError(values, k, rows, defined.data(), &pooled) ||
+        !std::isfinite(pooled) || pooled == UNDEFINED_VALUE)
+        return 0;
+    const double quantile = t_PercentPointApproximation(0.025, total - k);
+    if (!std::isfinite(quantile) || quantile == UNDEFINED_VALUE) return 0;
+    if (pooledSD) *pooledSD = pooled;
+    if (t) *t = quantile;
     return 1;
 }
 
@@ -134,7 +163,7 @@ int BoxErrorHalfLength(int add, double standardError, double standardDeviation, 
 }
 
 int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
-                   double errorFactor, double* low, double* high)
+                   double errorFactor, double* low, double* high, double pooledSD, double t)
 {
     double lo = UNDEFINED_VALUE, hi = -UNDEFINED_VALUE;
     auto widen = [&](double a, double b) {
@@ -193,9 +222,19 @@ int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int w
     } else if (form == 11) {
         double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
         for (const BoxColumnSummary& c : columns) {
-            if (c.m <= 1) continue;
-            a = std::min(a, c.mean - 3 * c.standardError);
-            b = std::max(b, c.mean + 3 * c.standardError);
+            if (c.m <= 0) continue;
+            if (c.m == 1) {
+                a = std::min(a, c.mean);
+                b = std::max(b, c.mean);
+            } else {
+                a = std::min(a, c.mean - 3 * c.standardError);
+                b = std::max(b, c.mean + 3 * c.standardError);
+            }
+            BoxDiamond diamond;
+            if (BoxDiamondOf(c.mean, c.m, pooledSD, t, &diamond)) {
+                a = std::min(a, std::min(diamond.bottom, diamond.top));
+                b = std::max(b, std::max(diamond.bottom, diamond.top));
+            }
         }
         if (a <= b) {
             if (dataPoints) {

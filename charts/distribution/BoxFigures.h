@@ -10,6 +10,8 @@
 // `Quantile` over an ascending index (the mean of the order statistics at ⌊m·f/h⌋ and
 // m − ⌊(h − f)·m/h⌋ − 1). Answers that cannot be formed are the undefined value, and a
 // function answers 0 when its result is unusable (the caller draws nothing for it).
+#include "foundation/numeric/UndefinedValue.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +63,13 @@ struct BoxDiamond {
 };
 int BoxDiamondOf(double mean, long n, double pooledSD, double t, BoxDiamond* out);
 
+// What the diamonds of k columns share: the pooled within-column standard deviation over
+// the columns' first `counts[i]` values of `values[i]` and the upper 2.5 % point of t with
+// N − k degrees of freedom (N the sum of the counts), so every diamond is a 95 % interval.
+// 0, with both left undefined, when N − k is below 1 or the deviation cannot be had.
+int BoxDiamondSpread(double** values, long k, long rows, const std::vector<long>& counts, double* pooledSD,
+                     double* t);
+
 // The half length of a mean's error bar by "Add:" value: 2 the standard error, 3 the
 // standard deviation, 4 to 7 the two-tailed t at 90, 95, 97.5 and 99 % with n − 1 degrees
 // of freedom times the standard error. 0 for any other value, and for the t forms with
@@ -99,10 +108,14 @@ std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, lo
 // the values 2, 4 and 6 narrow it to the first column's ends before the other columns
 // widen it), mean ± factor × the error half length of "Add:" (forms 3 and 7; no t half
 // length for a single value, which adds only its mean), the maxima, minima or medians
-// (forms 4 to 6 and 8 to 10), with zero taken in by the bars (3 to 6), and mean ± 3
-// standard errors of the columns with more than one value for the diamonds (11; widening
-// the data range with `dataPoints` on, else replacing it). Answers 0 when a column without
+// (forms 4 to 6 and 8 to 10), with zero taken in by the bars (3 to 6), and for the
+// diamonds (11) mean ± 3 standard errors of the columns with more than one value, the mean
+// of a column with one, and each diamond's own top and bottom from `pooledSD` and `t`
+// (BoxDiamondSpread), so no diamond runs out of the frame where the pooled deviation is
+// wider than a column's own (widening the data range with `dataPoints` on, else replacing
+// it). Answers 0 when a column without
 // values stopped a scan that needs every column (the caller reports failed statistics);
 // the range found so far stands. Columns without values add nothing to the data range.
 int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
-                   double errorFactor, double* low, double* high);
+                   double errorFactor, double* low, double* high, double pooledSD = UNDEFINED_VALUE,
+                   double t = UNDEFINED_VALUE);

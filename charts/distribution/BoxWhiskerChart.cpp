@@ -33,8 +33,6 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
-#include "numerics/anova/OneWayAnova.h"
-#include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 #include "numerics/stats/SampleSummaries.h"
 
@@ -201,15 +199,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
         double pooled = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
         long total = 0;
         for (long c : counts) total += c;
-        if (form == 11) {
-            std::vector<int32_t> defined;
-            for (long c : counts) defined.push_back(static_cast<int32_t>(c));
-            if (total - k >= 1 && Get_RootMeanSquareError(values, k, n, defined.data(), &pooled) &&
-                BoxChartValueIsDefined(pooled))
-                t = t_PercentPointApproximation(0.025, total - k);
-            else
-                pooled = UNDEFINED_VALUE;
-        }
+        if (form == 11) BoxDiamondSpread(values, k, n, counts, &pooled, &t);
         auto formValue = [&](const BoxColumnSummary& s, int f) {
             switch (f) {
             case 3:

@@ -110,9 +110,16 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         columns.push_back(c.summary);
     const int type = v->GetPallettesPopupMenuValue(0);
     const int form = BoxChartFormOfType(type);
+    // The diamonds are sized by the pooled deviation, which the range must hold as well.
+    double pooled = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
+    if (form == 11) {
+        std::vector<long> counts;
+        for (const BoxColumnSummary& c : columns) counts.push_back(c.m);
+        BoxDiamondSpread(arrays, k, n, counts, &pooled, &t);
+    }
     double low = 0, high = 1;
     if (!BoxChartYRange(columns, form, v->GetPallettesPopupMenuValue(1), v->GetPallettesPopupMenuValue(2),
-                        v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high))
+                        v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high, pooled, t))
         failed = true;
     // 8. and 9. Rounded Y, one X unit per column.
     double yMin = low, yMax = high, yStep = 0;

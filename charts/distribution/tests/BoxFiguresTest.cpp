@@ -147,6 +147,19 @@ TEST(BoxFiguresTest, DiamondsAndErrorBarsNeedTheirDegreesOfFreedom)
     EXPECT_EQ(BoxDiamondOf(10, 0, 2, 3, &d), 0);
     EXPECT_EQ(BoxDiamondOf(10, 4, nan, 3, &d), 0);   // N − k = 0 leaves no pooled sd
     EXPECT_EQ(BoxDiamondOf(10, 4, 2, nan, &d), 0);
+    EXPECT_EQ(BoxDiamondOf(10, 4, UNDEFINED_VALUE, UNDEFINED_VALUE, &d), 0) << "what a failed spread leaves";
+
+    // The shared spread: 1 … 5 and 10 … 14 pool to √(20 / 8) with t of 8 degrees; columns of
+    // one value each leave no degrees of freedom.
+    std::vector<double> a{1, 2, 3, 4, 5}, b{10, 11, 12, 13, 14};
+    double* columns[2] = {a.data(), b.data()};
+    double pooled = 0, t = 0;
+    ASSERT_EQ(BoxDiamondSpread(columns, 2, 5, {5, 5}, &pooled, &t), 1);
+    EXPECT_NEAR(pooled, std::sqrt(2.5), 1e-12);
+    EXPECT_NEAR(t, 2.306, 0.005);
+    EXPECT_EQ(BoxDiamondSpread(columns, 2, 1, {1, 1}, &pooled, &t), 0);
+    EXPECT_EQ(pooled, UNDEFINED_VALUE);
+    EXPECT_EQ(t, UNDEFINED_VALUE);
 
     const struct {
         int add;
@@ -206,6 +219,9 @@ TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
     const std::vector<BoxColumnSummary> negative = {BoxSummaryOf({-5, -4, -3}, 0.5, 1)};
     const std::vector<BoxColumnSummary> withEmpty = {BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1), BoxSummaryOf({}, 0, 0)};
     const std::vector<BoxColumnSummary> single = {BoxSummaryOf({4}, 0, 0), BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1)};
+    const std::vector<BoxColumnSummary> lone = {BoxSummaryOf({9}, 0, 0), BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1)};
+    // Diamonds of a pooled deviation 4 and t 3: half lengths 12 / √5 for the columns of five.
+    const double wide = 12 / std::sqrt(5.0);
     const struct {
         const char* name;
         const std::vector<BoxColumnSummary>* columns;
@@ -213,6 +229,7 @@ TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
         bool dataPoints;
         int sound;
         double low, high;
+        double pooled = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
     } cases[] = {
         {"min-max whiskers keep the data range", &two, 1, 1, 1, false, 1, 1, 14},
         {"fences with outliers widen", &two, 1, 3, 1, false, 1, -1, 16},
@@ -229,6 +246,8 @@ TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
         {"median bars", &two, 6, 1, 1, false, 1, 0, 12},
         {"diamonds replace the data range", &two, 11, 1, 1, false, 1, 3 - 1.5, 12 + 3},
         {"diamonds with data points widen it", &two, 11, 1, 1, true, 1, 1, 15},
+        {"diamonds wider than 3 standard errors are held", &two, 11, 1, 1, false, 1, 3 - wide, 12 + wide, 4, 3},
+        {"a single value adds its mean to the diamonds' range", &lone, 11, 1, 1, false, 1, 1.5, 9},
         {"an empty column stops the whisker scan", &withEmpty, 1, 3, 1, false, 0, -1, 7},
         {"an empty column stops the median scan", &withEmpty, 6, 1, 1, false, 0, 0, 3},
         {"a single value adds only its mean to a t range", &single, 3, 1, 5, false, 1, 0, 3 + 1.1 * 0.5 * 2.776445},
@@ -236,7 +255,8 @@ TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double low = 0, high = 0;
-        EXPECT_EQ(BoxChartYRange(*c.columns, c.form, c.whisk, c.add, c.dataPoints, 1.1, &low, &high), c.sound);
+        EXPECT_EQ(BoxChartYRange(*c.columns, c.form, c.whisk, c.add, c.dataPoints, 1.1, &low, &high, c.pooled, c.t),
+                  c.sound);
         EXPECT_NEAR(low, c.low, 1e-3);
         EXPECT_NEAR(high, c.high, 1e-3);
     }

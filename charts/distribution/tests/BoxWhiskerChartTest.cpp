@@ -7,6 +7,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/distribution/BoxFigures.h"
 #include "foundation/collections/HitLists.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/testing/TestFixtures.h"
@@ -225,6 +226,39 @@ TEST_F(BoxWhiskerChartTest, DiamondsSpanTheirIntervalsAndTheLegendFollowsTheForm
     Choose(9, 1, 1, {0, 0, 0, 0}, {0, 1});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+
+    // Without the data points the Y axis still holds every diamond: a's own spread is small
+    // (3 standard errors reach 0.88) but the pooled deviation takes its diamond below −6.
+    Choose(13, 1, 1, {0, 0, 0, 0}, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("box-whisker-diamonds-without-points.png");
+    ASSERT_EQ(BoxDiamondOf(3, 5, sp, t_PercentPointApproximation(0.025, 7), &d), 1);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    AxisPropertyItem* y = viewer->drawing.currentAxis->GetLeftYAxis();
+    EXPECT_LE(y->GetMin(), std::min(d.top, d.bottom));
+    EXPECT_GE(y->GetMax(), 25 + 3 * std::sqrt(500.0 / 3) / 2) << "b's 3 standard errors";
+    EXPECT_NE(At(1.5, std::min(d.top, d.bottom) + 0.5), kBoxWhite) << "a's diamond near its bottom";
+}
+
+// Columns of one value each leave N − k = 0: no diamond is drawn (nothing of infinite
+// size either) and the chart still draws.
+TEST_F(BoxWhiskerChartTest, DiamondsOfSingleValuesAreLeftOut)
+{
+    HeadlessWorksheet lone("Lone", {HeadlessColumn{"x", kBXSubNumbers, {"7", ""}}, HeadlessColumn{"y", kBXSubNumbers, {"", "9"}}});
+    int made = 0;
+    BXGraphicsViewerWindow* single = MakeHeadlessViewerOfSize({&lone}, &made, 900, 800);
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(SetChartTypeThroughGridCell(single, 7, 5), 1);
+    std::swap(viewer, single);
+    Choose(13, 1, 1, {0, 0, 0, 0}, {0, 1});
+    EXPECT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("box-whisker-single-values.png");
+    ASSERT_NE(viewer->GetGraphicsPort(), nullptr);
+    // The range runs from x's value to y's; inside it a diamond would cover the centres.
+    EXPECT_EQ(At(1.5, 7.5), kBoxWhite) << "no diamond above x's mean";
+    EXPECT_EQ(At(2.5, 8.5), kBoxWhite) << "no diamond below y's mean";
+    std::swap(viewer, single);
+    delete single;
 }
 
 // "Whisk:" 3 draws a value beyond the fences as an outlier marker and keeps it inside the
