@@ -128,7 +128,7 @@ struct SideStepsBase {
             const int every = item->GetSkipEveryWhichLabel();
             double v = start;
             if (s.skipFirstAndLastLabel) v = next(v);
-            LabelPixelSpacing spacing(port, IsXSide(side));
+            LabelPixelSpacing spacing(port, IsXSide(side), lo, hi);
             for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
                 if (every == 0 || i % every == 0) {
                     Self().MoveToLabelAnchor(v);

@@ -356,7 +356,7 @@ struct OneBodyDrawer {
                 const int skip = property->ShouldWeSkipFirstAndLastLabel();
                 const int every = featured ? item->GetSkipEveryWhichLabel() : 0;
                 double v = skip ? first + step : first;
-                LabelPixelSpacing spacing(port, xSide);
+                LabelPixelSpacing spacing(port, xSide, lo, hi);
                 if (AxisWalkCanStart(v, last, step, "axis"))
                     for (int i = 0; v <= last; ++i) {
                         if (every == 0 || i % every == 0) {

@@ -154,6 +154,31 @@ TEST_F(AxisSideSteps, CrowdedLabelsAreDrawnOnlyAsCloseAsTheyCanStandApart)
             }
 }
 
+// A walk that starts or stops far past the axis (a start or stop from a file) draws only
+// the labels anchored within an axis length of it: 20 pixels apart, three axis lengths hold
+// at most 61, where the whole walk has over a thousand positions.
+TEST_F(AxisSideSteps, LabelsAnchoredFarPastTheAxisAreNotDrawn)
+{
+    using Drawer = void (GraphicsPort::*)(AxisProperty*);
+    const Drawer drawers[] = {&GraphicsPort::DrawXYAxis, &GraphicsPort::DrawXYAxisNew, &GraphicsPort::DrawXYAxisDummy};
+    const double ends[][2] = {{-500, 10}, {0, 500}};
+    for (const SideCase& side : {kSides[0], kSides[2]})
+        for (Drawer draw : drawers)
+            for (const auto& end : ends) {
+                AxisPropertyItem* item = OnlySide(side.side);
+                item->SetAxisTickType(kNoTicks, kNoTicks);
+                item->SetStep(0.5);
+                item->SetMinStart(end[0]);
+                item->SetMaxStop(end[1]);
+                AxisCanvas canvas(600, 600, true, 100, 0, 0, 10, 10);
+                DrawTraceCapture trace;
+                ((*canvas.port).*draw)(property.get());
+                const size_t labels = TextOrigins(trace).size();
+                EXPECT_GE(labels, 20u) << side.name << " from " << end[0] << " to " << end[1];
+                EXPECT_LE(labels, 61u) << side.name << " from " << end[0] << " to " << end[1];
+            }
+}
+
 // Unrotated labels and the title (labels on) stand where the measured texts put them.
 TEST_F(AxisSideSteps, UnrotatedLabelAndTitlePlacement)
 {
