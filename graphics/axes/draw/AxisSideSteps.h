@@ -69,6 +69,9 @@ struct SideStepsBase {
         if (!std::isfinite(length)) return true;
         return v >= std::min(lo, hi) - length && v <= std::max(lo, hi) + length;
     }
+    // The same for the label of a position, whose anchor stands off it by the label offset:
+    // a walk's label out there is neither moved to nor measured.
+    bool LabelNearAxis(double v) { return NearAxis(v + (IsXSide(side) ? labelDX : labelDY)); }
 
     void UseAxisPen(int thickness)
     {
@@ -140,7 +143,7 @@ struct SideStepsBase {
             if (s.skipFirstAndLastLabel) v = next(v);
             LabelPixelSpacing spacing(port, IsXSide(side), lo, hi);
             for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
-                if (every == 0 || i % every == 0) {
+                if ((every == 0 || i % every == 0) && LabelNearAxis(v)) {
                     Self().MoveToLabelAnchor(v);
                     if (spacing.Clear(port)) {
                         char text[kAxisLabelTextSize];
