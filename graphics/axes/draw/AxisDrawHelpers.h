@@ -30,14 +30,26 @@ inline bool IsXSide(WhichAxisAreWeGoingToDraw side) { return side == kLowerXAxis
 // anchored (at the port's current point) nearer along the axis to the last one drawn than
 // a digit's width, or half a line's height, would only print over it, so it is neither
 // formatted nor drawn. Labels spaced so that they can be read are all drawn; a walk of many
-// thousands of positions costs the axis's length in labels, whatever its step. Made after
-// the label font is set, which it measures.
+// thousands of positions costs the axis's length in labels, whatever its step. A walk may
+// also start or stop far beyond the axis (a start or stop from a file): a label anchored
+// more than the axis's own length past either end of it is not drawn either, so the labels
+// drawn stay within three axis lengths. Made after the label font is set, which it
+// measures, with the world range along the axis (lo to hi) in the port's linear mode.
 class LabelPixelSpacing {
 public:
-    LabelPixelSpacing(GraphicsPort* port, bool xSide) : xSide_(xSide)
+    LabelPixelSpacing(GraphicsPort* port, bool xSide, double lo, double hi) : xSide_(xSide)
     {
         const long width = port->GetStringWidth("0"), height = port->GetStringHeight("0");
         gap_ = std::max(1L, std::min(width, height / 2));
+        const double a = xSide ? port->GetDeviceCoorX(lo) : port->GetDeviceCoorY(lo);
+        const double b = xSide ? port->GetDeviceCoorX(hi) : port->GetDeviceCoorY(hi);
+        const double length = std::fabs(b - a);
+        // A range that maps to no finite span (infinite or not-a-number ends) leaves the
+        // pixel spacing alone to keep the walk short.
+        if (std::isfinite(length)) {
+            near_ = std::min(a, b) - length - gap_;
+            far_ = std::max(a, b) + length + gap_;
+        }
     }
     // True when a label anchored at the current point is to be drawn (and is then counted).
     bool Clear(GraphicsPort* port)
@@ -45,6 +57,7 @@ public:
         long h = 0, v = 0;
         port->FillInCurrentDeviceCoordinates(&h, &v);
         const long at = xSide_ ? h : v;
+        if (at < near_ || at > far_) return false;
         if (any_ && std::labs(at - last_) < gap_) return false;
         any_ = true;
         last_ = at;
@@ -56,6 +69,7 @@ private:
     long gap_ = 1;
     bool any_ = false;
     long last_ = 0;
+    double near_ = -HUGE_VAL, far_ = HUGE_VAL;
 };
 // The positions of one tick or grid walk, no closer than a device pixel along the axis: a
 // line less than a pixel from the last one drawn only draws over it, so it is left out. Lines

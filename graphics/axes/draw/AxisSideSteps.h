@@ -60,6 +60,19 @@ struct SideStepsBase {
     }
     Side& Self() { return static_cast<Side&>(*this); }
 
+    // A tick walk from a start or stop far past the axis (from a file) goes on beyond it:
+    // ticks more than the axis's own length past either end are not drawn, as labels there
+    // are not (LabelPixelSpacing), so a side draws ticks bounded by its length.
+    bool NearAxis(double v)
+    {
+        const double lo = Self().Lo(), hi = Self().Hi(), length = std::fabs(hi - lo);
+        if (!std::isfinite(length)) return true;
+        return v >= std::min(lo, hi) - length && v <= std::max(lo, hi) + length;
+    }
+    // The same for the label of a position, whose anchor stands off it by the label offset:
+    // a walk's label out there is neither moved to nor measured.
+    bool LabelNearAxis(double v) { return NearAxis(v + (IsXSide(side) ? labelDX : labelDY)); }
+
     void UseAxisPen(int thickness)
     {
         RGBColor colour;
@@ -128,9 +141,9 @@ struct SideStepsBase {
             const int every = item->GetSkipEveryWhichLabel();
             double v = start;
             if (s.skipFirstAndLastLabel) v = next(v);
-            LabelPixelSpacing spacing(port, IsXSide(side));
+            LabelPixelSpacing spacing(port, IsXSide(side), lo, hi);
             for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
-                if (every == 0 || i % every == 0) {
+                if ((every == 0 || i % every == 0) && LabelNearAxis(v)) {
                     Self().MoveToLabelAnchor(v);
                     if (spacing.Clear(port)) {
                         char text[kAxisLabelTextSize];
@@ -303,7 +316,7 @@ struct XSide : SideStepsBase<XSide> {
     int LabelKind() const { return upper ? 7 : 3; }
     int TitleKind() const { return upper ? 5 : 1; }
 
-    void Tick(double v, double length, AxisTickType type) { DrawXTick(port, v, axisY, -outward * length, type); }
+    void Tick(double v, double length, AxisTickType type) { if (NearAxis(v)) DrawXTick(port, v, axisY, -outward * length, type); }
     void MoveToLabelAnchor(double v) { port->PortMoveto(v + labelDX, axisY + outward * majorLength + labelDY); }
 
     // Measures a label text, updating H, W and T; answers h, w and the width of "A".
@@ -616,7 +629,7 @@ struct YSide : SideStepsBase<YSide> {
     int LabelKind() const { return right ? 15 : 11; }
     int TitleKind() const { return right ? 13 : 9; }
 
-    void Tick(double v, double length, AxisTickType type) { DrawYTick(port, v, axisX, -outward * length, type); }
+    void Tick(double v, double length, AxisTickType type) { if (NearAxis(v)) DrawYTick(port, v, axisX, -outward * length, type); }
     void MoveToLabelAnchor(double v) { port->PortMoveto(axisX + outward * majorLength + labelDX, v + labelDY); }
 
     void Measure(const char* text, int* h, int* w, bool linear)

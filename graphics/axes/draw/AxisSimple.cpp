@@ -97,7 +97,7 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     const double xStep = reversedX ? -b.xstep : b.xstep;
     if (AxisWalkCanStart(xStart, xEnd, xStep, "simple axis X scale")) {
         const double edge = reversedY ? b.ymin : b.ymax;
-        axis_draw::LabelPixelSpacing spacing(port, true);
+        axis_draw::LabelPixelSpacing spacing(port, true, b.xmin, b.xmax);
         for (double v = xStart; reversedX ? v >= xEnd : v <= xEnd; v += xStep) {
             port->PortMoveto(v, edge);
             const bool clear = spacing.Clear(port);
@@ -118,7 +118,7 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     if (AxisWalkCanStart(yStart, yEnd, yStep, "simple axis Y scale")) {
         const double edge = reversedX ? b.xmax : b.xmin;
         const bool centred = scales == SimpleScales::kXAndYWithUnitBase;
-        axis_draw::LabelPixelSpacing spacing(port, false);
+        axis_draw::LabelPixelSpacing spacing(port, false, b.ymin, b.ymax);
         for (double v = yStart; reversedY ? v <= yEnd : v >= yEnd; v += yStep) {
             port->PortMoveto(edge, v);
             const bool clear = spacing.Clear(port);

@@ -362,10 +362,10 @@ struct OneBodyDrawer {
                 const int skip = property->ShouldWeSkipFirstAndLastLabel();
                 const int every = featured ? item->GetSkipEveryWhichLabel() : 0;
                 double v = skip ? first + step : first;
-                LabelPixelSpacing spacing(port, xSide);
+                LabelPixelSpacing spacing(port, xSide, lo, hi);
                 if (AxisWalkCanStart(v, last, step, "axis"))
                     for (int i = 0; v <= last; ++i) {
-                        if (every == 0 || i % every == 0) {
+                        if ((every == 0 || i % every == 0) && steps.LabelNearAxis(v)) {
                             moveToAnchor(v);
                             if (!spacing.Clear(port)) {
                                 // On the pixel of the label before: it would only print over it.

@@ -179,6 +179,36 @@ TEST_F(AxisSideSteps, CrowdedTicksAndGridLinesComeAtMostAPixelApart)
             item->SetAxisGridType(kNoGrid, kNoGrid);
             item->SetLabelState(1);
         }
+
+// A walk that starts or stops far past the axis (a start or stop from a file) draws only
+// the labels and ticks within an axis length of it: 20 pixels apart, three axis lengths
+// hold at most 61, where the whole walk has over a thousand positions.
+TEST_F(AxisSideSteps, LabelsAnchoredFarPastTheAxisAreNotDrawn)
+{
+    using Drawer = void (GraphicsPort::*)(AxisProperty*);
+    const Drawer drawers[] = {&GraphicsPort::DrawXYAxis, &GraphicsPort::DrawXYAxisNew, &GraphicsPort::DrawXYAxisDummy};
+    const double ends[][2] = {{-500, 10}, {0, 500}};
+    for (const SideCase& side : {kSides[0], kSides[2]})
+        for (Drawer draw : drawers)
+            for (const auto& end : ends) {
+                AxisPropertyItem* item = OnlySide(side.side);
+                item->SetAxisTickType(kTicksOutward, kNoTicks);
+                RGBColor axis = kMajorColour;
+                item->SetAxisColor(&axis);
+                item->SetStep(0.5);
+                item->SetMinStart(end[0]);
+                item->SetMaxStop(end[1]);
+                AxisCanvas canvas(600, 600, true, 100, 0, 0, 10, 10);
+                DrawTraceCapture trace;
+                ((*canvas.port).*draw)(property.get());
+                const size_t labels = TextOrigins(trace).size();
+                size_t ticks = 0;
+                for (const Segment& s : StrokedSegments(trace))
+                    if (s.Is(kMajorColour) && (side.x ? s.Vertical() : s.Horizontal())) ++ticks;
+                EXPECT_GE(labels, 20u) << side.name << " from " << end[0] << " to " << end[1];
+                EXPECT_LE(labels, 61u) << side.name << " from " << end[0] << " to " << end[1];
+                EXPECT_LE(ticks, 61u) << side.name << " from " << end[0] << " to " << end[1];
+            }
 }
 
 // Unrotated labels and the title (labels on) stand where the measured texts put them.
