@@ -179,6 +179,7 @@ TEST_F(AxisSideSteps, CrowdedTicksAndGridLinesComeAtMostAPixelApart)
             item->SetAxisGridType(kNoGrid, kNoGrid);
             item->SetLabelState(1);
         }
+}
 
 // A walk that starts or stops far past the axis (a start or stop from a file) draws only
 // the labels and ticks within an axis length of it: 20 pixels apart, three axis lengths
