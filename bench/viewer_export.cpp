@@ -52,18 +52,20 @@ BENCHMARK_CAPTURE(Export, pdf_72dpi, 3, 1, ".pdf")->EXPORT_SIZES;
 BENCHMARK_CAPTURE(Export, pdf_300dpi, 3, 3, ".pdf")->EXPORT_SIZES;
 BENCHMARK_CAPTURE(Export, png_300dpi, 2, 3, ".png")->EXPORT_SIZES;
 
-// File > Export as PDF: every page drawn as it prints into one file.
-void ExportAllPages(benchmark::State& state)
+// One command that writes its file through a scripted answer, timed whole; a run that
+// leaves no file is an error.
+void TimeTheWrittenFile(benchmark::State& state, const char* file, const char* nothing, void (*script)(std::string),
+                        void (*command)(BXGraphicsViewerWindow*))
 {
     const long n = state.range(0);
     ExportPage& page = PageFor(n);
-    const std::string path = BenchFolderFor("export") + "/pages.pdf";
+    const std::string path = BenchFolderFor("export") + "/" + file;
     double bytes = 0;
     for (auto _ : state) {
-        ScriptPutFile(path);
-        page.viewer->DoWindowExportAllPagesAsPDF();
+        script(path);
+        command(page.viewer);
         if ((bytes = TakeTheWrittenFile(path)) <= 0) {
-            state.SkipWithError("nothing was written");
+            state.SkipWithError(nothing);
             break;
         }
     }
@@ -73,28 +75,20 @@ void ExportAllPages(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["file_MB"] = bytes / 1e6;
 }
+
+// File > Export as PDF: every page drawn as it prints into one file.
+void ExportAllPages(benchmark::State& state)
+{
+    TimeTheWrittenFile(state, "pages.pdf", "nothing was written", ScriptPutFile,
+                       [](BXGraphicsViewerWindow* viewer) { viewer->DoWindowExportAllPagesAsPDF(); });
+}
 BENCHMARK(ExportAllPages)->EXPORT_SIZES;
 
 // File > Print… with the dialog's answer a PDF file: the whole print loop.
 void PrintThePage(benchmark::State& state)
 {
-    const long n = state.range(0);
-    ExportPage& page = PageFor(n);
-    const std::string path = BenchFolderFor("export") + "/printed.pdf";
-    double bytes = 0;
-    for (auto _ : state) {
-        ScriptPrint(path);
-        page.viewer->PrintTheWIndow();
-        if ((bytes = TakeTheWrittenFile(path)) <= 0) {
-            state.SkipWithError("nothing was printed");
-            break;
-        }
-    }
-    ClearModalScripts();
-    AllowHeadlessAnswers();
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["file_MB"] = bytes / 1e6;
+    TimeTheWrittenFile(state, "printed.pdf", "nothing was printed", ScriptPrint,
+                       [](BXGraphicsViewerWindow* viewer) { viewer->PrintTheWIndow(); });
 }
 BENCHMARK(PrintThePage)->EXPORT_SIZES;
 

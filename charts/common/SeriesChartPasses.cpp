@@ -20,11 +20,46 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
+#include "prefs/records/PreferenceRecords.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
+
+// ---- entries, hit list, selection and pass input
+
+void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
+                         int16_t flags, GDHandle device)
+{
+    if (!viewer) {
+        SendCharMessage(missing);
+        return;
+    }
+    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
+}
+
+SeriesHitListRelease::~SeriesHitListRelease() { ReleaseTheChartHitList(v, list); }
+
+RGBColor SeriesSelectionColour()
+{
+    RGBColor selection{0, 0, 65535};
+    if (TheGlobalApplicationClass)
+        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    return selection;
+}
+
+void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
+                            DefinedDataArrays* data, long series)
+{
+    in->port = port;
+    in->hits = hits;
+    in->objects = data->GetNumberOfDefinedObjects();
+    in->series = series;
+    in->arrayIndex = data->GetDefinedArrayIndex();
+    in->objectList = data->GetTheObjectList();
+    in->names = data->GetDefinedObjectNames();
+}
 
 // ---- the series tables
 

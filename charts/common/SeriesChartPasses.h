@@ -92,6 +92,26 @@ struct SeriesPassInput {
     bool objectMarkers = false;
 };
 
+// The registered entry of a series chart: without a viewer it logs `missing` and draws
+// nothing, else the viewer draws the chart on screen at the device depth.
+using SeriesChartScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
+void EnterTheSeriesChart(SRefCon viewer, const char* missing, SeriesChartScreenDrawer draw, int16_t depth,
+                         int16_t flags, GDHandle device);
+
+// A drawing's hit list, handed back to the viewer (or freed, in print) on every exit.
+struct SeriesHitListRelease {
+    BXGraphicsViewerWindow* v;
+    ShortXYVectorWithDataPointer* list;
+    ~SeriesHitListRelease();
+};
+
+// The colour of selected objects' halos: the application's preference, blue without one.
+RGBColor SeriesSelectionColour();
+
+// The input of the passes for the port, the hit list and the rows of the data arrays.
+void FillTheSeriesPassInput(SeriesPassInput* in, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
+                            DefinedDataArrays* data, long series);
+
 // The dash mask of a line type (1 to 24); null (solid) for any other.
 const char* SeriesDashMask(int lineType);
 

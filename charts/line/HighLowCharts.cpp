@@ -15,7 +15,6 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -34,7 +33,6 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
-#include "prefs/records/PreferenceRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -200,11 +198,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     double** arrays = data->GetDefinedDFPArrays();
     ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * S, output);
     if (!hits) return;
-    struct HighLowHitListRelease {
-        BXGraphicsViewerWindow* v;
-        ShortXYVectorWithDataPointer* list;
-        ~HighLowHitListRelease() { ReleaseTheChartHitList(v, list); }
-    } release{v, hits};
+    SeriesHitListRelease release{v, hits};
     char* first = view->GetPointerToVariableName(v->chart.picks[0]);
     char* second = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
     SetUpTheSeriesChartWorld(v, port, r, axes, output, first, second);
@@ -217,13 +211,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
         v->mirrors.groupNames);
     SeriesPassInput in;
-    in.port = port;
-    in.hits = hits;
-    in.objects = count;
-    in.series = S;
-    in.arrayIndex = data->GetDefinedArrayIndex();
-    in.objectList = data->GetTheObjectList();
-    in.names = data->GetDefinedObjectNames();
+    FillTheSeriesPassInput(&in, port, hits, data.get(), S);
     const bool ticks = v->GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;
     const bool midpoints = v->GetPallettesCheckBoxValue(kHighLowMidpoints) == 1;
     const bool connect = v->GetPallettesCheckBoxValue(kHighLowConnect) == 1;
@@ -317,9 +305,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
     }
     // Halos at every point of a selected object, faint so overlapping points stay legible.
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor selection = SeriesSelectionColour();
     port->PenThickness(1, 1);
     port->RGBForeColor(&selection, static_cast<float>(std::min(v->window.translucentOpacity, 0.2)));
     const long perSeries = count * (k - 1);
@@ -359,20 +345,14 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
 
 void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ high-low X without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorizontalHighLowChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ high-low X without viewer",
+                        &BXGraphicsViewerWindow::NewHorizontalHighLowChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ high-low Y without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalHighLowChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ high-low Y without viewer",
+                        &BXGraphicsViewerWindow::NewVerticalHighLowChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalHighLowChart(int16_t depth, int16_t, GDHandle, int, long)

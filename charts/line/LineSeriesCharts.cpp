@@ -20,7 +20,6 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -33,7 +32,6 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
-#include "prefs/records/PreferenceRecords.h"
 
 #include <algorithm>
 #include <memory>
@@ -172,11 +170,7 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     // B9
     ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * n, output);
     if (!hits) return;
-    struct HitListRelease {
-        BXGraphicsViewerWindow* v;
-        ShortXYVectorWithDataPointer* list;
-        ~HitListRelease() { ReleaseTheChartHitList(v, list); }
-    } release{v, hits};
+    SeriesHitListRelease release{v, hits};
     // B10 to B12
     char* seriesTitle = view->GetPointerToVariableName(boxes[0]);
     char* sharedTitle = view->GetPointerToVariableName(boxes[1]);
@@ -188,9 +182,7 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     v->GenerateCurveFitIfRequired(arrays, n, n, count, orientation, 0, list.items, boxes[1]);
     if (v->chart.curveFit.fittedCurveStep) v->DrawCurveFits(r.xMin, r.xMax, r.yMin, r.yMax, port, orientation);
     // B14: series colours. The gradient holds at most 255 colours; slots beyond take its last.
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor selection = SeriesSelectionColour();
     const bool gradient = options.gradient;
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = v->chart.lineColour[i];
@@ -214,13 +206,7 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         SortDPFVectorIndex(shared, order.data(), static_cast<int32_t>(count));
     // B16: clip and plot.
     SeriesPassInput in;
-    in.port = port;
-    in.hits = hits;
-    in.objects = count;
-    in.series = n;
-    in.arrayIndex = data->GetDefinedArrayIndex();
-    in.objectList = data->GetTheObjectList();
-    in.names = data->GetDefinedObjectNames();
+    FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = options.objectMarkers;
     if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
@@ -313,11 +299,8 @@ void DrawTheSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ NewHorizontalLineChart without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorizontalLineChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ NewHorizontalLineChart without viewer",
+                        &BXGraphicsViewerWindow::NewHorizontalLineChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalLineChart(int16_t depth, int16_t, GDHandle, int, long)
@@ -336,11 +319,8 @@ void BXGraphicsViewerWindow::NewHorizontalLineChartPrintOrPict()
 
 void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ NewVerticalLineChart without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalLineChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ NewVerticalLineChart without viewer",
+                        &BXGraphicsViewerWindow::NewVerticalLineChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewVerticalLineChart(int16_t depth, int16_t, GDHandle, int, long)
@@ -359,11 +339,8 @@ void BXGraphicsViewerWindow::NewVerticalLineChartPrintOrPict()
 
 void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ NewHorisonalScatterSeriesChart without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorisonalScatterSeriesChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ NewHorisonalScatterSeriesChart without viewer",
+                        &BXGraphicsViewerWindow::NewHorisonalScatterSeriesChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
@@ -382,11 +359,8 @@ void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartPrintOrPict()
 
 void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ NewVerticalScatterSeriesChart without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalScatterSeriesChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ NewVerticalScatterSeriesChart without viewer",
+                        &BXGraphicsViewerWindow::NewVerticalScatterSeriesChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewVerticalScatterSeriesChart(int16_t depth, int16_t, GDHandle, int, long)

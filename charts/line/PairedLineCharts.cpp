@@ -14,7 +14,6 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
@@ -25,7 +24,6 @@
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
-#include "prefs/records/PreferenceRecords.h"
 
 #include <memory>
 #include <new>
@@ -138,11 +136,7 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     double** arrays = data->GetDefinedDFPArrays();
     ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count * n, output);
     if (!hits) return;
-    struct PairedHitListRelease {
-        BXGraphicsViewerWindow* v;
-        ShortXYVectorWithDataPointer* list;
-        ~PairedHitListRelease() { ReleaseTheChartHitList(v, list); }
-    } release{v, hits};
+    SeriesHitListRelease release{v, hits};
     char* xTitle = v->chart.picks[0] >= 0 ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
     char* yTitle = v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr;
     SetUpTheSeriesChartWorld(v, port, r, axes, output, xTitle, yTitle);
@@ -164,19 +158,11 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         v->refitPending = pending;
     };
     if (v->chart.curveFit.fittedCurveStep) fits();
-    RGBColor selection{0, 0, 65535};
-    if (TheGlobalApplicationClass)
-        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor selection = SeriesSelectionColour();
     std::vector<char*> names(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list.items[j]);
     SeriesPassInput in;
-    in.port = port;
-    in.hits = hits;
-    in.objects = count;
-    in.series = n;
-    in.arrayIndex = data->GetDefinedArrayIndex();
-    in.objectList = data->GetTheObjectList();
-    in.names = data->GetDefinedObjectNames();
+    FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = v->GetPallettesCheckBoxValue(kPairedObjectMarkers) == 1;
     const bool dataOrder = v->GetPallettesCheckBoxValue(kPairedDataOrder) == 1;
     if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
@@ -232,20 +218,14 @@ void DrawThePairedLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
 
 void BXGraphicsViewerWindow::NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ paired lines X without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewHorizontalLinePairChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ paired lines X without viewer",
+                        &BXGraphicsViewerWindow::NewHorizontalLinePairChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ paired lines Y without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewVerticalLinePairChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ paired lines Y without viewer",
+                        &BXGraphicsViewerWindow::NewVerticalLinePairChart, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalLinePairChart(int16_t depth, int16_t, GDHandle, int, long)

@@ -169,6 +169,33 @@ void LayerPopUpList::AddRows()
     controlsBuilt = 1;
 }
 
+void LayerPopUpList::PopulateRows(SearchableBxNamedObjectList* entries, BaseWindow* owner)
+{
+    Rows().Populate(entries, owner);
+    AddRows();
+}
+
+void LayerPopUpList::RedrawColumn(DataBrowserPropertyID column)
+{
+    if (listView) UpdateDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, column);
+}
+
+void LayerPopUpList::RedrawCell(DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    if (listView) UpdateDataBrowserItems(listView, kDataBrowserNoItem, 1, &item, kDataBrowserItemNoProperty, property);
+}
+
+OSStatus LayerPopUpList::RowFlagData(DataBrowserPropertyID property, DataBrowserItemDataRef data)
+{
+    switch (property) {
+    case kDataBrowserItemIsActiveProperty:
+    case kDataBrowserItemIsSelectableProperty: return SetDataBrowserItemDataBooleanValue(data, true);
+    case kDataBrowserItemIsEditableProperty:
+    case kDataBrowserItemIsContainerProperty: return SetDataBrowserItemDataBooleanValue(data, false);
+    default: return errDataBrowserPropertyNotSupported;
+    }
+}
+
 void LayerPopUpList::RefreshRows()
 {
     if (listView)
@@ -400,17 +427,13 @@ OSStatus LiveDiagramLayers::ItemData(DataBrowserItemID item, DataBrowserProperty
         if (setValue) {
             if (property == 'AcCe') return noErr;
             rows.EditCell(row, column, TextOf(data));
-            // What was refused shows its old value again.
-            UpdateDataBrowserItems(listView, kDataBrowserNoItem, 1, &item, kDataBrowserItemNoProperty, property);
+            RedrawCell(item, property);
             return noErr;
         }
         return SetText(data, rows.CellText(row, column));
-    case kDataBrowserItemIsActiveProperty:
-    case kDataBrowserItemIsSelectableProperty: return SetDataBrowserItemDataBooleanValue(data, true);
     case kDataBrowserItemIsEditableProperty:
         return SetDataBrowserItemDataBooleanValue(data, property != 'AcCe' && !(GetCurrentKeyModifiers() & cmdKey));
-    case kDataBrowserItemIsContainerProperty: return SetDataBrowserItemDataBooleanValue(data, false);
-    default: return errDataBrowserPropertyNotSupported;
+    default: return RowFlagData(property, data);
     }
 }
 
@@ -510,8 +533,7 @@ OtherPlotObjectsManager::~OtherPlotObjectsManager() = default;
 
 void OtherPlotObjectsManager::PopulateThePallette(SearchableBxNamedObjectList* entries, BaseWindow* owner)
 {
-    rows.Populate(entries, owner);
-    AddRows();
+    PopulateRows(entries, owner);
 }
 
 OSStatus OtherPlotObjectsManager::ItemData(DataBrowserItemID item, DataBrowserPropertyID property,
@@ -537,19 +559,14 @@ OSStatus OtherPlotObjectsManager::ItemData(DataBrowserItemID item, DataBrowserPr
     case 'OgPr':
         if (setValue) return noErr;
         return SetText(data, rows.CellText(row, static_cast<LayerPopUpColumn>(property)));
-    case kDataBrowserItemIsActiveProperty:
-    case kDataBrowserItemIsSelectableProperty: return SetDataBrowserItemDataBooleanValue(data, true);
-    case kDataBrowserItemIsEditableProperty:
-    case kDataBrowserItemIsContainerProperty: return SetDataBrowserItemDataBooleanValue(data, false);
-    default: return errDataBrowserPropertyNotSupported;
+    default: return RowFlagData(property, data);
     }
 }
 
 void OtherPlotObjectsManager::ListClickEnded()
 {
     rows.ClickEnded();
-    if (listView)
-        UpdateDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, 'OtGt');
+    RedrawColumn('OtGt');
 }
 
 // ---- the transparency list -------------------------------------------------------------------------
@@ -571,8 +588,7 @@ TransparancyManager::~TransparancyManager() = default;
 
 void TransparancyManager::PopulateThePallette(SearchableBxNamedObjectList* entries, BaseWindow* owner)
 {
-    rows.Populate(entries, owner);
-    AddRows();
+    PopulateRows(entries, owner);
 }
 
 OSStatus TransparancyManager::ItemData(DataBrowserItemID item, DataBrowserPropertyID property,
@@ -589,19 +605,16 @@ OSStatus TransparancyManager::ItemData(DataBrowserItemID item, DataBrowserProper
     case 'OMFt':
         if (setValue) {
             rows.EditCell(row, column, TextOf(data));
-            UpdateDataBrowserItems(listView, kDataBrowserNoItem, 1, &item, kDataBrowserItemNoProperty, property);
+            RedrawCell(item, property);
             return noErr;
         }
         return SetText(data, rows.CellText(row, column));
-    case kDataBrowserItemIsActiveProperty:
-    case kDataBrowserItemIsSelectableProperty: return SetDataBrowserItemDataBooleanValue(data, true);
     case kDataBrowserItemIsEditableProperty: {
         DataBrowserPropertyID asked = 0;
         GetDataBrowserItemDataProperty(data, &asked);
         return SetDataBrowserItemDataBooleanValue(data, rows.CellEditable(row, static_cast<LayerPopUpColumn>(asked)));
     }
-    case kDataBrowserItemIsContainerProperty: return SetDataBrowserItemDataBooleanValue(data, false);
-    default: return errDataBrowserPropertyNotSupported;
+    default: return RowFlagData(property, data);
     }
 }
 
@@ -623,6 +636,5 @@ void TransparancyManager::ListClickEnded()
         !rows.CellEditable(static_cast<int32_t>(item) - 1, static_cast<LayerPopUpColumn>(property)))
         SetDataBrowserEditItem(listView, kDataBrowserNoItem, 0);
     rows.ClickEnded();
-    if (listView)
-        UpdateDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, 'OtGt');
+    RedrawColumn('OtGt');
 }

@@ -52,7 +52,16 @@ protected:
     void AddColumns(const std::vector<ColumnSpec>& columns, DataBrowserPropertyID sortColumn);
     // The rows of the owner's list as items 1 .. n.
     void AddRows();
+    // The owner's entries into the rows, then the rows into the list.
+    void PopulateRows(SearchableBxNamedObjectList* entries, BaseWindow* owner);
     void RefreshRows();
+    // Redraws one column of every row, or one cell (after an edit, so a refused value shows
+    // its old text again).
+    void RedrawColumn(DataBrowserPropertyID column);
+    void RedrawCell(DataBrowserItemID item, DataBrowserPropertyID property);
+    // The answers every list gives of its rows: active and selectable, neither editable nor a
+    // container; any other property is not supported.
+    static OSStatus RowFlagData(DataBrowserPropertyID property, DataBrowserItemDataRef data);
     virtual LayerPopUpRows& Rows() = 0;
     // Called after the list control has handled a click.
     virtual void ListClickEnded() = 0;

@@ -5,6 +5,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/BoxFigures.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -26,33 +27,21 @@ namespace {
 // Column a holds 1 … 5 (median 3, quartiles 2 and 4, fences −1 and 7); column b holds
 // 10, 20, 30, 40 and one empty cell; column t is text; column o is 1 … 4 and 20, an
 // outlier beyond the upper fence 7.
-class BoxWhiskerChartTest : public ApplicationTest {
+class BoxWhiskerChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         HeadlessColumn a{"a", kBXSubNumbers, {"1", "2", "3", "4", "5"}};
         HeadlessColumn b{"b", kBXSubNumbers, {"10", "20", "30", "40", ""}};
         HeadlessColumn t{"t", kBXSubText, {"p", "q", "r", "s", "u"}};
         HeadlessColumn o{"o", kBXSubNumbers, {"1", "2", "3", "4", "20"}};
-        source = new HeadlessWorksheet("Boxes", {a, b, t, o});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Boxes", {a, b, t, o}));
         // Item 5 of the eighth chart-type button is chart 41.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 5), 1);
         ASSERT_EQ(viewer->chart.chartType, 41);
         // Light fills, so the median lines and points show inside the boxes.
         for (RGBColor& c : viewer->chart.boxColour) c = RGBColor{52000, 56000, 65535};
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     // "Type:", "Whisk:", "Add:" and the four check boxes, over the variables of list 0.
     void Choose(int type, int whisk, int add, std::initializer_list<int> boxes, std::vector<long> variables)
@@ -81,9 +70,6 @@ protected:
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath((std::string("/build/") + name).c_str()).c_str());
     }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 constexpr uint32_t kBoxWhite = 0xFFFFFF;

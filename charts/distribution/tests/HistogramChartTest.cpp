@@ -6,6 +6,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -26,28 +27,16 @@
 namespace {
 
 // Column v holds 1, 2, 2, 3, 3, 3, 4, 4, 4, 4: four bins count 1 to 4. Column k is constant.
-class HistogramChartTest : public ApplicationTest {
+class HistogramChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         HeadlessColumn v{"v", kBXSubNumbers, {}}, k{"k", kBXSubNumbers, {}};
         for (int value = 1; value <= 4; value++)
             for (int i = 0; i < value; i++) v.values.push_back(std::to_string(value));
         for (size_t i = 0; i < v.values.size(); i++) k.values.push_back("5");
-        source = new HeadlessWorksheet("Counts", {v, k});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Counts", {v, k}));
     }
     // Item 1 of the eighth chart-type button draws chart 12, item 2 chart 11.
     void Choose(int item, int32_t expected)
@@ -85,9 +74,6 @@ protected:
         return false;
     }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -29,34 +30,22 @@ const RGBColor kHighLowRed{65535, 0, 0};
 
 // A high-low run P, L, H (row 1 with the high below the low) and two range runs Q, V1,
 // V2, V3 (V2 missing in row 2) and R, W1, W2, W3.
-class HighLowChartTest : public ApplicationTest {
+class HighLowChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        source = new HeadlessWorksheet("Runs", {{"P", kBXSubNumbers, {"1", "2", "3"}},
-                                                {"L", kBXSubNumbers, {"2", "8", "4"}},
-                                                {"H", kBXSubNumbers, {"6", "3", "9"}},
-                                                {"Q", kBXSubNumbers, {"1", "2", "3"}},
-                                                {"V1", kBXSubNumbers, {"7", "5", "1"}},
-                                                {"V2", kBXSubNumbers, {"2", "1", ""}},
-                                                {"V3", kBXSubNumbers, {"5", "3", "2"}},
-                                                {"R", kBXSubNumbers, {"1", "2", "3"}},
-                                                {"W1", kBXSubNumbers, {"1", "1", "1"}},
-                                                {"W2", kBXSubNumbers, {"2", "2", "2"}},
-                                                {"W3", kBXSubNumbers, {"3", "3", "3"}}});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Runs", {{"P", kBXSubNumbers, {"1", "2", "3"}},
+                                                        {"L", kBXSubNumbers, {"2", "8", "4"}},
+                                                        {"H", kBXSubNumbers, {"6", "3", "9"}},
+                                                        {"Q", kBXSubNumbers, {"1", "2", "3"}},
+                                                        {"V1", kBXSubNumbers, {"7", "5", "1"}},
+                                                        {"V2", kBXSubNumbers, {"2", "1", ""}},
+                                                        {"V3", kBXSubNumbers, {"5", "3", "2"}},
+                                                        {"R", kBXSubNumbers, {"1", "2", "3"}},
+                                                        {"W1", kBXSubNumbers, {"1", "1", "1"}},
+                                                        {"W2", kBXSubNumbers, {"2", "2", "2"}},
+                                                        {"W3", kBXSubNumbers, {"3", "3", "3"}}}));
     }
     // Chart 88 (item 12 of the third button) or 89 (item 13).
     void Choose(int item, const std::vector<long>& picks, int subType, std::initializer_list<int> boxes = {0, 0, 0})
@@ -71,9 +60,6 @@ protected:
         viewer->chart.lineWidth[0] = 1;
         viewer->chart.legendShown[0] = 0;
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(HighLowChartTest, PicksAreGroupedIntoRunsBlockByBlock)

@@ -8,6 +8,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "foundation/collections/HitLists.h"
@@ -40,13 +41,11 @@ const char* const kLineB[7] = {"6", "2", "7", "", "4", "8", "12"};
 const char* const kLineC[7] = {"", "", "", "", "", "7", ""};
 const RGBColor kLineColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
 
-class LineSeriesChartTest : public ApplicationTest {
+class LineSeriesChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         HeadlessColumn t{"t", kBXSubNumbers, {}}, a{"a", kBXSubNumbers, {}}, b{"b", kBXSubNumbers, {}},
             c{"c", kBXSubNumbers, {}};
         for (int i = 0; i < 7; i++) {
@@ -55,19 +54,9 @@ protected:
             b.values.push_back(kLineB[i]);
             c.values.push_back(kLineC[i]);
         }
-        source = new HeadlessWorksheet("Lines", {t, a, b, c});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Lines", {t, a, b, c}));
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         Choose(1);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     // Chart 0 (item 1) or 1 (item 2) of the second chart-type button, series a, b, c over t,
     // solid lines of three colours, no markers, no legend.
@@ -86,9 +75,6 @@ protected:
         }
         viewer->chart.legendShown[0] = 0;
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 // The pieces stroked in a colour (a stroke after at least one segment).

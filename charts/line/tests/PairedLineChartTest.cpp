@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
@@ -21,29 +22,17 @@
 namespace {
 
 // Y1, X1, Y2, X2 (Y2 missing in row 1), E (no value) and F.
-class PairedLineChartTest : public ApplicationTest {
+class PairedLineChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        source = new HeadlessWorksheet("Pairs", {{"Y1", kBXSubNumbers, {"30", "10", "40", "20"}},
-                                                 {"X1", kBXSubNumbers, {"3", "1", "4", "2"}},
-                                                 {"Y2", kBXSubNumbers, {"1", "", "3", "4"}},
-                                                 {"X2", kBXSubNumbers, {"2", "1", "4", "3"}},
-                                                 {"E", kBXSubNumbers, {"", "", "", ""}},
-                                                 {"F", kBXSubNumbers, {"1", "2", "3", "4"}}});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pairs", {{"Y1", kBXSubNumbers, {"30", "10", "40", "20"}},
+                                                         {"X1", kBXSubNumbers, {"3", "1", "4", "2"}},
+                                                         {"Y2", kBXSubNumbers, {"1", "", "3", "4"}},
+                                                         {"X2", kBXSubNumbers, {"2", "1", "4", "3"}},
+                                                         {"E", kBXSubNumbers, {"", "", "", ""}},
+                                                         {"F", kBXSubNumbers, {"1", "2", "3", "4"}}}));
     }
     // Chart 54 (item 11 of the second button) or 55 (item 12) over the picks.
     void Choose(int item, const std::vector<long>& picks, std::initializer_list<int> boxes = {0, 0, 0})
@@ -55,9 +44,6 @@ protected:
         SetVariablePicks(viewer, static_cast<int32_t>(picks[0]), -1);
         viewer->chart.legendShown[0] = 0;
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(PairedLineChartTest, PicksBecomeFirstMembersAndPartners)

@@ -7,6 +7,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/port/GraphicsPort.h"
@@ -25,26 +26,15 @@ const RGBColor kScatterSeriesColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 
 
 // Columns row 1 … 4, a distance per row, a critical value in the first two rows and a third
 // series; `distanceName` names the distance column.
-class ScatterSeriesChartTest : public ApplicationTest {
+class ScatterSeriesChartTest : public ChartViewerTest {
 protected:
-    void SetUp() override
-    {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-    }
     void Make(const char* distanceName)
     {
-        delete viewer;
-        delete source;
         HeadlessColumn row{"row", kBXSubNumbers, {"1", "2", "3", "4"}};
         HeadlessColumn distance{distanceName, kBXSubNumbers, {"1", "3", "2", "5"}};
         HeadlessColumn critical{"Chi Square(97.5%) MD", kBXSubNumbers, {"4", "4", "", ""}};
         HeadlessColumn other{"other", kBXSubNumbers, {"2", "2", "2", "2"}};
-        source = new HeadlessWorksheet("Distances", {row, distance, critical, other});
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Distances", {row, distance, critical, other}));
     }
     // Chart 33 (item 2 of the first button) or 34 (item 3) over the series in `series`.
     void Choose(int item, const std::vector<long>& series)
@@ -62,16 +52,6 @@ protected:
         }
         viewer->chart.legendShown[0] = 0;
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 // The stroked segments in a colour and the leftmost and rightmost x they reach.

@@ -13,6 +13,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "statistics/framework/palette/DrawerListCallbacks.h"
 #include "statistics/framework/palette/PaletteText.h"
 #include "statistics/framework/palette/VariableCells.h"
 
@@ -26,30 +27,6 @@ namespace {
 constexpr DataBrowserPropertyID kVarDrawerNameColumn = 'vals';
 constexpr DataBrowserPropertyID kVarDrawerTypeColumn = 'vtyp';
 constexpr SInt16 kVarDrawerPopUpBaseMenu = 4100;
-
-VariableBrowserStatDrawerWindow* VarDrawerOf(ControlRef browser)
-{
-    return browser ? reinterpret_cast<VariableBrowserStatDrawerWindow*>(GetControlReference(browser)) : nullptr;
-}
-
-OSStatus VarDrawerItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                           DataBrowserItemDataRef data, Boolean setValue)
-{
-    VariableBrowserStatDrawerWindow* drawer = VarDrawerOf(browser);
-    return drawer ? drawer->MyGetSetItemDataRealThing(item, property, data, setValue) : 1;
-}
-
-Boolean VarDrawerItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
-                                DataBrowserPropertyID property)
-{
-    VariableBrowserStatDrawerWindow* drawer = VarDrawerOf(browser);
-    return drawer ? drawer->MyItemComparisonRealThing(one, two, property) : false;
-}
-
-void VarDrawerItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
-{
-    if (VariableBrowserStatDrawerWindow* drawer = VarDrawerOf(browser)) drawer->MyItemNotificationRealThing(item, message);
-}
 
 // Widths in the theme's small system font; `scale` and `extra` as each kind wants, 100 when
 // the text cannot be measured.
@@ -340,9 +317,7 @@ void VariableBrowserStatDrawerWindow::InstallVarBrowsers(long count, char** titl
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(browser, browserFontStyle);
         DataBrowserCallbacks callbacks;
         InitDataBrowserCallbacks(&callbacks);
-        callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(VarDrawerItemData);
-        callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(VarDrawerItemComparison);
-        callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(VarDrawerItemNotification);
+        SetTheDrawerListCallbacks<VariableBrowserStatDrawerWindow>(&callbacks);
         const char* title = titles ? titles[j] : nullptr;
         if (SetDataBrowserCallbacks(browser, &callbacks) != noErr ||
             !VarDrawerAddColumn(browser, kVarDrawerNameColumn, title, 100, 430, browserHeaderStyle, teFlushLeft, 4) ||

@@ -15,6 +15,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/palette/DrawerListCallbacks.h"
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "statistics/plugins/PluginMethod.h"
 
@@ -26,30 +27,6 @@ constexpr DataBrowserPropertyID kDrawerMethodColumn = 'Meth';
 constexpr int kDrawerPrimaryCategories = 34;
 constexpr int kDrawerListedCategories = 41;
 constexpr uint32_t kDrawerInstallDelayTicks = 30;
-
-MethodStatDrawerWindow* DrawerOf(ControlRef browser)
-{
-    return browser ? reinterpret_cast<MethodStatDrawerWindow*>(GetControlReference(browser)) : nullptr;
-}
-
-OSStatus DrawerItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                        DataBrowserItemDataRef data, Boolean setValue)
-{
-    MethodStatDrawerWindow* drawer = DrawerOf(browser);
-    return drawer ? drawer->MyGetSetItemDataRealThing(item, property, data, setValue) : 1;
-}
-
-Boolean DrawerItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
-                             DataBrowserPropertyID property)
-{
-    MethodStatDrawerWindow* drawer = DrawerOf(browser);
-    return drawer ? drawer->MyItemComparisonRealThing(one, two, property) : false;
-}
-
-void DrawerItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
-{
-    if (MethodStatDrawerWindow* drawer = DrawerOf(browser)) drawer->MyItemNotificationRealThing(item, message);
-}
 
 StatisticsBaseClass* DrawerMethodAt(SearchableBxNamedObjectList* list, long position)
 {
@@ -153,9 +130,7 @@ void MethodStatDrawerWindow::ProvideMethodsList(SearchableBxNamedObjectList* lis
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(methodList, 8);
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(DrawerItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(DrawerItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(DrawerItemNotification);
+    SetTheDrawerListCallbacks<MethodStatDrawerWindow>(&callbacks);
     if (SetDataBrowserCallbacks(methodList, &callbacks) != noErr) return;
     DataBrowserListViewColumnDesc column = {};
     column.propertyDesc.propertyID = kDrawerMethodColumn;
