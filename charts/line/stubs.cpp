@@ -139,17 +139,3 @@ void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewVerticalCategoryHighLowChartPrintOrPict");
 }
 
-// The legend questions of the loaded chart: no legend until the chart families answer.
-int BXGraphicsViewerWindow::DoesTheActiveChartHasAnyKindOfLegend()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DoesTheActiveChartHasAnyKindOfLegend");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::DoesTheActiveChartHasALegendWithEntries()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DoesTheActiveChartHasALegendWithEntries");
-    return 0;
-}

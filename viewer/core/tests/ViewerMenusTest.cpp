@@ -219,7 +219,8 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
         EXPECT_EQ(Text('VLEg'), c.toggle);
         EXPECT_EQ(Text('ELpr'), c.first);
         EXPECT_EQ(Enabled('ELpr'), c.firstOn);
-        EXPECT_EQ(Enabled('ELIr'), 0);   // no legend with entries until the families answer
+        // A bubble chart's legend is one size scale: it has no entries to edit one by one.
+        EXPECT_EQ(Enabled('ELIr'), c.firstOn && c.chartType != 7 ? 1 : 0);
         EXPECT_EQ(Enabled('VLEg'), 1);
     }
     // The toggle flips the flag and retitles the item.
