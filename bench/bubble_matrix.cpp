@@ -46,7 +46,7 @@ struct BubbleBench {
         if (!viewer || SetChartTypeThroughGridCell(viewer, 8, 1) != 1) std::abort();
         // Value colouring of whole cells, outlined.
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1, 1, 1});
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
         for (int i = 0; i < 256; i++)
             viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
     }

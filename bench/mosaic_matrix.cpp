@@ -60,7 +60,7 @@ struct MosaicBench {
         SetSelectionLists(viewer, {xs, ys});
         viewer->chart.frame = longRect{0, 800, 0, 800};
         viewer->chart.borderX = viewer->chart.borderY = 0;
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
     }
     ~MosaicBench() { delete viewer; }
 };

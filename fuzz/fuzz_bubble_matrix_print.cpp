@@ -20,7 +20,7 @@ bool TheBubbleMatrixOverAllThreeColumns(BXGraphicsViewerWindow* viewer)
     if (SetChartTypeThroughGridCell(viewer, 8, 1) != 1 || SetSelectionLists(viewer, {{0, 1, 2}}) != 1) return false;
     viewer->chart.frame = longRect{10, 190, 10, 190};
     viewer->mirrors.liveDiagramArea = DFPRect{10, 190, 10, 190};
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->chart.legendRect[0] = longRect{20, 0, 150, 0};
     return true;
 }

@@ -382,7 +382,7 @@ void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
                              RGBColor* seriesColours)
 {
-    if (!v->chart.legendShown[0]) {
+    if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
         return;
     }

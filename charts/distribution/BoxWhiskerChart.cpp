@@ -489,7 +489,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     drawing.chartLegendDrawn[0] = 0;
-    if (!chart.legendShown[0] || (form >= 7 && form <= 10)) return 1;
+    if (!chart.legendOn || (form >= 7 && form <= 10)) return 1;
     if (showPoints && (form == 1 || form == 2 || form == 11)) {
         // 27. The data sources, or the local marker styles, of the points.
         std::vector<long> positions(static_cast<size_t>(std::max(n, 1L)));

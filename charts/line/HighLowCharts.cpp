@@ -331,7 +331,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     // The series legend: line samples of the series' own types only with the connecting lines.
-    if (!v->chart.legendShown[0]) {
+    if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
     } else {
         unsigned char types[256];

@@ -808,7 +808,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->SetPortTemporarilyIntoLinearMode();
     DisposeRgn(saved);
     DisposeRgn(plot);
-    if (!chart.legendShown[0]) {
+    if (!chart.legendOn) {
         drawing.chartLegendDrawn[0] = 0;
         delete[] unique;
         return 1;

@@ -505,7 +505,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
     port->SetPortTemporarilyIntoLinearMode();
 
     // 12. The colour bar of value colouring.
-    if (chart.legendShown[0] && show == 1) {
+    if (chart.legendOn && show == 1) {
         double legendValues[256] = {};
         unsigned char shownFlags[256] = {};
         legendValues[0] = legendLow;

@@ -411,7 +411,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     long uniqueCount = 0;
     int largestMarker = 0;
     std::vector<int32_t> groupIndexes;
-    if (chart.legendShown[0] && chart.localMarkerInUse) {
+    if (chart.legendOn && chart.localMarkerInUse) {
         int32_t* at = data->GetDefinedArrayIndex();
         std::vector<long> indexes(at ? at : nullptr, at ? at + objects : nullptr);
         unique = CreateListOfAllTheUniqueObjectsForMatrixScatter(data->GetTheObjectList(), objects,
@@ -492,7 +492,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     }
 
     // 15. One legend for the matrix, placed from the first cell.
-    if (!chart.legendShown[0]) {
+    if (!chart.legendOn) {
         drawing.chartLegendDrawn[0] = 0;
     } else if (auto* legendPort = new (std::nothrow) GraphicsPort(firstCell)) {
         legendPort->SetPortMagnification(GetImageWellScaling());
@@ -635,12 +635,12 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
     // The cell's own state while the core draws it: the cell margins, no legend, the
     // cell's variables.
     const double margins[2] = {chart.borderX, chart.borderY};
-    const int32_t legend = chart.legendShown[0];
+    const int32_t legend = chart.legendOn;
     const int32_t picks[2] = {chart.picks[0], chart.picks[1]};
     auto swapIn = [&](bool variables) {
         chart.borderX = chart.matrixScatterCell[0];
         chart.borderY = chart.matrixScatterCell[1];
-        chart.legendShown[0] = 0;
+        chart.legendOn = 0;
         if (variables) {
             chart.picks[0] = static_cast<int32_t>(xVariable);
             chart.picks[1] = static_cast<int32_t>(yVariable);
@@ -649,7 +649,7 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
     auto swapOut = [&]() {
         chart.borderX = margins[0];
         chart.borderY = margins[1];
-        chart.legendShown[0] = legend;
+        chart.legendOn = legend;
         chart.picks[0] = picks[0];
         chart.picks[1] = picks[1];
     };

@@ -299,7 +299,7 @@ int BXGraphicsViewerWindow::DrawTheMosaicCharts(long* X, long nX, long* Y, long 
 
 void BXGraphicsViewerWindow::DrawTheMosaicLegend()
 {
-    if (!chart.legendShown[0]) {
+    if (!chart.legendOn) {
         drawing.chartLegendDrawn[0] = 0;
         return;
     }

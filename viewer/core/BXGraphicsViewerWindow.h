@@ -1134,6 +1134,7 @@ public:
     void DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region, int32_t refit,
                                         uint8_t zoomChanged, uint8_t zoomReset);
     void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
+    void KeepWhichLegendsTheChartDrew();
     void EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
     void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
                                                 double zMax);

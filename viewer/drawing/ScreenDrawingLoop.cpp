@@ -298,11 +298,11 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         SetActualMinMaxValuesForThreeDSpinWall(u, u, u, u, u, u);
         KillAnyVectorsForNumericalIntegration();
         drawing.activeLegendDrawn[0] = drawing.activeLegendDrawn[1] = 0;
-        drawing.chartLegendDrawn[0] = drawing.chartLegendDrawn[1] = 0;
     } else {
         drawing.drawingActiveChart = 0;
         drawing.interactiveChart = 0;
     }
+    drawing.chartLegendDrawn[0] = drawing.chartLegendDrawn[1] = 0;
     ShuffleInThisChartFromChartList(c);
     if (chart.chartShown) {
         PrepareTheDataViewOfChart(c);
@@ -312,6 +312,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         if (app) app->SetTheCurrentChartPaneID(c);
         if (active && !drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, true);
+        KeepWhichLegendsTheChartDrew();
         if (markers) markers->IssueDrawingForTextSymbols(1);
         if (active) {
             drawing.parkedHitList = window.hitList;
@@ -324,6 +325,15 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
     }
     ShuffleOutCurrentChartToChartList(c);
     drawing.chartDrawing = 0;
+}
+
+// The chart's legend switch says whether a legend is wanted; its shown flags say whether
+// one was drawn on the last screen pass, so that selection, hits and moves find only a
+// legend that is really on the page.
+void BXGraphicsViewerWindow::KeepWhichLegendsTheChartDrew()
+{
+    chart.legendShown[0] = drawing.chartLegendDrawn[0] ? 1 : 0;
+    chart.legendShown[1] = drawing.chartLegendDrawn[1] ? 1 : 0;
 }
 
 void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
@@ -351,6 +361,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
         if (app) app->SetTheCurrentChartPaneID(0);
         if (!drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, false);
+        KeepWhichLegendsTheChartDrew();
     }
     if (markers) markers->IssueDrawingForTextSymbols(1);
     pages.chartBeingDrawn = -1;

@@ -65,7 +65,7 @@ static void FillTheChartRow(BXGraphicsViewerWindow* viewer, const TheViewersSwap
     row->locked = Flag(rec.frameLocked);
     row->selected = Flag(rec.frameSelected);
     row->twoDAxis = static_cast<uint8_t>(rec.axes2DDrawn);
-    row->legend = Flag(rec.legendShown[0]);
+    row->legend = Flag(rec.legendOn);
     row->xZoom = Flag(rec.xZoomAllowed);
     row->active = active ? 1 : 0;
     row->itemKind = 0;
@@ -207,7 +207,7 @@ static void ApplyTheChartProperty(TheViewersSwapSpace& rec, int p, const LiveCha
     case kLayerEditLocked: rec.frameLocked = row.locked ? 1 : 0; break;
     case kLayerEditSelected: rec.frameSelected = row.selected ? 1 : 0; break;
     case kLayerEditTwoDAxis: rec.axes2DDrawn = row.twoDAxis == 10 ? 0 : (row.twoDAxis ? 1 : 0); break;
-    case kLayerEditLegend: rec.legendShown[0] = row.legend ? 1 : 0; break;
+    case kLayerEditLegend: rec.legendOn = row.legend ? 1 : 0; break;
     case kLayerEditXZoom: rec.xZoomAllowed = row.xZoom ? 1 : 0; break;
     default: break;
     }

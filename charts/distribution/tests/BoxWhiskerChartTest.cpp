@@ -195,7 +195,7 @@ TEST_F(BoxWhiskerChartTest, ConditionsShowOnScreenOnly)
 // diamonds and never for a line form.
 TEST_F(BoxWhiskerChartTest, DiamondsSpanTheirIntervalsAndTheLegendFollowsTheForm)
 {
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     Choose(13, 1, 1, {0, 0, 0, 0}, {0, 1});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Snapshot("box-whisker-diamonds.png");

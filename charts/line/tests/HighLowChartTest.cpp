@@ -58,7 +58,7 @@ protected:
         viewer->chart.lineColour[0] = kHighLowRed;
         viewer->chart.lineType[0] = 1;
         viewer->chart.lineWidth[0] = 1;
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
     }
 };
 
@@ -162,7 +162,7 @@ TEST_F(HighLowChartTest, ThePrintPassDrawsWhatTheScreenShows)
     for (int item : {12, 13}) {
         SCOPED_TRACE(item);
         Choose(item, {3, 7}, 3, {1, 1, 1});
-        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendOn = 1;
         const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 12 ? "high-low-x" : "high-low-y");
         EXPECT_TRUE(a.hitListKept);
         EXPECT_GT(a.inked, 500);

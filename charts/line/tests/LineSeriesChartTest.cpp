@@ -73,7 +73,7 @@ protected:
             viewer->chart.lineWidth[s] = 1;
             viewer->chart.markersShown[s] = 0;
         }
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
     }
 };
 
@@ -190,7 +190,7 @@ TEST_F(LineSeriesChartTest, ChartOneRunsTheSharedVariableAlongY)
 
 TEST_F(LineSeriesChartTest, TheLegendFlagDecidesTheLegendAndTheSeriesTablesSurviveTheGradient)
 {
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     longRect r{};
     EXPECT_TRUE(LegendDrawn(viewer, 0, &r));
@@ -199,7 +199,7 @@ TEST_F(LineSeriesChartTest, TheLegendFlagDecidesTheLegendAndTheSeriesTablesSurvi
     ASSERT_NE(shown, nullptr);
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("line-series-legend.png").c_str());
     cairo_surface_destroy(shown);
-    viewer->chart.legendShown[0] = 0;
+    viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
     // The gradient draws every series in the toolbar's pen; the tables are as before afterwards.
@@ -253,7 +253,7 @@ TEST_F(LineSeriesChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeavesTheHitLi
     for (int item : {1, 2}) {
         SCOPED_TRACE(item);
         Choose(item);
-        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendOn = 1;
         const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 1 ? "line-series-x" : "line-series-y");
         EXPECT_TRUE(a.hitListKept);
         EXPECT_GT(a.inked, 500);

@@ -42,7 +42,7 @@ protected:
         SetPaletteValues(viewer, {}, boxes, {});
         ASSERT_EQ(SetSelectionLists(viewer, {picks}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(picks[0]), -1);
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(PairedLineChartTest, ThePrintPassDrawsWhatTheScreenShows)
     for (int item : {11, 12}) {
         SCOPED_TRACE(item);
         Choose(item, {0, 2});
-        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendOn = 1;
         const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 11 ? "paired-lines-x" : "paired-lines-y");
         EXPECT_TRUE(a.hitListKept);
         EXPECT_GT(a.inked, 500);

@@ -50,7 +50,7 @@ protected:
             viewer->chart.lineWidth[s] = 1;
             viewer->chart.markersShown[s] = 0;
         }
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(ScatterSeriesChartTest, ThePrintPassDrawsWhatTheScreenShows)
     for (int item : {2, 3}) {
         SCOPED_TRACE(item);
         Choose(item, {1, 2});
-        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendOn = 1;
         const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, item == 2 ? "scatter-series-x" : "scatter-series-y");
         EXPECT_TRUE(a.hitListKept);
         EXPECT_GT(a.inked, 500);

@@ -478,7 +478,7 @@ TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
         viewer->chart.binaryLineType[i] = 1;
     }
     SetPaletteValues(viewer, {}, {0, 0}, {5, 1});
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->chart.legendRect[0] = longRect{400, 0, 300, 0};
     viewer->drawing.chartLegendDrawn[0] = 0;
     DrawTraceCapture trace;
@@ -827,7 +827,7 @@ TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
     v->chart.curveFit.curveKind = 1;
     v->chart.curveFit.equationLabel = 1;
     v->chart.curveFit.penThickness = 2;
-    v->chart.legendShown[0] = 1;
+    v->chart.legendOn = 1;
     v->chart.legendRect[0] = longRect{120, 0, 420, 0};
     v->mirrors.opacities[0] = 0.35f;
     auto pixel = [&](int h, int vv) { return ProbePortPixel(v->GetBaseWindowPort(), h, vv) & 0xFFFFFF; };
@@ -946,7 +946,7 @@ TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnTher
 {
     SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
     viewer->SetLocalMarkerInUse(0);
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->chart.legendRect[0] = longRect{400, 0, 300, 0};  // top, bottom, left, right
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/binary-scatter-legend.png").c_str());
@@ -962,9 +962,56 @@ TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnTher
             inked += Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
     EXPECT_GT(inked, 10);
 
-    viewer->chart.legendShown[0] = 0;
+    viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 0);
+}
+
+TEST_F(BinaryScatterTest, ANewScatterShowsItsLegendBesideTheChartUntilTheMenuHidesIt)
+{
+    // The fixture's chart is new: its legend switch is on, and the viewer placed its legend
+    // when it laid out the page.
+    ASSERT_EQ(viewer->chart.legendOn, 1);
+    const auto toggleText = [] {
+        MenuRef menu = nullptr;
+        MenuItemIndex item = 0;
+        if (GetIndMenuItemWithCommandID(nullptr, 'VLEg', 1, &menu, &item) != noErr || !menu) return std::string();
+        const char* t = GetMenuItemTextUTF8(menu, item);
+        return std::string(t ? t : "");
+    };
+    viewer->AdjustTheViewersMainMenu();
+    const auto legendInk = [&] {
+        const longRect r = viewer->chart.legendRect[0];
+        int inked = 0;
+        for (int v = r.top; v < r.bottom; v++)
+            for (int h = r.left; h < r.right; h++)
+                inked += Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
+        return inked;
+    };
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (round == 0)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/binary-scatter-new-legend.png").c_str());
+        const longRect frame = viewer->chart.frame, r = viewer->chart.legendRect[0];
+        EXPECT_EQ(r.left, frame.right) << "a new legend starts at the chart's top right corner";
+        EXPECT_EQ(r.top, frame.top);
+        EXPECT_GT(r.right, r.left);
+        EXPECT_GT(r.bottom, r.top);
+        EXPECT_EQ(viewer->chart.legendShown[0], 1);
+        EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 1);
+        EXPECT_GT(legendInk(), 10);
+        EXPECT_EQ(toggleText(), "Hide Legend");
+
+        viewer->DoViewerHandleShowLegend();
+        EXPECT_EQ(toggleText(), "Show Legend");
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->chart.legendOn, 0);
+        EXPECT_EQ(viewer->chart.legendShown[0], 0) << "a hidden legend cannot be hit or selected";
+        EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 0);
+        EXPECT_EQ(legendInk(), 0);
+        viewer->DoViewerHandleShowLegend();
+    }
 }
 
 TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheWholeChartPane)

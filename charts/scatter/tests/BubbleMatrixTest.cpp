@@ -132,7 +132,7 @@ protected:
 
 TEST_F(BubbleMatrixTest, ValueColouringFillsEveryCellWithItsEntryListsEachCellAndDrawsTheColourBar)
 {
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->chart.legendRect[0] = longRect{120, 0, 420, 0};
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/bubble-matrix.png").c_str());
@@ -302,7 +302,7 @@ TEST_F(BubbleMatrixTest, RangesGiveTheEntriesAndTheLegendTheirBounds)
         SCOPED_TRACE(c.why);
         Make({Numbers("v", c.values)});
         Style(1, c.type, false, true);
-        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendOn = 1;
         viewer->chart.colorLegend.kind = c.kind;
         viewer->mirrors.colourLegendExtras.classStart = 0;
         viewer->mirrors.colourLegendExtras.classWidth = 2;
@@ -320,7 +320,7 @@ TEST_F(BubbleMatrixTest, RangesGiveTheEntriesAndTheLegendTheirBounds)
 
 TEST_F(BubbleMatrixTest, SignColouringDrawsNoLegendAndClearsItsFlag)
 {
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
     Style(2, 4, false, true);
@@ -403,7 +403,7 @@ protected:
     {
         Drawn d;
         Style(1, 1, rotate, true);
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
         delete viewer->drawing.currentAxis;
         viewer->drawing.currentAxis = record;
         const double columns = rotate ? 4 : 3, rows = rotate ? 3 : 4;
@@ -510,7 +510,8 @@ TEST_F(BubbleMatrixTest, MissingListsAndDateVariablesPostTheirPaneMessagesOnScre
 TEST_F(BubbleMatrixTest, PrintingDrawsTheCellsAndLeavesTheScreensStateAlone)
 {
     // The print draws the eleven defined cells, each in its own palette entry (the pane is
-    // laid out by the first screen drawing).
+    // laid out by the first screen drawing), with no colour bar to add its ramp.
+    viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     {
         DrawTraceCapture trace;
@@ -522,7 +523,7 @@ TEST_F(BubbleMatrixTest, PrintingDrawsTheCellsAndLeavesTheScreensStateAlone)
                 entries.insert(static_cast<int>(std::lround(e.fillColor[0] * 255)));
         EXPECT_EQ(entries, (std::set<int>{0, 23, 46, 69, 92, 139, 162, 185, 208, 231, 255}));
     }
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->chart.legendRect[0] = longRect{120, 0, 420, 0};
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ShortXYVectorWithDataPointer* screen = Hits();

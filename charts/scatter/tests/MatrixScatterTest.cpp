@@ -394,7 +394,7 @@ TEST_F(MatrixScatterTest, OneLegendIsDrawnForTheWholeMatrix)
     } cases[] = {{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.legend * 10 + c.local);
-        viewer->chart.legendShown[0] = c.legend;
+        viewer->chart.legendOn = c.legend;
         viewer->SetLocalMarkerInUse(c.local);
         const longRect frame = viewer->chart.frame;
         viewer->chart.legendRect[0] = {frame.top + 2, frame.top + 12, frame.right - 60, frame.right - 50};
@@ -410,7 +410,8 @@ TEST_F(MatrixScatterTest, OneLegendIsDrawnForTheWholeMatrix)
             EXPECT_GT(r.bottom, r.top);
         }
         // The cells draw without a legend of their own and give the switch back.
-        EXPECT_EQ(viewer->chart.legendShown[0], c.legend);
+        EXPECT_EQ(viewer->chart.legendOn, c.legend);
+        EXPECT_EQ(viewer->chart.legendShown[0], c.drawn) << "the pass keeps whether it drew the legend";
         EXPECT_EQ(HitCount(), 20);
     }
 }

@@ -66,7 +66,7 @@ protected:
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
         viewer->chart.borderX = viewer->chart.borderY = 0;
-        viewer->chart.legendShown[0] = 0;
+        viewer->chart.legendOn = 0;
         Options(1, 1, 0);
         // The pane messages' texts, which the running program loads at start-up.
         app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
@@ -456,7 +456,7 @@ TEST_F(MosaicChartTest, MatricesOfThreeVariablesAgainstThemselvesInTheThreeLayou
     }
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}, {0, 1, 2}}), 1);
     SetPaletteValues(viewer, {0, 0, 3, 3}, {1, 1}, {1, 1, 1, 1, 2});
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->chart.borderX = 0.5;   // room for the legend left of the matrix
     const longRect f = viewer->chart.frame;
     viewer->chart.legendRect[0] = longRect{f.top + 10, 0, f.left + 5, 0};
@@ -586,7 +586,7 @@ TEST_F(MosaicChartTest, EmptyNumericAndLongCategoryColumnsDrawWithoutFault)
     SetChartTypeByID(other, 94);
     SetVariablePicks(other, 0, 1);
     ASSERT_EQ(SetSelectionLists(other, {{0, 1, 2, 3}, {0, 1, 2, 3}}), 1);
-    other->chart.legendShown[0] = 1;
+    other->chart.legendOn = 1;
     for (int layout : {1, 2, 3})
         for (int colouring : {1, 2, 3, 4, 6, 7, 9, 10, 12}) {
             SCOPED_TRACE(layout * 100 + colouring);

@@ -640,6 +640,33 @@ TEST_F(ViewerFileTest, AReopenedScatterSavesTheSameBytesAndDrawsTheSamePixels)
     EXPECT_EQ(FirstDifference(Read(first), Read(second)), "same");
 }
 
+TEST_F(ViewerFileTest, AScatterSavedWithItsLegendHiddenOpensWithItHidden)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    long row = -1, column = -1;
+    ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
+    SetVariablePicks(viewer, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->chart.legendShown[0], 1) << "a new scatter shows its legend";
+    viewer->DoViewerHandleShowLegend();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+
+    const std::string first = PathOf("Hidden.qvi");
+    ASSERT_EQ(SaveAs(viewer, first), 0) << ReadLog();
+    CloseEverything();
+    BXGraphicsViewerWindow* reopened = Open(first);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    EXPECT_EQ(reopened->chart.legendOn, 0);
+    ASSERT_EQ(RunTheScreenPass(reopened), 1);
+    EXPECT_EQ(reopened->chart.legendShown[0], 0);
+    EXPECT_EQ(reopened->drawing.activeLegendDrawn[0], 0);
+    const std::string second = PathOf("Hidden2.qvi");
+    ASSERT_EQ(SaveAs(reopened, second), 0) << ReadLog();
+    EXPECT_EQ(FirstDifference(Read(first), Read(second)), "same");
+}
+
 // A viewer saved at 700 %, scrolled into its page, opens with its chart where the page it
 // opens at puts it, and once its magnification comes back at idle the chart is where it
 // was (the pictures before and after go to build/ for review).

@@ -145,10 +145,10 @@ TEST_F(LayerManagerTest, FlagEditsReachTheChartOrTheObject)
     row = Row(kLayerRowChart, 1);   // the active chart: window and stored record
     row.legend = 0;
     row.editedProperty = kLayerEditLegend;
-    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendOn = 1;
     viewer->SingleItemEditedInTheLayermanager(&row);
-    EXPECT_EQ(viewer->chart.legendShown[0], 0);
-    EXPECT_EQ(Stored(1)->legendShown[0], 0);
+    EXPECT_EQ(viewer->chart.legendOn, 0) << "the legend column is the chart's legend switch";
+    EXPECT_EQ(Stored(1)->legendOn, 0);
 
     row = Row(kLayerRowPlottable, 1);   // the text line; the palette names its row
     row.chartIndex = 1;

@@ -165,6 +165,8 @@ protected:
         ASSERT_EQ(viewer->chart.chartType, 24);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
+        // No legend beside the chart, where the cases put their page objects.
+        viewer->chart.legendOn = 0;
         // At 100 % page and window pixels differ only by the scroll offsets.
         // The pop-up's choice: the page area moves, and the chart with it.
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);

@@ -336,6 +336,8 @@ protected:
         }
         }
         ASSERT_EQ(viewer->chart.chartType, type);
+        // The comparisons are of the chart's pane; its legend stands beside the pane.
+        viewer->chart.legendOn = 0;
     }
     // Chart 24 over `rows` points (a fixed linear congruential seed): the first nine tenths
     // dense in a block on the left, the last tenth sparse in a block on the right, so that
@@ -368,6 +370,7 @@ protected:
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(viewer->chart.chartType, 24);
+        viewer->chart.legendOn = 0;
     }
     Rect WindowBounds()
     {
