@@ -138,31 +138,48 @@ inline std::unique_ptr<BenchViewer> ScatterPage(long rows, uint32_t seed, int wi
     return page;
 }
 
-// The Export command's own path, timed per iteration: the file chooser answered with
-// `path`, the page exported in `format` (3 PDF, 2 image) at `resolution` (the menu value,
-// 1 = 72 and 3 = 300 dots per inch), the file measured and removed. Rates count n rows.
-inline void TimeTheExport(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path, int format,
-                          int resolution, long n)
+// The size of a file written, 0 when there is none; the file is removed.
+inline double TakeTheWrittenFile(const std::string& path)
 {
-    viewer->exporting.format = format;
-    viewer->exporting.exportResolution = resolution;
+    struct stat info {};
+    const double bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+    std::remove(path.c_str());
+    return bytes;
+}
+
+// One command that writes `path` through a scripted answer, timed whole per iteration; the
+// file is measured and removed, and a run that leaves none is an error (`nothing` says so).
+// Rates count n rows.
+inline void TimeTheWrittenFile(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path,
+                               const char* nothing, void (*script)(std::string),
+                               void (*command)(BXGraphicsViewerWindow*), long n)
+{
     double bytes = 0;
     for (auto _ : state) {
-        ScriptPutFile(path);
-        viewer->DoWindowExportAfterUserHasSelectedPathway();
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-        if (bytes <= 0) {
-            state.SkipWithError("nothing was written");
+        script(path);
+        command(viewer);
+        if ((bytes = TakeTheWrittenFile(path)) <= 0) {
+            state.SkipWithError(nothing);
             break;
         }
-        std::remove(path.c_str());
     }
     ClearModalScripts();
     AllowHeadlessAnswers();
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["file_MB"] = bytes / 1e6;
+}
+
+// The Export command's own path: the file chooser answered with `path`, the page exported
+// in `format` (3 PDF, 2 image) at `resolution` (the menu value, 1 = 72 and 3 = 300 dots per
+// inch).
+inline void TimeTheExport(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path, int format,
+                          int resolution, long n)
+{
+    viewer->exporting.format = format;
+    viewer->exporting.exportResolution = resolution;
+    TimeTheWrittenFile(state, viewer, path, "nothing was written", ScriptPutFile,
+                       [](BXGraphicsViewerWindow* v) { v->DoWindowExportAfterUserHasSelectedPathway(); }, n);
 }
 
 } // namespace viewerbench

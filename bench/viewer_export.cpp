@@ -14,10 +14,8 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -27,15 +25,6 @@ using ExportPage = viewerbench::BenchViewer;
 ExportPage& PageFor(long n)
 {
     return viewerbench::KeptPage<ExportPage>(n, [n] { return viewerbench::ScatterPage(n, 24, 800, 600); });
-}
-
-// The size of a file written, 0 when there is none; the file is removed.
-double TakeTheWrittenFile(const std::string& path)
-{
-    struct stat info {};
-    const double bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-    std::remove(path.c_str());
-    return bytes;
 }
 
 // format: 3 PDF, 2 image; resolution: the menu value (1 = 72, 3 = 300).
@@ -52,28 +41,13 @@ BENCHMARK_CAPTURE(Export, pdf_72dpi, 3, 1, ".pdf")->EXPORT_SIZES;
 BENCHMARK_CAPTURE(Export, pdf_300dpi, 3, 3, ".pdf")->EXPORT_SIZES;
 BENCHMARK_CAPTURE(Export, png_300dpi, 2, 3, ".png")->EXPORT_SIZES;
 
-// One command that writes its file through a scripted answer, timed whole; a run that
-// leaves no file is an error.
+// One command that writes its file through a scripted answer, timed whole.
 void TimeTheWrittenFile(benchmark::State& state, const char* file, const char* nothing, void (*script)(std::string),
                         void (*command)(BXGraphicsViewerWindow*))
 {
     const long n = state.range(0);
-    ExportPage& page = PageFor(n);
-    const std::string path = BenchFolderFor("export") + "/" + file;
-    double bytes = 0;
-    for (auto _ : state) {
-        script(path);
-        command(page.viewer);
-        if ((bytes = TakeTheWrittenFile(path)) <= 0) {
-            state.SkipWithError(nothing);
-            break;
-        }
-    }
-    ClearModalScripts();
-    AllowHeadlessAnswers();
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["file_MB"] = bytes / 1e6;
+    viewerbench::TimeTheWrittenFile(state, PageFor(n).viewer, BenchFolderFor("export") + "/" + file, nothing, script,
+                                    command, n);
 }
 
 // File > Export as PDF: every page drawn as it prints into one file.
