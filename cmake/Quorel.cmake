@@ -157,6 +157,12 @@ function(quorel_add_folder_tests folder)
   # A test's fixture in an anonymous namespace is the base of its test classes; in a
   # unity group the file is an included one, where GCC warns of that.
   target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  # The tests' own code is checked by AddressSanitizer only: the undefined-behaviour checks
+  # in the expansions of the assertion macros made a test group take half as long again to
+  # compile, and the code under test keeps both sanitizers.
+  if(QUOREL_SANITIZE)
+    target_compile_options(${program} PRIVATE -fno-sanitize=undefined)
+  endif()
   target_link_libraries(${program} PRIVATE quorel_core GTest::gtest GTest::gmock Threads::Threads
                       PkgConfig::QUOREL_TEST_INPUT)
   quorel_precompile_headers(${program} quorel_first_tests ${QUOREL_STANDARD_HEADERS} <gtest/gtest.h>)
