@@ -39,6 +39,9 @@ class VoidPointerStack;
 enum OperationMnemonics : int;
 class InternalClipboard;
 class NewVariableSelPallette;
+class StatisticsPluginHost;
+struct PlugInRecord;
+enum PluginType : int;
 class ApplicationMessageListerPalette;
 class ProgressDialog;
 class RecentFilesManagement;
@@ -1472,7 +1475,28 @@ public:
     int HitInProvidedType(Point* point, typeoftextbox type);
     void DrawTheSelectedLabelsAndTitles();
 
+    // ---- Statistics plug-ins. The application keeps their records (made on first use);
+    // the host decides what may be loaded (statistics/plugins/PluginHost.h).
+    // Finds the plug-ins of the application's own folder without loading them: fnfErr when
+    // the program runs from a build tree, which has none.
+    short Install_All_PlugIns_But_DO_NOT_LOAD();
+    int EnshurePlugInIsLoaded(PlugInRecord* record);
+    int EnshureAllStatPlugInsAreLoaded();
+    int EnshureAllLoadedStatPlugInsAreOK();
+    int GetTheNumberOfLoadedPluginsOfType(PluginType kind);
+    PlugInRecord* GetTheLoadedPluginOfType(long index, PluginType kind);
+    // The host with the application's plug-ins found, loaded and checked, the first call of a
+    // run doing the work (the statistics palette's method list asks it); null when no host
+    // can be made.
+    StatisticsPluginHost* GetTheLoadedStatisticsPlugins();
+
 private:
+    StatisticsPluginHost* TheStatisticsPlugins();
+    // At quit, after every window (and with it every plug-in method) is gone.
+    void DisposeTheStatisticsPlugins();
+    StatisticsPluginHost* TheStatisticsPluginHost = nullptr;
+    bool TheStatisticsPluginsArePrepared = false;
+
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
     // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
     // the serving viewer or a log line, the palette when it serves the viewer.

@@ -787,6 +787,8 @@ GlobalApplicationClass::~GlobalApplicationClass()
     TheUndoClipboard = nullptr;
     for (MenuRef& menu : TheStartupMenus) menu = nullptr;
     DisposeFactoryAxisProperties();
+    // Last: the plug-ins' code may only go once nothing that ran it is left.
+    DisposeTheStatisticsPlugins();
     if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->dateCache == &TheDateCache)
         TheGlobalApplicationFlags->dateCache = nullptr;
 }

@@ -77,6 +77,13 @@ std::string PlatformResourcesFolderPath()
     return "";
 }
 
+std::string PlatformInstalledPrefixPath()
+{
+    const std::string program = ProgramFolder();
+    if (program.empty() || !IsFolder(program + "/../share/quorel/rsrc")) return "";
+    return Canonical(program + "/..");
+}
+
 std::string PlatformBundleFolderPath()
 {
     std::string resources = PlatformResourcesFolderPath();

@@ -13,6 +13,10 @@
 std::string PlatformResourcesFolderPath();
 // The folder that holds it.
 std::string PlatformBundleFolderPath();
+// The prefix P of an installed copy (the program in P/bin, its resources in P/share/quorel),
+// found from the program's own location only; empty when the program runs from a build tree.
+// Code the application loads is looked for under it, so no variable can move it.
+std::string PlatformInstalledPrefixPath();
 
 struct PlatformCFURL : PlatformCFObject {
     std::string path; // UTF-8 file-system path

@@ -228,13 +228,10 @@ bool StatisticsPluginHost::IsFirstPartyDigest(const std::string&)
 
 short StatisticsPluginHost::Install_All_PlugIns_But_DO_NOT_LOAD()
 {
-    // Only an installed copy has the folder: P/share/quorel holds the resources, the
-    // plug-ins lie in P/lib/quorel/plugins.
-    const std::string resources = PlatformResourcesFolderPath();
-    const std::string suffix = "/share/quorel";
-    if (resources.size() <= suffix.size() || resources.compare(resources.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return fnfErr;
-    const std::string prefix = resources.substr(0, resources.size() - suffix.size());
+    // Only an installed copy has the folder, P/lib/quorel/plugins beside P/share/quorel; it
+    // is found from where the program lies, never from a variable of the environment.
+    const std::string prefix = PlatformInstalledPrefixPath();
+    if (prefix.empty()) return fnfErr;
     return InstallStatsPluginsFromFolder((prefix + "/lib/quorel/plugins").c_str());
 }
 

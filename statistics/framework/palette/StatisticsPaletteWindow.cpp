@@ -75,7 +75,10 @@ NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWin
     }
     dataView = view;
     catalogue.CreateCategoryNameListAndAssociatedCategoryList();
-    catalogue.CreateTheStatisticsMethods(this);
+    // The plug-ins' methods follow the fixed ones; the first palette of a run finds, checks
+    // and loads them.
+    catalogue.CreateTheStatisticsMethods(
+        this, TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheLoadedStatisticsPlugins() : nullptr);
 
     metrics = PaletteLayoutMetrics{};
     minimumWidth = 530;

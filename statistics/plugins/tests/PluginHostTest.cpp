@@ -4,6 +4,10 @@
 // none of them ever mapped), duplicates and the version checks after loading.
 #include "statistics/plugins/PluginHost.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "platform/files/Bundle.h"
+
 #include "statistics/plugins/tests/PluginFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -278,3 +282,44 @@ TEST_F(PluginHostTest, APluginNeedingANewerHostIsUnloadedAfterItsVersionAnswer)
 }
 
 } // namespace
+
+// The application keeps one host for the run. A build tree has no plug-in folder of the
+// application's, and no variable of the environment gives it one.
+TEST(ApplicationPluginsTest, TheApplicationKeepsOneHostAndABuildTreeLoadsNothing)
+{
+    GlobalApplicationClass* previous = TheGlobalApplicationClass;
+    TheGlobalApplicationClass = nullptr;
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // Before anything was looked for, every lookup answers the neutral value.
+    EXPECT_EQ(app->EnshureAllStatPlugInsAreLoaded(), 0);
+    EXPECT_EQ(app->EnshureAllLoadedStatPlugInsAreOK(), 0);
+    EXPECT_EQ(app->GetTheNumberOfLoadedPluginsOfType(kPluginTypeOther), 0);
+    EXPECT_EQ(app->GetTheLoadedPluginOfType(0, kPluginTypeFirstParty), nullptr);
+
+    // An installed layout named by the variable: its plug-in folder must not be read.
+    char scratch[] = "/tmp/quorel-prefix-XXXXXX";
+    ASSERT_NE(mkdtemp(scratch), nullptr);
+    const std::string prefix = scratch;
+    for (const char* folder : {"/share", "/share/quorel", "/share/quorel/rsrc", "/lib", "/lib/quorel", "/lib/quorel/plugins"})
+        ASSERT_EQ(mkdir((prefix + folder).c_str(), 0700), 0) << folder;
+    const char* saved = getenv("QUOREL_RESOURCES_DIR");
+    const std::string kept = saved ? saved : "";
+    setenv("QUOREL_RESOURCES_DIR", (prefix + "/share/quorel").c_str(), 1);
+    EXPECT_EQ(PlatformInstalledPrefixPath(), "");
+    StatisticsPluginHost* host = app->GetTheLoadedStatisticsPlugins();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->Records().empty());
+    EXPECT_EQ(app->GetTheLoadedStatisticsPlugins(), host);
+    EXPECT_EQ(app->Install_All_PlugIns_But_DO_NOT_LOAD(), fnfErr);
+    if (saved)
+        setenv("QUOREL_RESOURCES_DIR", kept.c_str(), 1);
+    else
+        unsetenv("QUOREL_RESOURCES_DIR");
+    for (const char* folder : {"/lib/quorel/plugins", "/lib/quorel", "/lib", "/share/quorel/rsrc", "/share/quorel", "/share", ""})
+        rmdir((prefix + folder).c_str());
+
+    DisposeTheHeadlessApplicationObject();
+    TheGlobalApplicationClass = previous;
+}
