@@ -196,6 +196,15 @@ char* NewStatisticsPaletteWindow::StatisticsGetPointerToVariableBoxName(int box)
 
 void NewStatisticsPaletteWindow::FillInTheSeparateTrainingWindow(BaseWindow** window, SearchableBxNamedObjectList** list)
 {
+    // The training worksheet can have been closed since it was chosen: only a window that is
+    // still one of the application's sources is handed to a method.
+    if (trainingWindow) {
+        long count = 0;
+        std::unique_ptr<BaseWindow*[]> sources(
+            TheGlobalApplicationClass ? TheGlobalApplicationClass->CreateBaseWindowSourceListForNewUser(&count) : nullptr);
+        if (!sources || std::find(sources.get(), sources.get() + count, trainingWindow) == sources.get() + count)
+            trainingWindow = nullptr;
+    }
     if (window) *window = trainingWindow;
     if (list) *list = trainingVariableNames;
 }

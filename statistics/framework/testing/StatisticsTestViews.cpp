@@ -1,6 +1,7 @@
 // Worksheets in memory for the method tests.
 #include "statistics/framework/testing/StatisticsTestViews.h"
 
+#include <algorithm>
 #include <new>
 
 StatisticsTestViews::~StatisticsTestViews()
@@ -14,4 +15,13 @@ BXVirtualDataBase* StatisticsTestViews::AddWorksheet(const char* title, const st
     if (!sheet) return nullptr;
     sheets.push_back(sheet);
     return sheet->GetVirtualDataBase();
+}
+
+void StatisticsTestViews::CloseWorksheet(BXVirtualDataBase* view)
+{
+    auto it = std::find_if(sheets.begin(), sheets.end(),
+                           [view](HeadlessWorksheet* sheet) { return sheet->GetVirtualDataBase() == view; });
+    if (it == sheets.end()) return;
+    delete *it;
+    sheets.erase(it);
 }

@@ -18,6 +18,8 @@ public:
     // The view of a new worksheet of these columns (rows named o0, o1 …); null when the
     // sheet could not be made.
     BXVirtualDataBase* AddWorksheet(const char* title, const std::vector<HeadlessColumn>& columns);
+    // Closes the worksheet of that view, as a user closes its window.
+    void CloseWorksheet(BXVirtualDataBase* view);
 
 private:
     std::vector<HeadlessWorksheet*> sheets;

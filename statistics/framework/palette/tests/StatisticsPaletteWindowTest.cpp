@@ -402,9 +402,9 @@ TEST_F(StatisticsPaletteWindowTest, TheTrainingFileChooserOffersOtherWorksheetsA
         << ModalTranscript().back().title;
     EXPECT_EQ(palette->GetFileSelecter(), nullptr);
 
-    ASSERT_NE(sheets->AddWorksheet("Training", {{"Extra", kBXSubNumbers, {"1", "2"}},
-                                                {"B", kBXSubNumbers, {"3", "4"}}}),
-              nullptr);
+    BXVirtualDataBase* trainingView = sheets->AddWorksheet("Training", {{"Extra", kBXSubNumbers, {"1", "2"}},
+                                                                        {"B", kBXSubNumbers, {"3", "4"}}});
+    ASSERT_NE(trainingView, nullptr);
     ASSERT_EQ(palette->DoOpenFileSelecter(1, view), 1);
     SelectPipelineFileMembersForDataManipulator* chooser = palette->GetFileSelecter();
     ASSERT_NE(chooser, nullptr);
@@ -443,6 +443,12 @@ TEST_F(StatisticsPaletteWindowTest, TheTrainingFileChooserOffersOtherWorksheetsA
     palette->CloseDownYourMovableModalDialog();
     palette->FillInTheSeparateTrainingWindow(&training, &names);
     EXPECT_EQ(names->Howmany(), 4);
+    EXPECT_NE(training, nullptr);
+
+    // The training worksheet closed: its window is no longer handed out.
+    sheets->CloseWorksheet(trainingView);
+    palette->FillInTheSeparateTrainingWindow(&training, &names);
+    EXPECT_EQ(training, nullptr);
 }
 
 // One browser of the view's member worksheets and databases.
