@@ -33,48 +33,48 @@ constexpr long kVariablesWereReordered = 1;
 constexpr int kMinimumWidth = 350;
 constexpr int kMinimumHeight = 200;
 
-VariableListPaletteForWorksheet* PaletteOf(ControlRef browser)
+VariableListPaletteForWorksheet* WorksheetListPaletteOf(ControlRef browser)
 {
     return browser ? reinterpret_cast<VariableListPaletteForWorksheet*>(GetControlReference(browser)) : nullptr;
 }
 
-OSStatus ItemDataCallback(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+OSStatus WorksheetListItemDataCallback(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                           DataBrowserItemDataRef data, Boolean setValue)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyGetSetItemData(item, property, data, setValue) : errDataBrowserPropertyNotSupported;
 }
 
-Boolean CompareCallback(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
+Boolean WorksheetListCompareCallback(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyItemComparison(one, two, property) : false;
 }
 
-void NotificationCallback(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+void WorksheetListNotificationCallback(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
 {
-    if (VariableListPaletteForWorksheet* palette = PaletteOf(browser)) palette->MyItemNotification(item, message);
+    if (VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser)) palette->MyItemNotification(item, message);
 }
 
-Boolean AddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+Boolean WorksheetListAddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
 }
 
-Boolean AcceptDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
+Boolean WorksheetListAcceptDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyAcceptDrag(drag, item) : false;
 }
 
-Boolean ReceiveDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
+Boolean WorksheetListReceiveDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyReceiveDrag(drag, item) : false;
 }
 
-void AddTextColumn(ControlRef list, DataBrowserPropertyID property, const char* title, uint16_t minimum,
+void WorksheetListAddTextColumn(ControlRef list, DataBrowserPropertyID property, const char* title, uint16_t minimum,
                    uint16_t maximum, int16_t titleOffset)
 {
     DataBrowserListViewColumnDesc column = {};
@@ -152,16 +152,16 @@ int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyA
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ItemDataCallback);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(CompareCallback);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(NotificationCallback);
-    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
-    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(AcceptDragCallback);
-    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(ReceiveDragCallback);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(WorksheetListItemDataCallback);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(WorksheetListCompareCallback);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(WorksheetListNotificationCallback);
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(WorksheetListAddDragItemCallback);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(WorksheetListAcceptDragCallback);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(WorksheetListReceiveDragCallback);
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
-    AddTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
-    AddTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);
-    AddTextColumn(listView, kTypeColumn, "Type", 60, 120, 0);
+    WorksheetListAddTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
+    WorksheetListAddTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);
+    WorksheetListAddTextColumn(listView, kTypeColumn, "Type", 60, 120, 0);
     ResetTheOrderToTheIdentity();
     if (AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(order.size()), nullptr,
                             kDataBrowserItemNoProperty) != noErr)
