@@ -4,8 +4,10 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringHolders.h"
+#include "numerics/fit/Interpolation.h"
 #include "platform/core/TextConversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -192,4 +194,91 @@ int RecordMergerCore::Run(RecordMergerSource* from, RecordMergerTarget* into, co
         else if (keepUnmatched == 1) AppendRecord(row);
     }
     return 1;
+}
+
+// ---- the interpolation ---------------------------------------------------------------------------
+
+RecordMergerDestinations CreateXVectorAndObjectAndObjectNamePointers(const std::vector<std::vector<double>>& guides)
+{
+    std::vector<std::pair<double, int32_t>> all;
+    for (const std::vector<double>& guide : guides)
+        for (size_t row = 0; row < guide.size(); ++row)
+            if (!MergerIsUndefined(guide[row])) all.emplace_back(guide[row], static_cast<int32_t>(row));
+    std::stable_sort(all.begin(), all.end(),
+                     [](const std::pair<double, int32_t>& a, const std::pair<double, int32_t>& b) {
+                         return a.first < b.first;
+                     });
+    RecordMergerDestinations made;
+    for (const auto& [value, row] : all) {
+        if (!made.points.empty() && made.points.back() == value) continue;
+        made.points.push_back(value);
+        made.rows.push_back(row);
+    }
+    return made;
+}
+
+RecordMergerInterpolated InterpolateOnePair(const std::vector<double>* x, const std::vector<double>* y,
+                                            const std::vector<double>& destinations, int spline)
+{
+    RecordMergerInterpolated result;
+    if (!x || !y) return result;
+    const size_t count = std::min(x->size(), y->size());
+    std::vector<std::pair<double, double>> points;
+    points.reserve(count);
+    for (size_t k = 0; k < count; ++k) points.emplace_back((*x)[k], (*y)[k]);
+    // Undefined X sort last, so the defined ones lead.
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
+        const bool ua = MergerIsUndefined(a.first), ub = MergerIsUndefined(b.first);
+        if (ua != ub) return ub;
+        return !ua && a.first < b.first;
+    });
+    size_t n = 0;
+    while (n < points.size() && !MergerIsUndefined(points[n].first)) ++n;
+    if (n < static_cast<size_t>(spline ? 3 : 2)) {
+        result.alerts.emplace_back("Too few control points present.",
+                                   "Linear interpolation requires >= 2, Cubic Spline >=3 points");
+        return result;
+    }
+    const double xMinimum = points[0].first, xMaximum = points[n - 1].first;
+    bool above = false, below = false;
+    for (double d : destinations) {
+        if (d > xMaximum && !above) {
+            above = true;
+            result.alerts.emplace_back("Some data values are above the control region",
+                                       "Extrapolation will be applied to such outliers.");
+        }
+        if (d < xMinimum && !below) {
+            below = true;
+            result.alerts.emplace_back("Some data values are below the control region",
+                                       "Extrapolation will be applied to such outliers.");
+        }
+    }
+    // The defined points with repeated X kept once (the first).
+    std::vector<double> kx, ky;
+    for (size_t k = 0; k < n; ++k) {
+        if (MergerIsUndefined(points[k].second)) continue;
+        if (!kx.empty() && kx.back() == points[k].first) continue;
+        kx.push_back(points[k].first);
+        ky.push_back(points[k].second);
+    }
+    if (spline) {
+        std::vector<double> columnX(n), columnY(n);
+        for (size_t k = 0; k < n; ++k) {
+            columnX[k] = points[k].first;
+            columnY[k] = points[k].second;
+        }
+        double* columns[2] = {columnY.data(), columnX.data()};
+        int ok = 0;
+        NaturalSpline curve(columns, 0, 1, static_cast<int>(n), &ok);
+        if (!ok) return result;
+        result.values.reserve(destinations.size());
+        for (double d : destinations) result.values.push_back(curve.GetYvalueAtX(d));
+        return result;
+    }
+    if (kx.size() < 2) return result;
+    result.values.reserve(destinations.size());
+    for (double d : destinations)
+        result.values.push_back(GetYFromSortedIncreasingOrderVectorsVSTx(kx.data(), ky.data(),
+                                                                         static_cast<long>(kx.size()), d));
+    return result;
 }

@@ -120,3 +120,31 @@ private:
     KeyTree trees[3];
     std::map<std::pair<int32_t, int>, int32_t> duplicates;
 };
+
+// The record merger's interpolation, apart from its window: Y variables interpolated at
+// the destination points, the values of the X-guide variables.
+//  1. Destination points: every guide's defined values, guide after guide, each with its
+//     row; sorted ascending, repeated values kept once (with the first row that had it).
+//  2. Per pair: the control points sorted by X carrying Y, cut at the first undefined X.
+//     Fewer than 2 (linear) or 3 (spline) points: the pair gets no values and the user is
+//     told. Destination points beyond the control region are extrapolated, and the user is
+//     told once per side.
+//  3. Spline: a natural cubic spline through the points (repeated X merged, undefined Y
+//     dropped); linear: the points without undefined values or repeated X, when more than
+//     one remain, joined by straight lines and extended along the end segments.
+struct RecordMergerDestinations {
+    std::vector<double> points;
+    std::vector<int32_t> rows;   // the view's row each point came from
+};
+RecordMergerDestinations CreateXVectorAndObjectAndObjectNamePointers(const std::vector<std::vector<double>>& guides);
+
+struct RecordMergerInterpolated {
+    // One value per destination point; empty when the pair gets none.
+    std::vector<double> values;
+    // What the user is told, as (message, explanation) pairs in order.
+    std::vector<std::pair<std::string, std::string>> alerts;
+};
+// Null X or Y (a variable the view lacks, such as a Y still "<Undefined>"): no values and
+// no alert; the window logs it and makes no column.
+RecordMergerInterpolated InterpolateOnePair(const std::vector<double>* x, const std::vector<double>* y,
+                                            const std::vector<double>& destinations, int spline);

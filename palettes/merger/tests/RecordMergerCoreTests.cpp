@@ -180,3 +180,48 @@ TEST(RecordMergerCore, UnmatchedRecordsAreDroppedOnlyWithSeveralSources)
     EXPECT_EQ(RecordMergerCore::ToleranceOfRange(-0.5), 0.5);
     EXPECT_EQ(RecordMergerCore::ToleranceOfRange(UNDEFINED_VALUE), 0);
 }
+
+TEST(RecordMergerCore, DestinationPointsAreSortedWithRepeatedValuesOnce)
+{
+    const double u = UNDEFINED_VALUE;
+    const RecordMergerDestinations made = CreateXVectorAndObjectAndObjectNamePointers({{3, 1, u, 3}, {2, 1}});
+    EXPECT_EQ(made.points, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(made.rows, (std::vector<int32_t>{1, 0, 0}));
+}
+
+TEST(RecordMergerCore, PairsAreInterpolatedOrRefusedWithTheirAlerts)
+{
+    const double u = UNDEFINED_VALUE;
+    const std::vector<double> x = {2, 0, 1, u};
+    const std::vector<double> y = {20, 0, 10, 99};
+    // Linear, extended along the end segments, each side told once.
+    RecordMergerInterpolated linear = InterpolateOnePair(&x, &y, {-1, -2, 0.5, 3}, 0);
+    ASSERT_EQ(linear.values.size(), 4u);
+    EXPECT_DOUBLE_EQ(linear.values[0], -10);
+    EXPECT_DOUBLE_EQ(linear.values[2], 5);
+    EXPECT_DOUBLE_EQ(linear.values[3], 30);
+    ASSERT_EQ(linear.alerts.size(), 2u);
+    EXPECT_EQ(linear.alerts[0].first, "Some data values are below the control region");
+    EXPECT_EQ(linear.alerts[1].first, "Some data values are above the control region");
+
+    // A spline through a straight line is that line.
+    const std::vector<double> sx = {0, 1, 2, 3, 4};
+    const std::vector<double> sy = {1, 3, 5, 7, 9};
+    RecordMergerInterpolated spline = InterpolateOnePair(&sx, &sy, {1.5, 2.25}, 1);
+    ASSERT_EQ(spline.values.size(), 2u);
+    EXPECT_NEAR(spline.values[0], 4, 1e-12);
+    EXPECT_NEAR(spline.values[1], 5.5, 1e-12);
+    EXPECT_TRUE(spline.alerts.empty());
+
+    // Too few control points for each kind.
+    const std::vector<double> two = {0, 1};
+    RecordMergerInterpolated refused = InterpolateOnePair(&two, &two, {0.5}, 1);
+    EXPECT_TRUE(refused.values.empty());
+    ASSERT_EQ(refused.alerts.size(), 1u);
+    EXPECT_EQ(refused.alerts[0].first, "Too few control points present.");
+    EXPECT_EQ(InterpolateOnePair(&two, &two, {0.5}, 0).values, (std::vector<double>{0.5}));
+    // A pair whose Y the view lacks makes nothing.
+    RecordMergerInterpolated missing = InterpolateOnePair(&x, nullptr, {0.5}, 0);
+    EXPECT_TRUE(missing.values.empty());
+    EXPECT_TRUE(missing.alerts.empty());
+}
