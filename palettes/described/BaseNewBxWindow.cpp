@@ -262,7 +262,8 @@ ControlRef BaseNewBxWindow::CreateTheSegmentedView(WindowOrControlObject* descri
         Point size = {0, 0};
         int16_t baseline = 0;
         GetThemeTextDimensions(label.text, kThemeSmallSystemFont, kThemeStateActive, false, &size, &baseline);
-        widths.push_back(std::max<int>(size.h, 8) + 28);
+        // Room for the radio mark and the spacing around the label.
+        widths.push_back(std::max<int>(size.h, 8) + 40);
         total += widths.back();
     }
     const double centre = (description->rectangle[2] + description->rectangle[3]) / 2;

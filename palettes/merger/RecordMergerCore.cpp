@@ -128,6 +128,7 @@ void RecordMergerCore::LoadThisWSRecordFromVirt(int32_t row, int32_t targetRow)
     for (size_t i = 0; i < settings.copyVariables.size(); ++i) {
         const int variable = settings.copyVariables[i];
         const int column = static_cast<int>(i) + 1;
+        if (variable < -1) continue;
         if (variable == -1) {
             const char* name = source->ObjectName(row);
             if (name) target->SetText(targetRow, column, name);
@@ -145,6 +146,7 @@ void RecordMergerCore::MergeThisWSRecordFromVirt(int32_t row, int32_t targetRow,
     for (size_t i = 0; i < settings.copyVariables.size(); ++i) {
         const int variable = settings.copyVariables[i];
         const int column = static_cast<int>(i) + 1;
+        if (variable < -1) continue;
         if (variable == -1 || source->IsTextVariable(variable)) {
             const char* text = variable == -1 ? source->ObjectName(row) : source->Text(row, variable);
             if (!text || !*text) continue;

@@ -74,7 +74,7 @@ struct RecordMergerKey {
 
 struct RecordMergerSettings {
     RecordMergerKey keys[3];
-    std::vector<int> copyVariables;   // -1 copies the object name as text
+    std::vector<int> copyVariables;   // -1 copies the object name as text, -2 nothing
     int noMatchAction = 1;            // 1 appends unmatched records
     int numberOfSources = 1;
     int multTextHit = 1;   // 1 keeps the first non-empty text, above 1 the last
