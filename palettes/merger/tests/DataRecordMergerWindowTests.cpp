@@ -9,16 +9,13 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "tests/support/SourceFolder.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -29,10 +26,8 @@ protected:
     {
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
-        std::ifstream in(QuorelSourcePath("/resources/WinTemps/DataRecordMerger.def"));
-        std::stringstream text;
-        text << in.rdbuf();
-        windows = LoadAndCreateListOfControlsFromDefinitionText(text.str());
+        // The bundle's own description, through the window-definition loader.
+        windows = LoadAndCreateListOfControlsForNewWindow("DataRecordMerger.def");
         ASSERT_TRUE(windows);
         description = static_cast<WindowOrControlObject*>(windows->GetPointerToDataAbsolutePos(0));
         ASSERT_TRUE(description);
