@@ -455,6 +455,8 @@ BXTableWindow* DataRecordMergerWindow::ExecuteRecordMerger()
     made->SetupHorizontalScrollBarValues(1);
     ShowBuiltWorksheet(made);
     if (made->GetWindowPtr() && platformWindow) SendBehind(made->GetWindowPtr(), platformWindow);
+    // The result goes to the Dock, leaving the merger in front for the next run.
+    if (made->GetWindowPtr()) CollapseWindow(made->GetWindowPtr(), true);
     lastMade = made;
     return made;
 }

@@ -136,6 +136,9 @@ TEST_F(RecordMergerWindow, AMergeRunMakesOneRowPerKeyWithTheMeanOfRepeatedValues
     Click("The Execute Button");
     BXTableWindow* made = merger->GetLastMadeWorksheet();
     ASSERT_TRUE(made);
+    // The new worksheet waits in the Dock, marked as changed.
+    EXPECT_TRUE(IsWindowCollapsed(made->GetWindowPtr()));
+    EXPECT_TRUE(IsWindowModified(made->GetWindowPtr()));
     BXVirtualDataBase* result = made->GetVirtualDataBase();
     ASSERT_EQ(result->GetTheNumberOfVariables(), 3);
     EXPECT_STREQ(result->GetPointerToVariableName(0), "Master_Key..Matches");
