@@ -1490,13 +1490,26 @@ public:
     // can be made.
     StatisticsPluginHost* GetTheLoadedStatisticsPlugins();
 
+    // ---- the object-state snapshots: named ObjectSelectionStateItem records, owned here
+    // The list, made on first use (null only without memory).
+    SearchableBxNamedObjectList* GetPointerToListOfObjectStates();
+    // For each text variable of the view holding symbolic marker records, a snapshot of
+    // event kind 4 taken from it, named "variable:first source without its extension:number
+    // of sources", added when no snapshot has that name yet.
+    void ShuffleInPermanentObjectRecords(BXVirtualDataBase* view);
+    // A snapshot of the view named "Snapshot " and the new count.
+    void AddNewObjectStateRecord(BXVirtualDataBase* view, int32_t event);
+    // Snapshot i (its insertion position) and its entry deleted.
+    void DeleteObjectStateRecord(long index);
+
 private:
     StatisticsPluginHost* TheStatisticsPlugins();
     // At quit, after every window (and with it every plug-in method) is gone.
     void DisposeTheStatisticsPlugins();
     StatisticsPluginHost* TheStatisticsPluginHost = nullptr;
     bool TheStatisticsPluginsArePrepared = false;
-
+    SearchableBxNamedObjectList* TheListOfObjectStates = nullptr;
+    void KillTheListOfObjectStates();
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
     // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
     // the serving viewer or a log line, the palette when it serves the viewer.

@@ -641,6 +641,7 @@ void GlobalApplicationClass::KillTheSplashScreenDialog(DialogRef dialog)
 GlobalApplicationClass::~GlobalApplicationClass()
 {
     DisposeChartPaneLabelAndTitleBoxes();
+    KillTheListOfObjectStates();
     KillRecentFilesManagement();
     if (TheSplashDialog) DisposeDialog(TheSplashDialog);
     // 2. The scrap.

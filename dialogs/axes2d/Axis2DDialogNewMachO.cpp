@@ -565,6 +565,14 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
     case 66: a->SetTitleShadowState(UDialogUtils::ToggleCheckBox(d, 66)); break;
     case 67: a->SetLabelShadowState(UDialogUtils::ToggleCheckBox(d, 67)); break;
     case 69: a->SetShadowPosition(entry(69)); break;
+    case 51:
+    case 61: {
+        // The alternate label position only where the labels run along the axis.
+        const int angle = UDialogUtils::GetItemValue(d, 51);
+        const bool parallel = IsXAxisIndex(currentIndex) ? angle == 0 : (angle == 90 || angle == -90);
+        UDialogUtils::EnableDialogItem(d, 75, parallel && a->GetTheScaleType() != kLogAxisScale);
+        break;
+    }
     case 75: a->SetAlternateLabelPosition(UDialogUtils::ToggleCheckBox(d, 75)); break;
     case 78: a->SetSkipEveryWhichLabel(entry(78)); break;
     case 121: a->SetAxisAntialiasState(UDialogUtils::ToggleCheckBox(d, 121)); break;

@@ -65,6 +65,12 @@ public:
     SingleVariableParametersForMatrixScatter* GetInstanceClone() const { return instanceClone; }
     // The validation of the entry shown: 1, or -2 after its alert.
     int CheckThatValuesAreOKMatrixScatter();
+    // The wheel: the instance mode has its own (below), every other mode the kit's.
+    void HandleMouseWheelAxisY(int a, int b, int c, int d, int delta) override;
+    // Over the focused list it scrolls the list; in a slider group's field it steps the
+    // group into the entry shown, mirroring nothing, and a label angle parallel to the
+    // entry's side enables item 75 whatever the scale.
+    void HandleMouseWheelAxisYForMatrixScatter(int a, int b, int c, int d, int delta);
     // Which attributes item 134 copies (dialog 1623): -1 for Cancel, else 1 the label format
     // to the same side, 2 the other attributes to the same side, 4 both to every entry.
     int GetInfoOfWhatToSynchronize();

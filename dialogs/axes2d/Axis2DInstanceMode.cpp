@@ -16,6 +16,8 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/controls/Controls.h"
+#include "platform/core/Geometry.h"
+#include "platform/events/Events.h"
 #include "platform/core/System.h"
 #include "platform/resources/Resources.h"
 #include "platform/dialogs/Dialogs.h"
@@ -72,6 +74,53 @@ int Axis2DDialogNewMachO::InstallTheInstance(SingleVariableParametersForMatrixSc
     SetDataBrowserSelectedItems(variableList, 1, &id, kDataBrowserItemsAssign);
     selectedRow = row;
     return static_cast<int>(RevealDataBrowserItem(variableList, id, kInstanceListProperty, kDataBrowserRevealOnly));
+}
+
+void Axis2DDialogNewMachO::HandleMouseWheelAxisY(int a, int b, int c, int d, int delta)
+{
+    if (instanceMode) HandleMouseWheelAxisYForMatrixScatter(a, b, c, d, delta);
+    else AttributeDialogBase::HandleMouseWheelAxisY(a, b, c, d, delta);
+}
+
+void Axis2DDialogNewMachO::HandleMouseWheelAxisYForMatrixScatter(int, int, int, int, int delta)
+{
+    DialogRef d = dialogRecord;
+    if (!d || !platformWindow) return;
+    PortScope portScope(windowPort);
+    Point mouse;
+    GetMouse(&mouse);
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    if (!PtInRect(mouse, &port)) return;
+    ControlRef focus = nullptr;
+    GetKeyboardFocus(platformWindow, &focus);
+    if (!focus) return;
+    if (variableList && focus == variableList) {
+        Rect list;
+        GetControlBounds(variableList, &list);
+        if (PtInRect(mouse, &list)) {
+            ScrollTheDataBrowser(variableList, delta, 0);
+            return;
+        }
+    }
+    if (!current) return;
+    // The group writes the entry shown only: the instance mode has no partner axis.
+    if (StepAndWriteTheFocusedGroup(focus, delta > 0) != 61) return;
+    const int angle = UDialogUtils::GetItemValue(d, 51);
+    switch (static_cast<int>(current->WhatAxisAreYou())) {
+    case kLowerXAxis:
+    case kUpperXAxis:
+        UDialogUtils::EnableDialogItem(d, 75, angle == 0);
+        break;
+    case kLeftYAxis:
+    case kRightYAxis:
+    case static_cast<int>(kHistogramYAxis):
+    case static_cast<int>(kHistogramXAxis):
+        UDialogUtils::EnableDialogItem(d, 75, angle == 90 || angle == -90);
+        break;
+    default:
+        break;   // an entry of no side leaves the box as it is
+    }
 }
 
 SingleVariableParametersForMatrixScatter* Axis2DDialogNewMachO::GetPointerToEditedAxesProps()

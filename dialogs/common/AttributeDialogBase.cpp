@@ -641,10 +641,17 @@ void AttributeDialogBase::HandleMouseWheelAxisY(int, int, int, int, int delta)
     ControlRef focus = nullptr;
     GetKeyboardFocus(platformWindow, &focus);
     const SliderGroup* group = GroupOfField(focus);
-    if (!group) return;
-    StepGroup(focus, delta > 0);
-    WriteGroup(*group);
+    if (!group || !StepAndWriteTheFocusedGroup(focus, delta > 0)) return;
     ApplyItemHit(group->slider);
+}
+
+short AttributeDialogBase::StepAndWriteTheFocusedGroup(ControlRef focus, int up)
+{
+    const SliderGroup* group = GroupOfField(focus);
+    if (!group) return 0;
+    StepGroup(focus, up);
+    WriteGroup(*group);
+    return group->field;
 }
 
 void AttributeDialogBase::DoPasteCommand()

@@ -173,6 +173,9 @@ protected:
     int SelectPopupText(short item, const char* text);
     // Hands the hit code on: the parent, or the application's close-down for 1 and 2.
     void HandBack(int code);
+    // Steps the slider group whose field has the focus (up or down) and writes its value
+    // through the group's writer; the group's field item, 0 when the focus is no group's.
+    short StepAndWriteTheFocusedGroup(ControlRef focus, int up);
 
     int mode = kChartInstanceMode;
 

@@ -33,63 +33,45 @@ constexpr long kVariablesWereReordered = 1;
 constexpr int kMinimumWidth = 350;
 constexpr int kMinimumHeight = 200;
 
-VariableListPaletteForWorksheet* PaletteOf(ControlRef browser)
+VariableListPaletteForWorksheet* WorksheetListPaletteOf(ControlRef browser)
 {
     return browser ? reinterpret_cast<VariableListPaletteForWorksheet*>(GetControlReference(browser)) : nullptr;
 }
 
-OSStatus ItemDataCallback(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+OSStatus WorksheetListItemDataCallback(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                           DataBrowserItemDataRef data, Boolean setValue)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyGetSetItemData(item, property, data, setValue) : errDataBrowserPropertyNotSupported;
 }
 
-Boolean CompareCallback(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
+Boolean WorksheetListCompareCallback(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyItemComparison(one, two, property) : false;
 }
 
-void NotificationCallback(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+void WorksheetListNotificationCallback(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
 {
-    if (VariableListPaletteForWorksheet* palette = PaletteOf(browser)) palette->MyItemNotification(item, message);
+    if (VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser)) palette->MyItemNotification(item, message);
 }
 
-Boolean AddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+Boolean WorksheetListAddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
 }
 
-Boolean AcceptDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
+Boolean WorksheetListAcceptDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyAcceptDrag(drag, item) : false;
 }
 
-Boolean ReceiveDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
+Boolean WorksheetListReceiveDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
 {
-    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    VariableListPaletteForWorksheet* palette = WorksheetListPaletteOf(browser);
     return palette ? palette->MyReceiveDrag(drag, item) : false;
-}
-
-void AddTextColumn(ControlRef list, DataBrowserPropertyID property, const char* title, uint16_t minimum,
-                   uint16_t maximum, int16_t titleOffset)
-{
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = property;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewDefaultColumnFlags;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = minimum;
-    column.headerBtnDesc.maximumWidth = maximum;
-    column.headerBtnDesc.titleOffset = titleOffset;
-    column.headerBtnDesc.titleString = PlatformConstantCFString(title);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-    column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
-    AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
 }
 
 } // namespace
@@ -120,10 +102,7 @@ VariableListPaletteForWorksheet::~VariableListPaletteForWorksheet()
 
 void VariableListPaletteForWorksheet::ResetTheOrderToTheIdentity()
 {
-    const int32_t n = variables ? variables->Howmany() : 0;
-    order.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
-    movePending = 0;
+    rowOrder.Reset(variables ? variables->Howmany() : 0);
 }
 
 void VariableListPaletteForWorksheet::LayOutTheListView()
@@ -152,18 +131,18 @@ int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyA
     SetControlReference(listView, reinterpret_cast<SRefCon>(this));
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ItemDataCallback);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(CompareCallback);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(NotificationCallback);
-    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
-    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(AcceptDragCallback);
-    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(ReceiveDragCallback);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(WorksheetListItemDataCallback);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(WorksheetListCompareCallback);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(WorksheetListNotificationCallback);
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(WorksheetListAddDragItemCallback);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(WorksheetListAcceptDragCallback);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(WorksheetListReceiveDragCallback);
     if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
-    AddTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
-    AddTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);
-    AddTextColumn(listView, kTypeColumn, "Type", 60, 120, 0);
+    AddPaletteTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
+    AddPaletteTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);
+    AddPaletteTextColumn(listView, kTypeColumn, "Type", 60, 120, 0);
     ResetTheOrderToTheIdentity();
-    if (AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(order.size()), nullptr,
+    if (AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(rowOrder.order.size()), nullptr,
                             kDataBrowserItemNoProperty) != noErr)
         return 0;
     // The name column's comparison keeps the rows in item order.
@@ -178,7 +157,7 @@ int VariableListPaletteForWorksheet::ReInsertSearchList(SearchableBxNamedObjectL
     variables = list;
     ResetTheOrderToTheIdentity();
     RemoveDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
-    AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(order.size()), nullptr,
+    AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(rowOrder.order.size()), nullptr,
                         kDataBrowserItemNoProperty);
     return 1;
 }
@@ -193,10 +172,7 @@ void VariableListPaletteForWorksheet::UpdateBrowserContentReInitIPList(Searchabl
 
 int32_t* VariableListPaletteForWorksheet::GetPointerToTheLongListWithTheNewOrder()
 {
-    if (!variables || order.empty()) return nullptr;
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] != static_cast<int32_t>(i)) return order.data();
-    return nullptr;
+    return variables ? rowOrder.ChangedOrder() : nullptr;
 }
 
 int VariableListPaletteForWorksheet::GetLengthOfPointerArray() { return variables ? variables->Howmany() : 0; }
@@ -218,8 +194,8 @@ std::string VariableListPaletteForWorksheet::CellText(DataBrowserItemID item, Da
     case kNameColumn: {
         // The name of the variable shown in this row, through the order list.
         const size_t row = static_cast<size_t>(item) - 1;
-        if (item < 1 || row >= order.size() || order[row] < 0 || order[row] >= n) return "err";
-        const char* name = variables->GetPointerToTextAbsolutePos(order[row]);
+        if (item < 1 || row >= rowOrder.order.size() || rowOrder.order[row] < 0 || rowOrder.order[row] >= n) return "err";
+        const char* name = variables->GetPointerToTextAbsolutePos(rowOrder.order[row]);
         std::string shown = name ? name : "";
         RemoveSubAndSupercriptEtcControlCharsFromString(shown.data());
         shown.resize(std::strlen(shown.c_str()));
@@ -272,7 +248,7 @@ void VariableListPaletteForWorksheet::MyItemNotification(DataBrowserItemID item,
     if (name == "err") return;
     // The worksheet looks the name up as stored, so the stored name is passed on.
     const size_t row = static_cast<size_t>(item) - 1;
-    if (char* stored = variables->GetPointerToTextAbsolutePos(order[row])) parentWindow->DoSelectSingleVariableByName(stored);
+    if (char* stored = variables->GetPointerToTextAbsolutePos(rowOrder.order[row])) parentWindow->DoSelectSingleVariableByName(stored);
 }
 
 // ---- the internal row drag ---------------------------------------------------------------------
@@ -294,21 +270,7 @@ Boolean VariableListPaletteForWorksheet::MyAcceptDrag(DragRef drag, DataBrowserI
 
 Boolean VariableListPaletteForWorksheet::MyReceiveDrag(DragRef drag, DataBrowserItemID item)
 {
-    movePending = 0;
-    DragAttributes attributes = 0;
-    if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
-    if (order.empty()) return true;
-    int32_t first = 0;
-    const int32_t moved = ReceiveRowDrop(drag, item, order, &first);
-    if (moved <= 0) return true;
-    movePending = 1;
-    if (listView) {
-        UpdateDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, kNameColumn);
-        std::vector<DataBrowserItemID> selected;
-        for (int32_t k = 0; k < moved; ++k) selected.push_back(static_cast<DataBrowserItemID>(first + k + 1));
-        SetDataBrowserSelectedItems(listView, selected.size(), selected.data(), kDataBrowserItemsAssign);
-    }
-    return true;
+    return rowOrder.ReceiveDrop(listView, drag, item, kNameColumn);
 }
 
 // ---- the window -----------------------------------------------------------------------------------
@@ -334,8 +296,7 @@ void VariableListPaletteForWorksheet::NewHandleClick(ControlRef control)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
     if (platformWindow && GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
-    if (!movePending) return;
-    movePending = 0;
+    if (!rowOrder.TakeThePendingMove()) return;
     if (parentWindow) parentWindow->MessageFromWorksheetsVariableListPalette(kVariablesWereReordered, nullptr);
 }
 

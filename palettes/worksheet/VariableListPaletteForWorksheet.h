@@ -14,6 +14,7 @@
 // hides it, and deletes it. The variable list is the worksheet's, never owned here.
 #include "app/window/WindowBases.h"
 #include "foundation/platform/RowDrags.h"
+#include "palettes/common/PaletteRowOrder.h"
 #include "platform/controls/Controls.h"
 #include "platform/drag/Drag.h"
 
@@ -87,7 +88,7 @@ public:
     bool CollectDraggedRows(DragRef drag, std::vector<int32_t>* rows);
 
     ControlRef GetListView() { return listView; }
-    int IsMovePending() const { return movePending; }
+    int IsMovePending() const { return rowOrder.movePending; }
     // The cursor the last accepted drag showed (a ThemeCursor).
     int GetLastDragCursor() const { return lastDragCursor; }
 
@@ -96,8 +97,7 @@ private:
     void LayOutTheListView();
 
     SearchableBxNamedObjectList* variables = nullptr;
-    std::vector<int32_t> order;
+    PaletteRowOrder rowOrder;
     ControlRef listView = nullptr;
-    uint8_t movePending = 0;
     int lastDragCursor = 0;
 };

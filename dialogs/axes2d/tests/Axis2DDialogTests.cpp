@@ -411,6 +411,13 @@ TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
         d.HandleItemHit(51);
         EXPECT_EQ(lowerX->GetLabelAngle(), a[1]) << a[0];
     }
+    // The alternate label position follows the angle on the X axis: along it at 0 only.
+    UDialogUtils::SetItemValue(r, 51, 0);
+    d.HandleItemHit(51);
+    EXPECT_TRUE(UDialogUtils::IsDialogItemActive(r, 75));
+    UDialogUtils::SetItemValue(r, 51, 30);
+    d.HandleItemHit(51);
+    EXPECT_FALSE(UDialogUtils::IsDialogItemActive(r, 75));
 }
 
 } // namespace

@@ -260,3 +260,71 @@ TEST_F(Axis2DInstanceModeTest, NoCloneShowsNothingAndAMissingEntryAnswersZero)
     EXPECT_EQ(missing->GetCurrentAxis(), nullptr);
     EXPECT_EQ(missing->GetInstanceList(), nullptr);
 }
+
+TEST_F(Axis2DInstanceModeTest, TheWheelStepsTheEntryShownAndEnablesTheAlternateLabelByItsSide)
+{
+    std::unique_ptr<Axis2DDialogNewMachO> d = Open("C", kLeftYAxis);
+    ASSERT_TRUE(d->WasWindowCreationSuccessful());
+    DialogRef dialog = d->GetfDialogPtr();
+    auto focus = [&](ControlRef control) { SetKeyboardFocus(d->GetWindowPtr(), control, kControlFocusNextPart); };
+    auto setAngle = [&](int v) {
+        UDialogUtils::SetItemValue(dialog, 51, static_cast<int16_t>(v));
+        UDialogUtils::SetItemTextWithCString(dialog, 61, std::to_string(v).c_str());
+    };
+    // The wheel counts only with the mouse over the dialog.
+    Rect port;
+    GetWindowPortBounds(d->GetWindowPtr(), &port);
+    Point inside = {static_cast<short>(port.bottom - 20), static_cast<short>(port.right / 2)};
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetWindowPort(d->GetWindowPtr()));
+        LocalToGlobal(&inside);
+        SetPort(saved);
+    }
+    MoveMouseTo(inside);
+
+    // A Y entry: 90 or -90 enables the box; the opposite entry keeps its angle.
+    AxisPropertyItem* right = Entry(d->GetInstanceClone(), "C", kRightYAxis);
+    ASSERT_TRUE(right);
+    const int rightAngle = right->GetLabelAngle();
+    setAngle(89);
+    UDialogUtils::EnableDialogItem(dialog, 75, false);
+    focus(UDialogUtils::GetItemControlHandle(dialog, 61));
+    d->HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(UDialogUtils::GetItemValue(dialog, 51), 90);
+    EXPECT_EQ(Entry(d->GetInstanceClone(), "C", kLeftYAxis)->GetLabelAngle(), 90);
+    EXPECT_TRUE(UDialogUtils::IsDialogItemActive(dialog, 75));
+    EXPECT_EQ(right->GetLabelAngle(), rightAngle) << "nothing is mirrored";
+    d->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_FALSE(UDialogUtils::IsDialogItemActive(dialog, 75));
+
+    // With the list focused and the mouse over it the wheel only scrolls the list.
+    Rect list;
+    GetControlBounds(d->GetInstanceList(), &list);
+    Point overList = {static_cast<short>((list.top + list.bottom) / 2), static_cast<short>((list.left + list.right) / 2)};
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetWindowPort(d->GetWindowPtr()));
+        LocalToGlobal(&overList);
+        SetPort(saved);
+    }
+    MoveMouseTo(overList);
+    focus(d->GetInstanceList());
+    d->HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(UDialogUtils::GetItemValue(dialog, 51), 89);
+
+    // An X entry: 0 enables the box whatever the scale.
+    SelectRow(*d, 0);   // A's lower X axis comes first
+    AxisPropertyItem* lowerA = Entry(d->GetInstanceClone(), "A", kLowerXAxis);
+    ASSERT_TRUE(lowerA);
+    lowerA->SetAxisScale(kLogAxisScale);
+    MoveMouseTo(inside);
+    setAngle(1);
+    UDialogUtils::EnableDialogItem(dialog, 75, false);
+    focus(UDialogUtils::GetItemControlHandle(dialog, 61));
+    d->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_EQ(UDialogUtils::GetItemValue(dialog, 51), 0);
+    EXPECT_TRUE(UDialogUtils::IsDialogItemActive(dialog, 75));
+}

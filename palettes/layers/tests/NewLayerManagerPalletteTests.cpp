@@ -12,6 +12,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "foundation/platform/RowDrags.h"
+#include "tests/support/XTestPointer.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
 
 #include <gtest/gtest.h>
@@ -381,4 +382,71 @@ TEST_F(LayerManagerPaletteTest, TheCloseBoxHidesAndTellsTheOwner)
     EXPECT_EQ(minimum.h, 470);
     EXPECT_EQ(minimum.v, 120);
     ReleaseEvent(event);
+}
+
+namespace {
+
+class LayerManagerRealInputTest : public LayerManagerPaletteTest {
+protected:
+    void SetUp() override
+    {
+        LayerManagerPaletteTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+        UseRealClock();
+    }
+};
+
+// The pointer's path after the press: one step per timer tick from the pressed row to the
+// target row, then the release.
+struct LayerRowDragPlan {
+    int h = 0, fromV = 0, toV = 0, step = 0, steps = 8;
+    bool released = false;
+};
+
+gboolean StepTheLayerRowDrag(gpointer data)
+{
+    auto* plan = static_cast<LayerRowDragPlan*>(data);
+    if (++plan->step <= plan->steps) {
+        xtestpointer::MoveTo(plan->h, plan->fromV + (plan->toV - plan->fromV) * plan->step / plan->steps);
+        return G_SOURCE_CONTINUE;
+    }
+    xtestpointer::Button(1, false);
+    plan->released = true;
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+TEST_F(LayerManagerRealInputTest, ARealDragOfARowOntoTheFirstMovesItThere)
+{
+    MoveWindow(palette->GetWindowPtr(), 40, 60, true);
+    SelectWindow(palette->GetWindowPtr());
+    PumpFor(300);
+    Rect content = {};
+    GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
+    const Rect from = Cell(1, 4, NewLayerManagerPallette::kObjectNameColumn);
+    const Rect to = Cell(1, 1, NewLayerManagerPallette::kObjectNameColumn);
+    ASSERT_GT(from.bottom, from.top);
+    LayerRowDragPlan plan;
+    plan.h = content.left + Middle(from).h;
+    plan.fromV = content.top + Middle(from).v;
+    plan.toV = content.top + Middle(to).v;
+    owner.requests.clear();
+    xtestpointer::MoveTo(plan.h, plan.fromV);
+    PumpFor(100);
+    g_timeout_add(40, StepTheLayerRowDrag, &plan);
+    xtestpointer::Button(1, true);
+    for (int k = 0; k < 200 && !plan.released; ++k) PumpFor(20);
+    PumpFor(200);
+    ASSERT_TRUE(plan.released);
+    // Row 4 (the group) dropped onto row 1: the stacking 3, 0, 1, 2, 4 goes to the viewer,
+    // and the moved row is the one selected.
+    palette->SendAPendingReorder();
+    std::vector<long> sent;
+    for (const auto& r : owner.requests)
+        if (r.message == kLayerRebuildStacking) sent = r.order;
+    EXPECT_EQ(sent, (std::vector<long>{3, 0, 1, 2, 4}));
+    EXPECT_EQ(Selected(1), (std::vector<DataBrowserItemID>{1}));
+    SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, ReviewPicturePath("layer-manager-real-row-drag.png").c_str());
 }
