@@ -10,18 +10,6 @@ void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiVarLineEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalCategoryHighLowChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalCategoryHighLowChartEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
@@ -31,14 +19,3 @@ void BXGraphicsViewerWindow::NewMultiVarLinePrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewMultiVarLinePrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalCategoryHighLowChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalCategoryHighLowChartPrintOrPict");
-}

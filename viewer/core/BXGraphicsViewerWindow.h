@@ -2848,6 +2848,10 @@ public:
     void ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int);
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
+    // the screen drawers of the category high-low, range, H-L-C and O-H-L-C charts (92
+    // columns, 93 bars)
+    void NewHorizontalCategoryHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalCategoryHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
