@@ -9,7 +9,8 @@
 // - chart 33 (scatter series), markers, at the same sizes;
 // - chart 54 (paired lines), 2 pairs, at 10^4 … 10^6;
 // - chart 88 (X-Y range with the connecting line), 10^4 … 10^6 objects;
-// - chart 92 (O-H-L-C with the connecting line), 10^4 and 10^5 categories;
+// - chart 92 (O-H-L-C with the connecting line, every 100th category labelled), 10^4 and
+//   10^5 categories;
 // - chart 39 (geochemical spider, 12 elements), 10^4 and 10^5 rows with the legend off, and
 //   10^4 with its row legend.
 // Expected growth: linear in N, N log N where a sort counts (charts 0, 33, 54, 88 and 92
@@ -20,6 +21,8 @@
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -170,6 +173,13 @@ struct LinePage : viewerbench::BenchViewer {
         }
         viewer->chart.legendOn = look == LineLook::SpiderLegend ? 1 : 0;
         RunTheScreenPass(viewer);
+        // Every 100th category labelled, as a long category axis is read.
+        if (look == LineLook::OHLC && viewer->drawing.currentAxis) {
+            for (AxisPropertyItem* item : {viewer->drawing.currentAxis->GetLowerXAxis(),
+                                           viewer->drawing.currentAxis->GetUpperXAxis()})
+                if (item) item->SetSkipEveryWhichLabel(100);
+            RunTheScreenPass(viewer);
+        }
     }
     static constexpr int kNoBenchLine = 25;
 };
