@@ -1,12 +1,16 @@
 // Any values and texts as the columns of a worksheet, printed through the page drawing's
 // print pass by the X-Y scatter, the matrix scatter, the mosaic matrix, the bubble matrix or
-// a series chart (line and scatter series, paired lines, high-low and range) with fuzzed
+// a series chart (line and scatter series, paired lines, X-Y and category high-low and
+// range) or the geochemical spider chart over a fuzzed element list (unknown elements,
+// factors of 0, negative or extreme, a fuzzed double-normalisation reference) with fuzzed
 // palette values and picks, some past the last variable. Numbers are chosen among NaN, the infinities, the undefined
 // value, huge, tiny and equal values or taken raw; texts are empty, repeated or very long.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/RecycledViewer.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
@@ -62,6 +66,37 @@ std::string AText(FuzzBytes& in)
     }
 }
 
+// A fresh spider definition of up to six elements, chosen among the columns and one name
+// matching nothing, as the only definition of the application; its index.
+int32_t AFuzzedSpiderDefinition(FuzzBytes& in)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return -1;
+    static bool listsMade = false;
+    if (!listsMade) listsMade = app->CreateTheNamedPreferenceLists() != 0;
+    while (app->HowmanyGeoChemicalSpiderDiagram() > 0) app->DeleteThisGeoSpiderPlot(0);
+    char name[] = "Fuzz spider";
+    if (!app->CreateNewGeoChemicalSpiderDiagram(name)) return -1;
+    GeoChemicalSpiderDiaClass* definition = app->GetPointerToChemicalSpiderDiagram(0);
+    if (!definition) return -1;
+    static const char* const kElements[] = {"a", "b", "c", "e", "f", "g", "Xx"};
+    static const double kFactors[] = {0, -2, 1, 4, 1e-300, 1e300};
+    const int count = in.Next<uint8_t>() % 7;
+    for (int i = 0; i < count; i++) {
+        const char* element = kElements[in.Next<uint8_t>() % 7];
+        (void)definition->AddNewItem(element, element, kFactors[in.Next<uint8_t>() % 6], 1, 0, UNDEFINED_VALUE);
+        (void)definition->ChangeFactorForVariable(element, kFactors[in.Next<uint8_t>() % 6]);
+    }
+    if (count > 0 && in.Next<uint8_t>() % 2) {
+        const long q = in.Next<uint8_t>() % count;
+        (void)definition->SetDoubleNormalizationStateAbsolutePos(q, 1);
+        (void)definition->SetDoubleNormValue(q, ANumber(in));
+    }
+    definition->SetAxisDefaultIsLogarithmic(static_cast<char>(in.Next<uint8_t>() % 2));
+    definition->SetDrawHorizontalLineAtYEqualOne(static_cast<char>(in.Next<uint8_t>() % 2));
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -79,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!viewer) return 0;
     BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);
     FuzzBytes in{data, size};
-    static const int32_t kCharts[] = {24, 44, 94, 111, 0, 1, 33, 34, 54, 55, 88, 89};
-    const int32_t chart = kCharts[in.Next<uint8_t>() % 12];
+    static const int32_t kCharts[] = {24, 44, 94, 111, 0, 1, 33, 34, 54, 55, 88, 89, 92, 93, 39};
+    const int32_t chart = kCharts[in.Next<uint8_t>() % 15];
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
@@ -103,8 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (series) SetVariablePicks(viewer, static_cast<int32_t>(first), in.Next<uint8_t>() % 2 ? 0 : 4);
-    else SetVariablePicks(viewer, 0, 1);
+    if (chart == 92 || chart == 93) {
+        // A category and a sort variable among the seven, or none.
+        const int32_t category = in.Next<uint8_t>() % 9 - 1, sort = in.Next<uint8_t>() % 9 - 1;
+        SetVariablePicks(viewer, static_cast<int32_t>(first), category, sort);
+    } else if (chart == 39) {
+        SetVariablePicks(viewer, -1, -1, AFuzzedSpiderDefinition(in));
+    } else if (series) {
+        SetVariablePicks(viewer, static_cast<int32_t>(first), in.Next<uint8_t>() % 2 ? 0 : 4);
+    } else {
+        SetVariablePicks(viewer, 0, 1);
+    }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     (void)RunThePrintPass(viewer, surface, kSize, kSize);

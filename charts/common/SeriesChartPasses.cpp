@@ -380,7 +380,7 @@ void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 }
 
 void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours)
+                             RGBColor* seriesColours, const SeriesLookTables* tables)
 {
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
@@ -400,18 +400,23 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& i
         delete[] unique;
         return;
     }
-    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false);
+    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false, tables);
 }
 
 void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
-                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless)
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
+                             const SeriesLookTables* tables)
 {
+    const SeriesLookTables own{v->chart.lineWidth,     v->chart.lineType,
+                               v->chart.markersShown,  v->chart.markerSizeStep,
+                               v->mirrors.markerTables[0], v->chart.markerColour};
+    const SeriesLookTables& t = tables ? *tables : own;
     ViewerStandardLegendProperty& legend = v->chart.standardLegend;
     longRect& rect = v->chart.legendRect[0];
     rect.right = rect.left + 80;
     long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
-    const int anyLine = v->ShouldAnyLinesBeDrawn(v->chart.lineType, n);
-    const int largest = static_cast<int>(v->FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(v->chart.markerSizeStep), n));
+    const int anyLine = v->ShouldAnyLinesBeDrawn(t.type, n);
+    const int largest = static_cast<int>(v->FindMaxSymbolSizeForLineDia(reinterpret_cast<char*>(t.size), n));
     const auto style = static_cast<BXFontStyle>(legend.textStyle);
     // A copy of the chart's port carries the legend, so the chart's own keeps its world
     // for the clicks that read it.
@@ -427,9 +432,8 @@ void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long
     RGBColor black{0, 0, 0};
     unsigned char noMarkers[256] = {};
     DrawLineDiagramHeader(n, anyLine, markerless ? 0 : largest, seriesNames, seriesColours, 0, &black, -1,
-                          v->chart.lineWidth, lineTypes ? lineTypes : v->chart.lineType,
-                          markerless ? noMarkers : v->chart.markersShown, v->chart.markerColour,
-                          v->mirrors.markerTables[0], reinterpret_cast<signed char*>(v->chart.markerSizeStep), &shown,
+                          t.width, lineTypes ? lineTypes : t.type, markerless ? noMarkers : t.shown, t.marker,
+                          t.number, reinterpret_cast<signed char*>(t.size), &shown,
                           v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[0]);
     copy->EndDrawing();
     if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;

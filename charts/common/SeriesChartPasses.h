@@ -156,13 +156,24 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* viewer, const SeriesPassInput&
 // The names of the objects whose names are shown, at their entries' pixels: the name of the
 // row the entry holds.
 void DrawTheSeriesLabels(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in);
+// The seven per-slot look tables a legend reads: the chart's series tables, or another
+// family's set (the charts that draw each row as a line keep their own).
+struct SeriesLookTables {
+    uint8_t* width;
+    uint8_t* type;
+    uint8_t* shown;
+    int8_t* size;
+    int16_t* number;
+    RGBColor* marker;
+};
 // The legend step: with object markers the group legend (local markers or data sources),
 // else the series legend of names, colours, line samples and markers. Sets the legend-drawn
-// flag (0 when the legend is hidden).
+// flag (0 when the legend is hidden). Without tables the chart's series tables serve.
 void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours);
-// The series legend alone: names, line samples of the given types (the chart's own when
+                             RGBColor* seriesColours, const SeriesLookTables* tables = nullptr);
+// The series legend alone: names, line samples of the given types (the tables' own when
 // null) and, unless markerless, the series markers; measured with the largest series
 // marker either way. Sets the legend-drawn flag.
 void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, long series, char** seriesNames,
-                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless);
+                             RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
+                             const SeriesLookTables* tables = nullptr);

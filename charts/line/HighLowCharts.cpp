@@ -14,6 +14,7 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/line/HighLowPasses.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -116,6 +117,46 @@ int BXGraphicsViewerWindow::OkDataForHighlowDFPCharts(DefinedDataArrays* arrays,
             if (min[a] == kHighLowNeverSet || max[a] == -kHighLowNeverSet) return 0;
         }
     return 1;
+}
+
+void DrawTheHighLowHalosAndLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, ShortXYVectorWithDataPointer* hits,
+                                  const Rect& hitRect, long perSeries, bool objectMarkers, bool connect, long series,
+                                  char** names)
+{
+    // Halos at every point of a selected object, faint so overlapping points stay legible.
+    const RGBColor selection = SeriesSelectionColour();
+    port->PenThickness(1, 1);
+    port->RGBForeColor(&selection, static_cast<float>(std::min(v->window.translucentOpacity, 0.2)));
+    for (int32_t e = 0; e < hits->HowMany(); e++) {
+        int16_t h = 0, pv = 0;
+        auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &pv));
+        const Point p{pv, h};
+        if (h == kOffTheChart || !PtInRect(p, &hitRect) || !o || !IsSelected(o)) continue;
+        const int slot = static_cast<int>((perSeries > 0 ? e / perSeries : 0) % 256);
+        int number = o->editableSymbol, size = o->editableSymbolSize;
+        if (v->chart.markersShown[slot] && !objectMarkers) {
+            number = v->mirrors.markerTables[0][slot];
+            size = v->chart.markerSizeStep[slot];
+        }
+        SymbolMod* m = GetMarkerForPort(number, port);
+        if (!m) continue;
+        Rect rect{};
+        m->FillInSymbolLocation(h, pv, size, &rect);
+        port->PaintCircleWithFixedTransparency(&rect);
+    }
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    // The series legend: line samples of the series' own types only with the connecting lines.
+    if (!v->chart.legendOn) {
+        v->drawing.chartLegendDrawn[0] = 0;
+    } else {
+        unsigned char types[256];
+        for (int i = 0; i < 256; i++) types[i] = connect ? v->chart.lineType[i] : 1;
+        DrawTheSeriesLineLegend(v, port, series, names, v->chart.lineColour, types, true);
+    }
+    port->SwitchOffTeporaryLinearMode();
 }
 
 namespace {
@@ -304,41 +345,7 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             }
         }
     }
-    // Halos at every point of a selected object, faint so overlapping points stay legible.
-    const RGBColor selection = SeriesSelectionColour();
-    port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(std::min(v->window.translucentOpacity, 0.2)));
-    const long perSeries = count * (k - 1);
-    for (int32_t e = 0; e < hits->HowMany(); e++) {
-        int16_t h = 0, pv = 0;
-        auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &pv));
-        const Point p{pv, h};
-        if (h == kOffTheChart || !PtInRect(p, &in.hitRect) || !o || !IsSelected(o)) continue;
-        const int slot = static_cast<int>((perSeries > 0 ? e / perSeries : 0) % 256);
-        int number = o->editableSymbol, size = o->editableSymbolSize;
-        if (v->chart.markersShown[slot] && !ticks) {
-            number = v->mirrors.markerTables[0][slot];
-            size = v->chart.markerSizeStep[slot];
-        }
-        SymbolMod* m = GetMarkerForPort(number, port);
-        if (!m) continue;
-        Rect rect{};
-        m->FillInSymbolLocation(h, pv, size, &rect);
-        port->PaintCircleWithFixedTransparency(&rect);
-    }
-    RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->EndDrawing();
-    port->SetPortTemporarilyIntoLinearMode();
-    // The series legend: line samples of the series' own types only with the connecting lines.
-    if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
-    } else {
-        unsigned char types[256];
-        for (int i = 0; i < 256; i++) types[i] = connect ? v->chart.lineType[i] : 1;
-        DrawTheSeriesLineLegend(v, port, S, names.data(), v->chart.lineColour, types, true);
-    }
-    port->SwitchOffTeporaryLinearMode();
+    DrawTheHighLowHalosAndLegend(v, port, hits, in.hitRect, count * (k - 1), ticks, connect, S, names.data());
 }
 
 }  // namespace

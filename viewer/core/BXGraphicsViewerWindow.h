@@ -72,6 +72,7 @@ class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ErrorBarSettingsForAVariable;
 class DefinedDataArrays;
+class GeoChemicalSpiderDiaClass;
 struct ObjectParameters;
 class LinearTrendObject;
 class RGBColMod;
@@ -2848,6 +2849,19 @@ public:
     void ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(long** list, long* count, int);
     // 1 when every variable of every group of 3 (4) has data.
     int OkDataForHighlowDFPCharts(DefinedDataArrays* arrays, long groups, int fourPerGroup);
+    // the screen drawers of the category high-low, range, H-L-C and O-H-L-C charts (92
+    // columns, 93 bars)
+    void NewHorizontalCategoryHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewVerticalCategoryHighLowChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the geochemical spider chart (39): the screen drawer, and the core both drawers call
+    // once the data and ranges are made. The X range is always 0 to the element count + 1
+    // (xMin, xMax and xStep are not used). 0 without a position list or hit list.
+    void NewMultiVarLine(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawTheMultiVarLine(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                            double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes,
+                            ObjectParameters** objects, double** arrays, long* objectIndex, char** names,
+                            int axisResult, ShortXYVectorWithDataPointer* points, long rowCount,
+                            DefinedDataArrays* data, long* positions, GeoChemicalSpiderDiaClass* definition);
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);

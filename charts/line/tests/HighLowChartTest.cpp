@@ -16,11 +16,15 @@
 #include "graphics/port/GraphicsPort.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +193,34 @@ TEST_F(HighLowChartTest, OneSeriesTitlesItsAxesByNameAndTwoBySelectedVariables)
     Choose(12, {9}, 2);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::NoValidData);
+}
+
+// Dates among the values are refused only with three or more series, as the chart has
+// always done; with fewer the values draw as numbers.
+TEST_F(HighLowChartTest, DateValuesAreRefusedFromThreeSeriesOn)
+{
+    // The view reads V1 as a date variable.
+    auto* type = static_cast<unsigned char*>(viewer->chart.dataView->GetVariableList()->GetPointerToDataAbsolutePos(4));
+    ASSERT_NE(type, nullptr);
+    const unsigned char numeric = *type;
+    *type = kMenuDate;
+    struct Case {
+        std::vector<long> picks;
+        PostedPane pane;
+    } cases[] = {{{0, 3}, PostedPane::None}, {{0, 3, 7}, PostedPane::InsufficientSelections}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picks.size());
+        Choose(12, c.picks, 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> keys;
+        EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.pane);
+        if (c.pane != PostedPane::None) {
+            EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const std::string& k) {
+                return k.find("UnUsableDateOrTimeData") != std::string::npos;
+            }));
+        }
+    }
+    *type = numeric;
 }
 
 }  // namespace

@@ -284,3 +284,44 @@ TEST_F(LineSeriesChartTest, TheLegendQueriesAnswerByChartTypeAndTheSecondPopUp)
 }
 
 }  // namespace
+
+namespace {
+
+// With more series than slots, series 256 takes slot 0 again; with the toolbar gradient
+// (255 sampled colours) slot 255 takes the gradient's last colour, never one past it.
+TEST_F(LineSeriesChartTest, TwoHundredFiftySevenSeriesReuseTheSlotsAndTheGradientsLastColour)
+{
+    std::vector<HeadlessColumn> columns{{"t", kBXSubNumbers, {"1", "2", "3"}}};
+    std::vector<long> series;
+    for (int s = 0; s < 257; s++) {
+        const std::string v = std::to_string(s);
+        columns.push_back({"s" + v, kBXSubNumbers, {v, v, v}});
+        series.push_back(s + 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", columns));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 1, 1), 1);
+    SetPaletteValues(viewer, {}, {0, 0, 0, 0, 1}, {});
+    ASSERT_EQ(SetSelectionLists(viewer, {series, {0}}), 1);
+    SetVariablePicks(viewer, 1, 0);
+    viewer->chart.legendOn = 0;
+    viewer->chart.frameLineThickness = 3;
+    viewer->chart.frameLineType = 1;
+    // A colour palette of distinct colours to sample from.
+    for (int i = 0; i < 256; i++)
+        viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>(65535 - i * 257)};
+    DrawTraceCapture trace;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 257u * 3u);
+    // The series' strokes, in drawing order, are those in the toolbar's pen (3 pixels at the
+    // page's scale, the widest on the page).
+    std::vector<std::vector<double>> colours;
+    for (const auto& e : trace.Entries())
+        if ((e.operation == "stroke" || e.operation == "CGContextStrokePath") && e.lineWidth > 2.5)
+            colours.push_back({e.strokeColor[0], e.strokeColor[1], e.strokeColor[2]});
+    ASSERT_EQ(colours.size(), 257u);
+    EXPECT_EQ(colours[255], colours[254]);
+    EXPECT_EQ(colours[256], colours[0]);
+    EXPECT_NE(colours[254], colours[0]);
+}
+
+}  // namespace

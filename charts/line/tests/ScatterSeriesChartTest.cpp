@@ -17,6 +17,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,16 +196,43 @@ TEST_F(ScatterSeriesChartTest, ThePaneMessageKeysOfTheSeriesChartsResolve)
 {
     Make("distance");
     app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
-    for (int32_t type : {0, 1, 33, 34})
+    std::vector<std::string> chartKeys;
+    auto resolve = [&](int32_t type) {
         for (ViewerPaneErrorCondition condition : {PaneInsufficientSelections, PaneNoValidData}) {
             SCOPED_TRACE(type * 100 + condition);
-            viewer->chart.chartType = type;
             std::vector<std::string> keys;
             ASSERT_EQ(viewer->ComposePaneMessageKeys(condition, &keys), 1);
             ASSERT_FALSE(keys.empty());
+            // The chart's own key, after any the viewer's state adds before it.
+            const auto own = std::find_if(keys.begin(), keys.end(), [](const std::string& k) {
+                return k.rfind("Bx_InsufficientSelections_", 0) == 0;
+            });
+            ASSERT_NE(own, keys.end());
+            chartKeys.push_back(*own);
             for (const std::string& key : keys)
                 EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(key.c_str()), nullptr) << key;
         }
+    };
+    for (int32_t type : {0, 1, 33, 34, 54, 55, 39}) {
+        viewer->chart.chartType = type;
+        resolve(type);
+    }
+    // The high-low charts name their style: each of the pop-up's items (third button's cells).
+    struct Styled {
+        int item, type, styles;
+    } styled[] = {{12, 88, 3}, {13, 89, 3}, {10, 92, 5}, {11, 93, 5}};
+    for (const Styled& c : styled) {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, c.item), 1);
+        ASSERT_EQ(viewer->chart.chartType, c.type);
+        chartKeys.clear();
+        for (int style = 1; style <= c.styles; style++) {
+            SCOPED_TRACE(style);
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {style});
+            resolve(c.type);
+        }
+        std::sort(chartKeys.begin(), chartKeys.end());
+        EXPECT_EQ(std::unique(chartKeys.begin(), chartKeys.end()) - chartKeys.begin(), c.styles) << "a key per style";
+    }
 }
 
 }  // namespace

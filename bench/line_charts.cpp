@@ -1,0 +1,247 @@
+// The line, series and high-low charts through the viewer's whole print pass, as a print or
+// a PDF export runs it: the page of one chart and size built once and kept, then printed
+// into a PDF file and into an 800 x 600 image. Workloads (fixed seed, random walks of
+// unit steps):
+// - chart 0 (line series sorted along X, the shared x a ramp over 0 … 100 written from the
+//   top down, so the sort reverses it, with the series as walks along it): 1 series, lines
+//   only and lines with markers of one style, at N = 10^4, 10^5, 10^6; 10 series at 10^4
+//   and 10^5;
+// - chart 33 (scatter series), markers, at the same sizes;
+// - chart 54 (paired lines), 2 pairs, at 10^4 … 10^6;
+// - chart 88 (X-Y range with the connecting line), 10^4 … 10^6 objects;
+// - chart 92 (O-H-L-C with the connecting line, every 100th category labelled), 10^4 and
+//   10^5 categories;
+// - chart 39 (geochemical spider, 12 elements), 10^4 and 10^5 rows with the legend off, and
+//   10^4 with its row legend.
+// Expected growth: linear in N, N log N where a sort counts (charts 0, 33, 54, 88 and 92
+// sort their rows); the one-pixel thinning bounds a line's nodes by the pixels it crosses, so
+// the lines-only PDF grows far slower than N. The PDF's size is reported as a counter.
+#include "bench/BenchFiles.h"
+#include "ViewerBench.h"
+
+#include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+enum class LineLook { Lines, LinesAndMarkers, ScatterSeries, Pairs, XYRange, OHLC, Spider, SpiderLegend };
+
+// Column `name` of a random walk of unit steps from `start`.
+HeadlessColumn LineBenchWalk(const char* name, long n, uint32_t* seed, double start)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    double v = start;
+    for (long i = 0; i < n; ++i) {
+        v += (viewerbench::Next(seed) % 2001) / 1000.0 - 1.0;
+        std::snprintf(text, sizeof text, "%.3f", v);
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+// A ramp from 100 down to 0 over the rows: the charts sort it back.
+HeadlessColumn LineBenchRamp(const char* name, long n)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    for (long i = 0; i < n; ++i) {
+        std::snprintf(text, sizeof text, "%.6f", 100.0 * static_cast<double>(n - i) / static_cast<double>(n));
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+// The worksheet of a look: its columns in the order the chart takes them.
+std::vector<HeadlessColumn> LineBenchColumns(LineLook look, long n, int series)
+{
+    uint32_t seed = 78;
+    std::vector<HeadlessColumn> columns;
+    const std::string names = "ABCDEFGHIJKL";
+    switch (look) {
+    case LineLook::Lines:
+    case LineLook::LinesAndMarkers:
+    case LineLook::ScatterSeries:
+        columns.push_back(LineBenchRamp("x", n));
+        for (int s = 0; s < series; ++s) columns.push_back(LineBenchWalk(names.substr(s, 1).c_str(), n, &seed, 50));
+        break;
+    case LineLook::Pairs:   // y1, x1, y2, x2
+        for (const char* name : {"y1", "x1", "y2", "x2"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
+        break;
+    case LineLook::XYRange:   // position, then three values
+        columns.push_back(LineBenchRamp("P", n));
+        for (const char* name : {"V1", "V2", "V3"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
+        break;
+    case LineLook::OHLC:
+        for (const char* name : {"O", "H", "L", "C"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
+        break;
+    case LineLook::Spider:
+    case LineLook::SpiderLegend:
+        for (int e = 0; e < 12; ++e) columns.push_back(LineBenchWalk(names.substr(e, 1).c_str(), n, &seed, 500));
+        break;
+    }
+    return columns;
+}
+
+// Chart `type` through its chart-type cell.
+void LineBenchChoose(BXGraphicsViewerWindow* viewer, int type)
+{
+    long column = -1, row = -1;
+    if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+        !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
+        std::abort();
+}
+
+// The definition of the spider benchmarks: the twelve columns, factors 1 to 12.
+int32_t LineBenchSpider()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    static int32_t index = -1;
+    if (index >= 0) return index;
+    if (!app->CreateTheNamedPreferenceLists()) std::abort();
+    char name[] = "Bench spider";
+    if (!app->CreateNewGeoChemicalSpiderDiagram(name)) std::abort();
+    index = app->GetIndexOfGeochemicalSpiderPlotWithThisName(name);
+    GeoChemicalSpiderDiaClass* definition = app->GetPointerToChemicalSpiderDiagram(index);
+    const std::string names = "ABCDEFGHIJKL";
+    for (int e = 0; e < 12; ++e)
+        (void)definition->AddNewItem(names.substr(e, 1).c_str(), names.substr(e, 1).c_str(), e + 1, 1, 0,
+                                     UNDEFINED_VALUE);
+    definition->SetDrawHorizontalLineAtYEqualOne(1);
+    return index;
+}
+
+struct LinePage : viewerbench::BenchViewer {
+    LinePage(LineLook look, long n, int series)
+        : BenchViewer(std::vector<std::vector<HeadlessColumn>>{LineBenchColumns(look, n, series)}, 800, 600)
+    {
+        std::vector<long> list;
+        switch (look) {
+        case LineLook::Lines:
+        case LineLook::LinesAndMarkers:
+        case LineLook::ScatterSeries:
+            LineBenchChoose(viewer, look == LineLook::ScatterSeries ? 33 : 0);
+            for (int s = 1; s <= series; ++s) list.push_back(s);
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {});
+            SetSelectionLists(viewer, {list});
+            SetVariablePicks(viewer, 1, 0);
+            for (int s = 0; s < 256; ++s) {
+                viewer->chart.lineType[s] = look == LineLook::ScatterSeries ? kNoBenchLine : 1;
+                viewer->chart.markersShown[s] = look != LineLook::Lines;
+                viewer->mirrors.markerTables[0][s] = 2;
+            }
+            break;
+        case LineLook::Pairs:
+            LineBenchChoose(viewer, 54);
+            SetSelectionLists(viewer, {{0, 2}});
+            SetVariablePicks(viewer, 0, -1);
+            break;
+        case LineLook::XYRange:
+            LineBenchChoose(viewer, 88);
+            SetPaletteValues(viewer, {}, {0, 0, 1}, {2});
+            SetSelectionLists(viewer, {{0}});
+            SetVariablePicks(viewer, 0, -1);
+            break;
+        case LineLook::OHLC:
+            LineBenchChoose(viewer, 92);
+            SetPaletteValues(viewer, {}, {0, 0, 1, 1, 0}, {5});
+            SetSelectionLists(viewer, {{0}});
+            SetVariablePicks(viewer, 0, -1, -1);
+            break;
+        case LineLook::Spider:
+        case LineLook::SpiderLegend:
+            SetChartTypeByID(viewer, 39);
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {});
+            SetVariablePicks(viewer, -1, -1, LineBenchSpider());
+            break;
+        }
+        viewer->chart.legendOn = look == LineLook::SpiderLegend ? 1 : 0;
+        RunTheScreenPass(viewer);
+        // Every 100th category labelled, as a long category axis is read.
+        if (look == LineLook::OHLC && viewer->drawing.currentAxis) {
+            for (AxisPropertyItem* item : {viewer->drawing.currentAxis->GetLowerXAxis(),
+                                           viewer->drawing.currentAxis->GetUpperXAxis()})
+                if (item) item->SetSkipEveryWhichLabel(100);
+            RunTheScreenPass(viewer);
+        }
+    }
+    static constexpr int kNoBenchLine = 25;
+};
+
+LinePage& LinePageFor(LineLook look, long n, int series)
+{
+    return viewerbench::KeptPage<LinePage>(std::tuple<int, long, int>{static_cast<int>(look), n, series},
+                                          [=] { return std::make_unique<LinePage>(look, n, series); });
+}
+
+void LinePrintIntoPDF(benchmark::State& state, LineLook look, int series)
+{
+    const long n = state.range(0);
+    LinePage& page = LinePageFor(look, n, series);
+    const std::string path = BenchFolderFor("line") + "/passes.pdf";
+    double bytes = 0;
+    for (auto _ : state) {
+        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
+        RunThePrintPass(page.viewer, pdf, 800, 600);
+        cairo_surface_finish(pdf);
+        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(pdf);
+        if (!written) {
+            state.SkipWithError("the PDF was not written");
+            break;
+        }
+        struct stat info {};
+        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+    }
+    std::remove(path.c_str());
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void LinePrintIntoImage(benchmark::State& state, LineLook look, int series)
+{
+    const long n = state.range(0);
+    LinePage& page = LinePageFor(look, n, series);
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        RunThePrintPass(page.viewer, image, 800, 600);
+        cairo_surface_destroy(image);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+#define LINE_TO_1E6 RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+#define LINE_TO_1E5 RangeMultiplier(10)->Range(10000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart0_lines, LineLook::Lines, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoImage, chart0_lines, LineLook::Lines, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart0_lines_markers, LineLook::LinesAndMarkers, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoImage, chart0_lines_markers, LineLook::LinesAndMarkers, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart0_10_series, LineLook::Lines, 10)->LINE_TO_1E5;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart33_markers, LineLook::ScatterSeries, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoImage, chart33_markers, LineLook::ScatterSeries, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart54_2_pairs, LineLook::Pairs, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart88_range_connected, LineLook::XYRange, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart92_ohlc_connected, LineLook::OHLC, 1)->LINE_TO_1E5;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart39_12_elements, LineLook::Spider, 1)->LINE_TO_1E5;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart39_row_legend, LineLook::SpiderLegend, 1)
+    ->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

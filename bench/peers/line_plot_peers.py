@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""The peers of the line chart benchmarks (bench/line_charts.cpp): the same rows written as a
+text file, drawn into an 800 x 600 PNG and into a PDF, timed as processor time with each
+peer's empty-plot start-up subtracted, medians of three runs.
+
+- matplotlib: Axes.plot (chart 0, lines only), vlines (chart 88), a LineCollection of the
+  rows (chart 39), into an Agg PNG and a PDF;
+- gnuplot: plot ... with lines (chart 0), with financebars (chart 88), with candlesticks
+  (chart 92), into pngcairo and pdfcairo.
+
+Sizes as the benchmark's: 10^4, 10^5 and 10^6 rows (10^4 and 10^5 for the spider rows).
+The rows: a ramp x from 0 to 100 and random walks of unit steps (fixed seed).
+
+    build/run/bench/quorel_bench --benchmark_filter='Line'
+    /usr/bin/python3 bench/peers/line_plot_peers.py
+
+Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not dependencies
+of the build or of the test command); says which are missing and runs the peers it has."""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def missing_packages():
+    missing = []
+    try:
+        import numpy  # noqa: F401
+    except ImportError:
+        missing.append("python3-numpy")
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        missing.append("python3-matplotlib")
+    if not shutil.which("gnuplot"):
+        missing.append("gnuplot-nox")
+    return missing
+
+
+def median_cpu(action, repeats=3):
+    """Processor time of the action and of the child processes it waits for."""
+    seconds = []
+    for _ in range(repeats):
+        before = os.times()
+        action()
+        after = os.times()
+        seconds.append((after.user - before.user) + (after.system - before.system) +
+                       (after.children_user - before.children_user) +
+                       (after.children_system - before.children_system))
+    return statistics.median(seconds)
+
+
+def walks(n, count, seed=78):
+    import numpy
+    rng = numpy.random.default_rng(seed)
+    return [50 + numpy.cumsum(rng.uniform(-1, 1, n)) for _ in range(count)]
+
+
+def write_rows(path, columns):
+    import numpy
+    numpy.savetxt(path, numpy.column_stack(columns), fmt="%.6f", delimiter="\t")
+
+
+def matplotlib_peers(folder, report):
+    import numpy
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    from matplotlib.collections import LineCollection
+
+    def draw(plot, suffix):
+        fig = plt.figure(figsize=(8, 6), dpi=100)
+        ax = fig.add_subplot()
+        plot(ax)
+        fig.savefig(os.path.join(folder, "peer." + suffix))
+        plt.close(fig)
+
+    for suffix in ("png", "pdf"):
+        empty = median_cpu(lambda: draw(lambda ax: None, suffix))
+        for n in (10_000, 100_000, 1_000_000):
+            path = os.path.join(folder, "rows.txt")
+            x = numpy.linspace(0, 100, n)
+            (y,) = walks(n, 1)
+            write_rows(path, [x, y])
+
+            def line():
+                rows = numpy.loadtxt(path)
+                draw(lambda ax: ax.plot(rows[:, 0], rows[:, 1], linewidth=1), suffix)
+            report("matplotlib %s chart0_lines %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(line) - empty)))
+
+            lo, hi = numpy.minimum(*walks(n, 2)), numpy.maximum(*walks(n, 2))
+            write_rows(path, [x, lo, hi])
+
+            def bars():
+                rows = numpy.loadtxt(path)
+                draw(lambda ax: ax.vlines(rows[:, 0], rows[:, 1], rows[:, 2], linewidth=1), suffix)
+            report("matplotlib %s chart88_vlines %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(bars) - empty)))
+        for n in (10_000, 100_000):
+            path = os.path.join(folder, "spider.txt")
+            write_rows(path, [abs(w) + 1 for w in walks(n, 12)])
+
+            def spider():
+                rows = numpy.loadtxt(path)
+                xs = numpy.arange(1, 13)
+                segments = [numpy.column_stack([xs, row]) for row in rows]
+
+                def plot(ax):
+                    ax.add_collection(LineCollection(segments, linewidths=1))
+                    ax.set_xlim(0, 13)
+                    ax.set_yscale("log")
+                    ax.set_ylim(rows.min(), rows.max())
+                draw(plot, suffix)
+            report("matplotlib %s chart39_linecollection %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(spider) - empty)))
+
+
+def gnuplot_peers(folder, report):
+    import numpy
+
+    def run(script):
+        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder)
+
+    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
+    for suffix, terminal in terminals.items():
+        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
+        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+        for n in (10_000, 100_000, 1_000_000):
+            x = numpy.linspace(0, 100, n)
+            o, a, b, c = walks(n, 4)
+            lo, hi = numpy.minimum(a, b), numpy.maximum(a, b)
+            write_rows(os.path.join(folder, "rows.txt"), [x, o, hi, lo, c])
+            cases = [("chart0_lines", "plot 'rows.txt' using 1:2 with lines notitle\n"),
+                     ("chart88_financebars", "plot 'rows.txt' using 1:2:4:3:5 with financebars notitle\n")]
+            if n <= 100_000:
+                cases.append(("chart92_candlesticks", "plot 'rows.txt' using 0:2:4:3:5 with candlesticks notitle\n"))
+            for name, plot in cases:
+                cpu = median_cpu(lambda: run(head + plot))
+                report("gnuplot %s %s %d: %.0f ms" % (suffix, name, n, 1000 * (cpu - empty)))
+
+
+def main():
+    missing = missing_packages()
+    if missing:
+        print("line_plot_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
+    report = lambda line: print(line, flush=True)  # noqa: E731
+    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
+        if "python3-numpy" in missing:
+            return 1
+        if "python3-matplotlib" not in missing:
+            matplotlib_peers(folder, report)
+        if "gnuplot-nox" not in missing:
+            gnuplot_peers(folder, report)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,223 @@
+// A line series used through the X server as a user uses it: the application opens a
+// worksheet file of x = 1 ... 10 and y = x², a viewer shows it, a real press on the second
+// chart-type menu button pops its menu up and its first item, "X-Y Line Series (Sort Along
+// X)", is chosen in the menu that shows; y is drawn along x with its markers, and a real
+// click on a marker and a real marquee drag select rows in the chart and in the worksheet.
+// The window as seen is saved after each step. Run on its own (the suite's name ends in
+// "RealInputTest"): it moves the pointer and needs the focus.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/documents/Documents.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pop-up menu on the screen, or null while none shows.
+GtkWidget* LineRealShownMenu()
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* menu = nullptr;
+    for (GList* l = toplevels; l; l = l->next) {
+        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
+    }
+    g_list_free(toplevels);
+    return menu;
+}
+
+// Activates the first item of the menu once it shows, as a user's release on it does.
+gboolean LineRealChooseTheFirstItem(gpointer data)
+{
+    GtkWidget* menu = LineRealShownMenu();
+    if (!menu) return G_SOURCE_CONTINUE;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 0));
+    g_list_free(items);
+    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    *static_cast<bool*>(data) = true;
+    return G_SOURCE_REMOVE;
+}
+
+class LineChartsRealInputTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        EnsureTheApplicationsDefaultAxisRecords();
+        LoadTheViewersIcons();
+        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
+        UseRealClock();
+
+        // The worksheet file as the worksheet window saves one: x and y = x².
+        {
+            HeadlessWorksheet made("Squares", SquaresColumns());
+            ComRecordBetweenWindowAndData record;
+            InitComRecord(&record);
+            ASSERT_EQ(SafeReplaceFile(PathOf("Squares.qws").c_str(),
+                                      [&](int refNum) {
+                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
+                                                     static_cast<short>(refNum), &record) == 1
+                                                     ? 1
+                                                     : 0;
+                                      }),
+                      noErr);
+        }
+        FSSpec file{};
+        const std::string path = PathOf("Squares.qws");
+        FSPathMakeFSSpec(path.c_str(), &file);
+        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
+        char title[256] = "Squares.qws";
+        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
+        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
+        }
+        ASSERT_NE(sheet, nullptr);
+        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
+
+        BaseWindow* sources[] = {sheet};
+        char name[GlobalApplicationClass::kNewUserNameSize] = "Lines";
+        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
+        ASSERT_NE(view, nullptr);
+        int status = 0;
+        std::snprintf(name, sizeof name, "Lines");
+        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
+        ASSERT_EQ(status, 1) << ReadLog();
+        window = viewer->GetWindowPtr();
+        MoveWindow(window, 20, 40, false);
+        SizeWindow(window, 900, 760, false);
+        ShowWindow(window);
+        SelectWindow(window);
+        Pump(300);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        viewer->CheckScrollBarSettings();
+    }
+    void TearDown() override
+    {
+        EnableModalScripting(true);
+        DeleteViewerWindows();
+        delete sheet;
+        ResetMenusForTesting();
+        DisplayApplicationTest::TearDown();
+    }
+    // The server's input through the application's loop, as the running program takes it.
+    static void Pump(int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+    }
+    // The screen pass, and where each row's marker was drawn.
+    void Draw()
+    {
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        markers.clear();
+        for (const HitListEntry& e : ScreenHitList(viewer))
+            if (e.h != -32000) markers[e.objectIndex] = Point{e.v, e.h};
+    }
+    void Picture(const char* name)
+    {
+        Draw();
+        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
+    }
+    static std::set<int> Selected(BXVirtualDataBase* view)
+    {
+        std::set<int> rows;
+        for (int r = 0; view && r < 10; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
+        return rows;
+    }
+    BXTableWindow* sheet = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    WindowRef window = nullptr;
+    std::map<int, Point> markers;
+};
+
+TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkersAClickAndAMarqueeSelect)
+{
+    // A real press and release on the second chart-type menu button; the menu that shows
+    // chooses its first item. Test programs side by side share the server: a menu that could
+    // not take the pointer never shows, and is simply tried again.
+    EnableModalScripting(false);
+    Rect button{};
+    GetControlBounds(viewer->controls.chartTypeMenuButtons[1], &button);
+    const Point centre{static_cast<int16_t>((button.top + button.bottom) / 2),
+                       static_cast<int16_t>((button.left + button.right) / 2)};
+    bool chosen = false;
+    for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 0; ++attempt) {
+        chosen = false;
+        const guint source = g_timeout_add(50, LineRealChooseTheFirstItem, &chosen);
+        ASSERT_TRUE(SimulateRealClick(window, centre, 1, 0));
+        for (int k = 0; k < 40 && !chosen; ++k) Pump(20);
+        if (!chosen) g_source_remove(source);
+        Pump(200);
+    }
+    ASSERT_EQ(viewer->chart.chartType, 0) << "X-Y Line Series (Sort Along X)";
+    EnableModalScripting(true);
+    Picture("line-real-chart-type.png");
+
+    // y along x, as the palette keeps and reports the picks; its markers shown.
+    ASSERT_EQ(SetSelectionLists(viewer, {{1}, {0}}), 1);
+    SetVariablePicks(viewer, 1, 0);
+    viewer->chart.markersShown[0] = 1;
+    viewer->mirrors.markerTables[0][0] = 2;
+    viewer->chart.markerSizeStep[0] = 4;
+    viewer->chart.legendOn = 0;
+    Draw();
+    ASSERT_EQ(markers.size(), 10u) << "every row's marker";
+    Picture("line-real-drawn.png");
+
+    // A click on row 4's marker selects it, in the worksheet too.
+    ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool is the first";
+    const Point p = markers[4];
+    ASSERT_TRUE(SimulateRealClick(window, p, 1, 0));
+    Pump(300);
+    EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{4}));
+    EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{4})) << "the worksheet hears it";
+    Picture("line-real-marker-click.png");
+
+    // A marquee from left of and above row 2's marker to right of and below row 5's.
+    const Point a = markers[2], b = markers[5];
+    const Point from{static_cast<int16_t>(b.v - 6), static_cast<int16_t>(a.h - 6)};
+    const Point to{static_cast<int16_t>(a.v + 6), static_cast<int16_t>(b.h + 6)};
+    const Point step1{static_cast<int16_t>(from.v + 5), static_cast<int16_t>(from.h + 10)};
+    const Point step2{static_cast<int16_t>(to.v - 5), static_cast<int16_t>(to.h - 10)};
+    ASSERT_TRUE(SimulateRealDrag(window, {from, step1, step2, to, to}, 1, 0));
+    for (int k = 0; k < 200 && (RealDragPlaying() || k < 5); ++k) Pump(20);
+    Pump(200);
+    EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{2, 3, 4, 5}));
+    EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{2, 3, 4, 5}));
+    Picture("line-real-marquee.png");
+}
+
+}  // namespace
