@@ -22,11 +22,6 @@ void BXGraphicsViewerWindow::NewProbabilityChartEntry(int16_t depth, int16_t fla
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewProbabilityChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerByGroupEtcEntry", depth, flags, device, viewer);
-}
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
@@ -49,8 +44,3 @@ void BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewProbabilityChartPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerByGroupEtcPrintOrPict");
-}

@@ -2894,6 +2894,20 @@ public:
                              ObjectParameters** objects, double** values, int32_t* objectRows, char** objectNames,
                              int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
                              DefinedDataArrays* arrays, long* variableIds);
+    // The box-and-whisker chart 84 by the groups of a grouping variable: its screen drawer,
+    // and the grouped core that draws the split columns (1 when drawn, 0 when the arrays
+    // have no group or memory runs out); singleVariable is 1 for at most one selected
+    // variable, lineForm 1 for the by-group line form.
+    void NewBoxWhiskerByGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                                    double xStep, double yStep, const char* font, BXFontStyle style, int size,
+                                    AxisProperty* axes, ObjectParameters** objects, double** values,
+                                    int32_t* objectRows, char** objectNames, int axisMode,
+                                    ShortXYVectorWithDataPointer* hits, long objectCount,
+                                    DefinedDataArrays* splitArrays, long* variableIds, int singleVariable,
+                                    long variableCount, int lineForm);
+    // The number of groups of chart 84's last screen drawing as the active chart.
+    int32_t boxByGroupCategories = 0;
     // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
     // attached pointers 0 and 1 the variables' names) become a result table queued for the
     // page; the rows stay the caller's. Resets the request.
