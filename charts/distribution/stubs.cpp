@@ -16,11 +16,6 @@ void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionVertEntry(int1
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawUnivariateCategoryDistributionVertEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewProbabilityChartEntry", depth, flags, device, viewer);
-}
 
 
 // The drawers for print and pictures of this family's charts until the family is built:
@@ -38,9 +33,4 @@ void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewUnivariateCategoryDistributionVertPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewProbabilityChartPrintOrPict");
-}
 

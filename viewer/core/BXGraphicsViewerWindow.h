@@ -2906,6 +2906,26 @@ public:
                                     ShortXYVectorWithDataPointer* hits, long objectCount,
                                     DefinedDataArrays* splitArrays, long* variableIds, int singleVariable,
                                     long variableCount, int lineForm);
+    // The normal probability chart 83 and its by-group variant (no chart type reaches it; it
+    // draws without statistics or theoretical line, its series tables as they stand).
+    // values: count arrays of n values; form 1 cumulative percent, 2 probability.
+    void NewProbabilityChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawNewProbabilityChart(double** values, int32_t n, int32_t count, double* sds, double* means,
+                                        double* minima, double* maxima, RGBColor* endColour, WindowRef window,
+                                        const char* title, const char* percentTitle, GraphicsPort* port, int form,
+                                        ObjectParameters** objects, int32_t* objectNumbers, char** names);
+    static void NewProbabilityChartByGroupEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewProbabilityChartByGroup(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewProbabilityChartByGroupPrintOrPict();
+    void GraViewDrawNewProbabilityChartByGroup(double** values, int32_t n, int32_t count, RGBColor* endColour,
+                                               WindowRef window, const char* title, const char* percentTitle,
+                                               GraphicsPort* port, int form, ObjectParameters** objects,
+                                               int32_t* objectNumbers, char** names);
+    void DrawTheProbabilityChartCore(double** values, int32_t n, int32_t count, double* sds, double* means,
+                                     double* minima, double* maxima, RGBColor* endColour, WindowRef window,
+                                     const char* title, const char* percentTitle, GraphicsPort* port, int form,
+                                     ObjectParameters** objects, int32_t* objectNumbers, char** names,
+                                     bool byGroup);
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t boxByGroupCategories = 0;
     // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
