@@ -93,7 +93,7 @@ void DrawTheTheoreticalLine(BXGraphicsViewerWindow* v, GraphicsPort* port, doubl
     }
     if (v->chart.frameLineType == kNoSeriesLine) return;
     port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
-    port->RGBForeColor(&v->chart.controlColour);
+    port->RGBForeColor(&v->chart.otherObjectsLineColour);
     ThinnedPolyline line(port, SeriesDashMask(v->chart.frameLineType));
     line.Add(x0, y0);
     line.Add(x1, y1);

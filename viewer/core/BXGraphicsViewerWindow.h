@@ -2926,6 +2926,39 @@ public:
                                      const char* title, const char* percentTitle, GraphicsPort* port, int form,
                                      ObjectParameters** objects, int32_t* objectNumbers, char** names,
                                      bool byGroup);
+    // The categorical charts 81 (categories along Y) and 80 (categories along X): their
+    // screen drawers, the request server of their count table, and the core's inputs
+    // (values per category, the shown order, form 1 frequency, 2 percent, 3 Pareto, 4 ogive,
+    // 5 spine, any other the axes only).
+    struct CategoryHistogramCall {
+        double* values = nullptr;
+        double* fractions = nullptr;
+        char** names = nullptr;
+        const int32_t* order = nullptr;
+        RGBColor** colours = nullptr;
+        long count = 0;
+        RGBColor* fillColour = nullptr;
+        PatternMod* pattern = nullptr;
+        RGBColor* outlineColour = nullptr;
+        WindowRef window = nullptr;
+        const char* title = "";
+        const char* axisText = "";
+        GraphicsPort* port = nullptr;
+        int form = 0;
+        double spacing = 0;
+        int labelMode = 1, fillMode = 1;
+        ObjectParameters*** objectsPerCategory = nullptr;
+        int32_t* counts = nullptr;
+        bool vertical = true;
+    };
+    void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
+    void GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call);
+    void DrawTheCategoryHistogramCore(const CategoryHistogramCall& call);
+    // Serves a pending request for the count table (CategoryRecord rows, the caller's);
+    // resets the request.
+    void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
     // The number of groups of chart 84's last screen drawing as the active chart.
     int32_t boxByGroupCategories = 0;
     // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
