@@ -17,6 +17,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/CategoryOrder.h"
+#include "charts/distribution/WorksheetRows.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
@@ -98,28 +99,8 @@ void ServeTheCategoryTableRequests(BXGraphicsViewerWindow* v, const int32_t* cou
     }
     if (v->actionRequests.categoricalHistogramWorksheet) {
         VoidPointerStack rows;
-        if (v->requests.pendingWorksheets && BuildTheCategoryRecords(counts, names, order, n, &rows)) {
-            std::vector<void*> ordered;
-            void* item = nullptr;
-            while (rows.Pop(&item)) ordered.push_back(item);
-            size_t queued = 0;
-            bool pushed = true;
-            for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-                if (pushed && v->requests.pendingWorksheets->Push(*it)) {
-                    queued++;
-                    continue;
-                }
-                pushed = false;
-                std::free(*it);
-            }
-            if (pushed) {
-                v->requests.pendingWorksheetChartType = v->chart.chartType;
-            } else {
-                void* back = nullptr;
-                for (size_t k = 0; k < queued && v->requests.pendingWorksheets->Pop(&back); k++) std::free(back);
-                SendCharMessage("@ cat worksheet memory");
-            }
-        }
+        if (v->requests.pendingWorksheets && BuildTheCategoryRecords(counts, names, order, n, &rows))
+            (void)QueueTheRowsForAWorksheet(v, &rows, "@ cat worksheet memory");
         v->actionRequests.categoricalHistogramWorksheet = 0;
     }
 }

@@ -38,13 +38,6 @@ protected:
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]),
                          static_cast<int32_t>(group));
     }
-    bool Posted(const std::string& key)
-    {
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            for (const std::string& k : message.keys)
-                if (k == key) return true;
-        return false;
-    }
 };
 
 const char kByGroupKey[] =

@@ -46,13 +46,6 @@ protected:
         ASSERT_EQ(SetSelectionLists(viewer, {{variable}}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variable), -1);
     }
-    bool Posted(const std::string& key)
-    {
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            for (const std::string& k : message.keys)
-                if (k == key) return true;
-        return false;
-    }
     // The rows of the count table the last screen drawing queued: text and count each.
     std::vector<std::pair<std::string, std::string>> TableRows(std::vector<std::string>* cumulative = nullptr)
     {

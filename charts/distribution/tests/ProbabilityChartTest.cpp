@@ -46,13 +46,6 @@ protected:
         Pixel(x, y, &h, &v);
         return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
     }
-    bool Posted(const std::string& key)
-    {
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            for (const std::string& k : message.keys)
-                if (k == key) return true;
-        return false;
-    }
 };
 
 }  // namespace
