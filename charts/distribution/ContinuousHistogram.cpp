@@ -534,9 +534,11 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     AxisPropertyItem* lowerCount = countAxes[0];
     const double countAxisMin = lowerCount ? lowerCount->GetMin() : (upright ? *xMin : *yMin);
     const double countAxisMax = lowerCount ? lowerCount->GetMax() : (upright ? *xMax : *yMax);
-    // Ascending order of each variable's defined values: the ranks of the curves and points.
+    // Ascending order of each variable's defined values: the ranks of the cumulative curve
+    // and the points, sorted only when one of them is drawn (the bars and the bell need none).
     std::vector<std::vector<long>> ranked(two ? 2 : 1);
-    for (int s = 0; s < (two ? 2 : 1); s++) {
+    const bool ranksNeeded = call.showCumulativeCurve || call.showCumulativePoints || kind >= 5;
+    for (int s = 0; ranksNeeded && s < (two ? 2 : 1); s++) {
         const double* a = series[s].values;
         for (long i = 0; i < count; i++)
             if (a[i] != UNDEFINED_VALUE && std::isfinite(a[i])) ranked[s].push_back(i);
