@@ -63,7 +63,11 @@ def matplotlib_peers(folder, values):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    import numpy
     import scipy.stats
+
+    # The values as the array a numerical user would hold, so the list's conversion is not timed.
+    values = numpy.asarray(values)
 
     def figure(draw, path):
         fig = plt.figure(figsize=(8, 6), dpi=100)
