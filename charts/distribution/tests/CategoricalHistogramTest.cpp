@@ -258,3 +258,42 @@ TEST_F(CategoricalHistogramTest, EveryFormDrawsAlikeOnScreenAndInPrint)
         }
     }
 }
+
+// The spine's gap: with slider 1 it is 33 / (N − 1) on each side of a band, so B (a third
+// of the rows, from 0) is drawn from 8.25 to 25.08; B+ (a ninth, from 55.56) is thinner
+// than two gaps and is drawn from 0.1875 to 0.75 of its thickness; one category takes the
+// gap 33 (its divisor counts as 1) and is drawn from 33 to 67.
+TEST_F(CategoricalHistogramTest, SpineBandsKeepTheirGaps)
+{
+    const RGBColor light{52000, 56000, 65535};
+    auto filledAt = [&](double x) {
+        int h = 0, v = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, 0.5, &h, &v);
+        return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFFu;
+    };
+    ASSERT_NO_FATAL_FAILURE(Chart(80));
+    SetFillSettings(viewer, kFillWithColour, light, 0);
+    SetPaletteValues(viewer, {1}, {1}, {5, 1, 1, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    SetVariablePicks(viewer, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(filledAt(5));
+    EXPECT_TRUE(filledAt(15));
+    EXPECT_FALSE(filledAt(27));
+    EXPECT_FALSE(filledAt(56.5));
+    EXPECT_TRUE(filledAt(60));
+    EXPECT_FALSE(filledAt(65));
+
+    HeadlessColumn one{"one", kBXSubText, {"x", "x", "x"}};
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {one}));
+    ASSERT_NO_FATAL_FAILURE(Chart(80));
+    SetFillSettings(viewer, kFillWithColour, light, 0);
+    SetPaletteValues(viewer, {1}, {1}, {5, 1, 1, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    SetVariablePicks(viewer, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-spine-one.png").c_str());
+    EXPECT_FALSE(filledAt(30));
+    EXPECT_TRUE(filledAt(50));
+    EXPECT_FALSE(filledAt(70));
+}
