@@ -5,6 +5,8 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/BoxFigures.h"
 #include "charts/grouped/StubCalls.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +151,33 @@ TEST(BoxByGroupLayoutTest, LayoutFollowsTypeCountAndArrangement)
     EXPECT_EQ(BoxByGroupLayout(12, 2, 3), 1);
     EXPECT_EQ(BoxByGroupLayout(3, 2, 3), 2);
     EXPECT_EQ(BoxByGroupLayout(3, 1, 3), 1);
+}
+
+// A variable's own fill goes into the box tables: chart 84 keeps it there after drawing,
+// chart 41 puts its tables back.
+TEST_F(BoxByGroupChartTest, TheByGroupChartKeepsTheVariablesOwnFills)
+{
+    const RGBColor own{65535, 0, 0}, before{1000, 2000, 3000};
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    RGBColor fill = own;
+    view->SetTheVariablesGraphicFilProperties(0, &fill, 0, 0);
+    VariableDescription* a = view->GetVariableDescriptionForTableWindow(0L);
+    ASSERT_NE(a, nullptr);
+    a->SetYouHaveDefinedLineOrFillProperties(1);
+    viewer->chart.boxColour[0] = before;
+    Choose(1, 1, 1, 2, {0}, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.boxColour[0].red, own.red);
+    EXPECT_EQ(viewer->chart.boxColour[0].green, own.green);
+
+    viewer->chart.boxColour[0] = before;
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 5), 1);
+    ASSERT_EQ(viewer->chart.chartType, 41);
+    SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {1, 1, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    SetVariablePicks(viewer, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.boxColour[0].red, before.red);
+    EXPECT_EQ(viewer->chart.boxColour[0].green, before.green);
 }
