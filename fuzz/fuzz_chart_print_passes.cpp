@@ -1,10 +1,13 @@
 // Any values and texts as the columns of a worksheet, printed through the page drawing's
 // print pass by the X-Y scatter, the matrix scatter, the mosaic matrix, the bubble matrix or
 // a series chart (line and scatter series, paired lines, X-Y and category high-low and
-// range) or the geochemical spider chart over a fuzzed element list (unknown elements,
-// factors of 0, negative or extreme, a fuzzed double-normalisation reference) with fuzzed
-// palette values and picks, some past the last variable. Numbers are chosen among NaN, the infinities, the undefined
-// value, huge, tiny and equal values or taken raw; texts are empty, repeated or very long.
+// range), the geochemical spider chart over a fuzzed element list (unknown elements,
+// factors of 0, negative or extreme, a fuzzed double-normalisation reference) or a
+// distribution chart (histograms, box plots plain and by group, probability, categorical)
+// with fuzzed palette values, picks (some past the last variable) and box order tables.
+// Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
+// 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
+// long, signed grades or case twins.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/RecycledViewer.h"
@@ -51,6 +54,7 @@ double ANumber(FuzzBytes& in)
     case 4: return std::copysign(1e300, raw);
     case 5: return 1e-300;
     case 6: return 1.0;   // equal values
+    case 7: return std::copysign(1e12, raw);
     default: return raw;
     }
 }
@@ -58,10 +62,12 @@ double ANumber(FuzzBytes& in)
 std::string AText(FuzzBytes& in)
 {
     const uint8_t kind = in.Next<uint8_t>();
-    switch (kind % 5) {
+    switch (kind % 7) {
     case 0: return "";
     case 1: return "same";
     case 2: return std::string(300 + kind, static_cast<char>('A' + kind % 26));
+    case 3: return kind & 8 ? "B+" : "B-";
+    case 4: return kind & 8 ? "Same" : "SAME";
     default: return std::string(1, static_cast<char>('a' + kind % 7));
     }
 }
@@ -114,8 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!viewer) return 0;
     BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);
     FuzzBytes in{data, size};
-    static const int32_t kCharts[] = {24, 44, 94, 111, 0, 1, 33, 34, 54, 55, 88, 89, 92, 93, 39};
-    const int32_t chart = kCharts[in.Next<uint8_t>() % 15];
+    static const int32_t kCharts[] = {24, 44, 94, 111, 0,  1,  33, 34, 54, 55, 88, 89, 92, 93,
+                                      39, 11, 12, 41,  80, 81, 83, 84};
+    const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
+    const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
@@ -133,12 +141,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The matrices read their variables from the selection lists, the scatter its picks.
     // The series charts take their series (or runs) from list 0, any of the seven variables
     // or one past the last, and their shared variable from the second pick.
-    const bool series = chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111);
+    const bool series =
+        !distribution && (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
-    if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
+    // The distribution charts take list 0 and the first pick (chart 84 its grouping
+    // variable as the second), with the box order table in any state.
+    if (distribution) {
+        SetSelectionLists(viewer, {{first, second}, {second}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second));
+        for (int k = 0; k < 3; ++k) viewer->userBoxOrder.order[k] = in.Next<uint8_t>();
+    } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (chart == 92 || chart == 93) {
+    if (distribution) {
+        // Their picks are set above.
+    } else if (chart == 92 || chart == 93) {
         // A category and a sort variable among the seven, or none.
         const int32_t category = in.Next<uint8_t>() % 9 - 1, sort = in.Next<uint8_t>() % 9 - 1;
         SetVariablePicks(viewer, static_cast<int32_t>(first), category, sort);

@@ -7,6 +7,7 @@
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 
 std::vector<BoxColumn> BoxColumnsOf(const std::vector<long>& counts, bool proportional)
@@ -268,8 +269,12 @@ std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, lo
         const auto m = static_cast<int32_t>(c.values.size());
         c.summary.m = m;
         if (m == 0) continue;
+        // Everything read through the index is a value, never a row, so the values are
+        // sorted in place (far faster than an index sort at 10^6 values) and the index is
+        // the identity; the figures are those of any ascending order, ties included.
+        std::sort(c.values.begin(), c.values.end());
         c.index.resize(static_cast<size_t>(m));
-        SortDPFVectorIndex(c.values.data(), c.index.data(), m);
+        std::iota(c.index.begin(), c.index.end(), 0);
         BoxQuantilesOf(c.values.data(), c.index.data(), m, &c.summary.quantiles);
         c.summary.minimum = c.summary.quantiles.smallest;
         c.summary.maximum = c.summary.quantiles.largest;

@@ -92,6 +92,18 @@ struct BoxColumnSummary {
 // forms (box-percentile, 5–95 box), then v − 2: bars 3 to 6, lines 7 to 10, diamonds 11.
 inline int BoxChartFormOfType(int type) { return type <= 2 ? 1 : type <= 4 ? 2 : type - 2; }
 
+// How a by-group chart lays its columns along X: 1 one place per group, 2 one place per
+// selected variable. `type` is the "Type:" value, `arrangement` the chart's fourth pop-up,
+// `selected` the number of selected variables; the line, diamond and by-group line types
+// (9 to 12 and 14) place one variable per place unless several are arranged by group.
+inline int BoxByGroupLayout(int type, int arrangement, long selected)
+{
+    const bool perVariable = (type >= 9 && type <= 12) || type == 14;
+    if (selected <= 1) return perVariable ? 2 : 1;
+    if (perVariable) return arrangement == 1 ? 2 : 1;
+    return arrangement;
+}
+
 // One column's defined values with their ascending index and summary; `mean`, `se` and
 // `sd` (one per column, each may be null) give the statistics, the values the quantiles
 // and extremes; a column without an array or without defined values has m 0.

@@ -1,6 +1,9 @@
-// The drawers of the box-and-whisker chart 41 on screen and in print: the variables of
-// list 0 in the user's order, their own fills in the box tables (put back afterwards), the
-// Y range by form, the axis description, and the core of BoxWhiskerChart.cpp.
+// The drawers of the box-and-whisker charts on screen and in print: chart 41 draws the
+// variables of list 0 in the user's order, their own fills in the box tables (put back
+// afterwards), the Y range by form, the axis description, and the core of
+// BoxWhiskerChart.cpp; chart 84 does the same over the variables split by the groups of a
+// grouping variable, keeps the variables' fills in its tables and hands the columns to the
+// grouped box core.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 // Error bars get this much room in the Y range, so their caps stay inside the frame.
@@ -52,19 +56,33 @@ private:
 
 namespace {
 
-void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+// chartId 41 or 84.
+void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, int chartId)
 {
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    // 1. The box tables come back as they were, however the drawing ends.
-    BoxChartFillBackup backup(v);
-    // 2. A variable must be picked.
-    if (v->chart.picks[0] == -1) {
+    const bool byGroup = chartId == 84;
+    // 1. Chart 41's box tables come back as they were, however the drawing ends; chart 84
+    // keeps the variables' own fills in them.
+    std::optional<BoxChartFillBackup> backup;
+    if (!byGroup) backup.emplace(v);
+    // 2. A variable (and for chart 84 a different grouping variable) must be picked.
+    if (v->chart.picks[0] == -1 || (byGroup && v->chart.picks[1] == -1)) {
         if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
+    if (byGroup && v->chart.picks[0] == v->chart.picks[1]) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
+        return;
+    }
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int type = v->GetPallettesPopupMenuValue(0);
+    int form = BoxChartFormOfType(type);
+    // Chart 84's by-group line form takes form 7's statistics and range; the grouped core
+    // draws it as a line.
+    const int lineForm = byGroup && form == 12 ? 1 : 0;
+    if (lineForm) form = 7;
     // 3. The variables of list 0, numeric only, in the user's order.
     long length = 0;
     long* list = v->GetViewerToolsSelectionList(0, &length);
@@ -85,8 +103,15 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     }
     v->TryToReorderBoxVariablesAccordingToUsersWishes(list, length);
     for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
-    // 4. Plain arrays of the listed variables, undefined values kept.
-    DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 0);
+    // 4. Plain arrays of the listed variables, undefined values kept; for chart 84 split by
+    // the categories of the grouping variable.
+    DefinedDataArrays* data = nullptr;
+    if (byGroup) {
+        data = view->BuildDefinedDFPArraysSplitByVariable(ids.data(), length, v->chart.picks[1], v->chart.nameVariable);
+        if (!data && screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+    } else {
+        data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 0);
+    }
     if (!data) {
         delete[] list;
         return;
@@ -108,8 +133,6 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     for (const BoxColumnValues& c : BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(),
                                                       data->GetStdDeviationValues()))
         columns.push_back(c.summary);
-    const int type = v->GetPallettesPopupMenuValue(0);
-    const int form = BoxChartFormOfType(type);
     // The diamonds are sized by the pooled deviation, which the range must hold as well.
     double pooled = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
     if (form == 11) {
@@ -127,11 +150,21 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     axis.get_autorange(low, high, &yMin, &yMax, &yStep);
     if (!(yStep > 0)) yStep = (yMax - yMin) / 10;
     double xMin = 1, xMax = static_cast<double>(k) + 1, xStep = 1;
+    if (byGroup) {
+        const long categories = data->GetNumberOfCategories();
+        if (lineForm)
+            xMax = static_cast<double>(BoxByGroupLayout(type, v->GetPallettesPopupMenuValue(3), length) == 1
+                                           ? categories
+                                           : length) +
+                   1;
+        if (screen && v->drawing.drawingActiveChart) v->boxByGroupCategories = static_cast<int32_t>(categories);
+    }
+    const double xLimit = xMax;
     // 10. The axis description.
     double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
     GetPolishedMinMaxValuesForLogScale(xMin, xMax, low, high, &xl0, &xl1, &yl0, &yl1);
     const int axisMode = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1,
-                                                            &yl0, &yl1, 1, static_cast<double>(k) + 1, low, high,
+                                                            &yl0, &yl1, 1, xLimit, low, high,
                                                             length, -1, nullptr);
     // 11. The hit list; nothing is drawn without objects.
     if (n <= 0) {
@@ -143,11 +176,17 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     // 12.
     if (failed && screen) v->DrawViewerGraphPaneTips(PaneInsufficientDataForStatistics, port);
     // 13.
-    if (!v->DrawTheBoxWhiskerEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica", static_cast<BXFontStyle>(0),
-                                 10, v->drawing.currentAxis, data->GetTheObjectList(), arrays,
-                                 data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), axisMode, hits, n, data,
-                                 list))
-        SendCharMessage("Plot failed");
+    const int drawn =
+        byGroup ? v->DrawTheBoxWhiskerByGroupEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+                                                 static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
+                                                 data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
+                                                 data->GetDefinedObjectNames(), axisMode, hits, n, data, list,
+                                                 length <= 1 ? 1 : 0, length, lineForm)
+                : v->DrawTheBoxWhiskerEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
+                                          static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
+                                          data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
+                                          data->GetDefinedObjectNames(), axisMode, hits, n, data, list);
+    if (!drawn) SendCharMessage("Plot failed");
     if (!screen) ReleaseTheChartHitList(v, hits);
     delete data;
     delete[] list;
@@ -167,11 +206,32 @@ void BXGraphicsViewerWindow::NewBoxWhiskerEtcEntry(int16_t depth, int16_t flags,
 void BXGraphicsViewerWindow::NewBoxWhiskerEtc(int16_t depth, int16_t, GDHandle, int, long)
 {
     ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Screen);
+    if (frame.Drawable()) DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Screen, 41);
 }
 
 void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
 {
     ChartPrintFrame frame(this);
-    DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Print);
+    DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Print, 41);
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ ent box");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBoxWhiskerByGroupEtc(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtc(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Screen, 84);
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheBoxWhiskerChart(this, frame.Port(), ChartOutput::Print, 84);
 }

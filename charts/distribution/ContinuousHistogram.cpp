@@ -12,6 +12,7 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/HistogramBins.h"
+#include "charts/distribution/WorksheetRows.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -145,30 +146,8 @@ void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoic
     }
     if (v->actionRequests.histogramWorksheet) {
         VoidPointerStack rows;
-        if (v->requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows)) {
-            void* item = nullptr;
-            std::vector<void*> ordered;
-            while (rows.Pop(&item)) ordered.push_back(item);
-            bool pushed = true;
-            size_t queued = 0;
-            for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-                if (pushed && v->requests.pendingWorksheets->Push(*it)) {
-                    queued++;
-                    continue;
-                }
-                pushed = false;
-                std::free(*it);
-            }
-            if (pushed) {
-                v->requests.pendingWorksheetChartType = v->chart.chartType;
-            } else {
-                // The rows queued before the failure would make a worksheet of some bins that
-                // looks complete: they come off the queue again, and no worksheet is made.
-                void* back = nullptr;
-                for (size_t n = 0; n < queued && v->requests.pendingWorksheets->Pop(&back); n++) std::free(back);
-                SendCharMessage("@ hist worksheet memory");
-            }
-        }
+        if (v->requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows))
+            (void)QueueTheRowsForAWorksheet(v, &rows, "@ hist worksheet memory");
         v->actionRequests.histogramWorksheet = 0;
     }
 }
@@ -555,9 +534,11 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     AxisPropertyItem* lowerCount = countAxes[0];
     const double countAxisMin = lowerCount ? lowerCount->GetMin() : (upright ? *xMin : *yMin);
     const double countAxisMax = lowerCount ? lowerCount->GetMax() : (upright ? *xMax : *yMax);
-    // Ascending order of each variable's defined values: the ranks of the curves and points.
+    // Ascending order of each variable's defined values: the ranks of the cumulative curve
+    // and the points, sorted only when one of them is drawn (the bars and the bell need none).
     std::vector<std::vector<long>> ranked(two ? 2 : 1);
-    for (int s = 0; s < (two ? 2 : 1); s++) {
+    const bool ranksNeeded = call.showCumulativeCurve || call.showCumulativePoints || kind >= 5;
+    for (int s = 0; ranksNeeded && s < (two ? 2 : 1); s++) {
         const double* a = series[s].values;
         for (long i = 0; i < count; i++)
             if (a[i] != UNDEFINED_VALUE && std::isfinite(a[i])) ranked[s].push_back(i);

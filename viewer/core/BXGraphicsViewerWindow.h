@@ -2908,6 +2908,73 @@ public:
                              ObjectParameters** objects, double** values, int32_t* objectRows, char** objectNames,
                              int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
                              DefinedDataArrays* arrays, long* variableIds);
+    // The box-and-whisker chart 84 by the groups of a grouping variable: its screen drawer,
+    // and the grouped core that draws the split columns (1 when drawn, 0 when the arrays
+    // have no group or memory runs out); singleVariable is 1 for at most one selected
+    // variable, lineForm 1 for the by-group line form.
+    void NewBoxWhiskerByGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                                    double xStep, double yStep, const char* font, BXFontStyle style, int size,
+                                    AxisProperty* axes, ObjectParameters** objects, double** values,
+                                    int32_t* objectRows, char** objectNames, int axisMode,
+                                    ShortXYVectorWithDataPointer* hits, long objectCount,
+                                    DefinedDataArrays* splitArrays, long* variableIds, int singleVariable,
+                                    long variableCount, int lineForm);
+    // The normal probability chart 83 and its by-group variant (no chart type reaches it; it
+    // draws without statistics or theoretical line, its series tables as they stand).
+    // values: count arrays of n values; form 1 cumulative percent, 2 probability.
+    void NewProbabilityChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawNewProbabilityChart(double** values, int32_t n, int32_t count, double* sds, double* means,
+                                        double* minima, double* maxima, RGBColor* endColour, WindowRef window,
+                                        const char* title, const char* percentTitle, GraphicsPort* port, int form,
+                                        ObjectParameters** objects, int32_t* objectNumbers, char** names);
+    static void NewProbabilityChartByGroupEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewProbabilityChartByGroup(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewProbabilityChartByGroupPrintOrPict();
+    void GraViewDrawNewProbabilityChartByGroup(double** values, int32_t n, int32_t count, RGBColor* endColour,
+                                               WindowRef window, const char* title, const char* percentTitle,
+                                               GraphicsPort* port, int form, ObjectParameters** objects,
+                                               int32_t* objectNumbers, char** names);
+    void DrawTheProbabilityChartCore(double** values, int32_t n, int32_t count, double* sds, double* means,
+                                     double* minima, double* maxima, RGBColor* endColour, WindowRef window,
+                                     const char* title, const char* percentTitle, GraphicsPort* port, int form,
+                                     ObjectParameters** objects, int32_t* objectNumbers, char** names,
+                                     bool byGroup);
+    // The categorical charts 81 (categories along Y) and 80 (categories along X): their
+    // screen drawers, the request server of their count table, and the core's inputs
+    // (values per category, the shown order, form 1 frequency, 2 percent, 3 Pareto, 4 ogive,
+    // 5 spine, any other the axes only).
+    struct CategoryHistogramCall {
+        double* values = nullptr;
+        double* fractions = nullptr;
+        char** names = nullptr;
+        const int32_t* order = nullptr;
+        RGBColor** colours = nullptr;
+        long count = 0;
+        RGBColor* fillColour = nullptr;
+        PatternMod* pattern = nullptr;
+        RGBColor* outlineColour = nullptr;
+        WindowRef window = nullptr;
+        const char* title = "";
+        const char* axisText = "";
+        GraphicsPort* port = nullptr;
+        int form = 0;
+        double spacing = 0;
+        int labelMode = 1, fillMode = 1;
+        ObjectParameters*** objectsPerCategory = nullptr;
+        int32_t* counts = nullptr;
+        bool vertical = true;
+    };
+    void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
+    void GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call);
+    void DrawTheCategoryHistogramCore(const CategoryHistogramCall& call);
+    // Serves a pending request for the count table (CategoryRecord rows, the caller's);
+    // resets the request.
+    void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
+    // The number of groups of chart 84's last screen drawing as the active chart.
+    int32_t boxByGroupCategories = 0;
     // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
     // attached pointers 0 and 1 the variables' names) become a result table queued for the
     // page; the rows stay the caller's. Resets the request.

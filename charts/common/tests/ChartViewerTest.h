@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 class ChartViewerTest : public ApplicationTest {
@@ -41,6 +42,14 @@ protected:
         viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
+    }
+    // A pane message waiting with this key (the keys as the hints palette will read them).
+    bool Posted(const std::string& key) const
+    {
+        for (auto& [pane, message] : viewer->paneMessages.pending)
+            for (const std::string& k : message.keys)
+                if (k == key) return true;
+        return false;
     }
     HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;

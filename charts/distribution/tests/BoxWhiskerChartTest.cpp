@@ -58,13 +58,6 @@ protected:
         port->GetIntegerCoordinates(x, y, &h, &v);
         return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
     }
-    bool Posted(const std::string& key)
-    {
-        for (auto& [pane, message] : viewer->paneMessages.pending)
-            for (const std::string& k : message.keys)
-                if (k == key) return true;
-        return false;
-    }
     void Snapshot(const char* name)
     {
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath((std::string("/build/") + name).c_str()).c_str());

@@ -1,0 +1,216 @@
+// The distribution charts through the viewer's print pass, as a print or a PDF export runs
+// it, each page built once per size and kept: the histogram of continuous data (chart 12,
+// kind 1 with the normal curve at 20 and 200 bins; kind 5 with a marker and a hit entry per
+// value) and a bihistogram; the box plot (chart 41) in the box form with outliers, the
+// box-percentile form (its 101 quantiles) and the diamonds, of one and of ten variables;
+// the probability chart (83) of one and three variables; the Pareto chart (80) over 10,
+// 10^3 and 10^4 categories; and the histogram's screen pass serving a pending selection.
+// Each into an 800 x 600 image, the main forms also into a PDF file (its size a counter).
+// Expected growth: linear in N beyond the sorts (box and probability charts sort each
+// variable once: N log N).
+#include "bench/BenchFiles.h"
+#include "ViewerBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include "graphics/port/GraphicsPort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <tuple>
+#include <vector>
+
+namespace distbench {
+
+// `count` columns v0, v1 … of `rows` standard normal values (Box and Muller over the fixed
+// seed), three decimals.
+std::vector<HeadlessColumn> NormalColumns(long rows, int count, uint32_t seed)
+{
+    std::vector<HeadlessColumn> columns;
+    char text[32];
+    for (int c = 0; c < count; ++c) {
+        HeadlessColumn column{"v" + std::to_string(c), kBXSubNumbers, {}};
+        column.values.reserve(static_cast<size_t>(rows));
+        for (long i = 0; i < rows; ++i) {
+            const double u1 = (viewerbench::Next(&seed) % 1000000 + 1) / 1000001.0;
+            const double u2 = (viewerbench::Next(&seed) % 1000000) / 1000000.0;
+            std::snprintf(text, sizeof text, "%.3f", std::sqrt(-2 * std::log(u1)) * std::cos(6.283185307179586 * u2));
+            column.values.emplace_back(text);
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+// One text column of `rows` category names drawn from `categories`, skewed so the Pareto
+// order matters (category k about as often as 1 / (k + 1)).
+std::vector<HeadlessColumn> CategoryColumn(long rows, int categories, uint32_t seed)
+{
+    HeadlessColumn column{"c", kBXSubText, {}};
+    column.values.reserve(static_cast<size_t>(rows));
+    for (long i = 0; i < rows; ++i) {
+        const double u = (viewerbench::Next(&seed) % 1000000 + 1) / 1000001.0;
+        const long k = std::min<long>(categories - 1, static_cast<long>(std::pow(categories + 1.0, u)) - 1);
+        column.values.push_back("cat " + std::to_string(k));
+    }
+    return {column};
+}
+
+enum class Chart { Histogram20, Histogram200, HistogramPoints, Bihistogram, Box, BoxPercentile, Diamonds, Probability, Pareto };
+
+struct DistributionPage : viewerbench::BenchViewer {
+    DistributionPage(Chart chart, long n, int variables, int categories)
+        : BenchViewer({chart == Chart::Pareto ? CategoryColumn(n, categories, 7u) : NormalColumns(n, variables, 11u)},
+                      800, 600)
+    {
+        std::vector<long> list;
+        for (int i = 0; i < variables; ++i) list.push_back(i);
+        switch (chart) {
+        case Chart::Histogram20:
+        case Chart::Histogram200:
+        case Chart::HistogramPoints:
+        case Chart::Bihistogram:
+            SetChartTypeThroughGridCell(viewer, 7, 1);
+            SetPaletteValues(viewer, {chart == Chart::Histogram200 ? 200.0 : 20.0, 0},
+                             {1, 0, 0, 0, 0}, {chart == Chart::HistogramPoints ? 5 : 1, 1, 1, 1});
+            SetSelectionLists(viewer, {list});
+            SetVariablePicks(viewer, 0, chart == Chart::Bihistogram ? 1 : -1);
+            break;
+        case Chart::Box:
+        case Chart::BoxPercentile:
+        case Chart::Diamonds:
+            SetChartTypeThroughGridCell(viewer, 7, 5);
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0},
+                             {chart == Chart::Box ? 1 : chart == Chart::BoxPercentile ? 3 : 13, 3, 1});
+            SetSelectionLists(viewer, {list});
+            SetVariablePicks(viewer, 0, -1);
+            break;
+        case Chart::Probability:
+            SetChartTypeThroughGridCell(viewer, 7, 7);
+            SetPaletteValues(viewer, {}, {1}, {2});
+            SetSelectionLists(viewer, {list});
+            SetVariablePicks(viewer, 0, -1);
+            break;
+        case Chart::Pareto:
+            SetChartTypeThroughGridCell(viewer, 7, 3);
+            SetPaletteValues(viewer, {0}, {1}, {3, 1, 1, 1});
+            SetSelectionLists(viewer, {{0}});
+            SetVariablePicks(viewer, 0, -1);
+            break;
+        }
+        RunTheScreenPass(viewer);
+    }
+};
+
+DistributionPage& PageFor(Chart chart, long n, int variables, int categories = 0)
+{
+    return viewerbench::KeptPage<DistributionPage>(
+        std::tuple<int, long, int, int>{static_cast<int>(chart), n, variables, categories},
+        [=] { return std::make_unique<DistributionPage>(chart, n, variables, categories); });
+}
+
+void IntoImage(benchmark::State& state, DistributionPage& page, long n)
+{
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        RunThePrintPass(page.viewer, image, 800, 600);
+        cairo_surface_destroy(image);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void IntoPDF(benchmark::State& state, DistributionPage& page, long n)
+{
+    const std::string path = BenchFolderFor("distribution") + "/passes.pdf";
+    double bytes = 0;
+    for (auto _ : state) {
+        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
+        RunThePrintPass(page.viewer, pdf, 800, 600);
+        cairo_surface_finish(pdf);
+        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(pdf);
+        if (!written) {
+            state.SkipWithError("the PDF was not written");
+            break;
+        }
+        struct stat info {};
+        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+    }
+    std::remove(path.c_str());
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["PDF_kB"] = bytes / 1e3;
+}
+
+// range(0) values, range(1) variables.
+void DistributionImage(benchmark::State& state, Chart chart)
+{
+    const long n = state.range(0);
+    IntoImage(state, PageFor(chart, n, static_cast<int>(state.range(1))), n * state.range(1));
+}
+void DistributionPDF(benchmark::State& state, Chart chart)
+{
+    const long n = state.range(0);
+    IntoPDF(state, PageFor(chart, n, static_cast<int>(state.range(1))), n * state.range(1));
+}
+
+#define DIST_SIZES(v)                                                                                                   \
+    ArgsProduct({{10000, 100000, 1000000}, {v}})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto)
+BENCHMARK_CAPTURE(DistributionImage, histogram_20_bins, Chart::Histogram20)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionPDF, histogram_20_bins, Chart::Histogram20)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, histogram_200_bins, Chart::Histogram200)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, histogram_points, Chart::HistogramPoints)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, box_outliers, Chart::Box)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionPDF, box_outliers, Chart::Box)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, box_percentile, Chart::BoxPercentile)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, diamonds, Chart::Diamonds)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, probability, Chart::Probability)->DIST_SIZES(1);
+BENCHMARK_CAPTURE(DistributionImage, probability, Chart::Probability)->DIST_SIZES(3);
+// Ten variables up to 10^5 values each (10^6 rows of ten columns is 10^7 texts to build).
+BENCHMARK_CAPTURE(DistributionImage, box_outliers, Chart::Box)
+    ->ArgsProduct({{10000, 100000}, {10}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DistributionImage, bihistogram, Chart::Bihistogram)
+    ->Args({1000000, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The Pareto chart of 10^6 rows over range(0) categories.
+void ParetoImage(benchmark::State& state)
+{
+    const long n = 1000000;
+    IntoImage(state, PageFor(Chart::Pareto, n, 1, static_cast<int>(state.range(0))), n);
+}
+BENCHMARK(ParetoImage)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The histogram's screen pass with a pending selection over the values near the middle.
+void HistogramScreenSelection(benchmark::State& state)
+{
+    const long n = state.range(0);
+    DistributionPage& page = PageFor(Chart::Histogram20, n, 1);
+    GraphicsPort* port = page.viewer->GetGraphicsPort();
+    if (!port) {
+        state.SkipWithError("no port");
+        return;
+    }
+    int left = 0, right = 0, top = 0, bottom = 0;
+    port->GetIntegerCoordinates(-0.5, 0, &left, &bottom);
+    port->GetIntegerCoordinates(0.5, 1, &right, &top);
+    const Rect band{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
+                    static_cast<int16_t>(right)};
+    for (auto _ : state) {
+        page.viewer->StoreThePendingChartSelection(band, 0, 0, 0);
+        RunTheScreenPass(page.viewer);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(HistogramScreenSelection)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace distbench

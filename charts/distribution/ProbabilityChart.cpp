@@ -1,0 +1,439 @@
+// The normal probability chart 83: each variable's ordered values against their cumulative
+// probability, on the normal-probability scale (form 2, labelled "0.01" to "99.99") or the
+// linear cumulative-percent scale (form 1), with a theoretical line for the normal
+// distribution of each variable's mean and deviation, the selected objects ringed, every
+// plotted point in the hit list and a line-diagram legend of the variables.
+//
+// Stages of the core: the value range (no variability posts its hint); the axes, their
+// titles and the special percent scale; per variable one ascending sort that serves the
+// selection pass (hit entries and rings), the lines with the theoretical line, and the
+// markers; the legend. The by-group variant, reached by no chart type, is the same drawing
+// without the statistics and the theoretical line, its arrays used as they stand.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/distribution/ProbabilityScale.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+const double kProbabilityMarkPercents[kProbabilityMarks] = {0.01, 0.1, 1,  5,  10, 20,   30,   50,
+                                                            70,   80,  90, 95, 99, 99.9, 99.99};
+const char* const kProbabilityMarkLabels[kProbabilityMarks] = {"0.01", "0.1", "1",  "5",  "10",   "20",   "30",  "50",
+                                                               "70",   "80",  "90", "95", "99", "99.9", "99.99"};
+
+double ProbabilityScalePosition(double p)
+{
+    static const double z50 = NormalPercentPointApproximation(0.5);
+    static const double span = NormalPercentPointApproximation(0.9999) - z50;
+    return (NormalPercentPointApproximation(p) - z50) / span * 49.99 + 50;
+}
+
+bool ProbabilityChartX(int form, long k, long n, double* x)
+{
+    if (n <= 0) return false;
+    const double p = static_cast<double>(k) / static_cast<double>(n);
+    if (form == 1) {
+        *x = p * 100;
+        return true;
+    }
+    if (p < 0.0001 || p > 0.9999) return false;
+    *x = ProbabilityScalePosition(p);
+    return true;
+}
+
+namespace {
+
+// A pixel of the port for a world point, held to the 16-bit range of the hit list.
+void ProbabilityPixel(GraphicsPort* port, double x, double y, int* h, int* v)
+{
+    port->GetIntegerCoordinates(x, y, h, v);
+    *h = std::clamp(*h, SHRT_MIN, SHRT_MAX);
+    *v = std::clamp(*v, SHRT_MIN, SHRT_MAX);
+}
+
+// The theoretical line y = a x + b cut to the chart's ranges: it starts at the left edge
+// or where it rises through the bottom, and ends at the right edge or where it leaves
+// through the top.
+void DrawTheTheoreticalLine(BXGraphicsViewerWindow* v, GraphicsPort* port, double a, double b, double xMin,
+                            double xMax, double yMin, double yMax)
+{
+    double x0 = xMin, y0 = a * xMin + b, x1 = xMax, y1 = a * xMax + b;
+    if (yMin > y0) {
+        x0 = (yMin - b) / a;
+        y0 = yMin;
+    }
+    if (y1 > yMax) {
+        x1 = (yMax - b) / a;
+        y1 = yMax;
+    }
+    if (v->chart.frameLineType == kNoSeriesLine) return;
+    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+    port->RGBForeColor(&v->chart.otherObjectsLineColour);
+    ThinnedPolyline line(port, SeriesDashMask(v->chart.frameLineType));
+    line.Add(x0, y0);
+    line.Add(x1, y1);
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_t n, int32_t count, double* sds,
+                                                        double* means, double* minima, double* maxima,
+                                                        RGBColor* endColour, WindowRef window, const char* title,
+                                                        const char* percentTitle, GraphicsPort* port, int form,
+                                                        ObjectParameters** objects, int32_t* objectNumbers,
+                                                        char** names, bool byGroup)
+{
+    // 1. and 2.
+    if (n <= 0 || count <= 0 || !values || !port) return;
+    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, static_cast<long>(n) * count, output);
+    if (!hits) return;
+    struct Release {
+        BXGraphicsViewerWindow* v;
+        ShortXYVectorWithDataPointer* list;
+        ~Release() { ReleaseTheChartHitList(v, list); }
+    } release{this, hits};
+    std::vector<std::vector<int32_t>> orders;
+    try {
+        orders.assign(static_cast<size_t>(count), std::vector<int32_t>(static_cast<size_t>(n)));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    // 3. The value range over every variable.
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (int32_t j = 0; j < count; j++)
+        for (int32_t i = 0; i < n; i++) {
+            const double x = values[j] ? values[j][i] : UNDEFINED_VALUE;
+            if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+    if (!(low < high)) {
+        if (output == ChartOutput::Screen) DrawViewerGraphPaneTips(PaneNoDataVariability, port);
+        return;
+    }
+    // 4. and 5. Ranges and the axis description.
+    double xMin = form == 1 ? 0 : 0.01, xMax = form == 1 ? 100 : 99.99, xStep = 25;
+    double yMin = low, yMax = high, yStep = (high - low) / 5;
+    AutoAxis scaler;
+    scaler.get_autorange(low, high, &yMin, &yMax, &yStep);
+    if (!(yStep > 0)) yStep = (high - low) / 5;
+    double xl0 = 0, xl1 = 0, yl0 = 0, yl1 = 0;
+    GetPolishedMinMaxValuesForLogScale(xMin, xMax, low, high, &xl0, &xl1, &yl0, &yl1);
+    const double rawX0 = xMin, rawX1 = xMax;
+    const int result = GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &xl0, &xl1, &yl0,
+                                                       &yl1, rawX0, rawX1, low, high, -1, -1, nullptr);
+    if (BXVirtualDataBase* view = chart.dataView)
+        view->SetPlotMinMaxStepForVariables(xMin, yMin, 0, xMax, yMax, 1, xMin, yMin, 0, xMax, yMax, 1);
+    AxisProperty* axes = result ? drawing.currentAxis : nullptr;
+    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    // 6. Titles where the user has set none; the percent axis gets its grid.
+    if (axes) {
+        auto titled = [](AxisPropertyItem* item, const char* text) {
+            if (item && !item->IsTitleDefinedByUser()) item->SetAxisTitle(const_cast<char*>(text));
+        };
+        titled(axes->GetLeftYAxis(), title);
+        titled(axes->GetRightYAxis(), title);
+        titled(axes->GetLowerXAxis(), percentTitle);
+        titled(axes->GetUpperXAxis(), percentTitle);
+        AxisPropertyItem* lower = axes->GetLowerXAxis();
+        if (byGroup) {
+            lower->SetAxisGridType(kSolidGrid, lower->GetMinorGridType());
+        } else if (result == 2) {
+            lower->SetAxisGridType(kSolidGrid, lower->GetMinorGridType());
+            lower->SetAlternateLabelPosition(1);
+        }
+    }
+    // 7. World and text.
+    port->BeginDrawing(window, 1);
+    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
+    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->PenThickness(1, 1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    // 8. and 9. Axes. The axis description keeps pointers to the percent marks after the
+    // drawing, so they live for the program, not for this frame.
+    static double positions[kProbabilityMarks];
+    static char* labels[kProbabilityMarks];
+    static const bool marked = [] {
+        for (int i = 0; i < kProbabilityMarks; i++) {
+            positions[i] = ProbabilityScalePosition(kProbabilityMarkPercents[i] / 100);
+            labels[i] = const_cast<char*>(kProbabilityMarkLabels[i]);
+        }
+        return true;
+    }();
+    (void)marked;
+    if (axes) {
+        if (form == 2) {
+            if (byGroup)
+                axes->ProvideSpecialScaleForX(positions, labels, kProbabilityMarks);
+            else
+                axes->ProvideSpecialScaleForX_ButAllowUpperXTitle(positions, labels, kProbabilityMarks);
+        }
+        if (byGroup || chart.axes2DDrawn) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+        if (!byGroup) {
+            char placeholder[] = "Not Editable: Placeholder for Normality Test";
+            axes->GetUpperXAxis()->SetAxisTitle(placeholder);
+            axes->GetUpperXAxis()->SetTitleState(0);
+        }
+    } else {
+        port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
+        port->SetTextSize(14);
+        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, const_cast<char*>(percentTitle),
+                               const_cast<char*>(title));
+    }
+    // 10.
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    if (output == ChartOutput::Screen) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+
+    // Each variable is sorted once; the order serves the three passes below.
+    for (int32_t j = 0; j < count; j++)
+        if (values[j]) SortDPFVectorIndex(values[j], orders[static_cast<size_t>(j)].data(), n);
+    auto walk = [&](int32_t j, auto&& visit) {
+        if (!values[j]) return;
+        const std::vector<int32_t>& o = orders[static_cast<size_t>(j)];
+        for (int32_t k = 1; k <= n; k++) {
+            double x = 0;
+            if (!ProbabilityChartX(form, k, n, &x)) continue;
+            const int32_t row = o[static_cast<size_t>(k - 1)];
+            const double y = values[j][row];
+            if (y == UNDEFINED_VALUE || !std::isfinite(y)) continue;
+            visit(row, x, y);
+        }
+    };
+    // 11. The hit list and the rings of selected objects.
+    if (form > 0) {
+        RGBColor selection = SeriesSelectionColour();
+        port->RGBForeColor(&selection);
+        const bool local = LocalMarkersAreInUse() == 1;
+        for (int32_t j = 0; j < count; j++)
+            walk(j, [&](int32_t row, double x, double y) {
+                int h = 0, pv = 0;
+                ProbabilityPixel(port, x, y, &h, &pv);
+                ObjectParameters* object = objects ? objects[row] : nullptr;
+                if (!hits->AddNewPair(h, pv, row, objectNumbers ? objectNumbers[row] : row, object))
+                    SendCharMessage("could not add pair");
+                if (!object || !IsSelected(object)) return;
+                int number = 0, size = 0;
+                RGBColor colour{0, 0, 0};
+                if (local) {
+                    number = object->editableSymbol;
+                    size = object->editableSymbolSize;
+                } else if (!chart.dataView || chart.dataView->GetOriginColorAndMarkerForObject(
+                                                  objectNumbers ? objectNumbers[row] : row, &colour, &number,
+                                                  &size) < 0) {
+                    return;
+                }
+                SymbolMod* marker = GetMarkerForPort(number, port);
+                if (!marker) return;
+                Rect r{};
+                marker->FillInSymbolLocation(h, pv, size, &r);
+                port->PaintCircleWithFixedTransparency(&r);
+            });
+        port->SetTextRotationAngle(0);
+    }
+    // 12. Lines, each with its theoretical line.
+    const bool theoretical = !byGroup && GetPallettesCheckBoxValue(0) == 1;
+    for (int32_t j = 0; j < count; j++) {
+        const int slot = j % 256;
+        if (chart.lineType[slot] != kNoSeriesLine) {
+            port->PenThickness(chart.lineWidth[slot], chart.lineWidth[slot]);
+            port->RGBForeColor(&chart.lineColour[slot]);
+            port->RGBTextColor(&chart.lineColour[slot]);
+            ThinnedPolyline line(port, SeriesDashMask(chart.lineType[slot]));
+            walk(j, [&](int32_t, double x, double y) { line.Add(x, y); });
+        }
+        if (!theoretical) continue;
+        double a = 0, b = 0;
+        const bool made =
+            form == 1 ? minima && maxima && getlinfunc(100.0 / n, minima[j], 100, maxima[j], &a, &b)
+                      : means && sds &&
+                            getlinfunc(ProbabilityScalePosition(0.0013), means[j] - 3 * sds[j],
+                                       ProbabilityScalePosition(0.9987), means[j] + 3 * sds[j], &a, &b);
+        if (made && a != 0 && std::isfinite(a) && std::isfinite(b))
+            DrawTheTheoreticalLine(this, port, a, b, xMin, xMax, yMin, yMax);
+    }
+    // 13. Markers after all lines.
+    for (int32_t j = 0; j < count; j++) {
+        const int slot = j % 256;
+        if (!chart.markersShown[slot]) continue;
+        SymbolMod* marker = GetMarkerForPort(mirrors.markerTables[0][slot], port);
+        if (!marker) continue;
+        walk(j, [&](int32_t, double x, double y) {
+            int h = 0, pv = 0;
+            ProbabilityPixel(port, x, y, &h, &pv);
+            marker->DrawSymbol(h, pv, chart.markerSizeStep[slot], &chart.markerColour[slot]);
+        });
+    }
+    // 14. and 15.
+    port->PenThickness(1, 1);
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(endColour ? endColour : &black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    if (chart.legendOn)
+        DrawTheSeriesLineLegend(this, port, count, names, chart.lineColour, nullptr, false);
+    else
+        drawing.chartLegendDrawn[0] = 0;
+    port->SwitchOffTeporaryLinearMode();
+}
+
+void BXGraphicsViewerWindow::GraViewDrawNewProbabilityChart(double** values, int32_t n, int32_t count, double* sds,
+                                                           double* means, double* minima, double* maxima,
+                                                           RGBColor* endColour, WindowRef window, const char* title,
+                                                           const char* percentTitle, GraphicsPort* port, int form,
+                                                           ObjectParameters** objects, int32_t* objectNumbers,
+                                                           char** names)
+{
+    DrawTheProbabilityChartCore(values, n, count, sds, means, minima, maxima, endColour, window, title, percentTitle,
+                                port, form, objects, objectNumbers, names, false);
+}
+
+void BXGraphicsViewerWindow::GraViewDrawNewProbabilityChartByGroup(double** values, int32_t n, int32_t count,
+                                                                  RGBColor* endColour, WindowRef window,
+                                                                  const char* title, const char* percentTitle,
+                                                                  GraphicsPort* port, int form,
+                                                                  ObjectParameters** objects, int32_t* objectNumbers,
+                                                                  char** names)
+{
+    DrawTheProbabilityChartCore(values, n, count, nullptr, nullptr, nullptr, nullptr, endColour, window, title,
+                                percentTitle, port, form, objects, objectNumbers, names, true);
+}
+
+namespace {
+
+// The drawers of both variants: the variables of list 0, their data over the rows where
+// all are defined, their own looks in the series tables (the chart's own put back after),
+// the statistics and the title, then the core.
+void DrawTheProbabilityChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool byGroup)
+{
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !view) return;
+    const bool screen = output == ChartOutput::Screen;
+    // 1. The by-group variant uses the tables as they stand.
+    std::optional<SeriesLookBackup> backup;
+    if (!byGroup) backup.emplace(v);
+    // 2. and 3.
+    if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
+    long length = 0;
+    long* list = v->GetViewerToolsSelectionList(0, &length);
+    if (!list || length <= 0) {
+        delete[] list;
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    std::vector<int32_t> ids(static_cast<size_t>(length));
+    for (long i = 0; i < length; i++) ids[static_cast<size_t>(i)] = static_cast<int32_t>(list[i]);
+    // 4. Rows where every listed variable is defined.
+    DefinedDataArrays* data = BuildChartDataArrays(v, ids.data(), static_cast<int>(length), output, port, 1);
+    if (!data) {
+        delete[] list;
+        return;
+    }
+    // 5. Names and the variables' own looks.
+    std::vector<char*> names(static_cast<size_t>(length));
+    for (long j = 0; j < length; j++) {
+        names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list[j]);
+        if (!byGroup)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                list[j], j % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
+                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+    }
+    delete[] list;
+    // 6.
+    MoveThePortOntoTheChart(v, port, output);
+    // 7.
+    if (!byGroup && data->CalculateUnivariateStatistics(0) == 0) {
+        delete data;
+        return;
+    }
+    // 8.
+    std::string title = "Range of ";
+    const char* xName = length == 1 ? view->GetPointerToVariableName(v->chart.picks[0]) : nullptr;
+    title += xName ? xName : "Selected Variables";
+    // 9.
+    RGBColor black{0, 0, 0};
+    const long n = data->GetNumberOfDefinedObjects();
+    const int form = v->GetPallettesPopupMenuValue(0);
+    if (byGroup)
+        v->GraViewDrawNewProbabilityChartByGroup(data->GetDefinedDFPArrays(), static_cast<int32_t>(n),
+                                                 static_cast<int32_t>(length), &black, v->GetWindowPtr(),
+                                                 title.c_str(), "Percent", port, form, data->GetTheObjectList(),
+                                                 data->GetDefinedArrayIndex(), names.data());
+    else
+        v->GraViewDrawNewProbabilityChart(data->GetDefinedDFPArrays(), static_cast<int32_t>(n),
+                                          static_cast<int32_t>(length), data->GetStdDeviationValues(),
+                                          data->GetMeanValues(), data->GetActualMinValues(),
+                                          data->GetActualMaxValues(), &black, v->GetWindowPtr(), title.c_str(),
+                                          "Percent", port, form, data->GetTheObjectList(),
+                                          data->GetDefinedArrayIndex(), names.data());
+    delete data;
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewProbabilityChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@ ent prob", &BXGraphicsViewerWindow::NewProbabilityChart, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Screen, false);
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Print, false);
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChartByGroupEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                             SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@ ent prob", &BXGraphicsViewerWindow::NewProbabilityChartByGroup, depth, flags,
+                        device);
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChartByGroup(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Screen, true);
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheProbabilityChart(this, frame.Port(), ChartOutput::Print, true);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The horizontal scale of the normal probability chart. A cumulative probability p sits at
+// P(p) = (z(p) − z(0.5)) / (z(0.9999) − z(0.5)) × 49.99 + 50, z the normal percent point, so
+// that P(0.5) is 50 and P(0.9999) is 99.99 exactly and normal data fall on a straight line.
+// The cumulative-percent form (1) places rank k of N at k / N × 100 instead.
+#include <cstdint>
+
+// P(p) for 0 < p < 1.
+double ProbabilityScalePosition(double p);
+// The x of rank k (1-based) of n values in `form`; false when the probability forms leave
+// it out (p = k / n below 0.0001 or above 0.9999).
+bool ProbabilityChartX(int form, long k, long n, double* x);
+// The 15 percent marks of the probability form's axis, with their labels.
+inline constexpr int kProbabilityMarks = 15;
+extern const double kProbabilityMarkPercents[kProbabilityMarks];
+extern const char* const kProbabilityMarkLabels[kProbabilityMarks];

@@ -1,0 +1,203 @@
+// The normal probability chart 83: its scale, the hit list in variable and rank order, the
+// theoretical line, titles and conditions, screen against print, and the by-group variant.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/ProbabilityScale.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// v = 1 … 10 in a shuffled order, w = 2 × v reversed, c constant, t text.
+class ProbabilityChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        HeadlessColumn v{"v", kBXSubNumbers, {"3", "1", "4", "10", "5", "9", "2", "6", "8", "7"}};
+        HeadlessColumn w{"w", kBXSubNumbers, {"20", "18", "16", "14", "12", "10", "8", "6", "4", "2"}};
+        HeadlessColumn c{"c", kBXSubNumbers, {"5", "5", "5", "5", "5", "5", "5", "5", "5", "5"}};
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Probability", {v, w, c}));
+        // Item 7 of the eighth chart-type button is chart 83.
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 7), 1);
+        ASSERT_EQ(viewer->chart.chartType, 83);
+    }
+    void Choose(int form, int theoretical, std::vector<long> variables)
+    {
+        SetPaletteValues(viewer, {}, {theoretical}, {form});
+        ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
+        SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
+    }
+    void Pixel(double x, double y, int* h, int* v) { viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v); }
+    uint32_t At(double x, double y)
+    {
+        int h = 0, v = 0;
+        Pixel(x, y, &h, &v);
+        return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
+    }
+};
+
+}  // namespace
+
+// P(0.5) = 50 and P(0.9999) = 99.99; the marks rise; the probability forms leave out the
+// largest rank, ranks below p = 0.0001 and a single value, the percent form none.
+TEST(ProbabilityScaleTest, PositionsAndLeftOutRanks)
+{
+    EXPECT_DOUBLE_EQ(ProbabilityScalePosition(0.5), 50);
+    EXPECT_DOUBLE_EQ(ProbabilityScalePosition(0.9999), 99.99);
+    EXPECT_NEAR(ProbabilityScalePosition(0.0001), 0.01, 1e-3) << "the scale is near symmetric about 50";
+    for (int i = 1; i < kProbabilityMarks; i++)
+        EXPECT_LT(ProbabilityScalePosition(kProbabilityMarkPercents[i - 1] / 100),
+                  ProbabilityScalePosition(kProbabilityMarkPercents[i] / 100));
+    struct Case {
+        int form;
+        long k, n;
+        bool plotted;
+        double x;
+    } cases[] = {
+        {2, 10, 10, false, 0},   {2, 1, 1, false, 0},        {2, 5, 10, true, 50},
+        {2, 1, 20000, false, 0}, {2, 2, 20000, true, 0.01}, {1, 10, 10, true, 100},
+        {1, 3, 10, true, 30},    {1, 1, 1, true, 100},
+    };
+    for (const Case& c : cases) {
+        double x = -1;
+        EXPECT_EQ(ProbabilityChartX(c.form, c.k, c.n, &x), c.plotted) << c.form << " " << c.k << "/" << c.n;
+        if (c.plotted) EXPECT_NEAR(x, c.x, 1e-3);
+    }
+}
+
+// Two variables in the probability form: nine points each (rank 10 left out), variable by
+// variable in rank order, each at (P(k/10), its k-th value) with its row; in the percent
+// form all ten at k × 10. Printing leaves the screen's list as it was.
+TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder)
+{
+    const double v[] = {3, 1, 4, 10, 5, 9, 2, 6, 8, 7};
+    for (int form : {2, 1}) {
+        SCOPED_TRACE(form);
+        Choose(form, 1, {0, 1});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        const size_t per = form == 2 ? 9 : 10;
+        ASSERT_EQ(hits.size(), 2 * per);
+        for (size_t k = 1; k <= per; k++) {
+            const HitListEntry& e = hits[k - 1];
+            ASSERT_GE(e.definedIndex, 0);
+            ASSERT_LT(e.definedIndex, 10);
+            EXPECT_DOUBLE_EQ(v[e.definedIndex], static_cast<double>(k)) << "rank " << k;
+            EXPECT_EQ(e.objectIndex, e.definedIndex);
+            int h = 0, pv = 0;
+            Pixel(form == 2 ? ProbabilityScalePosition(k / 10.0) : k * 10.0, static_cast<double>(k), &h, &pv);
+            EXPECT_EQ(e.h, h);
+            EXPECT_EQ(e.v, pv);
+            // The second variable's rank k is 2k, in row 10 − k.
+            EXPECT_EQ(hits[per + k - 1].definedIndex, static_cast<int32_t>(10 - k));
+        }
+        viewer->NewProbabilityChartPrintOrPict();
+        EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
+    }
+}
+
+// The theoretical line runs through (P(0.0013), mean − 3 sd) and (P(0.9987), mean + 3 sd),
+// so through (50, mean); check box 0 off draws none. The variable's own line and markers
+// are off here so that only the theoretical line is inked. The titles follow the variables,
+// and the upper title is the hidden placeholder.
+TEST_F(ProbabilityChartTest, TheoreticalLineAndTitles)
+{
+    viewer->chart.lineType[0] = 25;
+    viewer->chart.markersShown[0] = 0;
+    viewer->chart.frameLineThickness = 3;
+    const double mean = 5.5, sd = std::sqrt(82.5 / 9);
+    Choose(2, 1, {0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("probability-theoretical.png").c_str());
+    const double a = (6 * sd) / (ProbabilityScalePosition(0.9987) - ProbabilityScalePosition(0.0013));
+    // Probed between the percent grid lines (30 at 42.95, 50, 80 at 61.31, 90 at 67.22).
+    EXPECT_NE(At(46, mean - a * 4), 0xFFFFFFu);
+    EXPECT_NE(At(64, mean + a * 14), 0xFFFFFFu);
+    EXPECT_EQ(At(46, mean + 2), 0xFFFFFFu) << "nothing beside the line";
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_STREQ(axes->GetLeftYAxis()->GetPointerToTitle(), "Range of v");
+    EXPECT_STREQ(axes->GetLowerXAxis()->GetPointerToTitle(), "Percent");
+    EXPECT_STREQ(axes->GetUpperXAxis()->GetPointerToTitle(), "Not Editable: Placeholder for Normality Test");
+    EXPECT_EQ(axes->GetUpperXAxis()->GetTitleState(), 0);
+    EXPECT_EQ(axes->GetLowerXAxis()->GetMajorGridType(), kSolidGrid);
+    EXPECT_EQ(viewer->chart.lineType[0], 25) << "the chart's own tables come back";
+
+    Choose(2, 0, {0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(At(46, mean - a * 4), 0xFFFFFFu);
+
+    Choose(2, 1, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_STREQ(viewer->drawing.currentAxis->GetLeftYAxis()->GetPointerToTitle(), "Range of Selected Variables");
+}
+
+// No pick and no variability post their conditions on screen and nothing in print; a call
+// without a viewer writes the family's tag.
+TEST_F(ProbabilityChartTest, ConditionsShowOnScreenOnly)
+{
+    struct Case {
+        std::vector<long> variables;
+        const char* key;
+    } cases[] = {{{}, "Bx_InsufficientSelections_Probability Chart"}, {{2}, "No_Data_Variability"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Choose(2, 1, c.variables);
+        viewer->paneMessages.pending.clear();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_TRUE(Posted(c.key));
+        viewer->paneMessages.pending.clear();
+        viewer->NewProbabilityChartPrintOrPict();
+        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    }
+    BXGraphicsViewerWindow::NewProbabilityChartEntry(32, 0, nullptr, 0);
+    EXPECT_NE(ReadLog().find("@ ent prob"), std::string::npos);
+}
+
+// Both forms with two variables, drawn on screen and printed into a PDF: the two agree over
+// the pane.
+TEST_F(ProbabilityChartTest, ScreenAndPrintAgree)
+{
+    viewer->chart.legendOn = 1;
+    for (int form : {2, 1}) {
+        SCOPED_TRACE(form);
+        Choose(form, 1, {0, 1});
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, form == 2 ? "probability-form-2" : "probability-form-1");
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(form == 2 ? "probability-form-2.png" : "probability-form-1.png").c_str());
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    }
+}
+
+// The by-group variant keeps the variables' looks it finds and draws no theoretical line.
+TEST_F(ProbabilityChartTest, TheByGroupVariantDrawsWithoutTheTheoreticalLine)
+{
+    viewer->chart.lineType[0] = 25;
+    viewer->chart.markersShown[0] = 0;
+    viewer->chart.frameLineThickness = 3;
+    // The pass draws the chart without its line; the variant then draws over it with check
+    // box 0 on.
+    Choose(2, 0, {0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Choose(2, 1, {0});
+    const double a = (6 * std::sqrt(82.5 / 9)) / (ProbabilityScalePosition(0.9987) - ProbabilityScalePosition(0.0013));
+    viewer->NewProbabilityChartByGroup(32, 0, nullptr, 0, -1);
+    EXPECT_EQ(At(46, 5.5 - a * 4), 0xFFFFFFu);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 9u);
+}
