@@ -370,6 +370,31 @@ void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
     }
 }
 
+uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
+{
+    const auto clear = static_cast<uint16_t>(deferredClear | kObjectOutOfValueRangeBit);
+    deferredClear = 0;
+    if (!objectList) return 0;
+    constexpr int kRows = 256;
+    ObjectParameters* records[kRows];
+    uint64_t sum = 0;
+    for (long first = 0, n = objectList->Howmany(); first < n; first += kRows) {
+        const int count = static_cast<int>(std::min<long>(kRows, n - first));
+        GetObjects(first, count, records);
+        constexpr int kAhead = 16;
+        for (int i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(records[i], 1);
+        for (int i = 0; i < count; ++i) {
+            if (i + kAhead < count) __builtin_prefetch(records[i + kAhead], 1);
+            ObjectParameters* r = records[i];
+            if (!r) continue;
+            const auto flags = static_cast<uint16_t>((r->flags & ~clear) | kObjectUsedInDiagramBit);
+            if (flags != r->flags) r->flags = flags;
+            sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow + first + i));
+        }
+    }
+    return sum;
+}
+
 void BXDataSheet::FillNumbers(const char* variable, long first, double* out, FillKind kind)
 {
     if (!variableList || !objectList) {

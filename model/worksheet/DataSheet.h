@@ -258,6 +258,10 @@ public:
     // reads no filtered-out mark of the sheet in between.
     void DeferClearingFilteredOutBits();
     void ApplyDeferredRowFlags();
+    // What an array build does to every row before it compacts (the marks put off applied,
+    // each row marked used in a diagram, its out-of-range mark cleared), with the sum of
+    // RowStateTermOfArrayBuilds over the rows, numbered from firstRow as the view numbers them.
+    uint64_t MarkEveryRowForAnArrayBuild(long firstRow);
     int AreAnyObjectSelected();
     long GetNumbeOfSelectedObjects();
     long GetNumbeOfChangedObjects();
