@@ -16,6 +16,9 @@ namespace {
 // A page of a few charts over one view reuses each; more distinct builds than this simply
 // build again (each kept build holds a copy of its arrays).
 constexpr size_t kKeptArrayBuildsPerView = 4;
+// A build is kept only when the same request came before: one-off builds (statistics, a
+// polygon's carving) then never pay for the copy, and a chart is kept from its first redraw.
+constexpr size_t kRequestsRemembered = 16;
 
 uint64_t reusedArrayBuilds = 0;
 
@@ -35,7 +38,27 @@ public:
     {
         for (Entry& e : entries) delete e.arrays;
     }
+    // Whether the request was made before (and it is remembered now).
+    bool SeenBefore(const KeptArrayBuildState& state)
+    {
+        for (const Entry& e : entries)
+            if (SameRequest(e.state, state)) return true;
+        for (const KeptArrayBuildState& r : requests)
+            if (SameRequest(r, state)) return true;
+        if (requests.size() == kRequestsRemembered) requests.erase(requests.begin());
+        KeptArrayBuildState request;
+        request.variables = state.variables;
+        request.mode = state.mode;
+        request.labelTextVariable = state.labelTextVariable;
+        requests.push_back(std::move(request));
+        return false;
+    }
+    static bool SameRequest(const KeptArrayBuildState& a, const KeptArrayBuildState& b)
+    {
+        return a.variables == b.variables && a.mode == b.mode && a.labelTextVariable == b.labelTextVariable;
+    }
     std::vector<Entry> entries;
+    std::vector<KeptArrayBuildState> requests;   // their request only
     uint64_t clock = 0;
 };
 
@@ -156,16 +179,14 @@ void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const Defi
         return;
     state->rowState = sum;
     if (!keptBuilds) keptBuilds = new (std::nothrow) KeptArrayBuilds;
-    if (!keptBuilds) return;
+    if (!keptBuilds || !keptBuilds->SeenBefore(*state)) return;
     DefinedDataArrays* copy = set->CreateCopyOfAPlainBuild();
     if (!copy) return;
     std::vector<KeptArrayBuilds::Entry>& entries = keptBuilds->entries;
     // The same request takes its old place; else a free place, else the least recently used.
     KeptArrayBuilds::Entry* place = nullptr;
     for (KeptArrayBuilds::Entry& e : entries)
-        if (e.state.variables == state->variables && e.state.mode == state->mode &&
-            e.state.labelTextVariable == state->labelTextVariable)
-            place = &e;
+        if (KeptArrayBuilds::SameRequest(e.state, *state)) place = &e;
     if (!place && entries.size() < kKeptArrayBuildsPerView) place = &entries.emplace_back();
     if (!place) {
         place = &entries.front();

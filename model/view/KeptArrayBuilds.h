@@ -2,7 +2,8 @@
 // Redrawing an unchanged chart without rebuilding its arrays. A data view keeps a copy of
 // its last few plain builds (DefinedArrayReuse.cpp) together with everything the build
 // read, and hands a new copy of one to a drawer that asks for the same build while none of
-// it has changed; anything else gets a fresh build. A reused copy must be exactly what a
+// it has changed; anything else gets a fresh build. A request is kept from the second time
+// it is made, so that builds made once cost no copy. A reused copy must be exactly what a
 // build would give (a stale chart is a wrong result), so what a build reads is checked,
 // not assumed:
 //   - the request: the variables, the mode, the label-text variable;

@@ -144,6 +144,9 @@ TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndL
 
 TEST_F(BinaryScatterTest, AnExposeRedrawsFromTheKeptArraysAndATypedValueIsDrawnAtOnce)
 {
+    // Drawn twice, the chart's arrays are kept from the second drawing on.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->InvalidateDrawingArea();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const uint64_t reused = TheNumberOfReusedArrayBuilds();
     viewer->InvalidateDrawingArea();

@@ -45,7 +45,7 @@ struct KeptBuildView {
 };
 
 // Everything a drawer reads of a set.
-std::string Contents(DefinedDataArrays* set)
+std::string KeptBuildContents(DefinedDataArrays* set)
 {
     if (!set) return "none";
     std::string s;
@@ -70,10 +70,10 @@ std::string KeptBuildView::FreshContents()
     fresh.BuildTheVariableList();
     fresh.SetVirtualDatabaseFilterState(view.IsFilterActive(), view.GetFilterName());
     fresh.IgnoreXZoom(view.IsXZoomIgnored());
-    return Contents(Build(&fresh).get());
+    return KeptBuildContents(Build(&fresh).get());
 }
 
-std::vector<uint16_t> RowFlags(BXVirtualDataBase& view)
+std::vector<uint16_t> KeptBuildRowFlags(BXVirtualDataBase& view)
 {
     std::vector<uint16_t> flags;
     for (long r = 0; r < view.GetTheNumberOfObjects(); ++r) flags.push_back(view.GetObject(r)->flags);
@@ -160,20 +160,21 @@ TEST(KeptArrayBuilds, EveryKindOfWriteMakesTheNextBuildAFreshOne)
         if (w.before) w.before(f);
         auto first = f.Build();
         ASSERT_NE(first, nullptr);
+        f.Build();   // the request made again: kept from now on
         const uint64_t reused = TheNumberOfReusedArrayBuilds() + 1;
         auto redraw = f.Build();
         ASSERT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "the build was not kept";
         w.write(f);
         auto next = f.Build();
         EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "a kept build was handed out after the write";
-        const std::vector<uint16_t> flags = RowFlags(f.view);
-        EXPECT_EQ(Contents(next.get()), f.FreshContents());
-        EXPECT_EQ(RowFlags(f.view), flags);
+        const std::vector<uint16_t> flags = KeptBuildRowFlags(f.view);
+        EXPECT_EQ(KeptBuildContents(next.get()), f.FreshContents());
+        EXPECT_EQ(KeptBuildRowFlags(f.view), flags);
         // With nothing written since, the build is kept and handed out again as it stands.
         auto again = f.Build();
         EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
-        EXPECT_EQ(Contents(again.get()), Contents(next.get()));
-        EXPECT_EQ(RowFlags(f.view), flags);
+        EXPECT_EQ(KeptBuildContents(again.get()), KeptBuildContents(next.get()));
+        EXPECT_EQ(KeptBuildRowFlags(f.view), flags);
     }
 }
 
@@ -181,8 +182,9 @@ TEST(KeptArrayBuilds, AReusedBuildLeavesTheRowsAndItsNamesAsAFreshBuildWould)
 {
     KeptBuildView f;
     auto first = f.Build();
-    const std::string firstContents = Contents(first.get());
-    const std::vector<uint16_t> flags = RowFlags(f.view);
+    f.Build();
+    const std::string firstContents = KeptBuildContents(first.get());
+    const std::vector<uint16_t> flags = KeptBuildRowFlags(f.view);
     // The drawing marks points beyond its axes; the next build clears the marks first,
     // whether it is made or reused, since no build reads them.
     SetBelongsToOutOfValueRangeBitOn(f.view.GetObject(0));
@@ -192,16 +194,16 @@ TEST(KeptArrayBuilds, AReusedBuildLeavesTheRowsAndItsNamesAsAFreshBuildWould)
     const uint64_t reused = TheNumberOfReusedArrayBuilds();
     auto again = f.Build();
     EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
-    EXPECT_EQ(RowFlags(f.view), flags);
+    EXPECT_EQ(KeptBuildRowFlags(f.view), flags);
     EXPECT_EQ(again->GetDefinedVariableNames()[0], f.view.GetPointerToVariableName(0));
     EXPECT_EQ(again->GetDefinedVariableNames()[1], f.view.GetPointerToVariableName(1));
-    EXPECT_EQ(Contents(again.get()), f.FreshContents());
+    EXPECT_EQ(KeptBuildContents(again.get()), f.FreshContents());
     // What a drawer does to its copy stays in that copy.
     again->GetDefinedDFPArrays()[0][0] = -1;
     ASSERT_EQ(again->CalculateUnivariateStatistics(0), 1);
     auto third = f.Build();
     EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 2);
-    EXPECT_EQ(Contents(third.get()), firstContents);
+    EXPECT_EQ(KeptBuildContents(third.get()), firstContents);
 }
 
 TEST(KeptArrayBuilds, BuildsThatReadMoreThanTheStampsFollowAreNeverKept)
@@ -211,15 +213,39 @@ TEST(KeptArrayBuilds, BuildsThatReadMoreThanTheStampsFollowAreNeverKept)
     // A unit converted by the preferences, numbers read from a text column, label texts
     // formatted from numbers, a transformation, the caller's row flags.
     f.a->GetVariableDescription(0L)->SetVariableUnit(1, 1, 1.0);
-    for (int i = 0; i < 2; ++i) f.Build();
+    for (int i = 0; i < 3; ++i) f.Build();
     f.a->GetVariableDescription(0L)->SetVariableUnit(0, 0, 1.0);
     int32_t text[2] = {0, 2};
     unsigned char every[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         delete f.view.BuildDefinedDFPArrays(nullptr, -1, text, 2, 1, 1, -1);
         delete f.view.BuildDefinedDFPArrays(nullptr, -1, f.picks, 2, 1, 1, 1);
         delete f.view.BuildDefinedDFPArrays(nullptr, -1, f.picks, 2, 230, 1, -1);
         delete f.view.BuildDefinedDFPArrays(every, -1, f.picks, 2, 1, 1, -1);
     }
     EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused);
+}
+
+TEST(KeptArrayBuilds, ABuildMadeOnceIsNotKeptAndTheFifthRequestPutsOutTheLeastUsed)
+{
+    KeptBuildView f;
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    f.Build();
+    f.Build();   // the first build was made once only: nothing to hand out yet
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused);
+    f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    // Four other requests, each made twice, take the four places; the first is then gone.
+    const int32_t others[4][2] = {{1, 0}, {0, 0}, {1, 1}, {0, 1}};
+    const int modes[4] = {1, 1, 1, 0};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 2; ++i) {
+            int32_t picks[2] = {others[k][0], others[k][1]};
+            delete f.view.BuildDefinedDFPArrays(nullptr, -1, picks, 2, modes[k], 1, -1);
+        }
+    const uint64_t before = TheNumberOfReusedArrayBuilds();
+    f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), before);
+    f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), before + 1);
 }
