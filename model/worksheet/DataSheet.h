@@ -300,6 +300,9 @@ private:
     int CheckColumnsForRowDelete();
     int RenameVariable(long position, const char* variable, int resort);
     int ReorderList(SearchableBxNamedObjectList** list, const int32_t* indices, long n);
+    // Calls visit(record, row) for every row in order (record null where a row has none),
+    // reading the records a batch ahead.
+    template <typename Visit> void VisitEveryRowRecord(Visit visit);
     int TransformationReady(const char* variable, long* column);
 
     char name[kSheetNameSize] = {};
