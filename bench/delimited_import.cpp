@@ -1,15 +1,16 @@
-// The delimited text import: 10^6 lines of 10 comma-delimited fields (six numbers, three
-// texts and one quoted text with commas in it), about 80 MB from a fixed seed, read whole
-// into a sheet (the import) and read for a preview (the first 101 lines, after the
-// pre-check has scanned the whole file). Rates are the file's bytes per second; memory is
-// counted per case in resident bytes (bench/PeakMemory.h): the peak over the file's size,
-// and what the finished sheet keeps.
+// The delimited text import: 10^4, 10^5 and 10^6 lines of 10 comma-delimited fields (six
+// numbers, three texts and one quoted text with commas in it), about 80 bytes a line from a
+// fixed seed, read whole into a sheet (the import), and the 10^6-line file read for a
+// preview (the first 101 lines, after the pre-check has scanned the whole file). Rates are
+// the file's bytes per second; memory is counted per case in resident bytes
+// (bench/PeakMemory.h): the peak over the file's size, and what the finished sheet keeps.
+// Expected growth: linear in the lines.
 //
 //     quorel_bench --benchmark_filter=DelimitedImport/
 //
-// QUOREL_DELIMITED_FILE=path also leaves the generated file there, so that the same bytes
-// can be read by a data-frame reader beside it (bench/peers/read_import_text.py; the
-// report runs it so).
+// QUOREL_DELIMITED_FILE=path also leaves each generated file beside path, named with its
+// line count (import.csv gives import-10000.csv ...), so that the same bytes can be read by
+// a data-frame reader (bench/peers/read_import_text.py; the report runs it on each).
 #include "app/application/GlobalApplicationClass.h"
 #include "bench/BenchFiles.h"
 #include "bench/PeakMemory.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -30,7 +32,7 @@
 
 namespace {
 
-constexpr long kLines = 1000000;
+constexpr long kPreviewLines = 1000000;
 
 void EnsureGlobals()
 {
@@ -38,8 +40,8 @@ void EnsureGlobals()
     if (!made) std::abort();
 }
 
-// Writes the file: a names line, then kLines lines from a fixed seed.
-void WriteTheFile(const std::string& path)
+// Writes the file: a names line, then `lines` lines from a fixed seed.
+void WriteTheFile(const std::string& path, long lines)
 {
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) std::abort();
@@ -48,7 +50,7 @@ void WriteTheFile(const std::string& path)
     std::uniform_int_distribution<int> word(0, 9999);
     std::fputs("a,b,c,d,e,f,name,kind,code,note\n", out);
     char line[256];
-    for (long i = 0; i < kLines; ++i) {
+    for (long i = 0; i < lines; ++i) {
         const int n = std::snprintf(line, sizeof line, "%.4f,%.4f,%.3f,%.3f,%.2f,%ld,n%04d,k%03d,c%02d,\"x, y %d\"\n",
                                     number(random), number(random), number(random), number(random), number(random),
                                     i, word(random), word(random) % 1000, word(random) % 100, word(random));
@@ -57,13 +59,22 @@ void WriteTheFile(const std::string& path)
     std::fclose(out);
 }
 
-const std::string& TheFile()
+// The file of that many lines, written on first use.
+const std::string& TheFile(long lines)
 {
-    static std::string path;
+    static std::map<long, std::string> paths;
+    std::string& path = paths[lines];
     if (path.empty()) {
-        path = BenchFolder() + "/import.csv";
-        WriteTheFile(path);
-        if (const char* copy = std::getenv("QUOREL_DELIMITED_FILE")) WriteTheFile(copy);
+        path = BenchFolder() + "/import-" + std::to_string(lines) + ".csv";
+        WriteTheFile(path, lines);
+        if (const char* copy = std::getenv("QUOREL_DELIMITED_FILE")) {
+            std::string named = copy;
+            const size_t dot = named.rfind('.');
+            const size_t slash = named.rfind('/');
+            const size_t at = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : named.size();
+            named.insert(at, "-" + std::to_string(lines));
+            WriteTheFile(named, lines);
+        }
     }
     return path;
 }
@@ -85,15 +96,17 @@ void ReadTheMeter(benchmark::State& state, const PeakResidentMeter& meter, std::
     state.ResumeTiming();
 }
 
-// The sheet read from the file, or null when the import failed or gave the wrong rows.
-std::unique_ptr<BXDataSheet> ReadOnce(long lineLimit)
+// The sheet read from the file of that many lines, or null when the import failed or gave
+// the wrong rows.
+std::unique_ptr<BXDataSheet> ReadOnce(long lines, long lineLimit)
 {
     int ok = 0;
-    auto sheet = std::make_unique<BXDataSheet>("import.csv", &ok);
+    const std::string& path = TheFile(lines);
+    std::string leaf = path.substr(path.rfind('/') + 1);
+    auto sheet = std::make_unique<BXDataSheet>(leaf.c_str(), &ok);
     FSSpec spec;
-    FSPathMakeFSSpec(TheFile().c_str(), &spec);
-    char leaf[] = "import.csv";
-    if (!sheet->BuildFileObject(leaf, &spec)) return nullptr;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    if (!sheet->BuildFileObject(leaf.data(), &spec)) return nullptr;
     ComRecordBetweenWindowAndData record;
     InitComRecord(&record);
     char other[] = "";
@@ -101,7 +114,7 @@ std::unique_ptr<BXDataSheet> ReadOnce(long lineLimit)
     const int read = sheet->ReadDelimetdTextNew(&record, 0, 1, 0, 0, 0, 0, 1, 0, 1, other, 0, 0, lineLimit, &fetched,
                                                 0, 0, 0x08000100);
     DisposeComRecordContents(&record);
-    if (!read || sheet->GetNumObjects() != (lineLimit < 0 ? kLines : lineLimit + 1) - (lineLimit < 0 ? 0 : 1))
+    if (!read || sheet->GetNumObjects() != (lineLimit < 0 ? lines : lineLimit + 1) - (lineLimit < 0 ? 0 : 1))
         return nullptr;
     return sheet;
 }
@@ -112,11 +125,12 @@ std::unique_ptr<BXDataSheet> ReadOnce(long lineLimit)
 void BM_DelimitedImport(benchmark::State& state)
 {
     EnsureGlobals();
-    const double size = FileSize(TheFile());
+    const long lines = state.range(0);
+    const double size = FileSize(TheFile(lines));
     double peak = 0, held = 0;
     for (auto _ : state) {
         PeakResidentMeter meter;
-        auto sheet = ReadOnce(-1);
+        auto sheet = ReadOnce(lines, -1);
         if (!sheet) state.SkipWithError("the import failed");
         ReadTheMeter(state, meter, &sheet, &peak, &held);
     }
@@ -124,15 +138,18 @@ void BM_DelimitedImport(benchmark::State& state)
     state.counters["sheet_per_file_size"] = held / size;
     state.counters["file_MB"] = size / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
+    state.SetComplexityN(lines);
 }
-BENCHMARK(BM_DelimitedImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DelimitedImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// One pass at 10^6: a pass reads 80 MB and holds several times that at its peak.
+BENCHMARK(BM_DelimitedImport)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DelimitedPreview(benchmark::State& state)
 {
     EnsureGlobals();
-    const double size = FileSize(TheFile());
+    const double size = FileSize(TheFile(kPreviewLines));
     for (auto _ : state)
-        if (!ReadOnce(100)) state.SkipWithError("the preview failed");
+        if (!ReadOnce(kPreviewLines, 100)) state.SkipWithError("the preview failed");
     state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
 }
 BENCHMARK(BM_DelimitedPreview)->Unit(benchmark::kMillisecond);

@@ -349,6 +349,7 @@ int32_t SearchableBxNamedObjectList::BinarySearch(Comparison compare)
 
 int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
 {
+    Changed();
     if (!entry) {
         SendCharMessage("Del prog err 0");
         return 0;
@@ -405,6 +406,7 @@ int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
 
 int SearchableBxNamedObjectList::Insert(const char* name, void* data, int* ok)
 {
+    Changed();
     int dummy;
     if (!ok) ok = &dummy;
     BxNamedObject* entry = NewEntry(name, data);
@@ -421,6 +423,7 @@ int SearchableBxNamedObjectList::Insert(const char* name, void* data, int* ok)
 
 int SearchableBxNamedObjectList::Insert(const char* name, int* ok)
 {
+    Changed();
     return Insert(name, nullptr, ok);
 }
 
@@ -441,6 +444,7 @@ int SearchableBxNamedObjectList::InsertIfNotExist(const char* name, int* ok)
 int SearchableBxNamedObjectList::Insert_OptionallyRecode(const char* name, void* data, int* ok, int recode,
                                                          uint32_t encoding)
 {
+    Changed();
     if (!recode || !name) return Insert(name, data, ok);
     char* converted = CreateUTF8NullTerminatedCharsFromCString(name, encoding);
     if (!converted) return Insert(name, data, ok);
@@ -504,6 +508,7 @@ int32_t SearchableBxNamedObjectList::CopyDataAbsoluteRange(int32_t firstPos, int
 
 int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* data)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 8");
         return 0;
@@ -517,6 +522,7 @@ int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* 
 
 int SearchableBxNamedObjectList::ChangeTextAbsolutePos(int32_t pos, const char* name)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 10");
         return 0;
@@ -530,6 +536,7 @@ int SearchableBxNamedObjectList::ChangeTextAbsolutePos(int32_t pos, const char* 
 
 int SearchableBxNamedObjectList::ChangeTextAbsolutePosNoResort(int32_t pos, const char* name)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 10");
         return 0;
@@ -597,6 +604,7 @@ void* SearchableBxNamedObjectList::GetPointerToData(int32_t pos)
 
 int SearchableBxNamedObjectList::SetPointerToData(int32_t pos, void* data)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 7");
         return 0;
@@ -611,6 +619,7 @@ int SearchableBxNamedObjectList::SetPointerToData(int32_t pos, void* data)
 int SearchableBxNamedObjectList::ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_Do_At_End(int32_t pos,
                                                                                          const char* name)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 3");
         return 0;
@@ -846,6 +855,7 @@ int SearchableBxNamedObjectList::IsItemMarkedAsEditedAbsolutePos(int32_t pos)
 
 int SearchableBxNamedObjectList::DeleteAllItemsMarkedForDeletion()
 {
+    Changed();
     if (count == 0) return 1;
     if (!absoluteIndex && !CreateAbsolutePosObjectList()) return 0;
     DropSortedIndex();
@@ -876,6 +886,7 @@ int SearchableBxNamedObjectList::DeleteAllItemsMarkedForDeletion()
 
 int SearchableBxNamedObjectList::DeleteObjectAbsolutePos(int32_t pos)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 12");
         return 0;
@@ -885,6 +896,7 @@ int SearchableBxNamedObjectList::DeleteObjectAbsolutePos(int32_t pos)
 
 int SearchableBxNamedObjectList::DeleteObjectSortedPos(int32_t pos)
 {
+    Changed();
     if (pos < 0 || pos >= count) {
         SendCharMessage("Index err 11");
         return 0;
@@ -895,6 +907,7 @@ int SearchableBxNamedObjectList::DeleteObjectSortedPos(int32_t pos)
 
 void SearchableBxNamedObjectList::EmptyTheList()
 {
+    Changed();
     BxNamedObject* e = first;
     while (e) {
         BxNamedObject* next = e->next;

@@ -13,6 +13,8 @@
 // the list's own. Texts written into caller buffers: the forms without a size trust
 // the caller's buffer; the forms that take the size never write past it (cutting at a
 // UTF-8 character boundary) and are the ones our code uses.
+#include "foundation/collections/ChangeStamps.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -86,6 +88,10 @@ public:
     ~SearchableBxNamedObjectList();
     SearchableBxNamedObjectList(const SearchableBxNamedObjectList&) = delete;
     SearchableBxNamedObjectList& operator=(const SearchableBxNamedObjectList&) = delete;
+
+    // The stamp of the last change to the entries (names, data, order, count): a reader
+    // that kept it knows the list is as it was while it stays the same.
+    uint64_t GetChangeStamp() const { return changeStamp; }
 
     // ---- appending: 1 and ok = 1 on success; 0 and ok = 0 when memory fails
     int Insert(const char* name, void* data, int* ok);
@@ -221,6 +227,9 @@ private:
     int RemoveEntry(BxNamedObject* entry);
     std::string MakeUniqueName(const char* base);
 
+    void Changed() { changeStamp = NextChangeStamp(); }
+
+    uint64_t changeStamp = NextChangeStamp();
     int32_t count = 0;
     char emptyText[1] = {0};
     BxNamedObject* first = nullptr;

@@ -78,6 +78,7 @@ int BxNamedObject::EnsureThisNumberOfDecimals(int n)
 int SearchableBxNamedObjectList::InsertAtAbsolutePosWithLog(int32_t pos, const char* name, void* data, int* ok,
                                                             int logMessages, BxNamedObject** made)
 {
+    Changed();
     int dummy;
     if (!ok) ok = &dummy;
     *ok = 1;
@@ -136,6 +137,7 @@ int SearchableBxNamedObjectList::InsertAtAbsolutePos(int32_t pos, const char* na
 int SearchableBxNamedObjectList::InsertAtAbsolutePosBulk(int32_t pos, char** names, void** datas, int32_t n,
                                                          int* ok)
 {
+    Changed();
     int dummy;
     if (!ok) ok = &dummy;
     *ok = 1;
@@ -220,6 +222,7 @@ char* SearchableBxNamedObjectList::InsertMakeUniqueNameIfExistReturnAccept(const
 
 int SearchableBxNamedObjectList::MoveFirstObjectBehindSecond(int32_t from, int32_t to)
 {
+    Changed();
     if (from < 0 || from >= count || to < 0 || to >= count) return 0;
     if (from == to + 1) return 1;
     int32_t before = count;
@@ -280,6 +283,7 @@ int SearchableBxNamedObjectList::CanWeChangeTextAbsolutePos(int32_t pos, const c
 
 void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
 {
+    Changed();
     if (!SortObjectList()) return;
     // Renamed entries leave the index out of order until it is sorted again.
     ForgetDistinctOrder();
@@ -303,6 +307,7 @@ void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
 
 void SearchableBxNamedObjectList::DeleteAllDuplicatesCompareUppercase()
 {
+    Changed();
     if (!SortObjectList()) return;
     // Marks left from before would take first occurrences with the duplicates: this
     // operation removes duplicates only, so it starts from no marks. Then in every pair
@@ -352,6 +357,7 @@ int SearchableBxNamedObjectList::NextItemIsEqualCompUpper(int32_t i, int32_t* j,
 
 void SearchableBxNamedObjectList::StripOffAnyTrailingCharsAndCharAfterCharForAllVars(char c)
 {
+    Changed();
     DropSortedIndex();
     for (BxNamedObject* e = first; e; e = e->next) {
         if (!e->name || !std::strrchr(e->name, c)) continue;
@@ -363,6 +369,7 @@ void SearchableBxNamedObjectList::StripOffAnyTrailingCharsAndCharAfterCharForAll
 
 void SearchableBxNamedObjectList::TranslateAllTextFromOldEncodingToUTF8()
 {
+    Changed();
     DropSortedIndex();
     for (BxNamedObject* e = first; e; e = e->next) {
         if (!e->name) continue;
@@ -375,6 +382,7 @@ void SearchableBxNamedObjectList::TranslateAllTextFromOldEncodingToUTF8()
 
 void SearchableBxNamedObjectList::TryeToMakeAllEntriesInTheListHavingTheSameNumDecimalsFromMax()
 {
+    Changed();
     DropSortedIndex();
     if (!absoluteIndex && !CreateAbsolutePosObjectList()) return;
     int most = 0;
@@ -389,6 +397,7 @@ void SearchableBxNamedObjectList::TryeToMakeAllEntriesInTheListHavingTheSameNumD
 
 int SearchableBxNamedObjectList::ReOrderAccordingToThisIPList(const int32_t* order)
 {
+    Changed();
     if (!order || count == 0) return 0;
     std::vector<uint8_t> seen(static_cast<size_t>(count), 0);
     for (int32_t k = 0; k < count; ++k) {
@@ -409,6 +418,7 @@ int SearchableBxNamedObjectList::ReOrderAccordingToThisIPList(const int32_t* ord
 
 int SearchableBxNamedObjectList::InvertTheAbsoluteOrderInList()
 {
+    Changed();
     DropSortedIndex();
     if (!absoluteIndex && !CreateAbsolutePosObjectList()) return 0;
     for (int32_t i = 0, j = count - 1; i < j; ++i, --j) {
@@ -424,6 +434,7 @@ int SearchableBxNamedObjectList::InvertTheAbsoluteOrderInList()
 
 int SearchableBxNamedObjectList::SortObjectListAccordingToDFPArray(const double* values)
 {
+    Changed();
     if (count == 0 || !values) return 0;
     BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
     if (!index) return 0;

@@ -31,6 +31,8 @@ class DefinedDataArraysForPoly;
 class DefinedTextListAndOccurence;
 class FlagMap;
 class FormulaRunValues;
+class KeptArrayBuilds;
+struct KeptArrayBuildState;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ExecVarStat;
@@ -444,7 +446,21 @@ private:
     void FillTextPointersOfAllObjects(long variable, char** out);
     void FillRecordsOfAllObjects(ObjectParameters** records, char** names);
     int CheckChosenVariablePositions(const int32_t* variables, long count);
-    DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode);
+    // filterHasRun: the caller ran the viewer's filter for this build already.
+    DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode, int filterHasRun = 0);
+    // ---- redraws of unchanged charts (DefinedArrayReuse.cpp)
+    // What a plain build over these variables reads, without the row state; 0 when the
+    // build cannot be reused (a member database, a text or unit-converted number variable,
+    // a label text that is not a text variable's).
+    int DescribeAKeptArrayBuild(const int32_t* variables, long count, int mode, long labelTextVariable,
+                                KeptArrayBuildState* state);
+    // The viewer's filter and the marks every build leaves on the rows, then the row state:
+    // what a build would find. Done before looking for a kept build.
+    void PrepareTheRowsForAnArrayBuild(KeptArrayBuildState* state);
+    // A copy of a kept build made from exactly this state, or null.
+    DefinedDataArrays* CopyAKeptArrayBuild(const KeptArrayBuildState& state);
+    // Keeps a copy of a build just made (state described before it, its row state read from it).
+    void KeepTheArrayBuild(KeptArrayBuildState* state, const DefinedDataArrays* set);
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
     int IncompatibleTypesFrom(const int32_t* variables, long count);
@@ -500,6 +516,7 @@ private:
     VoidPointerStack* zoomStates = nullptr;
     ViewPlotRanges plotRanges;
     SearchableBxNamedObjectList* memberTitleLists[2] = {nullptr, nullptr};
+    KeptArrayBuilds* keptBuilds = nullptr;
 };
 
 // The display name of a menu type number ("Number" ... "Formula", else "Error"); out holds

@@ -11,6 +11,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/database/BXDataBaseNode.h"
+#include "model/view/KeptArrayBuilds.h"
 #include "model/view/ObjectSelectionAndXZoomStateItem.h"
 #include "model/view/Pipeline.h"
 #include "model/view/ViewAlerts.h"
@@ -44,6 +45,7 @@ BXVirtualDataBase::~BXVirtualDataBase()
     FreeVariableList(variableList);
     delete pipeline;
     delete labelTextList;
+    DeleteKeptArrayBuilds(keptBuilds);
     KillSheetAndDbNameLists();
     if (execVarStats) SendCharMessage("BUG this should never survive to here (EXECSTATOB");
 }

@@ -12,6 +12,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/view/KeptArrayBuilds.h"
 #include "model/view/NewArray.h"
 #include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -280,7 +281,7 @@ int BXVirtualDataBase::CheckChosenVariablePositions(const int32_t* variables, lo
 
 // Count the objects, make the set with objects, run the filter, copy the positions, fill
 // names, values (how per variable: 0 converted, 1 as stored, 2 dichotomous) and records.
-DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long count, int mode)
+DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long count, int mode, int filterHasRun)
 {
     long n = GetTheNumberOfObjects();
     int instruction = 1;
@@ -290,7 +291,7 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
         delete set;
         return nullptr;
     }
-    RunTheViewersFilter();
+    if (!filterHasRun) RunTheViewersFilter();
     int32_t* index = set->GetDefinedVariableNameIndicesInVirt();
     char** names = set->GetDefinedVariableNames();
     double** arrays = set->GetDefinedDFPArrays();
@@ -421,6 +422,7 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
                                                            int32_t* variables, long numberOfVariables, int mode,
                                                            int withObjects, long labelTextVariable)
 {
+    const int requestedMode = mode;
     int everyVariableDefined = 0;
     int transformation = 0;
     if (mode == 227 && !objectFlags && labelVariable == -1) {
@@ -438,7 +440,16 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
         Core_Sys_Beep(100);
     }
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
-    DefinedDataArrays* set = StartABuild(variables, numberOfVariables, mode);
+    // A redraw of an unchanged chart gets a copy of the build it had, once the rows are as a
+    // build would find them.
+    KeptArrayBuildState state;
+    const int reusable = transformation == 0 && mode >= 0 && !objectFlags && labelVariable == -1 && withObjects &&
+                         DescribeAKeptArrayBuild(variables, numberOfVariables, requestedMode, labelTextVariable, &state);
+    if (reusable) {
+        PrepareTheRowsForAnArrayBuild(&state);
+        if (DefinedDataArrays* again = CopyAKeptArrayBuild(state)) return again;
+    }
+    DefinedDataArrays* set = StartABuild(variables, numberOfVariables, mode, reusable);
     if (!set) return nullptr;
     ObjectParameters** records = set->GetTheObjectList();
     for (long j = 0; records && j < set->GetNumberOfDefinedObjects(); ++j)
@@ -463,7 +474,9 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
         delete set;
         return nullptr;
     }
-    return FinishABuild(set);
+    set = FinishABuild(set);
+    if (set && reusable) KeepTheArrayBuild(&state, set);
+    return set;
 }
 
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32_t* variables,

@@ -161,6 +161,59 @@ void DefinedDataArrays::FreeObjectLists()
     objectNames = nullptr;
 }
 
+namespace {
+
+template <typename T> bool CopyTheDefinedArray(const T* from, T** to, long n)
+{
+    *to = nullptr;
+    if (!from) return true;
+    *to = NewArray<T>(n);
+    if (!*to) return false;
+    std::copy(from, from + n, *to);
+    return true;
+}
+
+} // namespace
+
+DefinedDataArrays* DefinedDataArrays::CreateCopyOfAPlainBuild() const
+{
+    if (categoryNames || firstOccurrences || pseudoVariableNames || triangleCorners || ownNameTexts || mean ||
+        median || skewness || variance || standardDeviation || standardError || definedCount || missingCount || sum ||
+        !arrays || !variableIndexList || !variableNames)
+        return nullptr;
+    const long m = numberOfVariables, n = numberOfObjects;
+    for (long v = 0; v < m; ++v)
+        if (!arrays[v]) return nullptr;
+    if ((objectList == nullptr) != (objectNames == nullptr)) return nullptr;
+    int instruction = objectList ? 1 : 0;
+    auto* copy = new (std::nothrow) DefinedDataArrays(m, n, &instruction);
+    if (!copy) return nullptr;
+    // What fails from here leaves null ranges or index list, which the destructor passes over.
+    bool ok = instruction == 1 && CopyTheDefinedArray(indexList, &copy->indexList, n) &&
+              CopyTheDefinedArray(actualMax, &copy->actualMax, m) && CopyTheDefinedArray(actualMin, &copy->actualMin, m) &&
+              CopyTheDefinedArray(minPositive, &copy->minPositive, m) &&
+              CopyTheDefinedArray(polishedMax, &copy->polishedMax, m) &&
+              CopyTheDefinedArray(polishedMin, &copy->polishedMin, m) &&
+              CopyTheDefinedArray(polishedStep, &copy->polishedStep, m) &&
+              CopyTheDefinedArray(logMax, &copy->logMax, m) && CopyTheDefinedArray(logMin, &copy->logMin, m);
+    if (!ok) {
+        delete copy;
+        return nullptr;
+    }
+    std::copy(variableIndexList, variableIndexList + m, copy->variableIndexList);
+    std::copy(variableNames, variableNames + m, copy->variableNames);
+    for (long v = 0; v < m; ++v) std::copy(arrays[v], arrays[v] + n, copy->arrays[v]);
+    if (objectList) {
+        std::copy(objectList, objectList + n, copy->objectList);
+        std::copy(objectNames, objectNames + n, copy->objectNames);
+    }
+    copy->compactedRowState = compactedRowState;
+    copy->compactionSawRecords = compactionSawRecords;
+    copy->compactedSomeFilteredOut = compactedSomeFilteredOut;
+    copy->compactedSomeOutsideZoom = compactedSomeOutsideZoom;
+    return copy;
+}
+
 // ---- accessors ----------------------------------------------------------------------------
 
 int DefinedDataArrays::GetActualMinMaxValues(double** min, double** max)
@@ -216,6 +269,7 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
     const long last = numberOfVariables - 1;
     int someFilteredOut = 0;
     int someOutsideZoom = 0;
+    uint64_t rowState = 0;
     long kept = 0;
     for (long j = 0; j < n; ++j) {
         ObjectParameters* r = objectList ? objectList[j] : nullptr;
@@ -256,10 +310,9 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
             if (!IsActive(r)) keep = 0;
             if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) keep = 0;
         }
-        if (!keep) {
-            if (r) SynchronizeSelectedAndLastSelectedFlag(r);
-            continue;
-        }
+        if (!keep && r) SynchronizeSelectedAndLastSelectedFlag(r);
+        if (r && kind != 2) rowState += RowStateTermOfArrayBuilds(r->flags, static_cast<uint64_t>(j));
+        if (!keep) continue;
         if (kept != j) {
             for (long v = 0; v <= last; ++v) arrays[v][kept] = arrays[v][j];
             if (objectList) objectList[kept] = objectList[j];
@@ -267,6 +320,12 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
         }
         indexList[kept] = static_cast<int32_t>(j);
         ++kept;
+    }
+    if (kind != 2) {
+        compactionSawRecords = 1;
+        compactedRowState = rowState;
+        compactedSomeFilteredOut = static_cast<int8_t>(someFilteredOut);
+        compactedSomeOutsideZoom = static_cast<int8_t>(someOutsideZoom);
     }
     if (kind != 2 && TheGlobalApplicationClass)
         TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(someFilteredOut, someOutsideZoom);
@@ -281,6 +340,16 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
     int ok = Shrink(&indexList, kept) && Shrink(&objectList, kept) && Shrink(&objectNames, kept);
     for (long v = 0; ok && v <= last; ++v) ok = Shrink(&arrays[v], kept);
     return ok ? 1 : -1;
+}
+
+int DefinedDataArrays::GetTheRowStateOfTheCompaction(uint64_t* sum, int* someFilteredOut,
+                                                     int* someOutsideZoom) const
+{
+    if (!compactionSawRecords) return 0;
+    if (sum) *sum = compactedRowState;
+    if (someFilteredOut) *someFilteredOut = compactedSomeFilteredOut;
+    if (someOutsideZoom) *someOutsideZoom = compactedSomeOutsideZoom;
+    return 1;
 }
 
 int DefinedDataArrays::CompactWithRespectToEveryThing(int mode, int applyFilter, int ignoreZoom,

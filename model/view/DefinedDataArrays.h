@@ -114,6 +114,16 @@ public:
     // when memory runs out (names unchanged).
     int KeepOwnCopiesOfObjectNames();
 
+    // ---- reuse: a copy of a set made by a plain build (arrays, names, records, index list
+    // and ranges; no categories, pseudo variables, statistics, triangles or own name
+    // texts), to hand to another drawing; null for any other set or when memory runs out.
+    DefinedDataArrays* CreateCopyOfAPlainBuild() const;
+    // What the last compaction that looked at the records saw: the sum of
+    // RowStateTermOfArrayBuilds over the rows (in the view's numbering, after each dropped
+    // row's last selection followed its selection), and the filter state it reported to
+    // the application; 0 when no compaction looked at the records.
+    int GetTheRowStateOfTheCompaction(uint64_t* sum, int* someFilteredOut, int* someOutsideZoom) const;
+
 private:
     int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
@@ -159,6 +169,8 @@ private:
     int32_t numberOfTriangles = 0;
     DefinedTriangleCorners* triangleCorners = nullptr;
     char* ownNameTexts = nullptr;   // the copies behind objectNames, one block
+    uint64_t compactedRowState = 0;
+    int8_t compactionSawRecords = 0, compactedSomeFilteredOut = 0, compactedSomeOutsideZoom = 0;
 };
 
 // x and y arrays per polygon from pairs of variables, unfiltered. Owns both arrays given.

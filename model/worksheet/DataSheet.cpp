@@ -343,7 +343,7 @@ void BXDataSheet::MarkAllRowsUsedInDiagram()
     ChangeFlagsOfAllRows(clear, kObjectUsedInDiagramBit);
 }
 
-void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
+template <typename Visit> void BXDataSheet::VisitEveryRowRecord(Visit visit)
 {
     if (!objectList) return;
     constexpr int kRows = 256;
@@ -356,18 +356,38 @@ void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
         for (int i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(records[i], 1);
         for (int i = 0; i < count; ++i) {
             if (i + kAhead < count) __builtin_prefetch(records[i + kAhead], 1);
-            ObjectParameters* r = records[i];
-            if (!r) {
-                // A missing record is logged as clearing its filtered-out mark logs it.
-                if (clear & kObjectFilteredOutBit) SendCharMessage("nil ob 22");
-                continue;
-            }
-            // A record already as wanted is left unwritten: over many rows, memory that is
-            // only read costs half of memory that is written back.
-            const auto flags = static_cast<uint16_t>((r->flags & ~clear) | set);
-            if (flags != r->flags) r->flags = flags;
+            visit(records[i], first + i);
         }
     }
+}
+
+void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
+{
+    VisitEveryRowRecord([clear, set](ObjectParameters* r, long) {
+        if (!r) {
+            // A missing record is logged as clearing its filtered-out mark logs it.
+            if (clear & kObjectFilteredOutBit) SendCharMessage("nil ob 22");
+            return;
+        }
+        // A record already as wanted is left unwritten: over many rows, memory that is
+        // only read costs half of memory that is written back.
+        const auto flags = static_cast<uint16_t>((r->flags & ~clear) | set);
+        if (flags != r->flags) r->flags = flags;
+    });
+}
+
+uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
+{
+    const auto clear = static_cast<uint16_t>(deferredClear | kObjectOutOfValueRangeBit);
+    deferredClear = 0;
+    uint64_t sum = 0;
+    VisitEveryRowRecord([clear, firstRow, &sum](ObjectParameters* r, long row) {
+        if (!r) return;
+        const auto flags = static_cast<uint16_t>((r->flags & ~clear) | kObjectUsedInDiagramBit);
+        if (flags != r->flags) r->flags = flags;
+        sum += RowStateTermOfArrayBuilds(flags, static_cast<uint64_t>(firstRow + row));
+    });
+    return sum;
 }
 
 void BXDataSheet::FillNumbers(const char* variable, long first, double* out, FillKind kind)

@@ -258,6 +258,10 @@ public:
     // reads no filtered-out mark of the sheet in between.
     void DeferClearingFilteredOutBits();
     void ApplyDeferredRowFlags();
+    // What an array build does to every row before it compacts (the marks put off applied,
+    // each row marked used in a diagram, its out-of-range mark cleared), with the sum of
+    // RowStateTermOfArrayBuilds over the rows, numbered from firstRow as the view numbers them.
+    uint64_t MarkEveryRowForAnArrayBuild(long firstRow);
     int AreAnyObjectSelected();
     long GetNumbeOfSelectedObjects();
     long GetNumbeOfChangedObjects();
@@ -296,6 +300,9 @@ private:
     int CheckColumnsForRowDelete();
     int RenameVariable(long position, const char* variable, int resort);
     int ReorderList(SearchableBxNamedObjectList** list, const int32_t* indices, long n);
+    // Calls visit(record, row) for every row in order (record null where a row has none),
+    // reading the records a batch ahead.
+    template <typename Visit> void VisitEveryRowRecord(Visit visit);
     int TransformationReady(const char* variable, long* column);
 
     char name[kSheetNameSize] = {};

@@ -61,6 +61,25 @@ void ToggleActiveFlag(ObjectParameters* record);
 void ClearNameToBeDrawnFlag(ObjectParameters* record);
 void ToggleNameToBeDrawnFlag(ObjectParameters* record);
 
+// ---- the row state an array build reads
+// The state bits a chart's array build reads (activity, the filtered-out mark, the zoomed
+// subset) or leaves behind (a dropped row's last selection follows its selection). A kept
+// build is reused only while the position-weighted sum of these bits over every row is
+// what the build left: the records are plain data that many writers change directly, so
+// their state is summed where a build walks them anyway, not counted at each writer.
+inline constexpr uint16_t kRowStateBitsOfArrayBuilds =
+    kObjectSelectedBit | kObjectActiveBit | kObjectFilteredOutBit | kObjectZoomedSubsetBit | kObjectLastSelectionBit;
+// Row row's term of that sum. The weight is odd, so a change in a single row always changes
+// the sum; changes in several rows cancel only by a 64-bit coincidence.
+inline uint64_t RowStateTermOfArrayBuilds(uint16_t flags, uint64_t row)
+{
+    uint64_t w = row + 0x9E3779B97F4A7C15ull;
+    w = (w ^ (w >> 30)) * 0xBF58476D1CE4E5B9ull;
+    w = (w ^ (w >> 27)) * 0x94D049BB133111EBull;
+    w ^= w >> 31;
+    return static_cast<uint64_t>(flags & kRowStateBitsOfArrayBuilds) * (w | 1);
+}
+
 // ---- markers
 int EquivalentSymbolNoSymbolColSymbolSize(ObjectParameters* a, ObjectParameters* b);
 int EquivalentSymbolNoSymbolColSymbolSize(RGBColor* color, short symbol, char size, ObjectParameters* record);

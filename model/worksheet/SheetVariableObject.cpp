@@ -93,16 +93,19 @@ BXSheetVariableObject::~BXSheetVariableObject()
 
 int BXSheetVariableObject::PopulateVariableDescriptionFromBuffer(char* buffer)
 {
+    Changed();
     return PopulateVariableDescriptionFromBuffer(buffer, static_cast<size_t>(-1) / 2);
 }
 
 int BXSheetVariableObject::PopulateVariableDescriptionFromBufferNew2_0(char* buffer)
 {
+    Changed();
     return PopulateVariableDescriptionFromBufferNew2_0(buffer, static_cast<size_t>(-1) / 2);
 }
 
 int BXSheetVariableObject::PopulateVariableDescriptionFromBuffer(const char* buffer, size_t length)
 {
+    Changed();
     int ok = 0;
     VariableDescription* d = new (std::nothrow) VariableDescription(buffer, length, &ok);
     if (!d) return 0;
@@ -113,6 +116,7 @@ int BXSheetVariableObject::PopulateVariableDescriptionFromBuffer(const char* buf
 
 int BXSheetVariableObject::PopulateVariableDescriptionFromBufferNew2_0(const char* buffer, size_t length)
 {
+    Changed();
     int ok = 0;
     VariableDescription* d = new (std::nothrow) VariableDescription(buffer, length, 0, &ok);
     if (!d) return 0;
@@ -123,11 +127,13 @@ int BXSheetVariableObject::PopulateVariableDescriptionFromBufferNew2_0(const cha
 
 int BXSheetVariableObject::LoadTheDataFromBuffer(char* buffer)
 {
+    Changed();
     return LoadTheDataFromBuffer(buffer, static_cast<size_t>(-1) / 2);
 }
 
 int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t length)
 {
+    Changed();
     if (!buffer) return 0;
     BigEndianReader r(buffer, length);
     int32_t n = 0;
@@ -195,6 +201,7 @@ double* BXSheetVariableObject::NewNumberStorage(int32_t n) const
 
 int BXSheetVariableObject::AdoptNumberStorage(double* storage, int32_t n)
 {
+    Changed();
     if (!storage || !IsNumbers() || n <= 0 || static_cast<int64_t>(n) + growth > 0x7FFFFFFF || growth < 0) {
         delete[] storage;
         return 0;
@@ -225,6 +232,7 @@ int32_t BXSheetVariableObject::GetLargestNumberOfObjectIndexSetInVariable()
 
 void BXSheetVariableObject::CleanYourself()
 {
+    Changed();
     if (!IsNumbers() || !numbers || capacity <= 0 || numbers[capacity - 1] != UNDEFINED_VALUE) return;
     int32_t last = capacity - 1;
     while (last >= 0 && numbers[last] == UNDEFINED_VALUE) --last;
@@ -267,6 +275,7 @@ int BXSheetVariableObject::GrowNumbers(int32_t slots)
 
 int BXSheetVariableObject::AdoptDFPValues(double* values, int32_t slots, int32_t largest)
 {
+    Changed();
     if (!IsNumbers() || numbers || !values || slots <= 0 || largest < 0 || largest >= slots) return 0;
     numbers = values;
     allocated = slots;
@@ -331,6 +340,13 @@ double BXSheetVariableObject::GetDFPValue(int32_t position)
     }
 }
 
+uint64_t BXSheetVariableObject::GetChangeStamp() const
+{
+    // The texts can be reached and changed through GetPointerToTextValues: the later stamp counts.
+    const uint64_t own = changeStamp, ofTexts = texts ? texts->GetChangeStamp() : 0;
+    return own > ofTexts ? own : ofTexts;
+}
+
 double BXSheetVariableObject::GetDFPValueInDefaultUnit(int32_t position)
 {
     double v = GetDFPValue(position);
@@ -352,6 +368,7 @@ int BXSheetVariableObject::StoreNumberAsText(int32_t position, double value)
 
 int BXSheetVariableObject::SetDFPValue(int32_t position, double value)
 {
+    Changed();
     if (position < 0) return 0;
     if (IsText()) {
         if (value == UNDEFINED_VALUE) {
@@ -389,6 +406,7 @@ int BXSheetVariableObject::SetDFPValue(int32_t position, double value)
 
 int BXSheetVariableObject::SetDFPValues(int32_t start, const double* values, int32_t count)
 {
+    Changed();
     if (start < 0 || count < 0 || !values) return 0;
     if (count == 0) return 1;
     if (IsText()) {
@@ -430,6 +448,7 @@ int BXSheetVariableObject::SetDFPValues(int32_t start, const double* values, int
 
 int BXSheetVariableObject::SetDFPValuesInPlace(int32_t start, const double* values, int32_t count)
 {
+    Changed();
     if (!IsNumbers() || !numbers || !values || start < 0 || count <= 0 ||
         static_cast<int64_t>(start) + count > capacity)
         return 0;
@@ -448,6 +467,7 @@ char* BXSheetVariableObject::GetPointerToTextValue(int32_t position)
 
 int BXSheetVariableObject::SetTextValue(int32_t position, const char* text)
 {
+    Changed();
     if (!text || position < 0) return 0;
     if (!IsText()) {
         SendCharMessage("Wrong type my friend  22");
@@ -479,6 +499,7 @@ int BXSheetVariableObject::SetTextValue(int32_t position, const char* text)
 
 int BXSheetVariableObject::SetTextValues(int32_t start, char** values, int32_t count)
 {
+    Changed();
     if (!values || start < 0 || count < 0) return 0;
     if (!IsText()) {
         SendCharMessage("Wrong type my friend  22");
@@ -501,6 +522,7 @@ int BXSheetVariableObject::SetTextValues(int32_t start, char** values, int32_t c
 int BXSheetVariableObject::SetTextValue_OptionallyRecode_RemoveLeadingAndTrailingSpaces(int32_t position, char* text,
                                                                                        int recode, uint32_t encoding)
 {
+    Changed();
     if (!text) return 0;
     if (recode) {
         char* copy = CreateUTF8NullTerminatedCharsFromCString(text, encoding);
@@ -517,6 +539,7 @@ int BXSheetVariableObject::SetTextValue_OptionallyRecode_RemoveLeadingAndTrailin
 
 void BXSheetVariableObject::TranslateAllTextFromOldEncodingToUTF8()
 {
+    Changed();
     if (IsText() && texts) texts->TranslateAllTextFromOldEncodingToUTF8();
 }
 
@@ -689,6 +712,7 @@ void BXSheetVariableObject::FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(i
 
 void BXSheetVariableObject::ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription()
 {
+    Changed();
     if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
     for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
         numbers[i] = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&numbers[i]);
@@ -696,6 +720,7 @@ void BXSheetVariableObject::ChangeMacOSDateBitPatternToExtendedBitPatternAndSync
 
 void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription()
 {
+    Changed();
     if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
     for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
         if (numbers[i] != UNDEFINED_VALUE)
@@ -706,6 +731,7 @@ void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynch
 
 int BXSheetVariableObject::ReserveRoomForInsertedRows(int32_t count)
 {
+    Changed();
     if (count < 1) return 0;
     if (IsBytes()) return 0;
     if (IsText()) RefreshTextCapacity();
@@ -719,6 +745,7 @@ int BXSheetVariableObject::ReserveRoomForInsertedRows(int32_t count)
 
 int BXSheetVariableObject::InsertRows(int32_t position, int32_t count, int single)
 {
+    Changed();
     if (count < 1 || position < 0) return 0;
     coloursTakenRuns.clear();
     coloursTaken.clear();
@@ -753,16 +780,19 @@ int BXSheetVariableObject::InsertRows(int32_t position, int32_t count, int singl
 
 int BXSheetVariableObject::InsertUndefinedOrEmptyValue(int32_t position)
 {
+    Changed();
     return InsertRows(position, 1, 1);
 }
 
 int BXSheetVariableObject::InsertUndefinedOrEmptyValues(int32_t position, int32_t count)
 {
+    Changed();
     return InsertRows(position, count, 0);
 }
 
 int BXSheetVariableObject::DeleteValue(int32_t position)
 {
+    Changed();
     coloursTakenRuns.clear();
     coloursTaken.clear();
     if (IsText() && position >= 0 && position <= largestIndex && texts && position < texts->Howmany()) {
@@ -780,6 +810,7 @@ int BXSheetVariableObject::DeleteValue(int32_t position)
 
 int BXSheetVariableObject::DeleteValues(int32_t first, int32_t count)
 {
+    Changed();
     if (first < 0 || count < 1) return 0;
     coloursTakenRuns.clear();
     coloursTaken.clear();
@@ -925,6 +956,7 @@ void BXSheetVariableObject::GiveBackTheColoursOfTheRuns(const std::vector<RowRun
 
 int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
 {
+    Changed();
     if (runs.empty()) return 1;
     if (IsBytes()) {
         SendCharMessage("Not def typ");
@@ -1096,6 +1128,7 @@ int BXSheetVariableObject::ReplayValueRuns(const std::vector<RowRun>& runs, int3
 int BXSheetVariableObject::InsertValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values,
                                            char** texts)
 {
+    Changed();
     if (runs.empty()) return 1;
     if (IsBytes()) {
         SendCharMessage("Not def typ");
@@ -1193,6 +1226,7 @@ int BXSheetVariableObject::InsertValueRuns(const std::vector<RowRun>& runs, int3
 
 int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count)
 {
+    Changed();
     if (!description) {
         SendCharMessage("TheVariableDescription should not be NULL");
         return 0;
@@ -1291,6 +1325,7 @@ RGBColor* BXSheetVariableObject::GetPointerToValueColor(int32_t position)
 
 void BXSheetVariableObject::RowsInsertedAtAbspos(int32_t position, int32_t count)
 {
+    Changed();
     if (!valueColors || count < 1) return;
     for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
         if (r->from > position) {
@@ -1363,6 +1398,7 @@ void BXSheetVariableObject::ShiftTheColoursOverInsertedRuns(const std::vector<Ro
 
 void BXSheetVariableObject::RowsDeletedFromAbspos(int32_t position, int32_t count)
 {
+    Changed();
     if (!valueColors || count < 1) return;
     for (int32_t d = position + count - 1; d >= position; --d) {
         for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
@@ -1393,6 +1429,7 @@ void RemoveTrailingHighBytes(std::string* text)
 int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int extended, int dateSelector,
                                                 char* customDateFormat)
 {
+    Changed();
     BXMainVariableType current = description->GetVariableMainType();
     if (newType == current) return 1;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
@@ -1532,6 +1569,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
 
 int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char* ignoredText)
 {
+    Changed();
     if (!IsTextType(description->GetVariableMainType())) return 0;
     if (!texts) {
         if (IsText() && capacity == 0) {

@@ -2,6 +2,7 @@
 // One column of a worksheet or database node: the values of one variable for every row,
 // stored as numbers or texts by the description's sub type, with the description, the
 // colour of the name, per-row value colours and the column width.
+#include "foundation/collections/ChangeStamps.h"
 #include "foundation/collections/TypedLists.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/MacTypes.h"
@@ -43,9 +44,12 @@ public:
 
     VariableDescription* GetVariableDescription() { return description; }
     BXSubVariableType GetVariableSubType() const { return description ? description->GetVariableSubType() : 0; }
-    double* GetPointerToDFPValues() { return numbers; }
+    const double* GetPointerToDFPValues() const { return numbers; }
     TextValueColumn* GetPointerToTextValues() { return texts; }
     int32_t GetCapacity() const { return capacity; }
+    // The stamp of the last change to the values, their kind or their rows, its texts'
+    // included (see ChangeStamps.h); the description's own settings are not counted.
+    uint64_t GetChangeStamp() const;
     int PopulateVariableDescriptionFromBuffer(char* buffer);
     int PopulateVariableDescriptionFromBufferNew2_0(char* buffer);
     // Length-checked forms: a text or projection running past the buffer fails.
@@ -138,6 +142,7 @@ public:
     int32_t GetColumnWidth() const { return columnWidth; }
 
 private:
+    void Changed() { changeStamp = NextChangeStamp(); }
     int IsText() const { return GetVariableSubType() == kBXSubText; }
     int IsBytes() const { return GetVariableSubType() == kBXSubBytes; }
     int IsNumbers() const { return GetVariableSubType() == kBXSubNumbers; }
@@ -156,6 +161,7 @@ private:
     double TextAsNumber(const char* text);
     int StoreNumberAsText(int32_t position, double value);
 
+    uint64_t changeStamp = NextChangeStamp();
     int32_t capacity = 0;
     int32_t allocated = 0;   // doubles in the numbers array (0 without one); at least capacity
     int32_t initialAllocation = 2;

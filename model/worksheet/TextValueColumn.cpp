@@ -129,6 +129,7 @@ char* TextValueColumn::GetPointerToTextAbsolutePos(int32_t pos)
 
 int TextValueColumn::Put(int32_t pos, const char* text)
 {
+    Changed();
     char*& slot = rows[static_cast<size_t>(pos)];
     const size_t length = text ? std::strlen(text) : 0;
     if (length == 0) {
@@ -162,6 +163,7 @@ int TextValueColumn::Put(int32_t pos, const char* text)
 
 int TextValueColumn::Insert(const char* text, int* ok)
 {
+    Changed();
     int dummy;
     if (!ok) ok = &dummy;
     *ok = 0;
@@ -180,6 +182,7 @@ int TextValueColumn::Insert(const char* text, int* ok)
 
 int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, int* ok)
 {
+    Changed();
     int dummy;
     if (!ok) ok = &dummy;
     *ok = 1;
@@ -213,6 +216,7 @@ int TextValueColumn::InsertAtAbsolutePos(int32_t pos, const char* text, void*, i
 
 int TextValueColumn::ChangeTextAbsolutePosNoResort(int32_t pos, const char* text)
 {
+    Changed();
     if (pos < 0 || pos >= Howmany()) {
         SendCharMessage("Index err 10");
         return 0;
@@ -222,6 +226,7 @@ int TextValueColumn::ChangeTextAbsolutePosNoResort(int32_t pos, const char* text
 
 int TextValueColumn::MoveTextsOn(int32_t first, int32_t last, int32_t count)
 {
+    Changed();
     if (first < 0 || last < first || count < 1 || static_cast<int64_t>(last) + count >= Howmany()) return 0;
     // Rows last + 1 .. last + count lose their texts: moved over, or emptied below. The
     // rows up to last hold moved texts, which stay in use.
@@ -233,6 +238,7 @@ int TextValueColumn::MoveTextsOn(int32_t first, int32_t last, int32_t count)
 
 int TextValueColumn::DeleteObjectAbsolutePos(int32_t pos)
 {
+    Changed();
     if (pos < 0 || pos >= Howmany()) return 0;
     Release(rows[static_cast<size_t>(pos)]);
     rows.erase(rows.begin() + pos);
@@ -256,6 +262,7 @@ int TextValueColumn::MarkItemForDeletionAbsolutePos(int32_t pos)
 
 int TextValueColumn::DeleteAllItemsMarkedForDeletion()
 {
+    Changed();
     if (marked.empty()) return 1;
     size_t to = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -270,6 +277,7 @@ int TextValueColumn::DeleteAllItemsMarkedForDeletion()
 
 void TextValueColumn::TranslateAllTextFromOldEncodingToUTF8()
 {
+    Changed();
     for (int32_t i = 0; i < Howmany(); ++i) {
         char* now = rows[static_cast<size_t>(i)];
         if (!now) continue;

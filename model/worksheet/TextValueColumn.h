@@ -14,6 +14,8 @@
 // stored anew and the old bytes become waste, given back when every text of its block is
 // gone. Rebuilding the column (reordering it, changing its type) makes a new store without
 // waste.
+#include "foundation/collections/ChangeStamps.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,8 +60,12 @@ public:
     // (with their NULs): what a test of the storage's cost reads.
     size_t GetBlockBytes() const;
     size_t GetLiveTextBytes() const { return liveBytes; }
+    // The stamp of the last change to the texts or rows (see ChangeStamps.h).
+    uint64_t GetChangeStamp() const { return changeStamp; }
 
 private:
+    void Changed() { changeStamp = NextChangeStamp(); }
+
     struct Block {
         std::unique_ptr<char[]> bytes;
         size_t size = 0;
@@ -80,4 +86,5 @@ private:
     size_t current = static_cast<size_t>(-1);   // the block being filled
     size_t liveBytes = 0;
     char emptyText[1] = {0};
+    uint64_t changeStamp = NextChangeStamp();
 };

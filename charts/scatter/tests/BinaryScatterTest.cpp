@@ -16,6 +16,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/view/KeptArrayBuilds.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
@@ -139,6 +140,32 @@ TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndL
     port->GetIntegerCoordinates(2.5, 60, &h1, &v1);
     EXPECT_EQ(InkedAround(h1, v1, 3), 0);
     EXPECT_TRUE(PendingKeys().empty());
+}
+
+TEST_F(BinaryScatterTest, AnExposeRedrawsFromTheKeptArraysAndATypedValueIsDrawnAtOnce)
+{
+    // Drawn twice, the chart's arrays are kept from the second drawing on.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    int h = 0, v = 0;
+    viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
+    EXPECT_GT(InkedAround(h, v, 4), 6);
+    // Row 5 typed from 25 to 50 in its worksheet: the next draw builds afresh and the marker
+    // moves (the axis range, 0 to 100, stays).
+    ASSERT_NE(source->GetVirtualDataBase()->GetDataSheet(0), nullptr);
+    ASSERT_EQ(source->GetVirtualDataBase()->GetDataSheet(0)->SetValue(4L, "y", 50.0), 1);
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
+    EXPECT_EQ(InkedAround(h, v, 3), 0);
+    viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 50, &h, &v);
+    EXPECT_GT(InkedAround(h, v, 4), 6);
 }
 
 TEST_F(BinaryScatterTest, MarkersAtTheEndsOfARoundRangeStandWholeOnTheFrameInsideThePaneMargins)

@@ -1,0 +1,200 @@
+// The kept builds of a data view: what a plain array build read, checked before its copy
+// is handed out again (model/view/KeptArrayBuilds.h says what is checked and why).
+#include "model/view/KeptArrayBuilds.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/SheetVariableObject.h"
+
+#include <new>
+
+namespace {
+
+// A page of a few charts over one view reuses each; more distinct builds than this simply
+// build again (each kept build holds a copy of its arrays).
+constexpr size_t kKeptArrayBuildsPerView = 4;
+// A build is kept only when the same request came before: one-off builds (statistics, a
+// polygon's carving) then never pay for the copy, and a chart is kept from its first redraw.
+constexpr size_t kRequestsRemembered = 16;
+
+uint64_t reusedArrayBuilds = 0;
+
+} // namespace
+
+class KeptArrayBuilds {
+public:
+    struct Entry {
+        KeptArrayBuildState state;
+        DefinedDataArrays* arrays = nullptr;
+        uint64_t lastUse = 0;
+    };
+    KeptArrayBuilds() = default;
+    KeptArrayBuilds(const KeptArrayBuilds&) = delete;
+    KeptArrayBuilds& operator=(const KeptArrayBuilds&) = delete;
+    ~KeptArrayBuilds()
+    {
+        for (Entry& e : entries) delete e.arrays;
+    }
+    // Whether the request was made before (and it is remembered now).
+    bool SeenBefore(const KeptArrayBuildState& state)
+    {
+        for (const Entry& e : entries)
+            if (SameRequest(e.state, state)) return true;
+        for (const KeptArrayBuildState& r : requests)
+            if (SameRequest(r, state)) return true;
+        if (requests.size() == kRequestsRemembered) requests.erase(requests.begin());
+        KeptArrayBuildState request;
+        request.variables = state.variables;
+        request.mode = state.mode;
+        request.labelTextVariable = state.labelTextVariable;
+        requests.push_back(std::move(request));
+        return false;
+    }
+    static bool SameRequest(const KeptArrayBuildState& a, const KeptArrayBuildState& b)
+    {
+        return a.variables == b.variables && a.mode == b.mode && a.labelTextVariable == b.labelTextVariable;
+    }
+    std::vector<Entry> entries;
+    std::vector<KeptArrayBuildState> requests;   // their request only
+    uint64_t clock = 0;
+};
+
+void DeleteKeptArrayBuilds(KeptArrayBuilds* kept) { delete kept; }
+
+uint64_t TheNumberOfReusedArrayBuilds() { return reusedArrayBuilds; }
+
+int BXVirtualDataBase::DescribeAKeptArrayBuild(const int32_t* variables, long count, int mode,
+                                               long labelTextVariable, KeptArrayBuildState* state)
+{
+    if (!variables || count < 1 || !state) return 0;
+    for (int i = 0; i < databaseCount; ++i)
+        if (IsDatabaseCounted(i)) return 0;
+    state->variables.assign(variables, variables + count);
+    state->mode = mode;
+    state->labelTextVariable = labelTextVariable;
+    state->filterOn = filterOn;
+    state->filterName = filterName;
+    state->ignoreZoom = ignoreZoom;
+    state->kind = static_cast<int>(kind);
+    state->names.clear();
+    state->members.clear();
+    state->rowState = 0;
+    for (long v = 0; v < count; ++v) {
+        const char* name = VariableName(variables[v]);
+        if (!name) return 0;
+        state->names.emplace_back(name);
+    }
+    // A label variable the list does not hold leaves the names alone, as the build does.
+    const bool labelTexts = labelTextVariable >= 0 && VariableName(labelTextVariable);
+    if (labelTexts) {
+        if (GetVariableMenuIntegerTypeNumFromVariableList(labelTextVariable) != kMenuText) return 0;
+        state->names.emplace_back(VariableName(labelTextVariable));
+    }
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        BXDataSheet* sheet = sheets[i];
+        if (!sheet) return 0;
+        KeptArrayBuildMember member;
+        member.sheet = sheet;
+        member.rows = sheet->GetPointerToSheetsObjectList();
+        member.rowsStamp = member.rows ? member.rows->GetChangeStamp() : 0;
+        member.variables = sheet->GetPointerToSheetsVariableList();
+        member.variablesStamp = member.variables ? member.variables->GetChangeStamp() : 0;
+        for (size_t v = 0; v < state->names.size(); ++v) {
+            KeptArrayBuildColumn c;
+            BXSheetVariableObject* column = sheet->GetVariableObject(state->names[v].c_str());
+            if (column) {
+                const bool isLabel = labelTexts && v + 1 == state->names.size();
+                c.column = column;
+                c.stamp = column->GetChangeStamp();
+                c.description = column->GetVariableDescription();
+                c.subType = column->GetVariableSubType();
+                if (!c.description) return 0;
+                // Numbers from texts follow the decimal setting and converted numbers the
+                // unit preferences, neither of which a stamp follows.
+                if (c.subType != (isLabel ? kBXSubText : kBXSubNumbers)) return 0;
+                BXNumericUnitType unitType = 0;
+                BXNumericUnit unit = 0;
+                double multiplier = 1;
+                c.description->GetVariableUnit(&unitType, &unit, &multiplier);
+                if (unitType != 0) return 0;
+            }
+            member.columns.push_back(c);
+        }
+        state->members.push_back(std::move(member));
+    }
+    return 1;
+}
+
+void BXVirtualDataBase::PrepareTheRowsForAnArrayBuild(KeptArrayBuildState* state)
+{
+    // The clearing a filter that is off asks for is put off to the walk below, so that the
+    // rows are walked once.
+    const bool wasDeferring = deferFilterMarkClearing;
+    deferFilterMarkClearing = true;
+    RunTheViewersFilter();
+    deferFilterMarkClearing = wasDeferring;
+    uint64_t sum = 0;
+    long at = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i) || !sheets[i]) continue;
+        sum += sheets[i]->MarkEveryRowForAnArrayBuild(at);
+        at += sheets[i]->GetNumObjects();
+    }
+    state->rowState = sum;
+}
+
+DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildState& state)
+{
+    if (!keptBuilds) return nullptr;
+    for (KeptArrayBuilds::Entry& e : keptBuilds->entries) {
+        if (!(e.state == state)) continue;
+        DefinedDataArrays* copy = e.arrays->CreateCopyOfAPlainBuild();
+        if (!copy) return nullptr;
+        e.lastUse = ++keptBuilds->clock;
+        // The merged list may have been made again with the same names since: the set
+        // points to the names of the list as it is now.
+        char** names = copy->GetDefinedVariableNames();
+        for (size_t v = 0; v < state.variables.size(); ++v) names[v] = GetPointerToVariableName(state.variables[v]);
+        uint64_t sum = 0;
+        int filteredOut = 0, outsideZoom = 0;
+        if (copy->GetTheRowStateOfTheCompaction(&sum, &filteredOut, &outsideZoom) && TheGlobalApplicationClass)
+            TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+        ++reusedArrayBuilds;
+        return copy;
+    }
+    return nullptr;
+}
+
+void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const DefinedDataArrays* set)
+{
+    uint64_t sum = 0;
+    if (!state || !set || !set->GetTheRowStateOfTheCompaction(&sum, nullptr, nullptr)) return;
+    // What the build read, as it stands after the build.
+    if (!DescribeAKeptArrayBuild(state->variables.data(), static_cast<long>(state->variables.size()), state->mode,
+                                 state->labelTextVariable, state))
+        return;
+    state->rowState = sum;
+    if (!keptBuilds) keptBuilds = new (std::nothrow) KeptArrayBuilds;
+    if (!keptBuilds || !keptBuilds->SeenBefore(*state)) return;
+    DefinedDataArrays* copy = set->CreateCopyOfAPlainBuild();
+    if (!copy) return;
+    std::vector<KeptArrayBuilds::Entry>& entries = keptBuilds->entries;
+    // The same request takes its old place; else a free place, else the least recently used.
+    KeptArrayBuilds::Entry* place = nullptr;
+    for (KeptArrayBuilds::Entry& e : entries)
+        if (KeptArrayBuilds::SameRequest(e.state, *state)) place = &e;
+    if (!place && entries.size() < kKeptArrayBuildsPerView) place = &entries.emplace_back();
+    if (!place) {
+        place = &entries.front();
+        for (KeptArrayBuilds::Entry& e : entries)
+            if (e.lastUse < place->lastUse) place = &e;
+    }
+    delete place->arrays;
+    place->arrays = copy;
+    place->state = std::move(*state);
+    place->lastUse = ++keptBuilds->clock;
+}

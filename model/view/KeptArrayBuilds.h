@@ -1,0 +1,66 @@
+#pragma once
+// Redrawing an unchanged chart without rebuilding its arrays. A data view keeps a copy of
+// its last few plain builds (DefinedArrayReuse.cpp) together with everything the build
+// read, and hands a new copy of one to a drawer that asks for the same build while none of
+// it has changed; anything else gets a fresh build. A request is kept from the second time
+// it is made, so that builds made once cost no copy. A reused copy must be exactly what a
+// build would give (a stale chart is a wrong result), so what a build reads is checked,
+// not assumed:
+//   - the request: the variables, the mode, the label-text variable;
+//   - the view's settings: filter switch and name, the zoom switch, the kind, the names of
+//     the requested variables in the merged list, the counted members;
+//   - each counted worksheet's row list and variable list and each requested column, by
+//     their change stamps (foundation/collections/ChangeStamps.h), which every change to
+//     them advances, and each column's description, kind and unit;
+//   - every row's state bits, summed where the rows are walked anyway
+//     (RowStateTermOfArrayBuilds), after the viewer's filter ran and the marks every build
+//     leaves were made, as a build would do first.
+// Builds that transform values, take the caller's row flags, drop rows by a label
+// variable, read member databases, convert units, read numbers from texts or format label
+// texts from numbers are never kept.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class BXDataSheet;
+class BXSheetVariableObject;
+class DefinedDataArrays;
+class KeptArrayBuilds;
+class SearchableBxNamedObjectList;
+class VariableDescription;
+
+struct KeptArrayBuildColumn {
+    const BXSheetVariableObject* column = nullptr;   // null: the worksheet lacks the variable
+    uint64_t stamp = 0;
+    const VariableDescription* description = nullptr;
+    int subType = 0;
+    bool operator==(const KeptArrayBuildColumn&) const = default;
+};
+
+struct KeptArrayBuildMember {
+    const BXDataSheet* sheet = nullptr;
+    const SearchableBxNamedObjectList* rows = nullptr;
+    uint64_t rowsStamp = 0;
+    const SearchableBxNamedObjectList* variables = nullptr;
+    uint64_t variablesStamp = 0;
+    std::vector<KeptArrayBuildColumn> columns;
+    bool operator==(const KeptArrayBuildMember&) const = default;
+};
+
+struct KeptArrayBuildState {
+    std::vector<int32_t> variables;
+    int mode = 0;
+    long labelTextVariable = -1;
+    int filterOn = 0;
+    std::string filterName;
+    int ignoreZoom = 0;
+    int kind = 0;
+    std::vector<std::string> names;   // of the variables read, the label-text one last
+    std::vector<KeptArrayBuildMember> members;
+    uint64_t rowState = 0;
+    bool operator==(const KeptArrayBuildState&) const = default;
+};
+
+void DeleteKeptArrayBuilds(KeptArrayBuilds* kept);
+// How many builds the process has handed out again as copies: what a test of reuse reads.
+uint64_t TheNumberOfReusedArrayBuilds();
