@@ -10,7 +10,6 @@
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
-#include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
@@ -19,7 +18,6 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -63,16 +61,6 @@ void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
 // ---- BeforeChangingTextToDateDialog
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
-
-// ---- Set_Line_FIll_MarkerForSelectedVar_Dialog
-Set_Line_FIll_MarkerForSelectedVar_Dialog::Set_Line_FIll_MarkerForSelectedVar_Dialog(BaseWindow*, char*, int) { Reached("Set_Line_FIll_MarkerForSelectedVar_Dialog"); }
-Set_Line_FIll_MarkerForSelectedVar_Dialog::~Set_Line_FIll_MarkerForSelectedVar_Dialog() = default;
-void Set_Line_FIll_MarkerForSelectedVar_Dialog::FillInResult(char* flags, char* defined, VariableGraphicsProperties* look)
-{
-    if (flags) std::memset(flags, 0, 10);
-    if (defined) *defined = 0;
-    if (look) *look = VariableGraphicsProperties{};
-}
 
 // ---- Assign_Formula_To_Selected_Columns
 Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindow*, BXVirtualDataBase*, char*) { Reached("Assign_Formula_To_Selected_Columns"); }

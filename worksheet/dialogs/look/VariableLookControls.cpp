@@ -1,0 +1,259 @@
+#include "worksheet/dialogs/look/VariableLookControls.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/common/LineTypePopUp.h"
+#include "dialogs/common/PopupCodings.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/log/ErrorLog.h"
+#include "graphics/patterns/PatternMod.h"
+
+namespace {
+constexpr int kStartMarker = 18;
+
+int DialogDrawsWithQuartz()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->ShouldWeUseQuartzForGraphics() : 1;
+}
+} // namespace
+
+VariableLookDialog::VariableLookDialog(short dialogID, BaseWindow* parent, const char* title, int sheet,
+                                       const VariableLookItems& items)
+    : DialogFrame(dialogID, parent, title, sheet), lookItems(items)
+{
+    markerNumber = kStartMarker;
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    if (lookItems.thickness) AttachPopUpMenu(lookItems.thickness, kLookThicknessMenuID, 2);
+    if (lookItems.markerSize) AttachPopUpMenu(lookItems.markerSize, kLookMarkerSizeMenuID, 11);
+}
+
+VariableLookDialog::~VariableLookDialog() = default;
+
+// ---- values ---------------------------------------------------------------------------------------
+
+void VariableLookDialog::ReadTheLook(VariableGraphicsProperties* look)
+{
+    if (!look) return;
+    if (dialogRecord && lookItems.thickness)
+        look->lineThickness = ThicknessFromPopupItem(UDialogUtils::GetItemValue(dialogRecord, lookItems.thickness));
+    if (dialogRecord && lookItems.markerSize)
+        look->symbolSize = MarkerSizeStepFromPopupItem(UDialogUtils::GetItemValue(dialogRecord, lookItems.markerSize));
+    look->lineType = lineType;
+    look->fillPatternNumber = fillPattern;
+    look->symbolNumber = markerNumber;
+    look->lineColour = lineColour;
+    look->fillColour = fillColour;
+    look->symbolColour = markerColour;
+}
+
+void VariableLookDialog::ShowTheLook(const VariableGraphicsProperties& look)
+{
+    lineType = look.lineType;
+    fillPattern = look.fillPatternNumber;
+    usePattern = look.usePattern;
+    markerNumber = look.symbolNumber;
+    lineColour = look.lineColour;
+    fillColour = look.fillColour;
+    markerColour = look.symbolColour;
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    if (lookItems.thickness) {
+        const int item = ThicknessPopupItem(look.lineThickness);
+        if (item) UDialogUtils::SetItemValue(dialogRecord, lookItems.thickness, static_cast<int16_t>(item));
+    }
+    if (lookItems.markerSize) {
+        const int item = MarkerSizeStepPopupItem(look.symbolSize);
+        if (item) UDialogUtils::SetItemValue(dialogRecord, lookItems.markerSize, static_cast<int16_t>(item));
+    }
+    ShowTheLineType();
+    ShowTheColour(lookItems.lineColour, &lineColour);
+    ShowTheColour(lookItems.fillColour, &fillColour);
+    ShowTheColour(lookItems.markerColour, &markerColour);
+    ShowThePattern();
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        // The marker drawer must not draw into a context or port left from a chart.
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    ShowTheMarker();
+}
+
+// ---- the buttons' pictures ----------------------------------------------------------------------------
+
+void VariableLookDialog::ShowTheLineType()
+{
+    ControlRef c = lookItems.lineType ? UDialogUtils::GetItemControlHandle(dialogRecord, lookItems.lineType) : nullptr;
+    if (!c) return;
+    if (UDialogUtils::ChangePictBevelButtonLineTypePict(c, lineType, 1) != noErr) SendCharMessage("Change pict bevel err 2");
+}
+
+void VariableLookDialog::ShowTheColour(short item, RGBColor* colour)
+{
+    ControlRef c = item ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!c) return;
+    if (UDialogUtils::ChangePictBevelButtonColorPict(c, colour, 1) != noErr) SendCharMessage("Change pict bevel err 2");
+}
+
+void VariableLookDialog::ShowThePattern()
+{
+    ControlRef c = lookItems.pattern ? UDialogUtils::GetItemControlHandle(dialogRecord, lookItems.pattern) : nullptr;
+    if (!c) return;
+    const int shown = static_cast<int>(WindowPatternNumForQuartz(DialogDrawsWithQuartz(), fillPattern));
+    if (UDialogUtils::ChangePictBevelButtonPatternPict(c, shown, 1, &fillColour) != noErr)
+        SendCharMessage("Change pict bevel err");
+}
+
+void VariableLookDialog::ShowTheMarker()
+{
+    ControlRef c = lookItems.marker ? UDialogUtils::GetItemControlHandle(dialogRecord, lookItems.marker) : nullptr;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!c || !app) return;
+    if (UDialogUtils::ChangePictBevelButtonSymbolPict(c, app->GetSymbol(markerNumber), 1) != noErr)
+        SendCharMessage("Change sym bevel err 2");
+}
+
+// ---- clicks ---------------------------------------------------------------------------------------------
+
+bool VariableLookDialog::InstallTheLookActions(short slider)
+{
+    if (!dialogRecord) return false;
+    struct Entry {
+        short item;
+        const char* missing;
+        ControlActionUPP action;
+    };
+    const Entry entries[] = {
+        {slider, "Scrollbar err", AlphaScrollBarActionCallback},
+        {lookItems.lineColour, "Basedialog err AsColorSelPal 0", LookButtonAction},
+        {lookItems.fillColour, "Basedialog err AsColorSelPal 1", LookButtonAction},
+        {lookItems.markerColour, "Basedialog err AsColorSelPal 1", LookButtonAction},
+        {lookItems.marker, "Basedialog err AsColorSelPal 2", LookButtonAction},
+        {lookItems.lineType, "Basedialog err AsColorSelPal 3", LookButtonAction},
+        {lookItems.pattern, "Basedialog err AsColorSelPal 4", LookButtonAction},
+    };
+    for (const Entry& e : entries) {
+        if (!e.item) continue;
+        ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, e.item);
+        if (!c) {
+            SendCharMessage(e.missing);
+            RemoveTheLookActions(slider);
+            return false;
+        }
+        SetControlReference(c, reinterpret_cast<SRefCon>(this));
+        SetControlAction(c, e.action);
+    }
+    return true;
+}
+
+void VariableLookDialog::RemoveTheLookActions(short slider)
+{
+    if (!dialogRecord) return;
+    for (short item : {slider, lookItems.lineColour, lookItems.fillColour, lookItems.markerColour, lookItems.marker,
+                       lookItems.lineType, lookItems.pattern})
+        if (item)
+            if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item)) SetControlAction(c, nullptr);
+}
+
+void VariableLookDialog::TrackTheClickWithLookActions(EventRecord& event, short slider)
+{
+    if (!dialogRecord) return;
+    CheckForMouseUpEvent(event);
+    PortScope portScope(windowPort);
+    lastClickPoint = event.where;
+    GlobalToLocal(&lastClickPoint);
+    if (!InstallTheLookActions(slider)) return;
+    lookActionCounter = 0;
+    lookInClick = 1;
+    PassTheEventToTheDialogManager(event);
+    lookInClick = 0;
+    if (!dialogRecord) return;
+    RemoveTheLookActions(slider);
+    lookActionCounter = 0;
+}
+
+void VariableLookDialog::LookButtonAction(ControlRef control, short)
+{
+    auto* dialog = control ? reinterpret_cast<VariableLookDialog*>(GetControlReference(control)) : nullptr;
+    if (!dialog || !dialog->dialogRecord) return;
+    // Only the call that starts a press opens anything.
+    if (++dialog->lookActionCounter != 1) return;
+    dialog->OpenTheLookControl(control);
+}
+
+bool VariableLookDialog::HandleLookButtonHit(short item)
+{
+    if (!item || !dialogRecord) return false;
+    const short buttons[] = {lookItems.lineColour, lookItems.fillColour, lookItems.markerColour,
+                             lookItems.marker,     lookItems.lineType,   lookItems.pattern};
+    bool ours = false;
+    for (short b : buttons) ours = ours || b == item;
+    if (!ours) return false;
+    if (lookActionCounter == 0) {
+        lookActionCounter = 1;
+        OpenTheLookControl(UDialogUtils::GetItemControlHandle(dialogRecord, item));
+    }
+    if (!lookInClick) lookActionCounter = 0;
+    return true;
+}
+
+void VariableLookDialog::OpenTheLookControl(ControlRef control)
+{
+    if (!control || !dialogRecord) return;
+    auto is = [&](short item) { return item && UDialogUtils::GetItemControlHandle(dialogRecord, item) == control; };
+    ++lookPickerOpenings;
+    if (is(lookItems.lineColour)) {
+        HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(control, &lineColour);
+    } else if (is(lookItems.fillColour)) {
+        HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(control, &fillColour);
+        PortScope portScope(windowPort);
+        ShowThePattern();
+    } else if (is(lookItems.markerColour)) {
+        HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(control, &markerColour);
+    } else if (is(lookItems.marker)) {
+        HandleDialogItemBevelButtonAsMarkerSelPallette(control);
+    } else if (is(lookItems.lineType)) {
+        RunTheLineTypeMenu(control);
+    } else if (is(lookItems.pattern)) {
+        RunThePatternPicker(control);
+    } else {
+        --lookPickerOpenings;
+    }
+}
+
+void VariableLookDialog::RunTheLineTypeMenu(ControlRef control)
+{
+    const int chosen = ChooseLineTypeFromMenu(control, windowPort, lineType);
+    if (chosen >= 1 && chosen <= kLineTypeMenuEntries) lineType = chosen;
+    PortScope portScope(windowPort);
+    ControlRef button = lookItems.lineType ? UDialogUtils::GetItemControlHandle(dialogRecord, lookItems.lineType) : nullptr;
+    if (!button) {
+        SendCharMessage("LineObje d ctDialog err Ltyp 2");
+        return;
+    }
+    if (UDialogUtils::ChangePictBevelButtonLineTypePict(button, lineType, 1) != noErr)
+        SendCharMessage("Change pict b sds evel err 2");
+}
+
+void VariableLookDialog::RunThePatternPicker(ControlRef control)
+{
+    usePattern = 1;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // The base's picker works on this window's pattern and colour: hand it the dialog's.
+    patternNumber = fillPattern;
+    windowColour = fillColour;
+    if (app) app->BlockCollapseButtonOnAllUncollapsedMainWindows(1);
+    HandleDialogItemBevelButtonAsPatternSelPallette(control, DialogDrawsWithQuartz());
+    if (app) app->BlockCollapseButtonOnAllUncollapsedMainWindows(0);
+    fillPattern = patternNumber;
+    fillColour = windowColour;
+    PortScope portScope(windowPort);
+    ShowThePattern();
+    ShowTheColour(lookItems.fillColour, &fillColour);
+}
+
+void VariableLookDialog::AlphaScrollBarAction(ControlRef control, short)
+{
+    if (!control) return;
+    SetWindowAlpha(1.0f - static_cast<float>(GetControlValue(control)) / 100.0f);
+}
