@@ -47,15 +47,6 @@ void WorksheetStubReached(const char* name) { Reached(name); }
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }
 
-// ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,
-// mapping, export, printing, copying and pasting, dialog results
-void BXTableWindow::DoWorkSheetInsertColumn() { Reached("DoWorkSheetInsertColumn"); }
-void BXTableWindow::DoWorkSheetAppendColumn() { Reached("DoWorkSheetAppendColumn"); }
-void BXTableWindow::DoWorkSheetInsertRow() { Reached("DoWorkSheetInsertRow"); }
-void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
-
-// ---- operations the dialogs' results hand their values to
-
 // ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
 // its failure and deletes the dialog
 // ---- BeforeChangingTextToDateDialog

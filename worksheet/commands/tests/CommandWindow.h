@@ -75,6 +75,7 @@ public:
     using BXTableWindow::pivotAndSummarizeDialog;
     using BXTableWindow::multipleVariableFormatDialog;
     using BXTableWindow::lineFillMarkerDialog;
+    using BXTableWindow::formulaEditorDialog;
 };
 
 class CommandTest : public tablewindowtest::TableWindowTest {
