@@ -12,7 +12,6 @@
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
-#include "worksheet/dialogs/VariablePropertyDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -113,13 +112,6 @@ char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
-
-// ---- VariablePropertyDialog
-VariablePropertyDialog::VariablePropertyDialog(BaseWindow*, char*) { Reached("VariablePropertyDialog"); }
-VariablePropertyDialog::~VariablePropertyDialog() = default;
-void VariablePropertyDialog::SetDialogInLongLatMode() {}
-void VariablePropertyDialog::SetDialogInOrientationMode() {}
-void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
 
 // ---- TimeVariablePropertyDialog
 TimeVariablePropertyDialog::TimeVariablePropertyDialog(BaseWindow*, char*) { Reached("TimeVariablePropertyDialog"); }

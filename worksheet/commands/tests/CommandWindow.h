@@ -76,6 +76,9 @@ public:
     using BXTableWindow::multipleVariableFormatDialog;
     using BXTableWindow::lineFillMarkerDialog;
     using BXTableWindow::formulaEditorDialog;
+    using BXTableWindow::OpenThePropertyDialogOfVariable;
+    using BXTableWindow::timeVariablePropertyDialog;
+    using BXTableWindow::dateVariablePropertyDialog;
 };
 
 class CommandTest : public tablewindowtest::TableWindowTest {

@@ -206,6 +206,7 @@ void VariableLookDialog::OpenTheLookControl(ControlRef control)
         HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(control, &lineColour);
     } else if (is(lookItems.fillColour)) {
         HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(control, &fillColour);
+        if (fillColourChoosesPlainFill) usePattern = 0;
         PortScope portScope(windowPort);
         ShowThePattern();
     } else if (is(lookItems.markerColour)) {

@@ -82,6 +82,9 @@ protected:
     RGBColor markerColour = {0, 0, 0};
     int32_t fillPattern = 0;
     int usePattern = 0;
+    // A sheet whose fill colour and pattern buttons are a pair: choosing a colour means a
+    // plain fill (use pattern 0), as choosing a pattern means a patterned one.
+    bool fillColourChoosesPlainFill = false;
     int lookActionCounter = 0;
     int lookInClick = 0;
     int lookPickerOpenings = 0;
