@@ -38,7 +38,6 @@ public:
     void HandleClick(EventRecord& event) override;
     void HandleKeyDown(EventRecord& event) override;
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
-    void PostYAnimationActions() override;
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
     int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef,
@@ -53,7 +52,6 @@ public:
     int GetDecimals() const { return decimals; }
     int GetFormatPosition() const { return formatPosition; }
     int GetNumberOfBars() const;
-    bool IsLookPaneOpen() const { return lookPaneOpen; }
     bool IsHistogramReady() const { return histogramReady; }
     const std::string& GetTypeName() const { return typeName; }
     double GetMeanDirection() const { return meanDirectionValid ? meanDirection : UNDEFINED_VALUE; }
@@ -73,7 +71,6 @@ protected:
     void RedrawTheStatistics();
     void RedrawTheHistogram();
     void EnableTheLookItems();
-    void ToggleTheLookPane();
     void MoveForTheConvention(short convention);
     // The decimals or bars field that has the keyboard focus (27 or 38), else 0.
     short FocusedNumberField();
@@ -95,8 +92,4 @@ protected:
     bool longLatMode = false;
     double meanDirection = 0;
     bool meanDirectionValid = false;
-    bool lookPaneOpen = false;
-    int windowHeight = 0;   // without the look pane
-    int okTop = 0;
-    Point paneOffset = {0, 0};   // how far the pane moved in when it opened
 };

@@ -7,9 +7,11 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/patterns/PatternMod.h"
+#include "platform/core/CFString.h"
 
 namespace {
 constexpr int kStartMarker = 18;
+constexpr int kLookPaneGap = 18, kLookPaneStep = 12;
 
 int DialogDrawsWithQuartz()
 {
@@ -257,4 +259,77 @@ void VariableLookDialog::AlphaScrollBarAction(ControlRef control, short)
 {
     if (!control) return;
     SetWindowAlpha(1.0f - static_cast<float>(GetControlValue(control)) / 100.0f);
+}
+
+// ---- the look pane ----------------------------------------------------------------------------------
+
+void VariableLookDialog::SetUpTheLookPane(const LookPane& pane)
+{
+    lookPane = pane;
+    if (!dialogRecord) return;
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    windowHeight = bounds.bottom - bounds.top;
+    okTop = ItemBounds(1).top;
+}
+
+void VariableLookDialog::ToggleTheLookPane()
+{
+    if (!dialogRecord || !lookPane.button || IsWindowBeingAnimated()) return;
+    const long count = static_cast<long>(lookPane.items.size());
+    int target = windowHeight;
+    if (!lookPaneOpen) {
+        lookPaneOpen = true;
+        target = windowHeight + lookPane.height;
+    } else {
+        lookPaneOpen = false;
+        MovePaneControls(0, -paneOffset.h, -paneOffset.v, lookPane.items.data(), count, count);
+        paneOffset = {0, 0};
+    }
+    if (ControlRef button = UDialogUtils::GetItemControlHandle(dialogRecord, lookPane.button)) {
+        SetControlValue(button, lookPaneOpen ? 1 : 0);
+        CFStringRef arrow = PlatformCFStringCreateWithUTF8(lookPaneOpen ? "\u25BE" : "\u25B8");
+        SetControlTitleWithCFString(button, arrow);
+        if (arrow) CFRelease(arrow);
+    }
+    UDialogUtils::ShowDialogItem(dialogRecord, 1, false);
+    UDialogUtils::ShowDialogItem(dialogRecord, 2, false);
+    StartYResizeAnimation(target, kLookPaneStep);
+}
+
+void VariableLookDialog::PostYAnimationActions()
+{
+    if (!dialogRecord || !lookPane.button) return;
+    PortScope portScope(windowPort);
+    const long count = static_cast<long>(lookPane.items.size());
+    if (lookPaneOpen) {
+        const Rect button = ItemBounds(lookPane.button);
+        const Rect anchor = ItemBounds(lookPane.anchor);
+        paneOffset = {static_cast<int16_t>(button.bottom + kLookPaneGap - anchor.top),
+                      static_cast<int16_t>(button.right - anchor.left)};
+        MovePaneControls(0, paneOffset.h, paneOffset.v, lookPane.items.data(), count, count);
+    }
+    const int top = okTop + (lookPaneOpen ? lookPane.height : 0);
+    for (short item : {short(1), short(2)}) {
+        UDialogUtils::MoveControlRelative(dialogRecord, item, 0, static_cast<int16_t>(top - ItemBounds(item).top));
+        UDialogUtils::ShowDialogItem(dialogRecord, item, true);
+    }
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    InvalWindowRect(platformWindow, &bounds);
+}
+
+void VariableLookDialog::EnableTheOwnLookItems(const std::vector<short>& items)
+{
+    if (!dialogRecord || !lookPane.anchor) return;
+    const bool on = UDialogUtils::GetItemValue(dialogRecord, lookPane.anchor) != 0;
+    for (short item : items) EnableItem(item, on);
+}
+
+void VariableLookDialog::ResetTheTranslucencySlider(short slider)
+{
+    ControlRef c = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, slider) : nullptr;
+    if (!c) return;
+    if (GetControlValue(c) != 0) SetControlValue(c, 0);
+    SetWindowAlpha(1.0f);
 }

@@ -17,6 +17,8 @@
 #include "model/records/VariableGraphicsProperties.h"
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
+#include <vector>
+
 struct VariableLookItems {
     short thickness = 0;     // pop-up
     short lineType = 0;      // bevel button: the line-type menu
@@ -53,6 +55,20 @@ public:
     // Only the sheet's own opacity follows the slider, and it stays as dragged.
     void AlphaScrollBarAction(ControlRef control, short part) override;
 
+    // ---- the look pane of the property sheets: its items rest outside the window while
+    // it is closed; the disclosure button animates the window's height by the pane's in
+    // 12-pixel steps with OK and Cancel hidden, and the animation's end brings the pane in
+    // (its anchor's left edge at the button's right edge, its top 18 pixels below the
+    // button) and OK and Cancel down.
+    struct LookPane {
+        short button = 0;                 // the disclosure button
+        short anchor = 0;                 // the pane's own-look check box
+        std::vector<unsigned char> items; // every item of the pane, the anchor among them
+        int height = 0;
+    };
+    bool IsLookPaneOpen() const { return lookPaneOpen; }
+    void PostYAnimationActions() override;
+
 protected:
     // Puts the look buttons' action procedures (and the slider's, when `slider` is given)
     // in place for one click; false, with the control's line in the error log, when one
@@ -69,6 +85,14 @@ protected:
     void OpenTheLookControl(ControlRef control);
     void RunTheLineTypeMenu(ControlRef control);
     void RunThePatternPicker(ControlRef control);
+
+    // Records the pane and the window's layout (its height, OK's top) as built.
+    void SetUpTheLookPane(const LookPane& pane);
+    void ToggleTheLookPane();
+    // The items that follow the own-look box: enabled exactly while it is on.
+    void EnableTheOwnLookItems(const std::vector<short>& items);
+    // Ends a click of a property sheet: the translucency slider back to 0, the sheet opaque.
+    void ResetTheTranslucencySlider(short slider);
 
     void ShowTheLineType();
     void ShowThePattern();
@@ -88,4 +112,9 @@ protected:
     int lookActionCounter = 0;
     int lookInClick = 0;
     int lookPickerOpenings = 0;
+    LookPane lookPane;
+    bool lookPaneOpen = false;
+    int windowHeight = 0;   // without the look pane
+    int okTop = 0;
+    Point paneOffset = {0, 0};   // how far the pane moved in when it opened
 };

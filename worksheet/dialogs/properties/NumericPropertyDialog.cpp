@@ -20,6 +20,7 @@
 #include "worksheet/dialogs/histogram/VariableHistogram.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <vector>
 
@@ -33,13 +34,12 @@ constexpr short kLookTriangle = 40, kLookTriangleLabel = 41;
 constexpr short kFillColourButton = 100, kPatternButton = 101;
 constexpr short kDipConvention = 104, kAzimuthConvention = 105, kTitlePane = 107, kOwnLookBox = 109;
 constexpr short kNumericSlider = 111;
-constexpr int kLookPaneHeight = 148, kTriangleToPane = 18, kConventionRoom = 28, kAnimationStep = 12;
+constexpr int kLookPaneHeight = 148, kConventionRoom = 28;
 constexpr int kStartBars = 10;
 
 constexpr VariableLookItems kNumericLookItems = {89, 90, 91, 100, 92, 93, 94, 101};
 // The look pane's items; 109 is its anchor.
-unsigned char kNumericLookPane[] = {89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 103, 109, 112, 113, 114, 115, 116};
-constexpr long kNumericLookPaneCount = sizeof kNumericLookPane;
+const unsigned char kNumericLookPane[] = {89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 103, 109, 112, 113, 114, 115, 116};
 // The look items that follow box 109.
 constexpr short kOwnLookControls[] = {89, 90, 91, 92, 93, 94, 100, 101};
 // Characters a number field takes.
@@ -96,10 +96,9 @@ VariablePropertyDialog::VariablePropertyDialog(BaseWindow* parent, char* name)
     AttachPopUpMenu(kFormatPopUp, 5062, 1);
     if (!SetUpEditTextArrowsCombination32(dialogRecord, kDecimalsField, kDecimalsArrows, 0, 12, decimals))
         SendCharMessage("Comb c 1 failed");
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
-    windowHeight = bounds.bottom - bounds.top;
-    okTop = ItemBounds(1).top;
+    SetUpTheLookPane({kLookTriangle, kOwnLookBox,
+                      std::vector<unsigned char>(kNumericLookPane, kNumericLookPane + sizeof kNumericLookPane),
+                      kLookPaneHeight});
     VariableGraphicsProperties start;
     start.symbolNumber = markerNumber;
     start.symbolSize = 0;
@@ -380,9 +379,7 @@ void VariablePropertyDialog::RedrawTheHistogram()
 
 void VariablePropertyDialog::EnableTheLookItems()
 {
-    if (!dialogRecord) return;
-    const bool on = UDialogUtils::GetItemValue(dialogRecord, kOwnLookBox) != 0;
-    for (short item : kOwnLookControls) EnableItem(item, on);
+    EnableTheOwnLookItems(std::vector<short>(std::begin(kOwnLookControls), std::end(kOwnLookControls)));
 }
 
 // ---- the number fields ------------------------------------------------------------------------
@@ -405,53 +402,6 @@ short VariablePropertyDialog::FocusedNumberField()
     if (focus == UDialogUtils::GetItemControlHandle(dialogRecord, kDecimalsField)) return kDecimalsField;
     if (focus == UDialogUtils::GetItemControlHandle(dialogRecord, kBarsField)) return kBarsField;
     return 0;
-}
-
-// ---- the look pane -------------------------------------------------------------------------------
-
-void VariablePropertyDialog::ToggleTheLookPane()
-{
-    if (IsWindowBeingAnimated()) return;
-    ControlRef triangle = UDialogUtils::GetItemControlHandle(dialogRecord, kLookTriangle);
-    int target = windowHeight;
-    if (!lookPaneOpen) {
-        lookPaneOpen = true;
-        target = windowHeight + kLookPaneHeight;
-    } else {
-        lookPaneOpen = false;
-        MovePaneControls(0, -paneOffset.h, -paneOffset.v, kNumericLookPane, kNumericLookPaneCount, kNumericLookPaneCount);
-        paneOffset = {0, 0};
-    }
-    if (triangle) {
-        SetControlValue(triangle, lookPaneOpen ? 1 : 0);
-        CFStringRef arrow = PlatformCFStringCreateWithUTF8(lookPaneOpen ? "▾" : "▸");
-        SetControlTitleWithCFString(triangle, arrow);
-        if (arrow) CFRelease(arrow);
-    }
-    UDialogUtils::ShowDialogItem(dialogRecord, 1, false);
-    UDialogUtils::ShowDialogItem(dialogRecord, 2, false);
-    StartYResizeAnimation(target, kAnimationStep);
-}
-
-void VariablePropertyDialog::PostYAnimationActions()
-{
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    if (lookPaneOpen) {
-        const Rect triangle = ItemBounds(kLookTriangle);
-        const Rect anchor = ItemBounds(kOwnLookBox);
-        paneOffset = {static_cast<int16_t>(triangle.bottom + kTriangleToPane - anchor.top),
-                      static_cast<int16_t>(triangle.right - anchor.left)};
-        MovePaneControls(0, paneOffset.h, paneOffset.v, kNumericLookPane, kNumericLookPaneCount, kNumericLookPaneCount);
-    }
-    const int top = okTop + (lookPaneOpen ? kLookPaneHeight : 0);
-    for (short item : {short(1), short(2)}) {
-        UDialogUtils::MoveControlRelative(dialogRecord, item, 0, static_cast<int16_t>(top - ItemBounds(item).top));
-        UDialogUtils::ShowDialogItem(dialogRecord, item, true);
-    }
-    Rect bounds;
-    GetPortBounds(windowPort, &bounds);
-    InvalWindowRect(platformWindow, &bounds);
 }
 
 // ---- hits, clicks, keys -----------------------------------------------------------------------------
@@ -540,10 +490,7 @@ void VariablePropertyDialog::HandleClick(EventRecord& event)
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
     if (ControlRef bars = UDialogUtils::GetItemControlHandle(dialogRecord, kBarsSlider)) SetControlAction(bars, nullptr);
-    if (ControlRef slider = UDialogUtils::GetItemControlHandle(dialogRecord, kNumericSlider)) {
-        if (GetControlValue(slider) != 0) SetControlValue(slider, 0);
-        SetWindowAlpha(1.0f);
-    }
+    ResetTheTranslucencySlider(kNumericSlider);
     EnableTheLookItems();
 }
 
