@@ -5,13 +5,11 @@
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
 #include "worksheet/dialogs/ChangeValuesToValueDialog.h"
-#include "worksheet/dialogs/DateVariablePropertyDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
-#include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -112,16 +110,6 @@ char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
-
-// ---- TimeVariablePropertyDialog
-TimeVariablePropertyDialog::TimeVariablePropertyDialog(BaseWindow*, char*) { Reached("TimeVariablePropertyDialog"); }
-TimeVariablePropertyDialog::~TimeVariablePropertyDialog() = default;
-void TimeVariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
-
-// ---- DateVariablePropertyDialog
-DateVariablePropertyDialog::DateVariablePropertyDialog(BaseWindow*, char*) { Reached("DateVariablePropertyDialog"); }
-DateVariablePropertyDialog::~DateVariablePropertyDialog() = default;
-void DateVariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
 
 // ---- TextVariablePropertyDialog
 TextVariablePropertyDialog::TextVariablePropertyDialog(BaseWindow*, char*) { Reached("TextVariablePropertyDialog"); }

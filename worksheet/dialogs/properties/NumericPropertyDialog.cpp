@@ -186,6 +186,7 @@ void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase* v
         definedCount = 0;
         missingCount = view->GetTheNumberOfObjects();
         EnableTheLookItems();
+        RedrawTheStatistics();
         return;
     }
     double* column = values->GetDefinedDFPArrays()[0];
@@ -246,6 +247,8 @@ void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase* v
         }
     }
     EnableTheLookItems();
+    RedrawTheStatistics();
+    RedrawTheHistogram();
 }
 
 // The convention box takes the disclosure button's place; the button, its label, OK and
