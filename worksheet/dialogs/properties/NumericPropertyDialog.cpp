@@ -331,12 +331,6 @@ void VariablePropertyDialog::DrawOnePane(ControlRef pane)
         DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushRight, nullptr);
         CFRelease(s);
     }
-    if (item == kTypePane) {
-        // Each drawing of the fields also puts the decimals into their field.
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%d", decimals);
-        UDialogUtils::SetItemTextWithCString(dialogRecord, kDecimalsField, digits);
-    }
 }
 
 void VariablePropertyDialog::DrawTheHistogram(ControlRef pane)
@@ -554,7 +548,10 @@ OSStatus VariablePropertyDialog::NewHandleKeyDownForNavigationKeysAndCREnter(Con
     if (!dialogRecord || !key || IsWindowBeingAnimated())
         return DialogFrame::NewHandleKeyDownForNavigationKeysAndCREnter(control, callRef, event, keyCode);
     PortScope portScope(windowPort);
-    const short field = FocusedNumberField();
+    // The field the key came to is the one that counts.
+    short field = 0;
+    if (control == UDialogUtils::GetItemControlHandle(dialogRecord, kDecimalsField)) field = kDecimalsField;
+    else if (control == UDialogUtils::GetItemControlHandle(dialogRecord, kBarsField)) field = kBarsField;
     if ((key == 30 || key == 31) && !field)
         return DialogFrame::NewHandleKeyDownForNavigationKeysAndCREnter(control, callRef, event, keyCode);
     EventRecord record{};
@@ -564,6 +561,10 @@ OSStatus VariablePropertyDialog::NewHandleKeyDownForNavigationKeysAndCREnter(Con
         const short stepped = field == kDecimalsField ? kDecimalsArrows : kBarsSlider;
         if (key == 30) UDialogUtils::IncreaseSliderEditControlGroup(dialogRecord, field, stepped);
         else UDialogUtils::DecreaseSliderEditControlGroup(dialogRecord, field, stepped);
+        HandleItemHit(field);
+        return noErr;
+    }
+    if (key == 13 && field) {
         HandleItemHit(field);
         return noErr;
     }
@@ -604,6 +605,9 @@ void VariablePropertyDialog::HandleMouseWheelAxisY(int, int, int, int, int delta
 void VariablePropertyDialog::CopyResultsIntoTheVariableDescription()
 {
     if (!description || !dialogRecord) return;
+    // The decimals as the field shows them, even when no Return applied what was typed.
+    UDialogUtils::SynchonizeSliderWithEditField(dialogRecord, kDecimalsField, kDecimalsArrows);
+    TakeTheDecimalsFromTheArrows();
     description->SetNumericFormat(formatPosition == 1 ? 0 : 1, static_cast<uint32_t>(decimals));
     description->SetRangeControlState(rangeControl ? 1 : 0);
     description->SetRangeControlValues(strtoreal(ItemText(kLowerLimit).c_str()), strtoreal(ItemText(kUpperLimit).c_str()));

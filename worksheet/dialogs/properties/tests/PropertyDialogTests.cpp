@@ -129,6 +129,8 @@ TEST_F(PropertySheetTest, ANumberColumnShowsItsStatisticsAndOkWritesFormatRangeA
     EXPECT_GT(bars, 100) << "the histogram's bars in their pane";
     SaveWindowsAsSeenToPNG({d->GetWindowPtr()}, ReviewPicturePath("number-property-sheet.png").c_str());
 
+    // Typed without Return: OK takes the decimals the field shows.
+    UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 27, "4");
     d->HandleItemHit(1);
     EXPECT_TRUE(command->Changed());
     EXPECT_EQ(user.messages, std::vector<int>{2});
@@ -136,7 +138,7 @@ TEST_F(PropertySheetTest, ANumberColumnShowsItsStatisticsAndOkWritesFormatRangeA
     EXPECT_EQ(command->variablePropertyDialogs[0], nullptr);
     VariableDescription* v = Description(0);
     EXPECT_EQ(v->GetNumericFormat(), 0);
-    EXPECT_EQ(v->GetNumericFormatDecimalPlaces(), 3u);
+    EXPECT_EQ(v->GetNumericFormatDecimalPlaces(), 4u);
     EXPECT_EQ(v->GetRangeControlState(), 1);
     double low = 0, high = 0;
     v->GetRangeControlValues(&low, &high);
