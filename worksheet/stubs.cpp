@@ -9,7 +9,6 @@
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
-#include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -110,11 +109,6 @@ char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
-
-// ---- TextVariablePropertyDialog
-TextVariablePropertyDialog::TextVariablePropertyDialog(BaseWindow*, char*) { Reached("TextVariablePropertyDialog"); }
-TextVariablePropertyDialog::~TextVariablePropertyDialog() = default;
-void TextVariablePropertyDialog::PopulateTextVariablePropertyDialog(BXVirtualDataBase*, long) {}
 
 // ---- MultipleVariableFormatDialog
 MultipleVariableFormatDialog::MultipleVariableFormatDialog(BaseWindow*, char*) { Reached("MultipleVariableFormatDialog"); }

@@ -516,7 +516,14 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         if (item == 1) ApplyTheNewOrder(d);
         return okOrCancel(false);
     }
-    if (textVariablePropertyDialog) return okOrCancel(false);
+    if (textVariablePropertyDialog) {
+        // The sheet wrote the look itself: the worksheet keeps it and its charts follow.
+        if (item == 1) {
+            mark();
+            notify(kDataValuesOrPropertiesChanged);
+        }
+        return okOrCancel(false);
+    }
     if (viewerFilterWindow) {
         if (item == 1) close();
         return;

@@ -1,4 +1,5 @@
 #include "worksheet/dialogs/histogram/VariableHistogram.h"
+#include "worksheet/dialogs/histogram/PaneContext.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -18,76 +19,52 @@
 #include <memory>
 #include <new>
 
-namespace {
-
-// The window port's Quartz context for the histogram: clipped to the port's clip region,
-// its origin in step with the port, flipped so that y grows downwards as the port's own
-// coordinates do, and clipped to the rectangle. Ended by its destructor.
-class HistogramContext {
-public:
-    HistogramContext(CGrafPtr port, const longRect& rect) : port_(port)
-    {
-        if (!port_ || QDBeginCGContext(port_, &context_) != noErr || !context_) {
-            context_ = nullptr;
-            return;
-        }
-        Rect bounds{};
-        GetPortBounds(port_, &bounds);
-        portBounds_ = longRect{bounds.top, bounds.bottom, bounds.left, bounds.right};
-        RgnHandle clip = NewRgn();
-        SyncCGContextOriginWithPort(context_, port_);
-        if (clip) {
-            GetPortClipRegion(port_, clip);
-            ClipCGContextToRegion(context_, &bounds, clip);
-            DisposeRgn(clip);
-        }
-        CGContextTranslateCTM(context_, 0, bounds.bottom - bounds.top);
-        CGContextScaleCTM(context_, 1, -1);
-        CGContextClipToRect(context_, CGRectMake(static_cast<CGFloat>(rect.left), static_cast<CGFloat>(rect.top),
-                                                 static_cast<CGFloat>(rect.right - rect.left),
-                                                 static_cast<CGFloat>(rect.bottom - rect.top)));
+PaneDrawingContext::PaneDrawingContext(CGrafPtr port, const longRect& rect) : port_(port)
+{
+    if (!port_ || QDBeginCGContext(port_, &context_) != noErr || !context_) {
+        context_ = nullptr;
+        return;
     }
-    ~HistogramContext()
-    {
-        if (context_) QDEndCGContext(port_, &context_);
+    Rect bounds{};
+    GetPortBounds(port_, &bounds);
+    portBounds_ = longRect{bounds.top, bounds.bottom, bounds.left, bounds.right};
+    RgnHandle clip = NewRgn();
+    SyncCGContextOriginWithPort(context_, port_);
+    if (clip) {
+        GetPortClipRegion(port_, clip);
+        ClipCGContextToRegion(context_, &bounds, clip);
+        DisposeRgn(clip);
     }
-    HistogramContext(const HistogramContext&) = delete;
-    HistogramContext& operator=(const HistogramContext&) = delete;
+    CGContextTranslateCTM(context_, 0, bounds.bottom - bounds.top);
+    CGContextScaleCTM(context_, 1, -1);
+    CGContextClipToRect(context_, CGRectMake(static_cast<CGFloat>(rect.left), static_cast<CGFloat>(rect.top),
+                                             static_cast<CGFloat>(rect.right - rect.left),
+                                             static_cast<CGFloat>(rect.bottom - rect.top)));
+}
 
-    CGContextRef Get() const { return context_; }
-    longRect* PortBounds() { return &portBounds_; }
-
-private:
-    CGrafPtr port_ = nullptr;
-    CGContextRef context_ = nullptr;
-    longRect portBounds_{};
-};
-
-// The marker drawer forgets the histogram's context and port whichever way the routine ends.
-class MarkerDrawerHandOver {
-public:
-    MarkerDrawerHandOver(CGContextRef context, GraphicsPort* port)
-    {
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
-        if (!app) return;
-        app->ProvideThePortForUnicodeSymbolDrawings(port);
-        if (context) {
-            app->ProvideTheCGRefForSymbolDrawingDrawing(context, 1);
-            app->ProvideTheOpaquenessForSymbols(1.0f, 0.75f, 1);
-        }
-    }
-    ~MarkerDrawerHandOver()
-    {
+PaneDrawingContext::~PaneDrawingContext()
+{
+    // The marker drawer forgets the context and the port whichever way the drawing ends.
+    if (handedToMarkers_)
         if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
             app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
             app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
         }
-    }
-    MarkerDrawerHandOver(const MarkerDrawerHandOver&) = delete;
-    MarkerDrawerHandOver& operator=(const MarkerDrawerHandOver&) = delete;
-};
+    if (context_) QDEndCGContext(port_, &context_);
+}
 
-} // namespace
+void PaneDrawingContext::AttachTo(GraphicsPort* graphicsPort)
+{
+    if (context_ && graphicsPort) graphicsPort->ProvideCGContextForScreenDrawingOnlyForReference(context_, &portBounds_);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return;
+    handedToMarkers_ = true;
+    app->ProvideThePortForUnicodeSymbolDrawings(graphicsPort);
+    if (context_) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(context_, 1);
+        app->ProvideTheOpaquenessForSymbols(1.0f, 0.75f, 1);
+    }
+}
 
 void DrawUnivariateHistogramVerticalQuartz(double* values, long count, long bars, RGBColor* fill, PatternMod* pattern,
                                            RGBColor* frame, RGBColor* curve, longRect* rect, WindowRef window,
@@ -140,9 +117,8 @@ void DrawUnivariateHistogramVerticalQuartz(double* values, long count, long bars
 
     // 3. The port over the rectangle, drawing into the window's flipped context.
     GraphicsPort port(*rect);
-    HistogramContext context(windowPort, *rect);
-    if (context.Get()) port.ProvideCGContextForScreenDrawingOnlyForReference(context.Get(), context.PortBounds());
-    MarkerDrawerHandOver markers(context.Get(), &port);
+    PaneDrawingContext context(windowPort, *rect);
+    context.AttachTo(&port);
     port.BeginDrawing(window, 0);
     // The left margin leaves room for the value labels.
     port.World(cmin - (cmax - cmin) / 2.5, vmin - (vmax - vmin) / 10, cmax + (cmax - cmin) / 12, vmax + (vmax - vmin) / 10);
