@@ -7,7 +7,6 @@
 #include "worksheet/dialogs/ChangeValuesToValueDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
-#include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -109,17 +108,6 @@ char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
-
-// ---- MultipleVariableFormatDialog
-MultipleVariableFormatDialog::MultipleVariableFormatDialog(BaseWindow*, char*) { Reached("MultipleVariableFormatDialog"); }
-MultipleVariableFormatDialog::~MultipleVariableFormatDialog() = default;
-void MultipleVariableFormatDialog::PopulateMultiVariablePropertyDialog(unsigned char, int, int) {}
-void MultipleVariableFormatDialog::GetMultivarProperties(unsigned char* format, int* decimals, int* convertText)
-{
-    if (format) *format = 0;
-    if (decimals) *decimals = 0;
-    if (convertText) *convertText = 0;
-}
 
 // ---- SetVarFormatForDateVariablesDialog
 SetVarFormatForDateVariablesDialog::SetVarFormatForDateVariablesDialog(BaseWindow*, char*) { Reached("SetVarFormatForDateVariablesDialog"); }

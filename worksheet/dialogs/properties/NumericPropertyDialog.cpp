@@ -15,9 +15,11 @@
 #include "model/worksheet/VariableDescription.h"
 #include "numerics/stats/DirectionalStatistics.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/draw/Fonts.h"
 #include "platform/events/Events.h"
 #include "worksheet/dialogs/histogram/VariableHistogram.h"
+#include "worksheet/dialogs/properties/NumberFieldKeys.h"
 
 #include <algorithm>
 #include <iterator>
@@ -42,23 +44,6 @@ constexpr VariableLookItems kNumericLookItems = {89, 90, 91, 100, 92, 93, 94, 10
 const unsigned char kNumericLookPane[] = {89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 103, 109, 112, 113, 114, 115, 116};
 // The look items that follow box 109.
 constexpr short kOwnLookControls[] = {89, 90, 91, 92, 93, 94, 100, 101};
-// Characters a number field takes.
-constexpr const char* kNumberFieldCharacters = "-0123456789";
-
-// The UTF-16 text of a text-input event (at most 1,024 units); empty without one.
-std::u16string TypedTextOfEvent(EventRef event)
-{
-    size_t size = 0;
-    if (!event ||
-        GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, 0, &size, nullptr) != noErr)
-        return {};
-    size = std::min<size_t>(size, 2048) & ~size_t{1};
-    std::u16string text(size / 2, u'\0');
-    if (size == 0 ||
-        GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, size, nullptr, text.data()) != noErr)
-        return {};
-    return text;
-}
 } // namespace
 
 VariablePropertyDialog::VariablePropertyDialog(BaseWindow* parent, char* name)
@@ -540,11 +525,7 @@ OSStatus VariablePropertyDialog::NewHandleKeyDownForNavigationKeysAndCREnter(Con
                                                                             EventHandlerCallRef callRef,
                                                                             EventRef event, unsigned long keyCode)
 {
-    char key = 0;
-    if (keyCode == kVK_Return) key = 13;
-    else if (keyCode == kVK_Escape) key = 27;
-    else if (keyCode == kVK_UpArrow) key = 30;
-    else if (keyCode == kVK_DownArrow) key = 31;
+    const char key = NumberFieldKeyOfKeyCode(keyCode);
     if (!dialogRecord || !key || IsWindowBeingAnimated())
         return DialogFrame::NewHandleKeyDownForNavigationKeysAndCREnter(control, callRef, event, keyCode);
     PortScope portScope(windowPort);
@@ -578,10 +559,7 @@ int VariablePropertyDialog::CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef 
     if (!dialogRecord) return 1;
     const bool numberField = control == UDialogUtils::GetItemControlHandle(dialogRecord, kDecimalsField) ||
                              control == UDialogUtils::GetItemControlHandle(dialogRecord, kBarsField);
-    if (!numberField) return 1;
-    for (char16_t unit : TypedTextOfEvent(event))
-        if (unit >= 32 && (unit > 127 || !std::strchr(kNumberFieldCharacters, static_cast<char>(unit)))) return 0;
-    return 1;
+    return numberField ? NumberFieldTakesTheTypedText(event) : 1;
 }
 
 void VariablePropertyDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
