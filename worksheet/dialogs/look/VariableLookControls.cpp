@@ -6,7 +6,12 @@
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/StringToolbox.h"
+#include "foundation/text/CoreText.h"
 #include "graphics/patterns/PatternMod.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/Fonts.h"
 #include "platform/core/CFString.h"
 
 namespace {
@@ -332,4 +337,79 @@ void VariableLookDialog::ResetTheTranslucencySlider(short slider)
     if (!c) return;
     if (GetControlValue(c) != 0) SetControlValue(c, 0);
     SetWindowAlpha(1.0f);
+}
+
+// ---- what the property sheets share -------------------------------------------------------------------
+
+std::string VariableLookDialog::SheetTitleFor(const char* name)
+{
+    const std::string full = "Properties for Variable: " + std::string(name && name[0] ? name : "- -");
+    std::vector<char> cut(256, '\0');
+    CopyTextWithinSize(cut.data(), cut.size(), full.c_str());
+    return cut.data();
+}
+
+void VariableLookDialog::ShowTheLookOf(VariableDescription* description, short ownLookBox)
+{
+    if (!description || !dialogRecord) return;
+    VariableGraphicsProperties look;
+    look.lineThickness = description->GetLineThickness();
+    look.lineType = description->GetLineType();
+    look.fillPatternNumber = description->GetFillPatternNumber();
+    look.usePattern = description->ShouldWeUsePattern();
+    look.symbolNumber = description->GetSymbolNumber();
+    look.symbolSize = description->GetSymbolSize();
+    look.lineColour = *description->GetPointerToLineColor();
+    look.fillColour = *description->GetPointerToFillColor();
+    look.symbolColour = *description->GetPointerToSymbolColor();
+    ShowTheLook(look);
+    if (lookItems.fillColour) UDialogUtils::SetItemValue(dialogRecord, lookItems.fillColour, usePattern ? 0 : 1);
+    if (lookItems.pattern) UDialogUtils::SetItemValue(dialogRecord, lookItems.pattern, usePattern ? 1 : 0);
+    if (ownLookBox)
+        UDialogUtils::SetItemValue(dialogRecord, ownLookBox, description->DoYouHaveDefinedLineOrFillProperties() ? 1 : 0);
+}
+
+void VariableLookDialog::WriteTheLookInto(VariableDescription* description, short ownLookBox)
+{
+    if (!description || !dialogRecord) return;
+    VariableGraphicsProperties look;
+    ReadTheLook(&look);
+    description->SetLineThickness(look.lineThickness);
+    description->SetYouHaveDefinedLineOrFillProperties(UDialogUtils::GetItemValue(dialogRecord, ownLookBox) ? 1 : 0);
+    description->SetShouldWeUseFill(1);
+    description->SetShouldWeUsePattern(usePattern == 1 ? 1 : 0);
+    description->SetLineType(look.lineType);
+    description->SetLineColor(&look.lineColour);
+    description->SetFillColor(&look.fillColour);
+    description->SetSymbolColor(&look.symbolColour);
+    description->SetFillPatternNumber(look.fillPatternNumber);
+    description->SetSymbolNumber(look.symbolNumber);
+    description->SetSymbolSize(look.symbolSize);
+}
+
+void VariableLookDialog::DrawValueWell(ControlRef pane, const std::string& text, int cut)
+{
+    if (!pane) return;
+    Rect bounds;
+    GetControlBounds(pane, &bounds);
+    DrawThemeGenericWell(&bounds, kThemeStateActive, true);
+    // The inside is cleared, so that a redraw in a new form leaves nothing of the old text.
+    Rect inside = bounds;
+    InsetRect(&inside, 2, 2);
+    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
+    RGBForeColor(&white);
+    PaintRect(&inside);
+    RGBForeColor(&black);
+    if (text.empty()) return;
+    std::vector<char> shown(text.begin(), text.end());
+    shown.push_back('\0');
+    AdjustTextToMaxWidth(shown.data(), bounds.right - bounds.left - cut);
+    Rect box = bounds;
+    box.right -= 4;
+    box.bottom -= 4;
+    box.top = static_cast<int16_t>(box.bottom - 14);
+    if (CFStringRef s = CFStringCreateWithCString(nullptr, shown.data(), kCFStringEncodingUTF8)) {
+        DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushRight, nullptr);
+        CFRelease(s);
+    }
 }

@@ -17,7 +17,10 @@
 #include "model/records/VariableGraphicsProperties.h"
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
+#include <string>
 #include <vector>
+
+class VariableDescription;
 
 struct VariableLookItems {
     short thickness = 0;     // pop-up
@@ -85,6 +88,16 @@ protected:
     void OpenTheLookControl(ControlRef control);
     void RunTheLineTypeMenu(ControlRef control);
     void RunThePatternPicker(ControlRef control);
+
+    // The property sheets' share: the title "Properties for Variable: " and the name ("- -"
+    // without one), cut to 255 bytes; the look of a description shown on the controls (the
+    // fill colour and pattern buttons as a pair, the own-look box) and written back.
+    static std::string SheetTitleFor(const char* name);
+    void ShowTheLookOf(VariableDescription* description, short ownLookBox);
+    void WriteTheLookInto(VariableDescription* description, short ownLookBox);
+    // A value pane: a filled theme well with the text right-aligned 4 pixels inside its
+    // right and bottom edges in the small system font, cut to the well's width less `cut`.
+    void DrawValueWell(ControlRef pane, const std::string& text, int cut);
 
     // Records the pane and the window's layout (its height, OK's top) as built.
     void SetUpTheLookPane(const LookPane& pane);

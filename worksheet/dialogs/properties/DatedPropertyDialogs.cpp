@@ -64,11 +64,8 @@ DatedVariableSheet::DatedVariableSheet(short dialogID, BaseWindow* parent, char*
     fillColourChoosesPlainFill = true;
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    std::string full = "Properties for Variable: " + std::string(name && name[0] ? name : "- -");
-    std::vector<char> cut(256, '\0');
-    CopyTextWithinSize(cut.data(), cut.size(), full.c_str());
-    SetWindowTitle(cut.data());
-    headingText = cut.data();
+    headingText = SheetTitleFor(name);
+    SetWindowTitle(headingText.c_str());
     SetDialogDefaultItem(dialogRecord, 1);
     for (short item = kFirstValuePane; item <= items.lastValuePane; ++item)
         if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item)) {
@@ -101,20 +98,7 @@ void DatedVariableSheet::PopulateVariablePropertyDialog(BXVirtualDataBase* dataV
         return;
     }
     PortScope portScope(windowPort);
-    VariableGraphicsProperties look;
-    look.lineThickness = description->GetLineThickness();
-    look.lineType = description->GetLineType();
-    look.fillPatternNumber = description->GetFillPatternNumber();
-    look.usePattern = description->ShouldWeUsePattern();
-    look.symbolNumber = description->GetSymbolNumber();
-    look.symbolSize = description->GetSymbolSize();
-    look.lineColour = *description->GetPointerToLineColor();
-    look.fillColour = *description->GetPointerToFillColor();
-    look.symbolColour = *description->GetPointerToSymbolColor();
-    ShowTheLook(look);
-    UDialogUtils::SetItemValue(dialogRecord, items.look.fillColour, usePattern ? 0 : 1);
-    UDialogUtils::SetItemValue(dialogRecord, items.look.pattern, usePattern ? 1 : 0);
-    UDialogUtils::SetItemValue(dialogRecord, items.pane.anchor, description->DoYouHaveDefinedLineOrFillProperties() ? 1 : 0);
+    ShowTheLookOf(description, items.pane.anchor);
     if (items.typePane) {
         char name[64] = "";
         GetVariableMainTypeTextFromPositionInMenuList(description->GetVariableMainTypeAsPositionInMenuList(), name);
@@ -169,28 +153,7 @@ void DatedVariableSheet::DrawOnePane(ControlRef pane)
     for (short k = kFirstValuePane; k <= items.lastValuePane; ++k)
         if (UDialogUtils::GetItemControlHandle(dialogRecord, k) == pane) item = k;
     if (!item) return;
-    Rect bounds;
-    GetControlBounds(pane, &bounds);
-    DrawThemeGenericWell(&bounds, kThemeStateActive, true);
-    Rect inside = bounds;
-    InsetRect(&inside, 2, 2);
-    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
-    RGBForeColor(&white);
-    PaintRect(&inside);
-    RGBForeColor(&black);
-    std::string text = PaneText(item);
-    if (text.empty()) return;
-    std::vector<char> cut(text.begin(), text.end());
-    cut.push_back('\0');
-    AdjustTextToMaxWidth(cut.data(), bounds.right - bounds.left - 5);
-    Rect box = bounds;
-    box.right -= 4;
-    box.bottom -= 4;
-    box.top = static_cast<int16_t>(box.bottom - 14);
-    if (CFStringRef s = CFStringCreateWithCString(nullptr, cut.data(), kCFStringEncodingUTF8)) {
-        DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushRight, nullptr);
-        CFRelease(s);
-    }
+    DrawValueWell(pane, PaneText(item), 5);
 }
 
 void DatedVariableSheet::RedrawTheValues()
@@ -245,19 +208,7 @@ void DatedVariableSheet::HandleClick(EventRecord& event)
 
 void DatedVariableSheet::WriteTheLook()
 {
-    if (!description || !dialogRecord) return;
-    VariableGraphicsProperties look;
-    ReadTheLook(&look);
-    description->SetLineThickness(look.lineThickness);
-    description->SetYouHaveDefinedLineOrFillProperties(UDialogUtils::GetItemValue(dialogRecord, items.pane.anchor) ? 1 : 0);
-    description->SetShouldWeUsePattern(usePattern);
-    description->SetLineType(look.lineType);
-    description->SetLineColor(&look.lineColour);
-    description->SetFillColor(&look.fillColour);
-    description->SetSymbolColor(&look.symbolColour);
-    description->SetFillPatternNumber(look.fillPatternNumber);
-    description->SetSymbolNumber(look.symbolNumber);
-    description->SetSymbolSize(look.symbolSize);
+    WriteTheLookInto(description, items.pane.anchor);
 }
 
 void DatedVariableSheet::CopyResultsIntoTheVariableDescription() { WriteTheLook(); }

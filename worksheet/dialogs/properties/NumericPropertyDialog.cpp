@@ -53,11 +53,7 @@ VariablePropertyDialog::VariablePropertyDialog(BaseWindow* parent, char* name)
     fillColourChoosesPlainFill = true;
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    // The name is shown whole; the stored title keeps at most 255 bytes.
-    std::string full = "Properties for Variable: " + std::string(name && name[0] ? name : "- -");
-    std::vector<char> cut(256, '\0');
-    CopyTextWithinSize(cut.data(), cut.size(), full.c_str());
-    title = cut.data();
+    title = SheetTitleFor(name);
     SetWindowTitle(title.c_str());
     headingText = title;
     InstallHeadingPane(kTitlePane);
@@ -125,21 +121,7 @@ void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase* v
         return;
     }
     PortScope portScope(windowPort);
-    // The look.
-    VariableGraphicsProperties look;
-    look.lineThickness = description->GetLineThickness();
-    look.lineType = description->GetLineType();
-    look.fillPatternNumber = description->GetFillPatternNumber();
-    look.usePattern = description->ShouldWeUsePattern();
-    look.symbolNumber = description->GetSymbolNumber();
-    look.symbolSize = description->GetSymbolSize();
-    look.lineColour = *description->GetPointerToLineColor();
-    look.fillColour = *description->GetPointerToFillColor();
-    look.symbolColour = *description->GetPointerToSymbolColor();
-    ShowTheLook(look);
-    UDialogUtils::SetItemValue(dialogRecord, kFillColourButton, usePattern ? 0 : 1);
-    UDialogUtils::SetItemValue(dialogRecord, kPatternButton, usePattern ? 1 : 0);
-    UDialogUtils::SetItemValue(dialogRecord, kOwnLookBox, description->DoYouHaveDefinedLineOrFillProperties() ? 1 : 0);
+    ShowTheLookOf(description, kOwnLookBox);
     // Number format and bars.
     formatPosition = description->GetNumericFormat() == 0 ? 1 : 2;
     UDialogUtils::SetItemValue(dialogRecord, kFormatPopUp, static_cast<int16_t>(formatPosition));
@@ -293,29 +275,7 @@ void VariablePropertyDialog::DrawOnePane(ControlRef pane)
                     short(26), kTypePane})
         if (UDialogUtils::GetItemControlHandle(dialogRecord, k) == pane) item = k;
     if (!item) return;
-    Rect bounds;
-    GetControlBounds(pane, &bounds);
-    DrawThemeGenericWell(&bounds, kThemeStateActive, true);
-    // The well's inside is cleared, so that a redraw in a new format leaves no old digits.
-    Rect inside = bounds;
-    InsetRect(&inside, 2, 2);
-    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
-    RGBForeColor(&white);
-    PaintRect(&inside);
-    RGBForeColor(&black);
-    std::string text = PaneText(item);
-    if (text.empty()) return;
-    std::vector<char> cut(text.begin(), text.end());
-    cut.push_back('\0');
-    AdjustTextToMaxWidth(cut.data(), bounds.right - bounds.left - 4);
-    Rect box = bounds;
-    box.right -= 4;
-    box.bottom -= 4;
-    box.top = static_cast<int16_t>(box.bottom - 14);
-    if (CFStringRef s = CFStringCreateWithCString(nullptr, cut.data(), kCFStringEncodingUTF8)) {
-        DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushRight, nullptr);
-        CFRelease(s);
-    }
+    DrawValueWell(pane, PaneText(item), 4);
 }
 
 void VariablePropertyDialog::DrawTheHistogram(ControlRef pane)
@@ -589,19 +549,7 @@ void VariablePropertyDialog::CopyResultsIntoTheVariableDescription()
     description->SetNumericFormat(formatPosition == 1 ? 0 : 1, static_cast<uint32_t>(decimals));
     description->SetRangeControlState(rangeControl ? 1 : 0);
     description->SetRangeControlValues(strtoreal(ItemText(kLowerLimit).c_str()), strtoreal(ItemText(kUpperLimit).c_str()));
-    VariableGraphicsProperties look;
-    ReadTheLook(&look);
-    description->SetLineThickness(look.lineThickness);
-    description->SetYouHaveDefinedLineOrFillProperties(UDialogUtils::GetItemValue(dialogRecord, kOwnLookBox) ? 1 : 0);
-    description->SetShouldWeUseFill(1);
-    description->SetShouldWeUsePattern(usePattern);
-    description->SetLineType(look.lineType);
-    description->SetLineColor(&look.lineColour);
-    description->SetFillColor(&look.fillColour);
-    description->SetSymbolColor(&look.symbolColour);
-    description->SetFillPatternNumber(look.fillPatternNumber);
-    description->SetSymbolNumber(look.symbolNumber);
-    description->SetSymbolSize(look.symbolSize);
+    WriteTheLookInto(description, kOwnLookBox);
     if (orientationMode) {
         description->SetDipIs90counter(UDialogUtils::GetItemValue(dialogRecord, kDipConvention));
         description->SetAzimuthIsAzimuthOfDip(UDialogUtils::GetItemValue(dialogRecord, kAzimuthConvention));

@@ -33,11 +33,8 @@ TextVariablePropertyDialog::TextVariablePropertyDialog(BaseWindow* parent, char*
     fillColourChoosesPlainFill = true;
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    std::string full = "Properties for Variable: " + std::string(name && name[0] ? name : "- -");
-    std::vector<char> cut(256, '\0');
-    CopyTextWithinSize(cut.data(), cut.size(), full.c_str());
-    SetWindowTitle(cut.data());
-    headingText = cut.data();
+    headingText = SheetTitleFor(name);
+    SetWindowTitle(headingText.c_str());
     InstallHeadingPane(kTextHeading);
     for (short item = kFirstTextStatistic; item <= kCategoryPane; ++item)
         if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item)) {
@@ -67,11 +64,7 @@ void TextVariablePropertyDialog::PopulateTextVariablePropertyDialog(BXVirtualDat
 {
     if (!view || !dialogRecord) return;
     PortScope portScope(windowPort);
-    const char* name = view->GetPointerToVariableName(variable);
-    std::string full = "Properties for Variable: " + std::string(name && name[0] ? name : "- -");
-    std::vector<char> cut(256, '\0');
-    CopyTextWithinSize(cut.data(), cut.size(), full.c_str());
-    headingText = cut.data();
+    headingText = SheetTitleFor(view->GetPointerToVariableName(variable));
     std::fill(statistics, statistics + 7, 0.0);
     if (!view->GetTextVariableStatistics(variable, statistics)) SendCharMessage("Err text var stat");
     categories.reset(view->BuildDefinedTextListAndOccurenceList(variable, nullptr));
@@ -80,20 +73,7 @@ void TextVariablePropertyDialog::PopulateTextVariablePropertyDialog(BXVirtualDat
         SendCharMessage("PopulateVariablePropertyDialog vardesc err");
         return;
     }
-    VariableGraphicsProperties look;
-    look.lineThickness = description->GetLineThickness();
-    look.lineType = description->GetLineType();
-    look.fillPatternNumber = description->GetFillPatternNumber();
-    look.usePattern = description->ShouldWeUsePattern();
-    look.symbolNumber = description->GetSymbolNumber();
-    look.symbolSize = description->GetSymbolSize();
-    look.lineColour = *description->GetPointerToLineColor();
-    look.fillColour = *description->GetPointerToFillColor();
-    look.symbolColour = *description->GetPointerToSymbolColor();
-    ShowTheLook(look);
-    UDialogUtils::SetItemValue(dialogRecord, kTextFillColour, usePattern ? 0 : 1);
-    UDialogUtils::SetItemValue(dialogRecord, kTextPattern, usePattern ? 1 : 0);
-    UDialogUtils::SetItemValue(dialogRecord, kTextOwnLook, description->DoYouHaveDefinedLineOrFillProperties() ? 1 : 0);
+    ShowTheLookOf(description, kTextOwnLook);
     EnableTheTextLookItems();
     for (short item = kFirstTextStatistic; item <= kCategoryPane; ++item)
         if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item)) Draw1Control(c);
@@ -153,28 +133,7 @@ void TextVariablePropertyDialog::DrawOnePane(ControlRef pane)
     for (short k = kFirstTextStatistic; k <= kTextTypePane; ++k)
         if (UDialogUtils::GetItemControlHandle(dialogRecord, k) == pane) item = k;
     if (!item) return;
-    Rect bounds;
-    GetControlBounds(pane, &bounds);
-    DrawThemeGenericWell(&bounds, kThemeStateActive, true);
-    Rect inside = bounds;
-    InsetRect(&inside, 2, 2);
-    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
-    RGBForeColor(&white);
-    PaintRect(&inside);
-    RGBForeColor(&black);
-    std::string text = PaneText(item);
-    if (text.empty()) return;
-    std::vector<char> cut(text.begin(), text.end());
-    cut.push_back('\0');
-    AdjustTextToMaxWidth(cut.data(), bounds.right - bounds.left - 4);
-    Rect box = bounds;
-    box.right -= 4;
-    box.bottom -= 4;
-    box.top = static_cast<int16_t>(box.bottom - 14);
-    if (CFStringRef s = CFStringCreateWithCString(nullptr, cut.data(), kCFStringEncodingUTF8)) {
-        DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushRight, nullptr);
-        CFRelease(s);
-    }
+    DrawValueWell(pane, PaneText(item), 4);
 }
 
 void TextVariablePropertyDialog::DrawTheCategoryHistogram(const Rect& pane)
@@ -299,16 +258,5 @@ void TextVariablePropertyDialog::HandleClick(EventRecord& event)
 void TextVariablePropertyDialog::CopyResultsIntoTheVariableDescription()
 {
     if (!description || !dialogRecord) return;
-    VariableGraphicsProperties look;
-    ReadTheLook(&look);
-    description->SetLineThickness(look.lineThickness);
-    description->SetYouHaveDefinedLineOrFillProperties(UDialogUtils::GetItemValue(dialogRecord, kTextOwnLook) ? 1 : 0);
-    description->SetShouldWeUsePattern(usePattern == 1 ? 1 : 0);
-    description->SetLineType(look.lineType);
-    description->SetLineColor(&look.lineColour);
-    description->SetFillColor(&look.fillColour);
-    description->SetSymbolColor(&look.symbolColour);
-    description->SetFillPatternNumber(look.fillPatternNumber);
-    description->SetSymbolNumber(look.symbolNumber);
-    description->SetSymbolSize(look.symbolSize);
+    WriteTheLookInto(description, kTextOwnLook);
 }
