@@ -90,7 +90,7 @@ void MultipleVariableFormatDialog::HandleItemHit(short item)
             break;
         case kFormatDecimalsArrows:
             if (!IncDecEditTextArrowsCombination32(dialogRecord, kFormatDecimalsField, kFormatDecimalsArrows,
-                                                   lastClickPoint, platformWindow))
+                                                   PointerAtTheArrows(), platformWindow))
                 SendCharMessage("Comb bs");
             TakeTheDecimals();
             break;

@@ -363,7 +363,7 @@ void VariablePropertyDialog::HandleItemHit(short item)
             RedrawTheStatistics();
             break;
         case kDecimalsArrows:
-            if (!IncDecEditTextArrowsCombination32(dialogRecord, kDecimalsField, kDecimalsArrows, lastClickPoint,
+            if (!IncDecEditTextArrowsCombination32(dialogRecord, kDecimalsField, kDecimalsArrows, PointerAtTheArrows(),
                                                    platformWindow))
                 SendCharMessage("Comb bs");
             TakeTheDecimalsFromTheArrows();
