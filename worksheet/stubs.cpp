@@ -5,21 +5,14 @@
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
 #include "worksheet/dialogs/ChangeValuesToValueDialog.h"
-#include "worksheet/dialogs/DateVariablePropertyDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
-#include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
-#include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
-#include "worksheet/dialogs/TextVariablePropertyDialog.h"
-#include "worksheet/dialogs/TimeVariablePropertyDialog.h"
-#include "worksheet/dialogs/VariablePropertyDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -49,30 +42,11 @@ void WorksheetStubReached(const char* name) { Reached(name); }
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }
 
-// ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,
-// mapping, export, printing, copying and pasting, dialog results
-void BXTableWindow::DoWorkSheetInsertColumn() { Reached("DoWorkSheetInsertColumn"); }
-void BXTableWindow::DoWorkSheetAppendColumn() { Reached("DoWorkSheetAppendColumn"); }
-void BXTableWindow::DoWorkSheetInsertRow() { Reached("DoWorkSheetInsertRow"); }
-void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
-
-// ---- operations the dialogs' results hand their values to
-
 // ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
 // its failure and deletes the dialog
 // ---- BeforeChangingTextToDateDialog
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
-
-// ---- Set_Line_FIll_MarkerForSelectedVar_Dialog
-Set_Line_FIll_MarkerForSelectedVar_Dialog::Set_Line_FIll_MarkerForSelectedVar_Dialog(BaseWindow*, char*, int) { Reached("Set_Line_FIll_MarkerForSelectedVar_Dialog"); }
-Set_Line_FIll_MarkerForSelectedVar_Dialog::~Set_Line_FIll_MarkerForSelectedVar_Dialog() = default;
-void Set_Line_FIll_MarkerForSelectedVar_Dialog::FillInResult(char* flags, char* defined, VariableGraphicsProperties* look)
-{
-    if (flags) std::memset(flags, 0, 10);
-    if (defined) *defined = 0;
-    if (look) *look = VariableGraphicsProperties{};
-}
 
 // ---- Assign_Formula_To_Selected_Columns
 Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindow*, BXVirtualDataBase*, char*) { Reached("Assign_Formula_To_Selected_Columns"); }
@@ -134,39 +108,6 @@ char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
-
-// ---- VariablePropertyDialog
-VariablePropertyDialog::VariablePropertyDialog(BaseWindow*, char*) { Reached("VariablePropertyDialog"); }
-VariablePropertyDialog::~VariablePropertyDialog() = default;
-void VariablePropertyDialog::SetDialogInLongLatMode() {}
-void VariablePropertyDialog::SetDialogInOrientationMode() {}
-void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
-
-// ---- TimeVariablePropertyDialog
-TimeVariablePropertyDialog::TimeVariablePropertyDialog(BaseWindow*, char*) { Reached("TimeVariablePropertyDialog"); }
-TimeVariablePropertyDialog::~TimeVariablePropertyDialog() = default;
-void TimeVariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
-
-// ---- DateVariablePropertyDialog
-DateVariablePropertyDialog::DateVariablePropertyDialog(BaseWindow*, char*) { Reached("DateVariablePropertyDialog"); }
-DateVariablePropertyDialog::~DateVariablePropertyDialog() = default;
-void DateVariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
-
-// ---- TextVariablePropertyDialog
-TextVariablePropertyDialog::TextVariablePropertyDialog(BaseWindow*, char*) { Reached("TextVariablePropertyDialog"); }
-TextVariablePropertyDialog::~TextVariablePropertyDialog() = default;
-void TextVariablePropertyDialog::PopulateTextVariablePropertyDialog(BXVirtualDataBase*, long) {}
-
-// ---- MultipleVariableFormatDialog
-MultipleVariableFormatDialog::MultipleVariableFormatDialog(BaseWindow*, char*) { Reached("MultipleVariableFormatDialog"); }
-MultipleVariableFormatDialog::~MultipleVariableFormatDialog() = default;
-void MultipleVariableFormatDialog::PopulateMultiVariablePropertyDialog(unsigned char, int, int) {}
-void MultipleVariableFormatDialog::GetMultivarProperties(unsigned char* format, int* decimals, int* convertText)
-{
-    if (format) *format = 0;
-    if (decimals) *decimals = 0;
-    if (convertText) *convertText = 0;
-}
 
 // ---- SetVarFormatForDateVariablesDialog
 SetVarFormatForDateVariablesDialog::SetVarFormatForDateVariablesDialog(BaseWindow*, char*) { Reached("SetVarFormatForDateVariablesDialog"); }

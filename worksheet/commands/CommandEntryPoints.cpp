@@ -9,16 +9,73 @@
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
 #include "prefs/pages/WorkSheetPrefDialog.h"
+#include "worksheet/dialogs/AppendColumnsDialog.h"
+#include "worksheet/dialogs/AppendRowsDialog.h"
 #include "worksheet/dialogs/CrossInterpolationsDialog.h"
 #include "worksheet/dialogs/GetGridParametersForWorksHeet.h"
 #include "worksheet/dialogs/ModifyColumnNameNameDialog.h"
 #include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
+#include "worksheet/dialogs/SelNumofColumnsDialog.h"
+#include "worksheet/dialogs/SelNumofRowsDialog.h"
 #include "worksheet/dialogs/SelectColumnsByNameDialog.h"
 #include "worksheet/dialogs/StackColumnsDataDialog.h"
 
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
+
+namespace {
+// The column dialogs over the formula editor are movable-modal windows of their own, since
+// the editor is the window's sheet; otherwise they are sheets.
+template <class Dialog>
+void OpenTheColumnCountDialog(BXTableWindow* window, BaseWindow*& slot, bool overTheFormulaEditor, const char* failure)
+{
+    char title[] = "Append Column(s)";
+    char insertTitle[] = "Insert Column(s)";
+    char* shown = std::is_same_v<Dialog, SelNumofColumnsDialog> ? insertTitle : title;
+    if (!overTheFormulaEditor) {
+        OpenAsSheet(window, slot, new (std::nothrow) Dialog(window, shown), failure);
+        return;
+    }
+    auto* dialog = new (std::nothrow) Dialog(window, shown, 1);
+    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
+        SendCharMessage(failure);
+        delete dialog;
+        return;
+    }
+    slot = dialog;
+    dialog->ShowAsMovableModalOver(window);
+}
+} // namespace
+
+void BXTableWindow::DoWorkSheetInsertColumn()
+{
+    if (insertColumnsDialog) return;
+    OpenTheColumnCountDialog<SelNumofColumnsDialog>(this, insertColumnsDialog, formulaEditorDialog != nullptr,
+                                                    "Mem Err inco");
+}
+
+void BXTableWindow::DoWorkSheetAppendColumn()
+{
+    if (appendColumnsDialog) return;
+    OpenTheColumnCountDialog<AppendColumnsDialog>(this, appendColumnsDialog, formulaEditorDialog != nullptr,
+                                                  "Mem Err apco");
+}
+
+void BXTableWindow::DoWorkSheetInsertRow()
+{
+    if (insertRowsDialog) return;
+    char title[] = "Insert Row(s)";
+    OpenAsSheet(this, insertRowsDialog, new (std::nothrow) SelNumofRowsDialog(this, title), "Mem Err inro");
+}
+
+void BXTableWindow::DoWorkSheetAppendRow()
+{
+    if (appendRowsDialog) return;
+    char title[] = "Append Row(s)";
+    OpenAsSheet(this, appendRowsDialog, new (std::nothrow) AppendRowsDialog(this, title), "Mem Err apro");
+}
 
 void BXTableWindow::DoWorkSheetSelectColumnByNameColumn()
 {

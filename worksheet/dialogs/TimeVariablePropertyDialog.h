@@ -1,15 +1,15 @@
 #pragma once
-// The properties of one time variable.
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+// The properties of one time variable: the earliest, latest and mean time of day, the
+// counts, the type name and the look pane. OK writes the look only.
+#include "worksheet/dialogs/properties/DatedVariableSheet.h"
 
-class BXVirtualDataBase;
+inline constexpr short kTimeVariablePropertyDialogID = 3105;
 
-class TimeVariablePropertyDialog : public BaseDialog {
+class TimeVariablePropertyDialog : public DatedVariableSheet {
 public:
     TimeVariablePropertyDialog(BaseWindow* parent, char* name);
     ~TimeVariablePropertyDialog() override;
-    void PopulateVariablePropertyDialog(BXVirtualDataBase* view, long variable);
+
+protected:
+    std::string ValueText(double value) override;
 };

@@ -576,21 +576,22 @@ void BXTableWindow::OpenThePropertyDialogOfVariable(long variable, int left, int
     }
     DrawTheVariableBox(left, right, variable, 1);
     const int type = description->GetVariableMainType();
-    char title[] = "Variable Properties";
+    // Each sheet is titled with the variable's name.
+    std::vector<char> title(name, name + std::strlen(name) + 1);
     if (type == 11) {
-        auto* d = new (std::nothrow) TextVariablePropertyDialog(this, title);
+        auto* d = new (std::nothrow) TextVariablePropertyDialog(this, title.data());
         if (d) d->PopulateTextVariablePropertyDialog(dataView, variable);
         ShowDialogInSlot(this, textVariablePropertyDialog, d);
     } else if (type == 10) {
-        auto* d = new (std::nothrow) TimeVariablePropertyDialog(this, title);
+        auto* d = new (std::nothrow) TimeVariablePropertyDialog(this, title.data());
         if (d) d->PopulateVariablePropertyDialog(dataView, variable);
         ShowDialogInSlot(this, timeVariablePropertyDialog, d);
     } else if (type == 9) {
-        auto* d = new (std::nothrow) DateVariablePropertyDialog(this, title);
+        auto* d = new (std::nothrow) DateVariablePropertyDialog(this, title.data());
         if (d) d->PopulateVariablePropertyDialog(dataView, variable);
         ShowDialogInSlot(this, dateVariablePropertyDialog, d);
     } else {
-        auto* d = new (std::nothrow) VariablePropertyDialog(this, title);
+        auto* d = new (std::nothrow) VariablePropertyDialog(this, title.data());
         if (d) {
             if (type >= 1 && type <= 4) d->SetDialogInLongLatMode();
             else if (type >= 6 && type <= 8) d->SetDialogInOrientationMode();

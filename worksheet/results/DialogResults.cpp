@@ -49,7 +49,7 @@
 
 namespace {
 
-constexpr WindowTransitionEffect kZoomTransition = 2;
+constexpr WindowTransitionEffect kCloseDownZoomTransition = 2;
 constexpr int kMenuTypeNumber = 1;
 constexpr int kMenuTypeText = 15;
 constexpr int kMenuTypeFormula = 17;
@@ -516,7 +516,14 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         if (item == 1) ApplyTheNewOrder(d);
         return okOrCancel(false);
     }
-    if (textVariablePropertyDialog) return okOrCancel(false);
+    if (textVariablePropertyDialog) {
+        // The sheet wrote the look itself: the worksheet keeps it and its charts follow.
+        if (item == 1) {
+            mark();
+            notify(kDataValuesOrPropertiesChanged);
+        }
+        return okOrCancel(false);
+    }
     if (viewerFilterWindow) {
         if (item == 1) close();
         return;
@@ -716,7 +723,7 @@ void BXTableWindow::CloseDownYourMovableModalDialog()
     };
     auto zoomBackAndTake = [this, &take](BaseWindow*& slot, const Rect& to) {
         if (!slot) return false;
-        if (WindowRef window = slot->GetWindowPtr()) TransitionWindow(window, kZoomTransition, kWindowHideTransitionAction, &to);
+        if (WindowRef window = slot->GetWindowPtr()) TransitionWindow(window, kCloseDownZoomTransition, kWindowHideTransitionAction, &to);
         return take(slot);
     };
     auto hideTheVariableBox = [this] { DrawTheVariableBox(-1, -1, -1, 0); };

@@ -75,6 +75,10 @@ public:
     using BXTableWindow::pivotAndSummarizeDialog;
     using BXTableWindow::multipleVariableFormatDialog;
     using BXTableWindow::lineFillMarkerDialog;
+    using BXTableWindow::formulaEditorDialog;
+    using BXTableWindow::OpenThePropertyDialogOfVariable;
+    using BXTableWindow::timeVariablePropertyDialog;
+    using BXTableWindow::dateVariablePropertyDialog;
 };
 
 class CommandTest : public tablewindowtest::TableWindowTest {

@@ -15,7 +15,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class CommandWindow : public OpenTableWindow {
+class EditCommandWindow : public OpenTableWindow {
 public:
     using OpenTableWindow::OpenTableWindow;
     using BXTableWindow::hosted;
@@ -52,11 +52,11 @@ protected:
         w.reset();
         WorksheetWindowTest::TearDown();
     }
-    CommandWindow* Open(int variables, int objects, short width = 900, short height = 500)
+    EditCommandWindow* Open(int variables, int objects, short width = 900, short height = 500)
     {
         char name[] = "Sheet";
         int ok = 0;
-        w = std::make_unique<CommandWindow>(name, MakeSheet(variables, objects), &ok);
+        w = std::make_unique<EditCommandWindow>(name, MakeSheet(variables, objects), &ok);
         EXPECT_EQ(ok, 1);
         w->SizeThePort(width, height);
         SetPort(w->windowPort);
@@ -82,7 +82,7 @@ protected:
         }
         return out;
     }
-    std::unique_ptr<CommandWindow> w;
+    std::unique_ptr<EditCommandWindow> w;
     MessageUser user;
     BXVirtualDataBase* userView = nullptr;
     bool userRegistered = false;
@@ -171,15 +171,15 @@ TEST_F(EditCommandTest, SelectAllWidensTheKindOfSelectionThereIs)
     Open(4, 6);
     struct Case {
         const char* name;
-        void (*select)(CommandWindow*);
+        void (*select)(EditCommandWindow*);
         Ranges rows, columns;
         longRect cells;
     };
     const Case cases[] = {
-        {"rows", [](CommandWindow* w) { w->SetObjectRangeCellSelection(2, 3, 0); }, {{0, 6}}, {}, {-1, -1, -1, -1}},
-        {"columns", [](CommandWindow* w) { w->SetVariableRangeCellSelection(1, 1, 0); }, {}, {{0, 4}}, {-1, -1, -1, -1}},
-        {"cells", [](CommandWindow* w) { w->SetCellSelection(2, 2, 2, 2); }, {}, {}, {0, 6, 0, 4}},
-        {"nothing", [](CommandWindow* w) { w->ClearAllSelections(); }, {}, {}, {0, 6, 0, 4}},
+        {"rows", [](EditCommandWindow* w) { w->SetObjectRangeCellSelection(2, 3, 0); }, {{0, 6}}, {}, {-1, -1, -1, -1}},
+        {"columns", [](EditCommandWindow* w) { w->SetVariableRangeCellSelection(1, 1, 0); }, {}, {{0, 4}}, {-1, -1, -1, -1}},
+        {"cells", [](EditCommandWindow* w) { w->SetCellSelection(2, 2, 2, 2); }, {}, {}, {0, 6, 0, 4}},
+        {"nothing", [](EditCommandWindow* w) { w->ClearAllSelections(); }, {}, {}, {0, 6, 0, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

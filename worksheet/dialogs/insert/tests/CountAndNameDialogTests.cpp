@@ -190,4 +190,47 @@ TEST_F(CountAndNameDialogTest, AppendingMoreThanAHundredThousandIsConfirmed)
     EXPECT_EQ(command->appendColumnsDialog, nullptr);
 }
 
+TEST_F(CountAndNameDialogTest, TheFourCommandsOpenTheirDialogsOnceAndOverTheFormulaEditorAsMovableWindows)
+{
+    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 3);
+    struct Case {
+        void (BXTableWindow::*command)();
+        BaseWindow* CommandWindow::*slot;
+        const char* title;
+        bool overTheEditor;
+    };
+    const Case cases[] = {
+        {&BXTableWindow::DoWorkSheetInsertColumn, &CommandWindow::insertColumnsDialog, "Insert Column(s)", false},
+        {&BXTableWindow::DoWorkSheetAppendColumn, &CommandWindow::appendColumnsDialog, "Append Column(s)", false},
+        {&BXTableWindow::DoWorkSheetInsertRow, &CommandWindow::insertRowsDialog, "Insert Row(s)", false},
+        {&BXTableWindow::DoWorkSheetAppendRow, &CommandWindow::appendRowsDialog, "Append Row(s)", false},
+        {&BXTableWindow::DoWorkSheetInsertColumn, &CommandWindow::insertColumnsDialog, "Insert Column(s)", true},
+        {&BXTableWindow::DoWorkSheetAppendColumn, &CommandWindow::appendColumnsDialog, "Append Column(s)", true},
+    };
+    // Any window stands for the open formula editor: only its presence counts here.
+    AppendRowsDialog editor(command, title);
+    for (const Case& c : cases) {
+        command->formulaEditorDialog = c.overTheEditor ? &editor : nullptr;
+        (command->*c.command)();
+        BaseWindow* opened = command->*c.slot;
+        ASSERT_NE(opened, nullptr) << c.title;
+        EXPECT_STREQ(GetWindowTitleUTF8(opened->GetWindowPtr()), c.title);
+        EXPECT_EQ(opened->GetWindowModality() == kWindowModalitySheet, !c.overTheEditor) << c.title;
+        // A second command while it is open opens nothing more.
+        (command->*c.command)();
+        EXPECT_EQ(command->*c.slot, opened);
+        if (c.overTheEditor) {
+            Rect content, box;
+            command->GetWindowPortRectInGlobaCoordinates(&content);
+            opened->GetWindowPortRectInGlobaCoordinates(&box);
+            EXPECT_GE(box.top, content.top + 2) << c.title;
+            EXPECT_NEAR((box.left + box.right) / 2, (content.left + content.right) / 2, 1) << c.title;
+        }
+        command->MovableModalDialogWasHit(2);
+        RunTheCloseDown();
+        EXPECT_EQ(command->*c.slot, nullptr) << c.title;
+    }
+    command->formulaEditorDialog = nullptr;
+}
+
 } // namespace
