@@ -1936,6 +1936,22 @@ public:
         int32_t count = 0;
     };
     LegendHandOver lastLegendHandOver;   // what the legend hand-over last received
+    // Legend entries dragged to a new place: slot `from` of the order map (with the
+    // attributes stored beside it) goes to position `to`, the slots between moving one place.
+    enum LegendOrderMap {
+        kOrderMapGeneral = 0, kOrderMapLine, kOrderMapSecondLine, kOrderMapGroup, kOrderMapSecondGroup,
+        kOrderMapGlobalMarkers, kOrderMapSecondGlobalMarkers
+    };
+    void MoveVariableObjectIndicesForCurrentLineDiagramSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentLineDiagramSelection2(long from, long to);
+    void MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentSelectionPieVersion(long from, long to);
+    void MoveVariableObjectIndicesForCurrentBoxEtcSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGroupLegendSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGroupLegendSelection2(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGlobalMarkerSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGlobalMarkerSelection2(long from, long to);
     // The category whose menu button the control is, or -1.
     int GetTheControlAMenuButtonMember(ControlRef control);
     // 1 when a different chart type was chosen in the category menu.
