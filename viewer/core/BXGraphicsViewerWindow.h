@@ -1936,6 +1936,27 @@ public:
         int32_t count = 0;
     };
     LegendHandOver lastLegendHandOver;   // what the legend hand-over last received
+    // The worker of a legend hit: the editor or the reorder that fits the chart and entry.
+    void DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
+                                                                                int command, int control);
+    // Legend patches for hot-linked variables: before a legend action the chart's legend
+    // attribute sets are backed up and the variables with line or fill properties of their
+    // own are written in; maps[0] and maps[1] hold, per legend position, the variable
+    // written there (-1: the chart's own values) for selection lists 0 and 1. The maps stay
+    // while the opened editor is up; the next legend action resets them.
+    void PatchTheLegendsWithRespectToHotLinkedVariableData();
+    void UnPatchTheLegendsWithRespectToHotLinkedVariableData();   // once per action
+    void ResetTheLegendPatchMaps();
+    struct LegendPatchState {
+        int32_t maps[2][256];
+        int32_t unpatched = 0;
+        LegendPatchState()
+        {
+            for (auto& map : maps)
+                for (int32_t& entry : map) entry = -1;
+        }
+    };
+    LegendPatchState legendPatches;
     // Legend entries dragged to a new place: slot `from` of the order map (with the
     // attributes stored beside it) goes to position `to`, the slots between moving one place.
     enum LegendOrderMap {

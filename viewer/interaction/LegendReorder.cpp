@@ -49,7 +49,7 @@ void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSpiderLineDiagra
 void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSelection(long from, long to)
 {
     RotateLegendSlots(from, to, chart.orderMaps[kOrderMapGeneral], chart.barFillColour, chart.barFillPattern,
-                      chart.barSeriesByte, handOver.seriesTransparency);
+                      chart.barSeriesByte, chart.boxPercent);
 }
 
 void BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSelectionPieVersion(long from, long to)

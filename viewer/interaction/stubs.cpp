@@ -66,20 +66,18 @@ long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle
     return 0;
 }
 
-// The legend and chart hit routine is not built yet: the hand-over is recorded.
-int BXGraphicsViewerWindow::DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift,
-                                                                                           int option, int command,
-                                                                                           int control)
+// The editors a legend hit opens are not built yet: the hand-over is recorded.
+void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+    Point* where, int shift, int option, int command, int control)
 {
     static int logged = 0;
-    LogOnce(&logged, "DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet");
+    LogOnce(&logged, "DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet");
     if (where) lastLegendHandOver.where = *where;
     lastLegendHandOver.flags[0] = shift;
     lastLegendHandOver.flags[1] = option;
     lastLegendHandOver.flags[2] = command;
     lastLegendHandOver.flags[3] = control;
     ++lastLegendHandOver.count;
-    return 0;
 }
 
 // Without the theme masking, the chart's own axes are installed.

@@ -67,7 +67,7 @@ TEST_F(LegendReorderTest, TheAttributesOfEachOperationTravelWithTheirSlot)
         c.barSeriesByte[i] = c.pieSeriesByte[i] = c.boxByte[i] = static_cast<uint8_t>(20 + i);
         c.boxFlags[0][i] = static_cast<uint8_t>(30 + i);
         c.boxFlags[1][i] = static_cast<uint8_t>(40 + i);
-        viewer->handOver.seriesTransparency[i] = static_cast<uint8_t>(50 + i);
+        c.boxPercent[i] = static_cast<uint8_t>(50 + i);
     }
     viewer->MoveVariableObjectIndicesForCurrentSelection(0, 2);
     // The pie operation moves the same general order map: it starts again from the identity.
@@ -88,7 +88,7 @@ TEST_F(LegendReorderTest, TheAttributesOfEachOperationTravelWithTheirSlot)
         for (const uint8_t* flag : {c.barSeriesByte, c.pieSeriesByte, c.boxByte}) EXPECT_EQ(flag[k], 20 + was[k]);
         EXPECT_EQ(c.boxFlags[0][k], 30 + was[k]);
         EXPECT_EQ(c.boxFlags[1][k], 40 + was[k]);
-        EXPECT_EQ(viewer->handOver.seriesTransparency[k], 50 + was[k]);
+        EXPECT_EQ(c.boxPercent[k], 50 + was[k]);
     }
     // The line-diagram maps are not the general order's.
     EXPECT_EQ(c.orderMaps[1][0], 0);
