@@ -998,6 +998,19 @@ public:
     void SetLabelTitleAxisSelection(long chart, unsigned char a, unsigned char b, unsigned char c, unsigned char d,
                                     unsigned char e, unsigned char f, unsigned char g, unsigned char h);
     void UnselectAllAxisLabelAndTitleSelections();
+    // The colour of the selected axis labels and titles (the palette's line-colour action):
+    // 1 when any was selected and the change could be kept.
+    int SetColorForAllSelectedAxisTextItems(RGBColor* colour);
+    // The one key table of the plot templates a change to the active chart's axes makes:
+    // by chart type (sub-id the palette's first pop-up for some), or by the X and Y
+    // variables' names. A new record for the active chart, null (logged) for a chart type
+    // in neither list or when the names are missing.
+    static int PlotTemplateIsKeyedByChartType(long chartType);
+    static int PlotTemplateIsKeyedBySubID(long chartType);
+    static int PlotTemplateIsKeyedByVariableNames(long chartType);
+    PlotTemplateRecord* MakeAPlotTemplateRecordForTheActiveChart();
+    // The viewer's default two-dimensional axes follow changed axis preferences, scales aside.
+    void NewPropertiesForWindowAxisPreferences(AxisProperty* changed) override;
     // A copy of the current axis description with the colour theme's colours replaced by the
     // defaults; the caller owns it. Null without a theme or a description.
     AxisProperty* CreateAxisPropertyFromCurrentButMaskThemeWithDefault();

@@ -44,28 +44,6 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     requests.pendingWorksheetChartType = kChartTypeNone;
 }
 
-// Fonts of the selected axis texts: none changed until the axis texts can be edited.
-long BXGraphicsViewerWindow::SetFontForAllSelectedAxisTextItems(short)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetFontForAllSelectedAxisTextItems");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::SetFontSizeForAllSelectedAxisTextItems(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetFontSizeForAllSelectedAxisTextItems");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetFontStyleForAllSelectedAxisTextItems");
-    return 0;
-}
-
 // The editors a legend hit opens are not built yet: the hand-over is recorded.
 void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
     Point* where, int shift, int option, int command, int control)
@@ -79,12 +57,3 @@ void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeader
     lastLegendHandOver.flags[3] = control;
     ++lastLegendHandOver.count;
 }
-
-// Without the theme masking, the chart's own axes are installed.
-AxisProperty* BXGraphicsViewerWindow::CreateAxisPropertyFromCurrentButMaskThemeWithDefault()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CreateAxisPropertyFromCurrentButMaskThemeWithDefault");
-    return nullptr;
-}
-
