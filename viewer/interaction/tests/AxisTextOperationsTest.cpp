@@ -7,10 +7,12 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "prefs/themes/ColorThemes.h"
+#include "platform/testing/TestFixtures.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -135,6 +137,13 @@ TEST_F(AxisTextOperationsTest, ColourFontSizeAndStyleReachTheSelectedTextsOnly)
     axes->GetLowerXAxis()->GetTitleColor(&c);
     EXPECT_FALSE(SameAxisTextColour(c, red));
 
+    // The palette's line colour with the selection pointer reaches them as well.
+    SetSelectedTool(viewer, 3);
+    viewer->headerPalettes.lineColour = RGBColor{0, 0, 65535};
+    viewer->ApplyTheHeaderChoice(BXGraphicsViewerWindow::kPickLineColour);
+    axes->GetLowerXAxis()->GetLabelColor(&c);
+    EXPECT_TRUE(SameAxisTextColour(c, viewer->headerPalettes.lineColour));
+
     EXPECT_EQ(viewer->SetFontSizeForAllSelectedAxisTextItems(17), 1);
     EXPECT_EQ(axes->GetLowerXAxis()->GetLabelPointSize(), 17);
     EXPECT_EQ(axes->GetRightYAxis()->GetTitlePointSize(), 17);
@@ -242,6 +251,35 @@ TEST_F(AxisTextOperationsTest, TheDefaultAxesFollowChangedPreferencesButKeepThei
     EXPECT_EQ(viewer->factory.binary->GetLowerXAxis()->GetLabelPointSize(), 31);
     viewer->NewPropertiesForWindowAxisPreferences(nullptr);
     delete changed;
+}
+
+// A themed X-Y scatter draws its axis lines in the theme's axis colour; without the theme
+// the colour is nowhere on the drawing.
+TEST_F(AxisTextOperationsTest, AThemedScatterStrokesItsAxesInTheThemeColour)
+{
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
+    auto themeStrokes = [this] {
+        DrawTraceCapture trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        long n = 0;
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (std::fabs(e.strokeColor[0] - 0.75) < 0.01 && std::fabs(e.strokeColor[1] - 0.25) < 0.01
+                && std::fabs(e.strokeColor[2] - 0.5) < 0.01)
+                ++n;
+        return n;
+    };
+    viewer->window.colourTheme = -1;
+    EXPECT_EQ(themeStrokes(), 0);
+    ViewerColorThemeRecord theme{};
+    app->InitThisColorThemeRecord(&theme);
+    std::memset(theme.switches, 0, sizeof theme.switches);
+    theme.colours[0] = RGBColor{0xC000, 0x4000, 0x8000};
+    theme.switches[0] = 1;
+    char name[] = "Axis drawing test";
+    ASSERT_TRUE(app->TakeACopyAndStoreNewColorTheme(&theme, name));
+    viewer->window.colourTheme = app->GetIDForThisColorThemeName(name);
+    EXPECT_GT(themeStrokes(), 0);
+    viewer->window.colourTheme = -1;
 }
 
 } // namespace
