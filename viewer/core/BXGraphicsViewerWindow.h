@@ -17,6 +17,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "platform/navigation/Navigation.h"
+#include "viewer/core/ChartResultTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/core/ViewerStateRecords.h"
@@ -35,6 +36,7 @@ struct BlockOfLong;
 class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
+class BXTableWindow;
 class PlotTemplateRecord;
 class AxisPropertyItem;
 class PatternMod;
@@ -1970,6 +1972,20 @@ public:
         }
     };
     LegendPatchState legendPatches;
+    // Worksheets made at idle time from the worksheet queue, by the pending chart type; each
+    // maker uses the queue's first entry and answers the new window (null when none was
+    // made). The queue is emptied and its records freed whatever the maker did.
+    BXTableWindow* CreateThePendingWorksheetForCategoricalHistogram();
+    BXTableWindow* CreateThePendingWorksheetForBlandAndAltman();
+    BXTableWindow* CreateThePendingWorksheetForVoronoiDiagram();
+    BXTableWindow* CreateThePendingWorksheetForFryDiagram();
+    BXTableWindow* CreateThePendingWorksheetForDensityDiagram();
+    void EmptyThePendingWorksheetQueue();
+    PendingGridDescription pendingGrid;   // the grid the gridding chart queued its columns for
+    longRect TheDefaultChartPaneOfThePage(bool fixedSize);
+    int ShouldWeAutocreatePages();
+    int IsThereCleanSpaceOnViewerForANewChart();
+    void EnsureLiveDiagramAreaOfFirstChartOnPageHasSize();
     // Legend entries dragged to a new place: slot `from` of the order map (with the
     // attributes stored beside it) goes to position `to`, the slots between moving one place.
     enum LegendOrderMap {

@@ -18,32 +18,6 @@ void LogOnce(int* logged, const char* name)
 }
 } // namespace
 
-// The fixed chart size option is off: the proposal stays as it is.
-void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "FillInlongRectWithCorrectFixedSizeIfRequired");
-}
-
-// Tables are placed on the page with the page layout: until then the queue is emptied.
-void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
-{
-    static int logged = 0;
-    LogOnce(&logged, "FlushCreatedTablesIntoThePlottingPipeline");
-    void* table = nullptr;
-    while (requests.newTables && requests.newTables->Pop(&table)) delete static_cast<BXTableObjects*>(table);
-}
-
-// The queued worksheet data are dropped until worksheets can be made from them.
-void BXGraphicsViewerWindow::CreateThePendingWorksheets()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CreateThePendingWorksheets");
-    void* data = nullptr;
-    while (requests.pendingWorksheets && requests.pendingWorksheets->Pop(&data)) std::free(data);
-    requests.pendingWorksheetChartType = kChartTypeNone;
-}
-
 // The editors a legend hit opens are not built yet: the hand-over is recorded.
 void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
     Point* where, int shift, int option, int command, int control)
