@@ -688,6 +688,12 @@ public:
     // The dialog whose OK or Cancel asked for the close-down that is still to come (the
     // dialogs whose results the viewer does not read yet).
     BaseWindow* dialogToCloseDown = nullptr;
+    // The matrix scatter's per-variable axes dialog: preview (110), OK and Cancel. While a
+    // preview shows, the chart's own records wait in matrixScatterAxesAside.
+    void MatrixScatterAxesDialogWasHit(short item);
+    void SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records);
+    void PutBackTheMatrixScatterAxesAside();
+    SingleVariableParametersForMatrixScatter* matrixScatterAxesAside = nullptr;
     enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
     // The global top-left of a dialog of the given bounds over a viewer of the given global
     // port bounds: centred across it and 2 below its top, or for kCentred also centred down

@@ -5,9 +5,12 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "foundation/log/ErrorLog.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <new>
@@ -18,6 +21,7 @@ constexpr int32_t kRectangleExportRequest = 1812;
 constexpr int kImageFormat = 2;
 constexpr int kPDFFormat = 3;
 constexpr int kPICTFormat = 1;
+constexpr short kMatrixAxesPreviewItem = 110;
 } // namespace
 
 void BXGraphicsViewerWindow::DoWindowExport()
@@ -123,9 +127,8 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         if (app) app->ScheduleMovableModalDialogClosedown(this);
         return;
     }
-    // Any other dialog the viewer keeps closes on OK and Cancel, its results unread: the
-    // front one when it is one of them, else the first in the slots' order.
-    if (item != 1 && item != 2) return;
+    // Any other dialog the viewer keeps closes on OK and Cancel: the front one when it is
+    // one of them, else the first in the slots' order. The matrix scatter's axes are read.
     BaseWindow* front = nullptr;
     if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
     BaseWindow* sender = nullptr;
@@ -135,8 +138,61 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             if (sender == front) break;
         }
     if (!sender) return;
+    if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
+    if (item != 1 && item != 2) return;
     dialogToCloseDown = sender;
     if (app) app->ScheduleMovableModalDialogClosedown(this);
+}
+
+// The per-variable axes of a matrix scatter. A preview shows the dialog's edited records as
+// the chart's while the chart's own wait aside; OK gives the chart the edited records for
+// good, Cancel (or any close) puts the chart's own back.
+void BXGraphicsViewerWindow::SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records)
+{
+    chart.matrixScatter = records;
+    if (pages.chartList)
+        if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(pages.activeChart)))
+            if (TheViewersSwapSpace* stored = owner->GetPointerToViewerSwapSpace()) stored->matrixScatter = records;
+}
+
+void BXGraphicsViewerWindow::PutBackTheMatrixScatterAxesAside()
+{
+    if (!matrixScatterAxesAside) return;
+    SetTheMatrixScatterAxesOfTheChart(matrixScatterAxesAside);
+    matrixScatterAxesAside = nullptr;
+}
+
+void BXGraphicsViewerWindow::MatrixScatterAxesDialogWasHit(short item)
+{
+    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(dialogSlots.matrixScatterAxes);
+    if (!dialog) return;
+    // Where the dialog stood is kept for the next time it opens.
+    if ((item == 1 || item == 2) && TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SeeIfWeShouldStoreWindowPosition(dialog);
+    switch (item) {
+    case kMatrixAxesPreviewItem:
+        if (dialog->GetInstanceClone() && !matrixScatterAxesAside) {
+            matrixScatterAxesAside = chart.matrixScatter;
+            SetTheMatrixScatterAxesOfTheChart(dialog->GetInstanceClone());
+        }
+        InvalidateDrawingArea();
+        break;
+    case 1:
+        if (dialog->GetInstanceClone()) {
+            PutBackTheMatrixScatterAxesAside();
+            SingleVariableParametersForMatrixScatter* own = chart.matrixScatter;
+            SetTheMatrixScatterAxesOfTheChart(dialog->GetPointerToEditedAxesProps());
+            delete own;
+            InvalidateDrawingArea();
+        }
+        break;
+    case 2:
+        PutBackTheMatrixScatterAxesAside();
+        InvalidateDrawingArea();
+        break;
+    default:
+        break;
+    }
 }
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
@@ -156,6 +212,8 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     BaseWindow* closing = dialogToCloseDown;
     dialogToCloseDown = nullptr;
     if (!closing) return;
+    // A preview never outlives its dialog: the chart gets its own axes back first.
+    if (closing == dialogSlots.matrixScatterAxes) PutBackTheMatrixScatterAxesAside();
     for (BaseWindow** slot : AllTheDialogSlots())
         if (*slot == closing) {
             *slot = nullptr;
