@@ -2511,10 +2511,9 @@ public:
     // chart of its group following by the change of its top-left corner.
     void UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int unused);
     void MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect);
-    // The user-defined regression sheet for the statistics side: a beep while a curve-fit
-    // or user-defined regression dialog is open.
+    // The user-defined regression sheet for the statistics side: a beep while the curve-fit
+    // sheet (dialogSlots.curveFit) or a user-defined regression dialog is open.
     int StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y) override;
-    BaseWindow* curveFitDialog = nullptr;         // the open curve-fit sheet
     BaseWindow* userRegressionDialog = nullptr;   // the open user-defined regression sheet
     int32_t regressionSessionMode = 0;            // 1000: a session started for the statistics side
     // Drawing tools: one call per press in the drawing area with the line, shape or text
