@@ -685,9 +685,13 @@ public:
     // Every slot of a dialog the viewer keeps (dialogSlots, then the legend editors), in the
     // fixed order in which a hit finds its dialog.
     std::vector<BaseWindow**> AllTheDialogSlots();
-    // The dialog whose OK or Cancel asked for the close-down that is still to come (the
-    // dialogs whose results the viewer does not read yet).
-    BaseWindow* dialogToCloseDown = nullptr;
+    // The dialogs that asked to close, in the order they asked: the close-down closes the
+    // first of them and no other, so a dialog the user is still in is never deleted.
+    std::vector<BaseWindow*> closeDownRequests;
+    // Which of the viewer's dialogs a hit comes from: the reporting window when it is one
+    // of them (null when a reporting window is no dialog of the viewer's), else the front
+    // one, else the first in the slots' order.
+    BaseWindow* TheDialogThatSentTheHit();
     // The matrix scatter's per-variable axes dialog: preview (110), OK and Cancel. While a
     // preview shows, the chart's own records wait in matrixScatterAxesAside.
     void MatrixScatterAxesDialogWasHit(short item);

@@ -102,16 +102,54 @@ std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
     return slots;
 }
 
+BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
+{
+    std::vector<BaseWindow**> slots = AllTheDialogSlots();
+    ArrangeDialogSlots& a = arrangeDialogs;
+    for (BaseDialog** slot : {&a.alignObjects, &a.alignToGrid, &a.scaleByPercent, &a.coordinateOffset})
+        slots.push_back(reinterpret_cast<BaseWindow**>(slot));
+    slots.push_back(&newChartSourceChooser);
+    slots.push_back(reinterpret_cast<BaseWindow**>(&exportDialog));
+    if (BaseWindow* reporter = reportingWindow) {
+        for (BaseWindow** slot : slots)
+            if (*slot == reporter) return reporter;
+        return nullptr;
+    }
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    BaseWindow* front = nullptr;
+    if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
+    BaseWindow* first = nullptr;
+    for (BaseWindow** slot : slots) {
+        if (!*slot) continue;
+        if (*slot == front) return front;
+        if (!first) first = *slot;
+    }
+    return first;
+}
+
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (ArrangeDialogWasHit(item)) return;
-    if (auto* chooser = dynamic_cast<UserWindowSourceListGeneratorForViewer*>(newChartSourceChooser)) {
-        if (item == 1) TakeTheSourcesOfTheNewChart(chooser);
+    BaseWindow* sender = TheDialogThatSentTheHit();
+    if (!sender) return;
+    auto closeDown = [&] {
+        closeDownRequests.push_back(sender);
         if (app) app->ScheduleMovableModalDialogClosedown(this);
+    };
+    ArrangeDialogSlots& a = arrangeDialogs;
+    if (sender == a.alignObjects || sender == a.alignToGrid || sender == a.scaleByPercent ||
+        sender == a.coordinateOffset) {
+        // The arrange replies ask for their own close-down on OK and Cancel.
+        if (ArrangeDialogWasHit(item) && (item == 1 || item == 2)) closeDownRequests.push_back(sender);
         return;
     }
-    if (exportDialog) {
+    if (sender == newChartSourceChooser) {
+        if (auto* chooser = dynamic_cast<UserWindowSourceListGeneratorForViewer*>(newChartSourceChooser))
+            if (item == 1) TakeTheSourcesOfTheNewChart(chooser);
+        closeDown();
+        return;
+    }
+    if (sender == exportDialog) {
         switch (item) {
         case 1:
             ExportAsTheSheetAsked(ShouldWeUseQuartzForGraphics() ? kPDFFormat : kPICTFormat);
@@ -124,24 +162,14 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         default:
             return;
         }
-        if (app) app->ScheduleMovableModalDialogClosedown(this);
+        closeDown();
         return;
     }
-    // Any other dialog the viewer keeps closes on OK and Cancel: the front one when it is
-    // one of them, else the first in the slots' order. The matrix scatter's axes are read.
-    BaseWindow* front = nullptr;
-    if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
-    BaseWindow* sender = nullptr;
-    for (BaseWindow** slot : AllTheDialogSlots())
-        if (*slot && (*slot == front || !sender)) {
-            sender = *slot;
-            if (sender == front) break;
-        }
-    if (!sender) return;
+    // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's axes
+    // are read.
     if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
     if (item != 1 && item != 2) return;
-    dialogToCloseDown = sender;
-    if (app) app->ScheduleMovableModalDialogClosedown(this);
+    closeDown();
 }
 
 // The per-variable axes of a matrix scatter. A preview shows the dialog's edited records as
@@ -197,21 +225,29 @@ void BXGraphicsViewerWindow::MatrixScatterAxesDialogWasHit(short item)
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
 {
-    if (CloseDownTheArrangeDialog()) return;
-    if (newChartSourceChooser) {
+    // Each close-down closes the dialog that asked first; with no request nothing closes.
+    if (closeDownRequests.empty()) return;
+    BaseWindow* closing = closeDownRequests.front();
+    closeDownRequests.erase(closeDownRequests.begin());
+    ArrangeDialogSlots& a = arrangeDialogs;
+    for (BaseDialog** slot : {&a.alignObjects, &a.alignToGrid, &a.scaleByPercent, &a.coordinateOffset})
+        if (*slot && *slot == closing) {
+            delete *slot;
+            *slot = nullptr;
+            InvalidateDrawingArea();
+            return;
+        }
+    if (closing == newChartSourceChooser) {
         delete newChartSourceChooser;
         newChartSourceChooser = nullptr;
         return;
     }
-    if (exportDialog) {
+    if (closing == exportDialog) {
         delete exportDialog;
         exportDialog = nullptr;
         InvalidateDrawingArea();
         return;
     }
-    BaseWindow* closing = dialogToCloseDown;
-    dialogToCloseDown = nullptr;
-    if (!closing) return;
     // A preview never outlives its dialog: the chart gets its own axes back first.
     if (closing == dialogSlots.matrixScatterAxes) PutBackTheMatrixScatterAxesAside();
     for (BaseWindow** slot : AllTheDialogSlots())
