@@ -165,7 +165,7 @@ void BaseDialog::ReplaceAllTextControlsWithUnicodeControls()
 
 void BaseDialog::HandleItemHit(short item)
 {
-    if (parentWindow) parentWindow->MovableModalDialogWasHit(item);
+    ReportItemHitToParent(this, parentWindow, item);
 }
 
 void BaseDialog::CheckForMouseUpEvent(EventRecord& event)

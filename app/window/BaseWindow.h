@@ -1096,6 +1096,20 @@ public:
     // Changes the content size by (dw, dh) at once.
     void ResizeWindowRelative(long dw, long dh);
 
+    // The window reporting an item hit to this one (a dialog's HandleItemHit, a text box
+    // editor's OK and Cancel) for the length of that call; null outside a report. A window
+    // keeping several dialogs open at once serves the one that sends.
+    BaseWindow* reportingWindow = nullptr;
+    // Reports item to parent as sent by sender.
+    static void ReportItemHitToParent(BaseWindow* sender, BaseWindow* parent, short item)
+    {
+        if (!parent) return;
+        BaseWindow* previous = parent->reportingWindow;
+        parent->reportingWindow = sender;
+        parent->MovableModalDialogWasHit(item);
+        parent->reportingWindow = previous;
+    }
+
 protected:
     // Members every window carries, in their declared order.
     int32_t beingDragged = 0;

@@ -17,6 +17,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "platform/navigation/Navigation.h"
+#include "viewer/core/ChartResultTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/core/ViewerStateRecords.h"
@@ -35,6 +36,7 @@ struct BlockOfLong;
 class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
+class BXTableWindow;
 class PlotTemplateRecord;
 class AxisPropertyItem;
 class PatternMod;
@@ -684,9 +686,19 @@ public:
     // Every slot of a dialog the viewer keeps (dialogSlots, then the legend editors), in the
     // fixed order in which a hit finds its dialog.
     std::vector<BaseWindow**> AllTheDialogSlots();
-    // The dialog whose OK or Cancel asked for the close-down that is still to come (the
-    // dialogs whose results the viewer does not read yet).
-    BaseWindow* dialogToCloseDown = nullptr;
+    // The dialogs that asked to close, in the order they asked: the close-down closes the
+    // first of them and no other, so a dialog the user is still in is never deleted.
+    std::vector<BaseWindow*> closeDownRequests;
+    // Which of the viewer's dialogs a hit comes from: the reporting window when it is one
+    // of them (null when a reporting window is no dialog of the viewer's), else the front
+    // one, else the first in the slots' order.
+    BaseWindow* TheDialogThatSentTheHit();
+    // The matrix scatter's per-variable axes dialog: preview (110), OK and Cancel. While a
+    // preview shows, the chart's own records wait in matrixScatterAxesAside.
+    void MatrixScatterAxesDialogWasHit(short item);
+    void SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records);
+    void PutBackTheMatrixScatterAxesAside();
+    SingleVariableParametersForMatrixScatter* matrixScatterAxesAside = nullptr;
     enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
     // The global top-left of a dialog of the given bounds over a viewer of the given global
     // port bounds: centred across it and 2 below its top, or for kCentred also centred down
@@ -999,6 +1011,19 @@ public:
     void SetLabelTitleAxisSelection(long chart, unsigned char a, unsigned char b, unsigned char c, unsigned char d,
                                     unsigned char e, unsigned char f, unsigned char g, unsigned char h);
     void UnselectAllAxisLabelAndTitleSelections();
+    // The colour of the selected axis labels and titles (the palette's line-colour action):
+    // 1 when any was selected and the change could be kept.
+    int SetColorForAllSelectedAxisTextItems(RGBColor* colour);
+    // The one key table of the plot templates a change to the active chart's axes makes:
+    // by chart type (sub-id the palette's first pop-up for some), or by the X and Y
+    // variables' names. A new record for the active chart, null (logged) for a chart type
+    // in neither list or when the names are missing.
+    static int PlotTemplateIsKeyedByChartType(long chartType);
+    static int PlotTemplateIsKeyedBySubID(long chartType);
+    static int PlotTemplateIsKeyedByVariableNames(long chartType);
+    PlotTemplateRecord* MakeAPlotTemplateRecordForTheActiveChart();
+    // The viewer's default two-dimensional axes follow changed axis preferences, scales aside.
+    void NewPropertiesForWindowAxisPreferences(AxisProperty* changed) override;
     // A copy of the current axis description with the colour theme's colours replaced by the
     // defaults; the caller owns it. Null without a theme or a description.
     AxisProperty* CreateAxisPropertyFromCurrentButMaskThemeWithDefault();
@@ -1937,6 +1962,57 @@ public:
         int32_t count = 0;
     };
     LegendHandOver lastLegendHandOver;   // what the legend hand-over last received
+    // The worker of a legend hit: the editor or the reorder that fits the chart and entry.
+    void DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
+                                                                                int command, int control);
+    // Legend patches for hot-linked variables: before a legend action the chart's legend
+    // attribute sets are backed up and the variables with line or fill properties of their
+    // own are written in; maps[0] and maps[1] hold, per legend position, the variable
+    // written there (-1: the chart's own values) for selection lists 0 and 1. The maps stay
+    // while the opened editor is up; the next legend action resets them.
+    void PatchTheLegendsWithRespectToHotLinkedVariableData();
+    void UnPatchTheLegendsWithRespectToHotLinkedVariableData();   // once per action
+    void ResetTheLegendPatchMaps();
+    struct LegendPatchState {
+        int32_t maps[2][256];
+        int32_t unpatched = 0;
+        LegendPatchState()
+        {
+            for (auto& map : maps)
+                for (int32_t& entry : map) entry = -1;
+        }
+    };
+    LegendPatchState legendPatches;
+    // Worksheets made at idle time from the worksheet queue, by the pending chart type; each
+    // maker uses the queue's first entry and answers the new window (null when none was
+    // made). The queue is emptied and its records freed whatever the maker did.
+    BXTableWindow* CreateThePendingWorksheetForCategoricalHistogram();
+    BXTableWindow* CreateThePendingWorksheetForBlandAndAltman();
+    BXTableWindow* CreateThePendingWorksheetForVoronoiDiagram();
+    BXTableWindow* CreateThePendingWorksheetForFryDiagram();
+    BXTableWindow* CreateThePendingWorksheetForDensityDiagram();
+    void EmptyThePendingWorksheetQueue();
+    PendingGridDescription pendingGrid;   // the grid the gridding chart queued its columns for
+    longRect TheDefaultChartPaneOfThePage(bool fixedSize);
+    int ShouldWeAutocreatePages();
+    int IsThereCleanSpaceOnViewerForANewChart();
+    void EnsureLiveDiagramAreaOfFirstChartOnPageHasSize();
+    // Legend entries dragged to a new place: slot `from` of the order map (with the
+    // attributes stored beside it) goes to position `to`, the slots between moving one place.
+    enum LegendOrderMap {
+        kOrderMapGeneral = 0, kOrderMapLine, kOrderMapSecondLine, kOrderMapGroup, kOrderMapSecondGroup,
+        kOrderMapGlobalMarkers, kOrderMapSecondGlobalMarkers
+    };
+    void MoveVariableObjectIndicesForCurrentLineDiagramSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentLineDiagramSelection2(long from, long to);
+    void MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentSelectionPieVersion(long from, long to);
+    void MoveVariableObjectIndicesForCurrentBoxEtcSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGroupLegendSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGroupLegendSelection2(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGlobalMarkerSelection(long from, long to);
+    void MoveVariableObjectIndicesForCurrentGlobalMarkerSelection2(long from, long to);
     // The category whose menu button the control is, or -1.
     int GetTheControlAMenuButtonMember(ControlRef control);
     // 1 when a different chart type was chosen in the category menu.
@@ -2440,10 +2516,9 @@ public:
     // chart of its group following by the change of its top-left corner.
     void UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int unused);
     void MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect);
-    // The user-defined regression sheet for the statistics side: a beep while a curve-fit
-    // or user-defined regression dialog is open.
+    // The user-defined regression sheet for the statistics side: a beep while the curve-fit
+    // sheet (dialogSlots.curveFit) or a user-defined regression dialog is open.
     int StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y) override;
-    BaseWindow* curveFitDialog = nullptr;         // the open curve-fit sheet
     BaseWindow* userRegressionDialog = nullptr;   // the open user-defined regression sheet
     int32_t regressionSessionMode = 0;            // 1000: a session started for the statistics side
     // Drawing tools: one call per press in the drawing area with the line, shape or text

@@ -6,7 +6,11 @@
 // loaded chart is the active one) and answers the finished table, which the caller owns
 // and queues, or null when nothing is to be queued (no request, or no table could be
 // made). The builders only format what the drawers computed.
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
 #include "platform/core/MacTypes.h"
+
+#include <cstdint>
 
 class BXTableObjects;
 class VoidPointerStack;
@@ -37,6 +41,27 @@ struct BlandAltmanPairRecord {
     double method2;
     double average;
     double difference;
+};
+
+// Records of the worksheet queue that have no result table: the chart allocates each with
+// malloc (texts too) and the viewer's idle maker frees them. The Voronoi and point records
+// carry a copy of the row's parameters, since the row may be gone by the idle tick.
+struct VoronoiAreaRecord {
+    ObjectParameters parameters;
+    char* rowName;
+    double x, y, area, percentOfTotal;
+};
+
+struct FryPointRecord {
+    double x, y;
+};
+
+// The grid of a gridding chart: size, range and the chart's four codes; -1 and the undefined
+// value when unset. The queue's entry is an array of one column of doubles per grid column.
+struct PendingGridDescription {
+    int32_t columns = -1, rows = -1;
+    double xMin = UNDEFINED_VALUE, xMax = UNDEFINED_VALUE, yMin = UNDEFINED_VALUE, yMax = UNDEFINED_VALUE;
+    int32_t codes[4] = {-1, -1, -1, -1};
 };
 
 // The number format of the loaded chart's X variable.

@@ -654,9 +654,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     DeleteTheChartGroups(fileState.firstPageGroups);
     fileState.firstPageGroups = nullptr;
     CloseTheLegendEditors();
-    delete curveFitDialog;
     delete userRegressionDialog;
-    curveFitDialog = userRegressionDialog = nullptr;
+    userRegressionDialog = nullptr;
     delete[] dragging.pieObjects;
     dragging.pieObjects = nullptr;
     dragging.pieObjectCount = 0;

@@ -95,6 +95,10 @@ int BXGraphicsViewerWindow::BringTheOpenDialogToFront(BaseDialog* open)
 
 void BXGraphicsViewerWindow::CloseTheViewersDialogs()
 {
+    // A preview of the matrix scatter's axes shows the dialog's records: the chart's own
+    // come back before the dialog goes.
+    PutBackTheMatrixScatterAxesAside();
+    closeDownRequests.clear();
     BaseDialog** slots[] = {
         &dialogSlots.axes2D,        &dialogSlots.matrixScatterAxes, &dialogSlots.barSeriesAxes,
         &dialogSlots.dendrogramAxes, &dialogSlots.ternaryAxes,     &dialogSlots.structuralAxes,

@@ -5,9 +5,12 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "foundation/log/ErrorLog.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <new>
@@ -18,6 +21,7 @@ constexpr int32_t kRectangleExportRequest = 1812;
 constexpr int kImageFormat = 2;
 constexpr int kPDFFormat = 3;
 constexpr int kPICTFormat = 1;
+constexpr short kMatrixAxesPreviewItem = 110;
 } // namespace
 
 void BXGraphicsViewerWindow::DoWindowExport()
@@ -98,16 +102,54 @@ std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
     return slots;
 }
 
+BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
+{
+    std::vector<BaseWindow**> slots = AllTheDialogSlots();
+    ArrangeDialogSlots& a = arrangeDialogs;
+    for (BaseDialog** slot : {&a.alignObjects, &a.alignToGrid, &a.scaleByPercent, &a.coordinateOffset})
+        slots.push_back(reinterpret_cast<BaseWindow**>(slot));
+    slots.push_back(&newChartSourceChooser);
+    slots.push_back(reinterpret_cast<BaseWindow**>(&exportDialog));
+    if (BaseWindow* reporter = reportingWindow) {
+        for (BaseWindow** slot : slots)
+            if (*slot == reporter) return reporter;
+        return nullptr;
+    }
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    BaseWindow* front = nullptr;
+    if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
+    BaseWindow* first = nullptr;
+    for (BaseWindow** slot : slots) {
+        if (!*slot) continue;
+        if (*slot == front) return front;
+        if (!first) first = *slot;
+    }
+    return first;
+}
+
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (ArrangeDialogWasHit(item)) return;
-    if (auto* chooser = dynamic_cast<UserWindowSourceListGeneratorForViewer*>(newChartSourceChooser)) {
-        if (item == 1) TakeTheSourcesOfTheNewChart(chooser);
+    BaseWindow* sender = TheDialogThatSentTheHit();
+    if (!sender) return;
+    auto closeDown = [&] {
+        closeDownRequests.push_back(sender);
         if (app) app->ScheduleMovableModalDialogClosedown(this);
+    };
+    ArrangeDialogSlots& a = arrangeDialogs;
+    if (sender == a.alignObjects || sender == a.alignToGrid || sender == a.scaleByPercent ||
+        sender == a.coordinateOffset) {
+        // The arrange replies ask for their own close-down on OK and Cancel.
+        if (ArrangeDialogWasHit(item) && (item == 1 || item == 2)) closeDownRequests.push_back(sender);
         return;
     }
-    if (exportDialog) {
+    if (sender == newChartSourceChooser) {
+        if (auto* chooser = dynamic_cast<UserWindowSourceListGeneratorForViewer*>(newChartSourceChooser))
+            if (item == 1) TakeTheSourcesOfTheNewChart(chooser);
+        closeDown();
+        return;
+    }
+    if (sender == exportDialog) {
         switch (item) {
         case 1:
             ExportAsTheSheetAsked(ShouldWeUseQuartzForGraphics() ? kPDFFormat : kPICTFormat);
@@ -120,42 +162,94 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         default:
             return;
         }
-        if (app) app->ScheduleMovableModalDialogClosedown(this);
+        closeDown();
         return;
     }
-    // Any other dialog the viewer keeps closes on OK and Cancel, its results unread: the
-    // front one when it is one of them, else the first in the slots' order.
+    // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's axes
+    // are read.
+    if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
     if (item != 1 && item != 2) return;
-    BaseWindow* front = nullptr;
-    if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
-    BaseWindow* sender = nullptr;
-    for (BaseWindow** slot : AllTheDialogSlots())
-        if (*slot && (*slot == front || !sender)) {
-            sender = *slot;
-            if (sender == front) break;
+    closeDown();
+}
+
+// The per-variable axes of a matrix scatter. A preview shows the dialog's edited records as
+// the chart's while the chart's own wait aside; OK gives the chart the edited records for
+// good, Cancel (or any close) puts the chart's own back.
+void BXGraphicsViewerWindow::SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records)
+{
+    chart.matrixScatter = records;
+    if (pages.chartList)
+        if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(pages.activeChart)))
+            if (TheViewersSwapSpace* stored = owner->GetPointerToViewerSwapSpace()) stored->matrixScatter = records;
+}
+
+void BXGraphicsViewerWindow::PutBackTheMatrixScatterAxesAside()
+{
+    if (!matrixScatterAxesAside) return;
+    SetTheMatrixScatterAxesOfTheChart(matrixScatterAxesAside);
+    matrixScatterAxesAside = nullptr;
+}
+
+void BXGraphicsViewerWindow::MatrixScatterAxesDialogWasHit(short item)
+{
+    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(dialogSlots.matrixScatterAxes);
+    if (!dialog) return;
+    // Where the dialog stood is kept for the next time it opens.
+    if ((item == 1 || item == 2) && TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SeeIfWeShouldStoreWindowPosition(dialog);
+    switch (item) {
+    case kMatrixAxesPreviewItem:
+        if (dialog->GetInstanceClone() && !matrixScatterAxesAside) {
+            matrixScatterAxesAside = chart.matrixScatter;
+            SetTheMatrixScatterAxesOfTheChart(dialog->GetInstanceClone());
         }
-    if (!sender) return;
-    dialogToCloseDown = sender;
-    if (app) app->ScheduleMovableModalDialogClosedown(this);
+        InvalidateDrawingArea();
+        break;
+    case 1:
+        if (dialog->GetInstanceClone()) {
+            PutBackTheMatrixScatterAxesAside();
+            SingleVariableParametersForMatrixScatter* own = chart.matrixScatter;
+            SetTheMatrixScatterAxesOfTheChart(dialog->GetPointerToEditedAxesProps());
+            delete own;
+            InvalidateDrawingArea();
+        }
+        break;
+    case 2:
+        PutBackTheMatrixScatterAxesAside();
+        InvalidateDrawingArea();
+        break;
+    default:
+        break;
+    }
 }
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
 {
-    if (CloseDownTheArrangeDialog()) return;
-    if (newChartSourceChooser) {
+    // Each close-down closes the dialog that asked first; with no request nothing closes.
+    if (closeDownRequests.empty()) return;
+    BaseWindow* closing = closeDownRequests.front();
+    closeDownRequests.erase(closeDownRequests.begin());
+    ArrangeDialogSlots& a = arrangeDialogs;
+    for (BaseDialog** slot : {&a.alignObjects, &a.alignToGrid, &a.scaleByPercent, &a.coordinateOffset})
+        if (*slot && *slot == closing) {
+            delete *slot;
+            *slot = nullptr;
+            InvalidateDrawingArea();
+            return;
+        }
+    if (closing == newChartSourceChooser) {
         delete newChartSourceChooser;
         newChartSourceChooser = nullptr;
         return;
     }
-    if (exportDialog) {
+    if (closing == exportDialog) {
         delete exportDialog;
         exportDialog = nullptr;
         InvalidateDrawingArea();
         return;
     }
-    BaseWindow* closing = dialogToCloseDown;
-    dialogToCloseDown = nullptr;
-    if (!closing) return;
+    // A preview never outlives its dialog: the chart gets its own axes back first.
+    if (closing == dialogSlots.matrixScatterAxes) PutBackTheMatrixScatterAxesAside();
     for (BaseWindow** slot : AllTheDialogSlots())
         if (*slot == closing) {
             *slot = nullptr;

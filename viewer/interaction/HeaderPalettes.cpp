@@ -291,13 +291,15 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
     case kPickLineColour:
         if (tool == kSelectionPointer) {
             const int objects = SetLineColorForSelectedOtherObjects(&h.lineColour);
+            // Selected axis labels and titles take the line colour too.
+            const int axisTexts = SetColorForAllSelectedAxisTextItems(&h.lineColour);
             if (chart.legendSelected[0]) chart.legendTextColour = h.lineColour;
             if (chart.colourBarLegendShown && chart.legendSelected[1]) chart.colourBarTextColour = h.lineColour;
             const long charts = GetNumberOfUnlockedAndSelectedLiveChartsAndLegends();
             if (charts)
                 SetNonNulllPropertryForUnlockedSelectedLiveCharts(nullptr, nullptr, &h.lineColour, nullptr, nullptr,
                                                                   nullptr);
-            if (objects || charts || chart.legendSelected[0] || chart.legendSelected[1]) {
+            if (objects || axisTexts || charts || chart.legendSelected[0] || chart.legendSelected[1]) {
                 InvalidateDrawingArea();
                 SetWindowHasUnsavedChanges(1);
             }

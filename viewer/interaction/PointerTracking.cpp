@@ -98,6 +98,16 @@ void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double
     if (v) *v = static_cast<long>(pv);
 }
 
+// With the fixed chart size on, a proposed pane takes that width and height (kept in the
+// viewer's unit) from its top-left corner.
+void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area)
+{
+    if (!area || !window.liveChartInUse) return;
+    const double perUnit = ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
+    area->right = area->left + static_cast<int32_t>(window.liveChartFractions[0] * perUnit);
+    area->bottom = area->top + static_cast<int32_t>(window.liveChartFractions[1] * perUnit);
+}
+
 double BXGraphicsViewerWindow::PageUnitsPerInch()
 {
     if (window.gridSettings.unit == kGridUnitCentimetres) return 2.54;

@@ -84,7 +84,8 @@ void BXGraphicsViewerWindow::MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect
 
 int BXGraphicsViewerWindow::StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y)
 {
-    if (curveFitDialog || userRegressionDialog) {
+    // The curve-fit sheet is the one its opener keeps in its slot.
+    if (dialogSlots.curveFit || userRegressionDialog) {
         Core_Sys_Beep(100);
         return 0;
     }

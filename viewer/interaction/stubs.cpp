@@ -18,75 +18,16 @@ void LogOnce(int* logged, const char* name)
 }
 } // namespace
 
-// The fixed chart size option is off: the proposal stays as it is.
-void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
+// The editors a legend hit opens are not built yet: the hand-over is recorded.
+void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+    Point* where, int shift, int option, int command, int control)
 {
     static int logged = 0;
-    LogOnce(&logged, "FillInlongRectWithCorrectFixedSizeIfRequired");
-}
-
-// Tables are placed on the page with the page layout: until then the queue is emptied.
-void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
-{
-    static int logged = 0;
-    LogOnce(&logged, "FlushCreatedTablesIntoThePlottingPipeline");
-    void* table = nullptr;
-    while (requests.newTables && requests.newTables->Pop(&table)) delete static_cast<BXTableObjects*>(table);
-}
-
-// The queued worksheet data are dropped until worksheets can be made from them.
-void BXGraphicsViewerWindow::CreateThePendingWorksheets()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CreateThePendingWorksheets");
-    void* data = nullptr;
-    while (requests.pendingWorksheets && requests.pendingWorksheets->Pop(&data)) std::free(data);
-    requests.pendingWorksheetChartType = kChartTypeNone;
-}
-
-// Fonts of the selected axis texts: none changed until the axis texts can be edited.
-long BXGraphicsViewerWindow::SetFontForAllSelectedAxisTextItems(short)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetFontForAllSelectedAxisTextItems");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::SetFontSizeForAllSelectedAxisTextItems(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetFontSizeForAllSelectedAxisTextItems");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetFontStyleForAllSelectedAxisTextItems");
-    return 0;
-}
-
-// The legend and chart hit routine is not built yet: the hand-over is recorded.
-int BXGraphicsViewerWindow::DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift,
-                                                                                           int option, int command,
-                                                                                           int control)
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet");
+    LogOnce(&logged, "DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet");
     if (where) lastLegendHandOver.where = *where;
     lastLegendHandOver.flags[0] = shift;
     lastLegendHandOver.flags[1] = option;
     lastLegendHandOver.flags[2] = command;
     lastLegendHandOver.flags[3] = control;
     ++lastLegendHandOver.count;
-    return 0;
 }
-
-// Without the theme masking, the chart's own axes are installed.
-AxisProperty* BXGraphicsViewerWindow::CreateAxisPropertyFromCurrentButMaskThemeWithDefault()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CreateAxisPropertyFromCurrentButMaskThemeWithDefault");
-    return nullptr;
-}
-

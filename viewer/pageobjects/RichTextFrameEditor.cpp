@@ -271,9 +271,9 @@ void NewModalTextBoxWindow::NewHandleClick(ControlRef control)
     if (busy) return;
     colourClickCount = 0;
     if (control && control == okButton) {
-        if (parentWindow) parentWindow->MovableModalDialogWasHit(1);
+        ReportItemHitToParent(this, parentWindow, 1);
     } else if (control && control == cancelButton) {
-        if (parentWindow) parentWindow->MovableModalDialogWasHit(2);
+        ReportItemHitToParent(this, parentWindow, 2);
     } else {
         for (int k = 0; k < 4; ++k)
             if (control && control == alignmentButtons[k]) SetAlignment(k);

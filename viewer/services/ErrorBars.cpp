@@ -27,7 +27,7 @@ constexpr int kErrorBarThemeOverride = 3;
 constexpr int kLargestCap = 24;
 constexpr long kFarOff = 1L << 24;
 
-bool Defined(double v)
+bool ErrorBarValueDefined(double v)
 {
     return std::isfinite(v) && v != UNDEFINED_VALUE;
 }
@@ -138,22 +138,22 @@ void BXGraphicsViewerWindow::DrawErrorBar(int horizontal, double x, double y, do
     else if (colour)
         port->RGBForeColor(colour);
     port->PenThickness(penThickness, penThickness);
-    if (!Defined(x) || !Defined(y)) return;
+    if (!ErrorBarValueDefined(x) || !ErrorBarValueDefined(y)) return;
 
     bool lowerCap = true;
     int logX = 0, logY = 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (port->GetLogarithmicPropertiesForPort(&logX, &logY, &xMin, &xMax, &yMin, &yMax)) {
         if (logX) {
-            if (x < xMin || !Defined(minus)) return;
-            if (horizontal && Defined(minus) && minus > 0 && x - minus < xMin) {
+            if (x < xMin || !ErrorBarValueDefined(minus)) return;
+            if (horizontal && ErrorBarValueDefined(minus) && minus > 0 && x - minus < xMin) {
                 minus = x - xMin;
                 lowerCap = false;
             }
         }
         if (logY) {
-            if (y < yMin || !Defined(minus)) return;
-            if (!horizontal && Defined(minus) && minus > 0 && y - minus < yMin) {
+            if (y < yMin || !ErrorBarValueDefined(minus)) return;
+            if (!horizontal && ErrorBarValueDefined(minus) && minus > 0 && y - minus < yMin) {
                 minus = y - yMin;
                 lowerCap = false;
             }
@@ -178,7 +178,7 @@ void BXGraphicsViewerWindow::DrawErrorBar(int horizontal, double x, double y, do
     const double capLength = capSize * (magnification > 0 ? magnification : 1.0);
     const long capPixels = capLength > 0 && capLength < kFarOff ? static_cast<long>(capLength) : 0;
     auto bar = [&](double length, double sign, bool cap) {
-        if (!(length > 0) || !Defined(length)) return;
+        if (!(length > 0) || !ErrorBarValueDefined(length)) return;
         double ex = horizontal ? x + sign * length : x;
         double ey = horizontal ? y : y + sign * length;
         port->PortMoveto(x, y);
@@ -342,7 +342,7 @@ int BXGraphicsViewerWindow::GenerateErrorbarSizesForTernaryDiagram(long column1,
             double plus = 0, minus = 0;
             bool minusUnknown = false;
             Lengths(c, s[k], columns[k], i, &plus, &minus, &minusUnknown);
-            if (minusUnknown || !Defined(plus) || !Defined(minus)) return 0;
+            if (minusUnknown || !ErrorBarValueDefined(plus) || !ErrorBarValueDefined(minus)) return 0;
             sizes[2 * k][i] = plus;
             sizes[2 * k + 1][i] = minus;
         }

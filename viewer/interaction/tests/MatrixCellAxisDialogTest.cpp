@@ -142,3 +142,75 @@ TEST_F(MatrixCellAxisDialogTest, TheColumnGraphsAxisRectangleIsAnAxisRegionForTh
 }
 
 } // namespace
+
+// The cell axis dialog's results: a preview shows the edited axes on the chart, Cancel puts
+// the chart's own back, OK makes the edited ones the chart's; the close-down empties the slot.
+class MatrixCellAxisResultsTest : public MatrixCellAxisDialogTest {
+protected:
+    Axis2DDialogNewMachO* Open()
+    {
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        VoidPointerStack* cells = viewer->matrixDrawing.axisRectangles;
+        for (int32_t k = 0; cells && k < cells->Howmany(); ++k) {
+            auto* cell = static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(k));
+            if (cell && cell->kind == kLowerXAxis && std::string(cell->variableName) == "b") {
+                viewer->tracking.hoveredMatrixCell = k;
+                break;
+            }
+        }
+        EXPECT_EQ(viewer->OpenTheMatrixScatterCellAxisDialog(), 1);
+        auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.matrixScatterAxes);
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    static AxisPropertyItem* B(SingleVariableParametersForMatrixScatter* p)
+    {
+        return p->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(const_cast<char*>("b"), kLowerXAxis);
+    }
+    void CloseDown()
+    {
+        viewer->CloseDownYourMovableModalDialog();
+        EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+    }
+};
+
+TEST_F(MatrixCellAxisResultsTest, PreviewCancelAndOkReachTheChartsPerVariableAxes)
+{
+    Axis2DDialogNewMachO* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    SingleVariableParametersForMatrixScatter* own = viewer->chart.matrixScatter;
+    const int size = B(own)->GetLabelPointSize();
+    B(dialog->GetInstanceClone())->SetAxisLabelFontSize(size + 7);
+    viewer->MovableModalDialogWasHit(110);
+    EXPECT_EQ(viewer->chart.matrixScatter, dialog->GetInstanceClone());
+    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, dialog) << "a preview leaves the dialog open";
+    viewer->MovableModalDialogWasHit(2);
+    EXPECT_EQ(viewer->chart.matrixScatter, own);
+    EXPECT_EQ(B(own)->GetLabelPointSize(), size);
+    CloseDown();
+
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    B(dialog->GetInstanceClone())->SetAxisLabelFontSize(size + 7);
+    viewer->MovableModalDialogWasHit(110);
+    viewer->MovableModalDialogWasHit(1);
+    ASSERT_NE(viewer->chart.matrixScatter, nullptr);
+    EXPECT_EQ(B(viewer->chart.matrixScatter)->GetLabelPointSize(), size + 7);
+    EXPECT_EQ(dialog->GetInstanceClone(), nullptr) << "the chart owns the edited axes";
+    CloseDown();
+    // The next drawing uses them.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(B(viewer->chart.matrixScatter)->GetLabelPointSize(), size + 7);
+    SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("MatrixCellAxisOK.png").c_str());
+}
+
+TEST_F(MatrixCellAxisResultsTest, AViewerClosingDuringAPreviewGetsItsOwnAxesBack)
+{
+    Axis2DDialogNewMachO* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    SingleVariableParametersForMatrixScatter* own = viewer->chart.matrixScatter;
+    viewer->MovableModalDialogWasHit(110);
+    viewer->CloseTheViewersDialogs();
+    EXPECT_EQ(viewer->chart.matrixScatter, own);
+    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+}

@@ -155,4 +155,12 @@ TEST_F(SelectionTextAndGroupsTest, AUserRegressionSessionOpensOnceForTheStatisti
     EXPECT_EQ(viewer->regressionSessionMode, 0);
     delete dialog;
     viewer->userRegressionDialog = nullptr;
+
+    // Nor does one open while the curve-fit sheet its command opened is up.
+    viewer->DoViewerCurveFitWindow();
+    ASSERT_NE(viewer->dialogSlots.curveFit, nullptr);
+    EXPECT_EQ(viewer->StartAUserRegressionSessionFromStat(nullptr, 1, 1), 0);
+    EXPECT_EQ(viewer->userRegressionDialog, nullptr);
+    delete viewer->dialogSlots.curveFit;
+    viewer->dialogSlots.curveFit = nullptr;
 }

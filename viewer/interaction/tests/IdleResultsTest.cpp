@@ -1,0 +1,228 @@
+// What the idle tick makes of what charts queued: result tables placed below the chart as
+// table objects, and worksheets named, filled and sized from the records of one chart type,
+// with the queue emptied and every record freed whatever the maker did.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/PointerList.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "viewer/core/ChartResultTables.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+char* IdleTestText(const char* text)
+{
+    char* copy = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    std::strcpy(copy, text);
+    return copy;
+}
+
+template <typename Record>
+Record* IdleTestRecord(const Record& value)
+{
+    auto* r = static_cast<Record*>(std::malloc(sizeof(Record)));
+    std::memcpy(static_cast<void*>(r), &value, sizeof(Record));
+    return r;
+}
+
+class IdleResultsTest : public HeadlessViewerTest {
+protected:
+    void Queue(int type, std::initializer_list<void*> records)
+    {
+        auto* stack = new VoidPointerStack;
+        for (void* r : records) stack->Push(r);
+        viewer->requests.pendingWorksheets->Push(stack);
+        viewer->requests.pendingWorksheetChartType = type;
+    }
+    BXTableObjects* NewTable(int columns, int rows)
+    {
+        int ok = 0;
+        auto* t = new BXTableObjects(&ok);
+        EXPECT_EQ(ok, 1);
+        t->SetDefaultWidthAndHeight(40, 12);
+        t->AddColumns(columns);
+        if (rows > 1) t->AddRows(rows - 1);
+        return t;
+    }
+    std::vector<BXOtherPlotObjects*> Tables()
+    {
+        std::vector<BXOtherPlotObjects*> found;
+        for (int32_t i = 0; i < viewer->pages.objects->Howmany(); ++i) {
+            auto* o = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i));
+            if (o && o->GetState() == kPageObjectTable) found.push_back(o);
+        }
+        return found;
+    }
+};
+
+TEST_F(IdleResultsTest, QueuedTablesLandBelowTheChartAsTableObjectsAndTheQueueEmpties)
+{
+    viewer->chart.frame = longRect{100, 300, 100, 400};   // top, bottom, left, right
+    for (int k = 0; k < 3; ++k) viewer->requests.newTables->Push(NewTable(2, 3));
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    EXPECT_EQ(viewer->requests.newTables->Howmany(), 0);
+    const std::vector<BXOtherPlotObjects*> tables = Tables();
+    ASSERT_EQ(tables.size(), 3u);
+    // The page places each where it is free: three frames, none on another's place.
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const longRect f = *tables[i]->GetFrame();
+        EXPECT_GT(f.right, f.left);
+        EXPECT_GT(f.bottom, f.top);
+        EXPECT_FALSE(tables[i]->IsSelected());
+        for (size_t j = 0; j < i; ++j) {
+            const longRect g = *tables[j]->GetFrame();
+            EXPECT_FALSE(f.top == g.top && f.left == g.left) << i << " on " << j;
+        }
+    }
+    // A second flush of an empty queue adds nothing.
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    EXPECT_EQ(Tables().size(), 3u);
+}
+
+TEST_F(IdleResultsTest, AFirstFlushGivesAChartWithoutPaneItsDefaultPaneOfTheFixedSize)
+{
+    viewer->chart.frame.left = -1;
+    viewer->window.liveChartInUse = 1;
+    viewer->window.liveChartFractions[0] = 2.0;   // inches
+    viewer->window.liveChartFractions[1] = 1.0;
+    viewer->requests.newTables->Push(NewTable(1, 1));
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    const longRect pane = viewer->chart.frame;
+    ASSERT_NE(pane.left, -1);
+    const longRect proposal = viewer->TheDefaultChartPaneOfThePage(false);
+    EXPECT_EQ(pane.left, proposal.left);
+    EXPECT_EQ(pane.top, proposal.top);
+    EXPECT_NEAR((pane.right - pane.left) / static_cast<double>(pane.bottom - pane.top), 2.0, 0.05);
+    viewer->window.liveChartInUse = 0;
+    longRect same = proposal;
+    viewer->FillInlongRectWithCorrectFixedSizeIfRequired(&same);
+    EXPECT_EQ(same.right, proposal.right);
+}
+
+TEST_F(IdleResultsTest, TheMakersNameFillAndSizeTheirWorksheets)
+{
+    BXVirtualDataBase* view = nullptr;
+    // Categories: rows named by their category.
+    Queue(80, {IdleTestRecord(CategoryRecord{3, 30, 3, IdleTestText("red")}),
+               IdleTestRecord(CategoryRecord{7, 70, 10, IdleTestText("blue")})});
+    std::unique_ptr<BXTableWindow> w(viewer->CreateThePendingWorksheetForCategoricalHistogram());
+    ASSERT_NE(w, nullptr) << ReadLog();
+    EXPECT_EQ(std::string(w->GetPointerToWindowTitle()).rfind("Category Bin Table", 0), 0u);
+    view = w->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 3);
+    EXPECT_STREQ(view->GetPointerToVariableName(2), "N (Cum.)");
+    EXPECT_STREQ(view->GetPointerToObjectName(1), "blue");
+    EXPECT_EQ(view->GetValue(1, 1), 70);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+
+    // Bland and Altman: numbered rows, four columns.
+    Queue(78, {IdleTestRecord(BlandAltmanPairRecord{1, 2, 1.5, -1}), IdleTestRecord(BlandAltmanPairRecord{3, 5, 4, -2})});
+    w.reset(viewer->CreateThePendingWorksheetForBlandAndAltman());
+    ASSERT_NE(w, nullptr);
+    view = w->GetVirtualDataBase();
+    EXPECT_STREQ(view->GetPointerToVariableName(3), "Difference");
+    EXPECT_STREQ(view->GetPointerToObjectName(1), "Ob2");
+    EXPECT_EQ(view->GetValue(1, 3), -2);
+
+    // Fry points.
+    Queue(86, {IdleTestRecord(FryPointRecord{0.5, 0.25})});
+    w.reset(viewer->CreateThePendingWorksheetForFryDiagram());
+    ASSERT_NE(w, nullptr);
+    view = w->GetVirtualDataBase();
+    EXPECT_EQ(view->GetTheNumberOfVariables(), 2);
+    EXPECT_EQ(view->GetValue(0, 1), 0.25);
+
+    // Voronoi: the row takes the record's look, but not its selection.
+    VoronoiAreaRecord cell{};
+    cell.parameters = ObjectParameters{};
+    cell.parameters.editableSymbol = 42;
+    cell.rowName = IdleTestText("Well 7");
+    cell.x = 1, cell.y = 2, cell.area = 3, cell.percentOfTotal = 100;
+    Queue(82, {IdleTestRecord(cell)});
+    w.reset(viewer->CreateThePendingWorksheetForVoronoiDiagram());
+    ASSERT_NE(w, nullptr);
+    view = w->GetVirtualDataBase();
+    EXPECT_STREQ(view->GetPointerToVariableName(3), "Area: As % of Total");
+    EXPECT_STREQ(view->GetPointerToObjectName(0), "Well 7");
+    EXPECT_EQ(view->GetObject(0)->editableSymbol, 42);
+    w.reset();
+}
+
+TEST_F(IdleResultsTest, TheGridNamesByCoordinatesAndKeepsItsMatrixCoordinates)
+{
+    auto grid = [this](int type, int columns, int rows) {
+        auto** values = static_cast<double**>(std::malloc(sizeof(double*) * columns));
+        for (int j = 0; j < columns; ++j) {
+            values[j] = static_cast<double*>(std::malloc(sizeof(double) * rows));
+            for (int i = 0; i < rows; ++i) values[j][i] = 10 * j + i;
+        }
+        viewer->requests.pendingWorksheets->Push(values);
+        viewer->requests.pendingWorksheetChartType = type;
+        viewer->pendingGrid.columns = columns;
+        viewer->pendingGrid.rows = rows;
+        viewer->pendingGrid.xMin = 0, viewer->pendingGrid.xMax = 4;
+        viewer->pendingGrid.yMin = 10, viewer->pendingGrid.yMax = 20;
+        viewer->pendingGrid.codes[1] = 5, viewer->pendingGrid.codes[3] = 6;
+    };
+    SetChartTypeByID(viewer, 91);
+    SetPaletteValues(viewer, {}, {0, 1}, {});
+    ASSERT_EQ(viewer->GetPallettesCheckBoxValue(1), 1);
+    grid(91, 3, 2);
+    std::unique_ptr<BXTableWindow> w(viewer->CreateThePendingWorksheetForDensityDiagram());
+    ASSERT_NE(w, nullptr) << ReadLog();
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 3);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 2);
+    EXPECT_STREQ(view->GetPointerToVariableName(1), "2");
+    EXPECT_STREQ(view->GetPointerToObjectName(1), "20");
+    EXPECT_EQ(view->GetValue(1, 2), 21);
+    MatrixCoordinates* m = view->GetPointerToMatrixCoordinates();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->xEnd, 4);
+    EXPECT_EQ(m->values[0], -27);
+    EXPECT_EQ(m->values[1], 5);
+    EXPECT_EQ(m->values[3], 6);
+    EXPECT_EQ(viewer->pendingGrid.columns, -1);
+
+    // One grid column: the step divides by 1.
+    grid(91, 1, 1);
+    w.reset(viewer->CreateThePendingWorksheetForDensityDiagram());
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(w->GetVirtualDataBase()->GetPointerToVariableName(0), "0");
+
+    // No grid size: no worksheet, the queue is emptied all the same.
+    grid(91, 2, 2);
+    viewer->pendingGrid.rows = -1;
+    w.reset(viewer->CreateThePendingWorksheetForDensityDiagram());
+    EXPECT_EQ(w, nullptr);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+}
+
+TEST_F(IdleResultsTest, OnlyTheFirstRequestIsMadeAndAnUnknownTypeEmptiesTheQueue)
+{
+    Queue(78, {IdleTestRecord(BlandAltmanPairRecord{1, 2, 1.5, -1})});
+    Queue(78, {IdleTestRecord(BlandAltmanPairRecord{3, 4, 3.5, -1})});
+    std::unique_ptr<BXTableWindow> w(viewer->CreateThePendingWorksheetForBlandAndAltman());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetVirtualDataBase()->GetTheNumberOfObjects(), 1);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+    w.reset();
+
+    viewer->requests.pendingWorksheets->Push(std::malloc(16));
+    viewer->requests.pendingWorksheetChartType = 140;
+    viewer->CreateThePendingWorksheets();
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, kChartTypeNone);
+}
+
+} // namespace
