@@ -33,6 +33,9 @@ Point GlobalOf(double xRoot, double yRoot)
     return Point{static_cast<int32_t>(std::floor(yRoot)), static_cast<int32_t>(std::floor(xRoot))};
 }
 
+// The menus module's hook for a window shown the first time (SetMenuBarBeforeFirstShowHook).
+void (*gMenuBarBeforeFirstShow)(WindowRef) = nullptr;
+
 void PostMouse(OpaqueWindowPtr* w, EventKind what, Point global, unsigned state, unsigned button)
 {
     uint16_t mods = ClassicModifiersFromGdkState(state);
@@ -756,6 +759,11 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
     }
     if (!w->gtkWindow) return;
     if (show) {
+        // The bar first: the window then comes up at the size it keeps.
+        if (!w->menuBar && gMenuBarBeforeFirstShow && !gtk_widget_get_visible(w->gtkWindow)) {
+            gMenuBarBeforeFirstShow(w);
+            if (!Live(w) || !w->gtkWindow) return;
+        }
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
         gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top - w->menuBarHeight);
@@ -999,6 +1007,8 @@ void PlatformInitialiseWindows()
 namespace {
 bool (*gMenuBarHitTest)(Point) = nullptr;
 }  // namespace
+
+void SetMenuBarBeforeFirstShowHook(void (*attach)(WindowRef window)) { gMenuBarBeforeFirstShow = attach; }
 
 void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
 {
