@@ -760,9 +760,11 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
     if (!w->gtkWindow) return;
     if (show) {
         // The bar first: the window then comes up at the size it keeps.
+        bool barBeforeShow = false;
         if (!w->menuBar && gMenuBarBeforeFirstShow && !gtk_widget_get_visible(w->gtkWindow)) {
             gMenuBarBeforeFirstShow(w);
             if (!Live(w) || !w->gtkWindow) return;
+            barBeforeShow = w->menuBar != nullptr;
         }
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
@@ -770,6 +772,11 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
         // A window manager focuses the windows it maps.
         if (!gtk_widget_get_visible(w->gtkWindow)) GtkNoteFocusRequest(w);
         gtk_widget_show(w->gtkWindow);
+        // Shown, the toolkit focuses the first widget that takes the focus: a control laid
+        // over the content would then eat the keys the window's own handler takes. A window
+        // whose bar came later had no focus widget (moving its content under the bar undid
+        // the toolkit's choice), and keeps none.
+        if (barBeforeShow && Live(w) && w->gtkWindow) gtk_window_set_focus(GTK_WINDOW(w->gtkWindow), nullptr);
     } else {
         w->hidingByUs = true;
         gtk_widget_hide(w->gtkWindow);
