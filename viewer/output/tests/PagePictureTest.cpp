@@ -89,6 +89,9 @@ protected:
         ASSERT_EQ(viewer->chart.chartType, 24);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1}); // markers
         SetVariablePicks(viewer, 0, 1);
+        // The chart alone, so the area the screen's drawing covers is the exported area: a
+        // legend is measured again at the output's scale (the magnification case shows it).
+        viewer->chart.legendOn = 0;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         longRect covering{};
         viewer->GetlongRectCoveringAllStuffToPlot(&covering);
@@ -384,7 +387,7 @@ TEST_F(PagePictureTest, TheExportedImageFollowsThePageNotTheWindowsMagnification
 {
     // With the chart's legend: its size is measured where it is drawn, and the window's
     // magnification is not the output's.
-    ASSERT_EQ(viewer->chart.legendOn, 1);
+    viewer->chart.legendOn = 1;
     const double screen = viewer->GetPagePort()->GetScreenResolution();
     auto exportImage = [&](const char* name) {
         BXGraphicsViewerWindow::PagePicture image;
