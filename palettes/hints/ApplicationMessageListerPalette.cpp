@@ -3,6 +3,7 @@
 #include "palettes/hints/ApplicationMessageListerPalette.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/WindowUtilities.h"
@@ -57,6 +58,9 @@ ApplicationMessageListerPalette::ApplicationMessageListerPalette(BaseWindow* par
     if (!platformWindow) return;
     SetWindowTitle("Hints");
     BXInstallWindowEventHandler(kBxFloatingPaletteEvents);
+    // Presses on the controls come to the content, as the window system's standard handling
+    // tracks controls there: the icon has no widget of its own that could take one.
+    SetWindowTracksItsControls(platformWindow, true);
 
     // The content's left edge on the left edge, its bottom on the bottom of the screen that
     // shows most of it.
@@ -187,6 +191,19 @@ void ApplicationMessageListerPalette::NewHandleClick(ControlRef control)
         ControlRef under = nullptr;
         StepThroughTheHistory(FindControl(mouse, platformWindow, &under) == kControlUpButtonPart);
     }
+}
+
+void ApplicationMessageListerPalette::HandleClick(EventRecord& event)
+{
+    // Without this the collapsed strip could never be opened again: the icon is its only
+    // way back, and a press on it reached no handler.
+    if (!windowPort || !iconControl) return;
+    const PortScope scope(windowPort);
+    Point local = event.where;
+    GlobalToLocal(&local);
+    ControlRef under = nullptr;
+    if (!FindControl(local, platformWindow, &under) || under != iconControl) return;
+    if (TrackControl(under, local, nullptr) != kControlNoPart) NewHandleClick(under);
 }
 
 void ApplicationMessageListerPalette::ToggleCollapse()

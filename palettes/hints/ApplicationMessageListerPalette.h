@@ -28,6 +28,9 @@ public:
     // The close box hides the palette; it is never closed.
     int OKToCloseTheWindow() override;
     void NewHandleClick(ControlRef control) override;
+    // A press in the content: the icon has no widget of its own to take it, so the press is
+    // tracked here and a release over the icon counts as the icon's hit.
+    void HandleClick(EventRecord& event) override;
     OSStatus GetMinimumWindowSize(EventRef event) override;
     int IsMouseHoveringOverApplicationMessageListerPalette();
 

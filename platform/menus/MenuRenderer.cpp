@@ -521,12 +521,24 @@ gboolean OnToplevelMappedOrUnmapped(GSignalInvocationHint*, guint count, const G
     return TRUE;  // stay installed
 }
 
+// A document window gets its bar before it first shows, not on the idle pass after its
+// mapping: added to a window on the screen, the bar grew it (to the bar's width, too) and
+// moved it up by the bar's height in front of the user.
+void AttachBeforeTheFirstShow(WindowRef window)
+{
+    if (!PlatformHasDisplay() || TheMenuList().bar.empty() || BarOf(window)) return;
+    WindowClass kind = 0;
+    if (GetWindowClass(window, &kind) != noErr || kind != kDocumentWindowClass) return;
+    Attach(window);
+}
+
 void EnsureInitialised()
 {
     RendererState& s = S();
     if (!s.initialised) {
         s.initialised = true;
         SetMenuBarHitTest(ChoicePointHit);
+        SetMenuBarBeforeFirstShowHook(AttachBeforeTheFirstShow);
     }
     if (PlatformHasDisplay() && !s.displayHooksInstalled) {
         s.displayHooksInstalled = true;

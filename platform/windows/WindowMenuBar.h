@@ -15,3 +15,7 @@ GtkWidget* GetWindowMenuBarWidget(WindowRef window);
 // mouse-down the menus module queued for a chosen item.
 void SetMenuBarHitTest(bool (*hit)(Point globalPoint));
 bool PointIsInMenuBar(Point globalPoint);
+
+// Asked for a window about to be shown for the first time, so the menus module can give it
+// its bar then: a bar added once the window is on the screen grows and moves it there.
+void SetMenuBarBeforeFirstShowHook(void (*attach)(WindowRef window));

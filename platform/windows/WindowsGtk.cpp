@@ -33,6 +33,9 @@ Point GlobalOf(double xRoot, double yRoot)
     return Point{static_cast<int32_t>(std::floor(yRoot)), static_cast<int32_t>(std::floor(xRoot))};
 }
 
+// The menus module's hook for a window shown the first time (SetMenuBarBeforeFirstShowHook).
+void (*gMenuBarBeforeFirstShow)(WindowRef) = nullptr;
+
 void PostMouse(OpaqueWindowPtr* w, EventKind what, Point global, unsigned state, unsigned button)
 {
     uint16_t mods = ClassicModifiersFromGdkState(state);
@@ -756,12 +759,24 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
     }
     if (!w->gtkWindow) return;
     if (show) {
+        // The bar first: the window then comes up at the size it keeps.
+        bool barBeforeShow = false;
+        if (!w->menuBar && gMenuBarBeforeFirstShow && !gtk_widget_get_visible(w->gtkWindow)) {
+            gMenuBarBeforeFirstShow(w);
+            if (!Live(w) || !w->gtkWindow) return;
+            barBeforeShow = w->menuBar != nullptr;
+        }
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
         gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top - w->menuBarHeight);
         // A window manager focuses the windows it maps.
         if (!gtk_widget_get_visible(w->gtkWindow)) GtkNoteFocusRequest(w);
         gtk_widget_show(w->gtkWindow);
+        // Shown, the toolkit focuses the first widget that takes the focus: a control laid
+        // over the content would then eat the keys the window's own handler takes. A window
+        // whose bar came later had no focus widget (moving its content under the bar undid
+        // the toolkit's choice), and keeps none.
+        if (barBeforeShow && Live(w) && w->gtkWindow) gtk_window_set_focus(GTK_WINDOW(w->gtkWindow), nullptr);
     } else {
         w->hidingByUs = true;
         gtk_widget_hide(w->gtkWindow);
@@ -999,6 +1014,8 @@ void PlatformInitialiseWindows()
 namespace {
 bool (*gMenuBarHitTest)(Point) = nullptr;
 }  // namespace
+
+void SetMenuBarBeforeFirstShowHook(void (*attach)(WindowRef window)) { gMenuBarBeforeFirstShow = attach; }
 
 void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
 {

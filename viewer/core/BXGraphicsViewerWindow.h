@@ -1470,6 +1470,8 @@ public:
         OpenCPicParams parameters{};       // what accompanies PDF data on the clipboard
     };
     struct PageGeometrySnapshot;
+    // Draws the page at the output's scale into one pixel, so every legend on it is measured there.
+    void MeasureTheLegendsAtTheOutputScale(int outputFlag);
     // 1 when something was rendered; 0 for an empty page (beeped), without a data view or
     // when nothing could be made. base: the resolution the PDF's points are counted in.
     int RunThePagePicturePass(int resolution, const longRect* given, double base, PagePictureOutput output,

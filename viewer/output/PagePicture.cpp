@@ -213,6 +213,33 @@ OSStatus BXGraphicsViewerWindow::DoPrintLoop(PMPrintSession session, PMPageForma
 
 // ---- the pass -----------------------------------------------------------------------------
 
+// A legend keeps the size its last drawing measured, in the pixels of the port it was drawn
+// into: at the window's magnification, where the fixed pixels between its rows and around
+// its swatches weigh more or less than at the output's. Mapped to the output, that size
+// made the covered area, and so the exported picture, depend on the magnification (and a
+// legend drawn at the output's scale could be cut at the picture's edge). The page is
+// drawn once, at the output's scale, into a single pixel, so each legend measures itself
+// there before the area is taken; only pages with a legend to show pay for the pass.
+void BXGraphicsViewerWindow::MeasureTheLegendsAtTheOutputScale(int outputFlag)
+{
+    bool anyLegend = false;
+    for (TheViewersSwapSpace* r : ThePagesChartRecords())
+        if (r && r->chartShown && r->legendOn) anyLegend = true;
+    if (!anyLegend) return;
+    cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(pixel);
+    longRect page = well.livePrintableArea;
+    SetTheQuickDrawMediaBoxUsedForAlignMent(&page);
+    PrepareTheObjectsForTheOutputScale();
+    if (cairo_status(cr) == CAIRO_STATUS_SUCCESS)
+        if (CGContextRef context = CGContextCreateForCairo(cr, 1, true)) {
+            DrawTheAreaIntoQuartzContext(context, page, 1, 1.0, 1, outputFlag, 0, PMRect{}, 1);
+            CGContextRelease(context);
+        }
+    cairo_destroy(cr);
+    cairo_surface_destroy(pixel);
+}
+
 int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect* given, double base,
                                                   PagePictureOutput output, int antialiasStep, int outputFlag,
                                                   PagePicture* result)
@@ -247,6 +274,7 @@ int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect
         CopyDFPRectTolongRectNearest(&mapped, &area);
         drawing.copyRectangle = area;
     } else {
+        MeasureTheLegendsAtTheOutputScale(outputFlag);
         GetlongRectCoveringAllStuffToPlot(&area);
     }
     const int32_t wide = area.right - area.left, high = area.bottom - area.top;

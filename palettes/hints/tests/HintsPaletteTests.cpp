@@ -3,12 +3,14 @@
 // the arrows at both ends, the close box, the toggle, the control fonts and the two
 // built-in hints.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "palettes/hints/ApplicationMessageListerPalette.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
@@ -119,6 +121,37 @@ TEST_F(HintsPalette, BlankMessagesWaitForTheFirstRealOneAndThenClearOrCollapse)
     EXPECT_EQ(Shown(), "another hint");
     palette->ToggleCollapse();
     EXPECT_EQ(palette->IsCollapsed(), 0);
+}
+
+TEST_F(HintsPalette, APressOnTheIconOfTheCollapsedStripOpensItAgain)
+{
+    // The icon is the strip's only way back: a press on it went to no handler, so a
+    // palette collapsed after a redraw stayed a strip for good.
+    palette->ShowTheWindow();
+    Send("a hint");
+    Send(" ", 1);
+    Send("another hint");
+    ASSERT_EQ(palette->IsCollapsed(), 1);
+    Rect icon{};
+    GetControlBounds(palette->GetIconControl(), &icon);
+    const Point on{(icon.top + icon.bottom) / 2, (icon.left + icon.right) / 2};
+    WindowRef window = palette->GetWindowPtr();
+    const struct {
+        Point at;
+        int collapsed;
+        const char* what;
+    } presses[] = {{on, 0, "the icon opens the strip"},
+                   {Point{60, 300}, 0, "the text beside it changes nothing"},
+                   {on, 1, "the icon collapses the palette again"}};
+    for (const auto& press : presses) {
+        ResetEventQueueForTesting();
+        PostMouseDown(window, press.at, 0);
+        PostMouseUp(window, press.at, 0);
+        EventRecord event{};
+        ASSERT_TRUE(WaitNextEvent(mDownMask, &event, 0, nullptr));
+        DispatchMainLoopEvent(&event);
+        EXPECT_EQ(palette->IsCollapsed(), press.collapsed) << press.what;
+    }
 }
 
 TEST_F(HintsPalette, TheArrowsStopAtBothEnds)

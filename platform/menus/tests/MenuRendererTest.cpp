@@ -14,6 +14,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -262,13 +263,26 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     PumpUntil([](void* h) { return IsWindowVisible(static_cast<WindowRef>(h)); }, host, 2000);
     EXPECT_TRUE(IsWindowVisible(host));
     EXPECT_EQ(MenuRendererBarCount(), 2);
-    // A new document window gets its bar and the menu-bar window goes.
+    // A new document window has its bar as it first shows, so it comes up at the size it
+    // keeps (a bar added on the next idle pass grew the window on the screen and moved it
+    // up by the bar's height), and the menu-bar window goes.
     WindowRef second = nullptr;
     Rect b2{250, 150, 400, 500};
     ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &b2, &second), noErr);
     ShowWindow(second);
-    PumpUntil([](void* win) { return GetWindowMenuBarWidget(static_cast<WindowRef>(win)) != nullptr; }, second, 2000);
-    EXPECT_NE(GetWindowMenuBarWidget(second), nullptr);
+    GtkWidget* secondBar = GetWindowMenuBarWidget(second);
+    ASSERT_NE(secondBar, nullptr) << "the bar before the window shows";
+    int barHeight = 0, natural = 0;
+    gtk_widget_get_preferred_height(secondBar, &barHeight, &natural);
+    barHeight = std::max(barHeight, natural);
+    int shownWide = 0, shownHigh = 0;
+    gtk_window_get_size(GTK_WINDOW(GetWindowGtkWindow(second)), &shownWide, &shownHigh);
+    EXPECT_EQ(shownHigh, 150 + barHeight) << "the window is shown with its bar";
+    PumpFor(200);
+    int laterWide = 0, laterHigh = 0;
+    gtk_window_get_size(GTK_WINDOW(GetWindowGtkWindow(second)), &laterWide, &laterHigh);
+    EXPECT_EQ(laterHigh, shownHigh);
+    EXPECT_EQ(laterWide, shownWide);
     PumpUntil([](void* h) { return !IsWindowVisible(static_cast<WindowRef>(h)); }, host, 2000);
     EXPECT_FALSE(IsWindowVisible(host));
     DisposeWindow(w);

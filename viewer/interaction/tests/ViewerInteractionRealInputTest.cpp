@@ -405,12 +405,22 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
     const Point onTheAxis = Centre(band);
     MovePointerTo(window, onTheAxis);
     PumpFor(30);
+    // The second click follows the first as a hand's does, whatever the program is busy
+    // with: only the toolkit's loop runs between them, so both wait in the queue stamped
+    // when they came. Then the test waits for the dialog, not for a span of time; the
+    // bound only ends a run whose dialog never opens (a loaded machine may take seconds).
     ASSERT_TRUE(SimulateRealClick(window, onTheAxis, 1, 0));
-    Pump(60);
+    PumpFor(60);
     ASSERT_TRUE(SimulateRealClick(window, onTheAxis, 1, 0));
-    Pump(400);
-    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
-    ASSERT_NE(dialog, nullptr);
+    const auto shownDialog = [&]() -> Axis2DDialogNewMachO* {
+        auto* d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+        return d && IsWindowVisible(d->GetWindowPtr()) ? d : nullptr;
+    };
+    gint64 giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (!shownDialog() && g_get_monotonic_time() < giveUp) Pump(20);
+    Pump(100);   // lets the server draw it before its picture
+    auto* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr) << "the double click opened the axis dialog";
     EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Chart Instance: Set Plot Axes Parameters");
     EXPECT_EQ(dialog->GetDialogResource(), 1601);
     EXPECT_EQ(dialog->GetCurrentAxisIndex(), 0) << "the X axis";
@@ -422,7 +432,9 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
               1);
     // Escape in the dialog is its Cancel: the viewer closes it and clears its slot.
     ASSERT_TRUE(SimulateRealKey(dialog->GetWindowPtr(), GDK_KEY_Escape, 0));
-    Pump(200);
+    giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (shownDialog() && g_get_monotonic_time() < giveUp) Pump(20);
+    Pump(100);
     if (viewer->dialogSlots.axes2D) app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr) << ReadLog();
     if (viewer->dialogSlots.axes2D) {

@@ -89,6 +89,9 @@ protected:
         ASSERT_EQ(viewer->chart.chartType, 24);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1}); // markers
         SetVariablePicks(viewer, 0, 1);
+        // The chart alone, so the area the screen's drawing covers is the exported area: a
+        // legend is measured again at the output's scale (the magnification case shows it).
+        viewer->chart.legendOn = 0;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         longRect covering{};
         viewer->GetlongRectCoveringAllStuffToPlot(&covering);
@@ -382,24 +385,27 @@ TEST_F(PagePictureTest, ResolutionsAndClipboardParametersFollowTheSettings)
 // whatever the screen's magnification and scroll, and the drawing fills it.
 TEST_F(PagePictureTest, TheExportedImageFollowsThePageNotTheWindowsMagnification)
 {
-    // The chart alone: a legend's page size is measured at the window's magnification.
-    viewer->chart.legendOn = 0;
+    // With the chart's legend: its size is measured where it is drawn, and the window's
+    // magnification is not the output's.
+    viewer->chart.legendOn = 1;
     const double screen = viewer->GetPagePort()->GetScreenResolution();
-    auto exportImage = [&](const char* name, int* width, int* height) {
+    auto exportImage = [&](const char* name) {
         BXGraphicsViewerWindow::PagePicture image;
-        ASSERT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, BXGraphicsViewerWindow::PagePictureOutput::kImage,
+        EXPECT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, BXGraphicsViewerWindow::PagePictureOutput::kImage,
                                                 0, 1, &image),
                   1);
-        *width = cairo_image_surface_get_width(image.image);
-        *height = cairo_image_surface_get_height(image.image);
-        (void)cairo_surface_write_to_png(image.image, ReviewPicturePath(name).c_str());
-        // The drawing fills the picture, but for the copy margin round it.
-        cairo_surface_flush(image.image);
-        const unsigned char* data = cairo_image_surface_get_data(image.image);
-        const int stride = cairo_image_surface_get_stride(image.image);
-        int left = *width, right = -1, top = *height, bottom = -1;
-        for (int y = 0; y < *height; ++y)
-            for (int x = 0; x < *width; ++x) {
+        if (image.image) (void)cairo_surface_write_to_png(image.image, ReviewPicturePath(name).c_str());
+        return image.image;
+    };
+    // The drawing fills the picture, but for the copy margin round it.
+    auto expectFilled = [](cairo_surface_t* image, const char* name) {
+        cairo_surface_flush(image);
+        const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
                 uint32_t pixel = 0;
                 std::memcpy(&pixel, data + y * stride + 4 * x, 4);
                 if ((pixel & 0xFFFFFF) == 0xFFFFFF) continue;
@@ -408,19 +414,17 @@ TEST_F(PagePictureTest, TheExportedImageFollowsThePageNotTheWindowsMagnification
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-        EXPECT_GT(right - left, *width * 6 / 10) << name;
-        EXPECT_GT(bottom - top, *height * 6 / 10) << name;
-        cairo_surface_destroy(image.image);
+        EXPECT_GT(right - left, width * 6 / 10) << name;
+        EXPECT_GT(bottom - top, height * 6 / 10) << name;
+        EXPECT_LT(right, width - 1) << name << ": the legend is inside the picture";
     };
     SetBevelButtonMenuValue(viewer->controls.magnification, 1);
     viewer->PlatenScaleHasChanged();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    int fittedWidth = 0, fittedHeight = 0;
-    exportImage("export-image-fitted.png", &fittedWidth, &fittedHeight);
-    double width = 0, height = 0;
-    CoveredAt(300.0, &width, &height);
-    EXPECT_NEAR(fittedWidth, width, 8.0);
-    EXPECT_NEAR(fittedHeight, height, 8.0);
+    ASSERT_EQ(viewer->drawing.chartLegendDrawn[0], 1) << "the screen drew the legend";
+    cairo_surface_t* fitted = exportImage("export-image-fitted.png");
+    ASSERT_NE(fitted, nullptr);
+    expectFilled(fitted, "fitted");
 
     // At 700 %, scrolled into the page as the magnifier leaves it.
     SetBevelButtonMenuValue(viewer->controls.magnification, 33);
@@ -429,10 +433,19 @@ TEST_F(PagePictureTest, TheExportedImageFollowsThePageNotTheWindowsMagnification
     viewer->drawing.globalOffset[1] = -200;
     viewer->CheckScrollBarSettings();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    int magnifiedWidth = 0, magnifiedHeight = 0;
-    exportImage("export-image-at-700.png", &magnifiedWidth, &magnifiedHeight);
-    EXPECT_NEAR(magnifiedWidth, fittedWidth, 8.0);
-    EXPECT_NEAR(magnifiedHeight, fittedHeight, 8.0);
+    cairo_surface_t* magnified = exportImage("export-image-at-700.png");
+    ASSERT_NE(magnified, nullptr);
+    expectFilled(magnified, "at 700 %");
+    EXPECT_EQ(cairo_image_surface_get_width(magnified), cairo_image_surface_get_width(fitted));
+    EXPECT_EQ(cairo_image_surface_get_height(magnified), cairo_image_surface_get_height(fitted));
+    if (cairo_image_surface_get_width(magnified) == cairo_image_surface_get_width(fitted) &&
+        cairo_image_surface_get_height(magnified) == cairo_image_surface_get_height(fitted)) {
+        const long differing = CompareSurfaces(magnified, fitted, 16);
+        EXPECT_LE(differing, cairo_image_surface_get_width(fitted) * cairo_image_surface_get_height(fitted) / 1000)
+            << "the same picture at both magnifications";
+    }
+    cairo_surface_destroy(fitted);
+    cairo_surface_destroy(magnified);
 }
 
 TEST_F(PagePictureTest, AnEmptyPageBeepsForCopyAndExport)

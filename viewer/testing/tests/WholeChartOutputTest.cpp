@@ -18,6 +18,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/ToolkitCriticals.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -440,6 +441,8 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
         const char* name;
         int32_t type;
     } charts[] = {{"scatter", 24}, {"matrix-scatter", 44}, {"bubble-matrix", 111}, {"mosaic-matrix", 94}};
+    // No output path hands the toolkit anything it refuses.
+    ToolkitCriticals criticals;
     // With the display, as the program runs: Export as PDF then shows its progress window,
     // whose closing brings the viewer to the front again.
     (void)TestDisplayAvailable();
@@ -558,6 +561,7 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
         }
         cairo_surface_destroy(shown);
     }
+    EXPECT_EQ(criticals.Count(), 0) << criticals.First();
 }
 
 // Ten thousand points (more than one batch of stamped markers) leave the viewer as the
