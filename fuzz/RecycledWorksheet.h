@@ -54,6 +54,15 @@ public:
         firstBounds_ = Bounds();
     }
 
+    // Resets the window when an input's call ends rather than before the next input: what
+    // the input's commands hold (clipboard and undo copies, adopted selection ranges, the
+    // texts of pasted columns) is then given back within the call, so libFuzzer counts as
+    // many frees as allocations and does not run the input again to look for a leak.
+    struct ResetAtEnd {
+        RecycledWorksheet& sheet;
+        ~ResetAtEnd() { sheet.Reset(); }
+    };
+
     void Reset()
     {
         ComRecordBetweenWindowAndData record;

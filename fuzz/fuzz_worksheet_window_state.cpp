@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const long variables = in.Next<uint8_t>() % 16;
     const long objects = in.Next<uint8_t>() % 64;
     RecycledWorksheet& sheet = WindowStateSheet();
+    const RecycledWorksheet::ResetAtEnd reset{sheet};
     BXTableWindow* window = sheet.window;
     // Selection ranges count from 1.
     if (variables < kStateSheetVariables) {
@@ -114,9 +115,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     window->CalculateSpreadsheetSize();
     window->Draw();
-    // Reset now rather than before the next input: what this input's commands hold (the
-    // undo copies of the deleted rows and columns, the adopted ranges) is then given back
-    // within the run, so the leak check has nothing to look for.
-    sheet.Reset();
     return 0;
 }
