@@ -10,7 +10,8 @@
 // itself a fault. The window's own state goes back too: its window-state record is put back
 // to that of a new window (display variation, colour, marker, selection) and the window to
 // its first bounds, and the state compared holds the grid's geometry (row heights, every
-// column's width, the object-name column, the anchors) and the window's bounds. Made after
+// column's width, the object-name column, the anchors, scrolled back to the first cell) and
+// the window's bounds. Made after
 // HeadlessWorksheetApplicationReady, which loads the menus a worksheet window needs.
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "fuzz/HeadlessDrawing.h"
@@ -109,6 +110,9 @@ public:
             }
         }
         window->ClearAllSelections();
+        // Scrolled back to the first row and column, as the Home key would: a find that
+        // scrolled to its cell leaves the anchor where it was, even with every row deleted.
+        window->ScrollToNewAnchorVaAndOb(0, 0);
         TheGlobalApplicationClass->GetInternalClipboard()->ClearStack();
         TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
         window->SetWindowHasUnsavedChanges(0);
