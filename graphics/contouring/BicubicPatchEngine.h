@@ -669,6 +669,7 @@ private:
     // each of the cell's traces).
     void IndexTheCrossingsByLevel()
     {
+        exitRunLevel = -1;
         byLevelCount = 0;
         for (int s = 1; s <= 4; ++s)
             for (int k = 1; k <= crossingCount[s]; ++k) byLevel[byLevelCount++] = {crossing[s][k].level, s, k};
@@ -680,12 +681,19 @@ private:
     // Sides are searched from the one left, the crossings of each in their order, the first
     // of equally near ones kept.
     bool FindExit(int fromSide, double u, double v, double tu, double tv, int level, double startSign, double lastCorrection,
-                  bool sideTest, long* side, long* index) const
+                  bool sideTest, long* side, long* index)
     {
         double best = Q;
         bool found = false;
-        const auto [from, to] = std::equal_range(byLevel, byLevel + byLevelCount, LevelCrossing{level, 0, 0},
-                                                 [](const LevelCrossing& a, const LevelCrossing& b) { return a.level < b.level; });
+        // A trace searches for the exits of its one level at every step that leaves the
+        // cell: the level's run of the index is found once for the trace.
+        if (level != exitRunLevel) {
+            const auto run = std::equal_range(byLevel, byLevel + byLevelCount, LevelCrossing{level, 0, 0},
+                                              [](const LevelCrossing& a, const LevelCrossing& b) { return a.level < b.level; });
+            exitRunFrom = run.first, exitRunTo = run.second, exitRunLevel = level;
+        }
+        const LevelCrossing* const from = exitRunFrom;
+        const LevelCrossing* const to = exitRunTo;
         for (int r = 0; r < 4; ++r) {
             const int s = (fromSide - 1 + r) % 4 + 1;
             for (const LevelCrossing* e = from; e != to; ++e) {
@@ -880,6 +888,10 @@ private:
     };
     LevelCrossing byLevel[4 * kCrossingLimit] = {};
     int byLevelCount = 0;
+    // The run of byLevel that FindExit last looked at, and its level (-1: none).
+    const LevelCrossing* exitRunFrom = nullptr;
+    const LevelCrossing* exitRunTo = nullptr;
+    int exitRunLevel = -1;
     double a[4][4] = {};
     // Evaluation state of Evaluator_1.
     mutable int mode = 1, side_ = 1;
