@@ -7,8 +7,13 @@
 // behind its back would keep the caches of the last input. The state after each reset (names,
 // types as the view and the window's caches hold them, every cell's stored value) is compared
 // with the first one, and a difference stops the run as a crash does: what a reset leaves is
-// itself a fault. Made after HeadlessWorksheetApplicationReady, which loads the menus a
-// worksheet window needs.
+// itself a fault. The window's own state goes back too: its window-state record is put back
+// to that of a new window (display variation, colour, marker, selection) and the window to
+// its first bounds, and the state compared holds the grid's geometry (row heights, every
+// column's width, the object-name column, the anchors, scrolled back to the first cell) and
+// the window's bounds. Made after
+// HeadlessWorksheetApplicationReady, which loads the menus a worksheet window needs.
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
@@ -47,10 +52,33 @@ public:
         // target would fuzz nothing at all, which must not pass as a clean run.
         if (status != 1) __builtin_trap();
         window = made;
+        firstBounds_ = Bounds();
     }
+
+    // Resets the window when an input's call ends rather than before the next input: what
+    // the input's commands hold (clipboard and undo copies, adopted selection ranges, the
+    // texts of pasted columns) is then given back within the call, so libFuzzer counts as
+    // many frees as allocations and does not run the input again to look for a leak.
+    struct ResetAtEnd {
+        RecycledWorksheet& sheet;
+        ~ResetAtEnd() { sheet.Reset(); }
+    };
 
     void Reset()
     {
+        ComRecordBetweenWindowAndData record;
+        InitComRecord(&record);
+        window->InsertComRecordBetweenWindowAndDataInWindow(&record);
+        DisposeComRecordContents(&record);
+        if (const Rect now = Bounds(); now.top != firstBounds_.top || now.left != firstBounds_.left ||
+                                       now.bottom != firstBounds_.bottom || now.right != firstBounds_.right) {
+            WindowRef platform = nullptr;
+            CGrafPtr port = nullptr;
+            window->GetWindowPtrAndPort(&platform, &port);
+            if (platform) MoveWindow(platform, firstBounds_.left, firstBounds_.top, false);
+            window->Resize(static_cast<short>(firstBounds_.right - firstBounds_.left),
+                           static_cast<short>(firstBounds_.bottom - firstBounds_.top));
+        }
         window->ClearAllSelections();
         if (const long variables = view->GetTheNumberOfVariables(); variables > 0) {
             window->SetVariableRangeCellSelection(1, variables, 0);
@@ -82,6 +110,9 @@ public:
             }
         }
         window->ClearAllSelections();
+        // Scrolled back to the first row and column, as the Home key would: a find that
+        // scrolled to its cell leaves the anchor where it was, even with every row deleted.
+        window->ScrollToNewAnchorVaAndOb(0, 0);
         TheGlobalApplicationClass->GetInternalClipboard()->ClearStack();
         TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
         window->SetWindowHasUnsavedChanges(0);
@@ -95,6 +126,41 @@ private:
     std::vector<RecycledColumn> columns_;
     long rows_;
     std::vector<std::string> first_;
+    Rect firstBounds_ = {0, 0, 0, 0};
+
+    Rect Bounds()
+    {
+        WindowRef platform = nullptr;
+        CGrafPtr port = nullptr;
+        window->GetWindowPtrAndPort(&platform, &port);
+        Rect bounds = {0, 0, 0, 0};
+        if (platform) GetWindowBounds(platform, kWindowContentRgn, &bounds);
+        return bounds;
+    }
+
+    // The window's look and the grid's geometry: a reset that left a wider column, another
+    // display variation or a scrolled grid would hand the next input another window.
+    void AddWindowState(std::vector<std::string>& state, long variables)
+    {
+        const Rect bounds = Bounds();
+        unsigned char rowHeight = 0, nameRowHeight = 0, controlRowHeight32 = 0, controlRowHeight = 0, placard = 0;
+        unsigned short* widths = nullptr;
+        unsigned short objectNameWidth = 0;
+        long anchorObject = 0, anchorVariable = 0, lastObject = 0, lastVariable = 0;
+        window->GetCellDimensions(&rowHeight, &widths, &nameRowHeight, &controlRowHeight32, &objectNameWidth,
+                                  &controlRowHeight, &placard, &anchorObject, &anchorVariable, &lastObject,
+                                  &lastVariable);
+        std::string look;
+        for (long n : {long{bounds.top}, long{bounds.left}, long{bounds.bottom}, long{bounds.right},
+                       long{window->GetWorksheetVariation()}, long{window->GetCellFont()},
+                       long{window->GetWindowMarkerNum()}, long{window->GetWindowMarkerSize()}, long{rowHeight},
+                       long{nameRowHeight}, long{controlRowHeight32}, long{controlRowHeight}, long{placard},
+                       long{objectNameWidth}, anchorObject, anchorVariable, lastObject, lastVariable,
+                       long{window->AreThereAnySelections()}})
+            look += std::to_string(n) + ",";
+        for (long j = 0; j < variables; ++j) look += "w" + std::to_string(window->ColumnWidth(j));
+        state.push_back(std::move(look));
+    }
 
     // Stored values, not their texts: the texts follow settings an input may change (the
     // decimal separator), the stored sheet does not.
@@ -103,6 +169,7 @@ private:
         std::vector<std::string> state;
         const long variables = view->GetTheNumberOfVariables(), objects = view->GetTheNumberOfObjects();
         state.push_back(std::to_string(variables) + "x" + std::to_string(objects));
+        AddWindowState(state, variables);
         for (long j = 0; j < variables; ++j) {
             const char* name = view->GetPointerToVariableName(j);
             state.push_back(std::string(name ? name : "") + ":" +

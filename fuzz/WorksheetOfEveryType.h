@@ -2,8 +2,8 @@
 // A worksheet window over a sheet of three objects holding a column of every type (a classic
 // and an extended date among them), for the targets that paste outside text into it. Made
 // after HeadlessWorksheetApplicationReady, which loads the menus a worksheet window needs.
-// One window serves the whole run, brought back to its first state before each input
-// (RecycledWorksheet.h).
+// One window serves the whole run, brought back to its first state after each input
+// (RecycledWorksheet.h): a target holds a RecycledWorksheet::ResetAtEnd while it works.
 #include "fuzz/RecycledWorksheet.h"
 
 #include <cstdint>
@@ -29,15 +29,19 @@ struct WorksheetOfEveryType {
     static constexpr long kRows = 3;
     static constexpr long kColumns = 6;
 
-    // The run's one window, in its first state.
+    // The run's one window, in its first state (made and reset on the first call; reset by
+    // the caller's ResetAtEnd after each input).
     static RecycledWorksheet& Fresh()
     {
         // The second date column reads and writes its texts in an extended format of its own.
-        static RecycledWorksheet* const sheet = new RecycledWorksheet(
-            {{"number", kMenuNumber}, {"text", kMenuText}, {"date", kMenuDate}, {"time", kMenuTime},
-             {"dip", kMenuDipPlunge}, {"when", kMenuDate, "yyyy-mm-dd hh:nn"}},
-            kRows);
-        sheet->Reset();
+        static RecycledWorksheet* const sheet = [] {
+            auto* made = new RecycledWorksheet(
+                {{"number", kMenuNumber}, {"text", kMenuText}, {"date", kMenuDate}, {"time", kMenuTime},
+                 {"dip", kMenuDipPlunge}, {"when", kMenuDate, "yyyy-mm-dd hh:nn"}},
+                kRows);
+            made->Reset();
+            return made;
+        }();
         return *sheet;
     }
 };

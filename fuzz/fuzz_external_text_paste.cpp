@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!text.bytes) return 0;
 
     RecycledWorksheet& sheet = WorksheetOfEveryType::Fresh();
+    const RecycledWorksheet::ResetAtEnd reset{sheet};
     BXTableWindow* window = sheet.window;
     BXVirtualDataBase* view = sheet.view;
     const long columns = WorksheetOfEveryType::kColumns;

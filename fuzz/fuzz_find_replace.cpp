@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/HeadlessDrawing.h"
+#include "fuzz/RecycledWorksheet.h"
 #include "model/view/DataView.h"
-#include "model/view/tests/ViewFixtures.h"
+#include "model/worksheet/VariableDescription.h"
 #include "worksheet/table/BXTableWindow.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -28,13 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     parts.resize(std::max<size_t>(parts.size(), 2));
 
+    // One window for the whole run (RecycledWorksheet.h): the input's names and cells are
+    // written into it through its view, and the window is put back after the input.
+    static RecycledWorksheet* const sheet = [] {
+        auto* made = new RecycledWorksheet({{"text", kMenuText}, {"number", kMenuNumber}, {"date", kMenuDate}}, 3);
+        made->Reset();
+        return made;
+    }();
+    const RecycledWorksheet::ResetAtEnd reset{*sheet};
     const long rows = 3;
-    auto* view = new BXVirtualDataBase();
-    view->InsertDataSheet(
-        viewtest::MakeSheet("fuzz", {{"text", kMenuText}, {"number", kMenuNumber}, {"date", kMenuDate}}, rows), 1);
-    // The view writes only through its list of variables, which it builds when asked (a
-    // window asks when it is made); without it every write below was refused.
-    view->BuildTheVariableList();
+    BXVirtualDataBase* view = sheet->view;
+    BXTableWindow* window = sheet->window;
     // The remaining texts go to the object names and the text cells; one more renames a
     // variable, and one more lands in the number column as typed text.
     size_t next = 2;
@@ -43,29 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (next < parts.size()) view->SetVariableName(1, parts[next++].c_str(), 0, nullptr, kMenuNumber);
     if (next < parts.size()) view->SetValueByTextRepresentationOfValue(0, 1, parts[next++].c_str());
 
-    char name[] = "fuzz";
-    int status = -1000;
-    auto* window = new BXTableWindow(name, view, &status);
-    if (status == 1) {
-        std::string find = parts[0], replace = parts[1];
-        longPoint position = {-1, -1};
-        int mode = (flags >> 3) & 3;
-        for (int step = 0; step < 12; ++step) {
-            const int result = window->ExecuteFindAndReplace(find.data(), replace.data(), &position,
-                                                             mode == 3 ? -1 : mode, flags & 1, (flags >> 1) & 1,
-                                                             (flags >> 2) & 1);
-            if (position.v < -1 || position.v >= view->GetTheNumberOfObjects() || position.h < -1 ||
-                position.h >= view->GetTheNumberOfVariables())
-                __builtin_trap();
-            if (result == 0) position = {-1, -1};
-            mode = (mode + 1) % 3;
-        }
-        char cell[256];
-        for (long row = 0; row < view->GetTheNumberOfObjects(); ++row)
-            for (long variable = 0; variable < view->GetTheNumberOfVariables(); ++variable)
-                window->FillInCStringForTableWindowCell(row, variable, cell, sizeof cell);
+    std::string find = parts[0], replace = parts[1];
+    longPoint position = {-1, -1};
+    int mode = (flags >> 3) & 3;
+    for (int step = 0; step < 12; ++step) {
+        const int result = window->ExecuteFindAndReplace(find.data(), replace.data(), &position, mode == 3 ? -1 : mode,
+                                                         flags & 1, (flags >> 1) & 1, (flags >> 2) & 1);
+        if (position.v < -1 || position.v >= view->GetTheNumberOfObjects() || position.h < -1 ||
+            position.h >= view->GetTheNumberOfVariables())
+            __builtin_trap();
+        if (result == 0) position = {-1, -1};
+        mode = (mode + 1) % 3;
     }
-    delete window;
-    if (status != 1) delete view;
+    char cell[256];
+    for (long row = 0; row < view->GetTheNumberOfObjects(); ++row)
+        for (long variable = 0; variable < view->GetTheNumberOfVariables(); ++variable)
+            window->FillInCStringForTableWindowCell(row, variable, cell, sizeof cell);
     return 0;
 }

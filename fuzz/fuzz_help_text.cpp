@@ -1,5 +1,6 @@
 // The help-text reader on arbitrary files: the input becomes a help file in a private
 // Resources folder; what is read back is the file's bytes exactly, terminated, or nothing.
+#include "fuzz/FuzzScratchFolder.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 
 #include <cstdint>
@@ -12,9 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // In the process's scratch folder, removed when the process ends (FuzzScratchFolder.h).
     static std::string folder = [] {
-        char pattern[] = "/tmp/quorel-fuzz-help-XXXXXX";
-        std::string root = mkdtemp(pattern) ? pattern : "/tmp";
+        const std::string root = FuzzScratchFolder("help");
         mkdir((root + "/Tarno_Stats_Help").c_str(), 0700);
         setenv("QUOREL_RESOURCES_DIR", root.c_str(), 1);
         return root;

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!text.bytes) return 0;
 
     RecycledWorksheet& sheet = WorksheetOfEveryType::Fresh();
+    const RecycledWorksheet::ResetAtEnd reset{sheet};
     if (BXTableWindow* window = sheet.window) {
         // Selection coordinates: row 0 is the name row, column 0 the object names.
         const long column = data[0] % (WorksheetOfEveryType::kColumns + 1);

@@ -26,14 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(text, data + 1, length);
     text[length] = 0;
 
-    // One window for the whole run, in its first state for each input (RecycledWorksheet.h).
-    static RecycledWorksheet* const sheet = new RecycledWorksheet(
-        {{"number", kMenuNumber}, {"lon", kMenuLongitude}, {"lat", kMenuLatitude}, {"east", kMenuEasting},
-         {"north", kMenuNorthing}, {"trend", kMenuTrend}, {"dip", kMenuDipPlunge}, {"azimuth", kMenuAzimuth},
-         {"date", kMenuDate}, {"time", kMenuTime}, {"text", kMenuText}, {"formula", kMenuFormula},
-         {"empty", kMenuNumber, nullptr, true}},
-        3);
-    sheet->Reset();
+    // One window for the whole run, in its first state for each input and put back after it
+    // (RecycledWorksheet.h).
+    static RecycledWorksheet* const sheet = [] {
+        auto* made = new RecycledWorksheet(
+            {{"number", kMenuNumber}, {"lon", kMenuLongitude}, {"lat", kMenuLatitude}, {"east", kMenuEasting},
+             {"north", kMenuNorthing}, {"trend", kMenuTrend}, {"dip", kMenuDipPlunge}, {"azimuth", kMenuAzimuth},
+             {"date", kMenuDate}, {"time", kMenuTime}, {"text", kMenuText}, {"formula", kMenuFormula},
+             {"empty", kMenuNumber, nullptr, true}},
+            3);
+        made->Reset();
+        return made;
+    }();
+    const RecycledWorksheet::ResetAtEnd reset{*sheet};
     const long columns = 13;
     BXVirtualDataBase* view = sheet->view;
     BXTableWindow* window = sheet->window;

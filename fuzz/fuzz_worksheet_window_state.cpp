@@ -3,27 +3,34 @@
 // overlapping), taking it, every selection query, the sorted lists and a full draw end
 // without overrun, undefined behaviour or a list of billions of entries.
 //
+// One window serves the whole run (RecycledWorksheet.h): a sheet of 15 variables (every third
+// one text) and 63 objects, brought back to that state and its first look after each input,
+// then cut by the window's own delete commands to the input's size.
+//
 // Input: one byte of variables (0 to 15) and one of objects (0 to 63) of the sheet; then
 // 32-bit variation, width, height, colour and marker, the four sides of the rectangle,
 // one byte each of object and variable range counts (up to 64 each) and their first and
 // last; missing bytes read 0.
 #include "fuzz/FuzzBytes.h"
-#include "fuzz/HeadlessDrawing.h"
+#include "fuzz/RecycledWorksheet.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-using Reader = FuzzBytes;
+constexpr long kStateSheetVariables = 15;
+constexpr long kStateSheetObjects = 63;
 
-VoidPointerStack* Ranges(Reader& in)
+VoidPointerStack* WindowStateRanges(FuzzBytes& in)
 {
     const int count = in.Next<uint8_t>() % 65;
     if (count == 0) return nullptr;
@@ -38,33 +45,44 @@ VoidPointerStack* Ranges(Reader& in)
     return list;
 }
 
+RecycledWorksheet& WindowStateSheet()
+{
+    static RecycledWorksheet* const sheet = [] {
+        static std::vector<std::string> names;
+        std::vector<RecycledColumn> columns;
+        for (long j = 0; j < kStateSheetVariables; ++j) names.push_back("V" + std::to_string(j));
+        for (long j = 0; j < kStateSheetVariables; ++j)
+            columns.push_back({names[static_cast<size_t>(j)].c_str(), j % 3 == 2 ? kMenuText : kMenuNumber});
+        auto* made = new RecycledWorksheet(columns, kStateSheetObjects);
+        made->Reset();
+        return made;
+    }();
+    return *sheet;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessWorksheetApplicationReady()) return 0;
-    Reader in{data, size};
-    const int variables = in.Next<uint8_t>() % 16;
-    const int objects = in.Next<uint8_t>() % 64;
-    auto* view = new BXVirtualDataBase();
-    char sheetName[] = "Fuzz";
-    view->InsertNewDataSheet(sheetName);
-    char objectName[] = "Ob";
-    if (objects) view->AppendNewRows(objectName, objects);
-    for (int j = 0; j < variables; ++j) {
-        char name[16];
-        std::snprintf(name, sizeof name, "V%d", j);
-        view->InsertNewColumns(-1, name, 1, j % 3 == 2 ? 15 : 1);
-        for (int i = 0; i < objects; ++i) view->SetValue(i, j, i * 1.5 - j);
+    FuzzBytes in{data, size};
+    const long variables = in.Next<uint8_t>() % 16;
+    const long objects = in.Next<uint8_t>() % 64;
+    RecycledWorksheet& sheet = WindowStateSheet();
+    const RecycledWorksheet::ResetAtEnd reset{sheet};
+    BXTableWindow* window = sheet.window;
+    // Selection ranges count from 1.
+    if (variables < kStateSheetVariables) {
+        window->SetVariableRangeCellSelection(variables + 1, kStateSheetVariables, 0);
+        window->ExecuteDeleteColumns();
     }
-    int status = -1000;
-    char title[] = "State";
-    auto* window = new BXTableWindow(title, view, &status);
-    if (!status) {
-        delete window;
-        delete view;
-        return 0;
+    if (objects < kStateSheetObjects) {
+        window->SetObjectRangeCellSelection(objects + 1, kStateSheetObjects, 0);
+        window->ExecuteDeleteRows();
     }
+    if (sheet.view->GetTheNumberOfVariables() != variables || sheet.view->GetTheNumberOfObjects() != objects)
+        __builtin_trap();
+
     ComRecordBetweenWindowAndData record;
     InitComRecord(&record);
     record.fontSizeChoice = in.Next<int32_t>();
@@ -73,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.colorIndex = in.Next<int32_t>();
     record.markerNumber = in.Next<int32_t>();
     for (int32_t& side : record.cellSelection) side = in.Next<int32_t>();
-    record.objectRanges = Ranges(in);
-    record.variableRanges = Ranges(in);
+    record.objectRanges = WindowStateRanges(in);
+    record.variableRanges = WindowStateRanges(in);
     window->InsertComRecordBetweenWindowAndDataInWindow(&record);
     DisposeComRecordContents(&record);
 
@@ -97,6 +115,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     window->CalculateSpreadsheetSize();
     window->Draw();
-    delete window;
     return 0;
 }

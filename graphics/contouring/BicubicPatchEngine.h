@@ -14,6 +14,16 @@
 // three sweeps along the boundary (one for lines) that trace curves and close polygons; the
 // user's cancel is polled after each strip.
 //
+// Work: a trace stops after 9,000 corrector steps, and the steps of all traces of one call
+// are bounded too, by one trace's limit plus kStepsPerCrossing for every crossing the cells
+// seen so far carry. An ordinary curve crosses its cell in a few dozen steps, so ordinary
+// grids stay far inside the bound; a grid whose traces wander for thousands of steps each
+// (values near the range of doubles, levels met at a glancing angle) would otherwise cost
+// up to 9,000 steps for each of a cell's traces in each sweep. When the bound is reached the
+// trace under way fails, the rest of that cell is left as when a cell is abandoned, the log
+// gets "@ contour work limit" once for the call and WorkLimitReached() answers true; cells
+// further on trace again as their own crossings add to the bound.
+//
 // Indexing: the caller's arrays are 0-based; the engine numbers nodes, levels and codes from
 // 1 as its algorithm does, and reads node (i, j) at z[i - 1][j - 1], coordinate i at
 // x[i - 1], level k at levels[k - 1] and the code of band b at codes[b - 1]. Working storage
@@ -35,6 +45,7 @@ public:
     static constexpr int kCachedLimit = 900;
     static constexpr int kCrossingLimit = 450;
     static constexpr int kPieceLimit = 6;
+    static constexpr long kStepsPerCrossing = 300;
 
     struct Crossing {
         double t;
@@ -49,6 +60,9 @@ public:
 
     double tolerance;
     double scale = 1.0;
+
+    // True when the last Contour_Method1_a call reached its bound on trace steps.
+    bool WorkLimitReached() const { return workLimitReached; }
 
     // ---- the grid walk
     void Contour_Method1_a(const double* x, long nx, const double* y, long ny, double** z, const double* levels,
@@ -76,6 +90,9 @@ public:
             if (!z[i]) return;
 
         X = x, Y = y, Z = z, NX = nx, NY = ny;
+        stepsTaken = 0;
+        stepAllowance = kStepLimit;
+        workLimitReached = false;
         std::vector<double> lower(3 * (size_t)(nx + 1)), upper(3 * (size_t)(nx + 1));
         for (long i = 1; i <= nx; ++i) NodeDerivatives(i, 1, &lower[3 * (size_t)i]);
         for (long j = 1; j < ny; ++j) {
@@ -186,6 +203,7 @@ public:
             }
         }
         IndexTheCrossingsByLevel();
+        stepAllowance += kStepsPerCrossing * total;
         const int bandOfCell = i1 >= 1 && cellMax == L[i1] ? i1 : i1 + 1;
         if (total <= 1) {
             if (pass != 1) WholeCell(bandOfCell);
@@ -247,6 +265,13 @@ public:
         long result = 2, endSide = side, endIndex = index;
         bool finished = false;
         for (int steps = 0; !finished; ++steps) {
+            if (++stepsTaken > stepAllowance) {
+                if (!workLimitReached) SendCharMessage("@ contour work limit");
+                workLimitReached = true;
+                abandoned = true;
+                result = 2;
+                break;
+            }
             if (steps >= kStepLimit || restarts >= 2) {
                 // Stopped: one more exit search with the tangent of the last restart.
                 if (FindExit(1, pu[2], pv[2], savedTu, savedTv, start.level, startSign, lastCorrection, false, &endSide, &endIndex)) {
@@ -644,6 +669,7 @@ private:
     // each of the cell's traces).
     void IndexTheCrossingsByLevel()
     {
+        exitRunLevel = -1;
         byLevelCount = 0;
         for (int s = 1; s <= 4; ++s)
             for (int k = 1; k <= crossingCount[s]; ++k) byLevel[byLevelCount++] = {crossing[s][k].level, s, k};
@@ -655,12 +681,19 @@ private:
     // Sides are searched from the one left, the crossings of each in their order, the first
     // of equally near ones kept.
     bool FindExit(int fromSide, double u, double v, double tu, double tv, int level, double startSign, double lastCorrection,
-                  bool sideTest, long* side, long* index) const
+                  bool sideTest, long* side, long* index)
     {
         double best = Q;
         bool found = false;
-        const auto [from, to] = std::equal_range(byLevel, byLevel + byLevelCount, LevelCrossing{level, 0, 0},
-                                                 [](const LevelCrossing& a, const LevelCrossing& b) { return a.level < b.level; });
+        // A trace searches for the exits of its one level at every step that leaves the
+        // cell: the level's run of the index is found once for the trace.
+        if (level != exitRunLevel) {
+            const auto run = std::equal_range(byLevel, byLevel + byLevelCount, LevelCrossing{level, 0, 0},
+                                              [](const LevelCrossing& a, const LevelCrossing& b) { return a.level < b.level; });
+            exitRunFrom = run.first, exitRunTo = run.second, exitRunLevel = level;
+        }
+        const LevelCrossing* const from = exitRunFrom;
+        const LevelCrossing* const to = exitRunTo;
         for (int r = 0; r < 4; ++r) {
             const int s = (fromSide - 1 + r) % 4 + 1;
             for (const LevelCrossing* e = from; e != to; ++e) {
@@ -789,6 +822,7 @@ private:
                 if (abandoned) return;
             } else {
                 GoForTheRide(side, index, n, xs, ys, kPointCapacity - total, &nextSide, &nextIndex, &more, &nextStatus, total + 1);
+                if (abandoned) return;   // the call's work limit: the cell is left
             }
             if (nextStatus == 2) {
                 more = 0;
@@ -829,6 +863,8 @@ private:
 
     Owner* owner;
     bool wholeCells;
+    long stepsTaken = 0, stepAllowance = 0;
+    bool workLimitReached = false;
     const double* X = nullptr;
     const double* Y = nullptr;
     double** Z = nullptr;
@@ -852,6 +888,10 @@ private:
     };
     LevelCrossing byLevel[4 * kCrossingLimit] = {};
     int byLevelCount = 0;
+    // The run of byLevel that FindExit last looked at, and its level (-1: none).
+    const LevelCrossing* exitRunFrom = nullptr;
+    const LevelCrossing* exitRunTo = nullptr;
+    int exitRunLevel = -1;
     double a[4][4] = {};
     // Evaluation state of Evaluator_1.
     mutable int mode = 1, side_ = 1;

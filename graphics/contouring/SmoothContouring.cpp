@@ -97,6 +97,7 @@ void SmoothContourFrontEnd::Contour_Method1_a(double* x, long nx, double* y, lon
                                               long* codes, long levelCount, int pass)
 {
     engine.Contour_Method1_a(x, nx, y, ny, z, levels, codes, levelCount, pass);
+    if (engine.WorkLimitReached()) workLimitReached = true;
 }
 
 void SmoothContourFrontEnd::Trip(double* cx, double* cy, double* cz, double* czx, double* czy, double* czxy, double* levels,
@@ -223,6 +224,7 @@ void Tarno_2_SmoothContour_Class::Contour_Method1_a(double* x, long nx, double* 
                                                     long* codes, long levelCount, int pass)
 {
     engine.Contour_Method1_a(x, nx, y, ny, z, levels, codes, levelCount, pass);
+    if (engine.WorkLimitReached()) workLimitReached = true;
 }
 
 void Tarno_2_SmoothContour_Class::Do_Interpolate_Rectangle(double* cx, double* cy, double* cz, double* czx, double* czy,

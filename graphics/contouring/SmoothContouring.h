@@ -69,6 +69,9 @@ public:
     RGBColor baseColour = {0, 0, 0};
     uint8_t baseColourGiven = 0;
     uint8_t linesInPaletteColours = 0;
+    // Set when a pass reached the engine's bound on trace work (BicubicPatchEngine.h): the
+    // drawing then lacks some of the curves and bands of the cells where it was reached.
+    bool workLimitReached = false;
 
 protected:
     SmoothContourFrontEnd(double** grid, long rows, long columns, RGBColor* base, GraphicsPort* port, int levelStep,
@@ -180,6 +183,8 @@ public:
     int32_t cellX = 0, cellY = 0;
     double cellLeft = 0, cellRight = 0, cellBottom = 0, cellTop = 0;
     VoidPointerStack* pieces = nullptr;
+    // Set when a level reached the engine's bound on trace work (BicubicPatchEngine.h).
+    bool workLimitReached = false;
 
 private:
     bool rangeUsable = false;

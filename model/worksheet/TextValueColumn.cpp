@@ -12,9 +12,13 @@
 #include <new>
 
 namespace {
-// Texts are packed into blocks of this size; a text of a sixteenth of it or more gets a
-// block of its own, so that a long text never leaves a large tail unused.
+// Texts are packed into blocks of up to this size; a text of a sixteenth of it or more gets
+// a block of its own, so that a long text never leaves a large tail unused. A column's
+// first block is small and each next one twice the last, up to the full size: a sheet of
+// a thousand text columns holding a few texts each then costs kilobytes a column, not a
+// quarter of a megabyte, while a column of a million texts still fills large blocks.
 constexpr size_t kTextBlockBytes = 256 * 1024;
+constexpr size_t kFirstTextBlockBytes = 4 * 1024;
 constexpr size_t kOwnBlockTextBytes = kTextBlockBytes / 16;
 } // namespace
 
@@ -58,7 +62,9 @@ char* TextValueColumn::Store(const char* text, size_t length)
 {
     const size_t need = length + 1;
     if (current == static_cast<size_t>(-1) || blocks[current].size - blocks[current].used < need) {
-        const size_t size = need >= kOwnBlockTextBytes ? need : kTextBlockBytes;
+        const bool own = need >= kOwnBlockTextBytes;
+        const size_t packed = nextPackedBytes ? nextPackedBytes : kFirstTextBlockBytes;
+        const size_t size = own ? need : std::max(packed, need);
         Block made;
         made.bytes.reset(new (std::nothrow) char[size]);
         if (!made.bytes) return nullptr;
@@ -67,12 +73,12 @@ char* TextValueColumn::Store(const char* text, size_t length)
             return std::less<const char*>()(t, b.bytes.get());
         });
         const size_t k = static_cast<size_t>(it - blocks.begin());
-        const bool own = size != kTextBlockBytes;
         try {
             blocks.insert(it, std::move(made));
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
+        if (!own) nextPackedBytes = std::min(kTextBlockBytes, 2 * packed);
         if (current != static_cast<size_t>(-1) && current >= k) ++current;
         // A text with a block of its own leaves the block being filled as it was.
         if (own) {

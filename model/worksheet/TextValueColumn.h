@@ -85,6 +85,7 @@ private:
     std::vector<Block> blocks;         // ordered by address, for Release's search
     size_t current = static_cast<size_t>(-1);   // the block being filled
     size_t liveBytes = 0;
+    size_t nextPackedBytes = 0;   // the size of the next packed block; 0: the first one
     char emptyText[1] = {0};
     uint64_t changeStamp = NextChangeStamp();
 };

@@ -1,7 +1,8 @@
 // Smooth grid contouring and its bicubic patch engine: the engine's checks and the refusal
 // of more than 900 levels, level steps, the three modes, a flat grid, base-colour shades, a
 // plane whose bands and lines the patch reproduces exactly, a cancel between strips, the
-// joining rules of the one-level class, and a review sheet of the three modes.
+// joining rules of the one-level class, the bound on a call's trace work, and a review sheet
+// of the three modes.
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -388,6 +390,57 @@ TEST_F(SmoothContouringTest, OneLevelOfAPlaneIsTracedAndJoined)
         }
     EXPECT_GT(reach, 39);
     EXPECT_EQ(tracer.pieces, nullptr);
+}
+
+// The bound on the trace steps of one call: ordinary grids, a steep one with every level and
+// one of long thin cells, stay inside it; a grid of infinities and values near the range of
+// doubles among values in [0, 1], whose traces wander for thousands of steps, reaches it,
+// says so once per pass and still fills its cells.
+TEST_F(SmoothContouringTest, TraceWorkIsBoundedPerCallAndOrdinaryGridsStayInside)
+{
+    RGBColor line{0, 0, 0};
+    {
+        SmoothGrid peaks(12, 12, [](double i, double j) {
+            return 0.5 + 0.45 * std::sin(i / 1.5) * std::cos(j / 2) * std::exp(-((i - 6) * (i - 6)) / 50);
+        });
+        ContourTraceCanvas canvas(600, 0, 0, 11, 11);
+        TakeLog();
+        Contour_Stuff drawn(peaks.z(), 12, 12, nullptr, canvas.port, 2, &line, 2);
+        EXPECT_FALSE(drawn.workLimitReached);
+        EXPECT_EQ(TakeLog().find("@ contour work limit"), std::string::npos);
+    }
+    {
+        // Cells 40 times longer than wide.
+        SmoothGrid thin(9, 30, [](double i, double j) { return std::sin(i / 1.5) + std::cos(j / 4); });
+        ContourTraceCanvas canvas(600, 0, 0, 400, 29);
+        Tarno_2_SmoothContour_Class tracer(thin.TakenRows(), 9, 30, 0, 0, 400, 29, canvas.port);
+        for (double level = -1.8; level < 1.9; level += 0.3) tracer.ContourThisLevel(level, nullptr, nullptr);
+        EXPECT_FALSE(tracer.workLimitReached);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> wild = {
+        {0.81101565296695344, inf, 0.96470588235294119, 0.28235294117647058, 0.5},
+        {inf, 0.035294117647058823, 0.94956621483617765, 0.75423184995153481, 1e300},
+        {0.2156401449061365, 0.52549019607843139, 1e300, 0.25730945317127013, 0.87524749275237756},
+        {0.80811141793557972, 0.63971587459220647, 0.5, 0.10769360521572778, 0.34892307645694481},
+        {0.50479718292378928, 0.0025168706228867839, 0.56956293522631085, 0.46274509803921571, 0.7686274509803922}};
+    std::vector<double*> rows;
+    for (auto& r : wild) rows.push_back(r.data());
+    ContourTraceCanvas canvas(600, 0, 0, 4, 4);
+    DrawTraceCapture trace;
+    TakeLog();
+    Contour_Stuff drawn(rows.data(), 5, 5, nullptr, canvas.port, 105, &line, 3);
+    canvas.port->FlushPort();
+    EXPECT_TRUE(drawn.workLimitReached);
+    const std::string log = TakeLog();
+    size_t said = 0;
+    for (size_t at = log.find("@ contour work limit"); at != std::string::npos; at = log.find("@ contour work limit", at + 1))
+        ++said;
+    EXPECT_GE(said, 1u);
+    EXPECT_LE(said, 2u);   // at most once for each of the two passes
+    int fills = 0;
+    for (const TracedPath& p : canvas.Paths(trace)) fills += p.operation == "fill";
+    EXPECT_GT(fills, 0);
 }
 
 TEST_F(SmoothContouringTest, ReviewSheetOfTheThreeModes)

@@ -136,6 +136,17 @@ TEST(TextValueColumn, PackedBlocksAreCheckedAndCutAtANul)
     EXPECT_EQ(ok, 0);
 }
 
+// A column of a few texts holds a small block, not a full one: a file of a thousand text
+// columns of a few cells each must not cost a quarter of a megabyte a column.
+TEST(TextValueColumn, AFewTextsHoldASmallBlock)
+{
+    TextValueColumn column;
+    int ok = 0;
+    for (const char* text : {"alpha", "beta", "gamma"}) ASSERT_EQ(column.Insert(text, &ok), 1);
+    EXPECT_LE(column.GetBlockBytes(), 4096u);
+    EXPECT_EQ(TextValueColumnTexts(column), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+}
+
 // A hundred thousand short texts cost their bytes and a pointer each (the named-object
 // list they were once kept in cost over a hundred bytes a text), and a text changed to a
 // shorter one reuses its place.
