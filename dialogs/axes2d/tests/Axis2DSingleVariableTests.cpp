@@ -276,3 +276,41 @@ TEST_F(Axis2DSingleVariableTest, AnUnknownFontIsAddedToTheDialogsOwnMenuAndChose
     UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d->GetfDialogPtr(), 47, shown, sizeof shown);
     EXPECT_STREQ(shown, "No Such Family");
 }
+
+TEST_F(Axis2DSingleVariableTest, TheDateAndTimeGroupFollowsTheEntrysFormatAndDateStepsReadAsIntervals)
+{
+    VariableFormatRec time{}, date{};
+    time.kind = 13;
+    date.kind = 12;   // a system date form
+    ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>("T"), &time, 0, 0, 3600, 3600, 600, kLowerXAxis), 0);
+    ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>("D"), &date, 0, 0, 1e9, 1e9, 1e8, kLowerXAxis), 0);
+    auto d = Open("T", kLowerXAxis);
+    ASSERT_EQ(installAnswer, 1);
+    DialogRef dialog = d->GetfDialogPtr();
+    const DialogItemIndex items = CountDITL(dialog);
+    ControlRef direction = UDialogUtils::GetItemControlHandle(dialog, 115);
+    d->CheckAndDisableAsAppropriate();
+    EXPECT_EQ(d->GetDateTimeLayout(), 2);
+    std::string title;
+    GetControlTitleUTF8(UDialogUtils::GetItemControlHandle(dialog, 112), &title);
+    EXPECT_EQ(title, "Use Seconds");
+    EXPECT_EQ(CountDITL(dialog), items) << "the group's three controls were replaced in place";
+    EXPECT_EQ(UDialogUtils::GetItemControlHandle(dialog, 115), direction) << "later items keep their numbers";
+    EXPECT_EQ(UDialogUtils::GetItemControlHandle(dialog, Axis2DDialogNewMachOSingleVariable::kListItem), d->GetList());
+
+    SelectRow(*d, 5);   // D, a system date
+    ASSERT_EQ(d->GetEditedItem(), Entry(d->GetSetCopy(), "D", kLowerXAxis));
+    EXPECT_EQ(d->GetDateTimeLayout(), 1);
+    // 2/0/1: two days, no month and one year past 1904, which was a leap year.
+    Type(*d, 14, "2/0/1");
+    EXPECT_EQ(d->GetEditedItem()->GetStep(), (366.0 + 2) * 86400);
+    Type(*d, 14, "2 0|1");
+    EXPECT_EQ(d->GetEditedItem()->GetStep(), (366.0 + 2) * 86400);
+    Type(*d, 14, "2/0");
+    EXPECT_TRUE(ModalTranscript().empty()) << "a half-typed interval says nothing yet";
+    ScriptStandardAlert(1);
+    d->HandleItemHit(1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "Not a valid date interval string");
+    EXPECT_EQ(HitsOf(1), 0);
+}
