@@ -74,6 +74,13 @@ Axis2DDialogNewMachOSingleVariable* SingleVariableDialogOfList(ControlRef browse
 
 // ---- construction ------------------------------------------------------------------------------------
 
+Axis2DDialogNewMachOSingleVariable::Axis2DDialogNewMachOSingleVariable(short dialogID, BaseWindow* parent,
+                                                                       const char* title, const EntryListLook& look)
+    : AttributeDialogBase(dialogID, parent, title, kChartInstanceMode), listItem(static_cast<short>(look.afterItem + 1)),
+      listLook(look)
+{
+}
+
 Axis2DDialogNewMachOSingleVariable::Axis2DDialogNewMachOSingleVariable(BaseWindow* parent, char* title)
     : AttributeDialogBase(kDialogID, parent, title && *title ? title : kSingleVariableTitle, kChartInstanceMode)
 {
@@ -168,7 +175,7 @@ int Axis2DDialogNewMachOSingleVariable::InstallTheInstance(SingleVariableParamet
     const DataBrowserItemID id = static_cast<DataBrowserItemID>(row + 1);
     SetDataBrowserSelectedItems(list, 1, &id, kDataBrowserItemsAssign);
     rememberedRow = row;
-    RevealDataBrowserItem(list, id, kAxisEntryListProperty, kDataBrowserRevealOnly);
+    if (!numbersOnly) RevealDataBrowserItem(list, id, kAxisEntryListProperty, kDataBrowserRevealOnly);
     return 1;
 }
 
@@ -312,14 +319,16 @@ int Axis2DDialogNewMachOSingleVariable::BuildTheList()
     DialogKindScope kindScope(platformWindow);
     PortScope portScope(windowPort);
     Rect topLeft = {103, 19, 103, 19}, bottomRight = {309, 352, 309, 352};
-    UDialogUtils::GetItemRect(d, 5, &topLeft);
-    UDialogUtils::GetItemRect(d, 6, &bottomRight);
+    UDialogUtils::GetItemRect(d, listLook.topLeftItem, &topLeft);
+    UDialogUtils::GetItemRect(d, listLook.bottomRightItem, &bottomRight);
     AxisEntryListSpec spec;
-    spec.bounds = {topLeft.top, topLeft.left, bottomRight.bottom, bottomRight.left};
+    spec.bounds = {topLeft.top, topLeft.left, bottomRight.bottom,
+                   listLook.toTheRightEdge ? bottomRight.right : bottomRight.left};
     if (spec.bounds.bottom <= spec.bounds.top || spec.bounds.right <= spec.bounds.left) spec.bounds = {103, 19, 309, 352};
-    spec.header = "Variable - Axis";
-    spec.minimumWidth = 220;
-    spec.maximumWidth = 350;
+    spec.header = listLook.header;
+    spec.minimumWidth = listLook.minimumWidth;
+    spec.maximumWidth = listLook.maximumWidth;
+    spec.singleSelection = listLook.singleSelection;
     spec.dialog = this;
     spec.itemData = MyGetSetItemData;
     spec.itemCompare = MyItemComparison;
@@ -330,7 +339,7 @@ int Axis2DDialogNewMachOSingleVariable::BuildTheList()
     for (size_t k = 0; k < ids.size(); ++k) ids[k] = static_cast<DataBrowserItemID>(k + 1);
     if ((!ids.empty() &&
          AddDataBrowserItems(made, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty) != noErr) ||
-        InsertDialogItem(d, kListItem - 1, kControlDialogItem, reinterpret_cast<Handle>(made), &spec.bounds) != noErr) {
+        InsertDialogItem(d, listLook.afterItem, kControlDialogItem, reinterpret_cast<Handle>(made), &spec.bounds) != noErr) {
         DisposeControl(made);
         return 0;
     }
@@ -393,7 +402,7 @@ void Axis2DDialogNewMachOSingleVariable::ListWasHit()
     if (!entry) return;
     rememberedRow = row;
     InstallAxisObject(entry);
-    CheckAndDisableAsAppropriate();
+    if (!numbersOnly) CheckAndDisableAsAppropriate();
     if (platformWindow) DrawControls(platformWindow);
 }
 
@@ -484,10 +493,14 @@ void Axis2DDialogNewMachOSingleVariable::CheckAndDisableAsAppropriate()
     }
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
+    if (numbersOnly) {   // the older form has no date and time group
+        FillTheRangeTexts();
+        return;
+    }
     ApplyTheAlternateLabelRule();
     ShowTheDateTimeGroup();
     FillTheRangeTexts();
-    UDialogUtils::EnableDialogItem(dialogRecord, kListItem, true);
+    UDialogUtils::EnableDialogItem(dialogRecord, listItem, true);
 }
 
 void Axis2DDialogNewMachOSingleVariable::EnableTheStuff(int on)
@@ -520,16 +533,26 @@ int Axis2DDialogNewMachOSingleVariable::ApplyRangeField(short item, bool report)
     context.translator = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
     const AxisRangeField field = item == 12 ? AxisRangeField::kMaximum
                                             : (item == 13 ? AxisRangeField::kMinimum : AxisRangeField::kStep);
-    const AxisFieldOutcome outcome =
-        ApplyAxisRangeFieldText(edited, nullptr, field, text.c_str(), context, nullptr);
-    if (outcome == AxisFieldOutcome::kApplied) {
-        if (char* name = EditedName()) {
-            if (item == 12) setCopy->SyncMax(name, edited->GetMax(), edited->GetMaxStop());
-            else if (item == 14) setCopy->SyncStep(name, edited->GetStep());
-            else if (SingleVariableKindOf(edited) == SingleVariableFieldKind::kExtendedDate)
-                setCopy->SyncMin(name, edited->GetMin(), edited->GetMin());
-            else setCopy->SyncMin(name, edited->GetMin(), edited->GetMinStart());
+    AxisFieldOutcome outcome = AxisFieldOutcome::kUnreadable;
+    if (numbersOnly) {
+        // The older form reads every axis's range as numbers.
+        double limit = 0, bound = 0;
+        if (item == 14) {
+            if (ReadNumericFieldText(text.c_str(), &limit)) {
+                edited->SetStep(limit);
+                outcome = AxisFieldOutcome::kApplied;
+            }
+        } else if (ReadNumericRangeText(text.c_str(), nullptr, &limit, &bound) != RangeTextForm::kUnreadable) {
+            if (item == 12) edited->SetMax(limit, bound);
+            else edited->SetMin(limit, bound);
+            outcome = AxisFieldOutcome::kApplied;
         }
+        if (outcome == AxisFieldOutcome::kApplied) edited->SetMinMaxStepDefinedByUser(1);
+    } else {
+        outcome = ApplyAxisRangeFieldText(edited, nullptr, field, text.c_str(), context, nullptr);
+    }
+    if (outcome == AxisFieldOutcome::kApplied) {
+        MirrorTheRange(item);
         return 1;
     }
     if (!report) return 1;
@@ -545,6 +568,17 @@ int Axis2DDialogNewMachOSingleVariable::ApplyRangeField(short item, bool report)
     AlertTheUserWithThisMessage(message, explanation);
     UDialogUtils::SetKeyboardFocus(dialogRecord, item);
     return 0;
+}
+
+void Axis2DDialogNewMachOSingleVariable::MirrorTheRange(short item)
+{
+    char* name = EditedName();
+    if (!name) return;
+    if (item == 12) setCopy->SyncMax(name, edited->GetMax(), edited->GetMaxStop());
+    else if (item == 14) setCopy->SyncStep(name, edited->GetStep());
+    else if (!numbersOnly && SingleVariableKindOf(edited) == SingleVariableFieldKind::kExtendedDate)
+        setCopy->SyncMin(name, edited->GetMin(), edited->GetMin());
+    else setCopy->SyncMin(name, edited->GetMin(), edited->GetMinStart());
 }
 
 int Axis2DDialogNewMachOSingleVariable::CommitField(short item)
@@ -614,19 +648,57 @@ void Axis2DDialogNewMachOSingleVariable::ChangeTheScale()
     if (position >= 0) setCopy->SynchronizeOppositeScaleAndOrientation(position);
 }
 
-int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)
+bool Axis2DDialogNewMachOSingleVariable::ApplyCommonHit(short item, int16_t copyFormat, int16_t copyOthers,
+                                                        int16_t titleFont, int16_t labelFont, int16_t titleSize,
+                                                        int16_t labelSize)
 {
     DialogRef d = dialogRecord;
-    if (item == kListItem && list) {
+    if (item == listItem && list) {
         ListWasHit();
-        return item;
+        return true;
     }
     if (item == 2) {
         delete setCopy;
         setCopy = nullptr;
         edited = nullptr;
-        return item;
+        return true;
     }
+    AxisPropertyItem* a = edited;
+    if (!d || !a) return false;
+    const int32_t position = EditedPosition();
+    if (item == copyFormat) {
+        if (position >= 0) setCopy->SynchronizeLabelFormat(position);
+    } else if (item == copyOthers) {
+        if (position >= 0) setCopy->SynchronizeOtherAttributes(position);
+    } else if (item == titleFont || item == labelFont) {
+        char name[256] = {};
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
+        if (item == titleFont) a->SetAxisTitleFont(name);
+        else a->SetAxisLabelFont(name);
+    } else if (item == titleSize || item == labelSize) {
+        char text[64] = {};
+        int size = 0;
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
+        if (SizeFromPopupText(text, &size)) {
+            if (item == titleSize) a->SetAxisTitleFontSize(size);
+            else a->SetAxisLabelFontSize(size);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Axis2DDialogNewMachOSingleVariable::Activate(EventRecord& event)
+{
+    AttributeDialogBase::Activate(event);
+    if (edited && !numbersOnly) CheckAndDisableAsAppropriate();
+}
+
+int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)
+{
+    DialogRef d = dialogRecord;
+    if (ApplyCommonHit(item, 3, 4, 47, 52, 48, 53)) return item;
     AxisPropertyItem* a = edited;
     if (!d || !a) return item;
     if (ApplySharedAxisAttributeHit(d, a, item, kSingleVariableItems)) {
@@ -638,29 +710,10 @@ int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)
     auto entry = [d](int16_t i) { return static_cast<int>(UDialogUtils::GetPopupMenuItemMenuSelect(d, i)); };
     const int32_t position = EditedPosition();
     switch (item) {
-    case 3: if (position >= 0) setCopy->SynchronizeLabelFormat(position); break;
-    case 4: if (position >= 0) setCopy->SynchronizeOtherAttributes(position); break;
     case 130: if (position >= 0) setCopy->SetLabelAndOtherAttributesForAll(position); break;
     case 12: case 13: case 14:
         ApplyRangeField(item, false);   // a readable text applies at once; the rest waits for the commit
         break;
-    case 47: case 52: {
-        char name[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
-        if (item == 47) a->SetAxisTitleFont(name);
-        else a->SetAxisLabelFont(name);
-        break;
-    }
-    case 48: case 53: {
-        char text[64] = {};
-        int size = 0;
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        if (SizeFromPopupText(text, &size)) {
-            if (item == 48) a->SetAxisTitleFontSize(size);
-            else a->SetAxisLabelFontSize(size);
-        }
-        break;
-    }
     case 85: {
         const int value = entry(85);
         SetNumericFormatForVariableFormatRec(a->GetPointerToVarFormat(), value - 1);

@@ -26,7 +26,7 @@ enum WhichAxisAreWeGoingToDraw : int;
 class Axis2DDialogNewMachOSingleVariable : public AttributeDialogBase {
 public:
     static constexpr short kDialogID = 1070;
-    static constexpr short kListItem = 131;   // the list is inserted after item 130
+    static constexpr short kListItem = 131;   // the list is inserted after item 130 (1015: 89)
 
     // A null title keeps "Chart Instance: Set Plot Axes Parameters".
     Axis2DDialogNewMachOSingleVariable(BaseWindow* parent, char* title);
@@ -56,43 +56,69 @@ public:
     SingleVariableParametersForMatrixScatter* GetSetCopy() const { return setCopy; }
     AxisPropertyItem* GetEditedItem() const { return edited; }
     ControlRef GetList() const { return list; }
+    short GetListItem() const { return listItem; }
     int GetRememberedRow() const { return rememberedRow; }
     // Which controls fill the date and time group: 0 extended dates, 1 system dates, 2 times.
     int GetDateTimeLayout() const { return dateTimeLayout; }
     // The row's entry name with the style marks removed; empty for no such row.
     std::string RowName(int row) const;
 
+    void Activate(EventRecord& event) override;
+
+    // The list's place and look, which the older form changes.
+    struct EntryListLook {
+        short afterItem = 130;
+        int16_t topLeftItem = 5, bottomRightItem = 6;
+        bool toTheRightEdge = false;   // the list ends at the right edge of the second item
+        const char* header = "Variable - Axis";
+        short minimumWidth = 220, maximumWidth = 350;
+        bool singleSelection = true;
+    };
 protected:
+    // The older form: the dialog resource, its title and its list.
+    Axis2DDialogNewMachOSingleVariable(short dialogID, BaseWindow* parent, const char* title,
+                                       const EntryListLook& look);
     int ApplyItemHit(short item) override;
     int CommitField(short item) override;
     std::vector<int16_t> FieldsCommittedAtOK() override;
+    virtual int FillTheControls();
+    virtual void FillTheRangeTexts();
+    // The row chosen in the list is shown.
+    virtual void ListWasHit();
+    // Writes the entry's range into the opposite entry after a range field changed it.
+    void MirrorTheRange(short item);
+    // The hits both forms handle alike: the list, Cancel, the copy buttons (label format,
+    // other attributes; 0 for none), the fonts and sizes. True when the item was one of them.
+    bool ApplyCommonHit(short item, int16_t copyFormat, int16_t copyOthers, int16_t titleFont, int16_t labelFont,
+                        int16_t titleSize, int16_t labelSize);
+    int32_t EditedPosition() const;
+    char* EditedName() const;
+    // A range field's text into the entry and the opposite entry; with `report` an
+    // unreadable text says why and refuses. The older form reads numbers only.
+    int ApplyRangeField(short item, bool report);
+
+    bool numbersOnly = false;
+    RGBColor colours[6] = {};   // axis, major, minor, title, label, shadow
+    int scientificState = 1;
+    int linLogAllowed = 1;
+    SingleVariableParametersForMatrixScatter* setCopy = nullptr;   // owned until handed over
+    ControlRef list = nullptr;
+    short listItem = kListItem;
+    int rememberedRow = -1;
+    AxisPropertyItem* edited = nullptr;   // an entry of the copy
 
 private:
-    int FillTheControls();
-    void FillTheRangeTexts();
     int BuildTheList();
-    void ListWasHit();
-    // A range field's text into the entry and the opposite entry; with `report` an
-    // unreadable text says why and refuses.
-    int ApplyRangeField(short item, bool report);
     void ChangeTheScale();
     void ApplyTheLabelAngle(int value);
     void ApplyTheAlternateLabelRule();
     void ShowTheDateTimeGroup();
-    char* EditedName() const;
-    int32_t EditedPosition() const;
     static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                                      DataBrowserItemDataRef data, Boolean set);
     static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
                                     DataBrowserPropertyID property);
     static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
 
-    RGBColor colours[6] = {};   // axis, major, minor, title, label, shadow
-    int scientificState = 1;
+    EntryListLook listLook;
     int dateTimeLayout = 0;
-    int linLogAllowed = 1;
-    SingleVariableParametersForMatrixScatter* setCopy = nullptr;   // owned until handed over
-    ControlRef list = nullptr;
-    int rememberedRow = -1;
-    AxisPropertyItem* edited = nullptr;   // an entry of the copy
 };

@@ -26,66 +26,72 @@ void SelectSharedAxisPopup(DialogRef d, int16_t item, int entry)
 void FillSharedAxisAttributeControls(DialogRef d, AxisPropertyItem* a, const Axis2DSharedItemNumbers& n)
 {
     if (!d || !a) return;
-    SelectSharedAxisPopup(d, n.axisThickness, ThicknessPopupItem(a->GetMajorPenthickness()));
-    SelectSharedAxisPopup(d, 32, ThicknessPopupItem(a->GetMajorTagPenthickness()));
-    SelectSharedAxisPopup(d, 34, ThicknessPopupItem(a->GetMinorTagPenThickness()));
-    UDialogUtils::SetItemValue(d, n.axisShown, a->GetAxisState() ? 1 : 0);
-    SelectSharedAxisPopup(d, 22, TickTypePopupItem(a->GetMajorTickType()));
-    SelectSharedAxisPopup(d, 25, TickTypePopupItem(a->GetMinorTickType()));
-    SelectSharedAxisPopup(d, 24, GridTypePopupItem(a->GetMajorGridType()));
-    SelectSharedAxisPopup(d, 27, GridTypePopupItem(a->GetMinorGridType()));
-    SelectSharedAxisPopup(d, 28, a->GetNumberOfMinorTicks());
-    SelectSharedAxisPopup(d, 50, ShownPopupItem(a->GetTitleState()));
-    SelectSharedAxisPopup(d, 55, ShownPopupItem(a->GetLabelState()));
-    SelectSharedAxisPopup(d, 49, StylePopupItem(a->GetTitleStyle()));
-    SelectSharedAxisPopup(d, 54, StylePopupItem(a->GetLabelStyle()));
-    UDialogUtils::SetItemValue(d, 90, a->GetLeadingZeroFlag() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 91, a->GetLabelPrefixFlag() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 93, a->GetLabelSuffixFlag() ? 1 : 0);
-    SelectSharedAxisPopup(d, 69, std::max(1, a->GetShadowPosition()));
-    UDialogUtils::SetItemValue(d, 66, a->GetTitleShadowState() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 67, a->GetLabelShadowState() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 71, static_cast<int16_t>(a->GetShadowTransparency() + 0.1));
-    UDialogUtils::SetItemValue(d, 95, a->GetSkipThousandSeparartor() ? 1 : 0);
-    SelectSharedAxisPopup(d, 39, static_cast<int>(a->GetMajorTickLength() + 0.1));
-    SelectSharedAxisPopup(d, 42, static_cast<int>(a->GetMinorTickLength() + 0.1));
-    SelectSharedAxisPopup(d, 78, a->GetSkipEveryWhichLabel() & 0xFF);
-    UDialogUtils::SetItemValue(d, 75, a->GetAlternateLabelPosition() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, n.antialias, a->GetAxisAntialiasState() ? 1 : 0);
+    auto popup = [d](int16_t item, int entry) {
+        if (item) SelectSharedAxisPopup(d, item, entry);
+    };
+    auto check = [d](int16_t item, bool on) {
+        if (item) UDialogUtils::SetItemValue(d, item, on ? 1 : 0);
+    };
+    popup(n.axisThickness, ThicknessPopupItem(a->GetMajorPenthickness()));
+    popup(n.majorThickness, ThicknessPopupItem(a->GetMajorTagPenthickness()));
+    popup(n.minorThickness, ThicknessPopupItem(a->GetMinorTagPenThickness()));
+    check(n.axisShown, a->GetAxisState());
+    popup(n.majorTickType, TickTypePopupItem(a->GetMajorTickType()));
+    popup(n.minorTickType, TickTypePopupItem(a->GetMinorTickType()));
+    popup(n.majorGrid, GridTypePopupItem(a->GetMajorGridType()));
+    popup(n.minorGrid, GridTypePopupItem(a->GetMinorGridType()));
+    popup(n.minorTicks, a->GetNumberOfMinorTicks());
+    popup(n.titleShown, ShownPopupItem(a->GetTitleState()));
+    popup(n.labelShown, ShownPopupItem(a->GetLabelState()));
+    popup(n.titleStyle, StylePopupItem(a->GetTitleStyle()));
+    popup(n.labelStyle, StylePopupItem(a->GetLabelStyle()));
+    check(n.leadingZero, a->GetLeadingZeroFlag());
+    check(n.prefixFlag, a->GetLabelPrefixFlag());
+    check(n.suffixFlag, a->GetLabelSuffixFlag());
+    popup(n.shadowPosition, std::max(1, a->GetShadowPosition()));
+    check(n.titleShadow, a->GetTitleShadowState());
+    check(n.labelShadow, a->GetLabelShadowState());
+    if (n.shadowTransparency)
+        UDialogUtils::SetItemValue(d, n.shadowTransparency, static_cast<int16_t>(a->GetShadowTransparency() + 0.1));
+    check(n.noThousands, a->GetSkipThousandSeparartor());
+    popup(n.majorTickLength, static_cast<int>(a->GetMajorTickLength() + 0.1));
+    popup(n.minorTickLength, static_cast<int>(a->GetMinorTickLength() + 0.1));
+    popup(n.labelSkipping, a->GetSkipEveryWhichLabel() & 0xFF);
+    check(n.alternateLabel, a->GetAlternateLabelPosition());
+    check(n.antialias, a->GetAxisAntialiasState());
 }
 
 bool ApplySharedAxisAttributeHit(DialogRef d, AxisPropertyItem* a, short item, const Axis2DSharedItemNumbers& n)
 {
-    if (!d || !a) return false;
-    auto entry = [d](int16_t i) { return SharedAxisPopupEntry(d, i); };
-    if (item == n.axisThickness) a->SetAxisThickness(ThicknessFromPopupItem(entry(item)));
-    else if (item == n.antialias) a->SetAxisAntialiasState(UDialogUtils::ToggleCheckBox(d, item));
-    else if (item == n.axisShown) a->SetAxisState(UDialogUtils::ToggleCheckBox(d, item));
-    else switch (item) {
-        case 32: a->SetMajorPenThickness(ThicknessFromPopupItem(entry(32))); break;
-        case 34: a->SetMinorPenThickness(ThicknessFromPopupItem(entry(34))); break;
-        case 22: a->SetMajorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(22)))); break;
-        case 25: a->SetMinorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(25)))); break;
-        case 24: a->SetMajorAxisGridType(GridTypeFromPopupItem(entry(24))); break;
-        case 27: a->SetMinorAxisGridType(GridTypeFromPopupItem(entry(27))); break;
-        case 28: a->SetAxisNumberOfMinorTicks(entry(28)); break;
-        case 39: a->SetMajorTickLength(entry(39)); break;
-        case 42: a->SetMinorTickLength(entry(42)); break;
-        case 49: a->SetAxisTitleFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry(49)))); break;
-        case 54: a->SetAxisLabelFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry(54)))); break;
-        case 50: a->SetTitleState(ShownFromPopupItem(entry(50))); break;
-        case 55: a->SetLabelState(ShownFromPopupItem(entry(55))); break;
-        case 90: a->SetLeadingZeroFlag(UDialogUtils::ToggleCheckBox(d, 90)); break;
-        case 91: a->SetLabelPrefixFlag(UDialogUtils::ToggleCheckBox(d, 91)); break;
-        case 93: a->SetLabelSuffixFlag(UDialogUtils::ToggleCheckBox(d, 93)); break;
-        case 95: a->SetSkipThousandSeparartor(UDialogUtils::ToggleCheckBox(d, 95)); break;
-        case 66: a->SetTitleShadowState(UDialogUtils::ToggleCheckBox(d, 66)); break;
-        case 67: a->SetLabelShadowState(UDialogUtils::ToggleCheckBox(d, 67)); break;
-        case 69: a->SetShadowPosition(entry(69)); break;
-        case 75: a->SetAlternateLabelPosition(UDialogUtils::ToggleCheckBox(d, 75)); break;
-        case 78: a->SetSkipEveryWhichLabel(entry(78)); break;
-        default: return false;
-        }
+    if (!d || !a || item <= 0) return false;
+    auto entry = [d, item] { return SharedAxisPopupEntry(d, item); };
+    auto toggle = [d, item] { return UDialogUtils::ToggleCheckBox(d, item); };
+    if (item == n.axisThickness) a->SetAxisThickness(ThicknessFromPopupItem(entry()));
+    else if (item == n.antialias) a->SetAxisAntialiasState(toggle());
+    else if (item == n.axisShown) a->SetAxisState(toggle());
+    else if (item == n.majorThickness) a->SetMajorPenThickness(ThicknessFromPopupItem(entry()));
+    else if (item == n.minorThickness) a->SetMinorPenThickness(ThicknessFromPopupItem(entry()));
+    else if (item == n.majorTickType) a->SetMajorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry())));
+    else if (item == n.minorTickType) a->SetMinorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry())));
+    else if (item == n.majorGrid) a->SetMajorAxisGridType(GridTypeFromPopupItem(entry()));
+    else if (item == n.minorGrid) a->SetMinorAxisGridType(GridTypeFromPopupItem(entry()));
+    else if (item == n.minorTicks) a->SetAxisNumberOfMinorTicks(entry());
+    else if (item == n.majorTickLength) a->SetMajorTickLength(entry());
+    else if (item == n.minorTickLength) a->SetMinorTickLength(entry());
+    else if (item == n.titleStyle) a->SetAxisTitleFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry())));
+    else if (item == n.labelStyle) a->SetAxisLabelFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry())));
+    else if (item == n.titleShown) a->SetTitleState(ShownFromPopupItem(entry()));
+    else if (item == n.labelShown) a->SetLabelState(ShownFromPopupItem(entry()));
+    else if (item == n.leadingZero) a->SetLeadingZeroFlag(toggle());
+    else if (item == n.prefixFlag) a->SetLabelPrefixFlag(toggle());
+    else if (item == n.suffixFlag) a->SetLabelSuffixFlag(toggle());
+    else if (item == n.noThousands) a->SetSkipThousandSeparartor(toggle());
+    else if (item == n.titleShadow) a->SetTitleShadowState(toggle());
+    else if (item == n.labelShadow) a->SetLabelShadowState(toggle());
+    else if (item == n.shadowPosition) a->SetShadowPosition(entry());
+    else if (item == n.alternateLabel) a->SetAlternateLabelPosition(toggle());
+    else if (item == n.labelSkipping) a->SetSkipEveryWhichLabel(entry());
+    else return false;
     return true;
 }
 
@@ -99,11 +105,13 @@ int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, Control
         DisposeControl(list);
         return 0;
     };
-    MakeControlASmallVersion(list);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    if (spec.singleSelection) {
+        MakeControlASmallVersion(list);
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    }
     SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
     SetControlReference(list, reinterpret_cast<SRefCon>(spec.dialog));
-    if (::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) != noErr) return fail();
+    if (spec.singleSelection && ::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) != noErr) return fail();
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
     callbacks.u.v1.itemDataCallback = spec.itemData;

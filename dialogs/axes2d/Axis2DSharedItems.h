@@ -1,8 +1,8 @@
 #pragma once
 // The list of axis entries and the attribute controls that the two-dimensional axis dialog and the single-variable axis
-// dialog share item for item: tick and grid types, minor ticks, line thicknesses, fonts'
+// dialogs share: tick and grid types, minor ticks, line thicknesses, fonts'
 // shown and style pop-ups, sizes, shadows, tick lengths, label skipping and the label-format
-// check boxes. Three items have other numbers in the two dialogs and are named here.
+// check boxes. Each dialog names the items it keeps them in.
 //
 // Filling writes the axis into those controls; a hit writes one control into the axis. The
 // range, title, fonts, scale, direction and label angle stay each dialog's own: their rules
@@ -14,10 +14,18 @@
 
 class AxisPropertyItem;
 
+// The item of each shared control; 0 for a control the dialog has not. The defaults are the
+// two-dimensional axis dialog's.
 struct Axis2DSharedItemNumbers {
     int16_t axisThickness = 118;   // the axis line's thickness pop-up
     int16_t antialias = 121;       // the antialiasing check box
     int16_t axisShown = 122;       // the "Show axis" check box
+    int16_t majorTickType = 22, minorTickType = 25, majorGrid = 24, minorGrid = 27, minorTicks = 28;
+    int16_t majorThickness = 32, minorThickness = 34;
+    int16_t titleStyle = 49, labelStyle = 54, titleShown = 50, labelShown = 55;
+    int16_t leadingZero = 90, prefixFlag = 91, suffixFlag = 93, noThousands = 95;
+    int16_t titleShadow = 66, labelShadow = 67, shadowPosition = 69, shadowTransparency = 71;
+    int16_t majorTickLength = 39, minorTickLength = 42, labelSkipping = 78, alternateLabel = 75;
 };
 
 // Fills the shared controls from the axis.
@@ -34,6 +42,7 @@ struct AxisEntryListSpec {
     Rect bounds = {};
     const char* header = "";
     short minimumWidth = 0, maximumWidth = 0;
+    bool singleSelection = true;   // else several rows, in the standard size and font
     void* dialog = nullptr;
     DataBrowserItemDataProcPtr itemData = nullptr;
     DataBrowserItemCompareProcPtr itemCompare = nullptr;

@@ -1,7 +1,8 @@
 // The single-variable axis dialog on a real window: the copy and its list, range texts
 // mirrored into the opposite axis, the logarithmic switch from the recorded data minimum,
 // the label-angle snaps with the alternate-label rule, OK's checks, Cancel and who frees
-// the copy.
+// the copy; and the older form's differences.
+#include "dialogs/axes2d/Axis2DDialogForSingleVariable.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachOSingleVariable.h"
 
 #include "app/window/testing/ApplicationTest.h"
@@ -313,4 +314,66 @@ TEST_F(Axis2DSingleVariableTest, TheDateAndTimeGroupFollowsTheEntrysFormatAndDat
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_EQ(ModalTranscript().back().title, "Not a valid date interval string");
     EXPECT_EQ(HitsOf(1), 0);
+}
+
+TEST_F(Axis2DSingleVariableTest, TheOlderFormReadsNumbersBiasesItsSlidersAndTestsTheStepOnEveryScale)
+{
+    Axis2DDialogForSingleVariable d(&parent, nullptr);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    ASSERT_EQ(d.InstallTheInstance(&set, const_cast<char*>("B"), kRightYAxis), 1);
+    DialogRef dialog = d.GetfDialogPtr();
+    EXPECT_EQ(d.GetListItem(), Axis2DDialogForSingleVariable::kOlderListItem);
+    EXPECT_EQ(UDialogUtils::GetItemControlHandle(dialog, 89), d.GetList());
+    EXPECT_EQ(d.GetRememberedRow(), 3);
+    ShowWindow(d.GetWindowPtr());
+    SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("axis-dialog-1015-single-variable.png").c_str());
+
+    Type(d, 12, "10;12");
+    AxisPropertyItem* left = Entry(d.GetSetCopy(), "B", kLeftYAxis);
+    EXPECT_EQ(left->GetMax(), 10);
+    EXPECT_EQ(left->GetMaxStop(), 12);
+
+    // Pop-up 42: entry 1 is 90 degrees, entry 2 level.
+    Choose(d, 42, 1);
+    EXPECT_EQ(d.GetEditedItem()->GetLabelAngle(), 90);
+    Choose(d, 42, 2);
+    EXPECT_EQ(d.GetEditedItem()->GetLabelAngle(), 0);
+
+    // The sliders hold the offsets with their bias; the boxes show the offsets.
+    UDialogUtils::SetItemValue(dialog, 72, 11);
+    d.HandleItemHit(72);
+    EXPECT_EQ(d.GetEditedItem()->GetAxisOffset(), 10);
+    UDialogUtils::SetItemValue(dialog, 76, 96);
+    d.HandleItemHit(76);
+    int x = 0, y = 0;
+    d.GetEditedItem()->FillInTitleOffset(&x, &y);
+    EXPECT_EQ(x, -5);
+    EXPECT_EQ(y, 0);
+    auto shown = [dialog](int16_t item) {
+        Str255 text = {};
+        UDialogUtils::GetItemText(dialog, item, text);
+        return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+    };
+    EXPECT_EQ(shown(85), "10");
+    EXPECT_EQ(shown(82), "-5");
+
+    // Logarithmic with a minimum of 0: refused, and the minimum is not adjusted.
+    ScriptStandardAlert(1);
+    Choose(d, 53, 2);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    EXPECT_EQ(d.GetEditedItem()->GetTheScaleType(), kLinearAxisScale);
+    EXPECT_EQ(d.GetEditedItem()->GetMin(), 0);
+    Type(d, 13, "1");
+    Type(d, 12, "1000");
+    Choose(d, 53, 2);
+    EXPECT_EQ(left->GetTheScaleType(), kLogAxisScale);
+    // A step below half a percent of the range fails here on a logarithmic axis too.
+    Type(d, 14, "1");
+    ScriptStandardAlert(1);
+    d.HandleItemHit(1);
+    EXPECT_EQ(ModalTranscript().back().title, "The step value is too small !");
+    EXPECT_EQ(HitsOf(1), 0);
+    Type(d, 14, "100");
+    d.HandleItemHit(1);
+    EXPECT_EQ(HitsOf(1), 1);
 }
