@@ -6,6 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DRangeFields.h"
+#include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/AxisRangeTexts.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -293,20 +294,12 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
         const char* title = a->GetPointerToTitle();
         SetFieldText(45, title ? title : "");
     }
-    popup(118, ThicknessPopupItem(a->GetMajorPenthickness()));
-    popup(32, ThicknessPopupItem(a->GetMajorTagPenthickness()));
-    popup(34, ThicknessPopupItem(a->GetMinorTagPenThickness()));
+    FillSharedAxisAttributeControls(d, a, Axis2DSharedItemNumbers{});
     popup(kAxis2DAxisPopup, index + 1);
-    UDialogUtils::SetItemValue(d, 122, a->GetAxisState() ? 1 : 0);
     popup(136, ScalePopupItem(a->GetTheScaleType()));
     const bool logarithmic = a->GetTheScaleType() == kLogAxisScale;
     UDialogUtils::EnableDialogItem(d, 78, !logarithmic);
     popup(115, DirectionPopupItem(a->IsAxisReversed()));
-    popup(22, TickTypePopupItem(a->GetMajorTickType()));
-    popup(25, TickTypePopupItem(a->GetMinorTickType()));
-    popup(24, GridTypePopupItem(a->GetMajorGridType()));
-    popup(27, GridTypePopupItem(a->GetMinorGridType()));
-    popup(28, a->GetNumberOfMinorTicks());
 
     // An unknown font or size is added to the dialog's own menu and chosen; the install goes on.
     int filled = 1;
@@ -318,11 +311,6 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
     if (!SelectPopupText(48, size)) filled = 0;
     SizePopupText(a->GetLabelPointSize(), size, sizeof size);
     if (!SelectPopupText(53, size)) filled = 0;
-
-    popup(50, ShownPopupItem(a->GetTitleState()));
-    popup(55, ShownPopupItem(a->GetLabelState()));
-    popup(49, StylePopupItem(a->GetTitleStyle()));
-    popup(54, StylePopupItem(a->GetLabelStyle()));
 
     a->GetAxisColor(&colours[0]);
     a->GetMajorColor(&colours[1]);
@@ -346,13 +334,10 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
     UDialogUtils::SetItemValue(d, 88, a->IsUseStandardScientificFormat() == 1 ? 0 : 1);
     UDialogUtils::EnableDialogItem(d, 86, numeric != 0);
 
-    UDialogUtils::SetItemValue(d, 90, a->GetLeadingZeroFlag() ? 1 : 0);
     const char* prefix = a->GetPointerToAxislabelPrefix();
     const char* suffix = a->GetPointerToAxislabelSuffix();
     SetFieldText(92, prefix && *prefix ? prefix : "$");
     SetFieldText(94, suffix && *suffix ? suffix : "%");
-    UDialogUtils::SetItemValue(d, 91, a->GetLabelPrefixFlag() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 93, a->GetLabelSuffixFlag() ? 1 : 0);
 
     UDialogUtils::SetItemValue(d, 123, static_cast<int16_t>(a->GetAxisOffset()));
     int x = 0, y = 0;
@@ -367,16 +352,6 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
     const bool parallel = IsXAxisIndex(index) ? angle == 0 : (angle == 90 || angle == -90);
     UDialogUtils::EnableDialogItem(d, 75, parallel && !logarithmic);
 
-    popup(69, std::max(1, a->GetShadowPosition()));
-    UDialogUtils::SetItemValue(d, 66, a->GetTitleShadowState() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 67, a->GetLabelShadowState() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 71, static_cast<int16_t>(a->GetShadowTransparency() + 0.1));
-    UDialogUtils::SetItemValue(d, 95, a->GetSkipThousandSeparartor() ? 1 : 0);
-    popup(39, static_cast<int>(a->GetMajorTickLength() + 0.1));
-    popup(42, static_cast<int>(a->GetMinorTickLength() + 0.1));
-    popup(78, a->GetSkipEveryWhichLabel() & 0xFF);
-    UDialogUtils::SetItemValue(d, 75, a->GetAlternateLabelPosition() ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 121, a->GetAxisAntialiasState() ? 1 : 0);
     popup(126, a->GetMainAxisType());
     if (level == 0) SetFieldText(127, Axis2DNumberText(a->GetAxisFixedPosition()));
     const bool fixed = UDialogUtils::GetPopupMenuItemMenuSelect(d, 126) > 3;
@@ -469,6 +444,7 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         write(a);
         if (AxisPropertyItem* p = PartnerOfCurrent()) write(p);
     };
+    if (ApplySharedAxisAttributeHit(d, a, item, Axis2DSharedItemNumbers{})) return item;
     switch (item) {
     case 12: case 13: case 14: case 17: case 18:
         ApplyRangeField(item, false);   // a readable text applies at once; the rest waits for the commit
@@ -484,10 +460,6 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
             RelayOutCurrentPane([this, after] { CopyInOffsetsForThisTypeOfFormat(after); });
         break;
     }
-    case 118: a->SetAxisThickness(ThicknessFromPopupItem(entry(118))); break;
-    case 32: a->SetMajorPenThickness(ThicknessFromPopupItem(entry(32))); break;
-    case 34: a->SetMinorPenThickness(ThicknessFromPopupItem(entry(34))); break;
-    case 122: a->SetAxisState(UDialogUtils::ToggleCheckBox(d, 122)); break;
     case 175:
         if (level == 0 && !instanceMode) a->SetAxisSkipLineState(UDialogUtils::ToggleCheckBox(d, 175) ? 0 : 1);
         break;
@@ -508,13 +480,6 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         if (instanceMode) MirrorIntoTheOppositeEntry(115);
         break;
     }
-    case 22: a->SetMajorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(22)))); break;
-    case 25: a->SetMinorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(25)))); break;
-    case 24: a->SetMajorAxisGridType(GridTypeFromPopupItem(entry(24))); break;
-    case 27: a->SetMinorAxisGridType(GridTypeFromPopupItem(entry(27))); break;
-    case 28: a->SetAxisNumberOfMinorTicks(entry(28)); break;
-    case 39: a->SetMajorTickLength(entry(39)); break;
-    case 42: a->SetMinorTickLength(entry(42)); break;
     case 47: case 52: {
         char name[256] = {};
         UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
@@ -532,10 +497,6 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         }
         break;
     }
-    case 49: a->SetAxisTitleFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry(49)))); break;
-    case 54: a->SetAxisLabelFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry(54)))); break;
-    case 50: a->SetTitleState(ShownFromPopupItem(entry(50))); break;
-    case 55: a->SetLabelState(ShownFromPopupItem(entry(55))); break;
     case 85: {
         const int numeric = entry(85) - 1;
         both([numeric](AxisPropertyItem* i) {
@@ -552,19 +513,12 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         both([on](AxisPropertyItem* i) { i->SetUseStandardScientificFormat(on); });
         break;
     }
-    case 90: a->SetLeadingZeroFlag(UDialogUtils::ToggleCheckBox(d, 90)); break;
-    case 91: a->SetLabelPrefixFlag(UDialogUtils::ToggleCheckBox(d, 91)); break;
-    case 93: a->SetLabelSuffixFlag(UDialogUtils::ToggleCheckBox(d, 93)); break;
-    case 95: a->SetSkipThousandSeparartor(UDialogUtils::ToggleCheckBox(d, 95)); break;
     case 97: {
         const int on = UDialogUtils::ToggleCheckBox(d, 97);
         a->SetAxisLogLabelBehavior(on);
         FillTheControls(currentIndex);
         break;
     }
-    case 66: a->SetTitleShadowState(UDialogUtils::ToggleCheckBox(d, 66)); break;
-    case 67: a->SetLabelShadowState(UDialogUtils::ToggleCheckBox(d, 67)); break;
-    case 69: a->SetShadowPosition(entry(69)); break;
     case 51:
     case 61: {
         // The alternate label position only where the labels run along the axis.
@@ -573,9 +527,6 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         UDialogUtils::EnableDialogItem(d, 75, parallel && a->GetTheScaleType() != kLogAxisScale);
         break;
     }
-    case 75: a->SetAlternateLabelPosition(UDialogUtils::ToggleCheckBox(d, 75)); break;
-    case 78: a->SetSkipEveryWhichLabel(entry(78)); break;
-    case 121: a->SetAxisAntialiasState(UDialogUtils::ToggleCheckBox(d, 121)); break;
     case 126: {
         a->SetMainAxisType(entry(126));
         const bool fixed = entry(126) > 3;

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DInstanceRows.h"
+#include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr DataBrowserPropertyID kInstanceListProperty = 'ValS';
+constexpr DataBrowserPropertyID kInstanceListProperty = kAxisEntryListProperty;
 constexpr short kAttributeQuestionDialog = 1623;
 constexpr int16_t kInstanceLeftBoundItem = 175;
 constexpr int16_t kInstanceTopRightItem = 122;
@@ -154,41 +155,21 @@ int Axis2DDialogNewMachO::BuildTheInstanceList()
     Rect bounds = {topRight.top, left.right, static_cast<short>(marker.top - 10), static_cast<short>(topRight.left - 23)};
     if (bounds.bottom <= bounds.top || bounds.right <= bounds.left) bounds = {103, 19, 309, 352};
 
+    AxisEntryListSpec spec;
+    spec.bounds = bounds;
+    spec.header = "Variable - Cell Axis";
+    spec.minimumWidth = 145;
+    spec.maximumWidth = 300;
+    spec.dialog = this;
+    spec.itemData = MyGetSetItemData;
+    spec.itemCompare = MyItemComparison;
+    spec.itemNotification = MyItemNotification;
     ControlRef list = nullptr;
-    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) return 0;
+    if (!CreateAxisEntryList(platformWindow, spec, &list)) return 0;
     auto fail = [&list] {
         DisposeControl(list);
         return 0;
     };
-    MakeControlASmallVersion(list);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
-    SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
-    SetControlReference(list, reinterpret_cast<SRefCon>(this));
-    if (::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) != noErr) return fail();
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-    callbacks.u.v1.itemCompareCallback = MyItemComparison;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    if (SetDataBrowserCallbacks(list, &callbacks) != noErr) return fail();
-
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = kInstanceListProperty;
-    column.propertyDesc.propertyType = kDataBrowserTextType;
-    column.propertyDesc.propertyFlags =
-        kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = 145;
-    column.headerBtnDesc.maximumWidth = 300;
-    column.headerBtnDesc.titleOffset = 10;
-    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, "Variable - Cell Axis", kCFStringEncodingUTF8);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-    if (!added) return fail();
-
     // The rows arrive in their shown order: the chart's variables by name, or every entry
     // as stored; the list itself keeps that order.
     instanceRows = MatrixScatterInstanceRows(instanceClone, usedNames[0], usedNames[1]);

@@ -1,0 +1,280 @@
+// The older single-variable axis dialog: its construction, install and item hits, the scale
+// change without the minimum's adjustment, the biased sliders and the check at OK.
+#include "dialogs/axes2d/Axis2DDialogForSingleVariable.h"
+
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/axes2d/Axis2DInstanceRows.h"
+#include "dialogs/axes2d/Axis2DRules.h"
+#include "dialogs/axes2d/Axis2DSharedItems.h"
+#include "dialogs/common/PopupCodings.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/LabelFormat.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kOlderSingleVariableTitle = "Set Parameters for Matrix Scatter Axes";
+constexpr int kOlderOffsetBias = 101;   // title and label offset sliders hold the offset + 101
+constexpr int kOlderAxisOffsetBias = 1;   // the axis offset slider holds the offset + 1
+
+Axis2DSharedItemNumbers OlderSingleVariableItems()
+{
+    Axis2DSharedItemNumbers n;
+    n.axisThickness = 4;
+    n.antialias = 0;
+    n.axisShown = 54;
+    n.majorTickType = 18;
+    n.minorTickType = 21;
+    n.majorGrid = 20;
+    n.minorGrid = 23;
+    n.minorTicks = 24;
+    n.majorThickness = 28;
+    n.minorThickness = 30;
+    n.titleStyle = 40;
+    n.labelStyle = 45;
+    n.titleShown = 41;
+    n.labelShown = 46;
+    n.leadingZero = 67;
+    n.prefixFlag = 68;
+    n.suffixFlag = 70;
+    n.noThousands = n.titleShadow = n.labelShadow = n.shadowPosition = n.shadowTransparency = 0;
+    n.majorTickLength = n.minorTickLength = n.labelSkipping = n.alternateLabel = 0;
+    return n;
+}
+
+Axis2DDialogNewMachOSingleVariable::EntryListLook OlderSingleVariableListLook()
+{
+    Axis2DDialogNewMachOSingleVariable::EntryListLook look;
+    look.afterItem = 88;
+    look.topLeftItem = 52;
+    look.bottomRightItem = 86;
+    look.toTheRightEdge = true;
+    look.header = "Variable";
+    look.minimumWidth = 250;
+    look.maximumWidth = 550;
+    look.singleSelection = false;
+    return look;
+}
+
+} // namespace
+
+Axis2DDialogForSingleVariable::Axis2DDialogForSingleVariable(BaseWindow* parent, char* title)
+    : Axis2DDialogNewMachOSingleVariable(kOlderDialogID, parent, title && *title ? title : kOlderSingleVariableTitle,
+                                         OlderSingleVariableListLook())
+{
+    numbersOnly = true;
+    if (!GetfDialogPtr()) return;
+    PortScope portScope(windowPort);
+    GiveFontPopupItsOwnMenu(38);
+    GiveFontPopupItsOwnMenu(43);
+    AddColourButton({5, &colours[0], [this] { if (edited) edited->SetAxisColor(&colours[0]); }});
+    AddColourButton({29, &colours[1], [this] { if (edited) edited->SetMajorColor(&colours[1]); }});
+    AddColourButton({31, &colours[2], [this] { if (edited) edited->SetMinorColor(&colours[2]); }});
+    AddColourButton({47, &colours[3], [this] { if (edited) edited->SetTitleColor(&colours[3]); }});
+    AddColourButton({48, &colours[4], [this] { if (edited) edited->SetLabelColor(&colours[4]); }});
+    AddStyledField({36, [this](const char* t) {
+                        if (!edited) return;
+                        edited->SetAxisTitle(const_cast<char*>(t));
+                        edited->SetTitleDefinedByUser(1);
+                    }});
+    AddStyledField({69, [this](const char* t) { if (edited) edited->SetAxisLabelPrefix(const_cast<char*>(t)); }});
+    AddStyledField({71, [this](const char* t) { if (edited) edited->SetAxisLabelSuffix(const_cast<char*>(t)); }});
+}
+
+void Axis2DDialogForSingleVariable::FillTheRangeTexts()
+{
+    AxisPropertyItem* a = edited;
+    if (!a) return;
+    auto number = [](double v) {
+        char text[64] = {};
+        realtostrCleanIfPossible(text, sizeof text, v);
+        return std::string(text);
+    };
+    auto limit = [&number](double v, double bound) { return bound != v ? number(v) + ";" + number(bound) : number(v); };
+    SetFieldText(12, limit(a->GetMax(), a->GetMaxStop()));
+    SetFieldText(13, limit(a->GetMin(), a->GetMinStart()));
+    SetFieldText(14, number(a->GetStep()));
+}
+
+int Axis2DDialogForSingleVariable::FillTheControls()
+{
+    DialogRef d = dialogRecord;
+    AxisPropertyItem* a = edited;
+    if (!d || !a) return 0;
+    PortScope portScope(windowPort);
+    FillTheRangeTexts();
+    const char* title = a->GetPointerToTitle();
+    SetFieldText(36, title ? title : "");
+    FillSharedAxisAttributeControls(d, a, OlderSingleVariableItems());
+    UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, static_cast<int16_t>(a->GetTheScaleType() == kLogAxisScale ? 2 : 1));
+    UDialogUtils::SetPopupMenuItemMenuSelect(d, 51, static_cast<int16_t>(DirectionPopupItem(a->IsAxisReversed())));
+    int filled = 1;
+    if (!SelectPopupText(38, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
+    if (!SelectPopupText(43, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    UDialogUtils::SetPopupMenuItemMenuSelect(d, 42, static_cast<int16_t>(a->GetLabelAngle() != 0 ? 1 : 2));
+    char size[32];
+    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
+    if (!SelectPopupText(39, size)) filled = 0;
+    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
+    if (!SelectPopupText(44, size)) filled = 0;
+
+    a->GetAxisColor(&colours[0]);
+    a->GetMajorColor(&colours[1]);
+    a->GetMinorColor(&colours[2]);
+    a->GetTitleColor(&colours[3]);
+    a->GetLabelColor(&colours[4]);
+    PaintColourButtons();
+
+    VariableFormatRec* f = a->GetPointerToVarFormat();
+    UDialogUtils::SetItemValue(d, 61, static_cast<int16_t>(f->decimals));
+    const int numeric = GetNumericFormatFromVariableFormatRec(f);
+    UDialogUtils::SetPopupMenuItemMenuSelect(d, 62, static_cast<int16_t>(numeric + 1));
+    UDialogUtils::EnableDialogItem(d, 63, numeric != 0);
+    scientificState = a->IsUseStandardScientificFormat() == 1 ? 1 : 2;
+    UDialogUtils::SetItemValue(d, 64, scientificState == 1 ? 1 : 0);
+    UDialogUtils::SetItemValue(d, 65, scientificState == 1 ? 0 : 1);
+    const char* prefix = a->GetPointerToAxislabelPrefix();
+    const char* suffix = a->GetPointerToAxislabelSuffix();
+    SetFieldText(69, prefix && *prefix ? prefix : "$");
+    SetFieldText(71, suffix && *suffix ? suffix : "%");
+
+    UDialogUtils::SetItemValue(d, 72, static_cast<int16_t>(a->GetAxisOffset() + kOlderAxisOffsetBias));
+    int x = 0, y = 0;
+    a->FillInTitleOffset(&x, &y);
+    UDialogUtils::SetItemValue(d, 75, static_cast<int16_t>(y + kOlderOffsetBias));
+    UDialogUtils::SetItemValue(d, 76, static_cast<int16_t>(x + kOlderOffsetBias));
+    a->FillInLabelOffset(&x, &y);
+    UDialogUtils::SetItemValue(d, 78, static_cast<int16_t>(y + kOlderOffsetBias));
+    UDialogUtils::SetItemValue(d, 77, static_cast<int16_t>(x + kOlderOffsetBias));
+    if (!linLogAllowed) {
+        UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, 1);
+        UDialogUtils::EnableDialogItem(d, 53, false);
+    }
+    ShowTheSliderValues();
+    return filled;
+}
+
+void Axis2DDialogForSingleVariable::ShowTheSliderValues()
+{
+    DialogRef d = dialogRecord;
+    if (!d) return;
+    auto show = [d](int16_t box, int value) {
+        UDialogUtils::SetStaticItemTextWithCString(d, box, std::to_string(value).c_str());
+    };
+    show(85, UDialogUtils::GetItemValue(d, 72) - kOlderAxisOffsetBias);
+    show(81, UDialogUtils::GetItemValue(d, 75) - kOlderOffsetBias);
+    show(82, UDialogUtils::GetItemValue(d, 76) - kOlderOffsetBias);
+    show(83, UDialogUtils::GetItemValue(d, 78) - kOlderOffsetBias);
+    show(84, UDialogUtils::GetItemValue(d, 77) - kOlderOffsetBias);
+    show(60, UDialogUtils::GetItemValue(d, 61));
+}
+
+void Axis2DDialogForSingleVariable::Draw()
+{
+    Axis2DDialogNewMachOSingleVariable::Draw();
+    ShowTheSliderValues();
+}
+
+void Axis2DDialogForSingleVariable::ChangeTheOlderScale()
+{
+    DialogRef d = dialogRecord;
+    AxisPropertyItem* a = edited;
+    const bool logarithmic = UDialogUtils::GetPopupMenuItemMenuSelect(d, 53) == 2;
+    if (logarithmic && (a->GetMin() <= 0 || a->GetMax() <= 0)) {
+        AlertTheUserWithThisMessage("A value is out of range (<= 0.0) for a logarithmic scale !",
+                                    "You must change it to a value > 0 if you need the log scale.");
+        UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, 1);
+        return;
+    }
+    a->SetAxisScale(logarithmic ? kLogAxisScale : kLinearAxisScale);
+    const int32_t position = EditedPosition();
+    if (position >= 0) setCopy->SynchronizeOppositeScaleAndOrientation(position);
+}
+
+int Axis2DDialogForSingleVariable::ApplyItemHit(short item)
+{
+    if (ApplyCommonHit(item, 87, 88, 38, 43, 39, 44)) return item;
+    DialogRef d = dialogRecord;
+    AxisPropertyItem* a = edited;
+    if (!d || !a) return item;
+    if (ApplySharedAxisAttributeHit(d, a, item, OlderSingleVariableItems())) {
+        if (item == 68) a->SetAxisLabelPrefix(const_cast<char*>(FieldText(69).c_str()));
+        if (item == 70) a->SetAxisLabelSuffix(const_cast<char*>(FieldText(71).c_str()));
+        return item;
+    }
+    auto value = [d](int16_t i) { return static_cast<int>(UDialogUtils::GetItemValue(d, i)); };
+    switch (item) {
+    case 12: case 13: case 14: ApplyRangeField(item, false); break;
+    case 42: a->SetAxisLabelFontAngle(UDialogUtils::GetPopupMenuItemMenuSelect(d, 42) == 1 ? 90 : 0); break;
+    case 51:
+        a->SetAxisReverseFlag(DirectionFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(d, 51)));
+        if (char* name = EditedName()) setCopy->SyncSetAxisReverseFlag(name, a->IsAxisReversed());
+        break;
+    case 53: ChangeTheOlderScale(); break;
+    case 61: {
+        // The little arrows: the value is stepped by the control, 0 to 12.
+        a->GetPointerToVarFormat()->decimals = value(61);
+        a->SetVarFormatSetByUser(1);
+        ShowTheSliderValues();
+        break;
+    }
+    case 62: {
+        const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, 62);
+        SetNumericFormatForVariableFormatRec(a->GetPointerToVarFormat(), entry - 1);
+        a->SetVarFormatSetByUser(1);
+        UDialogUtils::EnableDialogItem(d, 63, entry != 1);
+        break;
+    }
+    case 64: case 65:
+        scientificState = scientificState == 1 ? 2 : 1;
+        UDialogUtils::SetItemValue(d, 64, scientificState == 1 ? 1 : 0);
+        UDialogUtils::SetItemValue(d, 65, scientificState == 1 ? 0 : 1);
+        a->SetUseStandardScientificFormat(scientificState == 1 ? 1 : 0);
+        if (item == 64) a->SetVarFormatSetByUser(1);
+        break;
+    case 72: a->SetAxisOffset(static_cast<short>(value(72) - kOlderAxisOffsetBias)); ShowTheSliderValues(); break;
+    case 75: case 76:
+        a->SetTitleOffset(static_cast<short>(value(76) - kOlderOffsetBias), static_cast<short>(value(75) - kOlderOffsetBias));
+        ShowTheSliderValues();
+        break;
+    case 77: case 78:
+        a->SetLabelOffset(static_cast<short>(value(77) - kOlderOffsetBias), static_cast<short>(value(78) - kOlderOffsetBias));
+        ShowTheSliderValues();
+        break;
+    default: break;
+    }
+    return item;
+}
+
+int Axis2DDialogForSingleVariable::CheckThatValuesAreOK()
+{
+    if (!edited) return 1;
+    AxisRangeToCheck axis;
+    axis.minimum = edited->GetMin();
+    axis.maximum = edited->GetMax();
+    axis.step = edited->GetStep();
+    // The order and step test of a linear axis first, whatever the scale; then the
+    // logarithmic test.
+    axis.scale = kLinearAxisScale;
+    AxisRangeVerdict verdict = CheckInstanceAxisRange(axis);
+    if (verdict.code == 1 && edited->GetTheScaleType() == kLogAxisScale) {
+        axis.scale = kLogAxisScale;
+        verdict = CheckInstanceAxisRange(axis);
+    }
+    if (verdict.code == 1) return 1;
+    if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
+    return -2;
+}
+
+void Axis2DDialogForSingleVariable::EnableTheStuff(int on)
+{
+    if (!dialogRecord) return;
+    for (int16_t item : {8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21, 22, 23, 24, 27, 30, 31, 32, 33})
+        UDialogUtils::EnableDialogItem(dialogRecord, item, on != 0);
+    if (linLogAllowed || !on) UDialogUtils::EnableDialogItem(dialogRecord, 53, on != 0);
+}

@@ -1,0 +1,140 @@
+#include "dialogs/axes2d/Axis2DSharedItems.h"
+
+#include "dialogs/common/PopupCodings.h"
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/platform/ControlUtilities.h"
+#include "graphics/axes/records/AxisItem.h"
+
+#include <algorithm>
+
+namespace {
+
+int SharedAxisPopupEntry(DialogRef d, int16_t item)
+{
+    return static_cast<int>(UDialogUtils::GetPopupMenuItemMenuSelect(d, item));
+}
+
+void SelectSharedAxisPopup(DialogRef d, int16_t item, int entry)
+{
+    // An entry of 0 is a value the menu has no entry for: the pop-up keeps what it shows.
+    if (entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
+}
+
+} // namespace
+
+void FillSharedAxisAttributeControls(DialogRef d, AxisPropertyItem* a, const Axis2DSharedItemNumbers& n)
+{
+    if (!d || !a) return;
+    auto popup = [d](int16_t item, int entry) {
+        if (item) SelectSharedAxisPopup(d, item, entry);
+    };
+    auto check = [d](int16_t item, bool on) {
+        if (item) UDialogUtils::SetItemValue(d, item, on ? 1 : 0);
+    };
+    popup(n.axisThickness, ThicknessPopupItem(a->GetMajorPenthickness()));
+    popup(n.majorThickness, ThicknessPopupItem(a->GetMajorTagPenthickness()));
+    popup(n.minorThickness, ThicknessPopupItem(a->GetMinorTagPenThickness()));
+    check(n.axisShown, a->GetAxisState());
+    popup(n.majorTickType, TickTypePopupItem(a->GetMajorTickType()));
+    popup(n.minorTickType, TickTypePopupItem(a->GetMinorTickType()));
+    popup(n.majorGrid, GridTypePopupItem(a->GetMajorGridType()));
+    popup(n.minorGrid, GridTypePopupItem(a->GetMinorGridType()));
+    popup(n.minorTicks, a->GetNumberOfMinorTicks());
+    popup(n.titleShown, ShownPopupItem(a->GetTitleState()));
+    popup(n.labelShown, ShownPopupItem(a->GetLabelState()));
+    popup(n.titleStyle, StylePopupItem(a->GetTitleStyle()));
+    popup(n.labelStyle, StylePopupItem(a->GetLabelStyle()));
+    check(n.leadingZero, a->GetLeadingZeroFlag());
+    check(n.prefixFlag, a->GetLabelPrefixFlag());
+    check(n.suffixFlag, a->GetLabelSuffixFlag());
+    popup(n.shadowPosition, std::max(1, a->GetShadowPosition()));
+    check(n.titleShadow, a->GetTitleShadowState());
+    check(n.labelShadow, a->GetLabelShadowState());
+    if (n.shadowTransparency)
+        UDialogUtils::SetItemValue(d, n.shadowTransparency, static_cast<int16_t>(a->GetShadowTransparency() + 0.1));
+    check(n.noThousands, a->GetSkipThousandSeparartor());
+    popup(n.majorTickLength, static_cast<int>(a->GetMajorTickLength() + 0.1));
+    popup(n.minorTickLength, static_cast<int>(a->GetMinorTickLength() + 0.1));
+    popup(n.labelSkipping, a->GetSkipEveryWhichLabel() & 0xFF);
+    check(n.alternateLabel, a->GetAlternateLabelPosition());
+    check(n.antialias, a->GetAxisAntialiasState());
+}
+
+bool ApplySharedAxisAttributeHit(DialogRef d, AxisPropertyItem* a, short item, const Axis2DSharedItemNumbers& n)
+{
+    if (!d || !a || item <= 0) return false;
+    auto entry = [d, item] { return SharedAxisPopupEntry(d, item); };
+    auto toggle = [d, item] { return UDialogUtils::ToggleCheckBox(d, item); };
+    if (item == n.axisThickness) a->SetAxisThickness(ThicknessFromPopupItem(entry()));
+    else if (item == n.antialias) a->SetAxisAntialiasState(toggle());
+    else if (item == n.axisShown) a->SetAxisState(toggle());
+    else if (item == n.majorThickness) a->SetMajorPenThickness(ThicknessFromPopupItem(entry()));
+    else if (item == n.minorThickness) a->SetMinorPenThickness(ThicknessFromPopupItem(entry()));
+    else if (item == n.majorTickType) a->SetMajorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry())));
+    else if (item == n.minorTickType) a->SetMinorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry())));
+    else if (item == n.majorGrid) a->SetMajorAxisGridType(GridTypeFromPopupItem(entry()));
+    else if (item == n.minorGrid) a->SetMinorAxisGridType(GridTypeFromPopupItem(entry()));
+    else if (item == n.minorTicks) a->SetAxisNumberOfMinorTicks(entry());
+    else if (item == n.majorTickLength) a->SetMajorTickLength(entry());
+    else if (item == n.minorTickLength) a->SetMinorTickLength(entry());
+    else if (item == n.titleStyle) a->SetAxisTitleFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry())));
+    else if (item == n.labelStyle) a->SetAxisLabelFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry())));
+    else if (item == n.titleShown) a->SetTitleState(ShownFromPopupItem(entry()));
+    else if (item == n.labelShown) a->SetLabelState(ShownFromPopupItem(entry()));
+    else if (item == n.leadingZero) a->SetLeadingZeroFlag(toggle());
+    else if (item == n.prefixFlag) a->SetLabelPrefixFlag(toggle());
+    else if (item == n.suffixFlag) a->SetLabelSuffixFlag(toggle());
+    else if (item == n.noThousands) a->SetSkipThousandSeparartor(toggle());
+    else if (item == n.titleShadow) a->SetTitleShadowState(toggle());
+    else if (item == n.labelShadow) a->SetLabelShadowState(toggle());
+    else if (item == n.shadowPosition) a->SetShadowPosition(entry());
+    else if (item == n.alternateLabel) a->SetAlternateLabelPosition(toggle());
+    else if (item == n.labelSkipping) a->SetSkipEveryWhichLabel(entry());
+    else return false;
+    return true;
+}
+
+int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* out)
+{
+    *out = nullptr;
+    Rect bounds = spec.bounds;
+    ControlRef list = nullptr;
+    if (CreateDataBrowserControl(window, &bounds, kDataBrowserListView, &list) != noErr || !list) return 0;
+    auto fail = [&list] {
+        DisposeControl(list);
+        return 0;
+    };
+    if (spec.singleSelection) {
+        MakeControlASmallVersion(list);
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+    }
+    SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
+    SetControlReference(list, reinterpret_cast<SRefCon>(spec.dialog));
+    if (spec.singleSelection && ::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) != noErr) return fail();
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = spec.itemData;
+    callbacks.u.v1.itemCompareCallback = spec.itemCompare;
+    callbacks.u.v1.itemNotificationCallback = spec.itemNotification;
+    if (SetDataBrowserCallbacks(list, &callbacks) != noErr) return fail();
+
+    DataBrowserListViewColumnDesc column = {};
+    column.propertyDesc.propertyID = kAxisEntryListProperty;
+    column.propertyDesc.propertyType = kDataBrowserTextType;
+    column.propertyDesc.propertyFlags =
+        kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
+    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+    column.headerBtnDesc.minimumWidth = spec.minimumWidth;
+    column.headerBtnDesc.maximumWidth = spec.maximumWidth;
+    column.headerBtnDesc.titleOffset = 10;
+    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, spec.header, kCFStringEncodingUTF8);
+    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
+    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
+    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
+    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+    if (!added) return fail();
+    *out = list;
+    return 1;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The list of axis entries and the attribute controls that the two-dimensional axis dialog and the single-variable axis
+// dialogs share: tick and grid types, minor ticks, line thicknesses, fonts'
+// shown and style pop-ups, sizes, shadows, tick lengths, label skipping and the label-format
+// check boxes. Each dialog names the items it keeps them in.
+//
+// Filling writes the axis into those controls; a hit writes one control into the axis. The
+// range, title, fonts, scale, direction and label angle stay each dialog's own: their rules
+// differ between the dialogs.
+#include "platform/controls/Controls.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <cstdint>
+
+class AxisPropertyItem;
+
+// The item of each shared control; 0 for a control the dialog has not. The defaults are the
+// two-dimensional axis dialog's.
+struct Axis2DSharedItemNumbers {
+    int16_t axisThickness = 118;   // the axis line's thickness pop-up
+    int16_t antialias = 121;       // the antialiasing check box
+    int16_t axisShown = 122;       // the "Show axis" check box
+    int16_t majorTickType = 22, minorTickType = 25, majorGrid = 24, minorGrid = 27, minorTicks = 28;
+    int16_t majorThickness = 32, minorThickness = 34;
+    int16_t titleStyle = 49, labelStyle = 54, titleShown = 50, labelShown = 55;
+    int16_t leadingZero = 90, prefixFlag = 91, suffixFlag = 93, noThousands = 95;
+    int16_t titleShadow = 66, labelShadow = 67, shadowPosition = 69, shadowTransparency = 71;
+    int16_t majorTickLength = 39, minorTickLength = 42, labelSkipping = 78, alternateLabel = 75;
+};
+
+// Fills the shared controls from the axis.
+void FillSharedAxisAttributeControls(DialogRef dialog, AxisPropertyItem* axis, const Axis2DSharedItemNumbers& items);
+// Writes a hit of a shared control into the axis: true when the item was one of them.
+bool ApplySharedAxisAttributeHit(DialogRef dialog, AxisPropertyItem* axis, short item,
+                                 const Axis2DSharedItemNumbers& items);
+
+// The list of axis entries that the matrix forms of the dialogs show: a one-column list view
+// of text rows (property 'ValS') in the small size and the control font, one row selectable,
+// the dialog as its reference, with the dialog's item-data, comparison and notification
+// procedures. 1 with the list in *list; 0 (nothing made) when the list view refuses a step.
+struct AxisEntryListSpec {
+    Rect bounds = {};
+    const char* header = "";
+    short minimumWidth = 0, maximumWidth = 0;
+    bool singleSelection = true;   // else several rows, in the standard size and font
+    void* dialog = nullptr;
+    DataBrowserItemDataProcPtr itemData = nullptr;
+    DataBrowserItemCompareProcPtr itemCompare = nullptr;
+    DataBrowserItemNotificationProcPtr itemNotification = nullptr;
+};
+inline constexpr DataBrowserPropertyID kAxisEntryListProperty = 'ValS';
+int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* list);
