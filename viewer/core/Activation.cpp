@@ -13,6 +13,9 @@
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 constexpr int kWriteProtected = -54;   // permErr: the file cannot be written in place
 constexpr int kPaletteItemOfWindowsMenu = 10;
@@ -60,7 +63,19 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
 
     int item = -1;
     if (GetSelectedPushButton(&item) < 0 || SelectedPaletteMemory()) {
+        // The first viewer to come to the front makes the palette; one made for a chart with
+        // no remembered lists (a chart type without a grid cell, as a viewer file brings) is
+        // left empty, and reading its picks back would lose the chart's own. It exists now,
+        // so the second call designs it for this chart.
+        // The empty palette also reports its empty picks, so the chart's are kept for it.
+        const bool paletteExisted = app && app->GetTheVariableSelPallette();
+        int32_t own[4];
+        std::copy(std::begin(chart.picks), std::end(chart.picks), own);
         ShowTheLoadedChartInThePaletteOnComingToFront();
+        if (!paletteExisted && app && app->GetTheVariableSelPallette() && !SelectedPaletteMemory()) {
+            std::copy(std::begin(own), std::end(own), chart.picks);
+            ShowTheLoadedChartInThePaletteOnComingToFront();
+        }
         CheckQuartzStatusForThreeDBarCharts();
     }
     if (!pending && app) {

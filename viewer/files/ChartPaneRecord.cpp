@@ -472,8 +472,13 @@ void RecordWalk::RemapVariables()
         delete names;
         return;
     }
-    for (int32_t& pick : c.picks)
-        if (pick != -1) pick = static_cast<int32_t>(RemapVariable(pick, names, view));
+    // The geochemical spider chart keeps its chosen definition in the third pick: an index
+    // into the application's definitions, not a variable, so the names must not move it.
+    constexpr int32_t kGeochemicalSpiderChart = 39;
+    for (int i = 0; i < 4; ++i) {
+        if (c.picks[i] == -1 || (i == 2 && c.chartType == kGeochemicalSpiderChart)) continue;
+        c.picks[i] = static_cast<int32_t>(RemapVariable(c.picks[i], names, view));
+    }
     const int columns = w->chartRecordLayout.gridColumns;
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < kGridRows; ++row) {

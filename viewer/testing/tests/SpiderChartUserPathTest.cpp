@@ -1,0 +1,92 @@
+// The geochemical spider chart through the program's whole start-up: a viewer holding it,
+// saved over a worksheet file, opened again with File > Open… and brought to the front,
+// keeps the chosen definition and draws it rather than a pane message.
+#include "viewer/testing/tests/UserPathFixture.h"
+
+#include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class SpiderChartUserPathTest : public ViewerUserPathTest {
+protected:
+    // The definitions of this test, made in the same order in each application object, so
+    // that the chosen one has the same index; it lies past the worksheet's two variables,
+    // so that reading it as a variable position could not leave it standing by chance.
+    static int32_t MakeTheDefinitions()
+    {
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        for (int n = 0; app->HowmanyGeoChemicalSpiderDiagram() < 2; ++n) {
+            std::string spare = "Spare " + std::to_string(n);
+            if (app->CreateNewGeoChemicalSpiderDiagram(spare.data()) != 1) return -1;
+        }
+        char name[] = "Oxides";
+        if (app->CreateNewGeoChemicalSpiderDiagram(name) != 1) return -1;
+        const int32_t index = app->GetIndexOfGeochemicalSpiderPlotWithThisName(name);
+        GeoChemicalSpiderDiaClass* definition = app->GetPointerToChemicalSpiderDiagram(index);
+        if (!definition || definition->AddNewItem("SiO2", "Si", 10, 1, 0, UNDEFINED_VALUE) != 1 ||
+            definition->AddNewItem("MgO", "Mg", 1, 1, 0, UNDEFINED_VALUE) != 1)
+            return -1;
+        return index;
+    }
+};
+
+TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToFront)
+{
+    // The files live outside the scratch folder, which the program's restart below renews.
+    char folder[] = "/tmp/quorel-spider-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string sheet = std::string(folder) + "/Rocks.qws";
+    const std::string path = std::string(folder) + "/Spider.qvi";
+    const int32_t index = MakeTheDefinitions();
+    ASSERT_GE(index, 2);
+    ASSERT_EQ(std::rename(WriteWorksheet("Rocks", {{"SiO2", {48.5, 52.1, 60.3}}, {"MgO", {7.9, 5.2, 2.4}}}).c_str(),
+                          sheet.c_str()),
+              0);
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    ASSERT_NE(viewer, nullptr);
+    viewer->UnselectAllPushButtons();
+    SetChartTypeByID(viewer, 39, 0, 53);
+    SetVariablePicks(viewer, -1, -1, index);
+    FSSpec spec{};
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+    ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+
+    // A fresh start of the program, whose first viewer is the opened one: it makes the palette.
+    TearDown();
+    SetUp();
+    ASSERT_EQ(MakeTheDefinitions(), index);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    app->SetActiveGeochemSpiderPlot(0);
+    ASSERT_EQ(app->GetTheVariableSelPallette(), nullptr);
+    ScriptGetFile({path});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* opened = viewers[0];
+    EventRecord activate{}, deactivate{};
+    opened->Activate(activate);
+    EXPECT_EQ(opened->chart.picks[2], index) << "on coming to the front the first time";
+    opened->Deactivate(deactivate);
+    opened->Activate(activate);
+    EXPECT_EQ(opened->chart.chartType, 39);
+    EXPECT_EQ(opened->chart.picks[2], index);
+    EXPECT_EQ(app->GetActiveGeochemSpiderPlot(), index);
+    ASSERT_EQ(RunTheScreenPass(opened), 1);
+    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+    EXPECT_EQ(ScreenHitList(opened).size(), 6u) << "three rows at two elements";
+    EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("spider-user-path.png").c_str()), 1);
+    std::remove(sheet.c_str());
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+
+} // namespace
