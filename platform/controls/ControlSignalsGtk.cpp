@@ -336,7 +336,12 @@ gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     c = ControlFromSignal(data);
     if (!c) return FALSE;
     if (PassToTheContent(c, ev)) return TRUE;
-    return TakeThePressAsTracking(c, ev);
+    if (TakeThePressAsTracking(c, ev)) return TRUE;
+    // The widget handles the press itself (the caret goes where it landed), but the
+    // window's keyboard focus is ours: without it the typed keys, Return among them, would
+    // go to the field that had the focus before, or to the window as its default button's.
+    if (ev->button == 1 && IsEditKind(c->kind) && c->window) SetKeyboardFocus(c->window, c, kControlEditTextPart);
+    return FALSE;
 }
 
 // Typed text goes to the focused control's handlers as 'text' 2 first.

@@ -1,7 +1,7 @@
 // The dialog base on the virtual X server: classic edit items replaced by Unicode fields at
 // their numbers, Return, Enter and Escape, keys reported as hits of their field, the Help
-// key, the Edit menu for the focused field, the name editor's placement, and a dialog whose
-// record is missing.
+// key, the Edit menu for the focused field, the name editor's placement, a dialog whose
+// record is missing, and a real click moving the keyboard focus into the field it lands in.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/help/testing/UserGuideAnswers.h"
 #include "app/window/BaseDialog.h"
@@ -20,7 +20,9 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
 
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +94,26 @@ protected:
     }
     std::unique_ptr<ScopedResourceFolder> resources;
 };
+
+// Real input through the X server: the test command runs these suites one at a time.
+class BaseDialogRealInputTest : public Dialogs {};
+
+struct ClickedField {
+    WindowRef window;
+    ControlRef field;
+};
+
+bool ClickedFieldHasTheFocus(void* data)
+{
+    auto* clicked = static_cast<ClickedField*>(data);
+    ControlRef focus = nullptr;
+    return GetKeyboardFocus(clicked->window, &focus) == noErr && focus == clicked->field;
+}
+
+bool ThirdFieldGotTheKey(void* data)
+{
+    return FieldText(static_cast<BaseDialog*>(data), 6) != "third";
+}
 
 } // namespace
 
@@ -462,4 +484,35 @@ TEST_F(Dialogs, AMissingDialogRecordMakesNoWindowAndEndsNothing)
     dialog.Update(click);
     EXPECT_EQ(dialog.ModalDialog(), 0);
     EXPECT_TRUE(parent.calls.empty());
+}
+
+TEST_F(BaseDialogRealInputTest, ARealClickIntoAFieldTakesTheKeyboardFocusFromAnotherAndTheTypedText)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    RecordingWindow parent;
+    BaseDialog dialog(9300, &parent);
+    ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+    WindowRef window = dialog.GetWindowPtr();
+    ShowWindow(window);
+    SelectWindow(window);
+    PumpFor(200);
+    ControlRef first = nullptr, third = nullptr;
+    GetDialogItemAsControl(dialog.GetfDialogPtr(), 3, &first);
+    GetDialogItemAsControl(dialog.GetfDialogPtr(), 6, &third);
+    SetKeyboardFocus(window, first, kControlFocusNextPart);
+    Rect content{};
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    ClickedField clicked{window, third};
+    for (int attempt = 0; attempt < 5 && !ClickedFieldHasTheFocus(&clicked); ++attempt) {
+        xtestpointer::MoveTo(content.left + 190, content.top + 105);
+        xtestpointer::Button(1, true);
+        xtestpointer::Button(1, false);
+        PumpUntil(ClickedFieldHasTheFocus, &clicked, 1000);
+    }
+    // The focus the dialog's key rules read (Return, the Edit menu) is the clicked field's.
+    ASSERT_TRUE(ClickedFieldHasTheFocus(&clicked));
+    ASSERT_TRUE(SimulateRealKey(window, GDK_KEY_z, 0));
+    PumpUntil(ThirdFieldGotTheKey, &dialog, 2000);
+    EXPECT_EQ(FieldText(&dialog, 6), "thirdz");
+    EXPECT_EQ(FieldText(&dialog, 3), "first");
 }

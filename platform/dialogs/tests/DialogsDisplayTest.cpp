@@ -8,6 +8,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
+#include "tests/support/XTestPointer.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -197,6 +198,59 @@ TEST_F(DialogsRealInputTest, KeyTypedIntoAnEditItemIsItsHitInModalDialog)
     }
     EXPECT_EQ(item, 4);
     EXPECT_EQ(ItemText(d, 4).substr(0, 1), "q");
+}
+
+DialogRef g_focusDialog = nullptr;
+
+bool FocusIsOnItem8(void*)
+{
+    return GetDialogKeyboardFocusItem(g_focusDialog) == 8;
+}
+
+// The pointer as a user's mouse drives it: the press reaches the field's own widget, not
+// the dialog's queue, and the field it lands in takes the keyboard focus from another, so
+// the typed keys are that field's hits and Return is the dialog's.
+TEST_F(DialogsRealInputTest, ARealClickIntoAnEditItemGivesItTheFocusAndTheTypedKeys)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    WindowRef w = GetDialogWindow(d);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    PumpFor(200);
+    SelectDialogItemText(d, 4, 0, 32767);
+    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 4);
+    Rect content{}, box{};
+    GetWindowBounds(w, kWindowContentRgn, &content);
+    GetDialogItem(d, 8, nullptr, nullptr, &box);
+    g_focusDialog = d;
+    for (int attempt = 0; attempt < 5 && !FocusIsOnItem8(nullptr); ++attempt) {
+        xtestpointer::MoveTo(content.left + box.right - 10, content.top + (box.top + box.bottom) / 2);
+        xtestpointer::Button(1, true);
+        xtestpointer::Button(1, false);
+        PumpUntil(FocusIsOnItem8, nullptr, 1000);
+    }
+    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 8);
+    DialogItemIndex item = -1;
+    for (int attempt = 0; attempt < 5 && item == -1; ++attempt) {
+        ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_z, 0));
+        g_nullsLeft = 300;
+        ModalDialog(GiveUpAfterAWhile, &item);
+    }
+    EXPECT_EQ(item, 8);
+    // The click put the caret at the end of the text, where the key went.
+    EXPECT_EQ(ItemText(d, 8), "classicz");
+    EXPECT_EQ(ItemText(d, 4), "abc");
+    // Return in a focused single-line field is the default item's, and leaves the text.
+    item = -1;
+    for (int attempt = 0; attempt < 5 && item == -1; ++attempt) {
+        ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_Return, 0));
+        g_nullsLeft = 300;
+        ModalDialog(GiveUpAfterAWhile, &item);
+    }
+    EXPECT_EQ(item, 1);
+    EXPECT_EQ(ItemText(d, 8), "classicz");
 }
 
 TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
