@@ -45,20 +45,32 @@
 
 namespace {
 
-// One count record with its text in the same block, so that whoever frees the record
-// (the worksheet queue frees with std::free) frees the text with it.
+// One count record owning its text, as the worksheet queue's consumer frees it (the text,
+// then the record).
 CategoryRecord* NewCategoryRecord(double count, double percentage, double cumulative, const char* text)
 {
     const size_t length = text ? std::strlen(text) : 0;
-    auto* r = static_cast<CategoryRecord*>(std::malloc(sizeof(CategoryRecord) + length + 1));
-    if (!r) return nullptr;
+    auto* r = static_cast<CategoryRecord*>(std::malloc(sizeof(CategoryRecord)));
+    char* copy = static_cast<char*>(std::malloc(length + 1));
+    if (!r || !copy) {
+        std::free(r);
+        std::free(copy);
+        return nullptr;
+    }
+    if (length) std::memcpy(copy, text, length);
+    copy[length] = 0;
     r->frequency = count;
     r->percentage = percentage;
     r->cumulative = cumulative;
-    r->text = reinterpret_cast<char*>(r + 1);
-    if (length) std::memcpy(r->text, text, length);
-    r->text[length] = 0;
+    r->text = copy;
     return r;
+}
+
+void FreeCategoryRecord(void* item)
+{
+    auto* r = static_cast<CategoryRecord*>(item);
+    if (r) std::free(r->text);
+    std::free(r);
 }
 
 // The records in shown order on the stack; false (the stack emptied) when one could not be
@@ -74,9 +86,9 @@ bool BuildTheCategoryRecords(const int32_t* counts, char** names, const int32_t*
         CategoryRecord* r = NewCategoryRecord(counts[c], total > 0 ? counts[c] / total * 100 : 0, cumulative,
                                               names ? names[c] : nullptr);
         if (!r || !rows->Push(r)) {
-            std::free(r);
+            FreeCategoryRecord(r);
             void* item = nullptr;
-            while (rows->Pop(&item)) std::free(item);
+            while (rows->Pop(&item)) FreeCategoryRecord(item);
             SendCharMessage("@ cat table memory");
             return false;
         }
@@ -95,12 +107,12 @@ void ServeTheCategoryTableRequests(BXGraphicsViewerWindow* v, const int32_t* cou
         else
             v->requests.categoricalHistogramTableRequest = 0;
         void* item = nullptr;
-        while (rows.Pop(&item)) std::free(item);
+        while (rows.Pop(&item)) FreeCategoryRecord(item);
     }
     if (v->actionRequests.categoricalHistogramWorksheet) {
         VoidPointerStack rows;
         if (v->requests.pendingWorksheets && BuildTheCategoryRecords(counts, names, order, n, &rows))
-            (void)QueueTheRowsForAWorksheet(v, &rows, "@ cat worksheet memory");
+            (void)QueueTheRowsForAWorksheet(v, &rows, FreeCategoryRecord, "@ cat worksheet memory");
         v->actionRequests.categoricalHistogramWorksheet = 0;
     }
 }

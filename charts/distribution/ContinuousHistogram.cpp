@@ -147,7 +147,7 @@ void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoic
     if (v->actionRequests.histogramWorksheet) {
         VoidPointerStack rows;
         if (v->requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows))
-            (void)QueueTheRowsForAWorksheet(v, &rows, "@ hist worksheet memory");
+            (void)QueueTheRowsForAWorksheet(v, &rows, std::free, "@ hist worksheet memory");
         v->actionRequests.histogramWorksheet = 0;
     }
 }

@@ -6,30 +6,29 @@
 #include "foundation/log/ErrorLog.h"
 
 #include <cstdlib>
+#include <new>
 #include <vector>
 
-bool QueueTheRowsForAWorksheet(BXGraphicsViewerWindow* v, VoidPointerStack* rows, const char* failure)
+bool QueueTheRowsForAWorksheet(BXGraphicsViewerWindow* v, VoidPointerStack* rows, void (*freeRow)(void*),
+                               const char* failure)
 {
     std::vector<void*> ordered;
     void* item = nullptr;
     while (rows->Pop(&item)) ordered.push_back(item);
     VoidPointerStack* queue = v->requests.pendingWorksheets;
-    size_t queued = 0;
-    bool pushed = queue != nullptr;
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-        if (pushed && queue->Push(*it)) {
-            queued++;
-            continue;
-        }
-        pushed = false;
-        std::free(*it);
-    }
-    if (pushed) {
+    auto* request = queue ? new (std::nothrow) VoidPointerStack() : nullptr;
+    bool whole = request != nullptr;
+    for (auto it = ordered.rbegin(); whole && it != ordered.rend(); ++it)
+        whole = request->Push(*it);
+    if (whole && queue->Push(request)) {
         v->requests.pendingWorksheetChartType = v->chart.chartType;
         return true;
     }
-    void* back = nullptr;
-    for (size_t k = 0; queue && k < queued && queue->Pop(&back); k++) std::free(back);
+    // Nothing is queued: the rows go, whether or not they reached the request.
+    if (request)
+        while (request->Pop(&item)) {}
+    delete request;
+    for (void* row : ordered) freeRow(row);
     SendCharMessage(failure);
     return false;
 }

@@ -155,6 +155,8 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
         case 80:
         case 81: FreeIdleRecordStack<CategoryRecord>(entry, &CategoryRecord::text); break;
         case 82: FreeIdleRecordStack<VoronoiAreaRecord>(entry, &VoronoiAreaRecord::rowName); break;
+        case 11:
+        case 12:
         case 78:
         case 86: FreePlainIdleRecordStack(entry); break;
         case 76:

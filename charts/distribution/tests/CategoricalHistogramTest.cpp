@@ -14,9 +14,11 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,16 +170,25 @@ TEST_F(CategoricalHistogramTest, TheCountTableFollowsTheShownOrder)
     const int32_t before = sheets->Howmany();
     Choose(1, 1, 1, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    ASSERT_EQ(sheets->Howmany(), before + 5);
-    auto* first = static_cast<CategoryRecord*>(sheets->GetItem(before));
-    auto* last = static_cast<CategoryRecord*>(sheets->GetItem(before + 4));
+    ASSERT_EQ(sheets->Howmany(), before + 1);
+    auto* request = static_cast<VoidPointerStack*>(sheets->GetItem(before));
+    ASSERT_NE(request, nullptr);
+    ASSERT_EQ(request->Howmany(), 5);
+    auto* first = static_cast<CategoryRecord*>(request->GetItem(0));
+    auto* last = static_cast<CategoryRecord*>(request->GetItem(4));
     EXPECT_STREQ(first->text, "B");
     EXPECT_DOUBLE_EQ(first->frequency, 3);
     EXPECT_NEAR(first->percentage, 100.0 / 3, 1e-12);
     EXPECT_STREQ(last->text, "B-");
     EXPECT_DOUBLE_EQ(last->cumulative, 9);
     EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 80);
-    viewer->CreateThePendingWorksheets();
+    // The idle tick makes the worksheet of the request's rows and empties the queue.
+    std::unique_ptr<BXTableWindow> made(viewer->CreateThePendingWorksheetForCategoricalHistogram());
+    ASSERT_NE(made, nullptr);
+    BXVirtualDataBase* view = made->GetVirtualDataBase();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTheNumberOfObjects(), 5);
+    EXPECT_EQ(sheets->Howmany(), 0);
 }
 
 // A drag across the bars of B and a (positions 0 and 1 of chart 80) selects exactly their

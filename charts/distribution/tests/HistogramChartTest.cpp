@@ -165,12 +165,16 @@ TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNumColumns(), 5);
     EXPECT_EQ(table->GetNumRows(), 4 + 2);
-    ASSERT_EQ(sheets->Howmany(), sheetsBefore + 4);
+    // One request: a stack of the four rows in bin order.
+    ASSERT_EQ(sheets->Howmany(), sheetsBefore + 1);
+    auto* request = static_cast<VoidPointerStack*>(sheets->GetItem(sheetsBefore));
+    ASSERT_NE(request, nullptr);
+    ASSERT_EQ(request->Howmany(), 4);
     EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 12);
     const double expected[4][5] = {{0.5, 1.5, 1, 10, 1}, {1.5, 2.5, 2, 20, 3}, {2.5, 3.5, 3, 30, 6}, {3.5, 4.5, 4, 40, 10}};
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(i);
-        auto* row = static_cast<HistogramBinRecord*>(sheets->GetItem(sheetsBefore + i));
+        auto* row = static_cast<HistogramBinRecord*>(request->GetItem(i));
         ASSERT_NE(row, nullptr);
         EXPECT_DOUBLE_EQ(row->binStart, expected[i][0]);
         EXPECT_DOUBLE_EQ(row->binEnd, expected[i][1]);
