@@ -270,12 +270,18 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
         // on show outside their windows and move each in when it is chosen.
         const bool panesOutside = record.id == 6665 || record.id == 1601 || record.id == 1610 || record.id == 1611 ||
                                   record.id == 1614 || record.id == 1620;
+        // The number, time and date property sheets keep their look pane (and the number
+        // sheet its orientation conventions) wholly below the window until it opens; an item
+        // cut by the window's edge is still a fault.
+        const bool paneParkedBelow = record.id == 3102 || record.id == 3105 || record.id == 3106;
+        const int width = port.right - port.left, height = port.bottom - port.top;
         for (DialogItemIndex n = 1; n <= CountDITL(d); ++n) {
             Rect box{};
             GetDialogItem(d, n, nullptr, nullptr, &box);
-            EXPECT_TRUE(panesOutside || (box.left >= 0 && box.top >= 0 && box.right <= port.right - port.left &&
-                                         box.bottom <= port.bottom - port.top))
-                << "item " << n << " lies outside the window";
+            const bool across = box.left >= 0 && box.right <= width;
+            const bool inside = across && box.top >= 0 && box.bottom <= height;
+            const bool parked = paneParkedBelow && across && box.top >= height;
+            EXPECT_TRUE(panesOutside || inside || parked) << "item " << n << " lies outside the window";
             EXPECT_NE(ItemControl(d, n), nullptr) << "item " << n << " has no control";
         }
     }
