@@ -14,6 +14,8 @@
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -168,6 +170,45 @@ inline void TimeTheWrittenFile(benchmark::State& state, BXGraphicsViewerWindow* 
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["file_MB"] = bytes / 1e6;
+}
+
+// A chart page's print pass timed into an 800 × 600 PDF file at `path` (the file finished
+// and measured each iteration, removed at the end), or into an 800 × 600 image; rates count
+// n items. The PDF form answers the last file's size in bytes, 0 when one was not written
+// (the run is then an error).
+inline double TimeThePrintPassIntoPDF(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path,
+                                      long n)
+{
+    double bytes = 0;
+    for (auto _ : state) {
+        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
+        RunThePrintPass(viewer, pdf, 800, 600);
+        cairo_surface_finish(pdf);
+        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(pdf);
+        if (!written) {
+            state.SkipWithError("the PDF was not written");
+            bytes = 0;
+            break;
+        }
+        struct stat info {};
+        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+    }
+    std::remove(path.c_str());
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    return bytes;
+}
+
+inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerWindow* viewer, long n)
+{
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        RunThePrintPass(viewer, image, 800, 600);
+        cairo_surface_destroy(image);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
 }
 
 // The Export command's own path: the file chooser answered with `path`, the page exported

@@ -118,35 +118,13 @@ DistributionPage& PageFor(Chart chart, long n, int variables, int categories = 0
 
 void IntoImage(benchmark::State& state, DistributionPage& page, long n)
 {
-    for (auto _ : state) {
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        RunThePrintPass(page.viewer, image, 800, 600);
-        cairo_surface_destroy(image);
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n);
 }
 
 void IntoPDF(benchmark::State& state, DistributionPage& page, long n)
 {
-    const std::string path = BenchFolderFor("distribution") + "/passes.pdf";
-    double bytes = 0;
-    for (auto _ : state) {
-        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
-        RunThePrintPass(page.viewer, pdf, 800, 600);
-        cairo_surface_finish(pdf);
-        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(pdf);
-        if (!written) {
-            state.SkipWithError("the PDF was not written");
-            break;
-        }
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-    }
-    std::remove(path.c_str());
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("distribution") + "/passes.pdf", n);
     state.counters["PDF_kB"] = bytes / 1e3;
 }
 

@@ -194,38 +194,14 @@ void LinePrintIntoPDF(benchmark::State& state, LineLook look, int series)
 {
     const long n = state.range(0);
     LinePage& page = LinePageFor(look, n, series);
-    const std::string path = BenchFolderFor("line") + "/passes.pdf";
-    double bytes = 0;
-    for (auto _ : state) {
-        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
-        RunThePrintPass(page.viewer, pdf, 800, 600);
-        cairo_surface_finish(pdf);
-        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(pdf);
-        if (!written) {
-            state.SkipWithError("the PDF was not written");
-            break;
-        }
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-    }
-    std::remove(path.c_str());
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("line") + "/passes.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
 void LinePrintIntoImage(benchmark::State& state, LineLook look, int series)
 {
     const long n = state.range(0);
-    LinePage& page = LinePageFor(look, n, series);
-    for (auto _ : state) {
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        RunThePrintPass(page.viewer, image, 800, 600);
-        cairo_surface_destroy(image);
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    viewerbench::TimeThePrintPassIntoImage(state, LinePageFor(look, n, series).viewer, n);
 }
 
 #define LINE_TO_1E6 RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)

@@ -63,24 +63,8 @@ void PrintIntoPDF(benchmark::State& state, Look look)
 {
     const long n = state.range(0);
     ScatterPage& page = PageFor(n, look);
-    const std::string path = BenchFolderFor("scatter") + "/passes.pdf";
-    double bytes = 0;
-    for (auto _ : state) {
-        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
-        RunThePrintPass(page.viewer, pdf, 800, 600);
-        cairo_surface_finish(pdf);
-        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(pdf);
-        if (!written) {
-            state.SkipWithError("the PDF was not written");
-            break;
-        }
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-    }
-    std::remove(path.c_str());
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("scatter") + "/passes.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
     state.counters["bytes_per_point"] = bytes / static_cast<double>(n);
 }
@@ -88,14 +72,7 @@ void PrintIntoPDF(benchmark::State& state, Look look)
 void PrintIntoImage(benchmark::State& state, Look look)
 {
     const long n = state.range(0);
-    ScatterPage& page = PageFor(n, look);
-    for (auto _ : state) {
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        RunThePrintPass(page.viewer, image, 800, 600);
-        cairo_surface_destroy(image);
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    viewerbench::TimeThePrintPassIntoImage(state, PageFor(n, look).viewer, n);
 }
 
 #define SCATTER_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
