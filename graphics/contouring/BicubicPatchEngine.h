@@ -93,6 +93,7 @@ public:
         stepsTaken = 0;
         stepAllowance = kStepLimit;
         workLimitReached = false;
+        cellFaultsSaid = 0;
         std::vector<double> lower(3 * (size_t)(nx + 1)), upper(3 * (size_t)(nx + 1));
         for (long i = 1; i <= nx; ++i) NodeDerivatives(i, 1, &lower[3 * (size_t)i]);
         for (long j = 1; j < ny; ++j) {
@@ -137,14 +138,14 @@ public:
         for (int c = 1; c <= 4; ++c) f[c] = cz[c] - mean, fx[c] = czx[c], fy[c] = czy[c], fxy[c] = czxy[c];
         for (int k = 1; k <= n; ++k) {
             L[k] = levels[k - 1] - mean;
-            if (k > 1 && !(L[k] > L[k - 1])) SendCharMessage("@ Ahju8");
+            if (k > 1 && !(L[k] > L[k - 1])) SayOncePerCall(kLevelsCollapsed, "@ Ahju8");
         }
         xlo = cx[2], ylo = cy[3];
         w = cx[1] - cx[2], h = cy[1] - cy[3];
-        if (cy[1] != cy[2] || !(cx[2] < cx[1])) SendCharMessage("@ y7b");
-        if (w < 0) SendCharMessage("@ Ay7b");
+        if (cy[1] != cy[2] || !(cx[2] < cx[1])) SayOncePerCall(kCellNotUpright, "@ y7b");
+        if (w < 0) SayOncePerCall(kCellReversed, "@ Ay7b");
         small = std::min(w, h), large = std::max(w, h);
-        if (wholeCells && (small < 0.01 / scale || small > 100 / scale)) SendCharMessage("@mmmn7f");
+        if (wholeCells && (small < 0.01 / scale || small > 100 / scale)) SayOncePerCall(kCellOutOfScale, "@mmmn7f");
         if (!(small > 0)) return;
         V = std::min(0.001 / scale, 0.001 * small * small / large);
         traceReady = false;
@@ -865,6 +866,17 @@ private:
     bool wholeCells;
     long stepsTaken = 0, stepAllowance = 0;
     bool workLimitReached = false;
+    // A fault seen in one cell is usually seen in every cell of the grid (levels that lose
+    // their order once the cell's mean is taken off, on a grid near the range of doubles),
+    // so each is said once for a call rather than once for each cell and level.
+    enum : unsigned { kLevelsCollapsed = 1, kCellNotUpright = 2, kCellReversed = 4, kCellOutOfScale = 8 };
+    unsigned cellFaultsSaid = 0;
+    void SayOncePerCall(unsigned fault, const char* message)
+    {
+        if (cellFaultsSaid & fault) return;
+        cellFaultsSaid |= fault;
+        SendCharMessage(message);
+    }
     const double* X = nullptr;
     const double* Y = nullptr;
     double** Z = nullptr;

@@ -438,6 +438,12 @@ TEST_F(SmoothContouringTest, TraceWorkIsBoundedPerCallAndOrdinaryGridsStayInside
         ++said;
     EXPECT_GE(said, 1u);
     EXPECT_LE(said, 2u);   // at most once for each of the two passes
+    // The levels lose their order in every cell once a mean near 1e300 is taken off: said
+    // once a pass too, not once for each cell and level.
+    size_t collapsed = 0;
+    for (size_t at = log.find("@ Ahju8"); at != std::string::npos; at = log.find("@ Ahju8", at + 1)) ++collapsed;
+    EXPECT_GE(collapsed, 1u);
+    EXPECT_LE(collapsed, 2u);
     int fills = 0;
     for (const TracedPath& p : canvas.Paths(trace)) fills += p.operation == "fill";
     EXPECT_GT(fills, 0);
