@@ -7,9 +7,9 @@
 // new template. The answer is 1 when any axis text is selected (for rotations, any label;
 // on a matrix scatter any text), 0 otherwise or when the change could not be applied.
 //
-// The plot-template key table here is the one every maker of a chart's template uses: by
-// the chart type (with the palette's first pop-up as sub-id for some), or by the names of
-// the X and Y variables with the chart type.
+// A chart's template is keyed by the chart type (with the palette's first pop-up as sub-id
+// for some), or by the names of the X and Y variables with the chart type, by the tables
+// the lookup uses (viewer/services/ChartIdSets.h).
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -110,24 +110,17 @@ constexpr WhichAxisAreWeGoingToDraw kThemeSideOrder[4] = {kLowerXAxis, kLeftYAxi
 
 int BXGraphicsViewerWindow::PlotTemplateIsKeyedByChartType(long chartType)
 {
-    static const ChartIdSet set{{0, 3},     {8, 9},     {11, 12},   {16, 16},   {33, 41},   {45, 45},
-                                {51, 57},   {80, 81},   {83, 85},   {88, 89},   {92, 93},   {95, 100},
-                                {103, 108}, {110, 111}, {116, 116}, {118, 119}, {127, 127}, {129, 130},
-                                {133, 133}, {135, 135}, {139, 140}, {144, 145}};
-    return set.Has(chartType);
+    return ChartsWithTemplatesByID().Has(chartType);
 }
 
 int BXGraphicsViewerWindow::PlotTemplateIsKeyedBySubID(long chartType)
 {
-    static const ChartIdSet set{{11, 12}, {41, 41}, {80, 81}, {84, 84}, {110, 110}, {135, 135}};
-    return set.Has(chartType);
+    return ChartsWithTemplateSubIDs().Has(chartType);
 }
 
 int BXGraphicsViewerWindow::PlotTemplateIsKeyedByVariableNames(long chartType)
 {
-    static const ChartIdSet set{{7, 7},   {14, 15}, {24, 25},   {46, 46},   {76, 76},   {78, 78},  {82, 82},
-                                {91, 91}, {112, 113}, {115, 115}, {117, 117}, {125, 126}};
-    return set.Has(chartType);
+    return ChartsWithTemplatesByVariables().Has(chartType);
 }
 
 PlotTemplateRecord* BXGraphicsViewerWindow::MakeAPlotTemplateRecordForTheActiveChart()

@@ -255,16 +255,6 @@ inline const ChartIdSet& ChartsTitledByTheirTwoVariables()
     return s;
 }
 
-// The templates the axis dialogs make by chart type, after a first zoom.
-inline const ChartIdSet& ChartsWhoseFirstZoomMakesAnIDTemplate()
-{
-    static const ChartIdSet s{{0, 3},     {8, 9},     {11, 12},   {16, 16},   {33, 41},   {45, 45},
-                              {51, 57},   {80, 81},   {83, 84},   {88, 89},   {92, 93},   {95, 100},
-                              {103, 108}, {110, 111}, {116, 116}, {118, 119}, {127, 127}, {129, 129},
-                              {133, 133}, {135, 135}, {139, 140}, {144, 145}};
-    return s;
-}
-
 inline bool In(long id, std::initializer_list<long> ids)
 {
     for (long i : ids)

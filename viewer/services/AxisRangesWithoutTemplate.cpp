@@ -79,7 +79,7 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxisNoPreviousRecord(
 
             PlotTemplateRecord* made = nullptr;
             int valid = 0;
-            if (ChartsWhoseFirstZoomMakesAnIDTemplate().Has(id)) {
+            if (ChartsWithTemplatesByID().Has(id)) {
                 made = new (std::nothrow) PlotTemplateRecord(id);
                 valid = made != nullptr;
                 if (made && ChartsWithTemplateSubIDs().Has(id)) made->SetSubID(GetPallettesPopupMenuValue(0));

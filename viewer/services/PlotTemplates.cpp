@@ -16,19 +16,22 @@
 #include "viewer/services/ChartIdSets.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
+// One pair of tables serves every maker of a template (the axis dialogs, a first zoom, the
+// axis text commands) and the lookup: a template made for a chart the lookup did not list
+// was stored and never found again, so the chart lost the user's axis settings.
 const ChartIdSet& ChartsWithTemplatesByID()
 {
     static const ChartIdSet set{{0, 3},     {8, 9},     {11, 12},   {16, 16},   {33, 41},   {45, 45},
-                                {51, 57},   {80, 81},   {83, 84},   {88, 89},   {92, 100},  {103, 108},
-                                {110, 111}, {116, 116}, {118, 119}, {127, 127}, {129, 129}, {133, 133},
+                                {51, 57},   {80, 81},   {83, 85},   {88, 89},   {92, 100},  {103, 108},
+                                {110, 111}, {116, 116}, {118, 119}, {127, 127}, {129, 130}, {133, 133},
                                 {135, 135}, {139, 140}, {144, 145}};
     return set;
 }
 
 const ChartIdSet& ChartsWithTemplatesByVariables()
 {
-    static const ChartIdSet set{{7, 7},   {14, 15}, {24, 24},   {46, 46},   {78, 78},
-                                {82, 82}, {91, 91}, {112, 113}, {115, 115}, {117, 117}};
+    static const ChartIdSet set{{7, 7},   {14, 15},   {24, 25},   {46, 46},   {76, 76},   {78, 78},
+                                {82, 82}, {91, 91},   {112, 113}, {115, 115}, {117, 117}, {125, 126}};
     return set;
 }
 

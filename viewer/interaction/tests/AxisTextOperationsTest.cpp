@@ -154,8 +154,9 @@ TEST_F(AxisTextOperationsTest, ColourFontSizeAndStyleReachTheSelectedTextsOnly)
 
 TEST_F(AxisTextOperationsTest, EveryTwoDimensionalChartKeepsItsChangeInATemplate)
 {
-    // 91 by the variables' names, 130 by its type: neither loses the change.
-    for (int type : {91, 130, 0, 7}) {
+    // 91 and 125 by the variables' names, 130 and 85 by their type: none loses the change,
+    // and the lookup every drawing makes finds the template again.
+    for (int type : {91, 125, 130, 85, 0, 7}) {
         SCOPED_TRACE(type);
         Chart(type);
         ASSERT_TRUE(viewer->UsesBinaryAxisClicks());
@@ -168,6 +169,7 @@ TEST_F(AxisTextOperationsTest, EveryTwoDimensionalChartKeepsItsChangeInATemplate
         }
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->firstName != nullptr, viewer->PlotTemplateIsKeyedByVariableNames(type) != 0);
+        EXPECT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), made);
         EXPECT_EQ(made->GetAxisProperty()->GetLowerXAxis()->GetLabelPointSize(),
                   viewer->drawing.currentAxis->GetLowerXAxis()->GetLabelPointSize() + 1);
     }
