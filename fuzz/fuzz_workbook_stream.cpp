@@ -5,6 +5,7 @@
 #include "import/workbook/CompoundFile.h"
 #include "import/workbook/WorkbookReader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,13 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Sheet* sheet = book.Kan_DU_Gi_megSheet(i);
         if (!sheet) continue;
         const int rows = sheet->Kan_DU_Gi_megRows(), columns = sheet->Kan_DU_Gi_megColumns();
+        // Rows below the last cell hold none: walking their empty slots took most of the time.
+        const int filledRows = std::min(rows, sheet->LastRowWithCells() + 1);
         for (int c = 0; c < columns; ++c) {
             (void)sheet->GiveMeConsistentCellTypeForColumn(c, 0);
             (void)sheet->GiveMeConsistentCellTypeForColumn(c, 1);
         }
         // A sheet may claim 65,536 x 256 slots; a budget keeps each input quick.
         long budget = 1L << 18;
-        for (int r = 0; r < rows && budget > 0; ++r)
+        for (int r = 0; r < filledRows && budget > 0; ++r)
             for (int c = 0; c < columns && budget-- > 0; ++c) {
                 BxCell* cell = sheet->Kan_DU_Gi_megCell(r, c);
                 if (!cell) continue;

@@ -22,6 +22,7 @@
 #include "worksheet/builder/WorksheetBuilder.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -125,7 +126,10 @@ int ImportSheet(Sheet* sheet, int H, int N)
 
     // Values.
     bool cutLogged = false;
-    for (int r = H ? 1 : 0; r < R; ++r) {
+    // A sheet may state 65,536 rows and hold a few cells: the rows below the last cell
+    // stay empty, as appended.
+    const int valueRows = std::min(R, sheet->LastRowWithCells() + 1);
+    for (int r = H ? 1 : 0; r < valueRows; ++r) {
         tick(r);
         const long row = r - (H ? 1 : 0);
         for (int c = firstColumn; c < C; ++c) {

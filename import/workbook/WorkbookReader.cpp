@@ -88,6 +88,8 @@ void Sheet::VaskDeg()
     grid.shrink_to_fit();
     rows = columns = 0;
     lastCellRow = -1;
+    columnKinds[0].clear();
+    columnKinds[1].clear();
     loaded = false;
 }
 
@@ -106,6 +108,12 @@ int Sheet::Kan_DU_Gi_megColumns()
 {
     EnsureLoaded();
     return columns;
+}
+
+int Sheet::LastRowWithCells()
+{
+    EnsureLoaded();
+    return lastCellRow;
 }
 
 BxCell* Sheet::Kan_DU_Gi_megCell(int row, int column)
@@ -137,19 +145,28 @@ int Sheet::GiveMeConsistentCellTypeForColumn(int column, unsigned char skipFirst
     EnsureLoaded();
     const int first = skipFirstRow ? 1 : 0;
     if (column < 0 || column >= columns || first >= rows) return kColumnWithoutCells;
-    int kind = kColumnWithoutCells;
-    const int end = std::min(rows, lastCellRow + 1);   // rows below the last cell are empty
-    for (int r = first; r < end; ++r) {
-        BxCell* cell = Kan_DU_Gi_megCell(r, column);
-        if (!cell) continue;
-        int here = cell->Kan_DU_Gi_megType();
-        if (here == kDateCell) here = cell->isTime() ? kColumnOfTimes : kColumnOfDates;
-        if (kind == kColumnWithoutCells)
-            kind = here;
-        else if (here != kind)
-            return kColumnMixed;
+    // The kinds of every column come from one pass over the cells, kept until a cell is
+    // added: asking column by column walked every row once for each column.
+    std::vector<int>& kinds = columnKinds[first];
+    if (kinds.empty()) {
+        kinds.assign(static_cast<size_t>(columns), kColumnWithoutCells);
+        const int end = std::min(rows, lastCellRow + 1);   // rows below the last cell are empty
+        for (int r = first; r < end; ++r) {
+            const std::vector<BxCell*>& line = grid[static_cast<size_t>(r)];
+            for (size_t c = 0; c < line.size(); ++c) {
+                const BxCell* cell = line[c];
+                if (!cell) continue;
+                int here = cell->Kan_DU_Gi_megType();
+                if (here == kDateCell) here = cell->isTime() ? kColumnOfTimes : kColumnOfDates;
+                int& kind = kinds[c];
+                if (kind == kColumnWithoutCells)
+                    kind = here;
+                else if (kind != kColumnMixed && here != kind)
+                    kind = kColumnMixed;
+            }
+        }
     }
-    return kind;
+    return kinds[static_cast<size_t>(column)];
 }
 
 void Sheet::Grow(int r, int c)
@@ -170,6 +187,8 @@ void Sheet::Legg_TilCell(std::unique_ptr<BxCell> cell)
     }
     Grow(r + 1, c + 1);
     lastCellRow = std::max(lastCellRow, r);
+    columnKinds[0].clear();
+    columnKinds[1].clear();
     std::vector<BxCell*>& line = grid[static_cast<size_t>(r)];
     if (line.size() <= static_cast<size_t>(c)) line.resize(static_cast<size_t>(c) + 1, nullptr);
     BxCell*& slot = line[static_cast<size_t>(c)];

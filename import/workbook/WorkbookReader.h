@@ -83,6 +83,9 @@ public:
     std::unique_ptr<BxCell*[]> Kan_DU_Gi_megRow(int row);
     std::unique_ptr<BxCell*[]> Kan_DU_Gi_megColumn(int column);
     int GiveMeConsistentCellTypeForColumn(int column, unsigned char skipFirstRow);
+    // The last row that holds a cell (-1 for none): the rows below it, up to the sheet's
+    // stated size, are empty.
+    int LastRowWithCells();
 
     void readSheet();
     void VaskDeg();
@@ -108,6 +111,8 @@ private:
     int lastCellRow = -1;
     // One vector per row, as wide as its last cell: a large empty grid costs little.
     std::vector<std::vector<BxCell*>> grid;
+    // The column kinds with and without the first row, made on the first question.
+    std::vector<int> columnKinds[2];
     bool loaded = false;
     bool droppedLogged = false;
     bool duplicateLogged = false;

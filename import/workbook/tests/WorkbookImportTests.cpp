@@ -122,6 +122,21 @@ TEST_F(WorkbookImportTest, TheOptionsDecideVariableNamesObjectNamesAndColumnType
     EXPECT_EQ(app->TheWorkbookImportFirstColumnNames, 0);
 }
 
+// A sheet may state more rows than hold cells: every stated row is a row of the worksheet,
+// and those below the last cell stay empty.
+TEST_F(WorkbookImportTest, RowsStatedBelowTheLastCellComeInEmpty)
+{
+    const Bytes sheet = Join({Record(kDIMENSIONS, DimensionsData(6, 2, true)), Label(0, 0, "Height"), Number(1, 0, 1.6),
+                              Number(2, 0, 1.8)});
+    auto windows = Import(WorkbookFile(WorkbookStream(StandardGlobals(), {{"Tall", sheet}})), {1});
+    ASSERT_EQ(windows.size(), 1u);
+    BXVirtualDataBase* view = windows[0]->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 5);
+    EXPECT_EQ(view->GetValue(0, 0L), 1.6);
+    EXPECT_EQ(view->GetValue(1, 0L), 1.8);
+    for (long r = 2; r < 5; ++r) EXPECT_EQ(view->GetValue(r, 0L), UNDEFINED_VALUE) << r;
+}
+
 TEST_F(WorkbookImportTest, ColumnsBecomeNumberTextDateAndTimeVariables)
 {
     const double dates[] = {Serial1900(1850, 6, 1), 1.0, Serial1900(2100, 1, 1)};

@@ -236,9 +236,11 @@ TEST(WorkbookSheets, TheGridFollowsDimensionsAndGrowsForCellsOutsideIt)
             EXPECT_EQ(sheet->Kan_DU_Gi_megCell(r, c) != nullptr, filled) << r << "," << c;
         }
     EXPECT_EQ(sheet->Kan_DU_Gi_megCell(5, 1)->Kan_DU_Gi_megValue(), 4);
+    EXPECT_EQ(sheet->LastRowWithCells(), 12);
 
     ReadWorkbook plain(OneSheet(Rec(kDIMENSIONS, DimensionsData(10, 3, true))));
     EXPECT_EQ(plain.book.Kan_DU_Gi_megSheet(0)->Kan_DU_Gi_megRows(), 10);
+    EXPECT_EQ(plain.book.Kan_DU_Gi_megSheet(0)->LastRowWithCells(), -1);
     EXPECT_EQ(plain.book.Kan_DU_Gi_megSheet(0)->Kan_DU_Gi_megColumns(), 3);
     // Absurd dimensions are held to the format's grid.
     Bytes absurd = DimensionsData(0xFFFFFFFFu, 0xFFFF, true);
