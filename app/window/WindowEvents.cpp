@@ -352,14 +352,19 @@ OSStatus BaseWindow::HandleKeyDownForUnicodeEditControl(ControlRef, EventHandler
 OSStatus BaseWindow::ServicekEventTextInputUnicodeForKeyEventForControl(ControlRef control, EventHandlerCallRef callRef,
                                                                        EventRef event)
 {
-    // The key goes to the control's own handling; an accepted key is reported.
+    ControlKind kind = {0, 0};
+    GetControlKind(control, &kind);
+    // The key goes to the control's own handling; an accepted key is reported. When no
+    // handler after this one takes it, an edit control's own handling takes it here, so
+    // the report comes with the typed text in place (else keys typed into the toolkit's
+    // fields were never reported: a dialog heard nothing until the field was committed).
     auto passOn = [&]() {
         OSStatus result = CallNextEventHandler(callRef, event);
+        if (result == eventNotHandledErr && (kind.kind == kControlKindEditUnicodeText || kind.kind == kControlKindEditText))
+            result = PlatformLetTheControlTakeTheKey(control);
         if (result == noErr) KeyAcceptedIntoControl(control, callRef, event);
         return result;
     };
-    ControlKind kind = {0, 0};
-    GetControlKind(control, &kind);
     uint32_t keyCode = 0;
     const bool haveKey = ReadKeyCode(event, &keyCode);
 

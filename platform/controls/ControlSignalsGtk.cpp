@@ -344,8 +344,17 @@ gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     return FALSE;
 }
 
+// The real key being offered to a control's handlers, for PlatformLetTheControlTakeTheKey.
+struct OfferedKey {
+    OpaqueControlRef* control = nullptr;
+    GtkWidget* widget = nullptr;
+    GdkEventKey* event = nullptr;
+    bool taken = false;
+};
+thread_local OfferedKey* gOfferedKey = nullptr;
+
 // Typed text goes to the focused control's handlers as 'text' 2 first.
-gboolean OnKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data)
+gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* ev, gpointer data)
 {
     OpaqueControlRef* c = ControlFromSignal(data);
     if (!c) return FALSE;
@@ -372,10 +381,15 @@ gboolean OnKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data)
     }
     SetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, units.size() * sizeof(char16_t),
                       units.data());
+    OfferedKey offered{c, widget, ev, false};
+    OfferedKey* outer = gOfferedKey;
+    gOfferedKey = &offered;
     OSStatus status = SendEventToEventTarget(event, GetControlEventTarget(c));
+    gOfferedKey = outer;
     ReleaseEvent(event);
     if (raw) ReleaseEvent(raw);
-    return status == noErr;
+    // A key the widget took already must not reach its handling a second time.
+    return status == noErr || offered.taken;
 }
 
 gboolean OnWellPress(GtkWidget*, GdkEventButton* ev, gpointer data)
@@ -486,3 +500,16 @@ void OnClockChanged(GtkEditable* editable, gpointer data)
 }
 
 }  // namespace controls_internal
+
+OSStatus PlatformLetTheControlTakeTheKey(ControlRef control)
+{
+    OfferedKey* offered = gOfferedKey;
+    if (!offered || offered->taken || !control || control != offered->control) return eventNotHandledErr;
+    GtkWidget* widget = offered->widget;
+    GtkWidgetClass* type = widget ? GTK_WIDGET_GET_CLASS(widget) : nullptr;
+    if (!type || !type->key_press_event) return eventNotHandledErr;
+    // The class's own handler, not the signal: the signal would offer the key to the
+    // control's handlers again.
+    offered->taken = type->key_press_event(widget, offered->event) != FALSE;
+    return offered->taken ? noErr : eventNotHandledErr;
+}

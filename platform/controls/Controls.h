@@ -720,6 +720,13 @@ int DumpControlHierarchyToPath(WindowRef window, const char* path);
 // that follow; both work with and without a display.
 ControlPartCode PlatformClickControl(ControlRef control, ControlPartCode part);
 int PlatformTypeIntoControl(ControlRef control, const char* utf8);
+// The edit control's own handling of the key now being offered to its handlers (a real key
+// press): the toolkit inserts or edits the text before the call returns, as a control's
+// standard handler does at the end of its chain, so that a handler that passes the key on
+// can report it with the new text in place. noErr when the control took the key;
+// eventNotHandledErr when no real key is being offered to this control (a synthetic event)
+// or the control did not take it.
+OSStatus PlatformLetTheControlTakeTheKey(ControlRef control);
 
 // --- Multi-line text ------------------------------------------------------------------------------
 struct TXNMacOSPreferredFontDescription {

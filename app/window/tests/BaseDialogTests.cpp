@@ -486,11 +486,23 @@ TEST_F(Dialogs, AMissingDialogRecordMakesNoWindowAndEndsNothing)
     EXPECT_TRUE(parent.calls.empty());
 }
 
+// The parent of a dialog whose field hits are reported with the field's text at that time.
+struct FieldHitRecorder : RecordingWindow {
+    BaseDialog* dialog = nullptr;
+    std::vector<std::string> textsAtHits;
+    void MovableModalDialogWasHit(short item) override
+    {
+        RecordingWindow::MovableModalDialogWasHit(item);
+        if (dialog && item == 6) textsAtHits.push_back(FieldText(dialog, 6));
+    }
+};
+
 TEST_F(BaseDialogRealInputTest, ARealClickIntoAFieldTakesTheKeyboardFocusFromAnotherAndTheTypedText)
 {
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
-    RecordingWindow parent;
+    FieldHitRecorder parent;
     BaseDialog dialog(9300, &parent);
+    parent.dialog = &dialog;
     ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
     WindowRef window = dialog.GetWindowPtr();
     ShowWindow(window);
@@ -515,4 +527,7 @@ TEST_F(BaseDialogRealInputTest, ARealClickIntoAFieldTakesTheKeyboardFocusFromAno
     PumpUntil(ThirdFieldGotTheKey, &dialog, 2000);
     EXPECT_EQ(FieldText(&dialog, 6), "thirdz");
     EXPECT_EQ(FieldText(&dialog, 3), "first");
+    // The typed key is the field's hit, reported once with the typed text in place, as the
+    // dialogs that act on each key (range texts, growing text boxes) need.
+    EXPECT_EQ(parent.textsAtHits, std::vector<std::string>{"thirdz"});
 }
