@@ -37,7 +37,6 @@ Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindo
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    SetWindowType(100);
     view = data;
     if (!view) {
         SendCharMessage("Database nil on window creation");

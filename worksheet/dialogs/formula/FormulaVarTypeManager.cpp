@@ -49,6 +49,13 @@ std::string EditorCompactFormula(const std::string& text)
     return out;
 }
 
+// The message area's draw procedure: the editor comes from the pane's reference.
+void EditorMessagePaneDrawProc(ControlRef pane, ControlPartCode)
+{
+    if (auto* editor = pane ? reinterpret_cast<FormulaVarTypeManager*>(GetControlReference(pane)) : nullptr)
+        editor->Draw();
+}
+
 } // namespace
 
 FormulaVarTypeManager::FormulaVarTypeManager(char* title, BaseWindow* parent, BXVirtualDataBase* data, long variable,
@@ -58,7 +65,6 @@ FormulaVarTypeManager::FormulaVarTypeManager(char* title, BaseWindow* parent, BX
     if (status) *status = 0;
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
-    SetWindowType(100);
     view = data;
     if (!view) {
         SendCharMessage("Database nil on window creation");
@@ -99,6 +105,11 @@ FormulaVarTypeManager::FormulaVarTypeManager(char* title, BaseWindow* parent, BX
     }
     if (!BuildTheVariableList(kEditorXFollows) || !InstallButtonText()) return;
     InstallHeadingPane(kEditorHeading);
+    if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kEditorMessageArea)) {
+        SetControlReference(pane, reinterpret_cast<SRefCon>(this));
+        ControlUserPaneDrawUPP proc = EditorMessagePaneDrawProc;
+        SetControlData(pane, kControlEntireControl, kControlUserPaneDrawProcTag, sizeof proc, &proc);
+    }
     SetDialogDefaultItem(dialogRecord, 1);
     rowCount = std::max(view->GetTheNumberOfObjects(), 0);
     cancelCopy = ColumnValues(current);
@@ -222,6 +233,7 @@ void FormulaVarTypeManager::Draw()
         DrawThemeTextBox(s, kThemeLabelFont, kThemeStateActive, false, &inside, teFlushDefault, nullptr);
         CFRelease(s);
     }
+    QDFlushPortBuffer(windowPort, nullptr);
 }
 
 // ---- activation, menus, keys and clicks -------------------------------------------------------

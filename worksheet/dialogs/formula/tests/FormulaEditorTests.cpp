@@ -10,6 +10,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
@@ -303,6 +304,20 @@ TEST_F(FormulaEditorTest, ReturnIsOkAndTheKeypadEditsAtTheSavedSelection)
     RunTheCloseDown();
     EXPECT_EQ(sheet->formulaEditorDialog, nullptr);
     EXPECT_EQ(FormulaOf(0), "sin([Depth (m)])");
+}
+
+TEST_F(FormulaEditorTest, FormulaChosenInThePopupsOwnMenuOpensTheEditor)
+{
+    // The toolkit shows the pop-up's menu itself and reports the choice as a hit on the
+    // control, which the window carries out as it does a tracked choice.
+    OpenSheet({{"a", kMenuNumber}, {"b", kMenuNumber}}, 2);
+    ASSERT_EQ(sheet->EnshureCorrectNumberOfControls(2, 0), 1);
+    PlatformClickControl(sheet->variablePopups[1], 8);
+    auto* editor = static_cast<FormulaVarTypeManager*>(sheet->formulaEditorDialog);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetCurrentVariable(), 1);
+    EXPECT_EQ(editor->GetFormerType(), kMenuNumber);
+    EXPECT_EQ(TypeOf(1), kMenuFormula);
 }
 
 TEST_F(FormulaEditorTest, AViewOfTwoWorksheetsBuildsNoEditor)
