@@ -320,6 +320,17 @@ TEST_F(FormulaEditorTest, FormulaChosenInThePopupsOwnMenuOpensTheEditor)
     EXPECT_EQ(TypeOf(1), kMenuFormula);
 }
 
+TEST_F(FormulaEditorTest, AWorksheetWithoutRowsCalculatesToOk)
+{
+    OpenSheet({{"a", kMenuNumber}, {"b", kMenuNumber}}, 0);
+    FormulaVarTypeManager* editor = OpenEditorOn(1);
+    ASSERT_NE(editor, nullptr);
+    Type(editor, "a * 2");
+    editor->HandleItemHit(3);
+    EXPECT_EQ(editor->GetMessageText(), "OK");
+    EXPECT_EQ(View()->GetTheNumberOfObjects(), 0);
+}
+
 TEST_F(FormulaEditorTest, AViewOfTwoWorksheetsBuildsNoEditor)
 {
     OpenSheet({{"a", kMenuNumber}}, 2);
