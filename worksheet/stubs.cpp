@@ -1,11 +1,9 @@
 // Stand-ins of the worksheet window's later operations: each
 // answers a neutral value and is logged the first time it is reached.
 #include "worksheet/StubCalls.h"
-#include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
 #include "worksheet/dialogs/ChangeValuesToValueDialog.h"
-#include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -48,11 +46,6 @@ void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWork
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
 
-// ---- Assign_Formula_To_Selected_Columns
-Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindow*, BXVirtualDataBase*, char*) { Reached("Assign_Formula_To_Selected_Columns"); }
-Assign_Formula_To_Selected_Columns::~Assign_Formula_To_Selected_Columns() = default;
-void Assign_Formula_To_Selected_Columns::PopulateFormula_To_Selected_ColumnsDialog(char*) {}
-void Assign_Formula_To_Selected_Columns::FillInTheFormulaText(char* text) { if (text) *text = 0; }
 
 // ---- ChangeNumericRangeToCategoryDialog
 ChangeNumericRangeToCategoryDialog::ChangeNumericRangeToCategoryDialog(BaseWindow*, char*, long, long) { Reached("ChangeNumericRangeToCategoryDialog"); }
@@ -120,15 +113,6 @@ void SetVarFormatForDateVariablesDialog::GetResults(int* form, int* formatIndex,
     if (customFormat) *customFormat = 0;
 }
 
-// ---- FormulaVarTypeManager
-FormulaVarTypeManager::FormulaVarTypeManager(char*, BaseWindow*, BXVirtualDataBase*, long, int, int* status)
-{
-    Reached("FormulaVarTypeManager");
-    if (status) *status = 0;
-}
-
-FormulaVarTypeManager::~FormulaVarTypeManager() = default;
-SearchableBxNamedObjectList* FormulaVarTypeManager::GetTheTotalCancelListFromFormulaEditorGiveUpOwnership() { return nullptr; }
 
 // ---- InfoDialogForWorkSheet
 InfoDialogForWorkSheet::InfoDialogForWorkSheet(BaseWindow*, char*) { Reached("InfoDialogForWorkSheet"); }

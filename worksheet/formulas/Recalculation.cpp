@@ -23,6 +23,7 @@
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "worksheet/formulas/ConditionalResults.h"
 
 #include <string>
 #include <vector>
@@ -144,13 +145,8 @@ void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
             if (!ok) continue;
             const int theOperator = WhichBooleanOperator(op.data());
             std::vector<double> chosen(saved);
-            for (size_t row = 0; row < chosen.size() && theOperator; ++row) {
-                const double x = parts[0][row], y = parts[1][row];
-                if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE)
-                    chosen[row] = UNDEFINED_VALUE;
-                else
-                    chosen[row] = BooleanOperatorHolds(theOperator, x, y) ? parts[2][row] : parts[3][row];
-            }
+            CombineConditionalResults(theOperator, parts[0].data(), parts[1].data(), parts[2].data(), parts[3].data(),
+                                      chosen.data(), chosen.size());
             WriteColumnValues(dataView, variable, chosen);
             continue;
         }

@@ -20,6 +20,7 @@
 #include "platform/core/CFString.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
@@ -47,6 +48,15 @@ constexpr int kLastRowSelectionTagRectangle = 19;
 constexpr int kColumnSelectionTagRectangle = 20;
 constexpr int kPopupTagRectangle = 21;
 constexpr int kPropertyButtonTagRectangle = 22;
+
+// The pop-up's widget reports a choice made in its own menu as a hit.
+OSStatus TypePopupChosenInItsWidget(EventHandlerCallRef, EventRef event, void* user)
+{
+    ControlRef popup = nullptr;
+    GetEventParameter(event, kEventParamDirectObject, typeControlRef, nullptr, sizeof popup, nullptr, &popup);
+    if (auto* window = static_cast<BXTableWindow*>(user)) window->HandleVariablePopupChosenInItsWidget(popup);
+    return noErr;
+}
 
 // The pop-up's menu shown over it with its item under the mouse; a choice becomes its
 // value.
@@ -91,6 +101,8 @@ int BXTableWindow::EnshureCorrectNumberOfControls(unsigned short count, unsigned
             return false;
         }
         if (rootControl) EmbedControl(*out, rootControl);
+        const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
+        InstallControlEventHandler(*out, TypePopupChosenInItsWidget, 1, &hit, this, nullptr);
         ShowControl(*out);
         return true;
     };
@@ -139,7 +151,20 @@ void BXTableWindow::MakeShureThePopoupControlsReflectTheTrueTypeSetting()
                                             GetVariableMenuIntTypeNum(anchorVariable + k)));
 }
 
-void BXTableWindow::HandleVariablePopupMenus(ControlRef popup, Point)
+void BXTableWindow::HandleVariablePopupMenus(ControlRef popup, Point) { CarryOutTheTypePopupChoice(popup, -1); }
+
+void BXTableWindow::HandleVariablePopupChosenInItsWidget(ControlRef popup)
+{
+    if (!popup || !variablePopups || !dataView) return;
+    for (unsigned short k = 0; k < popupCount; ++k)
+        if (variablePopups[k] == popup) {
+            const int before = TranslateFromVirtualPopupMenuSettingToVariablePopupMenuSetting(
+                GetVariableMenuIntTypeNum(anchorVariable + k));
+            return CarryOutTheTypePopupChoice(popup, before);
+        }
+}
+
+void BXTableWindow::CarryOutTheTypePopupChoice(ControlRef popup, int chosenFrom)
 {
     PortScope port(windowPort);
     if (!popup || !variablePopups || !dataView) return;
@@ -150,13 +175,13 @@ void BXTableWindow::HandleVariablePopupMenus(ControlRef popup, Point)
     const long column = anchorVariable + index;
     long left = placardColumnWidth + objectNameColumnWidth - 1;
     for (long j = anchorVariable; j < column; ++j) left += ColumnWidth(j);
-    const int oldItem = GetControl32BitValue(popup);
+    const int oldItem = chosenFrom < 0 ? GetControl32BitValue(popup) : chosenFrom;
     const int p0 = TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(oldItem);
     DoTheRequiredActionOnTextControl(kWSEditControlAccept);
     VariableDescription* description = GetVariableDescriptionForTableWindowCreateIfNotExist(column);
     if (!description) return;
     const int G = GetVariableMainTypeFromPositionInMenuList(p0);
-    TrackTheTypePopup(popup);
+    if (chosenFrom < 0) TrackTheTypePopup(popup);
     const int p1 = TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(GetControl32BitValue(popup));
     const int h = GetVariableMainTypeFromPositionInMenuList(p1);
     if (h != G) MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(column, 1);

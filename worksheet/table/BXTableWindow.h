@@ -187,6 +187,9 @@ public:
     void EnshureCorrectPopupControlPositions();
     void MakeShureThePopoupControlsReflectTheTrueTypeSetting();
     void HandleVariablePopupMenus(ControlRef popup, Point where);
+    // A type chosen in the pop-up's own widget (the toolkit shows the menu and takes the
+    // choice before the window sees the press): carried out as a tracked choice is.
+    void HandleVariablePopupChosenInItsWidget(ControlRef popup);
     void SetupCurrentVariablePopupAndVarPropertyButtonHotRects(Point where);
     void ResizeTheRowAndColumnSelectionHotRects();
     int HandleClickedInFontSizeIcon(Point where, ControlRef control, EventRecord& event);
@@ -700,6 +703,9 @@ public:
     // Popup settings of a column's variable popup and the variable type numbers.
     static int TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(int item);
     static int TranslateFromVirtualPopupMenuSettingToVariablePopupMenuSetting(int type);
+    // The type change of a pop-up: oldItem < 0 tracks the pop-up's menu first; otherwise
+    // the choice is already the pop-up's value and oldItem the item it showed before.
+    void CarryOutTheTypePopupChoice(ControlRef popup, int oldItem);
 
 protected:
     // The grid's drawing procedures share their pieces through it (worksheet/grid).
