@@ -670,20 +670,7 @@ bool Axis2DDialogNewMachOSingleVariable::ApplyCommonHit(short item, int16_t copy
         if (position >= 0) setCopy->SynchronizeLabelFormat(position);
     } else if (item == copyOthers) {
         if (position >= 0) setCopy->SynchronizeOtherAttributes(position);
-    } else if (item == titleFont || item == labelFont) {
-        char name[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
-        if (item == titleFont) a->SetAxisTitleFont(name);
-        else a->SetAxisLabelFont(name);
-    } else if (item == titleSize || item == labelSize) {
-        char text[64] = {};
-        int size = 0;
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        if (SizeFromPopupText(text, &size)) {
-            if (item == titleSize) a->SetAxisTitleFontSize(size);
-            else a->SetAxisLabelFontSize(size);
-        }
-    } else {
+    } else if (!ApplyAxisFontOrSizeHit(d, a, item, titleFont, labelFont, titleSize, labelSize)) {
         return false;
     }
     return true;

@@ -95,6 +95,30 @@ bool ApplySharedAxisAttributeHit(DialogRef d, AxisPropertyItem* a, short item, c
     return true;
 }
 
+bool ApplyAxisFontOrSizeHit(DialogRef d, AxisPropertyItem* a, short item, int16_t titleFont, int16_t labelFont,
+                            int16_t titleSize, int16_t labelSize)
+{
+    if (!d || !a || item <= 0) return false;
+    if (item == titleFont || item == labelFont) {
+        char name[256] = {};
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
+        if (item == titleFont) a->SetAxisTitleFont(name);
+        else a->SetAxisLabelFont(name);
+        return true;
+    }
+    if (item == titleSize || item == labelSize) {
+        char text[64] = {};
+        int size = 0;
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
+        if (SizeFromPopupText(text, &size)) {
+            if (item == titleSize) a->SetAxisTitleFontSize(size);
+            else a->SetAxisLabelFontSize(size);
+        }
+        return true;
+    }
+    return false;
+}
+
 int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* out)
 {
     *out = nullptr;

@@ -33,6 +33,10 @@ void FillSharedAxisAttributeControls(DialogRef dialog, AxisPropertyItem* axis, c
 // Writes a hit of a shared control into the axis: true when the item was one of them.
 bool ApplySharedAxisAttributeHit(DialogRef dialog, AxisPropertyItem* axis, short item,
                                  const Axis2DSharedItemNumbers& items);
+// A hit of a font pop-up (the entry's name) or a size pop-up (the entry's text read as a
+// size) into the axis's title or labels: true when the item was one of the four.
+bool ApplyAxisFontOrSizeHit(DialogRef dialog, AxisPropertyItem* axis, short item, int16_t titleFont,
+                            int16_t labelFont, int16_t titleSize, int16_t labelSize);
 
 // The list of axis entries that the matrix forms of the dialogs show: a one-column list view
 // of text rows (property 'ValS') in the small size and the control font, one row selectable,
