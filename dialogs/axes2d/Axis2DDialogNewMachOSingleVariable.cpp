@@ -20,8 +20,12 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/core/Geometry.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/core/System.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
@@ -680,6 +684,39 @@ void Axis2DDialogNewMachOSingleVariable::Activate(EventRecord& event)
 {
     AttributeDialogBase::Activate(event);
     if (edited && !numbersOnly) CheckAndDisableAsAppropriate();
+}
+
+void Axis2DDialogNewMachOSingleVariable::HandleMouseWheelAxisY(int a, int b, int c, int d, int delta)
+{
+    if (!dialogRecord || !platformWindow) return;
+    if (!numbersOnly) {
+        PortScope portScope(windowPort);
+        Point mouse;
+        GetMouse(&mouse);
+        Rect port;
+        GetPortBounds(windowPort, &port);
+        if (!PtInRect(mouse, &port)) return;
+        if (ScrollTheFocusedAxisEntryList(platformWindow, list, delta)) return;
+    }
+    AttributeDialogBase::HandleMouseWheelAxisY(a, b, c, d, delta);
+}
+
+void Axis2DDialogNewMachOSingleVariable::MouseMoved(EventRecord& event)
+{
+    if (!platformWindow) return;
+    ControlRef focus = nullptr;
+    GetKeyboardFocus(platformWindow, &focus);
+    if (!list || focus != list) {
+        BaseDialog::MouseMoved(event);
+    } else {
+        if (!numbersOnly) SetThemeCursor(kThemeArrowCursor);
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
+    }
+    if (numbersOnly) return;
+    PortScope portScope(windowPort);
+    Point local = event.where;
+    GlobalToLocal(&local);
+    HandleMouseMovedHelpTagsForWindow(local);
 }
 
 int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)

@@ -5,6 +5,8 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "platform/core/Geometry.h"
+#include "platform/events/Events.h"
 
 #include <algorithm>
 
@@ -161,4 +163,18 @@ int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, Control
     if (!added) return fail();
     *out = list;
     return 1;
+}
+
+bool ScrollTheFocusedAxisEntryList(WindowRef window, ControlRef list, int delta)
+{
+    if (!window || !list) return false;
+    ControlRef focus = nullptr;
+    if (GetKeyboardFocus(window, &focus) != noErr || focus != list) return false;
+    Point mouse;
+    GetMouse(&mouse);
+    Rect bounds;
+    GetControlBounds(list, &bounds);
+    if (!PtInRect(mouse, &bounds)) return false;
+    ScrollTheDataBrowser(list, delta, 0);
+    return true;
 }

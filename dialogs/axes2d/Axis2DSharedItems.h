@@ -53,4 +53,8 @@ struct AxisEntryListSpec {
     DataBrowserItemNotificationProcPtr itemNotification = nullptr;
 };
 inline constexpr DataBrowserPropertyID kAxisEntryListProperty = 'ValS';
+// The wheel over the list of axis entries: with the list focused and the mouse over it the
+// list scrolls by the delta and the answer is true (nothing else is to happen); false
+// otherwise. The window's port is the current port.
+bool ScrollTheFocusedAxisEntryList(WindowRef window, ControlRef list, int delta);
 int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* list);
