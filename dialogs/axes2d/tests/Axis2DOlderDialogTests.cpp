@@ -145,6 +145,15 @@ TEST_F(Axis2DOlderDialogTest, TheFirstInstallClonesAndFillsAndAnotherFirstInstal
     EXPECT_EQ(Text(d, 69), "$");
     EXPECT_EQ(Text(d, 71), "%");
     EXPECT_EQ(UDialogUtils::GetItemValue(d.GetfDialogPtr(), 75), 101) << "title offsets are biased by 101";
+    // While a slider is dragged its box shows the offset; the axis takes it at the release.
+    ControlRef axisOffset = UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), 72);
+    SetControlReference(axisOffset, reinterpret_cast<SRefCon>(static_cast<AttributeDialogBase*>(&d)));
+    SetControlValue(axisOffset, 31);
+    Axis2DDialog::OffsetTrackBarHandler(axisOffset, kControlIndicatorPart);
+    EXPECT_EQ(Shown(d, 85), "30");
+    EXPECT_EQ(d.GetCurrentAxis()->GetAxisOffset(), 0);
+    d.HandleItemHit(72);
+    EXPECT_EQ(d.GetCurrentAxis()->GetAxisOffset(), 30);
     ShowWindow(d.GetWindowPtr());
     ExpectOlderLayout(d);
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("axis-dialog-1010-older.png").c_str());
