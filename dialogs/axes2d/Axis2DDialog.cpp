@@ -30,21 +30,6 @@ constexpr const char* kOlderPreferenceTitle = "Set Default Parameters for Binary
 constexpr int16_t kOlderOffsetSliders[] = {72, 75, 76, 77, 78};
 constexpr int16_t kOlderRangeFields[] = {12, 13, 14};
 
-std::string OlderAxisNumberText(double value)
-{
-    char text[64] = {};
-    realtostrCleanIfPossible(text, sizeof text, value);
-    return text;
-}
-
-// A limit with its stop or start, "a;b" only where they differ.
-std::string OlderAxisLimitText(double limit, double bound)
-{
-    std::string text = OlderAxisNumberText(limit);
-    if (bound != limit) text += ";" + OlderAxisNumberText(bound);
-    return text;
-}
-
 enum class OlderAxisFieldKind { kNumber, kDate, kTime };
 
 OlderAxisFieldKind OlderAxisKindOf(AxisPropertyItem* a)
@@ -125,14 +110,7 @@ void Axis2DDialog::AddTheColourButtons(bool mirrorColours)
 
 AxisPropertyItem* Axis2DDialog::AxisOfIndex(AxisProperty* record, int index)
 {
-    if (!record) return nullptr;
-    switch (index) {
-    case 0: return record->GetLowerXAxis();
-    case 1: return record->GetLeftYAxis();
-    case 2: return record->GetUpperXAxis();
-    case 3: return record->GetRightYAxis();
-    default: return nullptr;
-    }
+    return AxisOfRecordIndex(record, index);
 }
 
 AxisPropertyItem* Axis2DDialog::PartnerOfCurrent() const
@@ -186,14 +164,8 @@ int Axis2DDialog::FillTheLookControls()
     UDialogUtils::SetPopupMenuItemMenuSelect(d, 42, static_cast<int16_t>(a->GetLabelAngle() != 0 ? 1 : 2));
     // A font or size the menus lack is added to the dialog's own menu; only a missing
     // control answers 0.
-    int filled = 1;
-    if (!SelectPopupText(38, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
-    if (!SelectPopupText(43, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
-    char size[32];
-    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
-    if (!SelectPopupText(39, size)) filled = 0;
-    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
-    if (!SelectPopupText(44, size)) filled = 0;
+    const int filled = SelectAxisFontsAndSizes(a, 38, 43, 39, 44,
+                                               [this](short item, const char* text) { return SelectPopupText(item, text); });
     a->GetMajorColor(&colours[1]);
     a->GetMinorColor(&colours[2]);
     a->GetAxisColor(&colours[0]);
@@ -243,9 +215,9 @@ void Axis2DDialog::FillTheRangeTexts(bool blank)
         SetFieldText(14, text);
         break;
     case OlderAxisFieldKind::kNumber:
-        SetFieldText(12, OlderAxisLimitText(a->GetMax(), a->GetMaxStop()));
-        SetFieldText(13, OlderAxisLimitText(a->GetMin(), a->GetMinStart()));
-        SetFieldText(14, OlderAxisNumberText(a->GetStep()));
+        SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
+        SetFieldText(13, AxisRangeLimitText(a->GetMin(), a->GetMinStart()));
+        SetFieldText(14, AxisRangeNumberText(a->GetStep()));
         break;
     }
 }
@@ -613,7 +585,7 @@ void Axis2DDialog_Pref::CheckAndDisableAsAppropriate()
     EnableThePreferenceStuff(!off);
     // The range boxes show the axis's range as plain numbers (blank while switched off).
     auto show = [d, off](int16_t box, double value) {
-        UDialogUtils::SetStaticItemTextWithCString(d, box, off ? "" : OlderAxisNumberText(value).c_str());
+        UDialogUtils::SetStaticItemTextWithCString(d, box, off ? "" : AxisRangeNumberText(value).c_str());
     };
     show(12, current->GetMax());
     show(13, current->GetMin());

@@ -64,15 +64,9 @@ void Axis2DDialogForSingleVariable::FillTheRangeTexts()
 {
     AxisPropertyItem* a = edited;
     if (!a) return;
-    auto number = [](double v) {
-        char text[64] = {};
-        realtostrCleanIfPossible(text, sizeof text, v);
-        return std::string(text);
-    };
-    auto limit = [&number](double v, double bound) { return bound != v ? number(v) + ";" + number(bound) : number(v); };
-    SetFieldText(12, limit(a->GetMax(), a->GetMaxStop()));
-    SetFieldText(13, limit(a->GetMin(), a->GetMinStart()));
-    SetFieldText(14, number(a->GetStep()));
+    SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
+    SetFieldText(13, AxisRangeLimitText(a->GetMin(), a->GetMinStart()));
+    SetFieldText(14, AxisRangeNumberText(a->GetStep()));
 }
 
 int Axis2DDialogForSingleVariable::FillTheControls()
@@ -87,14 +81,8 @@ int Axis2DDialogForSingleVariable::FillTheControls()
     FillSharedAxisAttributeControls(d, a, OlderAxisDialogItems());
     UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, static_cast<int16_t>(a->GetTheScaleType() == kLogAxisScale ? 2 : 1));
     UDialogUtils::SetPopupMenuItemMenuSelect(d, 51, static_cast<int16_t>(DirectionPopupItem(a->IsAxisReversed())));
-    int filled = 1;
-    if (!SelectPopupText(38, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
-    if (!SelectPopupText(43, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
-    char size[32];
-    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
-    if (!SelectPopupText(39, size)) filled = 0;
-    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
-    if (!SelectPopupText(44, size)) filled = 0;
+    const int filled = SelectAxisFontsAndSizes(a, 38, 43, 39, 44,
+                                               [this](short item, const char* text) { return SelectPopupText(item, text); });
 
     a->GetAxisColor(&colours[0]);
     a->GetMajorColor(&colours[1]);

@@ -42,21 +42,6 @@ constexpr int16_t kSingleVariableDateGroup = 111;
 constexpr short kSingleVariableExtendedDateMenu = 512;
 constexpr short kSingleVariableSystemDateMenu = 3403;
 
-std::string SingleVariableNumberText(double value)
-{
-    char text[64] = {};
-    realtostrCleanIfPossible(text, sizeof text, value);
-    return text;
-}
-
-// A limit with its stop or start, "a;b" only where they differ.
-std::string SingleVariableLimitText(double limit, double bound)
-{
-    std::string text = SingleVariableNumberText(limit);
-    if (bound != limit) text += ";" + SingleVariableNumberText(bound);
-    return text;
-}
-
 enum class SingleVariableFieldKind { kNumber, kExtendedDate, kSystemDate, kTime };
 
 SingleVariableFieldKind SingleVariableKindOf(AxisPropertyItem* a)
@@ -201,9 +186,9 @@ void Axis2DDialogNewMachOSingleVariable::FillTheRangeTexts()
         TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
     switch (SingleVariableKindOf(a)) {
     case SingleVariableFieldKind::kNumber:
-        SetFieldText(12, SingleVariableLimitText(a->GetMax(), a->GetMaxStop()));
-        SetFieldText(13, SingleVariableLimitText(a->GetMin(), a->GetMinStart()));
-        SetFieldText(14, SingleVariableNumberText(a->GetStep()));
+        SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
+        SetFieldText(13, AxisRangeLimitText(a->GetMin(), a->GetMinStart()));
+        SetFieldText(14, AxisRangeNumberText(a->GetStep()));
         return;
     case SingleVariableFieldKind::kExtendedDate:
         ExtendedDateRangeFieldText(a->GetMax(), translator, a->GetExtendedDateFormatState(),
@@ -255,15 +240,9 @@ int Axis2DDialogNewMachOSingleVariable::FillTheControls()
 
     // An unknown font or size is added to the dialog's own menu and chosen; the install goes
     // on, so no control is left showing the previous entry.
-    int filled = 1;
-    if (!SelectPopupText(47, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
-    if (!SelectPopupText(52, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    const int filled = SelectAxisFontsAndSizes(a, 47, 52, 48, 53,
+                                               [this](short item, const char* text) { return SelectPopupText(item, text); });
     UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
-    char size[32];
-    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
-    if (!SelectPopupText(48, size)) filled = 0;
-    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
-    if (!SelectPopupText(53, size)) filled = 0;
 
     a->GetAxisColor(&colours[0]);
     a->GetMajorColor(&colours[1]);
@@ -625,7 +604,7 @@ void Axis2DDialogNewMachOSingleVariable::ChangeTheScale()
             a->SetMin(p, p);
             a->SetMinMaxStepDefinedByUser(1);
             if (name) setCopy->SyncMin(name, p, p);
-            SetFieldText(13, SingleVariableLimitText(p, p));
+            SetFieldText(13, AxisRangeLimitText(p, p));
         }
         if (a->GetMin() <= 0 || a->GetMax() <= 0) {
             AlertTheUserWithThisMessage("Min value is out of range (<= 0.0) for a logarithmic scale !",

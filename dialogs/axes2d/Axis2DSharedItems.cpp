@@ -4,6 +4,8 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
@@ -177,4 +179,45 @@ bool ScrollTheFocusedAxisEntryList(WindowRef window, ControlRef list, int delta)
     if (!PtInRect(mouse, &bounds)) return false;
     ScrollTheDataBrowser(list, delta, 0);
     return true;
+}
+
+int SelectAxisFontsAndSizes(AxisPropertyItem* a, int16_t titleFont, int16_t labelFont, int16_t titleSize,
+                            int16_t labelSize, const std::function<int(short, const char*)>& select)
+{
+    if (!a || !select) return 0;
+    int filled = 1;
+    if (!select(titleFont, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
+    if (!select(labelFont, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    char size[32];
+    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
+    if (!select(titleSize, size)) filled = 0;
+    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
+    if (!select(labelSize, size)) filled = 0;
+    return filled;
+}
+
+std::string AxisRangeNumberText(double value)
+{
+    char text[64] = {};
+    realtostrCleanIfPossible(text, sizeof text, value);
+    return text;
+}
+
+std::string AxisRangeLimitText(double limit, double bound)
+{
+    std::string text = AxisRangeNumberText(limit);
+    if (bound != limit) text += ";" + AxisRangeNumberText(bound);
+    return text;
+}
+
+AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index)
+{
+    if (!record) return nullptr;
+    switch (index) {
+    case 0: return record->GetLowerXAxis();
+    case 1: return record->GetLeftYAxis();
+    case 2: return record->GetUpperXAxis();
+    case 3: return record->GetRightYAxis();
+    default: return nullptr;
+    }
 }
