@@ -4,6 +4,7 @@
 
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DInstanceRows.h"
+#include "dialogs/axes2d/Axis2DOlderItems.h"
 #include "dialogs/axes2d/Axis2DRules.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/PopupCodings.h"
@@ -19,33 +20,6 @@
 namespace {
 
 constexpr const char* kOlderSingleVariableTitle = "Set Parameters for Matrix Scatter Axes";
-constexpr int kOlderOffsetBias = 101;   // title and label offset sliders hold the offset + 101
-constexpr int kOlderAxisOffsetBias = 1;   // the axis offset slider holds the offset + 1
-
-Axis2DSharedItemNumbers OlderSingleVariableItems()
-{
-    Axis2DSharedItemNumbers n;
-    n.axisThickness = 4;
-    n.antialias = 0;
-    n.axisShown = 54;
-    n.majorTickType = 18;
-    n.minorTickType = 21;
-    n.majorGrid = 20;
-    n.minorGrid = 23;
-    n.minorTicks = 24;
-    n.majorThickness = 28;
-    n.minorThickness = 30;
-    n.titleStyle = 40;
-    n.labelStyle = 45;
-    n.titleShown = 41;
-    n.labelShown = 46;
-    n.leadingZero = 67;
-    n.prefixFlag = 68;
-    n.suffixFlag = 70;
-    n.noThousands = n.titleShadow = n.labelShadow = n.shadowPosition = n.shadowTransparency = 0;
-    n.majorTickLength = n.minorTickLength = n.labelSkipping = n.alternateLabel = 0;
-    return n;
-}
 
 Axis2DDialogNewMachOSingleVariable::EntryListLook OlderSingleVariableListLook()
 {
@@ -90,15 +64,9 @@ void Axis2DDialogForSingleVariable::FillTheRangeTexts()
 {
     AxisPropertyItem* a = edited;
     if (!a) return;
-    auto number = [](double v) {
-        char text[64] = {};
-        realtostrCleanIfPossible(text, sizeof text, v);
-        return std::string(text);
-    };
-    auto limit = [&number](double v, double bound) { return bound != v ? number(v) + ";" + number(bound) : number(v); };
-    SetFieldText(12, limit(a->GetMax(), a->GetMaxStop()));
-    SetFieldText(13, limit(a->GetMin(), a->GetMinStart()));
-    SetFieldText(14, number(a->GetStep()));
+    SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
+    SetFieldText(13, AxisRangeLimitText(a->GetMin(), a->GetMinStart()));
+    SetFieldText(14, AxisRangeNumberText(a->GetStep()));
 }
 
 int Axis2DDialogForSingleVariable::FillTheControls()
@@ -110,18 +78,11 @@ int Axis2DDialogForSingleVariable::FillTheControls()
     FillTheRangeTexts();
     const char* title = a->GetPointerToTitle();
     SetFieldText(36, title ? title : "");
-    FillSharedAxisAttributeControls(d, a, OlderSingleVariableItems());
+    FillSharedAxisAttributeControls(d, a, OlderAxisDialogItems());
     UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, static_cast<int16_t>(a->GetTheScaleType() == kLogAxisScale ? 2 : 1));
     UDialogUtils::SetPopupMenuItemMenuSelect(d, 51, static_cast<int16_t>(DirectionPopupItem(a->IsAxisReversed())));
-    int filled = 1;
-    if (!SelectPopupText(38, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
-    if (!SelectPopupText(43, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
-    UDialogUtils::SetPopupMenuItemMenuSelect(d, 42, static_cast<int16_t>(a->GetLabelAngle() != 0 ? 1 : 2));
-    char size[32];
-    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
-    if (!SelectPopupText(39, size)) filled = 0;
-    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
-    if (!SelectPopupText(44, size)) filled = 0;
+    const int filled = SelectAxisFontsAndSizes(a, 38, 43, 39, 44,
+                                               [this](short item, const char* text) { return SelectPopupText(item, text); });
 
     a->GetAxisColor(&colours[0]);
     a->GetMajorColor(&colours[1]);
@@ -130,54 +91,18 @@ int Axis2DDialogForSingleVariable::FillTheControls()
     a->GetLabelColor(&colours[4]);
     PaintColourButtons();
 
-    VariableFormatRec* f = a->GetPointerToVarFormat();
-    UDialogUtils::SetItemValue(d, 61, static_cast<int16_t>(f->decimals));
-    const int numeric = GetNumericFormatFromVariableFormatRec(f);
-    UDialogUtils::SetPopupMenuItemMenuSelect(d, 62, static_cast<int16_t>(numeric + 1));
-    UDialogUtils::EnableDialogItem(d, 63, numeric != 0);
-    scientificState = a->IsUseStandardScientificFormat() == 1 ? 1 : 2;
-    UDialogUtils::SetItemValue(d, 64, scientificState == 1 ? 1 : 0);
-    UDialogUtils::SetItemValue(d, 65, scientificState == 1 ? 0 : 1);
-    const char* prefix = a->GetPointerToAxislabelPrefix();
-    const char* suffix = a->GetPointerToAxislabelSuffix();
-    SetFieldText(69, prefix && *prefix ? prefix : "$");
-    SetFieldText(71, suffix && *suffix ? suffix : "%");
-
-    UDialogUtils::SetItemValue(d, 72, static_cast<int16_t>(a->GetAxisOffset() + kOlderAxisOffsetBias));
-    int x = 0, y = 0;
-    a->FillInTitleOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 75, static_cast<int16_t>(y + kOlderOffsetBias));
-    UDialogUtils::SetItemValue(d, 76, static_cast<int16_t>(x + kOlderOffsetBias));
-    a->FillInLabelOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 78, static_cast<int16_t>(y + kOlderOffsetBias));
-    UDialogUtils::SetItemValue(d, 77, static_cast<int16_t>(x + kOlderOffsetBias));
+    FillOlderAxisFormatAndOffsets(d, a, &scientificState);
     if (!linLogAllowed) {
         UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, 1);
         UDialogUtils::EnableDialogItem(d, 53, false);
     }
-    ShowTheSliderValues();
     return filled;
-}
-
-void Axis2DDialogForSingleVariable::ShowTheSliderValues()
-{
-    DialogRef d = dialogRecord;
-    if (!d) return;
-    auto show = [d](int16_t box, int value) {
-        UDialogUtils::SetStaticItemTextWithCString(d, box, std::to_string(value).c_str());
-    };
-    show(85, UDialogUtils::GetItemValue(d, 72) - kOlderAxisOffsetBias);
-    show(81, UDialogUtils::GetItemValue(d, 75) - kOlderOffsetBias);
-    show(82, UDialogUtils::GetItemValue(d, 76) - kOlderOffsetBias);
-    show(83, UDialogUtils::GetItemValue(d, 78) - kOlderOffsetBias);
-    show(84, UDialogUtils::GetItemValue(d, 77) - kOlderOffsetBias);
-    show(60, UDialogUtils::GetItemValue(d, 61));
 }
 
 void Axis2DDialogForSingleVariable::Draw()
 {
     Axis2DDialogNewMachOSingleVariable::Draw();
-    ShowTheSliderValues();
+    ShowOlderAxisSliderValues(dialogRecord);
 }
 
 void Axis2DDialogForSingleVariable::ChangeTheOlderScale()
@@ -185,12 +110,7 @@ void Axis2DDialogForSingleVariable::ChangeTheOlderScale()
     DialogRef d = dialogRecord;
     AxisPropertyItem* a = edited;
     const bool logarithmic = UDialogUtils::GetPopupMenuItemMenuSelect(d, 53) == 2;
-    if (logarithmic && (a->GetMin() <= 0 || a->GetMax() <= 0)) {
-        AlertTheUserWithThisMessage("A value is out of range (<= 0.0) for a logarithmic scale !",
-                                    "You must change it to a value > 0 if you need the log scale.");
-        UDialogUtils::SetPopupMenuItemMenuSelect(d, 53, 1);
-        return;
-    }
+    if (logarithmic && !OlderAxisLogarithmicScaleAllowed(d, a)) return;
     a->SetAxisScale(logarithmic ? kLogAxisScale : kLinearAxisScale);
     const int32_t position = EditedPosition();
     if (position >= 0) setCopy->SynchronizeOppositeScaleAndOrientation(position);
@@ -202,50 +122,19 @@ int Axis2DDialogForSingleVariable::ApplyItemHit(short item)
     DialogRef d = dialogRecord;
     AxisPropertyItem* a = edited;
     if (!d || !a) return item;
-    if (ApplySharedAxisAttributeHit(d, a, item, OlderSingleVariableItems())) {
+    if (ApplySharedAxisAttributeHit(d, a, item, OlderAxisDialogItems())) {
         if (item == 68) a->SetAxisLabelPrefix(const_cast<char*>(FieldText(69).c_str()));
         if (item == 70) a->SetAxisLabelSuffix(const_cast<char*>(FieldText(71).c_str()));
         return item;
     }
-    auto value = [d](int16_t i) { return static_cast<int>(UDialogUtils::GetItemValue(d, i)); };
+    if (ApplyOlderAxisFormatAndOffsetHit(d, a, item, &scientificState)) return item;
     switch (item) {
     case 12: case 13: case 14: ApplyRangeField(item, false); break;
-    case 42: a->SetAxisLabelFontAngle(UDialogUtils::GetPopupMenuItemMenuSelect(d, 42) == 1 ? 90 : 0); break;
     case 51:
         a->SetAxisReverseFlag(DirectionFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(d, 51)));
         if (char* name = EditedName()) setCopy->SyncSetAxisReverseFlag(name, a->IsAxisReversed());
         break;
     case 53: ChangeTheOlderScale(); break;
-    case 61: {
-        // The little arrows: the value is stepped by the control, 0 to 12.
-        a->GetPointerToVarFormat()->decimals = value(61);
-        a->SetVarFormatSetByUser(1);
-        ShowTheSliderValues();
-        break;
-    }
-    case 62: {
-        const int entry = UDialogUtils::GetPopupMenuItemMenuSelect(d, 62);
-        SetNumericFormatForVariableFormatRec(a->GetPointerToVarFormat(), entry - 1);
-        a->SetVarFormatSetByUser(1);
-        UDialogUtils::EnableDialogItem(d, 63, entry != 1);
-        break;
-    }
-    case 64: case 65:
-        scientificState = scientificState == 1 ? 2 : 1;
-        UDialogUtils::SetItemValue(d, 64, scientificState == 1 ? 1 : 0);
-        UDialogUtils::SetItemValue(d, 65, scientificState == 1 ? 0 : 1);
-        a->SetUseStandardScientificFormat(scientificState == 1 ? 1 : 0);
-        if (item == 64) a->SetVarFormatSetByUser(1);
-        break;
-    case 72: a->SetAxisOffset(static_cast<short>(value(72) - kOlderAxisOffsetBias)); ShowTheSliderValues(); break;
-    case 75: case 76:
-        a->SetTitleOffset(static_cast<short>(value(76) - kOlderOffsetBias), static_cast<short>(value(75) - kOlderOffsetBias));
-        ShowTheSliderValues();
-        break;
-    case 77: case 78:
-        a->SetLabelOffset(static_cast<short>(value(77) - kOlderOffsetBias), static_cast<short>(value(78) - kOlderOffsetBias));
-        ShowTheSliderValues();
-        break;
     default: break;
     }
     return item;

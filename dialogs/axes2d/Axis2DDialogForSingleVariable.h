@@ -26,6 +26,4 @@ protected:
 
 private:
     void ChangeTheOlderScale();
-    // The value boxes beside the biased sliders and the decimals' little arrows.
-    void ShowTheSliderValues();
 };

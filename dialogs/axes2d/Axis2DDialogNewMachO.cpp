@@ -41,13 +41,6 @@ bool Axis2DIsRangeItem(short item)
     return false;
 }
 
-// The number as the range fields show it.
-std::string Axis2DNumberText(double value)
-{
-    char text[64] = {};
-    realtostrCleanIfPossible(text, sizeof text, value);
-    return text;
-}
 
 } // namespace
 
@@ -172,14 +165,7 @@ Axis2DDialogNewMachO::~Axis2DDialogNewMachO()
 
 AxisPropertyItem* Axis2DDialogNewMachO::AxisOfIndex(AxisProperty* record, int index) const
 {
-    if (!record) return nullptr;
-    switch (index) {
-    case 0: return record->GetLowerXAxis();
-    case 1: return record->GetLeftYAxis();
-    case 2: return record->GetUpperXAxis();
-    case 3: return record->GetRightYAxis();
-    default: return nullptr;
-    }
+    return AxisOfRecordIndex(record, index);
 }
 
 AxisPropertyItem* Axis2DDialogNewMachO::PartnerOfCurrent() const
@@ -255,17 +241,17 @@ void Axis2DDialogNewMachO::FillTheRangeTexts()
             SystemDateRangeFieldText(v, static_cast<int>(current->GetMacOSDateDateForm()), text, sizeof text);
             return text;
         case 3: TimeRangeFieldText(v, text, sizeof text); return text;
-        default: return Axis2DNumberText(v);
+        default: return AxisRangeNumberText(v);
         }
     };
     (void)f;
     SetFieldText(13, limitText(current->GetMax()));
     SetFieldText(12, limitText(current->GetMin()));
     if (layout == 0) {
-        SetFieldText(18, current->GetMaxStop() != current->GetMax() ? Axis2DNumberText(current->GetMaxStop()) : "");
+        SetFieldText(18, current->GetMaxStop() != current->GetMax() ? AxisRangeNumberText(current->GetMaxStop()) : "");
         SetFieldText(17,
-                     current->GetMinStart() != current->GetMin() ? Axis2DNumberText(current->GetMinStart()) : "");
-        SetFieldText(14, Axis2DNumberText(current->GetStep()));
+                     current->GetMinStart() != current->GetMin() ? AxisRangeNumberText(current->GetMinStart()) : "");
+        SetFieldText(14, AxisRangeNumberText(current->GetStep()));
     } else if (layout == 1) {
         SetFieldText(14, std::to_string(ExtendedDateIntervalCount(current->GetMin(), current->GetMax(),
                                                                     current->GetStep())));
@@ -302,15 +288,9 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
     popup(115, DirectionPopupItem(a->IsAxisReversed()));
 
     // An unknown font or size is added to the dialog's own menu and chosen; the install goes on.
-    int filled = 1;
-    if (!SelectPopupText(47, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
-    if (!SelectPopupText(52, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    const int filled = SelectAxisFontsAndSizes(a, 47, 52, 48, 53,
+                                               [this](short item, const char* text) { return SelectPopupText(item, text); });
     UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
-    char size[32];
-    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
-    if (!SelectPopupText(48, size)) filled = 0;
-    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
-    if (!SelectPopupText(53, size)) filled = 0;
 
     a->GetAxisColor(&colours[0]);
     a->GetMajorColor(&colours[1]);
@@ -353,7 +333,7 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
     UDialogUtils::EnableDialogItem(d, 75, parallel && !logarithmic);
 
     popup(126, a->GetMainAxisType());
-    if (level == 0) SetFieldText(127, Axis2DNumberText(a->GetAxisFixedPosition()));
+    if (level == 0) SetFieldText(127, AxisRangeNumberText(a->GetAxisFixedPosition()));
     const bool fixed = UDialogUtils::GetPopupMenuItemMenuSelect(d, 126) > 3;
     UDialogUtils::EnableDialogItem(d, 127, fixed);
     UDialogUtils::EnableDialogItem(d, 129, fixed);
@@ -386,7 +366,7 @@ int Axis2DDialogNewMachO::ApplyRangeField(short item, bool report)
                                                              static_cast<AxisRangeField>(item), text.c_str(),
                                                              context, &shownBound);
     if (outcome == AxisFieldOutcome::kApplied) {
-        if (!std::isnan(shownBound)) SetFieldText(item == 12 ? 17 : 18, Axis2DNumberText(shownBound));
+        if (!std::isnan(shownBound)) SetFieldText(item == 12 ? 17 : 18, AxisRangeNumberText(shownBound));
         if (instanceMode) MirrorIntoTheOppositeEntry(item);
         return 1;
     }

@@ -20,8 +20,12 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/LabelFormat.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/core/Geometry.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/core/System.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
@@ -37,21 +41,6 @@ constexpr int16_t kSingleVariableRangeItems[] = {12, 13, 14};
 constexpr int16_t kSingleVariableDateGroup = 111;
 constexpr short kSingleVariableExtendedDateMenu = 512;
 constexpr short kSingleVariableSystemDateMenu = 3403;
-
-std::string SingleVariableNumberText(double value)
-{
-    char text[64] = {};
-    realtostrCleanIfPossible(text, sizeof text, value);
-    return text;
-}
-
-// A limit with its stop or start, "a;b" only where they differ.
-std::string SingleVariableLimitText(double limit, double bound)
-{
-    std::string text = SingleVariableNumberText(limit);
-    if (bound != limit) text += ";" + SingleVariableNumberText(bound);
-    return text;
-}
 
 enum class SingleVariableFieldKind { kNumber, kExtendedDate, kSystemDate, kTime };
 
@@ -197,9 +186,9 @@ void Axis2DDialogNewMachOSingleVariable::FillTheRangeTexts()
         TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
     switch (SingleVariableKindOf(a)) {
     case SingleVariableFieldKind::kNumber:
-        SetFieldText(12, SingleVariableLimitText(a->GetMax(), a->GetMaxStop()));
-        SetFieldText(13, SingleVariableLimitText(a->GetMin(), a->GetMinStart()));
-        SetFieldText(14, SingleVariableNumberText(a->GetStep()));
+        SetFieldText(12, AxisRangeLimitText(a->GetMax(), a->GetMaxStop()));
+        SetFieldText(13, AxisRangeLimitText(a->GetMin(), a->GetMinStart()));
+        SetFieldText(14, AxisRangeNumberText(a->GetStep()));
         return;
     case SingleVariableFieldKind::kExtendedDate:
         ExtendedDateRangeFieldText(a->GetMax(), translator, a->GetExtendedDateFormatState(),
@@ -251,15 +240,9 @@ int Axis2DDialogNewMachOSingleVariable::FillTheControls()
 
     // An unknown font or size is added to the dialog's own menu and chosen; the install goes
     // on, so no control is left showing the previous entry.
-    int filled = 1;
-    if (!SelectPopupText(47, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
-    if (!SelectPopupText(52, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    const int filled = SelectAxisFontsAndSizes(a, 47, 52, 48, 53,
+                                               [this](short item, const char* text) { return SelectPopupText(item, text); });
     UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
-    char size[32];
-    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
-    if (!SelectPopupText(48, size)) filled = 0;
-    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
-    if (!SelectPopupText(53, size)) filled = 0;
 
     a->GetAxisColor(&colours[0]);
     a->GetMajorColor(&colours[1]);
@@ -621,7 +604,7 @@ void Axis2DDialogNewMachOSingleVariable::ChangeTheScale()
             a->SetMin(p, p);
             a->SetMinMaxStepDefinedByUser(1);
             if (name) setCopy->SyncMin(name, p, p);
-            SetFieldText(13, SingleVariableLimitText(p, p));
+            SetFieldText(13, AxisRangeLimitText(p, p));
         }
         if (a->GetMin() <= 0 || a->GetMax() <= 0) {
             AlertTheUserWithThisMessage("Min value is out of range (<= 0.0) for a logarithmic scale !",
@@ -670,20 +653,7 @@ bool Axis2DDialogNewMachOSingleVariable::ApplyCommonHit(short item, int16_t copy
         if (position >= 0) setCopy->SynchronizeLabelFormat(position);
     } else if (item == copyOthers) {
         if (position >= 0) setCopy->SynchronizeOtherAttributes(position);
-    } else if (item == titleFont || item == labelFont) {
-        char name[256] = {};
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
-        if (item == titleFont) a->SetAxisTitleFont(name);
-        else a->SetAxisLabelFont(name);
-    } else if (item == titleSize || item == labelSize) {
-        char text[64] = {};
-        int size = 0;
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
-        if (SizeFromPopupText(text, &size)) {
-            if (item == titleSize) a->SetAxisTitleFontSize(size);
-            else a->SetAxisLabelFontSize(size);
-        }
-    } else {
+    } else if (!ApplyAxisFontOrSizeHit(d, a, item, titleFont, labelFont, titleSize, labelSize)) {
         return false;
     }
     return true;
@@ -693,6 +663,39 @@ void Axis2DDialogNewMachOSingleVariable::Activate(EventRecord& event)
 {
     AttributeDialogBase::Activate(event);
     if (edited && !numbersOnly) CheckAndDisableAsAppropriate();
+}
+
+void Axis2DDialogNewMachOSingleVariable::HandleMouseWheelAxisY(int a, int b, int c, int d, int delta)
+{
+    if (!dialogRecord || !platformWindow) return;
+    if (!numbersOnly) {
+        PortScope portScope(windowPort);
+        Point mouse;
+        GetMouse(&mouse);
+        Rect port;
+        GetPortBounds(windowPort, &port);
+        if (!PtInRect(mouse, &port)) return;
+        if (ScrollTheFocusedAxisEntryList(platformWindow, list, delta)) return;
+    }
+    AttributeDialogBase::HandleMouseWheelAxisY(a, b, c, d, delta);
+}
+
+void Axis2DDialogNewMachOSingleVariable::MouseMoved(EventRecord& event)
+{
+    if (!platformWindow) return;
+    ControlRef focus = nullptr;
+    GetKeyboardFocus(platformWindow, &focus);
+    if (!list || focus != list) {
+        BaseDialog::MouseMoved(event);
+    } else {
+        if (!numbersOnly) SetThemeCursor(kThemeArrowCursor);
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
+    }
+    if (numbersOnly) return;
+    PortScope portScope(windowPort);
+    Point local = event.where;
+    GlobalToLocal(&local);
+    HandleMouseMovedHelpTagsForWindow(local);
 }
 
 int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)

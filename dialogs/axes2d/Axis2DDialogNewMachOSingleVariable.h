@@ -64,6 +64,12 @@ public:
     std::string RowName(int row) const;
 
     void Activate(EventRecord& event) override;
+    // With the list focused and the mouse over it the wheel scrolls the list; else it steps
+    // the focused slider group (the older form has no groups).
+    void HandleMouseWheelAxisY(int a, int b, int c, int d, int delta) override;
+    // With the list focused the cursor is the arrow (the older form leaves it alone); with
+    // another control focused the I-beam over that control, the arrow elsewhere.
+    void MouseMoved(EventRecord& event) override;
 
     // The list's place and look, which the older form changes.
     struct EntryListLook {

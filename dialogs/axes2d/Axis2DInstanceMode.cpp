@@ -96,14 +96,7 @@ void Axis2DDialogNewMachO::HandleMouseWheelAxisYForMatrixScatter(int, int, int, 
     ControlRef focus = nullptr;
     GetKeyboardFocus(platformWindow, &focus);
     if (!focus) return;
-    if (variableList && focus == variableList) {
-        Rect list;
-        GetControlBounds(variableList, &list);
-        if (PtInRect(mouse, &list)) {
-            ScrollTheDataBrowser(variableList, delta, 0);
-            return;
-        }
-    }
+    if (ScrollTheFocusedAxisEntryList(platformWindow, variableList, delta)) return;
     if (!current) return;
     // The group writes the entry shown only: the instance mode has no partner axis.
     if (StepAndWriteTheFocusedGroup(focus, delta > 0) != 61) return;

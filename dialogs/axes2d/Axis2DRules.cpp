@@ -172,3 +172,76 @@ AxisRangeVerdict CheckAxisRanges(const AxisRangeToCheck axes[4], const AxisDisab
     }
     return verdict;
 }
+
+// ---- the older two-dimensional axis dialogs --------------------------------------------------------
+
+void StoreOlderAxisDisableValue(OlderAxisDisableStates* states, int value)
+{
+    if (!states) return;
+    int32_t* slot = states->slot;
+    switch (value) {
+    case 0: case 1: slot[kOlderWholeAxis] = value; break;
+    case 2:
+        slot[kOlderWholeAxis] = 2;
+        slot[kOlderTitle] = 3;
+        slot[kOlderRange] = 9;
+        slot[kOlderScale] = 6;
+        break;
+    case 3: case 4: slot[kOlderTitle] = value; break;
+    case 6: case 7: slot[kOlderScale] = value; break;
+    case 9: case 10: slot[kOlderRange] = value; break;
+    case 12: case 13: slot[kOlderLabelFormat] = value; break;
+    case 14: case 15: slot[kOlderOffsets] = value; break;
+    case 16:
+        slot[kOlderAll] = 16;
+        slot[kOlderTitle] = 5;
+        slot[kOlderRange] = 11;
+        slot[kOlderScale] = 8;
+        break;
+    default: break;
+    }
+}
+
+OlderAxisSwitchOffs OlderAxisSwitchOffsFor(const OlderAxisDisableStates& states, int index)
+{
+    const int32_t* slot = states.slot;
+    const bool x = IsXAxisIndex(index);
+    // The value of one side: the X value on an X axis, the Y value (one more) on a Y axis.
+    auto side = [x](int32_t value, int32_t xValue) { return value == (x ? xValue : xValue + 1); };
+    OlderAxisSwitchOffs off;
+    off.wholeAxis = side(slot[kOlderWholeAxis], 0);
+    off.titleAll = side(slot[kOlderTitle], 3);
+    off.titleText = off.titleAll || slot[kOlderTitle] == 5;
+    off.range = off.wholeAxis || side(slot[kOlderRange], 9) || slot[kOlderRange] == 11;
+    off.scale = off.wholeAxis || side(slot[kOlderScale], 6) || slot[kOlderScale] == 8;
+    off.labelFormat = side(slot[kOlderLabelFormat], 12);
+    off.offsets = side(slot[kOlderOffsets], 14);
+    return off;
+}
+
+namespace {
+
+// The logarithmic texts of the older dialogs, in the order the axes are checked.
+constexpr const char* kOlderLogExplanations[4] = {
+    "You must change it to a value > 0 for the Upper X-axis if you need the log scale.",
+    "You must change it to a value > 0 for the right Y-axis if you need the log scale.",
+    "You must change it to a value > 0 for the lower X-axis if you need the log scale.",
+    "You must change it to a value > 0 for the left Y-axis if you need the log scale.",
+};
+
+} // namespace
+
+AxisRangeVerdict CheckOlderAxisRanges(const AxisRangeToCheck axes[4], bool logarithmicTest)
+{
+    AxisRangeVerdict verdict;
+    if (!axes) return verdict;
+    for (int k = 0; k < 4; ++k) {
+        const AxisVerdictTexts& t = kAxisVerdicts[k];
+        const AxisRangeToCheck& axis = axes[t.index];
+        if (!(axis.minimum < axis.maximum)) return {t.code, kAxisRangeMessage, t.range};
+        if (!(axis.step >= (axis.maximum - axis.minimum) * 0.005)) return {t.code, kAxisStepMessage, t.step};
+        if (logarithmicTest && axis.scale == 1 && (axis.minimum <= 0 || axis.maximum <= 0))
+            return {t.code, "A value is out of range (<= 0.0) for a logarithmic scale !", kOlderLogExplanations[k]};
+    }
+    return verdict;
+}

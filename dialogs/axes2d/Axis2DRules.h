@@ -68,3 +68,32 @@ struct AxisRangeVerdict {
 // range is switched off (X for group A 0 or group D 9 or 11, Y for A 1 or D 10 or 11); the
 // first failing test of the first failing axis decides.
 AxisRangeVerdict CheckAxisRanges(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups);
+
+// ---- the older two-dimensional axis dialogs
+// Their seven slots of switch-off values: whole axis, title, scale, range, label format,
+// offsets and all; 18 in a slot switches nothing off.
+enum OlderAxisDisableSlot : int {
+    kOlderWholeAxis = 0, kOlderTitle, kOlderScale, kOlderRange, kOlderLabelFormat, kOlderOffsets, kOlderAll
+};
+struct OlderAxisDisableStates {
+    int32_t slot[7] = {kNoDisableValue, kNoDisableValue, kNoDisableValue, kNoDisableValue,
+                       kNoDisableValue, kNoDisableValue, kNoDisableValue};
+};
+// Stores a value (AdornmentWhatToDisable) in its slots: 2 stands for title 3, range 9 and
+// scale 6; 16 for title 5, range 11 and scale 8. Values of no slot are ignored.
+void StoreOlderAxisDisableValue(OlderAxisDisableStates* states, int value);
+// What the slots switch off for the axis shown (0 lower X, 1 left Y, 2 upper X, 3 right Y).
+struct OlderAxisSwitchOffs {
+    bool wholeAxis = false;    // the range, ticks and minor controls (EnableTheStuff)
+    bool titleAll = false;     // items 35 to 41 and 47
+    bool titleText = false;    // items 35 and 36
+    bool range = false;        // items 8 to 14, the range fields blank
+    bool scale = false;        // pop-up 53
+    bool labelFormat = false;  // items 57 to 71
+    bool offsets = false;      // items 75, 76 and 79
+};
+OlderAxisSwitchOffs OlderAxisSwitchOffsFor(const OlderAxisDisableStates& states, int index);
+// The check at OK: all four axes, upper X, right Y, lower X, left Y, whatever is switched
+// off; the step against 0.5 % of the range on every scale, and, with `logarithmicTest`, a
+// logarithmic axis's minimum and maximum above 0. The codes are CheckAxisRanges's.
+AxisRangeVerdict CheckOlderAxisRanges(const AxisRangeToCheck axes[4], bool logarithmicTest);

@@ -4,7 +4,11 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "platform/core/Geometry.h"
+#include "platform/events/Events.h"
 
 #include <algorithm>
 
@@ -95,6 +99,30 @@ bool ApplySharedAxisAttributeHit(DialogRef d, AxisPropertyItem* a, short item, c
     return true;
 }
 
+bool ApplyAxisFontOrSizeHit(DialogRef d, AxisPropertyItem* a, short item, int16_t titleFont, int16_t labelFont,
+                            int16_t titleSize, int16_t labelSize)
+{
+    if (!d || !a || item <= 0) return false;
+    if (item == titleFont || item == labelFont) {
+        char name[256] = {};
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
+        if (item == titleFont) a->SetAxisTitleFont(name);
+        else a->SetAxisLabelFont(name);
+        return true;
+    }
+    if (item == titleSize || item == labelSize) {
+        char text[64] = {};
+        int size = 0;
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
+        if (SizeFromPopupText(text, &size)) {
+            if (item == titleSize) a->SetAxisTitleFontSize(size);
+            else a->SetAxisLabelFontSize(size);
+        }
+        return true;
+    }
+    return false;
+}
+
 int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* out)
 {
     *out = nullptr;
@@ -137,4 +165,59 @@ int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, Control
     if (!added) return fail();
     *out = list;
     return 1;
+}
+
+bool ScrollTheFocusedAxisEntryList(WindowRef window, ControlRef list, int delta)
+{
+    if (!window || !list) return false;
+    ControlRef focus = nullptr;
+    if (GetKeyboardFocus(window, &focus) != noErr || focus != list) return false;
+    Point mouse;
+    GetMouse(&mouse);
+    Rect bounds;
+    GetControlBounds(list, &bounds);
+    if (!PtInRect(mouse, &bounds)) return false;
+    ScrollTheDataBrowser(list, delta, 0);
+    return true;
+}
+
+int SelectAxisFontsAndSizes(AxisPropertyItem* a, int16_t titleFont, int16_t labelFont, int16_t titleSize,
+                            int16_t labelSize, const std::function<int(short, const char*)>& select)
+{
+    if (!a || !select) return 0;
+    int filled = 1;
+    if (!select(titleFont, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
+    if (!select(labelFont, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    char size[32];
+    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
+    if (!select(titleSize, size)) filled = 0;
+    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
+    if (!select(labelSize, size)) filled = 0;
+    return filled;
+}
+
+std::string AxisRangeNumberText(double value)
+{
+    char text[64] = {};
+    realtostrCleanIfPossible(text, sizeof text, value);
+    return text;
+}
+
+std::string AxisRangeLimitText(double limit, double bound)
+{
+    std::string text = AxisRangeNumberText(limit);
+    if (bound != limit) text += ";" + AxisRangeNumberText(bound);
+    return text;
+}
+
+AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index)
+{
+    if (!record) return nullptr;
+    switch (index) {
+    case 0: return record->GetLowerXAxis();
+    case 1: return record->GetLeftYAxis();
+    case 2: return record->GetUpperXAxis();
+    case 3: return record->GetRightYAxis();
+    default: return nullptr;
+    }
 }

@@ -11,6 +11,8 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class AxisPropertyItem;
 
@@ -33,6 +35,25 @@ void FillSharedAxisAttributeControls(DialogRef dialog, AxisPropertyItem* axis, c
 // Writes a hit of a shared control into the axis: true when the item was one of them.
 bool ApplySharedAxisAttributeHit(DialogRef dialog, AxisPropertyItem* axis, short item,
                                  const Axis2DSharedItemNumbers& items);
+// Chooses the title and label fonts and sizes of the axis in their pop-ups through `select`
+// (the dialog's choice of an entry by its text, which adds an entry its own menu lacks): 1,
+// or 0 when one of the four could not be chosen (a missing control or menu).
+int SelectAxisFontsAndSizes(AxisPropertyItem* axis, int16_t titleFont, int16_t labelFont, int16_t titleSize,
+                            int16_t labelSize, const std::function<int(short, const char*)>& select);
+
+// A number as the range fields show it, and a limit with its stop or start ("a;b" only where
+// they differ).
+std::string AxisRangeNumberText(double value);
+std::string AxisRangeLimitText(double limit, double bound);
+
+// The axis of an index of a record: 0 lower X, 1 left Y, 2 upper X, 3 right Y; null else.
+class AxisProperty;
+AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index);
+
+// A hit of a font pop-up (the entry's name) or a size pop-up (the entry's text read as a
+// size) into the axis's title or labels: true when the item was one of the four.
+bool ApplyAxisFontOrSizeHit(DialogRef dialog, AxisPropertyItem* axis, short item, int16_t titleFont,
+                            int16_t labelFont, int16_t titleSize, int16_t labelSize);
 
 // The list of axis entries that the matrix forms of the dialogs show: a one-column list view
 // of text rows (property 'ValS') in the small size and the control font, one row selectable,
@@ -49,4 +70,8 @@ struct AxisEntryListSpec {
     DataBrowserItemNotificationProcPtr itemNotification = nullptr;
 };
 inline constexpr DataBrowserPropertyID kAxisEntryListProperty = 'ValS';
+// The wheel over the list of axis entries: with the list focused and the mouse over it the
+// list scrolls by the delta and the answer is true (nothing else is to happen); false
+// otherwise. The window's port is the current port.
+bool ScrollTheFocusedAxisEntryList(WindowRef window, ControlRef list, int delta);
 int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* list);

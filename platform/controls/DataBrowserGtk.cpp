@@ -15,6 +15,8 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 using namespace controls_internal;
 
@@ -122,10 +124,18 @@ void Rebuild(DataBrowserModel* m)
         FillContainer(m, nullptr, kDataBrowserNoItem);
     }
     gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), Model(m));
+    // Parents first: the toolkit expands no row below a collapsed one, and an open container
+    // left collapsed could never be opened again (its row is already open in the model).
+    std::vector<std::pair<int, GtkTreePath*>> expand;
     for (DataBrowserItemID id : m->open) {
         auto r = m->rows.find(id);
         if (r == m->rows.end()) continue;
         GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+        expand.emplace_back(gtk_tree_path_get_depth(path), path);
+    }
+    std::stable_sort(expand.begin(), expand.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, path] : expand) {
         gtk_tree_view_expand_row(GTK_TREE_VIEW(m->tree), path, FALSE);
         gtk_tree_path_free(path);
     }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 TEST(Axis2DRules, LabelAnglesSnapAndStandUprightOnLogarithmicAxes)
 {
@@ -136,4 +137,73 @@ TEST(Axis2DRules, OKRefusesTheFirstInvalidAxisInItsOrderWithItsAlert)
         EXPECT_EQ(std::string(v.explanation ? v.explanation : ""), std::string(c.explanation ? c.explanation : ""))
             << c.name;
     }
+}
+
+TEST(Axis2DRules, TheOlderDialogsSlotsSwitchOffBySide)
+{
+    struct Case {
+        std::vector<int> values;
+        int index;   // 0 lower X, 1 left Y
+        OlderAxisSwitchOffs off;   // whole, title all, title text, range, scale, format, offsets
+    } cases[] = {
+        {{}, 0, {}},
+        {{0}, 0, {true, false, false, true, true, false, false}},
+        {{0}, 1, {}},
+        {{2}, 0, {false, true, true, true, true, false, false}},
+        {{2}, 1, {}},
+        {{16}, 1, {false, false, true, true, true, false, false}},
+        {{4, 10, 7}, 1, {false, true, true, true, true, false, false}},
+        {{12, 15}, 0, {false, false, false, false, false, true, false}},
+        {{12, 15}, 3, {false, false, false, false, false, false, true}},
+        {{9, 5, 11, 17}, 2, {false, false, false, true, false, false, false}},   // 5, 11 and 17 are no slot's
+    };
+    for (const Case& c : cases) {
+        OlderAxisDisableStates states;
+        for (int v : c.values) StoreOlderAxisDisableValue(&states, v);
+        const OlderAxisSwitchOffs off = OlderAxisSwitchOffsFor(states, c.index);
+        SCOPED_TRACE(::testing::Message() << "values " << (c.values.empty() ? -1 : c.values[0]) << " axis " << c.index);
+        EXPECT_EQ(off.wholeAxis, c.off.wholeAxis);
+        EXPECT_EQ(off.titleAll, c.off.titleAll);
+        EXPECT_EQ(off.titleText, c.off.titleText);
+        EXPECT_EQ(off.range, c.off.range);
+        EXPECT_EQ(off.scale, c.off.scale);
+        EXPECT_EQ(off.labelFormat, c.off.labelFormat);
+        EXPECT_EQ(off.offsets, c.off.offsets);
+    }
+}
+
+TEST(Axis2DRules, TheOlderCheckTestsAllFourAxesAndTheStepOnEveryScale)
+{
+    struct Case {
+        int axis;   // the axis made invalid, -1 none
+        AxisRangeToCheck range;
+        bool logarithmicTest;
+        int code;
+        const char* message;
+        const char* explanation;
+    } cases[] = {
+        {-1, {}, true, 1, nullptr, nullptr},
+        {2, {5, 5, 1, 0}, true, -2, "The maximum value must be larger than the minimum value !",
+         "Please correct the defined minimum/maximum values for the upper X-axis."},
+        {3, {1, 101, 0.4, 1}, true, -3, "The step value is too small !", "You must change it's value for the right Y-axis."},
+        {0, {0, 100, 10, 1}, true, 0, "A value is out of range (<= 0.0) for a logarithmic scale !",
+         "You must change it to a value > 0 for the lower X-axis if you need the log scale."},
+        {2, {-1, 100, 10, 1}, true, -2, "A value is out of range (<= 0.0) for a logarithmic scale !",
+         "You must change it to a value > 0 for the Upper X-axis if you need the log scale."},
+        {1, {0, 100, 10, 1}, false, 1, nullptr, nullptr},   // the preference form has no logarithmic test
+        {1, {0, NAN, 10, 0}, false, -1, "The maximum value must be larger than the minimum value !",
+         "Please correct the defined minimum/maximum values for the left Y-axis."},
+    };
+    for (const Case& c : cases) {
+        AxisRangeToCheck axes[4] = {{0, 100, 10, 0}, {0, 100, 10, 0}, {0, 100, 10, 0}, {0, 100, 10, 0}};
+        if (c.axis >= 0) axes[c.axis] = c.range;
+        const AxisRangeVerdict v = CheckOlderAxisRanges(axes, c.logarithmicTest);
+        SCOPED_TRACE(::testing::Message() << "axis " << c.axis << " code " << c.code);
+        EXPECT_EQ(v.code, c.code);
+        EXPECT_STREQ(v.message, c.message);
+        EXPECT_STREQ(v.explanation, c.explanation);
+    }
+    // The first failing axis in the order upper X, right Y, lower X, left Y decides.
+    AxisRangeToCheck axes[4] = {{5, 1, 1, 0}, {5, 1, 1, 0}, {0, 100, 10, 0}, {5, 1, 1, 0}};
+    EXPECT_EQ(CheckOlderAxisRanges(axes, true).code, -3);
 }

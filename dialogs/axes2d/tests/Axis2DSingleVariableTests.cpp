@@ -12,7 +12,10 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
@@ -376,4 +379,54 @@ TEST_F(Axis2DSingleVariableTest, TheOlderFormReadsNumbersBiasesItsSlidersAndTest
     Type(d, 14, "100");
     d.HandleItemHit(1);
     EXPECT_EQ(HitsOf(1), 1);
+}
+
+TEST_F(Axis2DSingleVariableTest, TheWheelScrollsTheFocusedListAndTheCursorIsTheArrowOverIt)
+{
+    VariableFormatRec format{};
+    format.kind = 1;
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = "V" + std::to_string(i);
+        ASSERT_GE(set.AddOrReplaceVariable(const_cast<char*>(name.c_str()), &format, 0, 0, 10, 10, 1, kLowerXAxis), 0);
+    }
+    auto d = Open("A", kLowerXAxis);
+    ASSERT_EQ(installAnswer, 1);
+    ShowWindow(d->GetWindowPtr());
+    ControlRef list = d->GetList();
+    auto global = [&](Point p) {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetWindowPort(d->GetWindowPtr()));
+        LocalToGlobal(&p);
+        SetPort(saved);
+        return p;
+    };
+    Rect bounds;
+    GetControlBounds(list, &bounds);
+    const Point overList = global({static_cast<short>((bounds.top + bounds.bottom) / 2),
+                                   static_cast<short>((bounds.left + bounds.right) / 2)});
+    MoveMouseTo(overList);
+    SetKeyboardFocus(d->GetWindowPtr(), list, kControlFocusNextPart);
+    UInt32 top = 0, left = 0;
+    d->HandleMouseWheelAxisY(0, 0, 0, 0, -3);
+    GetDataBrowserScrollPosition(list, &top, &left);
+    EXPECT_GT(top, 0u) << "the focused list scrolls under the wheel";
+
+    // The cursor: the arrow over the focused list, the I-beam over a focused field.
+    EventRecord moved = {};
+    moved.what = osEvt;
+    moved.where = overList;
+    SetThemeCursor(kThemeIBeamCursor);
+    d->MouseMoved(moved);
+    EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor);
+    DialogRef dialog = d->GetfDialogPtr();
+    UDialogUtils::SetKeyboardFocus(dialog, 12);
+    Rect field;
+    UDialogUtils::GetItemRect(dialog, 12, &field);
+    moved.where = global({static_cast<short>(field.top + 5), static_cast<short>(field.left + 5)});
+    d->MouseMoved(moved);
+    EXPECT_EQ(GetCursorState().theme, kThemeIBeamCursor);
+    d->MouseMoved(moved = {osEvt, 0, 0, overList, 0});
+    EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor) << "away from the focused field";
+    SetThemeCursor(kThemeArrowCursor);
 }

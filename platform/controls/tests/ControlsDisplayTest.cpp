@@ -472,3 +472,65 @@ TEST_F(ControlPressRealInputTest, AControlWithItsOwnTrackingHandlerTracksFromThe
 }
 
 }  // namespace
+
+namespace {
+
+OSStatus NestedContainerData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef ref,
+                             Boolean)
+{
+    if (property == kDataBrowserItemIsContainerProperty)
+        return SetDataBrowserItemDataBooleanValue(ref, item == 1 || item == 101);
+    if (property == 'name') {
+        CFStringRef text = PlatformCFStringCreateWithUTF8(std::to_string(item).c_str());
+        const OSStatus status = SetDataBrowserItemDataText(ref, text);
+        CFRelease(text);
+        return status;
+    }
+    return errDataBrowserPropertyNotSupported;
+}
+
+void NestedContainerNotify(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (message != kDataBrowserContainerOpened) return;
+    DataBrowserItemID kids[] = {item * 100 + 1, item * 100 + 2};
+    AddDataBrowserItems(browser, item, 2, kids, 0);
+}
+
+} // namespace
+
+// A container opened inside an open one shows open in the widget too: the widget expands
+// no row below a collapsed one, and a row left collapsed could never be opened again by a
+// click on its triangle (the model holds it open already).
+TEST_F(ControlsDisplayTest, NestedOpenContainersShowOpenInTheWidget)
+{
+    Rect r{10, 10, 310, 410};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = NestedContainerData;
+    callbacks.u.v1.itemNotificationCallback = NestedContainerNotify;
+    SetDataBrowserCallbacks(browser, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'name', kDataBrowserTextType, 0};
+    column.headerBtnDesc.minimumWidth = 200;
+    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
+    SetDataBrowserListViewDisclosureColumn(browser, 'name', false);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 3, nullptr, 0);
+    Settle();
+    ASSERT_EQ(OpenDataBrowserContainer(browser, 1), noErr);
+    ASSERT_EQ(OpenDataBrowserContainer(browser, 101), noErr);
+    PumpFor(50);
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    for (const char* where : {"0", "0:0"}) {
+        GtkTreePath* path = gtk_tree_path_new_from_string(where);
+        EXPECT_TRUE(gtk_tree_view_row_expanded(GTK_TREE_VIEW(tree), path)) << where;
+        gtk_tree_path_free(path);
+    }
+    Rect grandchild;
+    ASSERT_EQ(GetDataBrowserItemPartBounds(browser, 10101, kDataBrowserItemNoProperty, kDataBrowserPropertyEnclosingPart,
+                                           &grandchild),
+              noErr);
+    EXPECT_GT(grandchild.bottom - grandchild.top, 0) << "the grandchild's row is shown";
+}

@@ -3,20 +3,28 @@
 // fades the page in beside it, the decimal comma chosen on its Numbers pane is taken over
 // by a click on OK, the close-down event closes the page, the worksheet redraws its numbers
 // with the comma, a click on the worksheet closes the Preferences window, Ctrl+Q quits,
-// the saved flags file holds the comma and a new application object reads it back.
+// the saved flags file holds the comma and a new application object reads it back. And the
+// 2-D axis defaults: the page list's triangles opened by the server's own pointer, the 2-D
+// page chosen, a pane left and back, the left Y axis's dotted major grid taken over by OK,
+// kept in the axis file written at quit and read back by a new application object.
 #include "prefs/windows/MainTarnoPreferencesEngine.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "platform/controls/Controls.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/events/Timers.h"
 #include "platform/testing/TestFixtures.h"
 #include "prefs/files/PreferenceFileSections.h"
 #include "prefs/pages/PreferencesDialog.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
+#include "tests/support/XTestPointer.h"
 #include "worksheet/testing/WorksheetWindowTest.h"
 
 #include <gdk/gdk.h>
@@ -154,6 +162,145 @@ struct UserSteps {
     }
 };
 
+// The steps to the 2-D axis defaults: Ctrl+, in the worksheet, real clicks on the page
+// list's disclosure triangles (Viewer / Charting, Application Defaults, Chart Axis
+// Attributes) and on "2-D Attributes", a real click on a pane button and back, the left Y
+// axis and the dotted major grid chosen, a real click on OK, then Ctrl+Q.
+struct AxisDefaultsSteps {
+    OpenTableWindow* sheet = nullptr;
+    int step = 0, waited = 0;
+    std::string stuck;
+    std::string pageTitle;
+    int paneAfterClicks = -1;
+    int gridAfterOK = -1;
+
+    void Next()
+    {
+        ++step;
+        waited = 0;
+    }
+    static void Fire(EventLoopTimerRef, void* data) { static_cast<AxisDefaultsSteps*>(data)->Take(); }
+    // The disclosure triangle of a container row at its depth (1 for the top level): the
+    // toolkit draws each level's triangle one expander width further right.
+    static void MoveToTheTriangle(MainTarnoPreferencesEngine* window, DataBrowserItemID row, int depth)
+    {
+        Rect r, content;
+        if (GetDataBrowserItemPartBounds(window->GetThePageList(), row, kDataBrowserItemNoProperty,
+                                         kDataBrowserPropertyEnclosingPart, &r) != noErr)
+            return;
+        GetWindowBounds(window->GetWindowPtr(), kWindowContentRgn, &content);
+        xtestpointer::MoveTo(content.left + r.left + (depth - 1) * 18 + 9, content.top + (r.top + r.bottom) / 2);
+    }
+    static bool RowShown(MainTarnoPreferencesEngine* window, DataBrowserItemID row)
+    {
+        Rect r;
+        return GetDataBrowserItemPartBounds(window->GetThePageList(), row, kDataBrowserItemNoProperty,
+                                            kDataBrowserPropertyEnclosingPart, &r) == noErr;
+    }
+    static bool ClickTheItem(Axis2DDialogNewMachO* dialog, short item)
+    {
+        DialogItemType type;
+        Handle handle;
+        Rect r;
+        GetDialogItem(dialog->GetfDialogPtr(), item, &type, &handle, &r);
+        return SimulateRealClick(dialog->GetWindowPtr(), MiddleOf(r), 1, 0);
+    }
+    void Take()
+    {
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        MainTarnoPreferencesEngine* window = ThePreferencesWindow();
+        auto* axes = window ? dynamic_cast<Axis2DDialogNewMachO*>(window->GetOpenPage()) : nullptr;
+        if (++waited > 200) {
+            stuck = "step " + std::to_string(step);
+            gQuit = 1;
+            PostKey(0, 0, 0);
+            return;
+        }
+        // A triangle clicked too early or beside its mark is clicked again.
+        auto open = [&](DataBrowserItemID row, int depth, DataBrowserItemID child) {
+            if (!window || waited < 4) return;
+            if (RowShown(window, child)) {
+                Next();
+                return;
+            }
+            // The pointer goes there first, so the list sees it over the triangle, then the press.
+            if (waited % 10 == 4) MoveToTheTriangle(window, row, depth);
+            if (waited % 10 == 6) xtestpointer::Button(1, true);
+            if (waited % 10 == 7) xtestpointer::Button(1, false);
+        };
+        switch (step) {
+        case 0:
+            if (waited < 6) return;
+            if (SimulateRealKey(sheet->GetWindowPtr(), GDK_KEY_comma, GDK_CONTROL_MASK)) Next();
+            return;
+        case 1: open(4, 1, 5); return;    // Viewer / Charting
+        case 2: open(5, 2, 12); return;   // Application Defaults
+        case 3: open(12, 3, 13); return;  // Chart Axis Attributes
+        case 4: { // "2-D Attributes", clicked again while no page shows
+            Rect r;
+            if (axes) {
+                Next();
+                return;
+            }
+            if (!window || waited % 10 != 4 ||
+                GetDataBrowserItemPartBounds(window->GetThePageList(), 13, kDataBrowserItemNoProperty,
+                                             kDataBrowserPropertyEnclosingPart, &r) != noErr)
+                return;
+            SimulateRealClick(window->GetWindowPtr(),
+                              Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>(r.left + 90)}, 1, 0);
+            return;
+        }
+        case 5: // the page has faded in on its axis-line pane: a click on the label pane's button
+            if (!axes || waited < 10 || app->GetResizeAnimationMode() != 0) return;
+            pageTitle = axes->GetPointerToWindowTitle();
+            if (ClickTheItem(axes, 146)) Next();
+            return;
+        case 6: // the label pane has slid in: back to the lines
+            if (!axes || axes->GetCurrentPane() != 1 || app->GetResizeAnimationMode() != 0 || waited < 4) return;
+            if (ClickTheItem(axes, 143)) Next();
+            return;
+        case 7: { // the lines pane again: the left Y axis and the dotted major grid
+            if (!axes || axes->GetCurrentPane() != 3 || app->GetResizeAnimationMode() != 0 || waited < 4) return;
+            paneAfterClicks = axes->GetCurrentPane();
+            UDialogUtils::SetPopupMenuItemMenuSelect(axes->GetfDialogPtr(), 116, 2);
+            axes->HandleItemHit(116);
+            UDialogUtils::SetPopupMenuItemMenuSelect(axes->GetfDialogPtr(), 24, 1);
+            axes->HandleItemHit(24);
+            Next();
+            return;
+        }
+        case 8: { // the screen shows the choices: its picture, then a click on OK
+            if (!axes || waited < 4) return;
+            {
+                // The screen as the server shows it: the page's widgets are not in its backing store.
+                Rect frame{};
+                GetWindowBounds(axes->GetWindowPtr(), kWindowStructureRgn, &frame);
+                gdk_display_sync(gdk_display_get_default());
+                if (GdkPixbuf* shown = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), frame.left, frame.top,
+                                                                  frame.right - frame.left, frame.bottom - frame.top)) {
+                    gdk_pixbuf_save(shown, ReviewPicturePath("preferences-2d-axis-defaults.png").c_str(), "png", nullptr,
+                                    nullptr);
+                    g_object_unref(shown);
+                }
+            }
+            if (ClickTheItem(axes, 1)) Next();
+            return;
+        }
+        case 9: // the close-down closed the page: the defaults hold the grid
+            if (!window || window->GetOpenPage() || app->GetNumberOfWindowsWaitingForCloseDown() > 0) return;
+            gridAfterOK = app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->GetMajorGridType();
+            // A click on the worksheet closes the Preferences window.
+            if (SimulateRealClick(sheet->GetWindowPtr(), sheet->CellPoint(3, 2), 1, 0)) Next();
+            return;
+        case 10: // the window is gone: quit
+            if (window) return;
+            if (SimulateRealKey(sheet->GetWindowPtr(), GDK_KEY_q, GDK_CONTROL_MASK)) Next();
+            return;
+        default: return;
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageReachesTheWorksheetAndTheFlagsFile)
@@ -203,4 +350,42 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageRe
     app = TheGlobalApplicationClass;
     EXPECT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
     EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, ',');
+}
+
+TEST_F(PreferencesEndToEndRealInputTest, TheDottedGridChosenForTheDefaultLeftYAxisIsSavedAndReadBack)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    if (!app->GetPointerToTheDefault2DAxisProperty()) {
+        ASSERT_EQ(app->CreateFactoryAxisPropertiesHardCoded(), 1);
+    }
+    app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->SetMajorAxisGridType(kSolidGrid);
+    char name[] = "Axes";
+    int status = 0;
+    sheet = new OpenTableWindow(name, MakeSheet(2, 4), &status);
+    ASSERT_EQ(status, 1);
+    sheetWindow = sheet->GetWindowPtr();
+    SelectWindow(sheetWindow);
+    PumpFor(200);
+
+    AxisDefaultsSteps steps;
+    steps.sheet = sheet;
+    EventLoopTimerRef timer = nullptr;
+    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &AxisDefaultsSteps::Fire, &steps, &timer), noErr);
+    MainEventLoop();
+    RemoveEventLoopTimer(timer);
+    ASSERT_EQ(steps.stuck, "") << "the user's steps stopped";
+
+    EXPECT_EQ(steps.pageTitle, "Application Defaults: Set Data-Independent Parameters for 2-D Plot Axes");
+    EXPECT_EQ(steps.paneAfterClicks, 3);
+    EXPECT_EQ(steps.gridAfterOK, kDottedGrid);
+    EXPECT_EQ(gQuit, 1);
+    // The axis file written at quit gives a new application object the dotted grid.
+    DisposeTheHeadlessApplicationObject();
+    ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    app = TheGlobalApplicationClass;
+    // As the start-up does: the factory axes first, which the file then replaces.
+    ASSERT_EQ(app->CreateFactoryAxisPropertiesHardCoded(), 1);
+    EXPECT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
+    ASSERT_NE(app->GetPointerToTheDefault2DAxisProperty(), nullptr);
+    EXPECT_EQ(app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->GetMajorGridType(), kDottedGrid);
 }

@@ -522,3 +522,60 @@ TEST_F(PreferencesWindowTest, ASecondMissingSourcesReportWaitsForTheFirst)
     ShowMissingDataSources(names("Third.ws"));
     EXPECT_NE(app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow), nullptr);
 }
+
+namespace {
+
+// A viewer with its own default 2-D axes that records each update the commit asks of it.
+class AxisDefaultsViewer : public TestViewer {
+public:
+    AxisDefaultsViewer()
+    {
+        axes.InsertLowerXAxis(new AxisPropertyItem);
+        axes.InsertLeftYAxis(new AxisPropertyItem);
+        axes.InsertUpperXAxis(new AxisPropertyItem);
+        axes.InsertRightYAxis(new AxisPropertyItem);
+    }
+    AxisProperty* GetPointerToDefaultAxisObject(int kind) override { return kind == 1 ? &axes : nullptr; }
+    void UpdateFromNewDefaultAxisObject(int code, int retain) override { updates.push_back({code, retain}); }
+    AxisProperty axes;
+    std::vector<std::pair<int, int>> updates;
+};
+
+} // namespace
+
+TEST_F(PreferencesWindowTest, TheDocumentAxisPageCommitsIntoTheViewerWithOrWithoutItsOverrides)
+{
+    AxisDefaultsViewer viewer;
+    AxisPropertyItem* leftY = viewer.axes.GetLeftYAxis();
+    viewer.ShowTheWindow();
+    SelectWindow(viewer.GetWindowPtr());
+    app->Preferences();
+    MainTarnoPreferencesEngine* window = ThePreferencesWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetTargetViewer(), &viewer);
+    for (DataBrowserItemID container : {4, 6, 25}) OpenDataBrowserContainer(window->GetThePageList(), container);
+    for (int retain : {1, 0}) {
+        SCOPED_TRACE(retain);
+        leftY->SetMajorAxisGridType(kSolidGrid);
+        PreferencesWindowTestsSelect(*window, 26);
+        auto* axes = static_cast<Axis2DDialogNewMachO*>(window->GetOpenPage());
+        ASSERT_NE(axes, nullptr);
+        EXPECT_STREQ(axes->GetPointerToWindowTitle(),
+                     "Document Settings: Set Data-Independent Parameters for 2-D Plot Axes");
+        EXPECT_EQ(axes->GetPreferenceLevel(), 2);
+        EXPECT_EQ(axes->ShouldWeRetainOverides(), 1) << "the box starts checked";
+        if (!retain) axes->HandleItemHit(175);   // the retain-overrides box
+        UDialogUtils::SetPopupMenuItemMenuSelect(axes->GetfDialogPtr(), 116, 2);
+        axes->HandleItemHit(116);
+        UDialogUtils::SetPopupMenuItemMenuSelect(axes->GetfDialogPtr(), 24, 1);
+        axes->HandleItemHit(24);
+        EXPECT_EQ(leftY->GetMajorGridType(), kSolidGrid) << "nothing reaches the viewer before OK";
+        axes->HandleItemHit(1);
+        RunTheCloseDown();
+        EXPECT_EQ(leftY->GetMajorGridType(), kDottedGrid);
+        ASSERT_FALSE(viewer.updates.empty());
+        EXPECT_EQ(viewer.updates.back(), std::make_pair(1, retain));
+    }
+    EXPECT_EQ(viewer.updates.size(), 2u);
+    app->KillThisPreferenceWindow(window);
+}
