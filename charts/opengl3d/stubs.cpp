@@ -26,13 +26,6 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort*)
     DeleteBXContext();
 }
 
-void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawTheThreedHistogramStandNew");
-    DeleteBXContext();
-}
-
 // The wall extremes are kept by the three-dimensional charts, which are not drawn yet.
 void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double, double, double, double, double, double)
 {

@@ -1,0 +1,252 @@
+// The 3-D column chart drawn through the viewer's screen and print passes: the recorded
+// stack (floor, walls, grid, faces in order), the value range against the 3-D axis record,
+// face colours at projected pixels, labels and legend, pane hints, and print as vectors.
+#include "charts/opengl3d/tests/ThreeDTestSupport.h"
+
+#include "foundation/collections/TypedLists.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/SourceFolder.h"
+
+#include <GL/gl.h>
+#include <poppler.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
+{
+    return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+}
+
+class ThreeDBarChartTest : public ThreeDChartTest {
+protected:
+    void SetUp() override
+    {
+        ThreeDChartTest::SetUp();
+        // Six named rows; three positive series (b misses a value), a label column, zeros,
+        // a mixed-sign series and its all-negative copy, a sort variable with ties.
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
+            "Bars", {Numbers("a", {"1", "2", "3", "4", "5", "6"}), Numbers("b", {"2", "", "4", "3", "2", "1"}),
+                     Numbers("c", {"6", "5", "4", "3", "2", "1"}),
+                     HeadlessColumn{"name", kBXSubText, {"A", "B", "C", "D", "E", "F"}},
+                     Numbers("zero", {"0", "0", "0", "0", "0", "0"}), Numbers("mixed", {"-3", "2", "-1", "4", "0", "1"}),
+                     Numbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"}),
+                     Numbers("sort", {"3", "1", "2", "1", "5", "4"})}));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+        ASSERT_EQ(viewer->chart.chartType, 10);
+        Series({0, 1, 2});
+        Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
+        viewer->SetThreeDViewValue(kThreeDElevation, 45);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+        for (int j = 0; j < 3; ++j) viewer->chart.barFillColour[j] = kColours[j];
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendRect[0] = longRect{150, 0, 500, 0};
+    }
+    void Series(std::vector<long> variables, int32_t label = 3)
+    {
+        ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
+        viewer->chart.picks[0] = static_cast<int32_t>(variables.empty() ? -1 : variables[0]);
+        viewer->chart.picks[1] = label;
+    }
+    void Options(int form, std::initializer_list<double> sliders, std::vector<int> boxes)
+    {
+        SetPaletteValues(viewer, sliders, {boxes[0], boxes[1], boxes[2], boxes[3]}, {form});
+        viewer->chart.integerSettings[kThreeDLabelsSetting] = boxes[0];
+        viewer->chart.integerSettings[kObjectNamesAsCategoriesSetting] = boxes[1];
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    // Where the chart put a scene point: the same pane, offset and rotations on a context of
+    // our own.
+    bool Projected(double x, double y, double z, int32_t* h, int32_t* v)
+    {
+        const int32_t output = viewer->drawing.renderingOutput;
+        viewer->drawing.renderingOutput = 1;
+        longRect wide{-20000, 20000, -20000, 20000};
+        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
+        viewer->drawing.renderingOutput = output;
+        if (!built) return false;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-viewer->GetThreeDViewValue(kThreeDElevation), 1, 0, 0);
+        glRotated(-(270 + viewer->GetThreeDViewValue(kThreeDAzimuth)), 0, 1, 0);
+        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
+        viewer->DeleteBXContext();
+        return ok;
+    }
+    // What reached the surface in one screen pass: fills and strokes in order.
+    std::vector<DrawTraceRecord> Painted()
+    {
+        TraceRecorder trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<DrawTraceRecord> kept;
+        for (const DrawTraceRecord& r : TraceRecorder::Records()) {
+            const std::string op = r.operation;
+            if (op == "fill" || op == "stroke") kept.push_back(r);
+        }
+        return kept;
+    }
+    static constexpr RGBColor kColours[3] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}};
+};
+
+TEST_F(ThreeDBarChartTest, ColumnsStandOnTheFloorInTheirSeriesColoursWithLabelsAndALegend)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-columns.png").c_str());
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    // The data reach 6: the range is rounded to 0 ... 6 and stored, not fixed.
+    const ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    EXPECT_DOUBLE_EQ(R.zMinimum, 0);
+    EXPECT_DOUBLE_EQ(R.zMaximum, 6);
+    EXPECT_EQ(R.edited[2], 0);
+    // The front series' top faces (0.7 of red) at their projected centres. With 6
+    // categories dx = 1/8; with 3 series dz = 1/5 from -0.5.
+    const double dx = 1.0 / 8, dz = 1.0 / 5;
+    for (int i : {0, 5}) {
+        SCOPED_TRACE(i);
+        const double value = i + 1, y = value / 6 - 0.5;
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected(dx * (i + 1) - 0.5 + dx / 2, y, -0.5 + dz * 1 + dz / 2, &h, &v));
+        const uint32_t top = Pixel(h, v);
+        EXPECT_NEAR(static_cast<int>(top >> 16), static_cast<int>(0.7 * 255), 3) << std::hex << top;
+        EXPECT_EQ(top & 0xFFFF, 0u) << std::hex << top;
+    }
+}
+
+// The fills of one series' solid in a 1 x 1 chart after the floor, as the face tables say:
+// the fill strength of each face over the series colour (red), and which are outlined.
+TEST_F(ThreeDBarChartTest, EachFormRecordsItsFacesInTheTablesOrderAndShades)
+{
+    struct Case {
+        int popUp;
+        std::vector<double> strengths;   // the red of each fill after the floor
+        int outlines;                    // strokes in black at the series alpha
+    };
+    const Case cases[] = {{1, {1, 1, 0.8, 1, 0.7}, 5},    // column: four edges and the top's outline
+                          {0, {1, 1, 0.8, 1}, 4},         // pop-up 0 is the pyramid: four outlined faces
+                          {2, {1, 1, 0.8, 1}, 4},
+                          {12, {1, 1, 0.8, 1, 0.7}, 5}};  // above 9: the column
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {Numbers("a", {"5"}), HeadlessColumn{"name", kBXSubText, {"A"}}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    Series({0}, 1);
+    viewer->chart.barFillColour[0] = kColours[0];
+    viewer->chart.legendOn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popUp);
+        Options(c.popUp, {45, 45, 12.5, 0.15}, {0, 0, 0, 0});
+        const auto painted = Painted();
+        std::vector<double> reds;
+        int outlines = 0;
+        bool floorSeen = false;
+        for (const DrawTraceRecord& r : painted) {
+            const bool grey = std::fabs(r.fillColor[0] - r.fillColor[1]) < 1e-6 && std::fabs(r.fillColor[1] - r.fillColor[2]) < 1e-6;
+            if (std::string(r.operation) == "fill") {
+                if (!floorSeen) {
+                    EXPECT_TRUE(grey);
+                    EXPECT_NEAR(r.fillColor[0], 0.8, 1e-3);
+                    floorSeen = true;
+                } else if (!grey || r.fillColor[0] == 0) {
+                    EXPECT_NEAR(r.fillColor[1], 0, 1e-6);
+                    reds.push_back(std::round(r.fillColor[0] * 100) / 100);
+                }
+            } else if (floorSeen && !reds.empty() && r.strokeColor[0] == 0 && r.strokeColor[1] == 0 && r.strokeColor[2] == 0) {
+                ++outlines;
+            }
+        }
+        EXPECT_EQ(reds, c.strengths);
+        EXPECT_EQ(outlines, c.outlines);
+    }
+}
+
+TEST_F(ThreeDBarChartTest, TheValueRangeIsKeptFromTheAxisRecordOnlyWhileItCoversTheData)
+{
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    struct Case {
+        const char* name;
+        std::vector<long> series;
+        int fixed;
+        double minimum, maximum, step;
+        double wantMinimum, wantMaximum, wantStep;
+        int wantFixed;
+    };
+    const Case cases[] = {
+        {"rounded", {0, 1, 2}, 0, 0, 1, 0.1, 0, 6, 1, 0},
+        {"covering range kept", {0, 1, 2}, 1, -2, 10, 2, -2, 10, 2, 1},
+        {"step of 0.8 percent refused", {0, 1, 2}, 1, 0, 10, 0.08, 0, 10, 2, 1},
+        {"short range replaced", {0, 1, 2}, 1, 0, 4, 1, 0, 6, 1, 0},
+        {"all zeros", {4}, 0, 0, 1, 0.1, -1, 0, 0.5, 0},
+        {"mixed signs from below zero", {5}, 0, 0, 1, 0.1, -3, 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Series(c.series);
+        R.edited[2] = static_cast<uint8_t>(c.fixed);
+        R.zMinimum = R.zStart = c.minimum;
+        R.zMaximum = R.zStop = c.maximum;
+        R.zStep = c.step;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_DOUBLE_EQ(R.zMinimum, c.wantMinimum);
+        EXPECT_DOUBLE_EQ(R.zMaximum, c.wantMaximum);
+        EXPECT_NEAR(R.zStep, c.wantStep, 1e-12);
+        EXPECT_EQ(R.edited[2], c.wantFixed);
+        EXPECT_EQ(viewer->openGL.state, 0);
+    }
+}
+
+TEST_F(ThreeDBarChartTest, MissingChoicesShowTheirHintsAndAnAllNegativeChartOnlyItsLegend)
+{
+    // Without labels no label source is needed; every value negative draws only the legend.
+    Series({6}, -1);
+    Options(1, {45, 45, 12.5, 0.15}, {0, 0, 0, 0});
+    const auto painted = Painted();
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    EXPECT_FALSE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+    EXPECT_FALSE(Posted("NoValidData"));
+    for (const DrawTraceRecord& r : painted)
+        EXPECT_FALSE(std::string(r.operation) == "fill" && std::fabs(r.fillColor[0] - 0.8) < 1e-3 &&
+                     std::fabs(r.fillColor[1] - 0.8) < 1e-3 && std::fabs(r.fillColor[2] - 0.8) < 1e-3)
+            << "a floor was drawn";
+    // No variable.
+    viewer->chart.picks[0] = -1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+    EXPECT_EQ(viewer->openGL.state, 0);
+    // Labels asked for without a label source.
+    Series({0, 1}, -1);
+    Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+}
+
+TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)
+{
+    const std::string path = QuorelSourcePath("/build/threed-columns.pdf");
+    ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+    ASSERT_NE(uri, nullptr);
+    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
+    g_free(uri);
+    ASSERT_NE(document, nullptr);
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    ASSERT_NE(page, nullptr);
+    GList* images = poppler_page_get_image_mapping(page);
+    EXPECT_EQ(g_list_length(images), 0u);
+    poppler_page_free_image_mapping(images);
+    gchar* text = poppler_page_get_text(page);
+    const std::string words = text ? text : "";
+    g_free(text);
+    for (const char* label : {"A", "F", "Z-axis", "6.00", "c"}) EXPECT_NE(words.find(label), std::string::npos) << label << " in " << words;
+    g_object_unref(page);
+    g_object_unref(document);
+}
+
+}  // namespace
