@@ -123,10 +123,22 @@ public:
     // A face: black outline colour, the fill colour, the corners closed, filled (and outlined).
     void Face(const BarColour& c, double a, std::initializer_list<BarPoint> corners, bool outlined)
     {
+        Face(c, a, corners.begin(), static_cast<int>(corners.size()), outlined);
+    }
+    void Face(const BarColour& c, double a, const BarPoint* corners, int count, bool outlined)
+    {
         Colour(2, {0, 0, 0}, a);
         Colour(3, c, a);
-        Polygon(corners.begin(), static_cast<int>(corners.size()));
+        Polygon(corners, count);
         Pen(outlined ? 7 : 6, 0, 0, 0, 0);
+    }
+    // A black stroke through the points, not closed.
+    void EdgePath(double a, const BarPoint* p, int count)
+    {
+        if (!known || current.r != 0 || current.g != 0 || current.b != 0 || currentAlpha != a) Colour(2, {0, 0, 0}, a);
+        Pen(0, p[0].x, p[0].y, p[0].z, 0);
+        for (int k = 1; k < count; ++k) Pen(1, p[k].x, p[k].y, p[k].z, 0);
+        Pen(5, 0, 0, 0, 0);
     }
     void Frame(double grey, std::initializer_list<BarPoint> corners)
     {
@@ -348,25 +360,314 @@ void RecordTheColumn(BarPen* pen, const BarCell& c, const BarColour& k, double a
     pen->Face(k.Times(0.7), a, {{c.xB, c.y, c.z1}, {c.xB, c.y, c.z2}, {c.xA, c.y, c.z2}, {c.xA, c.y, c.z1}}, true);
 }
 
-void RecordThePyramid(BarPen* pen, const BarCell& c, const BarColour& k, double a)
+void RecordThePyramid(BarPen* pen, const BarCell& c, const BarColour& k, double a, double base = -0.5)
 {
     pen->Hairline(a);
     const BarPoint apex{c.xM, c.y, c.zM};
-    pen->Face(k, a, {apex, {c.xA, -0.5, c.z2}, {c.xA, -0.5, c.z1}}, true);
-    pen->Face(k, a, {apex, {c.xB, -0.5, c.z2}, {c.xA, -0.5, c.z2}}, true);
-    pen->Face(k.Times(0.8), a, {{c.xA, -0.5, c.z1}, {c.xB, -0.5, c.z1}, apex}, true);
-    pen->Face(k, a, {{c.xB, -0.5, c.z1}, {c.xB, -0.5, c.z2}, apex}, true);
+    pen->Face(k, a, {apex, {c.xA, base, c.z2}, {c.xA, base, c.z1}}, true);
+    pen->Face(k, a, {apex, {c.xB, base, c.z2}, {c.xA, base, c.z2}}, true);
+    pen->Face(k.Times(0.8), a, {{c.xA, base, c.z1}, {c.xB, base, c.z1}, apex}, true);
+    pen->Face(k, a, {{c.xB, base, c.z1}, {c.xB, base, c.z2}, apex}, true);
+}
+
+// ---- the prism forms
+
+// The inset cell's hexagon, H1 to H6.
+struct BarHexagon {
+    double x[6], z[6];
+    double x1, x2, zP, zN, h;
+};
+
+BarHexagon TheBarHexagon(const BarScene& s, const BarCell& c)
+{
+    const double w = (c.xB - c.xA) / 2, h = 0.86602540378 * (s.dz - 2 * s.sp * s.dz) / 2;
+    BarHexagon g{};
+    g.x1 = c.xA + w / 2;
+    g.x2 = c.xB - w / 2;
+    g.zP = c.zM + h;
+    g.zN = c.zM - h;
+    g.h = h;
+    const double xs[6] = {c.xA, g.x1, g.x2, c.xB, g.x2, g.x1}, zs[6] = {c.zM, g.zP, g.zP, c.zM, g.zN, g.zN};
+    for (int k = 0; k < 6; ++k) {
+        g.x[k] = xs[k];
+        g.z[k] = zs[k];
+    }
+    return g;
+}
+
+// The sides in their order: the three on the zP half first.
+constexpr int kHexagonSides[6][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 5}, {5, 4}, {4, 3}};
+
+BarPoint Corner(const BarHexagon& g, int k, double y)
+{
+    return {g.x[k], y, g.z[k]};
+}
+
+void RecordTheHexagonSides(BarPen* pen, const BarHexagon& g, double y0, double y1, const BarColour& k, double a)
+{
+    for (const auto& side : kHexagonSides) {
+        const int p = side[0], q = side[1];
+        pen->Face(k, a, {Corner(g, p, y1), Corner(g, q, y1), Corner(g, q, y0), Corner(g, p, y0)}, true);
+    }
+}
+
+struct BarCap {
+    bool capped;
+    double yb;   // the top of the body, or the floor
+};
+
+BarCap TheBarCap(const BarScene& s, double value)
+{
+    const double t = (value - s.lo) / (s.hi - s.lo);
+    if (t > s.T) return {true, t - s.T - 0.5};
+    return {false, -0.5};
+}
+
+void RecordTheCappedColumn(BarPen* pen, const BarScene& s, const BarCell& c, double value, const BarColour& k, double a)
+{
+    const BarCap cap = TheBarCap(s, value);
+    if (cap.capped) {
+        pen->Hairline(a);
+        RecordTheColumnBody(pen, c, cap.yb, k, a);
+    }
+    RecordThePyramid(pen, c, k, a, cap.yb);
+}
+
+void RecordTheHexagonalColumn(BarPen* pen, const BarScene& s, const BarCell& c, const BarColour& k, double a)
+{
+    const BarHexagon g = TheBarHexagon(s, c);
+    pen->Hairline(a);
+    RecordTheHexagonSides(pen, g, -0.5, c.y, k, a);
+    pen->Face(k.Times(0.7), a,
+              {Corner(g, 0, c.y), Corner(g, 1, c.y), Corner(g, 2, c.y), Corner(g, 3, c.y), Corner(g, 4, c.y), Corner(g, 5, c.y)},
+              true);
+}
+
+void RecordTheHexagonalPyramidCap(BarPen* pen, const BarScene& s, const BarCell& c, double value, const BarColour& k,
+                                  double a)
+{
+    const BarHexagon g = TheBarHexagon(s, c);
+    const BarCap cap = TheBarCap(s, value);
+    if (cap.capped) {
+        pen->Hairline(a);
+        RecordTheHexagonSides(pen, g, -0.5, cap.yb, k, a);
+    }
+    const BarPoint apex{c.xM, c.y, c.zM};
+    for (const auto& side : kHexagonSides)
+        pen->Face(k, a, {Corner(g, side[0], cap.yb), apex, Corner(g, side[1], cap.yb)}, true);
+}
+
+void RecordTheRoofCap(BarPen* pen, const BarScene& s, const BarCell& c, double value, const BarColour& k, double a)
+{
+    const BarHexagon g = TheBarHexagon(s, c);
+    const BarCap cap = TheBarCap(s, value);
+    if (cap.capped) {
+        pen->Hairline(a);
+        RecordTheHexagonSides(pen, g, -0.5, cap.yb, k, a);
+    }
+    const double b = cap.yb, r = c.y, zM = c.zM;
+    for (const double zS : {g.zP, g.zN}) {
+        pen->Face(k, a, {{c.xA, b, zM}, {g.x1, r, zM}, {g.x1, b, zS}}, true);
+        pen->Face(k, a, {{g.x1, b, zS}, {g.x1, r, zM}, {g.x2, r, zM}, {g.x2, b, zS}}, true);
+        pen->Face(k, a, {{g.x2, b, zS}, {g.x2, r, zM}, {c.xB, b, zM}}, true);
+    }
+}
+
+// The crystal: a faceted point whose two movable faces follow the rotation r about the
+// vertical axis, so that the unsorted replay paints them where the eye expects.
+void RecordTheCrystal(BarPen* pen, const BarScene& s, const BarCell& c, double value, double r, const BarColour& k,
+                      double a)
+{
+    const BarHexagon g = TheBarHexagon(s, c);
+    const BarCap cap = TheBarCap(s, value);
+    const double b = cap.yb, L = cap.capped ? s.T : c.y + 0.5;
+    const double xA = c.xA, xB = c.xB, xM = c.xM, zM = c.zM, x1 = g.x1, x2 = g.x2, h = g.h;
+    const double yF = b + 0.2 * L, yQ = b + 0.75 * L;
+    const BarPoint tip{xM, c.y, zM};
+    const BarPoint S12a{xA + 0.2 * (x1 - xA), yF, zM + 0.2 * h}, S12b{x1 - 0.2 * (x1 - xA), yF, zM + 0.8 * h};
+    const BarPoint S34a{x2 + 0.2 * (x1 - xA), yF, zM + 0.8 * h}, S34b{xB - 0.2 * (x1 - xA), yF, zM + 0.2 * h};
+    const BarPoint S65a{x1 + 0.2 * (x2 - x1), yF, g.zN}, S65b{x2 - 0.2 * (x2 - x1), yF, g.zN};
+    const BarPoint Q1{xM - 0.86602540378 * 0.2 * s.dx, yQ, zM + 0.1 * s.dz};
+    const BarPoint Q2{xM + 0.86602540378 * 0.2 * s.dx, yQ, zM + 0.1 * s.dz};
+    const BarPoint Q3{xM, yQ, zM - 0.4 * h};
+    auto H = [&](int k1, double y) { return Corner(g, k1 - 1, y); };
+
+    pen->Hairline(a);
+    pen->Colour(2, {0, 0, 0}, a);
+    pen->Colour(3, {0, 0, 0}, a);
+    const BarPoint floorRing[7] = {H(1, -0.5), H(2, -0.5), H(3, -0.5), H(4, -0.5), H(5, -0.5), H(6, -0.5), H(1, -0.5)};
+    pen->EdgePath(a, floorRing, 7);
+
+    auto side = [&](int p, int q, bool outlined) { pen->Face(k, a, {H(p, b), H(q, b), H(q, -0.5), H(p, -0.5)}, outlined); };
+    auto strip12 = [&] {
+        const BarPoint p[4] = {H(1, b), S12a, S12b, H(2, b)};
+        pen->Face(k, a, p, 4, false);
+        pen->EdgePath(a, p, 4);
+    };
+    auto strip = [&](int p, int q, const BarPoint& sa, const BarPoint& sb) {
+        if (cap.capped) {
+            const BarPoint pts[6] = {H(p, -0.5), H(p, b), sa, sb, H(q, b), H(q, -0.5)};
+            pen->Face(k, a, pts, 6, false);
+            pen->EdgePath(a, pts, 6);
+        } else {
+            const BarPoint pts[4] = {H(p, -0.5), sa, sb, H(q, -0.5)};
+            pen->Face(k, a, pts, 4, false);
+            pen->EdgePath(a, pts, 4);
+        }
+    };
+    auto strip34 = [&] { strip(3, 4, S34a, S34b); };
+    auto strip65 = [&] { strip(6, 5, S65a, S65b); };
+    auto triangle = [&](const BarPoint& p, const BarPoint& q, const BarPoint& t) { pen->Face(k, a, {p, q, t}, true); };
+    auto facet16 = [&] {
+        const BarPoint p[7] = {H(1, b), S12a, Q1, tip, Q3, S65a, H(6, b)};
+        pen->Face(k, a, p, 7, true);
+    };
+    auto facet23 = [&] {
+        const BarPoint p[7] = {H(2, b), S12b, Q1, tip, Q2, S34a, H(3, b)};
+        pen->Face(k, a, p, 7, true);
+    };
+    auto facet54 = [&] {
+        const BarPoint p[7] = {H(5, b), S65b, Q3, tip, Q2, S34b, H(4, b)};
+        pen->Face(k, a, p, 7, true);
+    };
+    if (cap.capped) {
+        side(1, 2, false);
+        side(2, 3, true);
+        if (r >= 60) strip34();
+        side(1, 6, true);
+        side(5, 4, true);
+        strip12();
+        triangle(S12a, S12b, Q1);
+        if (r <= 30) facet16();
+        facet23();
+        triangle(S34a, S34b, Q2);
+        if (r > 30) facet16();
+        triangle(S65a, S65b, Q3);
+        facet54();
+        if (r < 60) strip34();
+        strip65();
+    } else {
+        strip12();
+        if (r >= 75) strip34();
+        triangle(S12a, S12b, Q1);
+        if (r <= 30) facet16();
+        facet23();
+        triangle(S34a, S34b, Q2);
+        if (r < 75) strip34();
+        if (r > 30) facet16();
+        triangle(S65a, S65b, Q3);
+        facet54();
+        strip65();
+    }
+}
+
+// ---- the ribbon forms
+
+bool IsABarValue(double v)
+{
+    return v != UNDEFINED_VALUE && std::isfinite(v);
+}
+
+// A constant series lies at 1 (or at 0 when the constant is 0) whatever the value axis.
+double UnderTheConstantSeriesRule(double v, double seriesMinimum, double seriesMaximum)
+{
+    if (seriesMaximum != seriesMinimum) return v;
+    if (!IsABarValue(seriesMaximum)) return -1;
+    return seriesMaximum != 0 ? 1 : 0;
+}
+
+void RecordTheRibbon(BarPen* pen, const BarScene& s, long j, const double* values, const int32_t* order,
+                     const BarColour& k, double a, double seriesMinimum, double seriesMaximum)
+{
+    if (s.N < 2) return;
+    const double f = s.zLo + s.dz * (j + 1), sz = s.sp * s.dz, z1 = f + sz, z2 = f + s.dz - sz;
+    auto X = [&](long i) { return 1.5 * s.dx + s.dx * i - 0.5; };
+    auto value = [&](long i) { return values[order ? order[i] : i]; };
+    auto height = [&](double v) { return s.Height(UnderTheConstantSeriesRule(v, seriesMinimum, seriesMaximum)); };
+    // A pair is drawn when both its values are: a missing second value has no height.
+    auto pair = [&](long i, double* ya, double* yb) {
+        const double va = value(i), vb = value(i + 1);
+        if (!IsABarValue(va) || !IsABarValue(vb)) return false;
+        *ya = height(va);
+        *yb = height(vb);
+        return true;
+    };
+    auto top = [&] {
+        for (long i = 0; i + 1 < s.N; ++i) {
+            double ya = 0, yb = 0;
+            if (!pair(i, &ya, &yb)) continue;
+            const double xa = X(i), xb = X(i + 1);
+            pen->Hairline(a);
+            pen->Face(k.Times(0.7), a, {{xb, yb, z1}, {xb, yb, z2}, {xa, ya, z2}, {xa, ya, z1}}, true);
+        }
+    };
+    if (s.form == kBarBand) {
+        top();
+        return;
+    }
+    const double x0 = X(0), xE = X(s.N - 1);
+    if (IsABarValue(value(0))) {
+        const double yL = s.Height(value(0));
+        pen->Hairline(a);
+        pen->Face(k, a, {{x0, -0.5, z1}, {x0, -0.5, z2}, {x0, yL, z2}, {x0, yL, z1}}, true);
+    }
+    auto wall = [&](double z, const BarColour& colour) {
+        pen->Hairline(a);
+        pen->Colour(2, {0, 0, 0}, a);
+        pen->Colour(3, colour, a);
+        double first = 0;
+        for (long i = 0; i + 1 < s.N; ++i) {
+            double ya = 0, yb = 0;
+            if (!pair(i, &ya, &yb)) continue;
+            const double xa = X(i), xb = X(i + 1);
+            if (i == 0) {
+                first = ya;
+                pen->Pen(0, x0, -0.5, z, 0);
+                pen->Pen(1, x0, ya, z, 0);
+                if (s.N == 2) {
+                    for (const BarPoint& p : {BarPoint{xb, yb, z}, BarPoint{xb, -0.5, z}, BarPoint{x0, -0.5, z},
+                                              BarPoint{x0, ya, z}})
+                        pen->Pen(1, p.x, p.y, p.z, 0);
+                    pen->Pen(7, 0, 0, 0, 0);
+                }
+            } else if (i < s.N - 2) {
+                pen->Pen(1, xa, ya, z, 0);
+            } else {
+                for (const BarPoint& p : {BarPoint{xa, ya, z}, BarPoint{xb, yb, z}, BarPoint{xb, -0.5, z},
+                                          BarPoint{x0, -0.5, z}, BarPoint{x0, first, z}})
+                    pen->Pen(1, p.x, p.y, p.z, 0);
+                pen->Pen(7, 0, 0, 0, 0);
+            }
+        }
+    };
+    wall(z2, k);
+    top();
+    wall(z1, k.Times(0.8));
+    if (IsABarValue(value(s.N - 2)) && IsABarValue(value(s.N - 1))) {
+        const double yR = height(value(s.N - 1));
+        pen->Hairline(a);
+        pen->Face(k, a, {{xE, -0.5, z1}, {xE, -0.5, z2}, {xE, yR, z2}, {xE, yR, z1}}, true);
+    }
 }
 
 void RecordTheBarSeries(BarPen* pen, const BarScene& s, long j, const double* values, const int32_t* order,
-                        const BarColour& k, double a)
+                        const BarColour& k, double a, double seriesMinimum, double seriesMaximum, double rotation)
 {
+    if (s.form == kBarArea || s.form == kBarBand) {
+        RecordTheRibbon(pen, s, j, values, order, k, a, seriesMinimum, seriesMaximum);
+        return;
+    }
     for (long i = 0; i < s.N; ++i) {
         const double value = values[order ? order[i] : i];
-        if (value == UNDEFINED_VALUE || !std::isfinite(value)) continue;
+        if (!IsABarValue(value)) continue;
         const BarCell c = TheBarCell(s, i, j, value);
         switch (s.form) {
         case kBarPyramid: RecordThePyramid(pen, c, k, a); break;
+        case kBarCappedColumn: RecordTheCappedColumn(pen, s, c, value, k, a); break;
+        case kBarHexagon: RecordTheHexagonalColumn(pen, s, c, k, a); break;
+        case kBarHexagonCapped: RecordTheHexagonalPyramidCap(pen, s, c, value, k, a); break;
+        case kBarHexagonRoof: RecordTheRoofCap(pen, s, c, value, k, a); break;
+        case kBarCrystal: RecordTheCrystal(pen, s, c, value, rotation, k, a); break;
         default: RecordTheColumn(pen, c, k, a); break;
         }
     }
@@ -694,7 +995,8 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
                     const RGBColor& c = chart.barFillColour[e];
                     const BarColour k{c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0};
                     const double a = 1 - handOver.seriesTransparency[e] * 0.01;
-                    RecordTheBarSeries(&pen, s, j, values[j], index, k, a);
+                    RecordTheBarSeries(&pen, s, j, values[j], index, k, a, mins ? mins[j] : UNDEFINED_VALUE,
+                                       maxs ? maxs[j] : UNDEFINED_VALUE, azimuth);
                 }
             }
         }

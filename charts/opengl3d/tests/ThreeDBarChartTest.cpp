@@ -129,40 +129,85 @@ TEST_F(ThreeDBarChartTest, EachFormRecordsItsFacesInTheTablesOrderAndShades)
         std::vector<double> strengths;   // the red of each fill after the floor
         int outlines;                    // strokes in black at the series alpha
     };
-    const Case cases[] = {{1, {1, 1, 0.8, 1, 0.7}, 5},    // column: four edges and the top's outline
-                          {0, {1, 1, 0.8, 1}, 4},         // pop-up 0 is the pyramid: four outlined faces
-                          {2, {1, 1, 0.8, 1}, 4},
-                          {12, {1, 1, 0.8, 1, 0.7}, 5}};  // above 9: the column
-    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {Numbers("a", {"5"}), HeadlessColumn{"name", kBXSubText, {"A"}}}));
-    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-    Series({0}, 1);
-    viewer->chart.barFillColour[0] = kColours[0];
-    viewer->chart.legendOn = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.popUp);
-        Options(c.popUp, {45, 45, 12.5, 0.15}, {0, 0, 0, 0});
-        const auto painted = Painted();
-        std::vector<double> reds;
-        int outlines = 0;
-        bool floorSeen = false;
-        for (const DrawTraceRecord& r : painted) {
-            const bool grey = std::fabs(r.fillColor[0] - r.fillColor[1]) < 1e-6 && std::fabs(r.fillColor[1] - r.fillColor[2]) < 1e-6;
-            if (std::string(r.operation) == "fill") {
-                if (!floorSeen) {
-                    EXPECT_TRUE(grey);
-                    EXPECT_NEAR(r.fillColor[0], 0.8, 1e-3);
-                    floorSeen = true;
-                } else if (!grey || r.fillColor[0] == 0) {
-                    EXPECT_NEAR(r.fillColor[1], 0, 1e-6);
-                    reds.push_back(std::round(r.fillColor[0] * 100) / 100);
+    const std::vector<double> six(6, 1.0), twelve(12, 1.0), thirteen(13, 1.0);
+    std::vector<double> hexagon = six;
+    hexagon.push_back(0.7);
+    const Case single[] = {
+        {1, {1, 1, 0.8, 1, 0.7}, 5},         // column: four edges and the top's outline
+        {0, {1, 1, 0.8, 1}, 4},              // pop-up 0 is the pyramid: four outlined faces
+        {2, {1, 1, 0.8, 1}, 4},
+        {12, {1, 1, 0.8, 1, 0.7}, 5},        // above 9: the column
+        {3, {}, 0},                          // one category: no area
+        {4, {}, 0},                          // nor band
+        {5, {1, 1, 0.8, 1, 1, 1, 0.8, 1}, 8},   // capped column: the body's four edges, the cap's four faces
+        {6, hexagon, 7},
+        {7, twelve, 12},                     // six sides, six cap triangles
+        {8, twelve, 12},                     // six sides, six roof faces
+        {9, thirteen, 12},                   // the capped crystal at 45 degrees
+    };
+    const Case pairOf[] = {{3, {1, 1, 0.7, 0.8, 1}, 5}, {4, {0.7}, 1}};
+    for (int categories : {1, 2}) {
+        const std::vector<std::string> values = categories == 1 ? std::vector<std::string>{"5"}
+                                                                : std::vector<std::string>{"5", "4"};
+        const std::vector<std::string> names = categories == 1 ? std::vector<std::string>{"A"}
+                                                               : std::vector<std::string>{"A", "B"};
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {Numbers("a", values), HeadlessColumn{"name", kBXSubText, names}}));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+        Series({0}, 1);
+        viewer->chart.barFillColour[0] = kColours[0];
+        viewer->chart.legendOn = 0;
+        viewer->SetThreeDViewValue(kThreeDElevation, 45);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+        std::vector<Case> cases(categories == 1 ? std::begin(single) : std::begin(pairOf),
+                                categories == 1 ? std::end(single) : std::end(pairOf));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << categories << " categories, pop-up " << c.popUp);
+            Options(c.popUp, {45, 45, 12.5, 0.15}, {0, 0, 0, 0});
+            const auto painted = Painted();
+            std::vector<double> reds;
+            int outlines = 0;
+            bool floorSeen = false;
+            for (const DrawTraceRecord& r : painted) {
+                const bool grey = std::fabs(r.fillColor[0] - r.fillColor[1]) < 1e-6 &&
+                                  std::fabs(r.fillColor[1] - r.fillColor[2]) < 1e-6;
+                if (std::string(r.operation) == "fill") {
+                    if (!floorSeen) {
+                        EXPECT_TRUE(grey);
+                        EXPECT_NEAR(r.fillColor[0], 0.8, 1e-3);
+                        floorSeen = true;
+                    } else if (!grey || r.fillColor[0] == 0) {
+                        EXPECT_NEAR(r.fillColor[1], 0, 1e-6);
+                        reds.push_back(std::round(r.fillColor[0] * 100) / 100);
+                    }
+                } else if (floorSeen && !reds.empty() && r.strokeColor[0] == 0 && r.strokeColor[1] == 0 &&
+                           r.strokeColor[2] == 0) {
+                    ++outlines;
                 }
-            } else if (floorSeen && !reds.empty() && r.strokeColor[0] == 0 && r.strokeColor[1] == 0 && r.strokeColor[2] == 0) {
-                ++outlines;
             }
+            EXPECT_EQ(reds, c.strengths);
+            EXPECT_EQ(outlines, c.outlines);
+            EXPECT_EQ(viewer->openGL.state, 0);
         }
-        EXPECT_EQ(reds, c.strengths);
-        EXPECT_EQ(outlines, c.outlines);
     }
+}
+
+// Every form at two rotations, with opaque walls, as PNGs beside the build: the pass ends
+// without a context and with its legend each time.
+TEST_F(ThreeDBarChartTest, EveryFormDrawsAtTwoRotations)
+{
+    for (int form = 1; form <= 9; ++form)
+        for (const auto& [elevation, azimuth] : {std::pair{45, 45}, std::pair{20, 80}}) {
+            SCOPED_TRACE(testing::Message() << "form " << form << " at " << elevation << ", " << azimuth);
+            Options(form, {double(elevation), double(azimuth), 12.5, 0.3}, {1, 0, 1, 0});
+            viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+            viewer->SetThreeDViewValue(kThreeDAzimuth, azimuth);
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            const std::string name = "/build/threed-form-" + std::to_string(form) + "-" + std::to_string(elevation) +
+                                     "-" + std::to_string(azimuth) + ".png";
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath(name.c_str()).c_str());
+            EXPECT_EQ(viewer->openGL.state, 0);
+            EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+        }
 }
 
 TEST_F(ThreeDBarChartTest, TheValueRangeIsKeptFromTheAxisRecordOnlyWhileItCoversTheData)
