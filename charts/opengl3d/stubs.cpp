@@ -19,13 +19,6 @@ void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelin
     DeleteBXContext();
 }
 
-void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawTheThreedSpinStand");
-    DeleteBXContext();
-}
-
 // The wall extremes are kept by the three-dimensional charts, which are not drawn yet.
 void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double, double, double, double, double, double)
 {

@@ -18,11 +18,6 @@
 
 namespace {
 
-HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
-{
-    return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
-}
-
 class ThreeDBarChartTest : public ThreeDChartTest {
 protected:
     void SetUp() override
@@ -31,12 +26,12 @@ protected:
         // Six named rows; three positive series (b misses a value), a label column, zeros,
         // a mixed-sign series and its all-negative copy, a sort variable with ties.
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
-            "Bars", {Numbers("a", {"1", "2", "3", "4", "5", "6"}), Numbers("b", {"2", "", "4", "3", "2", "1"}),
-                     Numbers("c", {"6", "5", "4", "3", "2", "1"}),
+            "Bars", {ThreeDNumbers("a", {"1", "2", "3", "4", "5", "6"}), ThreeDNumbers("b", {"2", "", "4", "3", "2", "1"}),
+                     ThreeDNumbers("c", {"6", "5", "4", "3", "2", "1"}),
                      HeadlessColumn{"name", kBXSubText, {"A", "B", "C", "D", "E", "F"}},
-                     Numbers("zero", {"0", "0", "0", "0", "0", "0"}), Numbers("mixed", {"-3", "2", "-1", "4", "0", "1"}),
-                     Numbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"}),
-                     Numbers("sort", {"3", "1", "2", "1", "5", "4"})}));
+                     ThreeDNumbers("zero", {"0", "0", "0", "0", "0", "0"}), ThreeDNumbers("mixed", {"-3", "2", "-1", "4", "0", "1"}),
+                     ThreeDNumbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"}),
+                     ThreeDNumbers("sort", {"3", "1", "2", "1", "5", "4"})}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
         ASSERT_EQ(viewer->chart.chartType, 10);
         Series({0, 1, 2});
@@ -151,7 +146,7 @@ TEST_F(ThreeDBarChartTest, EachFormRecordsItsFacesInTheTablesOrderAndShades)
                                                                 : std::vector<std::string>{"5", "4"};
         const std::vector<std::string> names = categories == 1 ? std::vector<std::string>{"A"}
                                                                : std::vector<std::string>{"A", "B"};
-        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {Numbers("a", values), HeadlessColumn{"name", kBXSubText, names}}));
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {ThreeDNumbers("a", values), HeadlessColumn{"name", kBXSubText, names}}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
         Series({0}, 1);
         viewer->chart.barFillColour[0] = kColours[0];

@@ -8,6 +8,13 @@
 #include "tests/support/SoftwareGL.h"
 
 #include <memory>
+#include <string>
+#include <vector>
+
+inline HeadlessColumn ThreeDNumbers(const char* name, std::vector<std::string> values)
+{
+    return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+}
 
 class ThreeDChartTest : public ChartViewerTest {
 protected:
