@@ -773,7 +773,8 @@ void DrawTheBarLabels(V* v, GraphicsPort* port, XYZV_Code_FloatStack* stack, Bar
                       bool objectNames, bool fixedKept)
 {
     ThreeDAxisProperty* R = &v->chart.threeDAxis;
-    const bool active = v->pages.chartBeingDrawn == v->pages.activeChart;
+    // Output records no axis regions: clicks after a print still find what the screen shows.
+    const bool active = v->pages.chartBeingDrawn == v->pages.activeChart && !v->drawing.renderingOutput;
     BeginTheBarText(v, port);
     v->RenderStacked3d2dDrawing(port, stack);
     const RGBColor black{0, 0, 0};

@@ -67,7 +67,9 @@ std::vector<int32_t> TheSurfaceMatrixVariables(V* viewer, bool* dateOrTime, bool
 
 void RegisterTheActiveThreeDPane(V* viewer)
 {
-    if (viewer->pages.chartBeingDrawn != viewer->pages.activeChart || !TheGlobalApplicationClass) return;
+    if (viewer->pages.chartBeingDrawn != viewer->pages.activeChart || viewer->drawing.renderingOutput ||
+        !TheGlobalApplicationClass)
+        return;
     longRect r = viewer->chart.frame;
     r.left += viewer->drawing.globalOffset[0];
     r.right += viewer->drawing.globalOffset[0];
