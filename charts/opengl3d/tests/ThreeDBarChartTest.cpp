@@ -11,6 +11,7 @@
 
 #include <GL/gl.h>
 #include <poppler.h>
+#include <cairo.h>
 
 #include <cmath>
 #include <string>
@@ -263,6 +264,47 @@ TEST_F(ThreeDBarChartTest, MissingChoicesShowTheirHintsAndAnAllNegativeChartOnly
     Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+}
+
+// Hostile columns, palette values and axis records end every drawing cleanly, without a
+// context left behind.
+TEST_F(ThreeDBarChartTest, ExtremeValuesPaletteValuesAndAxisRecordsDrawWithoutFault)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
+        "Hostile", {ThreeDNumbers("huge", {"1e300", "-1e300", "1e300", "", "1e300", "5"}),
+                    ThreeDNumbers("equal", {"3", "3", "3", "3", "3", "3"}),
+                    ThreeDNumbers("tiny", {"1e-300", "2e-300", "0", "1e-300", "", "3e-300"}),
+                    HeadlessColumn{"name", kBXSubText, {"A", "B", "C", "D", "E", "F"}}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    struct Record {
+        double minimum, maximum, first, last, step;
+    };
+    const Record records[] = {{0, 10, 0, 10, 0}, {0, 10, 0, 10, -1}, {5, 5, 5, 5, 1}, {0, 10, 8, 2, 1}};
+    struct Case {
+        std::vector<long> series;
+        int form;
+        Record record;
+    };
+    const Case cases[] = {{{0}, 0, records[0]},       {{1}, 3, records[1]}, {{2}, 9, records[2]},
+                          {{0, 1, 2}, 12, records[3]}, {{1}, 4, records[0]}, {{0, 1, 2}, 9, records[1]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.series.size() << " series, pop-up " << c.form);
+        Series(c.series, 3);
+        Options(c.form, {-1, -1, -1, -1}, {1, 0, 1, 1});
+        viewer->chart.picks[2] = 1;
+        R.edited[2] = 1;
+        R.zMinimum = c.record.minimum;
+        R.zMaximum = c.record.maximum;
+        R.zStart = c.record.first;
+        R.zStop = c.record.last;
+        R.zStep = c.record.step;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+        EXPECT_EQ(RunThePrintPass(viewer, image, 400, 400), 1);
+        cairo_surface_destroy(image);
+        EXPECT_EQ(viewer->openGL.state, 0);
+    }
 }
 
 TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)

@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 #include <poppler.h>
+#include <cairo.h>
 
 #include <cmath>
 #include <string>
@@ -130,6 +131,26 @@ TEST_F(ThreeDSpinningScatterTest, VariableNamesReplaceTheDirectionLabelsAndMissi
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->openGL.state, 0);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
+TEST_F(ThreeDSpinningScatterTest, ExtremeAndConstantColumnsDrawWithoutFault)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Hostile", {ThreeDNumbers("X", {"1e300", "-1e300", "", "5"}),
+                                                      ThreeDNumbers("Y", {"3", "3", "3", "3"}),
+                                                      ThreeDNumbers("Z", {"1e-300", "-1e308", "0", "1e308"})}));
+    SetChartTypeByID(viewer, 6, 3, 5);
+    SetVariablePicks(viewer, 0, 1, 2);
+    for (int axes : {1, 2}) {
+        SCOPED_TRACE(axes);
+        SetPaletteValues(viewer, {-1, 400, 10}, {1, 1}, {axes});
+        viewer->chart.integerSettings[kSpinningFlatMarkersSetting] = axes == 2;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->openGL.state, 0);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+        EXPECT_EQ(RunThePrintPass(viewer, image, 400, 400), 1);
+        cairo_surface_destroy(image);
+        EXPECT_EQ(viewer->openGL.state, 0);
+    }
 }
 
 }  // namespace
