@@ -133,6 +133,32 @@ TEST_F(ThreeDSpinningScatterTest, VariableNamesReplaceTheDirectionLabelsAndMissi
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
 }
 
+// The live redraw's setting: no port, a window context kept; the cubes are drawn even with
+// flat markers on, into the window, and no hit list is made.
+TEST_F(ThreeDSpinningScatterTest, AWindowContextFrameDrawsCubesIntoTheWindowAndKeepsTheContext)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const size_t hits = ScreenHitList(viewer).size();
+    viewer->chart.integerSettings[kSpinningFlatMarkersSetting] = 1;
+    longRect wide{-20000, 20000, -20000, 20000};
+    ASSERT_EQ(viewer->CheckIfWeNeedToInitializeContext(1, &wide), 1) << ReadLog();
+    viewer->DrawTheThreedSpinStand(nullptr);
+    EXPECT_EQ(viewer->openGL.state, 1);
+    EXPECT_NE(viewer->openGL.context, nullptr);
+    EXPECT_EQ(ScreenHitList(viewer).size(), hits);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-spinning-window.png").c_str());
+    // The cross's centre is the pane's centre: a black cube of the cross sits there.
+    const longRect f = viewer->chart.frame;
+    const int h = (f.left + f.right) / 2 + viewer->drawing.globalOffset[0];
+    const int v = (f.top + f.bottom) / 2 + viewer->drawing.globalOffset[1];
+    int inked = 0;
+    for (int dh = -3; dh <= 3; ++dh)
+        for (int dv = -3; dv <= 3; ++dv)
+            inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(viewer->DeleteBXContext(), 1);
+}
+
 TEST_F(ThreeDSpinningScatterTest, ExtremeAndConstantColumnsDrawWithoutFault)
 {
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Hostile", {ThreeDNumbers("X", {"1e300", "-1e300", "", "5"}),
