@@ -255,8 +255,10 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             }
             if (hits) {
                 int32_t h = 0, v = 0;
-                // A point the view clips has no place to be hit at.
-                if (!ProjectThreeDPointIntoPort(cx, cz, cy, &chart.frame, &h, &v)) continue;
+                // A point the view clips has no place to be hit at. The CPU twin places
+                // each object: a feedback render per object cost more than drawing the
+                // scene, and the two agree within a pixel.
+                if (!ProjectThreeDPointIntoPortOnCPU(cx, cz, cy, &chart.frame, &h, &v)) continue;
                 if (!hits->AddNewPair(h, v, static_cast<int32_t>(i), index ? index[i] : static_cast<int32_t>(i), row))
                     SendCharMessage("could not add pair");
             }
