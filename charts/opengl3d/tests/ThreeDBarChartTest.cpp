@@ -307,6 +307,15 @@ TEST_F(ThreeDBarChartTest, ExtremeValuesPaletteValuesAndAxisRecordsDrawWithoutFa
     }
 }
 
+// The same chart drawn on screen and printed into an image agrees over its pane.
+TEST_F(ThreeDBarChartTest, ScreenAndPrintAgreeOverThePane)
+{
+    long compared = 0;
+    const long differing = PixelsThatDifferBetweenScreenAndPrint(viewer, "/build/threed-columns-printed.png", &compared);
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+}
+
 TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)
 {
     const std::string path = QuorelSourcePath("/build/threed-columns.pdf");

@@ -77,6 +77,14 @@ TEST_F(ThreeDSpinningScatterTest, CubesStandWhereTheHitListPutsThemOnSymmetricAx
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
 }
 
+TEST_F(ThreeDSpinningScatterTest, ScreenAndPrintAgreeOverThePane)
+{
+    long compared = 0;
+    const long differing = PixelsThatDifferBetweenScreenAndPrint(viewer, "/build/threed-spinning-printed.png", &compared);
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+}
+
 TEST_F(ThreeDSpinningScatterTest, PrintedTheSceneIsOneImageWithItsDirectionLabelsAsText)
 {
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
