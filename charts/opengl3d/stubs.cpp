@@ -1,38 +1,22 @@
-// The screen entries of this family's charts until the family is built: each logs once
-// and draws the empty pane.
+// The cores of the OpenGL charts not drawn yet. Each logs once and ends the drawing as a
+// core does, by deleting the context, so its pane stays empty while its drawers, hints
+// and print paths are real.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::ThreedSpinWallsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort*)
 {
     static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSpinWallsEntry", depth, flags, device, viewer);
+    if (logged++ == 0) SendCharMessage("stub: DrawTheThreedSpinWalls");
+    DeleteBXContext();
 }
 
-void BXGraphicsViewerWindow::ThreedSpinStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays*, GraphicsPort*)
 {
     static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSpinStandEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedHistogramStandEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSurfaceNewModelEntry", depth, flags, device, viewer);
-}
-
-// No three-dimensional context is ever made before the family is built.
-void BXGraphicsViewerWindow::DeleteBXContext()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DeleteBXContext");
+    if (logged++ == 0) SendCharMessage("stub: DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline");
+    DeleteBXContext();
 }
 
 // The wall extremes are kept by the three-dimensional charts, which are not drawn yet.
@@ -40,31 +24,4 @@ void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double, doub
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: SetActualMinMaxValuesForThreeDSpinWall");
-}
-
-// The drawers for print and pictures of this family's charts until the family is built:
-// each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::ThreedSpinWallsPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ThreedSpinWallsPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::The3DSpinningScatterPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: The3DSpinningScatterPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::Histogram3DPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: Histogram3DPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::Contour3DPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: Contour3DPrintOrPict");
 }

@@ -197,8 +197,10 @@ void DropFramebuffer(GLContextRef c)
     c->width = c->height = 0;
 }
 
-// The frame as premultiplied ARGB32 rows, top first.
-bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels)
+// The frame as premultiplied ARGB32 rows, top first. An opaque read ignores the buffer's
+// alpha: a drawing made for a buffer without alpha bits clears to any alpha it likes, and
+// its colour is what it shows.
+bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels, bool opaque = false)
 {
     if (!c->framebuffer || c->width <= 0 || c->height <= 0) return false;
     std::vector<uint8_t> rgba(static_cast<size_t>(c->width) * c->height * 4);
@@ -209,7 +211,7 @@ bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels)
         const uint8_t* src = rgba.data() + static_cast<size_t>(c->height - 1 - y) * c->width * 4;
         uint32_t* dst = pixels->data() + static_cast<size_t>(y) * c->width;
         for (int32_t x = 0; x < c->width; ++x) {
-            uint32_t r = src[4 * x], g = src[4 * x + 1], b = src[4 * x + 2], a = src[4 * x + 3];
+            uint32_t r = src[4 * x], g = src[4 * x + 1], b = src[4 * x + 2], a = opaque ? 255 : src[4 * x + 3];
             r = (r * a + 127) / 255;
             g = (g * a + 127) / 255;
             b = (b * a + 127) / 255;
@@ -324,7 +326,7 @@ int GLFinish(GLContextRef c)
     glFinish();
     if (c->kind != kGLContextInWindow || !c->port) return 1;
     std::vector<uint32_t> pixels;
-    if (!ReadFrame(c, &pixels)) return Fail(AGL_BAD_OFFSCREEN);
+    if (!ReadFrame(c, &pixels, true)) return Fail(AGL_BAD_OFFSCREEN);
     cairo_surface_t* frame = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                  CAIRO_FORMAT_ARGB32, c->width, c->height,
                                                                  c->width * 4);
@@ -342,7 +344,9 @@ int GLFinish(GLContextRef c)
     return 1;
 }
 
-int GLReadIntoGWorld(GLContextRef c, GWorldPtr gworld)
+namespace {
+
+int ReadIntoGWorld(GLContextRef c, GWorldPtr gworld, bool opaque)
 {
     if (!c) return Fail(AGL_BAD_CONTEXT);
     if (!gworld) return Fail(AGL_BAD_POINTER);
@@ -350,7 +354,7 @@ int GLReadIntoGWorld(GLContextRef c, GWorldPtr gworld)
     PixMapHandle pm = GetGWorldPixMap(gworld);
     if (!pm || GetPixDepth(pm) != 32) return Fail(AGL_BAD_OFFSCREEN);
     std::vector<uint32_t> pixels;
-    if (!ReadFrame(c, &pixels)) return Fail(AGL_BAD_OFFSCREEN);
+    if (!ReadFrame(c, &pixels, opaque)) return Fail(AGL_BAD_OFFSCREEN);
     LockPixels(pm);
     Rect bounds;
     GetPixBounds(pm, &bounds);
@@ -370,6 +374,18 @@ int GLReadIntoGWorld(GLContextRef c, GWorldPtr gworld)
     if (cairo_surface_t* s = GetPortSurface(gworld)) cairo_surface_mark_dirty(s);
     UnlockPixels(pm);
     return 1;
+}
+
+}  // namespace
+
+int GLReadIntoGWorld(GLContextRef c, GWorldPtr gworld)
+{
+    return ReadIntoGWorld(c, gworld, false);
+}
+
+int GLReadIntoGWorldOpaque(GLContextRef c, GWorldPtr gworld)
+{
+    return ReadIntoGWorld(c, gworld, true);
 }
 
 void GLDestroyContext(GLContextRef c)

@@ -58,11 +58,14 @@ int GLAttachOffscreen(GLContextRef context, int32_t width, int32_t height);
 int GLSetDrawable(GLContextRef context, CGrafPtr port, const Rect* bufferRect);
 // Makes the context current (null: none). Answers 1 or 0 (AGL_BAD_CONTEXT).
 int GLMakeCurrent(GLContextRef context);
-// Waits for the drawing; a window context then copies its frame into its port.
+// Waits for the drawing; a window context then copies its frame into its port, opaque.
 int GLFinish(GLContextRef context);
 // Copies the frame into a 32-bit offscreen world: rows turned top first, converted to
 // premultiplied ARGB32, the overlapping part of the two sizes. Answers 1 or 0.
 int GLReadIntoGWorld(GLContextRef context, GWorldPtr gworld);
+// The same with every pixel taken as opaque, whatever alpha the drawing left: for drawings
+// made as for a buffer without alpha bits (the charts clear to a transparent white).
+int GLReadIntoGWorldOpaque(GLContextRef context, GWorldPtr gworld);
 void GLDestroyContext(GLContextRef context);
 int32_t GLGetError();
 // The name of an error number ("AGL_BAD_VALUE"), or null outside the table.

@@ -80,6 +80,8 @@ class LinearTrendObject;
 class RGBColMod;
 struct VariableFormatRec;
 struct GLUquadric;
+struct GLContextRecord;
+class XYZV_Code_FloatStack;
 struct FSSpec;
 struct OpaqueEventLoopTimerRef;
 typedef struct _cairo_surface cairo_surface_t;
@@ -3097,11 +3099,54 @@ public:
     static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // opengl3d (27)
-    void DeleteBXContext();
+    // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
+    // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its
+    // end). The offscreen world is the 32-bit image the offscreen drawing is read into; a
+    // pane of 2048 pixels or more a side renders reduced by the two factors and is stretched
+    // back by the copy.
+    enum BXContext : int { kBXWindowContext = 1, kBXOffscreenContext = 2 };
+    struct OpenGLContextState {
+        int32_t state = 0;
+        GLContextRecord* context = nullptr;
+        GWorldPtr offscreen = nullptr;
+        Rect offscreenBounds{0, 0, 0, 0};
+        double reduction[2] = {1.0, 1.0};     // horizontal, vertical
+        float outlineColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};   // red, green, blue, opacity
+    };
+    OpenGLContextState openGL;
+    int CheckIfWeNeedToInitializeContext(int kind, longRect* clip);
+    int AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom);
+    void CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(longRect* pane, GraphicsPort* port);
+    int DeleteBXContext();
+    int ReturnZeroReportAGLError(int tag);
+    // A scene point through the current context's matrices and viewport to port pixels:
+    // x = trunc(fx * horizontal factor) + pane left + horizontal offset, y = pane bottom +
+    // vertical offset - trunc(fy * vertical factor). false when the point is clipped (no
+    // position). The feedback form asks OpenGL; the twin applies the matrices read back
+    // from OpenGL in double precision with the same clip test.
+    bool ProjectThreeDPointIntoPort(double x, double y, double z, const longRect* pane, int32_t* px, int32_t* py);
+    bool ProjectThreeDPointIntoPortOnCPU(double x, double y, double z, const longRect* pane, int32_t* px,
+                                         int32_t* py);
+    // Recording of projected pen commands and their replay as vector drawing.
+    void ThreeDPen(int command, double x, double y, double z, double v, longRect* pane, XYZV_Code_FloatStack* stack);
+    void RenderStacked3d2dDrawing(GraphicsPort* port, XYZV_Code_FloatStack* stack);
+    // The view state the three-dimensional charts share, kept in the chart's first six
+    // real settings (see ThreeDViewSetting).
+    double GetThreeDViewValue(int which) const;
+    void SetThreeDViewValue(int which, double value);
     static void ThreedSpinWallsEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedSpinStandEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedHistogramStandEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void ThreedSpinWalls(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void ThreedSpinStand(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void ThreedHistogramStand(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void ThreedSurfaceNewModel(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    // the cores
+    void DrawTheThreedSpinWalls(GraphicsPort* port);
+    void DrawTheThreedSpinStand(GraphicsPort* port);
+    void DrawTheThreedHistogramStandNew(GraphicsPort* port);
+    void DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* data, GraphicsPort* port);
     // the family's drawers for print and pictures
     void ThreedSpinWallsPrintOrPict();
     void The3DSpinningScatterPrintOrPict();

@@ -13,6 +13,7 @@
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <new>
@@ -484,9 +485,31 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         EnableCheckBox(4, p[0] != 7 && p[0] != 8);
     }
     if (layout == 92) chart.selectedPieItem = static_cast<int32_t>(selectedObject);
+    // The three-dimensional charts' view: angles in whole degrees (toward zero), roll 0
+    // except for the spinning scatter.
+    if (layout >= 3 && layout <= 6) {
+        SetThreeDViewValue(kThreeDElevation, std::trunc(s[0]));
+        SetThreeDViewValue(kThreeDAzimuth, std::trunc(s[1]));
+        SetThreeDViewValue(kThreeDRoll, layout == 5 ? std::trunc(s[2]) : 0.0);
+    }
+    if (layout == 3) {
+        SetThreeDViewValue(kThreeDXYScaling, s[2]);
+        SetThreeDViewValue(kThreeDZScaling, s[3]);
+        SetThreeDViewValue(kThreeDPlanePosition, s[4]);
+        chart.integerSettings[kDrawTheThreeDAxesSetting] = c[0];
+        chart.integerSettings[kDrawTheXYPlaneSetting] = c[1];
+    }
     if (layout == 4) {
         chart.integerSettings[kChartModeSetting] = p[0];
+        chart.integerSettings[kThreeDLabelsSetting] = c[0];
+        chart.integerSettings[kObjectNamesAsCategoriesSetting] = c[1];
         EnableCheckBox(2, p[0] != 7 && p[0] != 8);
+    }
+    if (layout == 5) chart.integerSettings[kSpinningFlatMarkersSetting] = c[0];
+    if (layout == 6) {
+        for (int k = 0; k < 3; ++k)
+            chart.integerSettings[kWallsPlaneConnectionSetting[k]] = (p[k + 1] == 2 || p[k + 1] == 4) ? 1 : 0;
+        chart.integerSettings[kWallsFlatMarkersSetting] = c[0];
     }
     if (layout == 7) chart.integerSettings[kChartModeSetting] = p[0];
     if (layout == 8 && (type == 2 || type == 3)) {

@@ -13,3 +13,27 @@ inline constexpr int kThematicMasterSetting = 3;
 // The chart mode: a copy of pop-up 0 for the layouts that keep one (stacked histograms).
 inline constexpr int kChartModeSetting = 4;
 inline constexpr int kUseTheObjectsColourSetting = 6;
+
+// The three-dimensional charts' view, in the record's first six real chart settings: the
+// angles in degrees (the palette's report stores whole degrees, a live slider drag the
+// value as it is), the two scaling factors and the X-Y plane's position as a fraction of
+// the value range.
+enum ThreeDViewSetting : int {
+    kThreeDElevation = 0,
+    kThreeDAzimuth = 1,
+    kThreeDRoll = 2,
+    kThreeDXYScaling = 3,
+    kThreeDZScaling = 4,
+    kThreeDPlanePosition = 5,
+    kThreeDViewSettingCount = 6
+};
+// The three-dimensional charts' switches copied from their palettes, in the integer
+// chart settings.
+inline constexpr int kDrawTheThreeDAxesSetting = 0;        // surfaces: "Draw Axes"
+inline constexpr int kDrawTheXYPlaneSetting = 1;           // surfaces: "Draw X-Y Plane"
+inline constexpr int kThreeDLabelsSetting = 2;             // bars: "Use Object & Variable Labels"
+inline constexpr int kObjectNamesAsCategoriesSetting = 5;  // bars: "Use Object Names as Categories"
+inline constexpr int kSpinningFlatMarkersSetting = 7;      // spinning scatter: "2D Markers"
+inline constexpr int kWallsFlatMarkersSetting = 8;         // scatter with walls: "Use 2D Markers"
+// Scatter with walls: whether the points connect to the X-Z, X-Y and Y-Z planes.
+inline constexpr int kWallsPlaneConnectionSetting[3] = {13, 14, 15};

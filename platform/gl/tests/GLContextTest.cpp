@@ -62,6 +62,21 @@ TEST_F(GLContextTest, ATriangleArrivesInTheGWorldTopRowFirst)
     DisposeGWorld(world);
 }
 
+TEST_F(GLContextTest, AnOpaqueReadTakesTheColourWhateverAlphaTheDrawingLeft)
+{
+    ASSERT_EQ(GLAttachOffscreen(context_, 8, 8), 1);
+    glClearColor(1, 1, 1, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GWorldPtr world = nullptr;
+    Rect bounds{0, 0, 8, 8};
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    ASSERT_EQ(GLReadIntoGWorld(context_, world), 1);
+    EXPECT_EQ(ProbePortPixel(world, 4, 4) >> 24, 0u);  // premultiplied: transparent
+    ASSERT_EQ(GLReadIntoGWorldOpaque(context_, world), 1);
+    EXPECT_EQ(ProbePortPixel(world, 4, 4), 0xFFFFFFFFu);
+    DisposeGWorld(world);
+}
+
 TEST_F(GLContextTest, FeedbackModeReturnsTheProjectedVertices)
 {
     DriverAllocationsIgnored ignored;

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""The peers of the OpenGL chart benchmarks (bench/opengl_charts.cpp), drawn with
+matplotlib's mplot3d and timed as processor time with the empty figure's start-up
+subtracted, medians of three runs:
+
+- bar3d of the same cells (100 categories of 10 and 40 series, values uniform 0 ... 100)
+  into an 800 x 600 PDF, beside BarChartPDF/100/<series>/1;
+- Axes3D.scatter of 10^4 and 10^5 points (x, y, z uniform 0 ... 100) into an 800 x 600 Agg
+  PNG, beside SpinningScatterImage/<rows>.
+
+    build/run/bench/quorel_bench --benchmark_filter='BarChart|SpinningScatter'
+    /usr/bin/python3 bench/peers/opengl_chart_peers.py
+
+Needs python3-matplotlib and python3-numpy (Debian packages, not dependencies of the build
+or of the test command); says which are missing."""
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+
+def missing_packages():
+    missing = []
+    for module, package in (("numpy", "python3-numpy"), ("matplotlib", "python3-matplotlib")):
+        try:
+            __import__(module)
+        except ImportError:
+            missing.append(package)
+    return missing
+
+
+def timed(draw, repeats=3):
+    times = []
+    for _ in range(repeats):
+        start = time.process_time()
+        draw()
+        times.append(time.process_time() - start)
+    return statistics.median(times)
+
+
+def main():
+    missing = missing_packages()
+    if missing:
+        print("missing Debian packages: " + " ".join(missing))
+        return 1
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    import numpy as np
+
+    rng = np.random.default_rng(82)
+    folder = tempfile.mkdtemp()
+
+    def figure():
+        fig = plt.figure(figsize=(8, 6), dpi=100)
+        return fig, fig.add_subplot(projection="3d")
+
+    def empty(path):
+        fig, ax = figure()
+        fig.savefig(path)
+        plt.close(fig)
+
+    pdf = os.path.join(folder, "bars.pdf")
+    png = os.path.join(folder, "points.png")
+    startPdf = timed(lambda: empty(pdf))
+    startPng = timed(lambda: empty(png))
+    for series in (10, 40):
+        values = rng.uniform(0, 100, size=(series, 100))
+
+        def bars():
+            fig, ax = figure()
+            x, y = np.meshgrid(np.arange(100), np.arange(series))
+            ax.bar3d(x.ravel(), y.ravel(), 0, 0.75, 0.75, values.ravel(), shade=True)
+            fig.savefig(pdf)
+            plt.close(fig)
+
+        print("bar3d 100 x %d into PDF: %.0f ms" % (series, 1000 * (timed(bars) - startPdf)))
+    for rows in (10000, 100000):
+        points = rng.uniform(0, 100, size=(3, rows))
+
+        def scatter():
+            fig, ax = figure()
+            ax.scatter(points[0], points[1], points[2], marker="s", s=4)
+            fig.savefig(png)
+            plt.close(fig)
+
+        print("Axes3D.scatter %d into PNG: %.0f ms" % (rows, 1000 * (timed(scatter) - startPng)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,343 @@
+// The 3-D column chart drawn through the viewer's screen and print passes: the recorded
+// stack (floor, walls, grid, faces in order), the value range against the 3-D axis record,
+// face colours at projected pixels, labels and legend, pane hints, and print as vectors.
+#include "charts/opengl3d/tests/ThreeDTestSupport.h"
+
+#include "foundation/collections/TypedLists.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/SourceFolder.h"
+
+#include <GL/gl.h>
+#include <poppler.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ThreeDBarChartTest : public ThreeDChartTest {
+protected:
+    void SetUp() override
+    {
+        ThreeDChartTest::SetUp();
+        // Six named rows; three positive series (b misses a value), a label column, zeros,
+        // a mixed-sign series and its all-negative copy, a sort variable with ties.
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
+            "Bars", {ThreeDNumbers("a", {"1", "2", "3", "4", "5", "6"}), ThreeDNumbers("b", {"2", "", "4", "3", "2", "1"}),
+                     ThreeDNumbers("c", {"6", "5", "4", "3", "2", "1"}),
+                     HeadlessColumn{"name", kBXSubText, {"A", "B", "C", "D", "E", "F"}},
+                     ThreeDNumbers("zero", {"0", "0", "0", "0", "0", "0"}), ThreeDNumbers("mixed", {"-3", "2", "-1", "4", "0", "1"}),
+                     ThreeDNumbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"}),
+                     ThreeDNumbers("sort", {"3", "1", "2", "1", "5", "4"})}));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+        ASSERT_EQ(viewer->chart.chartType, 10);
+        Series({0, 1, 2});
+        Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
+        viewer->SetThreeDViewValue(kThreeDElevation, 45);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+        for (int j = 0; j < 3; ++j) viewer->chart.barFillColour[j] = kColours[j];
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendRect[0] = longRect{150, 0, 500, 0};
+    }
+    void Series(std::vector<long> variables, int32_t label = 3)
+    {
+        ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
+        viewer->chart.picks[0] = static_cast<int32_t>(variables.empty() ? -1 : variables[0]);
+        viewer->chart.picks[1] = label;
+    }
+    void Options(int form, std::initializer_list<double> sliders, std::vector<int> boxes)
+    {
+        SetPaletteValues(viewer, sliders, {boxes[0], boxes[1], boxes[2], boxes[3]}, {form});
+        viewer->chart.integerSettings[kThreeDLabelsSetting] = boxes[0];
+        viewer->chart.integerSettings[kObjectNamesAsCategoriesSetting] = boxes[1];
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    // Where the chart put a scene point: the same pane, offset and rotations on a context of
+    // our own.
+    bool Projected(double x, double y, double z, int32_t* h, int32_t* v)
+    {
+        const int32_t output = viewer->drawing.renderingOutput;
+        viewer->drawing.renderingOutput = 1;
+        longRect wide{-20000, 20000, -20000, 20000};
+        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
+        viewer->drawing.renderingOutput = output;
+        if (!built) return false;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-viewer->GetThreeDViewValue(kThreeDElevation), 1, 0, 0);
+        glRotated(-(270 + viewer->GetThreeDViewValue(kThreeDAzimuth)), 0, 1, 0);
+        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
+        viewer->DeleteBXContext();
+        return ok;
+    }
+    // What reached the surface in one screen pass: fills and strokes in order.
+    std::vector<DrawTraceRecord> Painted()
+    {
+        TraceRecorder trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<DrawTraceRecord> kept;
+        for (const DrawTraceRecord& r : TraceRecorder::Records()) {
+            const std::string op = r.operation;
+            if (op == "fill" || op == "stroke") kept.push_back(r);
+        }
+        return kept;
+    }
+    static constexpr RGBColor kColours[3] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}};
+};
+
+TEST_F(ThreeDBarChartTest, ColumnsStandOnTheFloorInTheirSeriesColoursWithLabelsAndALegend)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-columns.png").c_str());
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    // The data reach 6: the range is rounded to 0 ... 6 and stored, not fixed.
+    const ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    EXPECT_DOUBLE_EQ(R.zMinimum, 0);
+    EXPECT_DOUBLE_EQ(R.zMaximum, 6);
+    EXPECT_EQ(R.edited[2], 0);
+    // The front series' top faces (0.7 of red) at their projected centres. With 6
+    // categories dx = 1/8; with 3 series dz = 1/5 from -0.5.
+    const double dx = 1.0 / 8, dz = 1.0 / 5;
+    for (int i : {0, 5}) {
+        SCOPED_TRACE(i);
+        const double value = i + 1, y = value / 6 - 0.5;
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected(dx * (i + 1) - 0.5 + dx / 2, y, -0.5 + dz * 1 + dz / 2, &h, &v));
+        const uint32_t top = Pixel(h, v);
+        EXPECT_NEAR(static_cast<int>(top >> 16), static_cast<int>(0.7 * 255), 3) << std::hex << top;
+        EXPECT_EQ(top & 0xFFFF, 0u) << std::hex << top;
+    }
+}
+
+// The fills of one series' solid in a 1 x 1 chart after the floor, as the face tables say:
+// the fill strength of each face over the series colour (red), and which are outlined.
+TEST_F(ThreeDBarChartTest, EachFormRecordsItsFacesInTheTablesOrderAndShades)
+{
+    struct Case {
+        int popUp;
+        std::vector<double> strengths;   // the red of each fill after the floor
+        int outlines;                    // strokes in black at the series alpha
+    };
+    const std::vector<double> six(6, 1.0), twelve(12, 1.0), thirteen(13, 1.0);
+    std::vector<double> hexagon = six;
+    hexagon.push_back(0.7);
+    const Case single[] = {
+        {1, {1, 1, 0.8, 1, 0.7}, 5},         // column: four edges and the top's outline
+        {0, {1, 1, 0.8, 1}, 4},              // pop-up 0 is the pyramid: four outlined faces
+        {2, {1, 1, 0.8, 1}, 4},
+        {12, {1, 1, 0.8, 1, 0.7}, 5},        // above 9: the column
+        {3, {}, 0},                          // one category: no area
+        {4, {}, 0},                          // nor band
+        {5, {1, 1, 0.8, 1, 1, 1, 0.8, 1}, 8},   // capped column: the body's four edges, the cap's four faces
+        {6, hexagon, 7},
+        {7, twelve, 12},                     // six sides, six cap triangles
+        {8, twelve, 12},                     // six sides, six roof faces
+        {9, thirteen, 12},                   // the capped crystal at 45 degrees
+    };
+    const Case pairOf[] = {{3, {1, 1, 0.7, 0.8, 1}, 5}, {4, {0.7}, 1}};
+    for (int categories : {1, 2}) {
+        const std::vector<std::string> values = categories == 1 ? std::vector<std::string>{"5"}
+                                                                : std::vector<std::string>{"5", "4"};
+        const std::vector<std::string> names = categories == 1 ? std::vector<std::string>{"A"}
+                                                               : std::vector<std::string>{"A", "B"};
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One", {ThreeDNumbers("a", values), HeadlessColumn{"name", kBXSubText, names}}));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+        Series({0}, 1);
+        viewer->chart.barFillColour[0] = kColours[0];
+        viewer->chart.legendOn = 0;
+        viewer->SetThreeDViewValue(kThreeDElevation, 45);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+        std::vector<Case> cases(categories == 1 ? std::begin(single) : std::begin(pairOf),
+                                categories == 1 ? std::end(single) : std::end(pairOf));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << categories << " categories, pop-up " << c.popUp);
+            Options(c.popUp, {45, 45, 12.5, 0.15}, {0, 0, 0, 0});
+            const auto painted = Painted();
+            std::vector<double> reds;
+            int outlines = 0;
+            bool floorSeen = false;
+            for (const DrawTraceRecord& r : painted) {
+                const bool grey = std::fabs(r.fillColor[0] - r.fillColor[1]) < 1e-6 &&
+                                  std::fabs(r.fillColor[1] - r.fillColor[2]) < 1e-6;
+                if (std::string(r.operation) == "fill") {
+                    if (!floorSeen) {
+                        EXPECT_TRUE(grey);
+                        EXPECT_NEAR(r.fillColor[0], 0.8, 1e-3);
+                        floorSeen = true;
+                    } else if (!grey || r.fillColor[0] == 0) {
+                        EXPECT_NEAR(r.fillColor[1], 0, 1e-6);
+                        reds.push_back(std::round(r.fillColor[0] * 100) / 100);
+                    }
+                } else if (floorSeen && !reds.empty() && r.strokeColor[0] == 0 && r.strokeColor[1] == 0 &&
+                           r.strokeColor[2] == 0) {
+                    ++outlines;
+                }
+            }
+            EXPECT_EQ(reds, c.strengths);
+            EXPECT_EQ(outlines, c.outlines);
+            EXPECT_EQ(viewer->openGL.state, 0);
+        }
+    }
+}
+
+// Every form at two rotations, with opaque walls, as PNGs beside the build: the pass ends
+// without a context and with its legend each time.
+TEST_F(ThreeDBarChartTest, EveryFormDrawsAtTwoRotations)
+{
+    for (int form = 1; form <= 9; ++form)
+        for (const auto& [elevation, azimuth] : {std::pair{45, 45}, std::pair{20, 80}}) {
+            SCOPED_TRACE(testing::Message() << "form " << form << " at " << elevation << ", " << azimuth);
+            Options(form, {double(elevation), double(azimuth), 12.5, 0.3}, {1, 0, 1, 0});
+            viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+            viewer->SetThreeDViewValue(kThreeDAzimuth, azimuth);
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            const std::string name = "/build/threed-form-" + std::to_string(form) + "-" + std::to_string(elevation) +
+                                     "-" + std::to_string(azimuth) + ".png";
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath(name.c_str()).c_str());
+            EXPECT_EQ(viewer->openGL.state, 0);
+            EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+        }
+}
+
+TEST_F(ThreeDBarChartTest, TheValueRangeIsKeptFromTheAxisRecordOnlyWhileItCoversTheData)
+{
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    struct Case {
+        const char* name;
+        std::vector<long> series;
+        int fixed;
+        double minimum, maximum, step;
+        double wantMinimum, wantMaximum, wantStep;
+        int wantFixed;
+    };
+    const Case cases[] = {
+        {"rounded", {0, 1, 2}, 0, 0, 1, 0.1, 0, 6, 1, 0},
+        {"covering range kept", {0, 1, 2}, 1, -2, 10, 2, -2, 10, 2, 1},
+        {"step of 0.8 percent refused", {0, 1, 2}, 1, 0, 10, 0.08, 0, 10, 2, 1},
+        {"short range replaced", {0, 1, 2}, 1, 0, 4, 1, 0, 6, 1, 0},
+        {"all zeros", {4}, 0, 0, 1, 0.1, -1, 0, 0.5, 0},
+        {"mixed signs from below zero", {5}, 0, 0, 1, 0.1, -3, 4, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Series(c.series);
+        R.edited[2] = static_cast<uint8_t>(c.fixed);
+        R.zMinimum = R.zStart = c.minimum;
+        R.zMaximum = R.zStop = c.maximum;
+        R.zStep = c.step;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_DOUBLE_EQ(R.zMinimum, c.wantMinimum);
+        EXPECT_DOUBLE_EQ(R.zMaximum, c.wantMaximum);
+        EXPECT_NEAR(R.zStep, c.wantStep, 1e-12);
+        EXPECT_EQ(R.edited[2], c.wantFixed);
+        EXPECT_EQ(viewer->openGL.state, 0);
+    }
+}
+
+TEST_F(ThreeDBarChartTest, MissingChoicesShowTheirHintsAndAnAllNegativeChartOnlyItsLegend)
+{
+    // Without labels no label source is needed; every value negative draws only the legend.
+    Series({6}, -1);
+    Options(1, {45, 45, 12.5, 0.15}, {0, 0, 0, 0});
+    const auto painted = Painted();
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    EXPECT_FALSE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+    EXPECT_FALSE(Posted("NoValidData"));
+    for (const DrawTraceRecord& r : painted)
+        EXPECT_FALSE(std::string(r.operation) == "fill" && std::fabs(r.fillColor[0] - 0.8) < 1e-3 &&
+                     std::fabs(r.fillColor[1] - 0.8) < 1e-3 && std::fabs(r.fillColor[2] - 0.8) < 1e-3)
+            << "a floor was drawn";
+    // No variable.
+    viewer->chart.picks[0] = -1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+    EXPECT_EQ(viewer->openGL.state, 0);
+    // Labels asked for without a label source.
+    Series({0, 1}, -1);
+    Options(1, {45, 45, 12.5, 0.15}, {1, 0, 0, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_3-D Column, Pyramid, Area, Band, Prism"));
+}
+
+// Hostile columns, palette values and axis records end every drawing cleanly, without a
+// context left behind.
+TEST_F(ThreeDBarChartTest, ExtremeValuesPaletteValuesAndAxisRecordsDrawWithoutFault)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
+        "Hostile", {ThreeDNumbers("huge", {"1e300", "-1e300", "1e300", "", "1e300", "5"}),
+                    ThreeDNumbers("equal", {"3", "3", "3", "3", "3", "3"}),
+                    ThreeDNumbers("tiny", {"1e-300", "2e-300", "0", "1e-300", "", "3e-300"}),
+                    HeadlessColumn{"name", kBXSubText, {"A", "B", "C", "D", "E", "F"}}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    struct Record {
+        double minimum, maximum, first, last, step;
+    };
+    const Record records[] = {{0, 10, 0, 10, 0}, {0, 10, 0, 10, -1}, {5, 5, 5, 5, 1}, {0, 10, 8, 2, 1}};
+    struct Case {
+        std::vector<long> series;
+        int form;
+        Record record;
+    };
+    const Case cases[] = {{{0}, 0, records[0]},       {{1}, 3, records[1]}, {{2}, 9, records[2]},
+                          {{0, 1, 2}, 12, records[3]}, {{1}, 4, records[0]}, {{0, 1, 2}, 9, records[1]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.series.size() << " series, pop-up " << c.form);
+        Series(c.series, 3);
+        Options(c.form, {-1, -1, -1, -1}, {1, 0, 1, 1});
+        viewer->chart.picks[2] = 1;
+        R.edited[2] = 1;
+        R.zMinimum = c.record.minimum;
+        R.zMaximum = c.record.maximum;
+        R.zStart = c.record.first;
+        R.zStop = c.record.last;
+        R.zStep = c.record.step;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+        EXPECT_EQ(RunThePrintPass(viewer, image, 400, 400), 1);
+        cairo_surface_destroy(image);
+        EXPECT_EQ(viewer->openGL.state, 0);
+    }
+}
+
+// The same chart drawn on screen and printed into an image agrees over its pane.
+TEST_F(ThreeDBarChartTest, ScreenAndPrintAgreeOverThePane)
+{
+    long compared = 0;
+    const long differing = PixelsThatDifferBetweenScreenAndPrint(viewer, "/build/threed-columns-printed.png", &compared);
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+}
+
+TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)
+{
+    const std::string path = QuorelSourcePath("/build/threed-columns.pdf");
+    ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+    ASSERT_NE(uri, nullptr);
+    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
+    g_free(uri);
+    ASSERT_NE(document, nullptr);
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    ASSERT_NE(page, nullptr);
+    GList* images = poppler_page_get_image_mapping(page);
+    EXPECT_EQ(g_list_length(images), 0u);
+    poppler_page_free_image_mapping(images);
+    gchar* text = poppler_page_get_text(page);
+    const std::string words = text ? text : "";
+    g_free(text);
+    for (const char* label : {"A", "F", "Z-axis", "6.00", "c"}) EXPECT_NE(words.find(label), std::string::npos) << label << " in " << words;
+    g_object_unref(page);
+    g_object_unref(document);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The spinning 3-D scatter through the screen and print passes: cubes at the positions
+// the hit list holds (symmetric axes, a constant variable on the centre plane), direction
+// labels as text in print with one image, and the print pass leaving the screen's hit list.
+#include "charts/opengl3d/tests/ThreeDTestSupport.h"
+
+#include "foundation/collections/HitLists.h"
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/SourceFolder.h"
+
+#include <GL/gl.h>
+#include <poppler.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ThreeDSpinningScatterTest : public ThreeDChartTest {
+protected:
+    void SetUp() override
+    {
+        ThreeDChartTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spin", {ThreeDNumbers("X", {"-7", "0", "3", "1"}), ThreeDNumbers("Y", {"1", "2", "3", "4"}),
+                                                       ThreeDNumbers("Z", {"5", "5", "5", "5"})}));
+        SetChartTypeByID(viewer, 6, 3, 5);
+        SetVariablePicks(viewer, 0, 1, 2);
+        SetPaletteValues(viewer, {30, 40, 10}, {0, 0}, {2});
+        viewer->SetThreeDViewValue(kThreeDElevation, 30);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, 40);
+        viewer->SetThreeDViewValue(kThreeDRoll, 10);
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendRect[0] = longRect{150, 0, 500, 0};
+    }
+    // Where a scene point lands with the chart's view, on a context of our own.
+    bool Projected(double x, double y, double z, int32_t* h, int32_t* v)
+    {
+        const int32_t output = viewer->drawing.renderingOutput;
+        viewer->drawing.renderingOutput = 1;
+        longRect wide{-20000, 20000, -20000, 20000};
+        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
+        viewer->drawing.renderingOutput = output;
+        if (!built) return false;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-30, 1, 0, 0);
+        glRotated(-40, 0, 1, 0);
+        glRotated(-10, 0, 0, 1);
+        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
+        viewer->DeleteBXContext();
+        return ok;
+    }
+};
+
+TEST_F(ThreeDSpinningScatterTest, CubesStandWhereTheHitListPutsThemOnSymmetricAxes)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-spinning.png").c_str());
+    EXPECT_EQ(viewer->openGL.state, 0);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);
+    // "Axes:" 2 makes X -7 ... 7 and Y -4 ... 4; Z has no spread and lies on the centre plane.
+    const double x[4] = {-7, 0, 3, 1}, y[4] = {1, 2, 3, 4};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected((x[i] + 7) / 14 - 0.5, 0, (y[i] + 4) / 8 - 0.5, &h, &v));
+        EXPECT_LE(std::abs(hits[i].h - h), 1);
+        EXPECT_LE(std::abs(hits[i].v - v), 1);
+        EXPECT_EQ(hits[i].definedIndex, static_cast<int32_t>(i));
+        // A lit cube, not the white page.
+        EXPECT_NE(ProbePortPixel(viewer->GetBaseWindowPort(), hits[i].h, hits[i].v) & 0xFFFFFF, 0xFFFFFFu);
+    }
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+}
+
+TEST_F(ThreeDSpinningScatterTest, ScreenAndPrintAgreeOverThePane)
+{
+    long compared = 0;
+    const long differing = PixelsThatDifferBetweenScreenAndPrint(viewer, "/build/threed-spinning-printed.png", &compared);
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+}
+
+TEST_F(ThreeDSpinningScatterTest, PrintedTheSceneIsOneImageWithItsDirectionLabelsAsText)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> before = ScreenHitList(viewer);
+    const std::string path = QuorelSourcePath("/build/threed-spinning.pdf");
+    ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    const std::vector<HitListEntry> after = ScreenHitList(viewer);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].h, before[i].h);
+        EXPECT_EQ(after[i].v, before[i].v);
+    }
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+    ASSERT_NE(uri, nullptr);
+    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
+    g_free(uri);
+    ASSERT_NE(document, nullptr);
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    ASSERT_NE(page, nullptr);
+    GList* images = poppler_page_get_image_mapping(page);
+    EXPECT_EQ(g_list_length(images), 1u);
+    poppler_page_free_image_mapping(images);
+    gchar* text = poppler_page_get_text(page);
+    const std::string words = text ? text : "";
+    g_free(text);
+    for (const char* label : {"X (+)", "Z (+)", "Y (-)"}) EXPECT_NE(words.find(label), std::string::npos) << label << " in " << words;
+    g_object_unref(page);
+    g_object_unref(document);
+}
+
+TEST_F(ThreeDSpinningScatterTest, VariableNamesReplaceTheDirectionLabelsAndMissingVariablesShowTheHint)
+{
+    SetPaletteValues(viewer, {30, 40, 10}, {0, 1}, {1});
+    const std::string path = QuorelSourcePath("/build/threed-spinning-names.pdf");
+    ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
+    g_free(uri);
+    ASSERT_NE(document, nullptr);
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    gchar* text = poppler_page_get_text(page);
+    const std::string words = text ? text : "";
+    g_free(text);
+    g_object_unref(page);
+    g_object_unref(document);
+    EXPECT_EQ(words.find("(-)"), std::string::npos) << words;
+    EXPECT_EQ(words.find("(+)"), std::string::npos) << words;
+    SetVariablePicks(viewer, 0, 1, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
+// The live redraw's setting: no port, a window context kept; the cubes are drawn even with
+// flat markers on, into the window, and no hit list is made.
+TEST_F(ThreeDSpinningScatterTest, AWindowContextFrameDrawsCubesIntoTheWindowAndKeepsTheContext)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const size_t hits = ScreenHitList(viewer).size();
+    viewer->chart.integerSettings[kSpinningFlatMarkersSetting] = 1;
+    longRect wide{-20000, 20000, -20000, 20000};
+    ASSERT_EQ(viewer->CheckIfWeNeedToInitializeContext(1, &wide), 1) << ReadLog();
+    viewer->DrawTheThreedSpinStand(nullptr);
+    EXPECT_EQ(viewer->openGL.state, 1);
+    EXPECT_NE(viewer->openGL.context, nullptr);
+    EXPECT_EQ(ScreenHitList(viewer).size(), hits);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-spinning-window.png").c_str());
+    // The cross's centre is the pane's centre: a black cube of the cross sits there.
+    const longRect f = viewer->chart.frame;
+    const int h = (f.left + f.right) / 2 + viewer->drawing.globalOffset[0];
+    const int v = (f.top + f.bottom) / 2 + viewer->drawing.globalOffset[1];
+    int inked = 0;
+    for (int dh = -3; dh <= 3; ++dh)
+        for (int dv = -3; dv <= 3; ++dv)
+            inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(viewer->DeleteBXContext(), 1);
+}
+
+TEST_F(ThreeDSpinningScatterTest, ExtremeAndConstantColumnsDrawWithoutFault)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Hostile", {ThreeDNumbers("X", {"1e300", "-1e300", "", "5"}),
+                                                      ThreeDNumbers("Y", {"3", "3", "3", "3"}),
+                                                      ThreeDNumbers("Z", {"1e-300", "-1e308", "0", "1e308"})}));
+    SetChartTypeByID(viewer, 6, 3, 5);
+    SetVariablePicks(viewer, 0, 1, 2);
+    for (int axes : {1, 2}) {
+        SCOPED_TRACE(axes);
+        SetPaletteValues(viewer, {-1, 400, 10}, {1, 1}, {axes});
+        viewer->chart.integerSettings[kSpinningFlatMarkersSetting] = axes == 2;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->openGL.state, 0);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 400);
+        EXPECT_EQ(RunThePrintPass(viewer, image, 400, 400), 1);
+        cairo_surface_destroy(image);
+        EXPECT_EQ(viewer->openGL.state, 0);
+    }
+}
+
+}  // namespace

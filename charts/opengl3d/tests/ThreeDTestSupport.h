@@ -1,0 +1,77 @@
+#pragma once
+// The set-up of the three-dimensional chart tests: the chart viewer fixture with Mesa's
+// software rasteriser selected for every context the viewer builds (the fixture's own
+// context holds the environment and is never made current by the viewer), and the
+// driver's own buffers kept out of the leak check while a case draws.
+#include "charts/common/tests/ChartViewerTest.h"
+
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/SoftwareGL.h"
+#include "tests/support/SourceFolder.h"
+
+#include <cairo.h>
+
+#include <cstdlib>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+inline HeadlessColumn ThreeDNumbers(const char* name, std::vector<std::string> values)
+{
+    return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+}
+
+class ThreeDChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        gl = std::make_unique<SoftwareGLContext>();
+        ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
+        ChartViewerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (viewer) viewer->DeleteBXContext();
+        ChartViewerTest::TearDown();
+        gl.reset();
+    }
+    DriverAllocationsIgnored ignored;
+    std::unique_ptr<SoftwareGLContext> gl;
+};
+
+// The chart drawn by the screen pass and printed onto a white image of the page: the pixels
+// of its pane (every second one each way) whose channels differ by more than 64, out of
+// `compared`. The print is saved as a PNG at `png` under the source folder.
+inline long PixelsThatDifferBetweenScreenAndPrint(BXGraphicsViewerWindow* viewer, const char* png, long* compared)
+{
+    *compared = 0;
+    if (RunTheScreenPass(viewer) != 1) return -1;
+    const longRect f = viewer->chart.frame;
+    const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+    const int width = f.right + 20, height = f.bottom + 20;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const int printed = RunThePrintPass(viewer, image, width, height);
+    cairo_surface_flush(image);
+    cairo_surface_write_to_png(image, QuorelSourcePath(png).c_str());
+    long differing = 0;
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = f.top + 2; printed == 1 && y < f.bottom - 2; y += 2)
+        for (int x = f.left + 2; x < f.right - 2; x += 2) {
+            const uint32_t inPrint = *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x);
+            const uint32_t onScreen = ProbePortPixel(viewer->GetBaseWindowPort(), x + dx, y + dy);
+            ++*compared;
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((inPrint >> shift) & 0xFF) - static_cast<int>((onScreen >> shift) & 0xFF)) > 64) {
+                    ++differing;
+                    break;
+                }
+        }
+    cairo_surface_destroy(image);
+    return printed == 1 ? differing : -1;
+}
