@@ -3,8 +3,6 @@
 #include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
-#include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
-#include "worksheet/dialogs/ChangeValuesToValueDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
@@ -53,61 +51,6 @@ Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindo
 Assign_Formula_To_Selected_Columns::~Assign_Formula_To_Selected_Columns() = default;
 void Assign_Formula_To_Selected_Columns::PopulateFormula_To_Selected_ColumnsDialog(char*) {}
 void Assign_Formula_To_Selected_Columns::FillInTheFormulaText(char* text) { if (text) *text = 0; }
-
-// ---- ChangeNumericRangeToCategoryDialog
-ChangeNumericRangeToCategoryDialog::ChangeNumericRangeToCategoryDialog(BaseWindow*, char*, long, long) { Reached("ChangeNumericRangeToCategoryDialog"); }
-ChangeNumericRangeToCategoryDialog::~ChangeNumericRangeToCategoryDialog()
-{
-    delete firstTexts;
-    delete lastTexts;
-}
-void ChangeNumericRangeToCategoryDialog::ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == firstTexts) return;
-    delete firstTexts;
-    firstTexts = list;
-}
-void ChangeNumericRangeToCategoryDialog::ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == lastTexts) return;
-    delete lastTexts;
-    lastTexts = list;
-}
-void ChangeNumericRangeToCategoryDialog::GetColumnIndices(long* source, long* destination)
-{
-    if (source) *source = -1;
-    if (destination) *destination = -1;
-}
-char* ChangeNumericRangeToCategoryDialog::GetPointerToStartString(long) { return nullptr; }
-char* ChangeNumericRangeToCategoryDialog::GetPointerToEndString(long) { return nullptr; }
-char* ChangeNumericRangeToCategoryDialog::GetPointerToCatString(long) { return nullptr; }
-int ChangeNumericRangeToCategoryDialog::DoWeAllowOpenEndedRanges() { return 0; }
-
-// ---- ChangeValuesToValueDialog
-ChangeValuesToValueDialog::ChangeValuesToValueDialog(BaseWindow*, char*) { Reached("ChangeValuesToValueDialog"); }
-ChangeValuesToValueDialog::~ChangeValuesToValueDialog()
-{
-    delete firstTexts;
-    delete lastTexts;
-}
-void ChangeValuesToValueDialog::ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == firstTexts) return;
-    delete firstTexts;
-    firstTexts = list;
-}
-void ChangeValuesToValueDialog::ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
-{
-    if (list == lastTexts) return;
-    delete lastTexts;
-    lastTexts = list;
-}
-int ChangeValuesToValueDialog::IsChangeCaseSensitive() { return 0; }
-int ChangeValuesToValueDialog::WhatActionTypeIsActive() { return 0; }
-char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
-char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
-char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
-char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
 
 // ---- SetVarFormatForDateVariablesDialog
 SetVarFormatForDateVariablesDialog::SetVarFormatForDateVariablesDialog(BaseWindow*, char*) { Reached("SetVarFormatForDateVariablesDialog"); }
