@@ -2,10 +2,8 @@
 // answers a neutral value and is logged the first time it is reached.
 #include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
-#include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
-#include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -42,26 +40,11 @@ void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWork
 
 // ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
 // its failure and deletes the dialog
-// ---- BeforeChangingTextToDateDialog
-BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
-BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
-
 // ---- Assign_Formula_To_Selected_Columns
 Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindow*, BXVirtualDataBase*, char*) { Reached("Assign_Formula_To_Selected_Columns"); }
 Assign_Formula_To_Selected_Columns::~Assign_Formula_To_Selected_Columns() = default;
 void Assign_Formula_To_Selected_Columns::PopulateFormula_To_Selected_ColumnsDialog(char*) {}
 void Assign_Formula_To_Selected_Columns::FillInTheFormulaText(char* text) { if (text) *text = 0; }
-
-// ---- SetVarFormatForDateVariablesDialog
-SetVarFormatForDateVariablesDialog::SetVarFormatForDateVariablesDialog(BaseWindow*, char*) { Reached("SetVarFormatForDateVariablesDialog"); }
-SetVarFormatForDateVariablesDialog::~SetVarFormatForDateVariablesDialog() = default;
-void SetVarFormatForDateVariablesDialog::PopulateSetVariableDateFormatDialog(int, int, char*) {}
-void SetVarFormatForDateVariablesDialog::GetResults(int* form, int* formatIndex, char* customFormat)
-{
-    if (form) *form = 0;
-    if (formatIndex) *formatIndex = 0;
-    if (customFormat) *customFormat = 0;
-}
 
 // ---- FormulaVarTypeManager
 FormulaVarTypeManager::FormulaVarTypeManager(char*, BaseWindow*, BXVirtualDataBase*, long, int, int* status)
