@@ -3,7 +3,6 @@
 #include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
-#include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -55,10 +54,3 @@ FormulaVarTypeManager::FormulaVarTypeManager(char*, BaseWindow*, BXVirtualDataBa
 
 FormulaVarTypeManager::~FormulaVarTypeManager() = default;
 SearchableBxNamedObjectList* FormulaVarTypeManager::GetTheTotalCancelListFromFormulaEditorGiveUpOwnership() { return nullptr; }
-
-// ---- InfoDialogForWorkSheet
-InfoDialogForWorkSheet::InfoDialogForWorkSheet(BaseWindow*, char*) { Reached("InfoDialogForWorkSheet"); }
-InfoDialogForWorkSheet::~InfoDialogForWorkSheet() = default;
-void InfoDialogForWorkSheet::PovidingTheVariableNameList(SearchableBxNamedObjectList*) {}
-void InfoDialogForWorkSheet::ProvideTheNotebookTextHandle(char**) {}
-void InfoDialogForWorkSheet::ProvideWhatTheTextHandleActuallyArePointingToNow(char***) {}

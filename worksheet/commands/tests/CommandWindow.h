@@ -85,6 +85,9 @@ public:
     using BXTableWindow::numericRangeToCategoryDialog;
     using BXTableWindow::dateFormatDialog;
     using BXTableWindow::worksheetInfoDialog;
+    using BXTableWindow::infoIcon;
+    using BXTableWindow::notebook;
+    using BXTableWindow::windowIsActive;
 };
 
 class CommandTest : public tablewindowtest::TableWindowTest {
