@@ -10,6 +10,7 @@
 // The text getters hand out the whole text of their field; each pointer stays valid
 // until the same getter is called again for the same row.
 #include "worksheet/dialogs/frame/DialogFrame.h"
+#include "worksheet/dialogs/recode/FieldClicks.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class SearchableBxNamedObjectList;
 
 inline constexpr short kNumericRangeDialogID = 522;
 
-class ChangeNumericRangeToCategoryDialog : public DialogFrame {
+class ChangeNumericRangeToCategoryDialog : public DialogFrame, public FieldClickListener {
 public:
     ChangeNumericRangeToCategoryDialog(BaseWindow* parent, char* title, long numericVariable, long textVariable);
     ~ChangeNumericRangeToCategoryDialog() override;
@@ -40,6 +41,8 @@ public:
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
     static void MirroredScrollBarAction(ControlRef control, short part);
+    // A click into a range's field ticks the range.
+    void FieldWasClicked(ControlRef control) override;
 
 private:
     char* RangeText(long k, short firstField);

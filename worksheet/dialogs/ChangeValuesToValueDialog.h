@@ -10,6 +10,7 @@
 // The text getters hand out the whole text of their field (no length limit); each
 // pointer stays valid until the same getter is called again for the same row.
 #include "worksheet/dialogs/frame/DialogFrame.h"
+#include "worksheet/dialogs/recode/FieldClicks.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class SearchableBxNamedObjectList;
 
 inline constexpr short kRecodeTextDialogID = 516;
 
-class ChangeValuesToValueDialog : public DialogFrame {
+class ChangeValuesToValueDialog : public DialogFrame, public FieldClickListener {
 public:
     ChangeValuesToValueDialog(BaseWindow* parent, char* title);
     ~ChangeValuesToValueDialog() override;
@@ -43,6 +44,8 @@ public:
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
     void PostYAnimationActions() override;
+    // A click into a row's field ticks the row.
+    void FieldWasClicked(ControlRef control) override;
 
     // The sheet's heights for the two actions.
     int HeightOfAction(int action) const { return action ? heightOfAction1 : heightOfAction0; }

@@ -8,6 +8,8 @@
 #include "worksheet/dialogs/recode/RecodeCloseQuestion.h"
 #include "worksheet/dialogs/recode/WorksheetScrollMirror.h"
 
+#include <vector>
+
 namespace {
 constexpr short kRangeCloseItem = 1, kRangeRestoreItem = 2, kRangeUndoItem = 3, kRangeRecodeItem = 4;
 constexpr short kRangeHeadingItem = 5, kRangeSliderItem = 6, kRangeScrollItem = 8, kOpenEndedItem = 72;
@@ -36,7 +38,23 @@ ChangeNumericRangeToCategoryDialog::ChangeNumericRangeToCategoryDialog(BaseWindo
     EnableItem(kRangeRecodeItem, false);
     UDialogUtils::SetItemValue(dialogRecord, kOpenEndedItem, 0);
     InstallTranslucencySlider(kRangeSliderItem);
+    std::vector<ControlRef> fields;
+    for (short item = 13; item <= 59; ++item)
+        if (IsRangeField(item)) fields.push_back(UDialogUtils::GetItemControlHandle(dialogRecord, item));
+    WatchTheFieldClicks(this, fields.data(), static_cast<int>(fields.size()));
     setUp = 1;
+}
+
+void ChangeNumericRangeToCategoryDialog::FieldWasClicked(ControlRef control)
+{
+    if (!dialogRecord || !control) return;
+    for (short item = 13; item <= 59; ++item) {
+        if (!IsRangeField(item) || UDialogUtils::GetItemControlHandle(dialogRecord, item) != control) continue;
+        clickBeingHandled = 1;
+        HandleItemHit(item);
+        clickBeingHandled = 0;
+        return;
+    }
 }
 
 ChangeNumericRangeToCategoryDialog::~ChangeNumericRangeToCategoryDialog()

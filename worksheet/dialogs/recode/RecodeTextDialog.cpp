@@ -10,6 +10,8 @@
 #include "worksheet/dialogs/recode/RecodeCloseQuestion.h"
 #include "worksheet/dialogs/recode/WorksheetScrollMirror.h"
 
+#include <vector>
+
 namespace {
 constexpr short kRecodeItem = 1, kRestoreAndCloseItem = 2, kCaseItem = 3, kRecodeHeadingItem = 4;
 constexpr short kRecodeSliderItem = 5, kRecodeCompanionItem = 6, kNewTextItem = 33, kRecodeCloseItem = 34;
@@ -48,7 +50,26 @@ ChangeValuesToValueDialog::ChangeValuesToValueDialog(BaseWindow* parent, char* t
     heightOfAction1 = heightOfAction0 + kAction1ExtraHeight;
     for (short item : {kRecodeItem, kRestoreAndCloseItem, kUndoLastItem}) EnableItem(item, false);
     InstallTranslucencySlider(kRecodeSliderItem);
+    std::vector<ControlRef> fields;
+    for (short item = 9; item <= 31; item = static_cast<short>(item + 2))
+        fields.push_back(UDialogUtils::GetItemControlHandle(dialogRecord, item));
+    for (short item = 41; item <= 63; ++item)
+        if (IsPane1Field(item)) fields.push_back(UDialogUtils::GetItemControlHandle(dialogRecord, item));
+    WatchTheFieldClicks(this, fields.data(), static_cast<int>(fields.size()));
     paneReady = 1;
+}
+
+void ChangeValuesToValueDialog::FieldWasClicked(ControlRef control)
+{
+    if (!dialogRecord || !control) return;
+    for (short item = 9; item <= 63; ++item) {
+        if (!IsPane0Field(item) && !IsPane1Field(item)) continue;
+        if (UDialogUtils::GetItemControlHandle(dialogRecord, item) != control) continue;
+        clickBeingHandled = 1;
+        HandleItemHit(item);
+        clickBeingHandled = 0;
+        return;
+    }
 }
 
 ChangeValuesToValueDialog::~ChangeValuesToValueDialog()

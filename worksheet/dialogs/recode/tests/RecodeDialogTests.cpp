@@ -6,6 +6,7 @@
 
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
@@ -55,10 +56,23 @@ protected:
         }
         return out;
     }
-    // Ticks the box and puts the text into the field, as a click into the field and typing do.
+    // A press into the field as the field's control receives it before it places the caret.
+    static void PressInto(BaseDialog* d, short field)
+    {
+        ControlRef control = UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), field);
+        EventRef event = nullptr;
+        ASSERT_EQ(CreateEvent(nullptr, kEventClassMouse, kEventMouseDown, 0, 0, &event), noErr);
+        SetEventParameter(event, kEventParamControlRef, typeControlRef, sizeof control, &control);
+        SendEventToEventTarget(event, GetControlEventTarget(control));
+        ReleaseEvent(event);
+    }
+    // A click into the field (which ticks its row) and the text put in.
     static void Put(BaseDialog* d, short box, short field, const std::string& text)
     {
-        if (box && !UDialogUtils::GetItemValue(d->GetfDialogPtr(), box)) d->HandleItemHit(box);
+        if (box && !UDialogUtils::GetItemValue(d->GetfDialogPtr(), box)) {
+            PressInto(d, field);
+            EXPECT_EQ(UDialogUtils::GetItemValue(d->GetfDialogPtr(), box), 1) << "the click ticks the row";
+        }
         UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), field, text.c_str());
     }
     static Rect Bounds(BaseDialog* d, short item)
