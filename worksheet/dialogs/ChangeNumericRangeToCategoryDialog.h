@@ -40,6 +40,7 @@ public:
     void HandleKeyDown(EventRecord& event) override;
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
+    int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
     static void MirroredScrollBarAction(ControlRef control, short part);
     // A click into a range's field ticks the range.
     void FieldWasClicked(ControlRef control) override;

@@ -43,6 +43,7 @@ public:
     void HandleKeyDown(EventRecord& event) override;
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
+    int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
     void PostYAnimationActions() override;
     // A click into a row's field ticks the row.
     void FieldWasClicked(ControlRef control) override;

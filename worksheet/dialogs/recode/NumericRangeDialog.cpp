@@ -188,3 +188,16 @@ OSStatus ChangeNumericRangeToCategoryDialog::NewHandleKeyDownForNavigationKeysAn
     }
     return DialogFrame::NewHandleKeyDownForNavigationKeysAndCREnter(control, callRef, event, keyCode);
 }
+
+int ChangeNumericRangeToCategoryDialog::CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef, EventRef)
+{
+    // Every key typed into a field passes here before the field takes it: the sheet's
+    // texts were edited.
+    if (dialogRecord && control)
+        for (short item = 13; item <= 59; ++item)
+            if ((IsRangeField(item)) && UDialogUtils::GetItemControlHandle(dialogRecord, item) == control) {
+                edited = 1;
+                break;
+            }
+    return 1;
+}

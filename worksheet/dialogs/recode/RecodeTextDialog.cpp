@@ -272,3 +272,16 @@ OSStatus ChangeValuesToValueDialog::NewHandleKeyDownForNavigationKeysAndCREnter(
     }
     return DialogFrame::NewHandleKeyDownForNavigationKeysAndCREnter(control, callRef, event, keyCode);
 }
+
+int ChangeValuesToValueDialog::CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef, EventRef)
+{
+    // Every key typed into a field passes here before the field takes it: the sheet's
+    // texts were edited.
+    if (dialogRecord && control)
+        for (short item = 9; item <= 63; ++item)
+            if ((IsPane0Field(item) || IsPane1Field(item) || item == kNewTextItem) && UDialogUtils::GetItemControlHandle(dialogRecord, item) == control) {
+                edited = 1;
+                break;
+            }
+    return 1;
+}

@@ -150,6 +150,13 @@ TEST_F(RecodeSheetTest, UndoGivesTheLastStateAndRestoreTheFirstAndEachTellsTheUs
     EXPECT_FALSE(Active(d, 1));
     EXPECT_FALSE(Active(d, 2));
     EXPECT_FALSE(Active(d, 39));
+    // Only their controls start disabled: an item disabled in the record would never report
+    // its clicks once enabled.
+    for (DialogItemIndex item : {1, 2, 39}) {
+        DialogItemType type = 0;
+        GetDialogItem(d->GetfDialogPtr(), item, &type, nullptr, nullptr);
+        EXPECT_EQ(type & kItemDisableBit, 0) << item;
+    }
     Put(d, 8, 9, "a");
     Put(d, 0, 33, "b");
     d->HandleItemHit(1);
@@ -189,7 +196,9 @@ TEST_F(RecodeSheetTest, ClosingAsksOnlyWhenTypedTextsWereNeverApplied)
     d = OpenTextRecoding();
     ASSERT_NE(d, nullptr);
     UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 9, "a");
-    d->HandleItemHit(9);   // typed, not clicked: the box stays off
+    // A key typed into the field, as the field's key handler offers it: the box stays off.
+    d->CanWeLetTheDefaultHandlerHandleThisEvent(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 9), nullptr,
+                                                nullptr);
     EXPECT_EQ(UDialogUtils::GetItemValue(d->GetfDialogPtr(), 8), 0);
     ScriptStandardAlert(2);
     d->HandleItemHit(34);
@@ -322,6 +331,11 @@ TEST_F(RecodeSheetTest, RangeUndoAndRestoreMarkTheWorksheetAndTellItsUsers)
     EXPECT_STREQ(GetWindowTitleUTF8(d->GetWindowPtr()), "Recode Numeric Data to Categories");
     EXPECT_FALSE(Active(d, 3));
     EXPECT_FALSE(Active(d, 4));
+    for (DialogItemIndex item : {3, 4}) {
+        DialogItemType type = 0;
+        GetDialogItem(d->GetfDialogPtr(), item, &type, nullptr, nullptr);
+        EXPECT_EQ(type & kItemDisableBit, 0) << item;
+    }
     Put(d, 12, 13, "0");
     Put(d, 0, 14, "2");
     Put(d, 0, 15, "low");
