@@ -211,6 +211,8 @@ void ChangeValuesToValueDialog::PostYAnimationActions()
     Rect bar = ItemBounds(kRecodeScrollItem);
     bar.bottom = static_cast<int16_t>(bar.bottom + (actionType ? kAction1ExtraHeight : -kAction1ExtraHeight));
     UDialogUtils::SetItemRect(dialogRecord, kRecodeScrollItem, &bar);
+    if (ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, kRecodeScrollItem))
+        SizeControl(control, bar.right - bar.left, bar.bottom - bar.top);
     if (actionType) {
         for (short item = kFirstPane1Item; item <= kLastPane1Item; ++item)
             UDialogUtils::MoveControlRelative(dialogRecord, item, 0, static_cast<int16_t>(-pane1Offset));

@@ -229,6 +229,9 @@ TEST_F(RecodeSheetTest, ThePairsPaneOpensBelowTheRowsAndBothKeepTheirTexts)
     EXPECT_EQ(Bounds(d, 1).top, recode.top + 128);
     EXPECT_EQ(Bounds(d, 40).top, row.top + 26);
     EXPECT_EQ(Bounds(d, 66).bottom - Bounds(d, 66).top, bar.bottom - bar.top + 128);
+    Rect drawn{};
+    GetControlBounds(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 66), &drawn);
+    EXPECT_EQ(drawn.bottom - drawn.top, bar.bottom - bar.top + 128) << "the control itself grows";
     EXPECT_GE(Bounds(d, 9).left, 800) << "the rows are out of sight";
     EXPECT_FALSE(Active(d, 1)) << "no pair is ticked";
     Put(d, 40, 41, "old");
