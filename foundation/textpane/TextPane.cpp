@@ -297,6 +297,10 @@ OSStatus mUPOpenControl(ControlRef theControl)
 {
     if (!theControl) return paramErr;
     if (VarsOf(theControl)) return noErr;  // already a text pane
+    // A dialog's user item is made without the features a text pane lives by (focus,
+    // clicks, idle time, embedding); without them it could never take the keyboard.
+    AddUserPaneFeatures(theControl, kControlSupportsEmbedding | kControlSupportsFocus | kControlWantsIdle |
+                                        kControlWantsActivate | kControlHandlesTracking | kControlGetsFocusOnClick);
     if (!gTPDrawProc) {
         gTPDrawProc = NewControlUserPaneDrawUPP(TPPaneDrawProc);
         gTPHitProc = NewControlUserPaneHitTestUPP(TPPaneHitTestProc);

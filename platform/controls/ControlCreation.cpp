@@ -241,6 +241,14 @@ OSStatus CreateUserPaneControl(WindowRef window, const Rect* bounds, UInt32 feat
     return Finish(window, c, outControl);
 }
 
+OSStatus AddUserPaneFeatures(ControlRef control, UInt32 features)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || c->kind != kControlKindUserPane) return paramErr;
+    c->features |= features;
+    return noErr;
+}
+
 static OSStatus CreatePlain(WindowRef window, const Rect* bounds, OSType kind, ControlRef* outControl)
 {
     OpaqueControlRef* c;

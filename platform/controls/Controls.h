@@ -520,6 +520,9 @@ OSStatus CreateSliderControl(WindowRef window, const Rect* bounds, SInt32 value,
 OSStatus CreateProgressBarControl(WindowRef window, const Rect* bounds, SInt32 value, SInt32 minimum,
                                   SInt32 maximum, Boolean indeterminate, ControlRef* outControl);
 OSStatus CreateUserPaneControl(WindowRef window, const Rect* bounds, UInt32 features, ControlRef* outControl);
+// Gives a user pane made without them (a dialog's user item) further features, as a pane
+// that takes focus, clicks and idle time needs; paramErr for any other control.
+OSStatus AddUserPaneFeatures(ControlRef control, UInt32 features);
 OSStatus CreatePlacardControl(WindowRef window, const Rect* bounds, ControlRef* outControl);
 OSStatus CreateSeparatorControl(WindowRef window, const Rect* bounds, ControlRef* outControl);
 OSStatus CreateGroupBoxControl(WindowRef window, const Rect* bounds, CFStringRef title, Boolean primary,

@@ -334,6 +334,16 @@ void BXTableWindow::SetVariableDateFormatForVariablesInThisList(long* columns, l
         if (variable < 0 || variable >= dataView->GetTheNumberOfVariables()) continue;
         VariableDescription* description = GetVariableDescriptionForTableWindowCreateIfNotExist(variable);
         if (!description) continue;
+        // A date column whose representation changes has its stored dates converted first,
+        // so that the description and the values always agree.
+        int selector = 0;
+        const int extendedNow = description->GetVariableMainTypeAsPositionInMenuList() == kMenuDate
+                                    ? description->IsDateNewDateTimeFormat(&selector)
+                                    : -1;
+        if (extendedNow == 0 && dateTimeForm == 1)
+            dataView->ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(variable);
+        else if (extendedNow == 1 && dateTimeForm != 1)
+            dataView->ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(variable);
         description->SetDateIsNewDateTimeFormat(dateTimeForm == 1, formatIndex, customFormat);
         changed = 1;
     }

@@ -1,14 +1,24 @@
 #pragma once
-// Twelve ranges of a numeric column, each with the category text written into a text
-// column. The dialog owns the two text lists handed to it.
+// Up to twelve ranges of a numeric column, each with the category text that the worksheet
+// writes into a text column for every row whose value v lies in [start, end). A sheet
+// that stays open while the user recodes any number of times: Recode (4) applies, Undo (3)
+// restores the target column as the last recoding found it, 2 restores it as the first
+// found it and closes, Close (1) is the default item. The worksheet hands the dialog the
+// two snapshots of the target column, which the dialog owns. The sheet's scroll bar (8)
+// scrolls the worksheet behind it.
 //
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+// The text getters hand out the whole text of their field; each pointer stays valid
+// until the same getter is called again for the same row.
+#include "worksheet/dialogs/frame/DialogFrame.h"
+#include "worksheet/dialogs/recode/FieldClicks.h"
+
+#include <string>
 
 class SearchableBxNamedObjectList;
 
-class ChangeNumericRangeToCategoryDialog : public BaseDialog {
+inline constexpr short kNumericRangeDialogID = 522;
+
+class ChangeNumericRangeToCategoryDialog : public DialogFrame, public FieldClickListener {
 public:
     ChangeNumericRangeToCategoryDialog(BaseWindow* parent, char* title, long numericVariable, long textVariable);
     ~ChangeNumericRangeToCategoryDialog() override;
@@ -18,14 +28,34 @@ public:
     char* GetPointerToEndString(long k);
     char* GetPointerToCatString(long k);
     int DoWeAllowOpenEndedRanges();
-    // The column's texts when the dialog first applied, and before its last apply.
+    // The target column's texts before the dialog's first recoding, and before its last.
     SearchableBxNamedObjectList* GetPointerToVarValList() { return firstTexts; }
     SearchableBxNamedObjectList* GetPointerToLastVarValList() { return lastTexts; }
-    // The dialog takes the list and deletes the one it held.
+    // The dialog takes the list over and deletes the one it held before.
     void ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list);
     void ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list);
 
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                         EventRef event, unsigned long keyCode) override;
+    int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
+    static void MirroredScrollBarAction(ControlRef control, short part);
+    // A click into a range's field ticks the range.
+    void FieldWasClicked(ControlRef control) override;
+
 private:
+    char* RangeText(long k, short firstField);
+    void ApplyTheEnableRules();
+
     SearchableBxNamedObjectList* firstTexts = nullptr;
     SearchableBxNamedObjectList* lastTexts = nullptr;
+    std::string fieldTexts[72];
+    long sourceColumn = -1, targetColumn = -1;
+    int clickBeingHandled = 0;
+    int noRecodingYet = 1;
+    int edited = 0;
+    int undoAvailable = 0;
+    int setUp = 0;
 };

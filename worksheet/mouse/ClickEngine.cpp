@@ -214,7 +214,12 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
             if (HandleControlClick(hit, point, event.modifiers, nullptr)) {
                 char name[] = "Worksheet Information";
                 SetWindowHasUnsavedChanges(1);
-                ShowDialogInSlot(this, worksheetInfoDialog, new (std::nothrow) InfoDialogForWorkSheet(this, name));
+                auto* info = new (std::nothrow) InfoDialogForWorkSheet(this, name);
+                if (info && info->WasWindowCreationSuccessful()) {
+                    info->PovidingTheVariableNameList(dataView ? dataView->GetVariableList() : nullptr);
+                    info->ProvideTheNotebookTextHandle(notebook);
+                }
+                ShowDialogInSlot(this, worksheetInfoDialog, info);
             }
         } else if (hit == fontIcon) {
             if (HandleClickedInFontSizeIcon(point, hit, event)) {

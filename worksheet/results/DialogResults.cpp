@@ -43,6 +43,7 @@
 #include "worksheet/results/RecodeRules.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -118,14 +119,20 @@ SearchableBxNamedObjectList* SnapshotOfColumnTexts(BXVirtualDataBase* view, long
 }
 
 // Writes the texts of a snapshot back into the column.
-void RestoreColumnTexts(BXVirtualDataBase* view, long variable, SearchableBxNamedObjectList* list)
+// Writes the list's texts back row by row; true when any cell changed.
+bool RestoreColumnTexts(BXVirtualDataBase* view, long variable, SearchableBxNamedObjectList* list)
 {
-    if (!list) return;
+    if (!list) return false;
+    bool changed = false;
     const long objects = view->GetTheNumberOfObjects();
     for (long o = 0; o < objects && o < list->Howmany(); ++o) {
         const char* text = list->GetPointerToTextAbsolutePos(static_cast<int32_t>(o));
+        const char* now = view->GetPointerToTextValue(o, variable);
+        if (std::strcmp(now ? now : "", text ? text : "") == 0) continue;
         view->SetTextValue(o, variable, text ? text : "");
+        changed = true;
     }
+    return changed;
 }
 
 // Takes the initial texts at the first apply and the texts before this apply every time.
@@ -374,14 +381,18 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         switch (item) {
         case 1: close(); break;
         case 2:
-            if (columnsExist) RestoreColumnTexts(dataView, destination, d->GetPointerToVarValList());
+        case 3: {
+            // A restore that wrote anything changes the worksheet like a recoding does.
+            SearchableBxNamedObjectList* texts = item == 2 ? d->GetPointerToVarValList() : d->GetPointerToLastVarValList();
+            if (columnsExist && RestoreColumnTexts(dataView, destination, texts)) {
+                EmptyTheUndoStore();
+                mark();
+                notify(kDataValuesOrPropertiesChanged);
+            }
             redraw();
-            close();
+            if (item == 2) close();
             break;
-        case 3:
-            if (columnsExist) RestoreColumnTexts(dataView, destination, d->GetPointerToLastVarValList());
-            redraw();
-            break;
+        }
         case 4:
             if (columnsExist) ApplyNumericRangesToCategories(d, source, destination);
             break;

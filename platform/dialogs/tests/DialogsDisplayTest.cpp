@@ -272,8 +272,9 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
                                   record.id == 1614 || record.id == 1620;
         // The number, time and date property sheets keep their look pane (and the number
         // sheet its orientation conventions) wholly below the window until it opens; an item
-        // cut by the window's edge is still a fault.
-        const bool paneParkedBelow = record.id == 3102 || record.id == 3105 || record.id == 3106;
+        // cut by the window's edge is still a fault. The text recoding sheet keeps its pairs
+        // pane there too.
+        const bool paneParkedBelow = record.id == 3102 || record.id == 3105 || record.id == 3106 || record.id == 516;
         const int width = port.right - port.left, height = port.bottom - port.top;
         for (DialogItemIndex n = 1; n <= CountDITL(d); ++n) {
             Rect box{};

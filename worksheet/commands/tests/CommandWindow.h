@@ -79,6 +79,15 @@ public:
     using BXTableWindow::OpenThePropertyDialogOfVariable;
     using BXTableWindow::timeVariablePropertyDialog;
     using BXTableWindow::dateVariablePropertyDialog;
+
+    // The recoding, date-format and information sheets.
+    using BXTableWindow::recodeTextDialog;
+    using BXTableWindow::numericRangeToCategoryDialog;
+    using BXTableWindow::dateFormatDialog;
+    using BXTableWindow::worksheetInfoDialog;
+    using BXTableWindow::infoIcon;
+    using BXTableWindow::notebook;
+    using BXTableWindow::windowIsActive;
 };
 
 class CommandTest : public tablewindowtest::TableWindowTest {

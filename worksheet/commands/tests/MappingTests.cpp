@@ -4,7 +4,6 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
-#include "worksheet/StubCalls.h"
 
 #include <string>
 #include <vector>
@@ -142,9 +141,9 @@ TEST_F(MappingTest, NumericRecodingOffersARecodedTextColumnBesideIt)
     EXPECT_EQ(command->TrueIfOneNumericAndOneTextVarSelected(&numeric, &text), 1);
     EXPECT_EQ(numeric, 0);
     EXPECT_EQ(text, 1);
-    const long before = WorksheetStubCalls("ChangeNumericRangeToCategoryDialog");
     command->DoWorkSheetRecodeNumericRangeToCat();   // the pair: the dialog, no question
-    EXPECT_EQ(WorksheetStubCalls("ChangeNumericRangeToCategoryDialog"), before + 1);
+    EXPECT_NE(command->numericRangeToCategoryDialog, nullptr);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
 }
 
 TEST_F(MappingTest, OneColumnRecalculatesAtOnceAndSeveralAskForTheOrder)

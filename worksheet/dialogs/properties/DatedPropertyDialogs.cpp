@@ -11,6 +11,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/Fonts.h"
 

@@ -1,8 +1,8 @@
 // The type pop-ups of the header: how many there are and where, and the type changes
 // they carry out (refusals, the unchanged type, the question before a conversion); the
 // cursor as the mouse moves over the window and the help text of a cut-off cell.
+#include "app/window/BaseDialog.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
-#include "worksheet/StubCalls.h"
 
 #include "palettes/worksheet/VariableListPaletteForWorksheet.h"
 #include "platform/appearance/Appearance.h"
@@ -132,14 +132,16 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     w->HandleVariablePopupMenus(number, onNumber);
     EXPECT_TRUE(user.messages.empty());
 
-    // Date on a text column opens the conversion dialog (a stand-in that cannot be made
-    // yet); the pop-up stays on Text until the dialog's result converts.
-    const long made = WorksheetStubCalls("BeforeChangingTextToDateDialog");
+    // Date on a text column opens the conversion question; the pop-up stays on Text until
+    // its OK converts, and Cancel leaves the column a text column.
     ScriptPopUpMenu(2001, 3);
     w->HandleVariablePopupMenus(text, onText);
-    EXPECT_EQ(WorksheetStubCalls("BeforeChangingTextToDateDialog"), made + 1);
-    EXPECT_EQ(w->textToDateDialog, nullptr) << "a dialog that could not be made is not kept";
+    ASSERT_NE(w->textToDateDialog, nullptr);
     EXPECT_EQ(GetControl32BitValue(text), 6);
+    static_cast<BaseDialog*>(w->textToDateDialog)->HandleItemHit(2);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(w->textToDateDialog, nullptr);
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), 15);
     EXPECT_TRUE(user.messages.empty());
 
     // Number to text asks first: Cancel leaves the column a number and tells nobody.
