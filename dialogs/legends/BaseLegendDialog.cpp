@@ -4,6 +4,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/common/LineTypePopUp.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
@@ -578,4 +580,102 @@ void BaseLegendDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
     ControlRef focus = nullptr;
     if (GetKeyboardFocus(platformWindow, &focus) != noErr || focus != legendList) return;
     ScrollTheDataBrowser(legendList, delta, 0);
+}
+
+// ---- the line-type and marker buttons --------------------------------------------------------------
+
+bool BaseLegendDialog::IsLegendButton(short item) const
+{
+    if (item && item == markerButton) return true;
+    for (const LineTypeButton& b : lineTypeButtons)
+        if (b.item == item) return true;
+    return false;
+}
+
+void BaseLegendDialog::HandleClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    std::vector<short> buttons;
+    for (const LineTypeButton& b : lineTypeButtons) buttons.push_back(b.item);
+    if (markerButton) buttons.push_back(markerButton);
+    for (short item : buttons) {
+        ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item);
+        if (!c) {
+            SendCharMessage("Basedialog err AsColorSelPal 2");
+            return;
+        }
+        SetControlReference(c, reinterpret_cast<SRefCon>(this));
+        SetControlAction(c, LegendButtonAction);
+    }
+    buttonActionCounter = 0;
+    inButtonClick = 1;
+    AttributeDialogBase::HandleClick(event);
+    inButtonClick = 0;
+    if (!dialogRecord) return;
+    for (short item : buttons)
+        if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item)) SetControlAction(c, nullptr);
+    buttonActionCounter = 0;
+}
+
+void BaseLegendDialog::LegendButtonAction(ControlRef control, short)
+{
+    auto* dialog = control ? reinterpret_cast<BaseLegendDialog*>(GetControlReference(control)) : nullptr;
+    if (!dialog || !dialog->dialogRecord) return;
+    // Only the call that starts a press opens anything.
+    if (++dialog->buttonActionCounter != 1) return;
+    dialog->OpenTheLegendButton(control);
+}
+
+bool BaseLegendDialog::OpenLegendButtonFromHit(short item)
+{
+    if (!dialogRecord || !IsLegendButton(item)) return false;
+    if (buttonActionCounter == 0) {
+        buttonActionCounter = 1;
+        OpenTheLegendButton(UDialogUtils::GetItemControlHandle(dialogRecord, item));
+    }
+    if (!inButtonClick) buttonActionCounter = 0;
+    return true;
+}
+
+void BaseLegendDialog::OpenTheLegendButton(ControlRef control)
+{
+    if (!control || !dialogRecord) return;
+    if (markerButton && UDialogUtils::GetItemControlHandle(dialogRecord, markerButton) == control) {
+        HandleDialogItemBevelButtonAsMarkerSelPallette(control);
+        return;
+    }
+    for (const LineTypeButton& b : lineTypeButtons) {
+        if (UDialogUtils::GetItemControlHandle(dialogRecord, b.item) != control || !b.type) continue;
+        ++lineMenuOpenings;
+        const int chosen = ChooseLineTypeFromMenu(control, windowPort, *b.type);
+        if (chosen >= 1 && chosen <= kLineTypeMenuEntries) *b.type = chosen;
+        PortScope portScope(windowPort);
+        if (UDialogUtils::ChangePictBevelButtonLineTypePict(control, *b.type, 1) != noErr)
+            SendCharMessage("Change pict b sds evel err 2");
+        return;
+    }
+}
+
+int BaseLegendDialog::ShowLineTypeOnButton(short item, int type)
+{
+    ControlRef c = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!c) return 0;
+    if (UDialogUtils::ChangePictBevelButtonLineTypePict(c, type, 1) != noErr) SendCharMessage("Change pict bevel err 2");
+    return 1;
+}
+
+int BaseLegendDialog::ShowColourOnButton(short item, RGBColor* colour)
+{
+    ControlRef c = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!c) return 0;
+    if (UDialogUtils::ChangePictBevelButtonColorPict(c, colour, 1) != noErr) SendCharMessage("Change pict bevel err 1");
+    return 1;
+}
+
+void BaseLegendDialog::ShowMarkerOnButton(short item, int marker)
+{
+    ControlRef c = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!c || !TheGlobalApplicationClass) return;
+    if (UDialogUtils::ChangePictBevelButtonSymbolPict(c, TheGlobalApplicationClass->GetSymbol(marker), 1) != noErr)
+        SendCharMessage("Change sym bevel err 2");
 }

@@ -92,6 +92,10 @@ public:
     virtual void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item);
 
     void MouseMoved(EventRecord&) override {}
+    // A click runs the line-type and marker buttons' actions besides the kit's.
+    void HandleClick(EventRecord& event) override;
+    // The live action of the line-type and marker buttons, through the control's reference.
+    static void LegendButtonAction(ControlRef control, short part);
     void HandleMouseWheelAxisY(int shiftOrHorizontal, int option, int command, int control, int delta) override;
 
     // ---- the opener's calls
@@ -157,6 +161,7 @@ public:
     const std::vector<int32_t>& RowMap() const { return rowMap; }
     ObjectSelectionStateItem* GetLocalMarkerRecords() const { return localMarkers; }
     int GetListNeedsRefresh() const { return listNeedsRefresh; }
+    int GetLineTypeMenuOpenings() const { return lineMenuOpenings; }
 
 protected:
     // Cancel copies of slot 0 for one entry (subclass constructors).
@@ -180,6 +185,21 @@ protected:
     // The sent preview: the parent's MovableModalDialogWasHit(1000).
     void SendPreviewToParent();
     bool HasLegendList() const { return legendListItem != -1 && legendList; }
+
+    // ---- the line-type and marker buttons: each press opens its menu or picker once, from
+    // the press's first action call or, for a button that gets none, from its item hit
+    // A button showing the line type `*type`; its menu's choice (1 to 25) is written there.
+    void AddLineTypeButton(int16_t item, int* type) { lineTypeButtons.push_back({item, type}); }
+    // The marker button: the picker writes the window's current-marker field.
+    void SetMarkerButton(int16_t item) { markerButton = item; }
+    // For a subclass's item hit: true when the item is one of these buttons.
+    bool OpenLegendButtonFromHit(short item);
+    // Draws the line type on the button; 0 without the control.
+    int ShowLineTypeOnButton(short item, int type);
+    // Draws the colour on the swatch button; 0 without the control.
+    int ShowColourOnButton(short item, RGBColor* colour);
+    // Draws the marker's symbol on the button.
+    void ShowMarkerOnButton(short item, int marker);
     // The opener's rows selected in the list, sorted (row = item ID - 1).
     std::vector<long> SelectedRows();
 
@@ -203,6 +223,19 @@ protected:
     short legendListItem = -1;
 
 private:
+    struct LineTypeButton {
+        int16_t item;
+        int* type;
+    };
+    bool IsLegendButton(short item) const;
+    void OpenTheLegendButton(ControlRef control);
+
+    std::vector<LineTypeButton> lineTypeButtons;
+    int16_t markerButton = 0;
+    int buttonActionCounter = 0;
+    int inButtonClick = 0;
+    int lineMenuOpenings = 0;
+
     // Steps 1 to 4 of every provider: the kind, the count, the selector, the two copies of
     // each given array and the current index; `copy` copies slot j of the given arrays.
     template <typename Copy>

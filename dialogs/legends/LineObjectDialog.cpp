@@ -97,6 +97,8 @@ void LineObjectDialog::SetUpTheDialog(RGBColor* lineColour_, RGBColor* markerCol
     markersShownFlag = static_cast<uint8_t>(markersShown != 0);
     currentLineType = lineType;
 
+    AddLineTypeButton(kLineTypeItem, &currentLineType);
+    SetMarkerButton(kMarkerItem);
     AddColourButton({kLineColourItem, &lineColour, nullptr});
     AddColourButton({kMarkerColourItem, &markerColour, nullptr});
     if (variant == kFontVariant && font) {
@@ -106,6 +108,8 @@ void LineObjectDialog::SetUpTheDialog(RGBColor* lineColour_, RGBColor* markerCol
                          }});
     }
     if (variant == kControlChartVariant) {
+        AddLineTypeButton(kLimitLineTypeItem, &limitLineType);
+        AddLineTypeButton(kCentreLineTypeItem, &centreLineType);
         AddColourButton({kLimitColourItem, &limitColour, nullptr});
         AddColourButton({kCentreColourItem, &centreColour, nullptr});
         for (int k = 0; k < 3; ++k) AddColourButton({static_cast<int16_t>(kFirstZoneItem + k), &zoneColours[k], nullptr});
@@ -118,8 +122,8 @@ void LineObjectDialog::SetUpTheDialog(RGBColor* lineColour_, RGBColor* markerCol
     ShowLineType(kLineTypeItem, currentLineType);
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kMarkerSizeItem,
                                              static_cast<int16_t>(MarkerSizeStepPopupItem(markerSize)));
-    ShowColour(kLineColourItem, &lineColour, "Change pict bevel err 1");
-    ShowColour(kMarkerColourItem, &markerColour, "Change pict bevel err 2");
+    ShowColour(kLineColourItem, &lineColour);
+    ShowColour(kMarkerColourItem, &markerColour);
     if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, kMarkerItem)) {
         SymbolMod* shown = marker ? marker : (TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(markerNumber) : nullptr);
         if (!shown || UDialogUtils::ChangePictBevelButtonSymbolPict(c, shown, 1) != noErr)
@@ -134,7 +138,7 @@ void LineObjectDialog::SetUpTheDialog(RGBColor* lineColour_, RGBColor* markerCol
 
 void LineObjectDialog::SetUpTheFont()
 {
-    ShowColour(kFontColourItem, &fontColour, "Change pict bevel err 2");
+    ShowColour(kFontColourItem, &fontColour);
     if (!UDialogUtils::GetItemControlHandle(dialogRecord, kFontFamilyItem)) {
         SendCharMessage("Axisdia get COntrol kAxis2dMachO_47");
     } else {
@@ -153,10 +157,10 @@ void LineObjectDialog::SetUpTheControlLines()
 {
     ShowLineType(kLimitLineTypeItem, limitLineType);
     ShowLineType(kCentreLineTypeItem, centreLineType);
-    ShowColour(kLimitColourItem, &limitColour, "Change pict bevel err 1");
-    ShowColour(kCentreColourItem, &centreColour, "Change pict bevel err 1");
+    ShowColour(kLimitColourItem, &limitColour);
+    ShowColour(kCentreColourItem, &centreColour);
     for (int k = 0; k < 3; ++k)
-        ShowColour(static_cast<short>(kFirstZoneItem + k), &zoneColours[k], "Change pict bevel err 1");
+        ShowColour(static_cast<short>(kFirstZoneItem + k), &zoneColours[k]);
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kLimitThicknessItem,
                                              static_cast<int16_t>(ThicknessPopupItem(limitThickness)));
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kCentreThicknessItem,
@@ -173,97 +177,19 @@ void LineObjectDialog::ActivateTheMarkerItems(bool on)
 
 void LineObjectDialog::ShowLineType(short item, int type)
 {
-    ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item);
-    if (!c) {
-        SendCharMessage("LineObjectDialog err Ltyp 2");
-        return;
-    }
-    if (UDialogUtils::ChangePictBevelButtonLineTypePict(c, type, 1) != noErr) SendCharMessage("Change pict bevel err 2");
+    if (!ShowLineTypeOnButton(item, type)) SendCharMessage("LineObjectDialog err Ltyp 2");
 }
 
-void LineObjectDialog::ShowColour(short item, RGBColor* colour, const char* failure)
+void LineObjectDialog::ShowColour(short item, RGBColor* colour)
 {
-    ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item);
-    if (!c) {
+    if (!ShowColourOnButton(item, colour))
         SendCharMessage(item == kLineColourItem || variant == kControlChartVariant ? "LineObjectDialog err AsColorSelPal 1"
                                                                                    : "LineObjectDialog err AsColorSelPal 2");
-        return;
-    }
-    if (UDialogUtils::ChangePictBevelButtonColorPict(c, colour, 1) != noErr) SendCharMessage(failure);
 }
 
 int LineObjectDialog::ThicknessOfPopup(short item)
 {
     return ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, item));
-}
-
-int* LineObjectDialog::LineTypeOfButton(short item)
-{
-    if (item == kLineTypeItem) return &currentLineType;
-    if (variant == kControlChartVariant && item == kLimitLineTypeItem) return &limitLineType;
-    if (variant == kControlChartVariant && item == kCentreLineTypeItem) return &centreLineType;
-    return nullptr;
-}
-
-bool LineObjectDialog::IsOwnButton(short item) const
-{
-    return item == kLineTypeItem || item == kMarkerItem ||
-           (variant == kControlChartVariant && (item == kLimitLineTypeItem || item == kCentreLineTypeItem));
-}
-
-// ---- clicks: the line-type menus and the marker picker, once per press --------------------------------
-
-void LineObjectDialog::HandleClick(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    std::vector<short> buttons = {kLineTypeItem, kMarkerItem};
-    if (variant == kControlChartVariant) buttons.insert(buttons.end(), {kLimitLineTypeItem, kCentreLineTypeItem});
-    for (short item : buttons) {
-        ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item);
-        if (!c) {
-            SendCharMessage("Basedialog err AsColorSelPal 2");
-            return;
-        }
-        SetControlReference(c, reinterpret_cast<SRefCon>(this));
-        SetControlAction(c, LineButtonAction);
-    }
-    buttonActionCounter = 0;
-    inButtonClick = 1;
-    AttributeDialogBase::HandleClick(event);
-    inButtonClick = 0;
-    if (!dialogRecord) return;
-    for (short item : buttons)
-        if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, item)) SetControlAction(c, nullptr);
-    buttonActionCounter = 0;
-}
-
-void LineObjectDialog::LineButtonAction(ControlRef control, short)
-{
-    auto* dialog = control ? reinterpret_cast<LineObjectDialog*>(GetControlReference(control)) : nullptr;
-    if (!dialog || !dialog->dialogRecord) return;
-    if (++dialog->buttonActionCounter != 1) return;
-    dialog->OpenTheButton(control);
-}
-
-void LineObjectDialog::OpenTheButton(ControlRef control)
-{
-    if (!control || !dialogRecord) return;
-    short item = 0;
-    for (short candidate : {kLineTypeItem, kMarkerItem, kLimitLineTypeItem, kCentreLineTypeItem})
-        if (IsOwnButton(candidate) && UDialogUtils::GetItemControlHandle(dialogRecord, candidate) == control)
-            item = candidate;
-    if (item == kMarkerItem) {
-        HandleDialogItemBevelButtonAsMarkerSelPallette(control);
-        return;
-    }
-    int* type = LineTypeOfButton(item);
-    if (!type) return;
-    ++lineMenuOpenings;
-    const int chosen = ChooseLineTypeFromMenu(control, windowPort, *type);
-    if (chosen >= 1 && chosen <= kLineTypeMenuEntries) *type = chosen;
-    PortScope portScope(windowPort);
-    if (UDialogUtils::ChangePictBevelButtonLineTypePict(control, *type, 1) != noErr)
-        SendCharMessage("Change pict b sds evel err 2");
 }
 
 // ---- item hits ---------------------------------------------------------------------------------------------
@@ -298,14 +224,7 @@ int LineObjectDialog::ApplyItemHit(short item)
     if (item == previewItem) UDialogUtils::ToggleCheckBox(dialogRecord, item);
     if (variant == kFontVariant && (item == kFontFamilyItem || item == kFontSizeItem || item == kFontStyleItem))
         TakeTheFontItem(item);
-    // A button whose press ran no action opens its menu or picker from the hit, once.
-    if (IsOwnButton(item)) {
-        if (buttonActionCounter == 0) {
-            buttonActionCounter = 1;
-            OpenTheButton(UDialogUtils::GetItemControlHandle(dialogRecord, item));
-        }
-        if (!inButtonClick) buttonActionCounter = 0;
-    }
+    OpenLegendButtonFromHit(item);
     DoLegendSynchStuff(item);
     return dialogRecord ? item : 0;
 }
@@ -348,12 +267,9 @@ void LineObjectDialog::ReInsertTheseParameters(RGBColor* lineColour_, RGBColor* 
     ShowLineType(kLineTypeItem, currentLineType);
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kMarkerSizeItem,
                                              static_cast<int16_t>(MarkerSizeStepPopupItem(markerSize)));
-    ShowColour(kLineColourItem, &lineColour, "Change pict bevel err 1");
-    ShowColour(kMarkerColourItem, &markerColour, "Change pict bevel err 2");
-    if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, kMarkerItem); c && TheGlobalApplicationClass)
-        if (UDialogUtils::ChangePictBevelButtonSymbolPict(c, TheGlobalApplicationClass->GetSymbol(markerNumber), 1) !=
-            noErr)
-            SendCharMessage("Change sym bevel err 2");
+    ShowColour(kLineColourItem, &lineColour);
+    ShowColour(kMarkerColourItem, &markerColour);
+    ShowMarkerOnButton(kMarkerItem, markerNumber);
     ActivateTheMarkerItems(markersShownFlag != 0);
 }
 

@@ -40,7 +40,6 @@ public:
                      int centreLineType, int centreThickness, RGBColor* zone1, RGBColor* zone2, RGBColor* zone3);
     ~LineObjectDialog() override;
 
-    void HandleClick(EventRecord& event) override;
     void SetupAnyAdditionalControls(int) override {}
     void StoreDialogValuesForCancel() override;
     void DoPreviewIfApplicableNoLegendList(int item) override;
@@ -60,10 +59,6 @@ public:
 
     int GetVariant() const { return variant; }
     short GetPreviewItem() const { return previewItem; }
-    int GetLineTypeMenuOpenings() const { return lineMenuOpenings; }
-
-    // The live action of the line-type and marker buttons, through the control's reference.
-    static void LineButtonAction(ControlRef control, short part);
 
 protected:
     int ApplyItemHit(short item) override;
@@ -76,12 +71,8 @@ private:
     // Items 11, 12 and 14 follow the markers-shown box.
     void ActivateTheMarkerItems(bool on);
     void ShowLineType(short item, int type);
-    void ShowColour(short item, RGBColor* colour, const char* failure);
-    // The line-type menu or the marker picker of the button.
-    void OpenTheButton(ControlRef control);
-    bool IsOwnButton(short item) const;
+    void ShowColour(short item, RGBColor* colour);
     int ThicknessOfPopup(short item);
-    int* LineTypeOfButton(short item);
     bool IsRelevantWithoutList(int item) const;
     void TakeTheFontItem(short item);
 
@@ -97,8 +88,4 @@ private:
     RGBColor limitColour = {0, 0, 0}, centreColour = {0, 0, 0};
     int limitLineType = 1, limitThickness = 255, centreLineType = 1, centreThickness = 255;
     RGBColor zoneColours[3] = {};
-
-    int buttonActionCounter = 0;
-    int inButtonClick = 0;
-    int lineMenuOpenings = 0;
 };
