@@ -22,7 +22,6 @@
 #include "worksheet/builder/WorksheetBuilder.h"
 #include "worksheet/table/BXTableWindow.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -137,7 +136,7 @@ int ImportSheet(Sheet* sheet, int H, int N)
                 view->SetValue(row, variable, cell->Kan_DU_Gi_megValue());
             } else if (kind == kNumberCell || kind == kFormulaNumberCell) {
                 char number[64];
-                WorkbookNumberText(cell->Kan_DU_Gi_megValue(), number, sizeof number);
+                realtostrShortestRoundTrip(number, sizeof number, cell->Kan_DU_Gi_megValue());
                 if (number[0]) view->SetTextValue(row, variable, number);
             } else if (CellText(cell, &text)) {
                 if (text.size() > kMaximumTextValueLength) {
@@ -182,23 +181,6 @@ int ImportSheet(Sheet* sheet, int H, int N)
     return 1;
 }
 } // namespace
-
-void WorkbookNumberText(double value, char* text, size_t size)
-{
-    if (!text || size == 0) return;
-    text[0] = 0;
-    if (value == UNDEFINED_VALUE || size < 2) return;
-    const auto result = std::to_chars(text, text + size - 1, value);
-    if (result.ec != std::errc()) {
-        text[0] = 0;
-        return;
-    }
-    *result.ptr = 0;
-    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
-    if (separator == ',' || separator == '\'')
-        for (char* p = text; *p; ++p)
-            if (*p == '.') *p = separator;
-}
 
 int HowShallWeImportTheExcelFile(int* firstRowNames, int* firstColumnNames)
 {

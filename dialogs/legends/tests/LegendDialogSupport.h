@@ -60,7 +60,7 @@ protected:
     }
 
     // The dialog as the user sees it, for review.
-    static void ReviewPicture(BaseLegendDialog& d, const char* name)
+    static void ReviewPicture(BaseDialog& d, const char* name)
     {
         ShowWindow(d.GetWindowPtr());
         SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath(name).c_str());
