@@ -11,6 +11,8 @@
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/platform/WindowUtilities.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "foundation/records/ObjectParameters.h"
 #include "palettes/snapshots/ObjectSelectionStateItem.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Geometry.h"
@@ -678,4 +680,47 @@ void BaseLegendDialog::ShowMarkerOnButton(short item, int marker)
     if (!c || !TheGlobalApplicationClass) return;
     if (UDialogUtils::ChangePictBevelButtonSymbolPict(c, TheGlobalApplicationClass->GetSymbol(marker), 1) != noErr)
         SendCharMessage("Change sym bevel err 2");
+}
+
+// ---- local marker groups ---------------------------------------------------------------------------
+
+void BaseLegendDialog::WriteIntoTheLocalMarkerGroups(const long* slots, long count, const LocalMarkerChange& change)
+{
+    if (!localMarkers || !slots || count <= 0) return;
+    long objects = 0, groups = 0;
+    ObjectParameters** live = localMarkers->GetObjectParameterListPointerToSource(&objects);
+    const int32_t* group = localMarkers->GetPointerToUniqueIDList(&groups);
+    if (!live || !group) return;
+    // One flag per slot, so each object is looked at once.
+    bool chosen[kLegendSlots] = {};
+    for (long k = 0; k < count; ++k)
+        if (slots[k] >= 0 && slots[k] < kLegendSlots) chosen[slots[k]] = true;
+    const long n = std::min(objects, groups);
+    for (long i = 0; i < n; ++i) {
+        ObjectParameters* object = live[i];
+        const int32_t g = group[i];
+        if (!object || g < 0 || g >= kLegendSlots || !chosen[g]) continue;
+        SetChangeFlag(object);
+        if (change.kind == LocalMarkerChange::kNumber) object->editableSymbol = static_cast<int16_t>(change.value);
+        else if (change.kind == LocalMarkerChange::kSize) object->editableSymbolSize = static_cast<int16_t>(change.value);
+        else if (change.kind == LocalMarkerChange::kColour) object->symbolColor = change.colour;
+    }
+}
+
+void BaseLegendDialog::RestoreTheLocalMarkers()
+{
+    if (!localMarkers) return;
+    long objects = 0, saved = 0;
+    ObjectParameters** live = localMarkers->GetObjectParameterListPointerToSource(&objects);
+    const ObjectParameters* copies = localMarkers->GetObjectParameterList(&saved);
+    if (!live || !copies) return;
+    const long n = std::min(objects, saved);
+    for (long i = 0; i < n; ++i) {
+        ObjectParameters* object = live[i];
+        if (!object) continue;
+        object->symbolColor = copies[i].symbolColor;
+        object->editableSymbol = copies[i].editableSymbol;
+        object->editableSymbolSize = copies[i].editableSymbolSize;
+        SetChangeFlag(object);
+    }
 }

@@ -200,6 +200,18 @@ protected:
     int ShowColourOnButton(short item, RGBColor* colour);
     // Draws the marker's symbol on the button.
     void ShowMarkerOnButton(short item, int marker);
+
+    // ---- the objects of local marker groups: the lists are taken from the records at each
+    // call, so objects the view has dropped meanwhile are skipped
+    struct LocalMarkerChange {
+        enum Kind { kNone, kNumber, kSize, kColour } kind = kNone;
+        int value = 0;
+        RGBColor colour = {0, 0, 0};
+    };
+    // Marks every object of the listed slots' groups changed and gives it the change.
+    void WriteIntoTheLocalMarkerGroups(const long* slots, long count, const LocalMarkerChange& change);
+    // Puts every object back to its saved marker colour, number and size, marked changed.
+    void RestoreTheLocalMarkers();
     // The opener's rows selected in the list, sorted (row = item ID - 1).
     std::vector<long> SelectedRows();
 

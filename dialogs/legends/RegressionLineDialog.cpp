@@ -233,6 +233,12 @@ void LineObjectWithRegressionDialog::ReInsertParametersForSelectedBrowserItem(lo
 void LineObjectWithRegressionDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
+    CopyItemIntoSlots(slots, count, item);
+    if (UDialogUtils::GetItemValue(dialogRecord, kRegPreview)) SendPreviewToParent();
+}
+
+void LineObjectWithRegressionDialog::CopyItemIntoSlots(long* slots, long count, long item)
+{
     for (long k = 0; slots && k < count; ++k) {
         const long s = slots[k];
         if (s < 0 || s >= kLegendSlots) continue;
@@ -257,7 +263,6 @@ void LineObjectWithRegressionDialog::PropagatePropertiesToAllSelectedItems(long*
         default: break;
         }
     }
-    if (UDialogUtils::GetItemValue(dialogRecord, kRegPreview)) SendPreviewToParent();
 }
 
 int LineObjectWithRegressionDialog::FillInSelectedProperties(RGBColor* lineColour_, RGBColor* markerColour_,
@@ -293,4 +298,108 @@ int LineObjectWithRegressionDialog::FillInRegressionLineProperties(RGBColor* reg
     if (beltLineType_) *beltLineType_ = beltLineType;
     if (beltFilled) *beltFilled = filled;
     return filled;
+}
+
+// ---- the binary-scatter form ------------------------------------------------------------------------
+
+LineObjectWithRegressionForBinaryScatterDialog::LineObjectWithRegressionForBinaryScatterDialog(
+    BaseWindow* parent, RGBColor* lineColour_, RGBColor* markerColour_, SymbolMod* marker, int markerNumber_,
+    int markerSize, int lineThickness, int lineType, RGBColor* regressionColour_, int regressionThickness,
+    int regressionLineType_, int beltThickness, int beltLineType_, RGBColor* beltLineColour_, RGBColor* beltFillColour_,
+    int beltFilled, char*)
+    : LineObjectWithRegressionDialog(kBinaryScatterRegressionDialogID, parent)
+{
+    if (!dialogRecord) return;
+    SetTheCancelParametersForSingle(lineColour_, markerColour_, marker, markerNumber_, markerSize, lineThickness,
+                                    lineType, regressionColour_, regressionThickness, regressionLineType_,
+                                    beltThickness, beltLineType_, beltLineColour_, beltFillColour_, beltFilled);
+    originalMarkerNumber = markerNumber_;
+    if (markerColour_) originalMarkerColour = *markerColour_;
+    originalMarkerSize = markerSize;
+    SetUpTheControls(lineColour_, markerColour_, marker, markerNumber_, markerSize, lineThickness, lineType, 1,
+                     regressionColour_, regressionThickness, regressionLineType_, beltThickness, beltLineType_,
+                     beltLineColour_, beltFillColour_, beltFilled);
+}
+
+LineObjectWithRegressionForBinaryScatterDialog::~LineObjectWithRegressionForBinaryScatterDialog() = default;
+
+void LineObjectWithRegressionForBinaryScatterDialog::EnableDisableAsNeeded(int fittingOn, int beltOn, int beltFilled,
+                                                                           int groupMode)
+{
+    LineObjectWithRegressionDialog::EnableDisableAsNeeded(fittingOn, beltOn, beltFilled);
+    if (dialogRecord) UDialogUtils::EnableDialogItem(dialogRecord, 3, groupMode != 0);
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control,
+                                                                                                   RGBColor* colour)
+{
+    // This chart's markers come from the viewers' marker colours.
+    HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(control, colour);
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::TakeTheCurrentMarkerAsOriginal()
+{
+    originalMarkerNumber = markerNumber;
+    originalMarkerColour = markerColour;
+    originalMarkerSize = MarkerSizeStep();
+}
+
+int LineObjectWithRegressionForBinaryScatterDialog::ApplyItemHit(short item)
+{
+    const int code = LineObjectWithRegressionDialog::ApplyItemHit(item);
+    if (dialogRecord && item == 2) RestoreTheLocalMarkers();
+    return code;
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::DoPreviewIfApplicableNoLegendList(int item)
+{
+    static constexpr short kPreviewed[] = {5, 7, 9, 11, 12, 14, 17, 19, 21, 24, 26, 28, 30, 31, 32};
+    if (!dialogRecord || std::find(std::begin(kPreviewed), std::end(kPreviewed), item) == std::end(kPreviewed)) return;
+    if (!UDialogUtils::GetItemValue(dialogRecord, kRegPreview) || localMarkers) return;
+    SendPreviewToParent();
+    TakeTheCurrentMarkerAsOriginal();
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::ReInsertCancelParametersForSelectedBrowserItem(long row,
+                                                                                                    int through)
+{
+    if (!dialogRecord) return;
+    LoadSlot(cancel, HasLegendList() ? SlotOfRow(row, through) : 0);
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count,
+                                                                                           long item)
+{
+    if (!dialogRecord || item == 1 || item == 2) return;
+    CopyItemIntoSlots(slots, count, item);
+    if (!UDialogUtils::GetItemValue(dialogRecord, kRegPreview)) return;
+    if (!localMarkers) {
+        SendPreviewToParent();
+        TakeTheCurrentMarkerAsOriginal();
+        return;
+    }
+    LocalMarkerChange change;
+    if (item == kRegMarker) change = {LocalMarkerChange::kNumber, static_cast<int>(markerNumber), {}};
+    else if (item == kRegMarkerSize) change = {LocalMarkerChange::kSize, MarkerSizeStep(), {}};
+    else if (item == kRegMarkerColour) change = {LocalMarkerChange::kColour, 0, markerColour};
+    WriteIntoTheLocalMarkerGroups(slots, count, change);
+    SendPreviewToParent();
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::FillInSelectedProperties(RGBColor* lineColour_,
+                                                                              RGBColor* markerColour_,
+                                                                              int* markerNumber_, int* markerSize,
+                                                                              int* lineThickness, int* lineType)
+{
+    LineObjectWithRegressionDialog::FillInSelectedProperties(lineColour_, markerColour_, markerNumber_, markerSize,
+                                                             lineThickness, lineType, nullptr);
+}
+
+void LineObjectWithRegressionForBinaryScatterDialog::FillInTheOriginalMarkerDefinitions(int* number, RGBColor* colour,
+                                                                                        int* size)
+{
+    if (!dialogRecord) return;
+    if (number) *number = originalMarkerNumber;
+    if (colour) *colour = originalMarkerColour;
+    if (size) *size = originalMarkerSize;
 }

@@ -59,6 +59,8 @@ protected:
     void LoadSlot(const LegendEntryArrays& from, int slot);
     // Whether the markers-shown box (10) and the activation of 11, 12 and 14 exist.
     virtual bool HasMarkersShownBox() const { return true; }
+    // Copies the property the item edits into every listed slot (the item table).
+    void CopyItemIntoSlots(long* slots, long count, long item);
     int ThicknessOf(short item);
     int MarkerSizeStep();
     void ActivateTheMarkerItems(bool on);
@@ -67,4 +69,45 @@ protected:
              beltLineColour = {0, 0, 0}, beltFillColour = {0, 0, 0};
     uint8_t markersShownFlag = 0;
     int currentLineType = 1, regressionLineType = 1, beltLineType = 1;
+};
+
+// The regression dialog of X-Y scatter charts (3921): each entry a data source or a local
+// marker look with its own marker, line, fitted line and belt, as above but with no
+// markers-shown box (the marker items are always active), the viewers' marker colours in
+// its pickers and item 3 activated by the chart's grouping. It keeps the entry's original
+// marker, which follows every preview without local markers. With local marker records and
+// a list, a previewed marker change is written straight into the objects of the selected
+// groups; Cancel puts every object back to its saved marker.
+inline constexpr short kBinaryScatterRegressionDialogID = 3921;
+
+class LineObjectWithRegressionForBinaryScatterDialog : public LineObjectWithRegressionDialog {
+public:
+    LineObjectWithRegressionForBinaryScatterDialog(BaseWindow* parent, RGBColor* lineColour, RGBColor* markerColour,
+                                                   SymbolMod* marker, int markerNumber, int markerSize,
+                                                   int lineThickness, int lineType, RGBColor* regressionColour,
+                                                   int regressionThickness, int regressionLineType, int beltThickness,
+                                                   int beltLineType, RGBColor* beltLineColour, RGBColor* beltFillColour,
+                                                   int beltFilled, char* title);
+    ~LineObjectWithRegressionForBinaryScatterDialog() override;
+
+    void EnableDisableAsNeeded(int fittingOn, int beltOn, int beltFilled, int groupMode);
+    void HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour) override;
+    void DoPreviewIfApplicableNoLegendList(int item) override;
+    void ReInsertCancelParametersForSelectedBrowserItem(long row, int throughLegendPointer) override;
+    void PropagatePropertiesToAllSelectedItems(long* slots, long count, long item) override;
+
+    void FillInSelectedProperties(RGBColor* lineColour, RGBColor* markerColour, int* markerNumber, int* markerSize,
+                                  int* lineThickness, int* lineType);
+    void FillInTheOriginalMarkerDefinitions(int* markerNumber, RGBColor* markerColour, int* markerSize);
+
+protected:
+    int ApplyItemHit(short item) override;
+    bool HasMarkersShownBox() const override { return false; }
+
+private:
+    void TakeTheCurrentMarkerAsOriginal();
+
+    int originalMarkerNumber = 0;
+    RGBColor originalMarkerColour = {0, 0, 0};
+    int originalMarkerSize = 0;
 };
