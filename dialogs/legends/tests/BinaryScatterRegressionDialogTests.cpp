@@ -25,49 +25,26 @@ public:
     int viewerPickerOpenings = 0;
 };
 
-RGBColor kGroupColours[4] = {{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}, {0x8000, 0x8000, 0}};
-
-class BinaryScatterRegressionDialogTest : public LegendDialogTest {
+class BinaryScatterRegressionDialogTest : public TwelveObjectsLegendTest {
 protected:
     std::unique_ptr<ScatterDialog> Open(int slot = 0)
     {
         RGBColor line = {1, 2, 3}, fit = {4, 5, 6}, belt = {7, 8, 9}, fill = {10, 11, 12};
-        return std::make_unique<ScatterDialog>(&parent, &line, &kGroupColours[slot], nullptr, slot + 1, slot - 2, 255,
-                                               1, &fit, 1, 25, 255, 4, &belt, &fill, 0,
-                                               const_cast<char*>("Define Attributes"));
-    }
-    // Twelve objects of the worksheet in four marker looks (rows r in group r % 4).
-    void GiveTheRowsFourLooks()
-    {
-        BXVirtualDataBase* view = parent.dataView;
-        ASSERT_NE(view, nullptr);
-        for (long r = 0; r < 12; ++r) {
-            ObjectParameters* o = view->GetObject(r);
-            ASSERT_NE(o, nullptr) << r;
-            o->editableSymbol = static_cast<int16_t>(r % 4 + 1);
-            o->editableSymbolSize = static_cast<int16_t>(r % 4 - 2);
-            o->symbolColor = kGroupColours[r % 4];
-            o->flags &= static_cast<uint16_t>(~kObjectChangedBit);
-        }
+        RGBColor marker = kLegendGroupColours[slot];
+        return std::make_unique<ScatterDialog>(&parent, &line, &marker, nullptr, slot + 1, slot - 2, 255, 1, &fit, 1,
+                                               25, 255, 4, &belt, &fill, 0, const_cast<char*>("Define Attributes"));
     }
     void ProvideFourGroups(ScatterDialog& d)
     {
-        RGBColor lines[4] = {};
+        RGBColor lines[4] = {}, colours[4] = {kLegendGroupColours[0], kLegendGroupColours[1], kLegendGroupColours[2],
+                                             kLegendGroupColours[3]};
         short markers[4] = {1, 2, 3, 4};
         char sizes[4] = {-2, -1, 0, 1};
         unsigned char bytes[4] = {1, 1, 1, 1}, pointer[4] = {0, 1, 2, 3};
         for (const char* n : {"A", "B", "C", "D"}) d.ProvidingLegendItemName(const_cast<char*>(n));
-        d.ProvidingMultiItemData(lines, kGroupColours, markers, sizes, bytes, bytes, nullptr, lines, bytes, bytes,
-                                 bytes, bytes, lines, lines, bytes, pointer, 4, 0, 1);
+        d.ProvidingMultiItemData(lines, colours, markers, sizes, bytes, bytes, nullptr, lines, bytes, bytes, bytes, bytes,
+                                 lines, lines, bytes, pointer, 4, 0, 1);
         d.ProvidingLocalMarkerRecords(new ObjectSelectionStateItem(parent.dataView, 0));
-    }
-    ObjectParameters* Row(long r) { return parent.dataView->GetObject(r); }
-    void SetUp() override
-    {
-        LegendDialogTest::SetUp();
-        sheet = std::make_unique<HeadlessWorksheet>("Twelve", SquaresColumns(12));
-        parent.dataView = sheet->GetVirtualDataBase();
-        if (parent.dataView && !parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
     }
 };
 
@@ -101,7 +78,6 @@ TEST_F(BinaryScatterRegressionDialogTest, TheOriginalMarkerFollowsEachPreviewWit
 
 TEST_F(BinaryScatterRegressionDialogTest, LocalMarkerChangesReachTheSelectedGroupsAndCancelPutsThemBack)
 {
-    GiveTheRowsFourLooks();
     auto d = Open();
     ProvideFourGroups(*d);
     ASSERT_NE(d->GetLocalMarkerRecords(), nullptr);
@@ -111,7 +87,7 @@ TEST_F(BinaryScatterRegressionDialogTest, LocalMarkerChangesReachTheSelectedGrou
     d->HandleItemHit(11);
     for (long r = 0; r < 12; ++r) {
         const bool selected = r % 4 == 1 || r % 4 == 3;
-        EXPECT_TRUE(SameColour(Row(r)->symbolColor, selected ? d->colourAnswer : kGroupColours[r % 4])) << r;
+        EXPECT_TRUE(SameColour(Row(r)->symbolColor, selected ? d->colourAnswer : kLegendGroupColours[r % 4])) << r;
         EXPECT_EQ((Row(r)->flags & kObjectChangedBit) != 0, selected) << r;
     }
     EXPECT_EQ(HitsOf(kLegendPreviewItem), 1);
@@ -123,7 +99,7 @@ TEST_F(BinaryScatterRegressionDialogTest, LocalMarkerChangesReachTheSelectedGrou
     d->HandleItemHit(2);
     for (long r = 0; r < 11; ++r) {
         const long original = r < 3 ? r : r + 1;
-        EXPECT_TRUE(SameColour(Row(r)->symbolColor, kGroupColours[original % 4])) << r;
+        EXPECT_TRUE(SameColour(Row(r)->symbolColor, kLegendGroupColours[original % 4])) << r;
         EXPECT_EQ(Row(r)->editableSymbolSize, original % 4 - 2) << r;
         EXPECT_NE(Row(r)->flags & kObjectChangedBit, 0) << r;
     }
@@ -131,7 +107,6 @@ TEST_F(BinaryScatterRegressionDialogTest, LocalMarkerChangesReachTheSelectedGrou
 
 TEST_F(BinaryScatterRegressionDialogTest, WithPreviewOffLocalMarkersStayUntilTheOpenerReads)
 {
-    GiveTheRowsFourLooks();
     auto d = Open();
     ProvideFourGroups(*d);
     d->HandleItemHit(32);   // preview off
@@ -140,5 +115,5 @@ TEST_F(BinaryScatterRegressionDialogTest, WithPreviewOffLocalMarkersStayUntilThe
     SetDataBrowserSelectedItems(d->GetLegendList(), 1, ids, kDataBrowserItemsAssign);
     d->HandleItemHit(11);
     EXPECT_TRUE(SameColour(d->Entries().markerColour[0], d->colourAnswer));
-    for (long r = 0; r < 12; ++r) EXPECT_TRUE(SameColour(Row(r)->symbolColor, kGroupColours[r % 4])) << r;
+    for (long r = 0; r < 12; ++r) EXPECT_TRUE(SameColour(Row(r)->symbolColor, kLegendGroupColours[r % 4])) << r;
 }

@@ -5,6 +5,7 @@
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "dialogs/legends/BaseLegendDialog.h"
+#include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/core/CFString.h"
 #include "platform/windows/Windows.h"
@@ -74,3 +75,29 @@ inline bool SameColour(const RGBColor& a, const RGBColor& b)
 {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
+
+// The four marker looks of the twelve-object fixture: object r has look r % 4 (marker
+// r % 4 + 1, size step r % 4 - 2, this colour).
+inline const RGBColor kLegendGroupColours[4] = {{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}, {0x8000, 0x8000, 0}};
+
+// A worksheet of twelve objects in four marker looks behind the parent's data view.
+class TwelveObjectsLegendTest : public LegendDialogTest {
+protected:
+    void SetUp() override
+    {
+        LegendDialogTest::SetUp();
+        sheet = std::make_unique<HeadlessWorksheet>("Twelve", SquaresColumns(12));
+        parent.dataView = sheet->GetVirtualDataBase();
+        ASSERT_NE(parent.dataView, nullptr);
+        if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+        for (long r = 0; r < 12; ++r) {
+            ObjectParameters* o = Row(r);
+            ASSERT_NE(o, nullptr) << r;
+            o->editableSymbol = static_cast<int16_t>(r % 4 + 1);
+            o->editableSymbolSize = static_cast<int16_t>(r % 4 - 2);
+            o->symbolColor = kLegendGroupColours[r % 4];
+            o->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+        }
+    }
+    ObjectParameters* Row(long r) { return parent.dataView->GetObject(r); }
+};
