@@ -14,6 +14,21 @@ constexpr short kLogisticMarkerColourItem = 11, kLogisticMarkerItem = 12, kLogis
                 kLogisticPreviewItem = 15;
 constexpr short kHighLowPreviewItem = 10;
 
+// A curve's line property (thickness 5, line type 7, colour 9) into the listed slots; any
+// other item writes nothing.
+void WriteCurveLineIntoSlots(LegendEntryArrays& live, DialogRef dialog, const long* slots, long count, long item,
+                             const RGBColor& colour, int lineType)
+{
+    const int thickness = ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialog, kCurveThicknessItem));
+    for (long k = 0; slots && k < count; ++k) {
+        const long s = slots[k];
+        if (s < 0 || s >= kLegendSlots) continue;
+        if (item == kCurveThicknessItem) live.thickness[s] = static_cast<uint8_t>(thickness);
+        else if (item == kCurveLineTypeItem) live.lineType[s] = static_cast<uint8_t>(lineType);
+        else if (item == kCurveColourItem) live.lineColour[s] = colour;
+    }
+}
+
 void RedrawCurveDialog(WindowRef window, CGrafPtr port)
 {
     Rect bounds;
@@ -113,15 +128,7 @@ void LineObjectDialogForLogisticRegression::ReInsertParametersForSelectedBrowser
 void LineObjectDialogForLogisticRegression::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
-        if (item == kCurveThicknessItem)
-            live.thickness[s] = static_cast<uint8_t>(
-                ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem)));
-        else if (item == kCurveLineTypeItem) live.lineType[s] = static_cast<uint8_t>(currentLineType);
-        else if (item == kCurveColourItem) live.lineColour[s] = lineColour;
-    }
+    WriteCurveLineIntoSlots(live, dialogRecord, slots, count, item, lineColour, currentLineType);
     if (UDialogUtils::GetItemValue(dialogRecord, kLogisticPreviewItem)) SendPreviewToParent();
 }
 
@@ -197,15 +204,7 @@ void LineObjectDialogForHighLowAndMeanLine::ReInsertParametersForSelectedBrowser
 void LineObjectDialogForHighLowAndMeanLine::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
 {
     if (!dialogRecord || item == 1 || item == 2) return;
-    for (long k = 0; slots && k < count; ++k) {
-        const long s = slots[k];
-        if (s < 0 || s >= kLegendSlots) continue;
-        if (item == kCurveThicknessItem)
-            live.thickness[s] = static_cast<uint8_t>(
-                ThicknessFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCurveThicknessItem)));
-        else if (item == kCurveLineTypeItem) live.lineType[s] = static_cast<uint8_t>(currentLineType);
-        else if (item == kCurveColourItem) live.lineColour[s] = lineColour;
-    }
+    WriteCurveLineIntoSlots(live, dialogRecord, slots, count, item, lineColour, currentLineType);
     if (UDialogUtils::GetItemValue(dialogRecord, kHighLowPreviewItem)) SendPreviewToParent();
 }
 
