@@ -370,18 +370,6 @@ void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectL
 // Without its own list the dialog leaves the caller's in place.
 void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
 
-HistogramBinPropertiesDialog::HistogramBinPropertiesDialog(BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    Reached("HistogramBinPropertiesDialog");
-}
-HistogramBinPropertiesDialog::~HistogramBinPropertiesDialog() = default;
-void HistogramBinPropertiesDialog::ProvideValues(double start, double width, int useBins)
-{
-    Keep({start, width, static_cast<double>(useBins)});
-}
-void HistogramBinPropertiesDialog::GetValues(double*, double*, int*) {}
-
 // Without a window nothing can be typed: the values handed in are the ones handed back.
 The2DChartScaleDialog::The2DChartScaleDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {
@@ -574,13 +562,6 @@ void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 
 // ---- the legend editors: made without a window until their dialogs are built
 
-StandardLegendDialog::StandardLegendDialog(const char* name, ViewerStandardLegendProperty* edited, long type, int, int)
-    : title(name ? name : ""), legend(edited), chartType(type)
-{
-    static int logged = 0;
-    LogOnce(&logged, "StandardLegendDialog");
-}
-StandardLegendDialog::~StandardLegendDialog() = default;
 
 ColorLegendDialog::ColorLegendDialog(const char* name, ViewerColorLegendProperty* edited,
                                      ViewerColorLegendPropertyExtrasForVersion2*, const char* text)

@@ -159,7 +159,8 @@ public:
     virtual int AreYouADialogWindow() { return 0; }
     virtual int HaveYouGotAnAssociatedFile() { return 0; }
     virtual void FillInSymbolNumAndColorForClusterNo(long, long*, RGBColor*) {}
-    virtual void FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor*, long) {}
+    // 1 when a colour profile replaced the colours, 0 when they are left as they were.
+    virtual int FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor*, long) { return 0; }
 
     virtual void SendMessageToObjectStatePalette() {}
     virtual void MessageFromWorksheetsVariableListPalette(long, char*) {}

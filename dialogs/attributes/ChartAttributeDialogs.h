@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs that edit attributes of the loaded chart: its contour lines and labels, its
-// error bars and the bins of a histogram.
+// error bars. (The histogram bin dialog is in dialogs/legends.)
 #include "dialogs/StubbedDialog.h"
 
 struct ContourAttributes;
@@ -25,12 +25,4 @@ public:
     virtual void InstallTheErrorBarParameters(SearchableBxNamedObjectList* list);
     // Frees *list and puts the dialog's own list in its place.
     virtual void KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList** list);
-};
-
-class HistogramBinPropertiesDialog : public StubbedDialog {
-public:
-    HistogramBinPropertiesDialog(BaseWindow* parent, char* title);
-    ~HistogramBinPropertiesDialog() override;
-    virtual void ProvideValues(double start, double width, int useBins);
-    virtual void GetValues(double* start, double* width, int* useBins);
 };

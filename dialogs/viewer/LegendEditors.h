@@ -1,25 +1,14 @@
 #pragma once
-// The editors a viewer opens for its legends: the standard, colour and bubble legend
-// editors, the palette editor and the transparency editor. Each keeps its title and the
+// The editors a viewer opens for its legends: the colour and bubble legend editors, the
+// palette editor and the transparency editor (the standard legend's is in dialogs/legends). Each keeps its title and the
 // record it edits; the viewer remembers the one open of each kind until it closes.
 #include "app/window/BaseWindow.h"
 
 #include <string>
 
-struct ViewerStandardLegendProperty;
 struct ViewerBubbleLegendProperty;
 struct ViewerColorLegendProperty;
 struct ViewerColorLegendPropertyExtrasForVersion2;
-
-class StandardLegendDialog : public BaseWindow {
-public:
-    StandardLegendDialog(const char* title, ViewerStandardLegendProperty* legend, long chartType, int checkBox0,
-                         int popUp0);
-    ~StandardLegendDialog() override;
-    std::string title;
-    ViewerStandardLegendProperty* legend = nullptr;
-    long chartType = 0;
-};
 
 class ColorLegendDialog : public BaseWindow {
 public:

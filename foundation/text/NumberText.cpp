@@ -4,6 +4,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringUtilities.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -542,4 +543,21 @@ int TheNumericASCIIStrippedOfSuperfluous(char* text)
     while (text[n] == ' ') ++n;
     if (n) std::memmove(text, text + n, std::strlen(text + n) + 1);
     return text[0] == 0 ? n : 0;
+}
+
+void realtostrShortestRoundTrip(char* text, size_t size, double value)
+{
+    if (!text || size == 0) return;
+    text[0] = 0;
+    if (value == UNDEFINED_VALUE || size < 2) return;
+    const auto result = std::to_chars(text, text + size - 1, value);
+    if (result.ec != std::errc()) {
+        text[0] = 0;
+        return;
+    }
+    *result.ptr = 0;
+    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    if (separator == ',' || separator == '\'')
+        for (char* p = text; *p; ++p)
+            if (*p == '.') *p = separator;
 }

@@ -36,6 +36,9 @@ void realtostrScientificDecimalpoint(char* text, size_t size, double value);
 void realtostrScientificDecimalpoint4dec(char* text, double value);
 void realtostrScientificDecimalpoint4dec(char* text, size_t size, double value);
 // The general form without trailing zeros and a trailing separator.
+// The shortest text that strtoreal reads back to the same double (shown numbers a user
+// may accept unedited must survive the round trip); the empty text for the undefined value.
+void realtostrShortestRoundTrip(char* text, size_t size, double value);
 void realtostrCleanIfPossible(char* text, double value);
 void realtostrCleanIfPossible(char* text, size_t size, double value);
 // 100 or more: 0 decimals; 10 or more: 1; 1 or more: 2; else the general form.

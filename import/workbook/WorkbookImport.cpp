@@ -23,7 +23,6 @@
 #include "worksheet/table/BXTableWindow.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -141,7 +140,7 @@ int ImportSheet(Sheet* sheet, int H, int N)
                 view->SetValue(row, variable, cell->Kan_DU_Gi_megValue());
             } else if (kind == kNumberCell || kind == kFormulaNumberCell) {
                 char number[64];
-                WorkbookNumberText(cell->Kan_DU_Gi_megValue(), number, sizeof number);
+                realtostrShortestRoundTrip(number, sizeof number, cell->Kan_DU_Gi_megValue());
                 if (number[0]) view->SetTextValue(row, variable, number);
             } else if (CellText(cell, &text)) {
                 if (text.size() > kMaximumTextValueLength) {
@@ -186,23 +185,6 @@ int ImportSheet(Sheet* sheet, int H, int N)
     return 1;
 }
 } // namespace
-
-void WorkbookNumberText(double value, char* text, size_t size)
-{
-    if (!text || size == 0) return;
-    text[0] = 0;
-    if (value == UNDEFINED_VALUE || size < 2) return;
-    const auto result = std::to_chars(text, text + size - 1, value);
-    if (result.ec != std::errc()) {
-        text[0] = 0;
-        return;
-    }
-    *result.ptr = 0;
-    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
-    if (separator == ',' || separator == '\'')
-        for (char* p = text; *p; ++p)
-            if (*p == '.') *p = separator;
-}
 
 int HowShallWeImportTheExcelFile(int* firstRowNames, int* firstColumnNames)
 {

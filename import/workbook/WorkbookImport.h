@@ -28,7 +28,3 @@ int HowShallWeImportTheExcelFile(int* firstRowNames, int* firstColumnNames);
 // The worksheets of a parsed workbook into new windows: 1 when they were imported, 0
 // when there was nothing to import, the user cancelled or a window could not be made.
 int LoadTheExcelFileIntoWS(ArbeidsBok_Leser* book, int* firstRowNames, int* firstColumnNames);
-
-// The shortest text that reads back to the same double, with the user's decimal
-// separator; the empty text for the undefined value.
-void WorkbookNumberText(double value, char* text, size_t size);

@@ -1893,7 +1893,7 @@ public:
     int32_t clippingRefused = 0;
     int32_t clippingRefusedXZoom = 0;   // what the pending alert says: 1 the X-Zoom advice
     void AlertTheRefusedClipping();
-    void FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count) override;
+    int FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count) override;
     void LoadTheDefaultLiveChartSizeProperties(void* dialog) override;
     void LoadTheSubscripEtcProperties(void* dialog) override;
     // text gets at most 256 bytes.

@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/DrawingUtilities.h"
@@ -68,9 +69,14 @@ void BXGraphicsViewerWindow::OpenTheColourLegendEditor(const char* title, const 
 
 void BXGraphicsViewerWindow::OpenTheStandardLegendEditor(int legend)
 {
-    auto* editor = new (std::nothrow) StandardLegendDialog("Edit Legend", &chart.standardLegend, chart.chartType,
-                                                           GetPallettesCheckBoxValue(0), GetPallettesPopupMenuValue(0));
+    auto* editor =
+        new (std::nothrow) StandardLegendDialog(this, const_cast<char*>("Edit Legend"), &chart.standardLegend,
+                                                chart.chartType, GetPallettesCheckBoxValue(0), GetPallettesPopupMenuValue(0));
     if (!editor) return;
+    if (!editor->WasWindowCreationSuccessful()) {
+        delete editor;
+        return;
+    }
     legendEditors.standard = editor;
     OpenTheLegendEditor(editor, legend);
 }

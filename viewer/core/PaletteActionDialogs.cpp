@@ -8,6 +8,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"

@@ -118,16 +118,17 @@ void BXGraphicsViewerWindow::MakeBigScreenClipRectForChart(Rect* rect)
     rect->bottom = static_cast<Edge>(std::max<int32_t>(frame.bottom, port.bottom - 15) - 1);
 }
 
-void BXGraphicsViewerWindow::FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count)
+int BXGraphicsViewerWindow::FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count)
 {
-    if (!colours || count <= 0) return;
+    if (!colours || count <= 0) return 0;
     const int32_t type = chart.chartType;
     const bool profile = ((type == 0 || type == 1 || type == 99 || type == 100) && GetPallettesCheckBoxValue(4)) ||
                          ((type == 133 || type == 140) && GetPallettesCheckBoxValue(3));
-    if (!profile) return;
+    if (!profile) return 0;
     RGBColor* palette = GetPointerToViewersZmapColorPaletteManipulatedToN(count);
-    if (!palette) return;
+    if (!palette) return 0;
     std::copy(palette, palette + count, colours);
+    return 1;
 }
 
 void BXGraphicsViewerWindow::LoadTheDefaultLiveChartSizeProperties(void* dialog)

@@ -296,6 +296,17 @@ public:
         else if (flag) *flag = static_cast<unsigned long>(paletteSelectionFlags);
     }
     BXVirtualDataBase* GetVirtualDataBase() override { return dataView; }
+
+    // ---- a colour profile: with colourProfileAnswer 1 every colour becomes profileColour
+    int colourProfileAnswer = 0;
+    RGBColor profileColour = {0x1111, 0x2222, 0x3333};
+    int FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count) override
+    {
+        Record("FillInLineColorsIfUserHasOverwriddenWithColorProfile", count);
+        if (!colourProfileAnswer || !colours) return 0;
+        for (long k = 0; k < count; ++k) colours[k] = profileColour;
+        return 1;
+    }
 };
 
 // Makes a headless platform window marked as the object's and brings it to the front, as

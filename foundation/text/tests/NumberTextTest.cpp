@@ -304,3 +304,21 @@ TEST(NumberText, AxisPairsAndEditStarts)
     EXPECT_EQ(TheNumericASCIIStrippedOfSuperfluous(text), 0);
     EXPECT_STREQ(text, "7");
 }
+
+// A shown number read back unedited is the same double, in every separator.
+TEST(NumberText, ShortestRoundTripTextsReadBackToTheSameDouble)
+{
+    for (char separator : {'.', ',', '\''}) {
+        NumberFormat format(separator, 0);
+        for (double v : {0.1234567, -5.0, 1e-300, 123456789.125, 0.1 + 0.2, 5.0}) {
+            char text[kNumberTextMaximum];
+            realtostrShortestRoundTrip(text, sizeof text, v);
+            EXPECT_EQ(strtoreal(text), v) << text << " '" << separator << "'";
+        }
+    }
+    char text[8] = "x";
+    realtostrShortestRoundTrip(text, sizeof text, UNDEFINED_VALUE);
+    EXPECT_STREQ(text, "");
+    realtostrShortestRoundTrip(text, sizeof text, 5.0);
+    EXPECT_STREQ(text, "5");
+}

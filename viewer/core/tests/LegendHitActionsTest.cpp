@@ -5,6 +5,7 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -36,7 +37,11 @@ protected:
     }
     static std::string TitleOf(BaseWindow* editor)
     {
-        if (auto* s = dynamic_cast<StandardLegendDialog*>(editor)) return s->title;
+        if (auto* s = dynamic_cast<StandardLegendDialog*>(editor)) {
+            Str255 title;
+            GetWTitle(s->GetWindowPtr(), title);
+            return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
+        }
         if (auto* b = dynamic_cast<BubbleLegendDialog*>(editor)) return b->title;
         if (auto* t = dynamic_cast<TransparencyDialog*>(editor)) return t->title;
         return editor ? "?" : "";
@@ -70,9 +75,9 @@ TEST_F(LegendHitActionsTest, EditingTheLegendFallsThroughToTheStandardEditorOnce
     ASSERT_EQ(Control(kNoMenu, 1), 1);
     auto* standard = dynamic_cast<StandardLegendDialog*>(viewer->legendEditors.standard);
     ASSERT_NE(standard, nullptr);
-    EXPECT_EQ(standard->title, "Edit Legend");
-    EXPECT_EQ(standard->chartType, 24);
-    EXPECT_EQ(standard->legend, &viewer->chart.standardLegend);
+    EXPECT_EQ(TitleOf(standard), "Edit Legend");
+    EXPECT_EQ(standard->GetChartType(), 24);
+    EXPECT_EQ(standard->GetEditedRecord(), &viewer->chart.standardLegend);
     // While it is open no second one comes, from either click.
     EXPECT_EQ(Command(1), 1);
     EXPECT_EQ(viewer->legendEditors.standard, standard);

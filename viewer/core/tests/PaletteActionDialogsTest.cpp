@@ -4,9 +4,11 @@
 
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
 #include "viewer/files/ChartRecordParts.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,17 @@ using PaletteActionDialogsTest = HeadlessViewerTest;
 using Values = std::vector<double>;
 
 StubbedDialog* Stub(BaseDialog* dialog) { return dynamic_cast<StubbedDialog*>(dialog); }
+
+// The bin dialog's three values as the viewer reads them at OK.
+Values BinValues(BaseDialog* dialog)
+{
+    auto* bins = dynamic_cast<HistogramBinPropertiesDialog*>(dialog);
+    if (!bins) return {};
+    double start = -1, width = -1;
+    int useBins = -1;
+    bins->GetValues(&start, &width, &useBins);
+    return {start, width, static_cast<double>(useBins)};
+}
 
 // An entry of the chart's per-variable list under the name.
 VariableSpecificParametersUsedInvariablSpecificDepot* AddEntry(BXGraphicsViewerWindow* viewer, const char* name)
@@ -96,10 +109,13 @@ TEST_F(PaletteActionDialogsTest, HistogramBinsFromTheDrawnRange)
         viewer->chart.sliderCount = static_cast<int32_t>(c.sliders.size());
         for (size_t i = 0; i < c.sliders.size(); ++i) viewer->chart.paletteSliders[i] = c.sliders[i];
         viewer->ReportToViewerActionButtonClicked(0, 0);
-        StubbedDialog* dialog = Stub(viewer->dialogSlots.histogramBins);
-        ASSERT_NE(dynamic_cast<HistogramBinPropertiesDialog*>(dialog), nullptr);
-        EXPECT_EQ(dialog->title, "Set Histogram Bin Properties");
-        EXPECT_EQ(dialog->values, (Values{2.0, c.width, 0})) << c.sliders.size();
+        auto* dialog = dynamic_cast<HistogramBinPropertiesDialog*>(viewer->dialogSlots.histogramBins);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+        Str255 title;
+        GetWTitle(dialog->GetWindowPtr(), title);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Set Histogram Bin Properties");
+        EXPECT_EQ(BinValues(dialog), (Values{2.0, c.width, 0})) << c.sliders.size();
         viewer->CloseTheViewersDialogs();
     }
     // The X variable's entry replaces all three.
@@ -108,7 +124,7 @@ TEST_F(PaletteActionDialogsTest, HistogramBinsFromTheDrawnRange)
     entry->binStep = 0.25;
     entry->binSwitch = 1;
     viewer->ReportToViewerActionButtonClicked(0, 0);
-    EXPECT_EQ(Stub(viewer->dialogSlots.histogramBins)->values, (Values{1.0, 0.25, 1}));
+    EXPECT_EQ(BinValues(viewer->dialogSlots.histogramBins), (Values{1.0, 0.25, 1}));
     viewer->CloseTheViewersDialogs();
     // Without an X variable nothing opens.
     SetVariablePicks(viewer, -1, -1);
@@ -134,7 +150,7 @@ TEST_F(PaletteActionDialogsTest, TooFewBinsCountAsTwenty)
         ASSERT_LT(viewer->GetPallettesSliderValue(0), 1.0) << c.chartType;
         viewer->SetHistogramBinPropertiesFromButtonClick();
         ASSERT_NE(viewer->dialogSlots.histogramBins, nullptr);
-        EXPECT_EQ(Stub(viewer->dialogSlots.histogramBins)->values, (Values{0.0, 0.2, 0})) << c.chartType;
+        EXPECT_EQ(BinValues(viewer->dialogSlots.histogramBins), (Values{0.0, 0.2, 0})) << c.chartType;
         viewer->CloseTheViewersDialogs();
     }
 }

@@ -9,6 +9,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "dialogs/StubbedDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/interaction/ChartTypeTests.h"
@@ -400,11 +401,12 @@ TEST_F(ContextualMenusTest, HistogramBinsFromTheAxisMenuStartWithTwentyBinsWhile
     viewer->tracking.hoverRegion = 1;
     ScriptPopUpMenu(3067, 8);
     viewer->HandleContextualMenus(Point{100, 100}, 0, 0);
-    auto* dialog = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.histogramBins);
+    auto* dialog = dynamic_cast<HistogramBinPropertiesDialog*>(viewer->dialogSlots.histogramBins);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title, "Set Histogram Bin Properties");
-    ASSERT_GE(dialog->values.size(), 2u);
-    EXPECT_DOUBLE_EQ(dialog->values[1], 0.5) << "10 / 20 bins";
+    double start = -1, width = -1;
+    int useBins = -1;
+    dialog->GetValues(&start, &width, &useBins);
+    EXPECT_DOUBLE_EQ(width, 0.5) << "10 / 20 bins";
 }
 
 } // namespace

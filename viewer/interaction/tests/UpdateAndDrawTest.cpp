@@ -93,7 +93,7 @@ TEST_F(UpdateAndDrawTest, AColourProfileGivesTheLineColoursOfItsChartTypes)
         SetPaletteValues(viewer, {}, {c.checkBox == 0, c.checkBox == 1, c.checkBox == 2, c.checkBox == 3, c.checkBox == 4},
                          {});
         RGBColor colours[3] = {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}};
-        viewer->FillInLineColorsIfUserHasOverwriddenWithColorProfile(colours, 3);
+        EXPECT_EQ(viewer->FillInLineColorsIfUserHasOverwriddenWithColorProfile(colours, 3), c.filled ? 1 : 0);
         const RGBColor* palette = viewer->GetPointerToViewersZmapColorPaletteManipulatedToN(3);
         ASSERT_NE(palette, nullptr);
         for (int k = 0; k < 3; ++k) {

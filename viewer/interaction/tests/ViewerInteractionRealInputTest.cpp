@@ -17,6 +17,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/legends/StandardLegendDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
@@ -441,6 +442,62 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
         delete viewer->dialogSlots.axes2D;
         viewer->dialogSlots.axes2D = nullptr;
     }
+}
+
+// The selection pointer's double click on the legend's frame opens "Edit Legend" with the
+// chart's record; a real click ticks "draw the frame" and one on OK closes it. The record
+// taken from the dialog as the viewer will at OK asks for the frame.
+TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheLegendsFrameOpensEditLegendAndItsFrameIsDrawn)
+{
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendShown[0] = 1;
+    // The rectangle would lie over the legend: it goes to the page's lower left.
+    const longRect area = viewer->well.livePrintableArea;
+    longRect away{area.bottom - 120, area.left + 30, area.bottom - 80, area.left + 130};
+    rectangle->SetFrame(&away);
+    Draw();
+    const longRect legend = viewer->chart.legendRect[0];
+    ASSERT_GT(legend.right - legend.left, 10) << "the legend was laid out";
+    Click(Tool(3));
+    ASSERT_EQ(viewer->GetSelectedActionSelButton(), 3);
+    const int32_t dh = viewer->drawing.globalOffset[0], dv = viewer->drawing.globalOffset[1];
+    const Point edge{static_cast<int16_t>((legend.top + legend.bottom) / 2 - dv), static_cast<int16_t>(legend.left - dh)};
+    ASSERT_FALSE(ShouldWeDrawFrame(&viewer->chart.standardLegend));
+    MovePointerTo(window, edge);
+    PumpFor(30);
+    ASSERT_TRUE(SimulateRealClick(window, edge, 1, 0));
+    PumpFor(60);
+    ASSERT_TRUE(SimulateRealClick(window, edge, 1, 0));
+    const auto shownDialog = [&]() -> StandardLegendDialog* {
+        auto* d = dynamic_cast<StandardLegendDialog*>(viewer->legendEditors.standard);
+        return d && IsWindowVisible(d->GetWindowPtr()) ? d : nullptr;
+    };
+    gint64 giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (!shownDialog() && g_get_monotonic_time() < giveUp) Pump(20);
+    Pump(200);
+    StandardLegendDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr) << "the double click opened the legend dialog";
+    EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Edit Legend");
+    EXPECT_EQ(dialog->GetEditedRecord(), &viewer->chart.standardLegend);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, dialog->GetWindowPtr()}, ReviewPicturePath("legend-real-edit-legend.png").c_str()), 1);
+
+    Rect box{};
+    UDialogUtils::GetItemRect(dialog->GetfDialogPtr(), 3, &box);
+    ASSERT_TRUE(RealClickAt(dialog->GetWindowPtr(), Point{static_cast<int16_t>((box.top + box.bottom) / 2),
+                                                           static_cast<int16_t>(box.left + 8)}));
+    Pump(300);
+    ASSERT_EQ(UDialogUtils::GetItemValue(dialog->GetfDialogPtr(), 3), 1) << "the click ticked the frame";
+    dialog->FillinLegendProperty(&viewer->chart.standardLegend);
+
+    Rect ok{};
+    UDialogUtils::GetItemRect(dialog->GetfDialogPtr(), 1, &ok);
+    ASSERT_TRUE(RealClickAt(dialog->GetWindowPtr(), Centre(ok)));
+    giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (viewer->legendEditors.standard && g_get_monotonic_time() < giveUp) Pump(20);
+    EXPECT_EQ(viewer->legendEditors.standard, nullptr) << "OK closed it";
+    EXPECT_TRUE(ShouldWeDrawFrame(&viewer->chart.standardLegend));
+    EXPECT_EQ(GetFrameLineThickness(&viewer->chart.standardLegend), 1);
+    Picture("legend-real-after-ok.png");
 }
 
 // Looks at the pop-up menu the right click opened, pictures it, and presses Escape in it.
