@@ -34,6 +34,3 @@ void WorksheetStubReached(const char* name) { Reached(name); }
 // ---- worksheet data commands
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }
-
-// ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
-// its failure and deletes the dialog
