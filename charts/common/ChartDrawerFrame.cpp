@@ -173,9 +173,8 @@ bool ThePaintedArea::Reaches(const Rect& shape) const
 
 OnePerPixelInALook::OnePerPixelInALook(const Rect& pixels) : area(pixels)
 {
-    const long w = std::max(0, pixels.right - pixels.left), h = std::max(0, pixels.bottom - pixels.top);
+    const long w = std::max(0, pixels.right - pixels.left);
     width = static_cast<int>(w);
-    run.assign(static_cast<size_t>(w * h), 0);
 }
 
 void OnePerPixelInALook::Look(const void* marker, int size, const RGBColor& colour)
@@ -195,7 +194,13 @@ void OnePerPixelInALook::Look(const void* marker, int size, const RGBColor& colo
 bool OnePerPixelInALook::First(int h, int v)
 {
     if (h < area.left || h >= area.right || v < area.top || v >= area.bottom) return true;
-    uint32_t& taken = run[static_cast<size_t>(v - area.top) * static_cast<size_t>(width) + static_cast<size_t>(h - area.left)];
+    if (run.empty()) {
+        // Made on the first marker inside: a pass that places none (no selected object
+        // for the halos) costs no table.
+        const long rows = std::max(0, area.bottom - area.top);
+        run.assign(static_cast<size_t>(width) * static_cast<size_t>(rows), 0);
+    }
+    uint16_t& taken = run[static_cast<size_t>(v - area.top) * static_cast<size_t>(width) + static_cast<size_t>(h - area.left)];
     if (taken == current) return false;
     taken = current;
     return true;

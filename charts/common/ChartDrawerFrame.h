@@ -114,8 +114,10 @@ public:
 private:
     Rect area;
     int width = 0;
-    std::vector<uint32_t> run;  // per pixel, the run that last took it
-    uint32_t current = 1;
+    // Per pixel, the run that last took it: 16 bits keep the table of a large plot within
+    // the caches (it is read at random), at one clearing per 65,535 changes of look.
+    std::vector<uint16_t> run;
+    uint16_t current = 1;
     const void* lookMarker = nullptr;
     int lookSize = -1;
     RGBColor lookColour = {0, 0, 0};
