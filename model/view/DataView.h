@@ -461,6 +461,10 @@ private:
     DefinedDataArrays* CopyAKeptArrayBuild(const KeptArrayBuildState& state);
     // Keeps a copy of a build just made (state described before it, its row state read from it).
     void KeepTheArrayBuild(KeptArrayBuildState* state, const DefinedDataArrays* set);
+public:
+    // The bytes the view's kept builds hold together (bounded; see DefinedArrayReuse.cpp).
+    size_t BytesHeldByKeptArrayBuilds() const;
+private:
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
     int IncompatibleTypesFrom(const int32_t* variables, long count);

@@ -16,6 +16,12 @@ namespace {
 // A page of a few charts over one view reuses each; more distinct builds than this simply
 // build again (each kept build holds a copy of its arrays).
 constexpr size_t kKeptArrayBuildsPerView = 4;
+// And the copies a view keeps hold at most this many bytes together (two charts of a
+// million points and two numbers each, with room): a new build puts out the least recently
+// used ones until it fits. A build larger than this alone is still kept, alone, so that the
+// chart being redrawn keeps its reuse; a view then holds one build's copy.
+constexpr size_t kKeptArrayBuildBytesPerView = size_t{96} << 20;
+size_t keptArrayBuildBytesPerView = kKeptArrayBuildBytesPerView;
 // A build is kept only when the same request came before: one-off builds (statistics, a
 // polygon's carving) then never pay for the copy, and a chart is kept from its first redraw.
 constexpr size_t kRequestsRemembered = 16;
@@ -30,6 +36,7 @@ public:
         KeptArrayBuildState state;
         DefinedDataArrays* arrays = nullptr;
         uint64_t lastUse = 0;
+        size_t bytes = 0;
     };
     KeptArrayBuilds() = default;
     KeptArrayBuilds(const KeptArrayBuilds&) = delete;
@@ -57,6 +64,40 @@ public:
     {
         return a.variables == b.variables && a.mode == b.mode && a.labelTextVariable == b.labelTextVariable;
     }
+    // The entry a new build of `bytes` takes: the same request's, else a free place, else the
+    // least recently used; other entries are put out, least recently used first, until the
+    // copies fit the view's bound with it. Null when no room can be made.
+    Entry* PlaceFor(const KeptArrayBuildState& state, size_t bytes)
+    {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (SameRequest(entries[i].state, state)) {
+                // Its old copy goes: the new one replaces it.
+                delete entries[i].arrays;
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        auto held = [&] {
+            size_t sum = 0;
+            for (const Entry& e : entries) sum += e.bytes;
+            return sum;
+        };
+        while (!entries.empty() &&
+               (entries.size() >= kKeptArrayBuildsPerView || held() + bytes > keptArrayBuildBytesPerView)) {
+            auto oldest = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (it->lastUse < oldest->lastUse) oldest = it;
+            delete oldest->arrays;
+            entries.erase(oldest);
+        }
+        return &entries.emplace_back();
+    }
+    // The bytes the kept copies hold together: what a test of the bound reads.
+    size_t HeldBytes() const
+    {
+        size_t sum = 0;
+        for (const Entry& e : entries) sum += e.bytes;
+        return sum;
+    }
     std::vector<Entry> entries;
     std::vector<KeptArrayBuildState> requests;   // their request only
     uint64_t clock = 0;
@@ -65,6 +106,13 @@ public:
 void DeleteKeptArrayBuilds(KeptArrayBuilds* kept) { delete kept; }
 
 uint64_t TheNumberOfReusedArrayBuilds() { return reusedArrayBuilds; }
+
+size_t SetTheBytesKeptArrayBuildsMayHold(size_t bytes)
+{
+    const size_t old = keptArrayBuildBytesPerView;
+    keptArrayBuildBytesPerView = bytes;
+    return old;
+}
 
 int BXVirtualDataBase::DescribeAKeptArrayBuild(const int32_t* variables, long count, int mode,
                                                long labelTextVariable, KeptArrayBuildState* state)
@@ -182,19 +230,14 @@ void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const Defi
     if (!keptBuilds || !keptBuilds->SeenBefore(*state)) return;
     DefinedDataArrays* copy = set->CreateCopyOfAPlainBuild();
     if (!copy) return;
-    std::vector<KeptArrayBuilds::Entry>& entries = keptBuilds->entries;
-    // The same request takes its old place; else a free place, else the least recently used.
-    KeptArrayBuilds::Entry* place = nullptr;
-    for (KeptArrayBuilds::Entry& e : entries)
-        if (KeptArrayBuilds::SameRequest(e.state, *state)) place = &e;
-    if (!place && entries.size() < kKeptArrayBuildsPerView) place = &entries.emplace_back();
-    if (!place) {
-        place = &entries.front();
-        for (KeptArrayBuilds::Entry& e : entries)
-            if (e.lastUse < place->lastUse) place = &e;
-    }
-    delete place->arrays;
+    KeptArrayBuilds::Entry* place = keptBuilds->PlaceFor(*state, copy->BytesOfAPlainBuild());
     place->arrays = copy;
+    place->bytes = copy->BytesOfAPlainBuild();
     place->state = std::move(*state);
     place->lastUse = ++keptBuilds->clock;
+}
+
+size_t BXVirtualDataBase::BytesHeldByKeptArrayBuilds() const
+{
+    return keptBuilds ? keptBuilds->HeldBytes() : 0;
 }

@@ -249,3 +249,38 @@ TEST(KeptArrayBuilds, ABuildMadeOnceIsNotKeptAndTheFifthRequestPutsOutTheLeastUs
     f.Build();
     EXPECT_EQ(TheNumberOfReusedArrayBuilds(), before + 1);
 }
+
+TEST(KeptArrayBuilds, TheKeptCopiesStayWithinTheirBoundAndTheLastChartKeepsItsReuse)
+{
+    KeptBuildView f;
+    auto bytesOf = [&](const int32_t* picks) {
+        std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, const_cast<int32_t*>(picks), 2, 1, 1, -1));
+        return set ? set->BytesOfAPlainBuild() : size_t{0};
+    };
+    const int32_t first[2] = {0, 1}, second[2] = {1, 0};
+    const size_t one = bytesOf(first);
+    ASSERT_GT(one, 0u);
+    // Room for one copy and a half: the second chart's copy puts out the first.
+    const size_t old = SetTheBytesKeptArrayBuildsMayHold(one + one / 2);
+    auto twice = [&](const int32_t* picks) {
+        for (int i = 0; i < 2; ++i) bytesOf(picks);
+    };
+    twice(first);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    twice(second);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    uint64_t reused = TheNumberOfReusedArrayBuilds();
+    bytesOf(second);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1) << "the chart kept last lost its reuse";
+    reused = TheNumberOfReusedArrayBuilds();
+    bytesOf(first);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "a copy past the bound was still kept";
+    // A bound smaller than one copy still keeps that one, alone.
+    SetTheBytesKeptArrayBuildsMayHold(one / 2);
+    twice(first);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    reused = TheNumberOfReusedArrayBuilds();
+    bytesOf(first);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    SetTheBytesKeptArrayBuildsMayHold(old);
+}
