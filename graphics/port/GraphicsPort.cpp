@@ -9,6 +9,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gd.h>
 #include <cmath>
@@ -320,6 +321,21 @@ void GraphicsPort::GetIntegerCoordinatesOfPoints(const double* x, const double* 
     const double yMin = worldYmin, yHeight = worldHeight, dHeight = deviceHeight, dTop = deviceTop, dBottom = deviceBottom;
     const double offX = deviceOffsetX, offY = deviceOffsetY;
     const bool revX = reversedX != 0, revY = reversedY != 0, lx = logX.on != 0, ly = logY.on != 0;
+    if (!revX && !revY && !lx && !ly) {
+        // The plain axes: no branch per point, so the loop runs on vector lanes. The clamps
+        // are TruncateToPortInteger's ends (NaN to 0 first), so every point lands alike.
+        auto clamped = [](double d) {
+            d = d != d ? 0.0 : d;
+            return static_cast<int32_t>(std::min(std::max(d, -2147483648.0), 2147483647.0));
+        };
+        for (long i = 0; i < count; i++) {
+            const double u = (x[i] - xMin) / xWidth * dWidth + dLeft;
+            h[i] = clamped(static_cast<double>(clamped(u + 0.5)) + offX);
+            const double w = dBottom - (y[i] - yMin) / yHeight * dHeight;
+            v[i] = clamped(static_cast<double>(clamped(w + 0.5)) + offY);
+        }
+        return;
+    }
     for (long i = 0; i < count; i++) {
         double px = x[i], py = y[i];
         if (lx) Log10Transform(logX, &px);

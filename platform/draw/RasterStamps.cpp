@@ -53,10 +53,9 @@ inline uint32_t OverTwoChannels(uint32_t s, uint32_t d, uint32_t ia) {
     return t & 0x00ff00ffu;
 }
 
+// An opaque source needs no test of its own: with ia = 0 the sum is s itself.
 inline uint32_t OverPixel(uint32_t s, uint32_t d) {
-    const uint32_t sa = s >> 24;
-    if (sa == 255) return s;
-    const uint32_t ia = 255 - sa;
+    const uint32_t ia = 255 - (s >> 24);
     const uint32_t rb = OverTwoChannels(s & 0x00ff00ffu, d & 0x00ff00ffu, ia);
     const uint32_t ag = OverTwoChannels((s >> 8) & 0x00ff00ffu, (d >> 8) & 0x00ff00ffu, ia);
     return rb | (ag << 8);
