@@ -257,7 +257,9 @@ void DrawTheScatterChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
     if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
     if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DefinedDataArrays* data = BuildChartDataArrays(v, picks, 2, output, port);
+    // The drawing only reads its arrays (fits, hulls, areas and medians take copies).
+    const ChartDataArraysToRead arrays(v, picks, 2, output, port);
+    DefinedDataArrays* data = arrays.Get();
     if (!data) return;
     MoveThePortOntoTheChart(v, port, output);
     BinaryChartRanges r;
@@ -272,7 +274,6 @@ void DrawTheScatterChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                                  output == ChartOutput::Screen ? 1 : 0))
         SendCharMessage("Plot failed");
     ReleaseTheChartHitList(v, hits);
-    delete data;
 }
 
 }  // namespace
@@ -608,12 +609,22 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // hit list below).
     const ThePaintedArea painted(this);
 
-    // 12. Halos of the selected visible objects, in one colour so they batch.
+    // 12. Halos of the selected visible objects, in one colour so they batch. Each visible
+    // record's flags are read here once: the markers and labels below take what they need
+    // of them from the visibility entry (nothing between here and there writes a flag).
+    constexpr uint8_t kVisibleNamed = 2, kVisibleAsLabel = 4;
     port->RGBForeColor(&selection, 0.6f);
     OnePerPixelInALook halos(pointRect);
+    constexpr uint16_t kSelectedAndActive = kObjectSelectedBit | kObjectActiveBit;
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
-        if (!visible[k] || !objects || !objects[i] || !IsSelected(objects[i])) continue;
+        if (!visible[k] || !objects || !objects[i]) continue;
+        const ObjectParameters* o = objects[i];
+        if (o->flags & kObjectNameToBeDrawnBit) {
+            visible[k] |= kVisibleNamed;
+            if (o->connectionType >= 6 && o->connectionType <= 12) visible[k] |= kVisibleAsLabel;
+        }
+        if ((o->flags & kSelectedAndActive) != kSelectedAndActive) continue;
         SymbolMod* m = GetMarkerForPort(groups.markerOf[k], port);
         if (!m) continue;
         halos.Look(m, groups.sizeOf[k], selection);
@@ -800,9 +811,10 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         if (!hitList->AddNewPair(ph[k], pv[k], static_cast<int32_t>(i), arrayIndex ? arrayIndex[i] : 0,
                                  objects ? objects[i] : nullptr))
             SendCharMessage("could not add pair");
-        else if (names && names[i] && objects && objects[i] && IsNameToBeDrawn(objects[i]))
+        else if ((visible[k] & kVisibleNamed) && names && names[i])
             labelled.push_back(i);
-        if (!markers || (objects && objects[i] && WillObjectBeDrawnAsALabelRatherThenSymbol(objects[i]))) continue;
+        // As WillObjectBeDrawnAsALabelRatherThenSymbol answers (read with the halos).
+        if (!markers || (visible[k] & kVisibleAsLabel)) continue;
         if (groups.markerOf[k] != markerNumber || !marker) {
             markerNumber = groups.markerOf[k];
             marker = GetMarkerForPort(markerNumber, port);

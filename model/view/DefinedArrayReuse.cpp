@@ -4,6 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/DataSheet.h"
@@ -37,6 +38,7 @@ public:
         DefinedDataArrays* arrays = nullptr;
         uint64_t lastUse = 0;
         size_t bytes = 0;
+        int lent = 0;   // readers holding the set itself; while above 0 it is never put out
     };
     KeptArrayBuilds() = default;
     KeptArrayBuilds(const KeptArrayBuilds&) = delete;
@@ -67,10 +69,12 @@ public:
     // The entry a new build of `bytes` takes: the same request's, else a free place, else the
     // least recently used; other entries are put out, least recently used first, until the
     // copies fit the view's bound with it. Null when no room can be made.
+    // A set lent to a reader is never put out; when the room needs one, nothing is kept.
     Entry* PlaceFor(const KeptArrayBuildState& state, size_t bytes)
     {
         for (size_t i = 0; i < entries.size(); ++i)
             if (SameRequest(entries[i].state, state)) {
+                if (entries[i].lent > 0) return nullptr;
                 // Its old copy goes: the new one replaces it.
                 delete entries[i].arrays;
                 entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -83,13 +87,20 @@ public:
         };
         while (!entries.empty() &&
                (entries.size() >= kKeptArrayBuildsPerView || held() + bytes > keptArrayBuildBytesPerView)) {
-            auto oldest = entries.begin();
+            auto oldest = entries.end();
             for (auto it = entries.begin(); it != entries.end(); ++it)
-                if (it->lastUse < oldest->lastUse) oldest = it;
+                if (it->lent == 0 && (oldest == entries.end() || it->lastUse < oldest->lastUse)) oldest = it;
+            if (oldest == entries.end()) return nullptr;
             delete oldest->arrays;
             entries.erase(oldest);
         }
         return &entries.emplace_back();
+    }
+    Entry* Holding(const DefinedDataArrays* set)
+    {
+        for (Entry& e : entries)
+            if (e.arrays == set) return &e;
+        return nullptr;
     }
     // The bytes the kept copies hold together: what a test of the bound reads.
     size_t HeldBytes() const
@@ -200,8 +211,13 @@ DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildSt
     if (!keptBuilds) return nullptr;
     for (KeptArrayBuilds::Entry& e : keptBuilds->entries) {
         if (!(e.state == state)) continue;
-        DefinedDataArrays* copy = e.arrays->CreateCopyOfAPlainBuild();
+        // A reader to whom nothing changes gets the set itself; anyone else a copy of it.
+        DefinedDataArrays* copy = lendingKeptBuilds ? e.arrays : e.arrays->CreateCopyOfAPlainBuild();
         if (!copy) return nullptr;
+        if (lendingKeptBuilds) {
+            ++e.lent;
+            lentLastBuild = 1;
+        }
         e.lastUse = ++keptBuilds->clock;
         // The merged list may have been made again with the same names since: the set
         // points to the names of the list as it is now.
@@ -217,7 +233,7 @@ DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildSt
     return nullptr;
 }
 
-void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const DefinedDataArrays* set)
+void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, DefinedDataArrays* set)
 {
     uint64_t sum = 0;
     if (!state || !set || !set->GetTheRowStateOfTheCompaction(&sum, nullptr, nullptr)) return;
@@ -228,13 +244,49 @@ void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const Defi
     state->rowState = sum;
     if (!keptBuilds) keptBuilds = new (std::nothrow) KeptArrayBuilds;
     if (!keptBuilds || !keptBuilds->SeenBefore(*state)) return;
-    DefinedDataArrays* copy = set->CreateCopyOfAPlainBuild();
-    if (!copy) return;
-    KeptArrayBuilds::Entry* place = keptBuilds->PlaceFor(*state, copy->BytesOfAPlainBuild());
-    place->arrays = copy;
-    place->bytes = copy->BytesOfAPlainBuild();
+    // A reader to whom nothing changes lends the set just made to the view, which keeps it
+    // with no copy and lends it back.
+    const size_t bytes = set->BytesOfAPlainBuild();
+    KeptArrayBuilds::Entry* place = keptBuilds->PlaceFor(*state, bytes);
+    if (!place) return;
+    DefinedDataArrays* kept = lendingKeptBuilds ? set : set->CreateCopyOfAPlainBuild();
+    if (!kept) {
+        keptBuilds->entries.pop_back();
+        return;
+    }
+    place->arrays = kept;
+    place->bytes = bytes;
     place->state = std::move(*state);
     place->lastUse = ++keptBuilds->clock;
+    if (lendingKeptBuilds) {
+        place->lent = 1;
+        lentLastBuild = 1;
+    }
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysToRead(int32_t* variables, long numberOfVariables, int mode,
+                                                                 long labelTextVariable, int* lent)
+{
+    if (lent) *lent = 0;
+    const int wasLending = lendingKeptBuilds;
+    lendingKeptBuilds = lent ? 1 : 0;
+    lentLastBuild = 0;
+    DefinedDataArrays* set = BuildDefinedDFPArrays(nullptr, -1, variables, numberOfVariables, mode, 1, labelTextVariable);
+    lendingKeptBuilds = wasLending;
+    if (lent && set) *lent = lentLastBuild;
+    lentLastBuild = 0;
+    return set;
+}
+
+void BXVirtualDataBase::ReturnALentArrayBuild(DefinedDataArrays* set)
+{
+    KeptArrayBuilds::Entry* e = keptBuilds && set ? keptBuilds->Holding(set) : nullptr;
+    if (!e || e->lent <= 0) {
+        // Not the view's (a fault of the caller): the set was the caller's to free.
+        SendCharMessage("@ lent array build not kept");
+        return;
+    }
+    --e->lent;
 }
 
 size_t BXVirtualDataBase::BytesHeldByKeptArrayBuilds() const
