@@ -3,7 +3,9 @@
 // its last few plain builds (DefinedArrayReuse.cpp; at most four, whose copies hold at
 // most 96 MB together unless one alone is larger) together with everything the build
 // read, and hands a new copy of one to a drawer that asks for the same build while none of
-// it has changed; anything else gets a fresh build. A request is kept from the second time
+// it has changed; anything else gets a fresh build. A drawer that only reads its arrays
+// (BuildDefinedDFPArraysToRead) is lent the kept set itself, and a set made for it is kept
+// as made; a lent set is never put out until it is handed back. A request is kept from the second time
 // it is made, so that builds made once cost no copy. A reused copy must be exactly what a
 // build would give (a stale chart is a wrong result), so what a build reads is checked,
 // not assumed:
