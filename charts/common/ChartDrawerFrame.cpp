@@ -113,6 +113,30 @@ DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t*
     return data;
 }
 
+ChartDataArraysToRead::ChartDataArraysToRead(BXGraphicsViewerWindow* viewer, int32_t* picks, int count,
+                                             ChartOutput output, GraphicsPort* port)
+    : view(viewer->chart.dataView)
+{
+    set = view ? view->BuildDefinedDFPArraysToRead(picks, count, 1, viewer->chart.nameVariable, &lent) : nullptr;
+    if (set && set->GetNumberOfDefinedObjects() < 1) {
+        if (lent)
+            view->ReturnALentArrayBuild(set);
+        else
+            delete set;
+        set = nullptr;
+        lent = 0;
+    }
+    if (!set && output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(PaneNoValidData, port);
+}
+
+ChartDataArraysToRead::~ChartDataArraysToRead()
+{
+    if (lent)
+        view->ReturnALentArrayBuild(set);
+    else
+        delete set;
+}
+
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output)
 {
     longRect frame = viewer->chart.frame;
@@ -173,9 +197,8 @@ bool ThePaintedArea::Reaches(const Rect& shape) const
 
 OnePerPixelInALook::OnePerPixelInALook(const Rect& pixels) : area(pixels)
 {
-    const long w = std::max(0, pixels.right - pixels.left), h = std::max(0, pixels.bottom - pixels.top);
+    const long w = std::max(0, pixels.right - pixels.left);
     width = static_cast<int>(w);
-    run.assign(static_cast<size_t>(w * h), 0);
 }
 
 void OnePerPixelInALook::Look(const void* marker, int size, const RGBColor& colour)
@@ -186,6 +209,18 @@ void OnePerPixelInALook::Look(const void* marker, int size, const RGBColor& colo
     lookMarker = marker;
     lookSize = size;
     lookColour = colour;
+    if (!byRuns) {
+        if (taken.empty()) return;  // nothing taken yet
+        if (++clearings <= kBitClearings) {
+            std::fill(taken.begin(), taken.end(), 0);
+            return;
+        }
+        // Looks change often here: the run numbers take over, every pixel free.
+        byRuns = true;
+        taken = {};
+        current = 1;
+        return;
+    }
     if (++current == 0) {  // the run numbers went round: every pixel is free again
         std::fill(run.begin(), run.end(), 0);
         current = 1;
@@ -195,9 +230,27 @@ void OnePerPixelInALook::Look(const void* marker, int size, const RGBColor& colo
 bool OnePerPixelInALook::First(int h, int v)
 {
     if (h < area.left || h >= area.right || v < area.top || v >= area.bottom) return true;
-    uint32_t& taken = run[static_cast<size_t>(v - area.top) * static_cast<size_t>(width) + static_cast<size_t>(h - area.left)];
-    if (taken == current) return false;
-    taken = current;
+    const size_t at = static_cast<size_t>(v - area.top) * static_cast<size_t>(width) + static_cast<size_t>(h - area.left);
+    // The tables are made on the first marker inside: a pass that places none (no selected
+    // object for the halos) costs none.
+    if (!byRuns) {
+        if (taken.empty()) {
+            const long rows = std::max(0, area.bottom - area.top);
+            taken.assign((static_cast<size_t>(width) * static_cast<size_t>(rows) + 63) / 64, 0);
+        }
+        const uint64_t bit = uint64_t{1} << (at % 64);
+        uint64_t& word = taken[at / 64];
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
+    if (run.empty()) {
+        const long rows = std::max(0, area.bottom - area.top);
+        run.assign(static_cast<size_t>(width) * static_cast<size_t>(rows), 0);
+    }
+    uint16_t& last = run[at];
+    if (last == current) return false;
+    last = current;
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 class BXGraphicsViewerWindow;
+class BXVirtualDataBase;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -75,6 +76,22 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
 // after which the screen posts pane condition 1 (no valid data).
 DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
                                         GraphicsPort* port, int compaction = 1);
+// The same arrays for a drawer that only reads them: a redraw of an unchanged chart reads
+// the set its view keeps, with no copy; the holder hands it back (or frees a set of its own).
+class ChartDataArraysToRead {
+public:
+    ChartDataArraysToRead(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
+                          GraphicsPort* port);
+    ~ChartDataArraysToRead();
+    ChartDataArraysToRead(const ChartDataArraysToRead&) = delete;
+    ChartDataArraysToRead& operator=(const ChartDataArraysToRead&) = delete;
+    DefinedDataArrays* Get() const { return set; }
+
+private:
+    BXVirtualDataBase* view = nullptr;
+    DefinedDataArrays* set = nullptr;
+    int lent = 0;
+};
 // Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
 // image-well scaling as the magnification of the port and of the markers.
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);
@@ -114,8 +131,16 @@ public:
 private:
     Rect area;
     int width = 0;
-    std::vector<uint32_t> run;  // per pixel, the run that last took it
-    uint32_t current = 1;
+    // While the look changes seldom, one bit per pixel (a large plot's table stays within
+    // the caches, and it is read at random), cleared at each change of look; past
+    // kBitClearings changes, per pixel the run that last took it, in 16 bits, cleared once
+    // per 65,535 changes.
+    static constexpr int kBitClearings = 64;
+    std::vector<uint64_t> taken;
+    int clearings = 0;
+    bool byRuns = false;
+    std::vector<uint16_t> run;
+    uint16_t current = 1;
     const void* lookMarker = nullptr;
     int lookSize = -1;
     RGBColor lookColour = {0, 0, 0};

@@ -54,6 +54,21 @@ struct ScatterGroups {
     std::vector<int> markerOf, sizeOf;   // per object: its source's marker and size
     std::vector<RGBColor> markerColour;  // per object
     std::vector<long> lookIndex;         // per group number: its entry of the line look table
+    bool listed = false;                 // members filled (only the group lines and hulls read them)
+
+    // Each group's members in object order, from the group numbers; once.
+    void ListTheMembers()
+    {
+        if (listed) return;
+        listed = true;
+        std::vector<size_t> sizes(members.size(), 0);
+        for (int32_t k : group)
+            if (static_cast<size_t>(k) < sizes.size()) sizes[static_cast<size_t>(k)]++;
+        for (size_t k = 0; k < members.size(); k++) members[k].reserve(sizes[k]);
+        for (size_t i = 0; i < group.size(); i++)
+            if (static_cast<size_t>(group[i]) < members.size())
+                members[static_cast<size_t>(group[i])].push_back(static_cast<long>(i));
+    }
 };
 
 bool InRange(const DFPRect& w, double x, double y)
@@ -97,6 +112,7 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, const int32_t* arrayInde
     }
     g->lookIndex.resize(g->members.size());
     for (size_t k = 0; k < g->lookIndex.size(); k++) g->lookIndex[k] = static_cast<long>(k % 256);
+    g->listed = true;
     return true;
 }
 
@@ -135,19 +151,30 @@ void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectPa
             g->lookIndex[k] = at->second;
         }
     }
+    // Neighbouring objects mostly share a style: the last style found answers them without
+    // the map. The members are listed when a drawing asks for them.
+    bool haveLast = false;
+    Style lastStyle{};
+    size_t lastGroup = 0;
     for (long i = 0; i < count; i++) {
         const auto at = static_cast<size_t>(i);
         ObjectParameters* o = objects[i];
         size_t k = 0;
-        if (o)
-            if (auto found = groupOf.find(styleOf(o)); found != groupOf.end()) k = found->second;
-        g->group[at] = static_cast<int32_t>(k);
         if (o) {
+            const Style style = styleOf(o);
+            if (haveLast && style == lastStyle) {
+                k = lastGroup;
+            } else {
+                if (auto found = groupOf.find(style); found != groupOf.end()) k = found->second;
+                haveLast = true;
+                lastStyle = style;
+                lastGroup = k;
+            }
             g->markerOf[at] = o->editableSymbol;
             g->sizeOf[at] = o->editableSymbolSize;
             g->markerColour[at] = o->symbolColor;
         }
-        g->members[k].push_back(i);
+        g->group[at] = static_cast<int32_t>(k);
     }
 }
 
@@ -230,7 +257,9 @@ void DrawTheScatterChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
     if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
     if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DefinedDataArrays* data = BuildChartDataArrays(v, picks, 2, output, port);
+    // The drawing only reads its arrays (fits, hulls, areas and medians take copies).
+    const ChartDataArraysToRead arrays(v, picks, 2, output, port);
+    DefinedDataArrays* data = arrays.Get();
     if (!data) return;
     MoveThePortOntoTheChart(v, port, output);
     BinaryChartRanges r;
@@ -245,7 +274,6 @@ void DrawTheScatterChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                                  output == ChartOutput::Screen ? 1 : 0))
         SendCharMessage("Plot failed");
     ReleaseTheChartHitList(v, hits);
-    delete data;
 }
 
 }  // namespace
@@ -526,6 +554,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 port->DeletePolygon();
             }
         } else {
+            groups.ListTheMembers();
             for (size_t g = 0; g < groups.members.size(); g++) {
                 std::vector<DFPXYPoint> v;
                 if (groups.members[g].size() <= 2 || !HullOfGroup(port, arrays, groups.members[g], &v)) continue;
@@ -559,18 +588,20 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         pointRect.bottom += 2;
         pointRect.right += 2;
     }
+    // Every point is mapped in one call (a point outside the world saturates harmlessly);
+    // only the visible ones are used. The rectangle test is PtInRect's: bottom and right
+    // exclusive, on the pixel clamped to 16 bits.
     std::vector<int> ph(static_cast<size_t>(count)), pv(static_cast<size_t>(count));
     std::vector<uint8_t> visible(static_cast<size_t>(count), 0);
+    port->GetIntegerCoordinatesOfPoints(arrays[0], arrays[1], count, ph.data(), pv.data());
+    long visibleCount = 0;
     for (long i = 0; i < count; i++) {
-        const double x = arrays[0][i], y = arrays[1][i];
-        if (!InRange(world, x, y)) continue;
-        int h = 0, v = 0;
-        port->GetIntegerCoordinates(x, y, &h, &v);
-        Point p{static_cast<short>(std::clamp(v, -32768, 32767)), static_cast<short>(std::clamp(h, -32768, 32767))};
-        if (!PtInRect(p, &pointRect)) continue;
-        ph[static_cast<size_t>(i)] = h;
-        pv[static_cast<size_t>(i)] = v;
-        visible[static_cast<size_t>(i)] = 1;
+        const auto k = static_cast<size_t>(i);
+        const int h = std::clamp(ph[k], -32768, 32767), v = std::clamp(pv[k], -32768, 32767);
+        const bool in = InRange(world, arrays[0][i], arrays[1][i]) && v >= pointRect.top && v < pointRect.bottom &&
+                        h >= pointRect.left && h < pointRect.right;
+        visible[k] = in ? 1 : 0;
+        visibleCount += in ? 1 : 0;
     }
 
     // On screen only what the update can change is painted: an update after a selection
@@ -578,12 +609,22 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // hit list below).
     const ThePaintedArea painted(this);
 
-    // 12. Halos of the selected visible objects, in one colour so they batch.
+    // 12. Halos of the selected visible objects, in one colour so they batch. Each visible
+    // record's flags are read here once: the markers and labels below take what they need
+    // of them from the visibility entry (nothing between here and there writes a flag).
+    constexpr uint8_t kVisibleNamed = 2, kVisibleAsLabel = 4;
     port->RGBForeColor(&selection, 0.6f);
     OnePerPixelInALook halos(pointRect);
+    constexpr uint16_t kSelectedAndActive = kObjectSelectedBit | kObjectActiveBit;
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
-        if (!visible[k] || !objects || !objects[i] || !IsSelected(objects[i])) continue;
+        if (!visible[k] || !objects || !objects[i]) continue;
+        const ObjectParameters* o = objects[i];
+        if (o->flags & kObjectNameToBeDrawnBit) {
+            visible[k] |= kVisibleNamed;
+            if (o->connectionType >= 6 && o->connectionType <= 12) visible[k] |= kVisibleAsLabel;
+        }
+        if ((o->flags & kSelectedAndActive) != kSelectedAndActive) continue;
         SymbolMod* m = GetMarkerForPort(groups.markerOf[k], port);
         if (!m) continue;
         halos.Look(m, groups.sizeOf[k], selection);
@@ -636,6 +677,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         unclip();
     } else if (lineMode >= 5 && lineMode <= 7 && count > 1) {
         clipToPlot();
+        groups.ListTheMembers();
         for (size_t g = 0; g < groups.members.size(); g++) {
             std::vector<long> members = groups.members[g];
             if (members.empty()) continue;
@@ -656,6 +698,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         unclip();
     } else if (lineMode == 10) {
         clipToPlot();
+        groups.ListTheMembers();
         for (size_t g = 0; g < groups.members.size(); g++) {
             std::vector<DFPXYPoint> v;
             if (groups.members[g].size() <= 2 || !HullOfGroup(port, arrays, groups.members[g], &v)) continue;
@@ -691,6 +734,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         }
     } else if (lineMode >= 11 && lineMode <= 14) {
         clipToPlot();
+        groups.ListTheMembers();
         // Each group's centre: its mean (11, 13) or its median of x and of y (12, 14), the
         // median only for groups of more than two points.
         const bool median = lineMode == 12 || lineMode == 14;
@@ -759,13 +803,18 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     int markerNumber = -1;
     int reach = 0;
     OnePerPixelInALook markersOnPixels(pointRect);
+    // The objects whose names are shown, in hit-list order, for the labels after the markers.
+    std::vector<long> labelled;
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
         if (!visible[k]) continue;
         if (!hitList->AddNewPair(ph[k], pv[k], static_cast<int32_t>(i), arrayIndex ? arrayIndex[i] : 0,
                                  objects ? objects[i] : nullptr))
             SendCharMessage("could not add pair");
-        if (!markers || (objects && objects[i] && WillObjectBeDrawnAsALabelRatherThenSymbol(objects[i]))) continue;
+        else if ((visible[k] & kVisibleNamed) && names && names[i])
+            labelled.push_back(i);
+        // As WillObjectBeDrawnAsALabelRatherThenSymbol answers (read with the halos).
+        if (!markers || (visible[k] & kVisibleAsLabel)) continue;
         if (groups.markerOf[k] != markerNumber || !marker) {
             markerNumber = groups.markerOf[k];
             marker = GetMarkerForPort(markerNumber, port);
@@ -784,13 +833,10 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // anti-aliasing and outline the painted area allows).
     if (!output && drawing.drawingActiveChart) drawing.markerReach = reach > 0 ? reach + 2 : 0;
 
-    // 17. Labels of the objects whose names are shown.
-    for (int32_t e = 0; e < hitList->HowMany(); e++) {
-        int16_t h = 0, v = 0;
-        auto* record = static_cast<ObjectParameters*>(hitList->GetXAndYAndData(e, &h, &v));
-        const int32_t at = hitList->GetDefinedDataIndex(e);
-        if (record && IsNameToBeDrawn(record) && names && at >= 0 && at < count && names[at])
-            DrawObjectLabel(h, v, names[at], record, port, nullptr);
+    // 17. Labels of the objects whose names are shown, at their places in the hit list.
+    for (long i : labelled) {
+        const auto k = static_cast<size_t>(i);
+        DrawObjectLabel(static_cast<int16_t>(ph[k]), static_cast<int16_t>(pv[k]), names[i], objects[i], port, nullptr);
     }
 
     // 18. Fits in front of the data.

@@ -47,8 +47,31 @@ char* MakeComparisonKey(const char* name)
 
 BxNamedObject::~BxNamedObject()
 {
-    std::free(name);
+    FreeName();
     std::free(key);
+}
+
+void BxNamedObject::FreeName()
+{
+    if (name != inlineText) std::free(name);
+    name = nullptr;
+}
+
+int BxNamedObject::StoreName(const char* text)
+{
+    const size_t n = std::strlen(text);
+    if (n <= kInlineName) {
+        // Moved first: the text may be the old name, in place or in its own block.
+        std::memmove(inlineText, text, n + 1);
+        FreeName();
+        name = inlineText;
+        return 1;
+    }
+    char* copy = CopyOfText(text);
+    if (!copy) return 0;
+    FreeName();
+    name = copy;
+    return 1;
 }
 
 void BxNamedObject::DropKey()
@@ -64,15 +87,11 @@ int BxNamedObject::ChangeName(const char* newName)
         if (name) name[0] = 0;
         return 0;
     }
-    // Copy before freeing: the new name may be the old one.
-    char* copy = nullptr;
-    if (newName[0]) {
-        copy = CopyOfText(newName);
-        if (!copy) return 0;
+    if (!newName[0]) {
+        FreeName();
+        return 1;
     }
-    std::free(name);
-    name = copy;
-    return 1;
+    return StoreName(newName);
 }
 
 int BxNamedObject::LexicallyCompareThisOneWithThename(const char* text)
@@ -139,12 +158,9 @@ BxNamedObject* SearchableBxNamedObjectList::NewEntry(const char* name, void* dat
 {
     BxNamedObject* entry = new (std::nothrow) BxNamedObject;
     if (!entry) return nullptr;
-    if (name && name[0]) {
-        entry->name = CopyOfText(name);
-        if (!entry->name) {
-            delete entry;
-            return nullptr;
-        }
+    if (name && name[0] && !entry->StoreName(name)) {
+        delete entry;
+        return nullptr;
     }
     entry->data = data;
     return entry;
@@ -1063,3 +1079,6 @@ void SearchableBxNamedObjectList::DumpListSorted()
     SendCharMessage("Sorted List      -----------------------------");
     for (int32_t i = 0; i < count; ++i) line(sortedIndex[i]);
 }
+
+// The entry's inline name fills it to 56 bytes, an allocation of 64 as before it held one.
+static_assert(sizeof(void*) != 8 || sizeof(BxNamedObject) == 56, "the entry outgrew its size class");

@@ -63,17 +63,26 @@ private:
     BxNamedObject(const BxNamedObject&) = delete;
     BxNamedObject& operator=(const BxNamedObject&) = delete;
     void DropKey();
+    // Stores a copy of a non-empty text as the name (text may lie in the old name); 0 when
+    // memory fails, the old name then kept.
+    int StoreName(const char* text);
+    void FreeName();
 
     BxNamedObject* previous = nullptr;
     BxNamedObject* next = nullptr;
-    char* name = nullptr;       // owned copy; null when the entry has no name
-    int32_t position = 0;
+    char* name = nullptr;       // owned copy, or inlineText; null when the entry has no name
     void* data = nullptr;       // never owned
-    uint8_t flags = 0;
     // Cached comparison form of the name (markup removed, upper-cased), made on first
     // use and dropped with every rename, so that sorting and searching a large list
     // compare each name's clean form instead of cleaning both names per comparison.
     char* key = nullptr;
+    int32_t position = 0;
+    uint8_t flags = 0;
+    // A name of up to kInlineName bytes is kept here, in the entry's own allocation (which
+    // these bytes fill to its allocator's size class): the row names of a large worksheet
+    // are mostly short, and a block of their own cost more than the names.
+    static constexpr size_t kInlineName = 10;
+    char inlineText[kInlineName + 1] = {};
 };
 
 class SearchableBxNamedObjectList {

@@ -9,6 +9,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gd.h>
 #include <cmath>
@@ -269,18 +270,31 @@ void GraphicsPort::Log10InverseTransformY(double* v) { Log10Inverse(logY, v); }
 // ---------------------------------------------------------------------------------------
 // World to device
 
+namespace {
+// Integer() of the foundation (toward zero, NaN as 0, saturated at the 32-bit ends), inline
+// because every mapped point takes it three times per axis; the 32-bit ends are exact in a
+// double, so comparing doubles saturates exactly where Integer() does.
+inline int32_t TruncateToPortInteger(double x)
+{
+    if (x != x) return 0;
+    if (x >= 2147483647.0) return INT32_MAX;
+    if (x <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(x);
+}
+}  // namespace
+
 int32_t GraphicsPort::MapTransformedX(double x) const {
     double u = (x - worldXmin) / worldWidth * deviceWidth + deviceLeft;
-    int32_t r = Integer(u + 0.5);
-    if (reversedX) r = Integer(deviceRight - r + deviceLeft + 0.5);
-    return Integer((double)r + deviceOffsetX);
+    int32_t r = TruncateToPortInteger(u + 0.5);
+    if (reversedX) r = TruncateToPortInteger(deviceRight - r + deviceLeft + 0.5);
+    return TruncateToPortInteger((double)r + deviceOffsetX);
 }
 
 int32_t GraphicsPort::MapTransformedY(double y) const {
     double w = deviceBottom - (y - worldYmin) / worldHeight * deviceHeight;
-    int32_t r = Integer(w + 0.5);
-    if (reversedY) r = Integer(deviceBottom - r + deviceTop + 0.5);
-    return Integer((double)r + deviceOffsetY);
+    int32_t r = TruncateToPortInteger(w + 0.5);
+    if (reversedY) r = TruncateToPortInteger(deviceBottom - r + deviceTop + 0.5);
+    return TruncateToPortInteger((double)r + deviceOffsetY);
 }
 
 void GraphicsPort::GetIntegerCoorX(double x, int* h) {
@@ -297,6 +311,44 @@ int GraphicsPort::GetIntegerCoordinates(double x, double y, int* h, int* v) {
     GetIntegerCoorX(x, h);
     GetIntegerCoorY(y, v);
     return *v;
+}
+
+void GraphicsPort::GetIntegerCoordinatesOfPoints(const double* x, const double* y, long count, int* h, int* v) {
+    // The mapping's terms stay where they are, so each point lands where
+    // GetIntegerCoordinates puts it; only the calls per point are gone.
+    // The members are read once into locals, so the loop keeps them in registers.
+    const double xMin = worldXmin, xWidth = worldWidth, dWidth = deviceWidth, dLeft = deviceLeft, dRight = deviceRight;
+    const double yMin = worldYmin, yHeight = worldHeight, dHeight = deviceHeight, dTop = deviceTop, dBottom = deviceBottom;
+    const double offX = deviceOffsetX, offY = deviceOffsetY;
+    const bool revX = reversedX != 0, revY = reversedY != 0, lx = logX.on != 0, ly = logY.on != 0;
+    if (!revX && !revY && !lx && !ly) {
+        // The plain axes: no branch per point, so the loop runs on vector lanes. The clamps
+        // are TruncateToPortInteger's ends (NaN to 0 first), so every point lands alike.
+        auto clamped = [](double d) {
+            d = d != d ? 0.0 : d;
+            return static_cast<int32_t>(std::min(std::max(d, -2147483648.0), 2147483647.0));
+        };
+        for (long i = 0; i < count; i++) {
+            const double u = (x[i] - xMin) / xWidth * dWidth + dLeft;
+            h[i] = clamped(static_cast<double>(clamped(u + 0.5)) + offX);
+            const double w = dBottom - (y[i] - yMin) / yHeight * dHeight;
+            v[i] = clamped(static_cast<double>(clamped(w + 0.5)) + offY);
+        }
+        return;
+    }
+    for (long i = 0; i < count; i++) {
+        double px = x[i], py = y[i];
+        if (lx) Log10Transform(logX, &px);
+        if (ly) Log10Transform(logY, &py);
+        const double u = (px - xMin) / xWidth * dWidth + dLeft;
+        int32_t rh = TruncateToPortInteger(u + 0.5);
+        if (revX) rh = TruncateToPortInteger(dRight - rh + dLeft + 0.5);
+        h[i] = TruncateToPortInteger((double)rh + offX);
+        const double w = dBottom - (py - yMin) / yHeight * dHeight;
+        int32_t rv = TruncateToPortInteger(w + 0.5);
+        if (revY) rv = TruncateToPortInteger(dBottom - rv + dTop + 0.5);
+        v[i] = TruncateToPortInteger((double)rv + offY);
+    }
 }
 
 double GraphicsPort::GetDeviceCoorX(double x) {

@@ -122,6 +122,8 @@ public:
     int GetIntegerCoordinates(double x, double y, int* h, int* v);
     void GetIntegerCoorX(double x, int* h);
     void GetIntegerCoorY(double y, int* v);
+    // count points at once, each where GetIntegerCoordinates puts it (drawers of large arrays).
+    void GetIntegerCoordinatesOfPoints(const double* x, const double* y, long count, int* h, int* v);
     void GetExactFloatDeviceCoordinates(double x, double y, double* h, double* v);
     double GetDeviceCoorX(double x);
     double GetDeviceCoorY(double y);

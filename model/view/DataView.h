@@ -460,7 +460,22 @@ private:
     // A copy of a kept build made from exactly this state, or null.
     DefinedDataArrays* CopyAKeptArrayBuild(const KeptArrayBuildState& state);
     // Keeps a copy of a build just made (state described before it, its row state read from it).
-    void KeepTheArrayBuild(KeptArrayBuildState* state, const DefinedDataArrays* set);
+    void KeepTheArrayBuild(KeptArrayBuildState* state, DefinedDataArrays* set);
+    int lendingKeptBuilds = 0;   // the build under way is for a reader that changes nothing
+    int lentLastBuild = 0;       // and it was answered with a set the view keeps
+public:
+    // The bytes the view's kept builds hold together (bounded; see DefinedArrayReuse.cpp).
+    size_t BytesHeldByKeptArrayBuilds() const;
+    // A plain build (as BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1,
+    // labelTextVariable)) for a reader that changes nothing in the set: a redraw of an
+    // unchanged chart gets the kept set itself rather than a copy, and a set made now may
+    // be kept as it is. *lent 1: the set stays the view's and goes back through
+    // ReturnALentArrayBuild (never deleted by the reader; the view keeps it while lent);
+    // *lent 0: the caller owns it, as any build.
+    DefinedDataArrays* BuildDefinedDFPArraysToRead(int32_t* variables, long numberOfVariables, int mode,
+                                                   long labelTextVariable, int* lent);
+    void ReturnALentArrayBuild(DefinedDataArrays* set);
+private:
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
     int IncompatibleTypesFrom(const int32_t* variables, long count);

@@ -423,6 +423,9 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
                                                            int withObjects, long labelTextVariable)
 {
     const int requestedMode = mode;
+    // Lending is for this build alone, not for builds made on the way (a filter's).
+    const int lendThis = lendingKeptBuilds;
+    lendingKeptBuilds = 0;
     int everyVariableDefined = 0;
     int transformation = 0;
     if (mode == 227 && !objectFlags && labelVariable == -1) {
@@ -447,7 +450,10 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
                          DescribeAKeptArrayBuild(variables, numberOfVariables, requestedMode, labelTextVariable, &state);
     if (reusable) {
         PrepareTheRowsForAnArrayBuild(&state);
-        if (DefinedDataArrays* again = CopyAKeptArrayBuild(state)) return again;
+        lendingKeptBuilds = lendThis;
+        DefinedDataArrays* again = CopyAKeptArrayBuild(state);
+        lendingKeptBuilds = 0;
+        if (again) return again;
     }
     DefinedDataArrays* set = StartABuild(variables, numberOfVariables, mode, reusable);
     if (!set) return nullptr;
@@ -475,7 +481,11 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
         return nullptr;
     }
     set = FinishABuild(set);
-    if (set && reusable) KeepTheArrayBuild(&state, set);
+    if (set && reusable) {
+        lendingKeptBuilds = lendThis;
+        KeepTheArrayBuild(&state, set);
+        lendingKeptBuilds = 0;
+    }
     return set;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/DataSheet.h"
@@ -16,6 +17,12 @@ namespace {
 // A page of a few charts over one view reuses each; more distinct builds than this simply
 // build again (each kept build holds a copy of its arrays).
 constexpr size_t kKeptArrayBuildsPerView = 4;
+// And the copies a view keeps hold at most this many bytes together (two charts of a
+// million points and two numbers each, with room): a new build puts out the least recently
+// used ones until it fits. A build larger than this alone is still kept, alone, so that the
+// chart being redrawn keeps its reuse; a view then holds one build's copy.
+constexpr size_t kKeptArrayBuildBytesPerView = size_t{96} << 20;
+size_t keptArrayBuildBytesPerView = kKeptArrayBuildBytesPerView;
 // A build is kept only when the same request came before: one-off builds (statistics, a
 // polygon's carving) then never pay for the copy, and a chart is kept from its first redraw.
 constexpr size_t kRequestsRemembered = 16;
@@ -30,6 +37,8 @@ public:
         KeptArrayBuildState state;
         DefinedDataArrays* arrays = nullptr;
         uint64_t lastUse = 0;
+        size_t bytes = 0;
+        int lent = 0;   // readers holding the set itself; while above 0 it is never put out
     };
     KeptArrayBuilds() = default;
     KeptArrayBuilds(const KeptArrayBuilds&) = delete;
@@ -57,6 +66,49 @@ public:
     {
         return a.variables == b.variables && a.mode == b.mode && a.labelTextVariable == b.labelTextVariable;
     }
+    // The entry a new build of `bytes` takes: the same request's, else a free place, else the
+    // least recently used; other entries are put out, least recently used first, until the
+    // copies fit the view's bound with it. Null when no room can be made.
+    // A set lent to a reader is never put out; when the room needs one, nothing is kept.
+    Entry* PlaceFor(const KeptArrayBuildState& state, size_t bytes)
+    {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (SameRequest(entries[i].state, state)) {
+                if (entries[i].lent > 0) return nullptr;
+                // Its old copy goes: the new one replaces it.
+                delete entries[i].arrays;
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        auto held = [&] {
+            size_t sum = 0;
+            for (const Entry& e : entries) sum += e.bytes;
+            return sum;
+        };
+        while (!entries.empty() &&
+               (entries.size() >= kKeptArrayBuildsPerView || held() + bytes > keptArrayBuildBytesPerView)) {
+            auto oldest = entries.end();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (it->lent == 0 && (oldest == entries.end() || it->lastUse < oldest->lastUse)) oldest = it;
+            if (oldest == entries.end()) return nullptr;
+            delete oldest->arrays;
+            entries.erase(oldest);
+        }
+        return &entries.emplace_back();
+    }
+    Entry* Holding(const DefinedDataArrays* set)
+    {
+        for (Entry& e : entries)
+            if (e.arrays == set) return &e;
+        return nullptr;
+    }
+    // The bytes the kept copies hold together: what a test of the bound reads.
+    size_t HeldBytes() const
+    {
+        size_t sum = 0;
+        for (const Entry& e : entries) sum += e.bytes;
+        return sum;
+    }
     std::vector<Entry> entries;
     std::vector<KeptArrayBuildState> requests;   // their request only
     uint64_t clock = 0;
@@ -65,6 +117,13 @@ public:
 void DeleteKeptArrayBuilds(KeptArrayBuilds* kept) { delete kept; }
 
 uint64_t TheNumberOfReusedArrayBuilds() { return reusedArrayBuilds; }
+
+size_t SetTheBytesKeptArrayBuildsMayHold(size_t bytes)
+{
+    const size_t old = keptArrayBuildBytesPerView;
+    keptArrayBuildBytesPerView = bytes;
+    return old;
+}
 
 int BXVirtualDataBase::DescribeAKeptArrayBuild(const int32_t* variables, long count, int mode,
                                                long labelTextVariable, KeptArrayBuildState* state)
@@ -152,8 +211,13 @@ DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildSt
     if (!keptBuilds) return nullptr;
     for (KeptArrayBuilds::Entry& e : keptBuilds->entries) {
         if (!(e.state == state)) continue;
-        DefinedDataArrays* copy = e.arrays->CreateCopyOfAPlainBuild();
+        // A reader to whom nothing changes gets the set itself; anyone else a copy of it.
+        DefinedDataArrays* copy = lendingKeptBuilds ? e.arrays : e.arrays->CreateCopyOfAPlainBuild();
         if (!copy) return nullptr;
+        if (lendingKeptBuilds) {
+            ++e.lent;
+            lentLastBuild = 1;
+        }
         e.lastUse = ++keptBuilds->clock;
         // The merged list may have been made again with the same names since: the set
         // points to the names of the list as it is now.
@@ -169,7 +233,7 @@ DefinedDataArrays* BXVirtualDataBase::CopyAKeptArrayBuild(const KeptArrayBuildSt
     return nullptr;
 }
 
-void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const DefinedDataArrays* set)
+void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, DefinedDataArrays* set)
 {
     uint64_t sum = 0;
     if (!state || !set || !set->GetTheRowStateOfTheCompaction(&sum, nullptr, nullptr)) return;
@@ -180,21 +244,52 @@ void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, const Defi
     state->rowState = sum;
     if (!keptBuilds) keptBuilds = new (std::nothrow) KeptArrayBuilds;
     if (!keptBuilds || !keptBuilds->SeenBefore(*state)) return;
-    DefinedDataArrays* copy = set->CreateCopyOfAPlainBuild();
-    if (!copy) return;
-    std::vector<KeptArrayBuilds::Entry>& entries = keptBuilds->entries;
-    // The same request takes its old place; else a free place, else the least recently used.
-    KeptArrayBuilds::Entry* place = nullptr;
-    for (KeptArrayBuilds::Entry& e : entries)
-        if (KeptArrayBuilds::SameRequest(e.state, *state)) place = &e;
-    if (!place && entries.size() < kKeptArrayBuildsPerView) place = &entries.emplace_back();
-    if (!place) {
-        place = &entries.front();
-        for (KeptArrayBuilds::Entry& e : entries)
-            if (e.lastUse < place->lastUse) place = &e;
+    // A reader to whom nothing changes lends the set just made to the view, which keeps it
+    // with no copy and lends it back.
+    const size_t bytes = set->BytesOfAPlainBuild();
+    KeptArrayBuilds::Entry* place = keptBuilds->PlaceFor(*state, bytes);
+    if (!place) return;
+    DefinedDataArrays* kept = lendingKeptBuilds ? set : set->CreateCopyOfAPlainBuild();
+    if (!kept) {
+        keptBuilds->entries.pop_back();
+        return;
     }
-    delete place->arrays;
-    place->arrays = copy;
+    place->arrays = kept;
+    place->bytes = bytes;
     place->state = std::move(*state);
     place->lastUse = ++keptBuilds->clock;
+    if (lendingKeptBuilds) {
+        place->lent = 1;
+        lentLastBuild = 1;
+    }
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysToRead(int32_t* variables, long numberOfVariables, int mode,
+                                                                 long labelTextVariable, int* lent)
+{
+    if (lent) *lent = 0;
+    const int wasLending = lendingKeptBuilds;
+    lendingKeptBuilds = lent ? 1 : 0;
+    lentLastBuild = 0;
+    DefinedDataArrays* set = BuildDefinedDFPArrays(nullptr, -1, variables, numberOfVariables, mode, 1, labelTextVariable);
+    lendingKeptBuilds = wasLending;
+    if (lent && set) *lent = lentLastBuild;
+    lentLastBuild = 0;
+    return set;
+}
+
+void BXVirtualDataBase::ReturnALentArrayBuild(DefinedDataArrays* set)
+{
+    KeptArrayBuilds::Entry* e = keptBuilds && set ? keptBuilds->Holding(set) : nullptr;
+    if (!e || e->lent <= 0) {
+        // Not the view's (a fault of the caller): the set was the caller's to free.
+        SendCharMessage("@ lent array build not kept");
+        return;
+    }
+    --e->lent;
+}
+
+size_t BXVirtualDataBase::BytesHeldByKeptArrayBuilds() const
+{
+    return keptBuilds ? keptBuilds->HeldBytes() : 0;
 }

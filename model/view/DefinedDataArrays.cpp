@@ -214,6 +214,17 @@ DefinedDataArrays* DefinedDataArrays::CreateCopyOfAPlainBuild() const
     return copy;
 }
 
+size_t DefinedDataArrays::BytesOfAPlainBuild() const
+{
+    const auto n = static_cast<size_t>(std::max<int32_t>(numberOfObjects, 0));
+    const auto m = static_cast<size_t>(std::max<int32_t>(numberOfVariables, 0));
+    size_t perObject = m * sizeof(double);
+    if (indexList) perObject += sizeof(int32_t);
+    if (objectList) perObject += sizeof(ObjectParameters*) + sizeof(char*);
+    // The ranges and the variables' lists: nine doubles, an index and a name each.
+    return n * perObject + m * (9 * sizeof(double) + sizeof(int32_t) + sizeof(char*)) + sizeof(DefinedDataArrays);
+}
+
 // ---- accessors ----------------------------------------------------------------------------
 
 int DefinedDataArrays::GetActualMinMaxValues(double** min, double** max)

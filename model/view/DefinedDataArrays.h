@@ -118,6 +118,8 @@ public:
     // and ranges; no categories, pseudo variables, statistics, triangles or own name
     // texts), to hand to another drawing; null for any other set or when memory runs out.
     DefinedDataArrays* CreateCopyOfAPlainBuild() const;
+    // The bytes such a copy holds: its arrays, index list, records and names.
+    size_t BytesOfAPlainBuild() const;
     // What the last compaction that looked at the records saw: the sum of
     // RowStateTermOfArrayBuilds over the rows (in the view's numbering, after each dropped
     // row's last selection followed its selection), and the filter state it reported to

@@ -1,8 +1,11 @@
 #pragma once
 // Redrawing an unchanged chart without rebuilding its arrays. A data view keeps a copy of
-// its last few plain builds (DefinedArrayReuse.cpp) together with everything the build
+// its last few plain builds (DefinedArrayReuse.cpp; at most four, whose copies hold at
+// most 96 MB together unless one alone is larger) together with everything the build
 // read, and hands a new copy of one to a drawer that asks for the same build while none of
-// it has changed; anything else gets a fresh build. A request is kept from the second time
+// it has changed; anything else gets a fresh build. A drawer that only reads its arrays
+// (BuildDefinedDFPArraysToRead) is lent the kept set itself, and a set made for it is kept
+// as made; a lent set is never put out until it is handed back. A request is kept from the second time
 // it is made, so that builds made once cost no copy. A reused copy must be exactly what a
 // build would give (a stale chart is a wrong result), so what a build reads is checked,
 // not assumed:
@@ -18,6 +21,7 @@
 // Builds that transform values, take the caller's row flags, drop rows by a label
 // variable, read member databases, convert units, read numbers from texts or format label
 // texts from numbers are never kept.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,3 +68,6 @@ struct KeptArrayBuildState {
 void DeleteKeptArrayBuilds(KeptArrayBuilds* kept);
 // How many builds the process has handed out again as copies: what a test of reuse reads.
 uint64_t TheNumberOfReusedArrayBuilds();
+// The bound on the bytes one view's kept copies hold together (96 MB); answers the old
+// bound. Tests set a small one to reach it with small worksheets.
+size_t SetTheBytesKeptArrayBuildsMayHold(size_t bytes);

@@ -41,22 +41,24 @@ template <typename T> void AppendRasterKey(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// a × b / 255, rounded as Cairo's pixel library rounds it.
-inline uint32_t MulUn8(uint32_t a, uint32_t b) {
-    const uint32_t t = a * b + 0x80;
-    return (t + (t >> 8)) >> 8;
+// d × ia / 255 plus s, saturated at 255, for two channels at a time, each in its own 16
+// bits: (t + (t >> 8)) >> 8 with t = d × ia + 0x80 is the rounding Cairo's pixel library
+// uses. A channel's product plus 0x80 stays below 65,536 and the sum with the source below
+// 512, so no lane carries into the next.
+inline uint32_t OverTwoChannels(uint32_t s, uint32_t d, uint32_t ia) {
+    uint32_t t = d * ia + 0x00800080u;
+    t = ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    t += s;
+    t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
+    return t & 0x00ff00ffu;
 }
 
+// An opaque source needs no test of its own: with ia = 0 the sum is s itself.
 inline uint32_t OverPixel(uint32_t s, uint32_t d) {
-    const uint32_t sa = s >> 24;
-    if (sa == 255) return s;
-    const uint32_t ia = 255 - sa;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t v = ((s >> shift) & 0xff) + MulUn8((d >> shift) & 0xff, ia);
-        out |= std::min<uint32_t>(v, 255) << shift;
-    }
-    return out;
+    const uint32_t ia = 255 - (s >> 24);
+    const uint32_t rb = OverTwoChannels(s & 0x00ff00ffu, d & 0x00ff00ffu, ia);
+    const uint32_t ag = OverTwoChannels((s >> 8) & 0x00ff00ffu, (d >> 8) & 0x00ff00ffu, ia);
+    return rb | (ag << 8);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ uint64_t StyleKey(const ObjectParameters* r)
 // The distinct styles met so far; the blue component is compared on a key match.
 class StyleSet {
 public:
-    explicit StyleSet(long expected) { seen.reserve(static_cast<size_t>(std::min<long>(expected, 1L << 20))); }
+    // A chart has a handful of styles however many objects it has: the table grows as it
+    // must rather than being sized by the objects (a million buckets cleared every drawing).
+    explicit StyleSet(long expected) { seen.reserve(static_cast<size_t>(std::clamp<long>(expected, 1, 64))); }
     // 1 when the style is new (and now listed).
     int Add(ObjectParameters* r)
     {
@@ -109,6 +111,9 @@ ObjectParameters** UniqueObjects(ObjectParameters** objects, long count, long* o
     }
     StyleSet styles(count);
     long n = 0;
+    // The style of the object met last is listed already: its neighbours of the same style
+    // (most of them) need no look-up.
+    const ObjectParameters* previous = nullptr;
     for (long i = 0; i < count; ++i) {
         ObjectParameters* r = objects[i];
         if (!r) continue;
@@ -116,6 +121,8 @@ ObjectParameters** UniqueObjects(ObjectParameters** objects, long count, long* o
             r->flags &= static_cast<uint16_t>(~outOfRangeBit);
             continue;
         }
+        if (SameStyle(r, previous)) continue;
+        previous = r;
         if (!styles.Add(r)) continue;
         if (uniqueIndexes) uniqueIndexes[n] = objectIndexes ? static_cast<int32_t>(objectIndexes[i]) : -1;
         out[n++] = r;

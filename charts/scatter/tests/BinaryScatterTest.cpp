@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -883,6 +884,34 @@ TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
     }
     delete v;
     delete clouds;
+}
+
+// The one-marker-per-pixel table answers as a plain record of (run, pixel) pairs would,
+// whether the look changes seldom (a bit per pixel, cleared per change) or at nearly every
+// marker (run numbers take over midway), and lets pixels outside its area through.
+TEST(ChartDrawerFrameTest, OneMarkerPerPixelAndLookAnswersAsAPlainRecordWould)
+{
+    const Rect area{10, 20, 40, 70};  // top, left, bottom, right
+    static const int markerA = 1, markerB = 2;
+    for (int changeEvery : {1000, 3, 1}) {
+        SCOPED_TRACE(changeEvery);
+        OnePerPixelInALook table(area);
+        std::set<std::tuple<int, int, int>> seen;  // run, h, v
+        uint32_t seed = 7;
+        int runNumber = 0;
+        for (int i = 0; i < 6000; i++) {
+            if (i % changeEvery == 0) {
+                const bool odd = (i / changeEvery) % 2 != 0;
+                table.Look(odd ? &markerA : &markerB, 3, RGBColor{0, 0, 0});
+                runNumber++;
+            }
+            seed = seed * 1103515245u + 12345u;
+            const int h = 15 + static_cast<int>((seed >> 8) % 60), v = 5 + static_cast<int>((seed >> 20) % 40);
+            const bool inside = h >= area.left && h < area.right && v >= area.top && v < area.bottom;
+            const bool expected = !inside || seen.insert({runNumber, h, v}).second;
+            ASSERT_EQ(table.First(h, v), expected) << "marker " << i << " at " << h << "," << v;
+        }
+    }
 }
 
 TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesThinned)

@@ -272,6 +272,41 @@ TEST(NamedObjectList, AccessByEitherPositionAndRenames)
     EXPECT_EQ(list.CreateTextPointersToAbsoluteRange(-1, 1), nullptr);
 }
 
+// Names short enough to live in the entry and longer ones in blocks of their own, renamed
+// from one kind to the other, to a part of themselves and to nothing, read back whole.
+TEST(NamedObjectList, ShortAndLongNamesSurviveEveryRename)
+{
+    List list;
+    int ok = 0;
+    const std::string names[] = {"", "1", "123456789", "1234567890", "12345678901", "a much longer row name"};
+    for (const std::string& n : names) list.Insert(n.c_str(), nullptr, &ok);
+    for (int32_t i = 0; i < 6; i++) EXPECT_STREQ(list.GetPointerToTextAbsolutePos(i), names[i].c_str());
+    struct Rename {
+        int32_t at;
+        const char* to;     // null: the entry's own name from offset `from`
+        size_t from;
+        const char* expected;
+    };
+    const Rename renames[] = {
+        {1, "a name past the inline room", 0, "a name past the inline room"},
+        {5, "short", 0, "short"},
+        {2, nullptr, 3, "456789"},                     // inline, moved within itself
+        {1, nullptr, 2, "name past the inline room"},  // its own block, still long
+        {1, nullptr, 19, "e room"},                    // out of its own block into the entry
+        {3, nullptr, 0, "1234567890"},                 // itself
+        {4, "", 0, ""},
+        {0, "0123456789", 0, "0123456789"},
+    };
+    for (const Rename& r : renames) {
+        SCOPED_TRACE(r.expected);
+        const std::string before = list.GetPointerToTextAbsolutePos(r.at);
+        const char* to = r.to ? r.to : list.GetPointerToTextAbsolutePos(r.at) + r.from;
+        EXPECT_EQ(list.ChangeTextAbsolutePosNoResort(r.at, to), 1);
+        EXPECT_STREQ(list.GetPointerToTextAbsolutePos(r.at), r.expected) << "was " << before;
+    }
+    EXPECT_STREQ(list.GetPointerToTextAbsolutePos(5), "short");
+}
+
 TEST(NamedObjectList, DeletionRelinksAndRenumbers)
 {
     List list;

@@ -289,3 +289,34 @@ TEST(GraphicsPortGif, ImageFollowsTheDeviceSizeAndSaves)
     std::remove(path.c_str());
     rmdir(folder);
 }
+
+// Many points mapped in one call land where each lands alone, on every kind of axis and for
+// values that saturate (infinities, NaN, far outside the world) or sit on half pixels.
+TEST(GraphicsPortMapping, ManyPointsLandWhereEachLandsAlone) {
+    const double xs[] = {0, 1, 0.505, 0.495, 0.5, -0.25, 1e300, -1e300, INFINITY, -INFINITY, NAN, 3e7, 7.77, 0.0049999};
+    const double ys[] = {0, 1, 0.5, 0.51, -1e300, 1e300, NAN, 0.25, -INFINITY, INFINITY, 0.75, -3e7, 0.01, 0.99};
+    constexpr long n = sizeof xs / sizeof xs[0];
+    struct Axes {
+        const char* name;
+        int logX, logY, reverseX, reverseY;
+        int32_t offsetH;
+    };
+    const Axes kinds[] = {{"plain", 0, 0, 0, 0, 0}, {"plain, offset", 0, 0, 0, 0, 7}, {"reversed X", 0, 0, 1, 0, 0},
+                          {"reversed Y", 0, 0, 0, 1, 0}, {"logarithmic X", 1, 0, 0, 0, 0}, {"logarithmic both", 1, 1, 1, 1, 3}};
+    for (const Axes& a : kinds) {
+        SCOPED_TRACE(a.name);
+        GraphicsPort port(Box(a.offsetH, 0, a.offsetH + 1601, 1199));
+        if (a.logX) ASSERT_EQ(port.SetGraphicsPortInLogarithmicModeForX(1, 0.001, 1), 1);
+        if (a.logY) ASSERT_EQ(port.SetGraphicsPortInLogarithmicModeForY(1, 0.001, 1), 1);
+        port.World(a.logX ? 0.001 : -0.1, a.logY ? 0.001 : -0.1, 1.1, 1.1);
+        port.AxisOrientation(a.reverseX, a.reverseY);
+        int h[n], v[n];
+        port.GetIntegerCoordinatesOfPoints(xs, ys, n, h, v);
+        for (long i = 0; i < n; i++) {
+            int eh = 0, ev = 0;
+            port.GetIntegerCoordinates(xs[i], ys[i], &eh, &ev);
+            EXPECT_EQ(h[i], eh) << "point " << i;
+            EXPECT_EQ(v[i], ev) << "point " << i;
+        }
+    }
+}

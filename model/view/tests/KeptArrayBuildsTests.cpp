@@ -26,6 +26,7 @@ struct KeptBuildView {
     BXDataSheet* b = viewtest::MakeSheet("B", {{"X", 1}, {"Y", 1}, {"T", 15}}, 5);
     int32_t picks[2] = {0, 1};
     long labels = -1;
+    bool lend = false;   // build as a reader that changes nothing (the set may be the view's)
     KeptBuildView()
     {
         view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
@@ -35,10 +36,19 @@ struct KeptBuildView {
         ClearActiveFlag(view.GetObject(3));
     }
     // What a chart's drawing asks for: rows defined in both picks and passing the filters.
-    std::unique_ptr<DefinedDataArrays> Build(BXVirtualDataBase* from = nullptr)
+    using Set = std::unique_ptr<DefinedDataArrays, std::function<void(DefinedDataArrays*)>>;
+    Set Build(BXVirtualDataBase* from = nullptr)
     {
-        return std::unique_ptr<DefinedDataArrays>(
-            (from ? from : &view)->BuildDefinedDFPArrays(nullptr, -1, picks, 2, 1, 1, labels));
+        BXVirtualDataBase* v = from ? from : &view;
+        if (!lend || from) return Set(v->BuildDefinedDFPArrays(nullptr, -1, picks, 2, 1, 1, labels), [](DefinedDataArrays* d) { delete d; });
+        int lent = 0;
+        DefinedDataArrays* set = v->BuildDefinedDFPArraysToRead(picks, 2, 1, labels, &lent);
+        return Set(set, [v, lent](DefinedDataArrays* d) {
+            if (lent)
+                v->ReturnALentArrayBuild(d);
+            else
+                delete d;
+        });
     }
     // What the same build gives through a view that has kept nothing, over the same worksheets.
     std::string FreshContents();
@@ -154,9 +164,13 @@ TEST(KeptArrayBuilds, EveryKindOfWriteMakesTheNextBuildAFreshOne)
          },
          [](KeptBuildView& f) { f.b->SetSheetSelection(0); }},
     };
+    // Copies handed out, and the kept sets themselves lent to readers.
+    for (bool lend : {false, true})
     for (const KeptBuildWrite& w : writes) {
         SCOPED_TRACE(w.what);
+        SCOPED_TRACE(lend ? "lent" : "copied");
         KeptBuildView f;
+        f.lend = lend;
         if (w.before) w.before(f);
         auto first = f.Build();
         ASSERT_NE(first, nullptr);
@@ -164,6 +178,7 @@ TEST(KeptArrayBuilds, EveryKindOfWriteMakesTheNextBuildAFreshOne)
         const uint64_t reused = TheNumberOfReusedArrayBuilds() + 1;
         auto redraw = f.Build();
         ASSERT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "the build was not kept";
+        redraw.reset();   // the drawing is over before anything is written
         w.write(f);
         auto next = f.Build();
         EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "a kept build was handed out after the write";
@@ -248,4 +263,75 @@ TEST(KeptArrayBuilds, ABuildMadeOnceIsNotKeptAndTheFifthRequestPutsOutTheLeastUs
     EXPECT_EQ(TheNumberOfReusedArrayBuilds(), before);
     f.Build();
     EXPECT_EQ(TheNumberOfReusedArrayBuilds(), before + 1);
+}
+
+TEST(KeptArrayBuilds, TheKeptCopiesStayWithinTheirBoundAndTheLastChartKeepsItsReuse)
+{
+    KeptBuildView f;
+    auto bytesOf = [&](const int32_t* picks) {
+        std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, const_cast<int32_t*>(picks), 2, 1, 1, -1));
+        return set ? set->BytesOfAPlainBuild() : size_t{0};
+    };
+    const int32_t first[2] = {0, 1}, second[2] = {1, 0};
+    const size_t one = bytesOf(first);
+    ASSERT_GT(one, 0u);
+    // Room for one copy and a half: the second chart's copy puts out the first.
+    const size_t old = SetTheBytesKeptArrayBuildsMayHold(one + one / 2);
+    auto twice = [&](const int32_t* picks) {
+        for (int i = 0; i < 2; ++i) bytesOf(picks);
+    };
+    twice(first);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    twice(second);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    uint64_t reused = TheNumberOfReusedArrayBuilds();
+    bytesOf(second);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1) << "the chart kept last lost its reuse";
+    reused = TheNumberOfReusedArrayBuilds();
+    bytesOf(first);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused) << "a copy past the bound was still kept";
+    // A bound smaller than one copy still keeps that one, alone.
+    SetTheBytesKeptArrayBuildsMayHold(one / 2);
+    twice(first);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    reused = TheNumberOfReusedArrayBuilds();
+    bytesOf(first);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    SetTheBytesKeptArrayBuildsMayHold(old);
+}
+
+TEST(KeptArrayBuilds, AReaderIsLentTheKeptSetItselfWhichStaysKeptWhileLent)
+{
+    KeptBuildView f;
+    f.lend = true;
+    auto once = f.Build();   // made once: the reader's own
+    auto kept = f.Build();   // made again: kept as it is, no copy, and lent
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    auto again = f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    EXPECT_EQ(again.get(), kept.get()) << "the kept set was copied";
+    EXPECT_NE(once.get(), kept.get());
+    EXPECT_EQ(KeptBuildContents(again.get()), f.FreshContents());
+    const size_t one = f.view.BytesHeldByKeptArrayBuilds();
+    // A reader that may write still gets a copy of its own.
+    f.lend = false;
+    auto copy = f.Build();
+    EXPECT_NE(copy.get(), kept.get());
+    EXPECT_EQ(KeptBuildContents(copy.get()), KeptBuildContents(kept.get()));
+    // No room for a second set: while the first is lent it stays, and the other is not kept.
+    const size_t old = SetTheBytesKeptArrayBuildsMayHold(1);
+    int32_t other[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) delete f.view.BuildDefinedDFPArrays(nullptr, -1, other, 2, 1, 1, -1);
+    EXPECT_EQ(f.view.BytesHeldByKeptArrayBuilds(), one);
+    EXPECT_EQ(KeptBuildContents(again.get()), f.FreshContents());
+    // Handed back, it may go.
+    kept.reset();
+    again.reset();
+    delete f.view.BuildDefinedDFPArrays(nullptr, -1, other, 2, 1, 1, -1);
+    const uint64_t before = TheNumberOfReusedArrayBuilds();
+    f.lend = true;
+    auto rebuilt = f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), before) << "the set put out was handed out again";
+    EXPECT_EQ(KeptBuildContents(rebuilt.get()), f.FreshContents());
+    SetTheBytesKeptArrayBuildsMayHold(old);
 }
