@@ -7,6 +7,7 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/plugins/PluginMethod.h"
 
 #include <cstring>
@@ -178,14 +179,14 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 21: return NewStatisticsMethodsStandIn(palette, 21);   // ContingencyTables_Summary_Tables
     case 22: return NewStatisticsMethodsStandIn(palette, 22);   // ContingencyTables_Plots
     case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
-    case 24: return NewStatisticsMethodsStandIn(palette, 24);   // StatisticsMann_Whitney_U_Test
+    case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
     case 25: return NewStatisticsMethodsStandIn(palette, 25);   // Statistics_Kolmogorov
     case 26: return NewStatisticsMethodsStandIn(palette, 26);   // Wilcoxon_Signed_Rank
     case 27: return NewStatisticsMethodsStandIn(palette, 27);   // Wilcoxon_Matched_Paires_Signed_Rank
     case 28: return NewStatisticsMethodsStandIn(palette, 28);   // Statistics_Spearman_Rank_Coor
     case 29: return NewStatisticsMethodsStandIn(palette, 29);   // Statistics_Kendall_Rank_Coor
-    case 30: return NewStatisticsMethodsStandIn(palette, 30);   // Statistics_Kruskal_Wallis
-    case 31: return NewStatisticsMethodsStandIn(palette, 31);   // Statistics_Friedman_Test
+    case 30: return new (std::nothrow) Statistics_Kruskal_Wallis(palette, 30);
+    case 31: return new (std::nothrow) Statistics_Friedman_Test(palette, 31);
     case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
     case 33: return NewStatisticsMethodsStandIn(palette, 33);   // Statistics_Bland_And_Altman_Chart
     case 34: return NewStatisticsMethodsStandIn(palette, 34);   // Statistics_Dendrograms_Plain
