@@ -44,4 +44,55 @@ r <- rank(c(x, y))
 oracle_comment(w, "U, z, two-sided p, mean rank of x, mean rank of y.")
 oracle_doubles(w, "kMannWhitneyExpected", c(U, z, mt$p.value, mean(r[1:12]), mean(r[13:27])))
 
+# Wilcoxon signed ranks: one sample of 18 against the median 10 (one value equal to it),
+# and 16 pairs with one zero difference; halves so that |d| ties. R's V is R+.
+x <- c(round(2 * rnorm(17, 10.6, 1.6)) / 2, 10)
+oracle_doubles(w, "kWilcoxonSample", x)
+ws <- wilcox.test(x, mu = 10, exact = FALSE, correct = FALSE)
+d <- x - 10; d <- d[d != 0]; m <- length(d); Rp <- ws$statistic; Rm <- m * (m + 1) / 2 - Rp
+T <- min(Rp, Rm); mu <- m * (m + 1) / 4; s <- sqrt(m * (m + 1) * (2 * m + 1) / 24)
+oracle_comment(w, "R+, R-, m, z, z corrected for continuity (no tie correction in either).")
+oracle_doubles(w, "kWilcoxonSampleExpected", c(Rp, Rm, m, (T - mu) / s, (abs(T - mu) - 0.5) / s))
+a <- round(2 * rnorm(16, 20, 3)) / 2; b <- round(2 * (a - rnorm(16, 1, 1.5))) / 2; b[7] <- a[7]
+oracle_doubles(w, "kWilcoxonFirst", a)
+oracle_doubles(w, "kWilcoxonSecond", b)
+d <- (a - b)[a != b]; m <- length(d); Rp <- sum(rank(abs(d))[d > 0]); Rm <- m * (m + 1) / 2 - Rp
+T <- min(Rp, Rm); mu <- m * (m + 1) / 4; s <- sqrt(m * (m + 1) * (2 * m + 1) / 24)
+oracle_doubles(w, "kWilcoxonPairsExpected", c(Rp, Rm, m, (T - mu) / s, (abs(T - mu) - 0.5) / s))
+
+# Rank correlations on 30 pairs: ties in y (whole numbers), one pair with an empty cell.
+u <- round(rnorm(30, 5, 2), 3); v <- round(u + rnorm(30, 0, 2)); u[12] <- NaN
+oracle_doubles(w, "kCorrelationX", u)
+oracle_doubles(w, "kCorrelationY", v)
+ok <- !is.nan(u); cu <- u[ok]; cv <- v[ok]; n <- length(cu)
+rs <- cor(cu, cv, method = "spearman")
+tt <- rs * sqrt(n - 2) / sqrt(1 - rs^2)
+kt <- cor.test(cu, cv, method = "kendall", exact = FALSE, continuity = FALSE)
+oracle_comment(w, "Spearman r, its t, two-sided p of t; Kendall tau-b, its z (variance without tie terms as the table states it).")
+oracle_doubles(w, "kCorrelationExpected", c(rs, tt, 2 * pt(-abs(tt), n - 2), cor(cu, cv, method = "kendall"),
+                                            cor(cu, cv, method = "kendall") / sqrt(2 * (2 * n + 5) / (9 * n * (n - 1)))))
+
+# Kolmogorov-Smirnov against N(5, 2) on 25 distinct values.
+k <- round(rnorm(25, 5.4, 2.2), 3)
+oracle_doubles(w, "kKolmogorovSample", k)
+kt <- ks.test(k, "pnorm", 5, 2)
+oracle_comment(w, "D, sample mean, sample standard deviation.")
+oracle_doubles(w, "kKolmogorovExpected", c(kt$statistic, mean(k), sd(k)))
+sk <- sort(k); Fk <- pnorm(sk, 5, 2); n <- length(sk)
+w$lines <- c(w$lines, sprintf("constexpr bool kKolmogorovNegative = %s;   // the largest distance lies below F",
+                              ifelse(max(Fk - (0:(n - 1)) / n) > max((1:n) / n - Fk), "true", "false")))
+
+# Chi-square goodness of fit over four categories, and the variance test against 4.
+cats <- sample(c("red", "green", "blue", "grey"), 40, replace = TRUE, prob = c(0.4, 0.3, 0.2, 0.1))
+oracle_texts <- cats
+ct <- chisq.test(table(factor(cats, levels = unique(cats))), correct = FALSE)
+w$lines <- c(w$lines, sprintf("constexpr const char* kChiSquareCategories[] = {%s};",
+                              paste0('"', cats, '"', collapse = ", ")))
+oracle_comment(w, "Counts in order of first appearance, chi-square, p.")
+oracle_doubles(w, "kChiSquareExpected", c(as.vector(table(factor(cats, levels = unique(cats)))), ct$statistic, ct$p.value))
+y <- round(rnorm(15, 0, 2.5), 2)
+oracle_doubles(w, "kVarianceSample", y)
+oracle_comment(w, "s², chi-square = (n - 1) s² / 4, qchisq(0.05, 14), qchisq(0.995, 14).")
+oracle_doubles(w, "kVarianceExpected", c(var(y), 14 * var(y) / 4, qchisq(0.05, 14), qchisq(0.995, 14)))
+
 oracle_close(w)

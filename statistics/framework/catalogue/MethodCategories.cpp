@@ -161,7 +161,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
     case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
     case 5: return NewStatisticsMethodsStandIn(palette, 5);   // Statistics_t_TEST
-    case 6: return NewStatisticsMethodsStandIn(palette, 6);   // Statistics_Chi_Square_TEST_Single_Sample
+    case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
     case 7: return NewStatisticsMethodsStandIn(palette, 7);   // StatisticsT_Test_Paired
     case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
     case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
@@ -180,11 +180,11 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 22: return NewStatisticsMethodsStandIn(palette, 22);   // ContingencyTables_Plots
     case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
     case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
-    case 25: return NewStatisticsMethodsStandIn(palette, 25);   // Statistics_Kolmogorov
-    case 26: return NewStatisticsMethodsStandIn(palette, 26);   // Wilcoxon_Signed_Rank
-    case 27: return NewStatisticsMethodsStandIn(palette, 27);   // Wilcoxon_Matched_Paires_Signed_Rank
-    case 28: return NewStatisticsMethodsStandIn(palette, 28);   // Statistics_Spearman_Rank_Coor
-    case 29: return NewStatisticsMethodsStandIn(palette, 29);   // Statistics_Kendall_Rank_Coor
+    case 25: return new (std::nothrow) Statistics_Kolmogorov(palette, 25);
+    case 26: return new (std::nothrow) Wilcoxon_Signed_Rank(palette, 26);
+    case 27: return new (std::nothrow) Wilcoxon_Matched_Paires_Signed_Rank(palette, 27);
+    case 28: return new (std::nothrow) Statistics_Spearman_Rank_Coor(palette, 28);
+    case 29: return new (std::nothrow) Statistics_Kendall_Rank_Coor(palette, 29);
     case 30: return new (std::nothrow) Statistics_Kruskal_Wallis(palette, 30);
     case 31: return new (std::nothrow) Statistics_Friedman_Test(palette, 31);
     case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
@@ -200,7 +200,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 42: return NewStatisticsMethodsStandIn(palette, 42);   // Quantile_Plots_Clustered_Box_And_Whisker
     case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
     case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
-    case 45: return NewStatisticsMethodsStandIn(palette, 45);   // Statistics_Chi_Square_Goodness_of_fit
+    case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return NewStatisticsMethodsStandIn(palette, 46);   // StatisticsZ_Test_UnPaired
     case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1

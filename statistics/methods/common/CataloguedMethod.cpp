@@ -5,6 +5,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/framework/palette/PaletteControls.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 CataloguedStatisticsMethod::CataloguedStatisticsMethod(BaseWindow* palette, long number, const char* className)
@@ -105,6 +106,44 @@ int CataloguedStatisticsMethod::InstallEdit(int index, const char* label)
 {
     char empty[] = "";
     return parent && parent->InstallEditField(index, const_cast<char*>(label), empty);
+}
+
+int CataloguedStatisticsMethod::InstallStandardPopUp(int index, long kind, int initial)
+{
+    char empty[] = "";
+    return parent && parent->InstallPopUpMenuInStatPalette(index, empty, initial, nullptr, kind);
+}
+
+int CataloguedStatisticsMethod::InstallCheck(int index, const char* title, int initial)
+{
+    return parent && parent->InstallCheckBox(index, const_cast<char*>(title), initial);
+}
+
+void CataloguedStatisticsMethod::RequestChart(long placeGraph, long chartType, const ChartSettings& s)
+{
+    BaseWindow* viewer = parent ? parent->GetPointerToBaseWindowsParent() : nullptr;
+    if (!viewer) return;
+    auto list = [](const long* l) { return const_cast<long*>(l); };
+    const auto kind = static_cast<TypeOfDataPointerFromStat>(255);
+    if (placeGraph == 1)
+        viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+            list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
+            list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
+            const_cast<double*>(s.sliders), s.sliderCount, chartType, nullptr, kind);
+    else
+        viewer->CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
+            list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
+            list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
+            const_cast<double*>(s.sliders), s.sliderCount, chartType, nullptr, kind);
+}
+
+std::string CataloguedStatisticsMethod::EditText(int index)
+{
+    if (!parent) return std::string();
+    char text[kStatControlTextSize + 1] = "";
+    parent->GetStrControlValueForControl(index, text);
+    text[kStatControlTextSize] = 0;
+    return text;
 }
 
 int CataloguedStatisticsMethod::FinishInstall()

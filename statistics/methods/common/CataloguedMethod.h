@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class BXTableObjects;
 class DefinedDataArrays;
@@ -48,7 +49,27 @@ protected:
     int InstallBrowser(int index, const char* title, unsigned long flags);
     int InstallComputeRow();
     int InstallEdit(int index, const char* label);
+    // The palette's standard pop-up of that (negative) kind.
+    int InstallStandardPopUp(int index, long kind, int initial);
+    int InstallCheck(int index, const char* title, int initial);
     int FinishInstall();
+
+    // A chart request to the viewer over the palette: placeGraph 1 replaces the active
+    // chart pane, any other value makes a new one. Lists, check boxes, pop-ups and sliders
+    // as the viewer takes them (null with a count of 0 for none); data kind 255 (none).
+    struct ChartSettings {
+        const long* lists[4] = {nullptr, nullptr, nullptr, nullptr};
+        long counts[4] = {0, 0, 0, 0};
+        const long* checkBoxes = nullptr;
+        long checkBoxCount = 0;
+        const long* popUps = nullptr;
+        long popUpCount = 0;
+        const double* sliders = nullptr;
+        long sliderCount = 0;
+    };
+    void RequestChart(long placeGraph, long chartType, const ChartSettings& settings);
+    // The palette's edit text (at most the palette's text size).
+    std::string EditText(int index);
 
     const StatisticsCatalogueRow* row;
 };

@@ -31,3 +31,66 @@ public:
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
     void Execute(BXVirtualDataBase* view) override;
 };
+
+// The signed-rank test of one sample against a typed null median.
+class Wilcoxon_Signed_Rank : public CataloguedStatisticsMethod {
+public:
+    Wilcoxon_Signed_Rank(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};
+
+// The signed-rank test of two paired variables, with an optional percentile plot.
+class Wilcoxon_Matched_Paires_Signed_Rank : public CataloguedStatisticsMethod {
+public:
+    Wilcoxon_Matched_Paires_Signed_Rank(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};
+
+// Spearman's rank-order correlation of the complete pairs of two variables.
+class Statistics_Spearman_Rank_Coor : public CataloguedStatisticsMethod {
+public:
+    Statistics_Spearman_Rank_Coor(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};
+
+// Kendall's tau of the complete pairs of two variables.
+class Statistics_Kendall_Rank_Coor : public CataloguedStatisticsMethod {
+public:
+    Statistics_Kendall_Rank_Coor(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};
+
+// One variable against a normal distribution of typed mean and standard deviation.
+class Statistics_Kolmogorov : public CataloguedStatisticsMethod {
+public:
+    Statistics_Kolmogorov(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};
+
+// The counts of one variable's categories against equal expected frequencies.
+class Statistics_Chi_Square_Goodness_of_fit : public CataloguedStatisticsMethod {
+public:
+    Statistics_Chi_Square_Goodness_of_fit(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};
+
+// One variable's variance against a typed variance.
+class Statistics_Chi_Square_TEST_Single_Sample : public CataloguedStatisticsMethod {
+public:
+    Statistics_Chi_Square_TEST_Single_Sample(BaseWindow* palette, long number);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+};

@@ -3,9 +3,7 @@
 // fixed-seed worksheets (tests/oracle), with the tie rules, data modes and table forms.
 #include "statistics/methods/ranktests/RankTestMethods.h"
 
-#include "app/window/testing/ApplicationTest.h"
-#include "statistics/framework/tables/tests/ResultTableTestSupport.h"
-#include "statistics/framework/testing/StatisticsTestViews.h"
+#include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc"
 
 #include <cmath>
@@ -16,59 +14,7 @@
 
 namespace {
 
-// A numeric column of these values; NaN leaves a cell empty.
-template <size_t N>
-HeadlessColumn RankTestColumn(const char* name, const double (&values)[N])
-{
-    HeadlessColumn column{name, kBXSubNumbers, {}};
-    for (double v : values) {
-        char text[40] = "";
-        if (!std::isnan(v)) std::snprintf(text, sizeof text, "%.17g", v);
-        column.values.push_back(text);
-    }
-    return column;
-}
-
-const std::string kRankSeparator = "\n" + std::string(72, '-') + "\n";
-
-class RankTestMethodsTest : public ApplicationTest {
-protected:
-    // Runs Compute with these rows chosen in browsers 0 and 1; the results text without
-    // the separators and the method's name line.
-    std::string Compute(StatisticsBaseClass& method, BXVirtualDataBase* view, std::vector<long> first,
-                        std::vector<long> second = {})
-    {
-        if (installed != &method) {
-            EXPECT_EQ(method.InstallYourControls(view, nullptr), 1);
-            installed = &method;
-        }
-        bench.palette.text.clear();
-        bench.palette.controls.SetSelectedRows(0, first);
-        bench.palette.controls.SetSelectedRows(1, second);
-        RunCompute(&method, &bench.palette, view);
-        std::string text = bench.palette.text;
-        const std::string head = kRankSeparator + method.GetPointerToYourMethodName() + "\n";
-        if (text.rfind(head, 0) == 0) text.erase(0, head.size());
-        if (text.size() >= kRankSeparator.size()) text.erase(text.size() - kRankSeparator.size());
-        return text;
-    }
-    std::string Cell(long column, long row)
-    {
-        BXTableObjects* t = bench.Last();
-        const char* text = t ? t->GetPointerToCellContent(column, row) : nullptr;
-        return text ? text : "(none)";
-    }
-    // The worksheets go before the application object does.
-    void TearDown() override
-    {
-        sheetsOwner.reset();
-        ApplicationTest::TearDown();
-    }
-    std::unique_ptr<StatisticsTestViews> sheetsOwner = std::make_unique<StatisticsTestViews>();
-    StatisticsTestViews& sheets = *sheetsOwner;
-    ResultTableBench bench;
-    StatisticsBaseClass* installed = nullptr;
-};
+using RankTestMethodsTest = AnalyserMethodTest;
 
 TEST_F(RankTestMethodsTest, ControlsAndExecutability)
 {
@@ -111,9 +57,9 @@ TEST_F(RankTestMethodsTest, ControlsAndExecutability)
 TEST_F(RankTestMethodsTest, KruskalWallisMatchesROnFiveGroupsWithTiesAndEmptyCells)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet(
-        "KW", {RankTestColumn("G1", kKruskalGroup1), RankTestColumn("G2", kKruskalGroup2),
-               RankTestColumn("G3", kKruskalGroup3), RankTestColumn("G4", kKruskalGroup4),
-               RankTestColumn("G5", kKruskalGroup5)});
+        "KW", {AnalyserColumn("G1", kKruskalGroup1), AnalyserColumn("G2", kKruskalGroup2),
+               AnalyserColumn("G3", kKruskalGroup3), AnalyserColumn("G4", kKruskalGroup4),
+               AnalyserColumn("G5", kKruskalGroup5)});
     ASSERT_TRUE(view);
     Statistics_Kruskal_Wallis method(&bench.palette, 30);
     EXPECT_EQ(Compute(method, view, {0}), "You need to select more than 1 variable to perform a Kruskal Wallis test.\n");
@@ -153,8 +99,8 @@ TEST_F(RankTestMethodsTest, KruskalWallisMatchesROnFiveGroupsWithTiesAndEmptyCel
 TEST_F(RankTestMethodsTest, FriedmanUsesCompleteRowsAndShowsItsTieFactor)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet(
-        "F", {RankTestColumn("T1", kFriedmanColumn1), RankTestColumn("T2", kFriedmanColumn2),
-              RankTestColumn("T3", kFriedmanColumn3), RankTestColumn("T4", kFriedmanColumn4)});
+        "F", {AnalyserColumn("T1", kFriedmanColumn1), AnalyserColumn("T2", kFriedmanColumn2),
+              AnalyserColumn("T3", kFriedmanColumn3), AnalyserColumn("T4", kFriedmanColumn4)});
     ASSERT_TRUE(view);
     Statistics_Friedman_Test method(&bench.palette, 31);
     EXPECT_EQ(Compute(method, view, {2}), "You need to select more than 1 variable to perform a Friedman test.\n");
@@ -191,7 +137,7 @@ TEST_F(RankTestMethodsTest, FriedmanUsesCompleteRowsAndShowsItsTieFactor)
 TEST_F(RankTestMethodsTest, MannWhitneyMatchesRAndSwitchesItsCriticalBlock)
 {
     BXVirtualDataBase* view =
-        sheets.AddWorksheet("MW", {RankTestColumn("Before", kMannWhitneyX), RankTestColumn("After", kMannWhitneyY)});
+        sheets.AddWorksheet("MW", {AnalyserColumn("Before", kMannWhitneyX), AnalyserColumn("After", kMannWhitneyY)});
     ASSERT_TRUE(view);
     StatisticsMann_Whitney_U_Test method(&bench.palette, 24);
     EXPECT_EQ(Compute(method, view, {}, {1}), "Insufficient Selections\n");
