@@ -38,3 +38,26 @@ inline std::string ResultTableCellTexts(BXTableObjects* table)
     }
     return out;
 }
+
+// The rows of a comparison table below its column-head row (the row whose second cell is
+// "Difference").
+inline std::string PairRowsOf(BXTableObjects* table)
+{
+    if (!table) return "no table";
+    std::string out;
+    bool below = false;
+    for (long row = 0; row < table->GetNumRows(); ++row) {
+        const char* second = table->GetPointerToCellContent(1, row);
+        if (!below) {
+            below = second && std::string(second) == "Difference";
+            continue;
+        }
+        for (long column = 0; column < table->GetNumColumns(); ++column) {
+            if (column) out += "|";
+            const char* text = table->GetPointerToCellContent(column, row);
+            if (text) out += text;
+        }
+        out += "\n";
+    }
+    return out;
+}

@@ -28,7 +28,7 @@ inline HeadlessColumn AnalyserColumn(const char* name, const double (&values)[N]
 inline const std::string kAnalyserSeparator = "\n" + std::string(72, '-') + "\n";
 
 class AnalyserMethodTest : public ApplicationTest {
-protected:
+public:
     // Runs Compute with these rows chosen in browsers 0 and 1; the results text without
     // the separators and the method's name line.
     std::string Compute(StatisticsBaseClass& method, BXVirtualDataBase* view, std::vector<long> first,
