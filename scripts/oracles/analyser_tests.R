@@ -3,7 +3,9 @@
 # them, tie-free samples for the Mann-Whitney z (which has no tie correction).
 # kruskal.test (tie-corrected H), friedman.test (tie-corrected chi-square) and
 # wilcox.test(exact = FALSE, correct = FALSE).
-# Writes statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc.
+# Writes statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc and, for the
+# repeated-measures analysis (aov with an error stratum per subject, the Greenhouse-Geisser
+# epsilon from the double-centred covariance), statistics/methods/anova/tests/oracle/AnalyserAnova.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 
 w <- oracle_open("statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc", "analyser_tests.R",
@@ -96,3 +98,22 @@ oracle_comment(w, "s², chi-square = (n - 1) s² / 4, qchisq(0.05, 14), qchisq(0
 oracle_doubles(w, "kVarianceExpected", c(var(y), 14 * var(y) / 4, qchisq(0.05, 14), qchisq(0.995, 14)))
 
 oracle_close(w)
+
+a <- oracle_open("statistics/methods/anova/tests/oracle/AnalyserAnova.inc", "analyser_tests.R",
+                 notes = "Inputs: set.seed(9402); NaN marks an empty cell.")
+set.seed(9402)
+# Ten subjects under three conditions; subject 4 misses condition 2 and subject 9 condition 3.
+m <- matrix(round(rnorm(30, rep(c(10, 11, 12.5), each = 10), 1.5) + rep(rnorm(10, 0, 2), 3), 2), nrow = 10)
+m[4, 2] <- NaN; m[9, 3] <- NaN
+for (j in 1:3) oracle_doubles(a, sprintf("kRepeatedColumn%d", j), m[, j])
+cm <- m[complete.cases(m), ]; n <- nrow(cm); k <- ncol(cm)
+long <- data.frame(y = as.vector(cm), cond = factor(rep(1:k, each = n)), subj = factor(rep(1:n, k)))
+s <- summary(aov(y ~ cond + Error(subj / cond), data = long))
+subj <- s[["Error: subj"]][[1]]; within <- s[["Error: subj:cond"]][[1]]
+S <- cov(cm); C <- diag(k) - 1 / k; D <- C %*% S %*% C
+gg <- sum(diag(D))^2 / ((k - 1) * sum(D^2))
+oracle_comment(a, "SS subjects, SS conditions, SS residual, F, p, Greenhouse-Geisser epsilon, its p.")
+oracle_doubles(a, "kRepeatedExpected", c(subj[1, "Sum Sq"], within[1, "Sum Sq"], within[2, "Sum Sq"],
+                                         within[1, "F value"], within[1, "Pr(>F)"], gg,
+                                         pf(within[1, "F value"], gg * (k - 1), gg * (k - 1) * (n - 1), lower.tail = FALSE)))
+oracle_close(a)
