@@ -7,7 +7,10 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/methods/comparison/BlandAltman.h"
+#include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/variance/FTest.h"
 #include "statistics/plugins/PluginMethod.h"
 
 #include <cstring>
@@ -155,7 +158,7 @@ void StatisticsMethodCatalogue::FillInCategoryLookupTable(int* table)
 StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(BaseWindow* palette, long number)
 {
     switch (number) {
-    case 0: return NewStatisticsMethodsStandIn(palette, 0);   // Descriptive_STAT_1
+    case 0: return new (std::nothrow) Descriptive_STAT_1(palette, 0);
     case 1: return NewStatisticsMethodsStandIn(palette, 1);   // Frequency_Distribution_Continuous_Charts
     case 2: return NewStatisticsMethodsStandIn(palette, 2);   // Frequency_Distribution_SummaryTables
     case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
@@ -165,7 +168,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 7: return NewStatisticsMethodsStandIn(palette, 7);   // StatisticsT_Test_Paired
     case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
     case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
-    case 10: return NewStatisticsMethodsStandIn(palette, 10);   // StatisticsF_Test_UnPaired
+    case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
     case 11: return NewStatisticsMethodsStandIn(palette, 11);   // Statistics_Standard_Correlation
     case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
     case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
@@ -188,7 +191,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 30: return new (std::nothrow) Statistics_Kruskal_Wallis(palette, 30);
     case 31: return new (std::nothrow) Statistics_Friedman_Test(palette, 31);
     case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
-    case 33: return NewStatisticsMethodsStandIn(palette, 33);   // Statistics_Bland_And_Altman_Chart
+    case 33: return new (std::nothrow) Statistics_Bland_And_Altman_Chart(palette, 33);
     case 34: return NewStatisticsMethodsStandIn(palette, 34);   // Statistics_Dendrograms_Plain
     case 35: return NewStatisticsMethodsStandIn(palette, 35);   // Statistics_Standard_Transformations
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
