@@ -7,7 +7,9 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
+#include "statistics/methods/contingency/ContingencyPlots.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/variance/FTest.h"
@@ -180,7 +182,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
     case 20: return NewStatisticsMethodsStandIn(palette, 20);   // StatisticsFactorAnalysis
     case 21: return NewStatisticsMethodsStandIn(palette, 21);   // ContingencyTables_Summary_Tables
-    case 22: return NewStatisticsMethodsStandIn(palette, 22);   // ContingencyTables_Plots
+    case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
     case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
     case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
     case 25: return new (std::nothrow) Statistics_Kolmogorov(palette, 25);
@@ -192,7 +194,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 31: return new (std::nothrow) Statistics_Friedman_Test(palette, 31);
     case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
     case 33: return new (std::nothrow) Statistics_Bland_And_Altman_Chart(palette, 33);
-    case 34: return NewStatisticsMethodsStandIn(palette, 34);   // Statistics_Dendrograms_Plain
+    case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
     case 35: return NewStatisticsMethodsStandIn(palette, 35);   // Statistics_Standard_Transformations
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
     case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
