@@ -11,6 +11,7 @@
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
+#include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/variance/FTest.h"
 #include "statistics/plugins/PluginMethod.h"
@@ -161,8 +162,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
 {
     switch (number) {
     case 0: return new (std::nothrow) Descriptive_STAT_1(palette, 0);
-    case 1: return NewStatisticsMethodsStandIn(palette, 1);   // Frequency_Distribution_Continuous_Charts
-    case 2: return NewStatisticsMethodsStandIn(palette, 2);   // Frequency_Distribution_SummaryTables
+    case 1: return new (std::nothrow) Frequency_Distribution_Continuous_Charts(palette, 1);
+    case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
     case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
     case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
     case 5: return NewStatisticsMethodsStandIn(palette, 5);   // Statistics_t_TEST
@@ -192,14 +193,14 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 29: return new (std::nothrow) Statistics_Kendall_Rank_Coor(palette, 29);
     case 30: return new (std::nothrow) Statistics_Kruskal_Wallis(palette, 30);
     case 31: return new (std::nothrow) Statistics_Friedman_Test(palette, 31);
-    case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
+    case 32: return new (std::nothrow) Statistics_Probability_Chart(palette, 32);
     case 33: return new (std::nothrow) Statistics_Bland_And_Altman_Chart(palette, 33);
     case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
     case 35: return NewStatisticsMethodsStandIn(palette, 35);   // Statistics_Standard_Transformations
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
     case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
     case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
-    case 39: return NewStatisticsMethodsStandIn(palette, 39);   // Frequency_Distribution_Categorical_Charts
+    case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
     case 40: return NewStatisticsMethodsStandIn(palette, 40);   // Quantile_Plots_Bar_Plot
     case 41: return NewStatisticsMethodsStandIn(palette, 41);   // Quantile_Plots_Line_Plot
     case 42: return NewStatisticsMethodsStandIn(palette, 42);   // Quantile_Plots_Clustered_Box_And_Whisker
