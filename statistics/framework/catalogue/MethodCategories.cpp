@@ -10,6 +10,7 @@
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
+#include "statistics/methods/contingency/ContingencyTables.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
@@ -182,7 +183,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 18: return NewStatisticsMethodsStandIn(palette, 18);   // StatisticsTwoWayAnova
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
     case 20: return NewStatisticsMethodsStandIn(palette, 20);   // StatisticsFactorAnalysis
-    case 21: return NewStatisticsMethodsStandIn(palette, 21);   // ContingencyTables_Summary_Tables
+    case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
     case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
     case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
     case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
