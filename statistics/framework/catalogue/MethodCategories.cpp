@@ -11,6 +11,7 @@
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
+#include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
@@ -213,7 +214,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
     case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means
     case 50: return NewStatisticsMethodsStandIn(palette, 50);   // Quantile_Plots_Clustered_Diamond_Plot_Of_Means
-    case 51: return NewStatisticsMethodsStandIn(palette, 51);   // Statistics_Pearson_Prod_Mom_Coor
+    case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
     case 52: return NewStatisticsMethodsStandIn(palette, 52);   // Quantile_Plots_Box_And_Percentile
     case 53: return NewStatisticsMethodsStandIn(palette, 53);   // Quantile_Plots_Clustered_Box_And_Percentile
     case 54: return NewStatisticsMethodsStandIn(palette, 54);   // XBar_S_Chart
