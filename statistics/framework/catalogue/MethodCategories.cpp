@@ -15,6 +15,7 @@
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/variance/FTest.h"
 #include "statistics/plugins/PluginMethod.h"
 
@@ -198,7 +199,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 32: return new (std::nothrow) Statistics_Probability_Chart(palette, 32);
     case 33: return new (std::nothrow) Statistics_Bland_And_Altman_Chart(palette, 33);
     case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
-    case 35: return NewStatisticsMethodsStandIn(palette, 35);   // Statistics_Standard_Transformations
+    case 35: return new (std::nothrow) Statistics_Standard_Transformations(palette, 35);
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
     case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
     case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
