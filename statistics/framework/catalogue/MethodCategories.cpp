@@ -11,6 +11,7 @@
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
+#include "statistics/methods/correlation/CorrelationMatrix.h"
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
@@ -175,7 +176,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
     case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
     case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
-    case 11: return NewStatisticsMethodsStandIn(palette, 11);   // Statistics_Standard_Correlation
+    case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
     case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
     case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
     case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
