@@ -15,6 +15,7 @@
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
+#include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/variance/FTest.h"
@@ -185,7 +186,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
     case 18: return NewStatisticsMethodsStandIn(palette, 18);   // StatisticsTwoWayAnova
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
-    case 20: return NewStatisticsMethodsStandIn(palette, 20);   // StatisticsFactorAnalysis
+    case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
     case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
     case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
     case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
