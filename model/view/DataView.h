@@ -342,6 +342,10 @@ public:
     // (null for an empty cell, freed with FreeContingencyCells); names are new copies.
     int CreateContingencyTable(long rowVariable, long columnVariable, int32_t*** counts, int32_t**** objects,
                                char*** rowNames, char*** columnNames, long* rows, long* columns);
+    // The variable's defined values over the listed view rows, in list order (new[]; the
+    // caller deletes it), their number in *n; null with *n = 0 for no rows, no defined
+    // value or no memory.
+    double* CreateDFPVector(const int32_t* objects, long count, long variable, long* n);
     DefinedDataArraysFor3Way* CreateDefinedDataArraysFor3Way(int32_t* valueVariables, long count, long firstFactor,
                                                              long secondFactor);
 

@@ -211,6 +211,27 @@ RGBColor* DefinedTextListAndOccurence::GetPointerToColorWeCanModify(long i)
     return &modifiableColours[i];
 }
 
+double* BXVirtualDataBase::CreateDFPVector(const int32_t* objects, long count, long variable, long* n)
+{
+    if (n) *n = 0;
+    if (!objects || count <= 0 || !n) return nullptr;
+    const long rows = GetTheNumberOfObjects();
+    long defined = 0;
+    double* values = NewArray<double>(count);
+    if (!values) return nullptr;
+    for (long i = 0; i < count; ++i) {
+        if (objects[i] < 0 || objects[i] >= rows) continue;
+        const double v = GetValue(objects[i], variable);
+        if (v != UNDEFINED_VALUE) values[defined++] = v;
+    }
+    if (defined == 0) {
+        delete[] values;
+        return nullptr;
+    }
+    *n = defined;
+    return values;
+}
+
 // ---- three-way cells ------------------------------------------------------------------------
 
 DefinedDataArraysFor3Way::~DefinedDataArraysFor3Way()

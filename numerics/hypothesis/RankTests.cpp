@@ -422,6 +422,8 @@ int GetKendallsTauRankCorrelation(double** columns, long n, double* tau, double*
         s = PairwiseConcordance(x, y, n, &tied);
     const double dn = static_cast<double>(n);
     const double pairs = dn * (dn - 1);
+    // The continuity correction moves S one step towards zero, from either side.
+    const double corrected = s >= 0 ? s - 1 : s + 1;
     if (tied) {
         const double tx = GetTieCorrectionFromTiedScoresKendallTauWay(x, n);
         const double ty = GetTieCorrectionFromTiedScoresKendallTauWay(y, n);
@@ -430,14 +432,14 @@ int GetKendallsTauRankCorrelation(double** columns, long n, double* tau, double*
             *tau = 2 * s / denominator;
             const double sigma = std::sqrt(2 * (2 * dn + 5) / (9 * pairs));
             *zWithTies = *tau / sigma;
-            *zCorrectedWithTies = 2 * (s - 1) / denominator / sigma;
+            *zCorrectedWithTies = 2 * corrected / denominator / sigma;
         } else {
             *tau = UNDEFINED_VALUE;   // a constant column has no ordering to correlate
         }
     } else {
         const double sigma = std::sqrt(pairs * (2 * dn + 5) / 18);
         *z = s / sigma;
-        *zCorrected = (s - 1) / sigma;
+        *zCorrected = corrected / sigma;
         *tau = s / (pairs / 2);
     }
     *critical05 = Kendal_Tau_Theta_CV_Two_Tail(n, 3);

@@ -14,9 +14,10 @@
 
 namespace nist_reference {
 
-inline std::vector<std::string> Lines(const char* name)
+// folder: the fixture folder below the source root, with its slashes.
+inline std::vector<std::string> Lines(const char* name, const char* folder = "/numerics/tests/reference/")
 {
-    std::ifstream in(QuorelSourcePath((std::string("/numerics/tests/reference/") + name + ".dat").c_str()));
+    std::ifstream in(QuorelSourcePath((std::string(folder) + name + ".dat").c_str()));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -73,10 +74,10 @@ struct OneWay {
 
 // A one-way file whose groups stand side by side, one column each, on the data lines its
 // header names; the sums of squares and F from the table, the residual deviation below it.
-inline OneWay ReadSideBySideOneWay(const char* name, int groups)
+inline OneWay ReadSideBySideOneWay(const char* name, int groups, const char* folder = "/numerics/tests/reference/")
 {
     OneWay w;
-    const std::vector<std::string> lines = Lines(name);
+    const std::vector<std::string> lines = Lines(name, folder);
     int first = 0, last = 0;
     for (const std::string& line : lines) {
         const size_t range = line.find("(lines");

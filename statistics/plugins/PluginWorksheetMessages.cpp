@@ -7,6 +7,7 @@
 #include "model/view/DataView.h"
 #include "platform/core/TextConversion.h"
 #include "platform/windows/Windows.h"
+#include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstring>
@@ -86,15 +87,6 @@ int Statistics_Bx_Plugin::ShowWorksheetOfID(long id)
     if (!record || !record->window) return 0;
     auto* window = static_cast<BXTableWindow*>(record->window);
     record->window = nullptr;   // the application has it now
-    window->SetupVerticalScrollBarValues(0);
-    window->SetupHorizontalScrollBarValues(0);
-    WindowRef ref = window->GetWindowPtr();
-    BaseWindow* viewer = parent ? parent->GetPointerToBaseWindowsParent() : nullptr;
-    if (ref && viewer && viewer->GetWindowPtr()) SendBehind(ref, viewer->GetWindowPtr());
-    long width = 0, height = 0;
-    if (ref && window->CalculateMinimumSpreadsheetSize(&width, &height) && width > 0 && height > 0)
-        SizeWindow(ref, static_cast<int32_t>(width), static_cast<int32_t>(height), true);
-    if (ref) ShowWindow(ref);
-    window->CollapseTheWindow(1);
+    ShowResultWorksheetBehindViewer(window, parent ? parent->GetPointerToBaseWindowsParent() : nullptr, 0);
     return 1;
 }

@@ -136,6 +136,14 @@ TEST(RankTests, KendallWithAndWithoutTies)
     EXPECT_EQ(c10, Kendal_Tau_Theta_CV_Two_Tail(8, 4));
     EXPECT_EQ(c02, Kendal_Tau_Theta_CV_Two_Tail(8, 2));
 
+    // Reversed order: S = -28, and the correction moves it towards zero (S + 1).
+    std::vector<double> up = {1, 2, 3, 4, 5, 6, 7, 8}, down = {8, 7, 6, 5, 4, 3, 2, 1};
+    double* reversed[] = {up.data(), down.data()};
+    ASSERT_EQ(GetKendallsTauRankCorrelation(reversed, 8, &tau, &z, &zt, &zc, &zct, &c05, &c01, &c10, &c02), 1);
+    EXPECT_EQ(tau, -1);
+    EXPECT_NEAR(zc, -27 / std::sqrt(8.0 * 7 * 21 / 18), 1e-12);
+    EXPECT_LT(std::fabs(zc), std::fabs(z));
+
     std::vector<double> xt = {1, 2, 2, 4, 5, 6}, yt = {2, 1, 3, 3, 6, 5};
     double* tiedColumns[] = {xt.data(), yt.data()};
     ASSERT_EQ(GetKendallsTauRankCorrelation(tiedColumns, 6, &tau, &z, &zt, &zc, &zct, &c05, &c01, &c10, &c02), 1);

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class BXTableObjects;
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
 
@@ -102,8 +103,61 @@ public:
     // is no parent. The form that method classes with a help file use in ExplainYourself.
     void ExplainYourselfFromHelpFile(const char* fileName);
 
+    // ======== result tables that regression methods share ========
+    // The analysis-of-variance table of a regression with that many explanatory terms, and
+    // of a full polynomial trend surface of that degree; null when the numbers cannot be
+    // computed (too few observations, no terms, no residual degrees of freedom) or the
+    // table cannot be made. The caller owns the table.
+    BXTableObjects* CreateAnovaTableForRegression(double* observed, double* fitted, long n, long predictors,
+                                                  long noIntercept, char* title);
+    BXTableObjects* CreateAnovaTableForPolynomialMapRegression(double* observed, double* fitted, long n, long degree,
+                                                               char* title);
+    // The table naming the regressed variables and the fitted equation; null when it cannot be made.
+    BXTableObjects* CreateRegressionEquationTable(char* independentName, char* dependentName, char* equation,
+                                                  char* title);
+
+    // ======== post-hoc multiple comparisons ========
+    // Each fills the caller's new, empty table with one row per compared pair at the level
+    // postHocAlpha and hands it to the viewer that owns the palette (a null table builds and
+    // sends nothing; without a viewer the table is deleted). Groups are numbered from 1:
+    // group g is element g - 1 of sums, counts, variances and names. Newman-Keuls and
+    // Tukey B sort the caller's sums and counts by mean in place, so callers pass fresh
+    // copies. textLines, when given, receives the results as text as well.
+    void BX_Dunnett_Comparison(double msError, double dfError, double n, double* sums, double* counts, long first,
+                               long groups, SearchableBxNamedObjectList* textLines, BXTableObjects* table,
+                               char** names, char* title, long control);
+    void BX_Tukey_Comparison(double msError, double dfError, double n, double* sums, double* counts, long first,
+                             long last, SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names,
+                             char* title);
+    void BX_Fisher_LSD_Comparison(double msError, double dfError, double n, double* sums, double* counts, long first,
+                                  long last, SearchableBxNamedObjectList* textLines, BXTableObjects* table,
+                                  char** names, char* title);
+    void Bx_Newman_Keuls(double msError, double dfError, double n, double* sums, double* counts, int first, int last,
+                         SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names, char* title);
+    void Bx_Tukey_Kramer(double msError, double dfError, double n, double* sums, double* counts, long first,
+                         long last, SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names,
+                         char* title);
+    void Bx_TukeyBTest(double msError, double dfError, double* sums, double* counts, int first, int last, double n,
+                       SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names, char* title);
+    // totalN: the number of all observations; the critical F has totalN - k error degrees
+    // of freedom.
+    void Bx_ScheffeTest(double msError, double* sums, double* counts, int first, int last, double totalN,
+                        SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names, char* title);
+    void Bx_Bonferroni(double* sums, double* counts, double* variances, int first, int last,
+                       SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names, char* title);
+    void Bx_Bonferroni_Dunn_New(double msError, double dfError, double* sums, double* counts, int first, int last,
+                                SearchableBxNamedObjectList* textLines, BXTableObjects* table, char** names,
+                                char* title);
+    void BX_Tukey_On_AdjustedMeans_Comparison(double msError, double dfError, double ignoredValue, double* counts,
+                                              double* adjustedMeans, double* ignoredArray, long groups,
+                                              BXTableObjects* table, char** names, char* title);
+    void BX_Scheffe_On_AdjustedMeans_Comparison(double msError, double ignoredValue, double covariateErrorSS,
+                                                double* counts, double* adjustedMeans, double* covariateMeans,
+                                                long groups, BXTableObjects* table, char** names, char* title);
+
     double alpha = 0.05;
     double postHocAlpha = 0.05;
+    unsigned char comparesConditions = 0;
 
 protected:
     // Writes one line (the text, then a line feed is the palette's business) to the parent.
@@ -117,7 +171,6 @@ protected:
     char variableBoxTitles[kStatisticsBoxTitles][kStatisticsBoxTitleSize];
     long assignedMethodNumber;
     unsigned char methodSelected = 0;
-    unsigned char comparesConditions = 0;
     StatisticsSelectionAndDefaultRecord* selectionRecord = nullptr;
 };
 

@@ -7,6 +7,18 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/methods/clustering/Dendrograms.h"
+#include "statistics/methods/comparison/BlandAltman.h"
+#include "statistics/methods/contingency/ContingencyPlots.h"
+#include "statistics/methods/contingency/ContingencyTables.h"
+#include "statistics/methods/correlation/CorrelationMatrix.h"
+#include "statistics/methods/correlation/PearsonCorrelation.h"
+#include "statistics/methods/descriptive/DescriptiveStatistics.h"
+#include "statistics/methods/descriptive/FrequencyDistributions.h"
+#include "statistics/methods/multivariate/FactorAnalysisMethod.h"
+#include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/transformations/Transformations.h"
+#include "statistics/methods/variance/FTest.h"
 #include "statistics/plugins/PluginMethod.h"
 
 #include <cstring>
@@ -154,18 +166,18 @@ void StatisticsMethodCatalogue::FillInCategoryLookupTable(int* table)
 StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(BaseWindow* palette, long number)
 {
     switch (number) {
-    case 0: return NewStatisticsMethodsStandIn(palette, 0);   // Descriptive_STAT_1
-    case 1: return NewStatisticsMethodsStandIn(palette, 1);   // Frequency_Distribution_Continuous_Charts
-    case 2: return NewStatisticsMethodsStandIn(palette, 2);   // Frequency_Distribution_SummaryTables
+    case 0: return new (std::nothrow) Descriptive_STAT_1(palette, 0);
+    case 1: return new (std::nothrow) Frequency_Distribution_Continuous_Charts(palette, 1);
+    case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
     case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
     case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
     case 5: return NewStatisticsMethodsStandIn(palette, 5);   // Statistics_t_TEST
-    case 6: return NewStatisticsMethodsStandIn(palette, 6);   // Statistics_Chi_Square_TEST_Single_Sample
+    case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
     case 7: return NewStatisticsMethodsStandIn(palette, 7);   // StatisticsT_Test_Paired
     case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
     case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
-    case 10: return NewStatisticsMethodsStandIn(palette, 10);   // StatisticsF_Test_UnPaired
-    case 11: return NewStatisticsMethodsStandIn(palette, 11);   // Statistics_Standard_Correlation
+    case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
+    case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
     case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
     case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
     case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
@@ -174,38 +186,38 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
     case 18: return NewStatisticsMethodsStandIn(palette, 18);   // StatisticsTwoWayAnova
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
-    case 20: return NewStatisticsMethodsStandIn(palette, 20);   // StatisticsFactorAnalysis
-    case 21: return NewStatisticsMethodsStandIn(palette, 21);   // ContingencyTables_Summary_Tables
-    case 22: return NewStatisticsMethodsStandIn(palette, 22);   // ContingencyTables_Plots
+    case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
+    case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
+    case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
     case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
-    case 24: return NewStatisticsMethodsStandIn(palette, 24);   // StatisticsMann_Whitney_U_Test
-    case 25: return NewStatisticsMethodsStandIn(palette, 25);   // Statistics_Kolmogorov
-    case 26: return NewStatisticsMethodsStandIn(palette, 26);   // Wilcoxon_Signed_Rank
-    case 27: return NewStatisticsMethodsStandIn(palette, 27);   // Wilcoxon_Matched_Paires_Signed_Rank
-    case 28: return NewStatisticsMethodsStandIn(palette, 28);   // Statistics_Spearman_Rank_Coor
-    case 29: return NewStatisticsMethodsStandIn(palette, 29);   // Statistics_Kendall_Rank_Coor
-    case 30: return NewStatisticsMethodsStandIn(palette, 30);   // Statistics_Kruskal_Wallis
-    case 31: return NewStatisticsMethodsStandIn(palette, 31);   // Statistics_Friedman_Test
-    case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
-    case 33: return NewStatisticsMethodsStandIn(palette, 33);   // Statistics_Bland_And_Altman_Chart
-    case 34: return NewStatisticsMethodsStandIn(palette, 34);   // Statistics_Dendrograms_Plain
-    case 35: return NewStatisticsMethodsStandIn(palette, 35);   // Statistics_Standard_Transformations
+    case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
+    case 25: return new (std::nothrow) Statistics_Kolmogorov(palette, 25);
+    case 26: return new (std::nothrow) Wilcoxon_Signed_Rank(palette, 26);
+    case 27: return new (std::nothrow) Wilcoxon_Matched_Paires_Signed_Rank(palette, 27);
+    case 28: return new (std::nothrow) Statistics_Spearman_Rank_Coor(palette, 28);
+    case 29: return new (std::nothrow) Statistics_Kendall_Rank_Coor(palette, 29);
+    case 30: return new (std::nothrow) Statistics_Kruskal_Wallis(palette, 30);
+    case 31: return new (std::nothrow) Statistics_Friedman_Test(palette, 31);
+    case 32: return new (std::nothrow) Statistics_Probability_Chart(palette, 32);
+    case 33: return new (std::nothrow) Statistics_Bland_And_Altman_Chart(palette, 33);
+    case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
+    case 35: return new (std::nothrow) Statistics_Standard_Transformations(palette, 35);
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
     case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
     case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
-    case 39: return NewStatisticsMethodsStandIn(palette, 39);   // Frequency_Distribution_Categorical_Charts
+    case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
     case 40: return NewStatisticsMethodsStandIn(palette, 40);   // Quantile_Plots_Bar_Plot
     case 41: return NewStatisticsMethodsStandIn(palette, 41);   // Quantile_Plots_Line_Plot
     case 42: return NewStatisticsMethodsStandIn(palette, 42);   // Quantile_Plots_Clustered_Box_And_Whisker
     case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
     case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
-    case 45: return NewStatisticsMethodsStandIn(palette, 45);   // Statistics_Chi_Square_Goodness_of_fit
+    case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return NewStatisticsMethodsStandIn(palette, 46);   // StatisticsZ_Test_UnPaired
     case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
     case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means
     case 50: return NewStatisticsMethodsStandIn(palette, 50);   // Quantile_Plots_Clustered_Diamond_Plot_Of_Means
-    case 51: return NewStatisticsMethodsStandIn(palette, 51);   // Statistics_Pearson_Prod_Mom_Coor
+    case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
     case 52: return NewStatisticsMethodsStandIn(palette, 52);   // Quantile_Plots_Box_And_Percentile
     case 53: return NewStatisticsMethodsStandIn(palette, 53);   // Quantile_Plots_Clustered_Box_And_Percentile
     case 54: return NewStatisticsMethodsStandIn(palette, 54);   // XBar_S_Chart

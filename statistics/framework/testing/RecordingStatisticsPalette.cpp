@@ -75,6 +75,18 @@ int RecordingStatisticsViewer::CreateNewChartUsingThisViewerAndTheseVariableSele
     return 1;
 }
 
+int RecordingStatisticsViewer::CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(
+    BaseWindow** sources, long count, long* x, long nx, long* y, long ny, long* z, long nz, long* z2, long nz2,
+    long* checks, long nChecks, long* popUps, long nPopUps, double* sliders, long nSliders, long chartType)
+{
+    ChartRequest request = RecordedRequest(ChartRequest::kNewChartFromSources, x, nx, y, ny, z, nz, z2, nz2, checks,
+                                           nChecks, popUps, nPopUps, sliders, nSliders, chartType, nullptr,
+                                           static_cast<TypeOfDataPointerFromStat>(255));
+    for (long i = 0; sources && i < count; ++i) request.sources.push_back(sources[i]);
+    charts.push_back(request);
+    return 1;
+}
+
 // ---- palette output
 
 void RecordingStatisticsPalette::InsertTextInResultBox(char* bytes, long length)

@@ -27,7 +27,8 @@ class StatisticsBaseClass;
 class RecordingStatisticsViewer : public BaseWindow {
 public:
     struct ChartRequest {
-        enum Kind { kReplaceActive, kNewChart } request;
+        enum Kind { kReplaceActive, kNewChart, kNewChartFromSources } request;
+        std::vector<BaseWindow*> sources;   // kNewChartFromSources: the windows named
         std::vector<long> boxes[4];
         std::vector<long> checkBoxes;
         std::vector<long> popUps;
@@ -48,6 +49,9 @@ public:
                                                                           long*, long, long*, long, long*, long,
                                                                           double*, long, long, void*,
                                                                           TypeOfDataPointerFromStat) override;
+    int CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(BaseWindow** sources, long count, long*, long,
+                                                                     long*, long, long*, long, long*, long, long*,
+                                                                     long, long*, long, double*, long, long) override;
 
     std::vector<BXTableObjects*> tables;   // owned
     std::vector<ChartRequest> charts;

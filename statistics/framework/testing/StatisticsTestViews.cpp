@@ -1,6 +1,8 @@
 // Worksheets in memory for the method tests.
 #include "statistics/framework/testing/StatisticsTestViews.h"
 
+#include "model/view/DataView.h"
+
 #include <algorithm>
 #include <new>
 
@@ -14,7 +16,11 @@ BXVirtualDataBase* StatisticsTestViews::AddWorksheet(const char* title, const st
     auto* sheet = new (std::nothrow) HeadlessWorksheet(title, columns);
     if (!sheet) return nullptr;
     sheets.push_back(sheet);
-    return sheet->GetVirtualDataBase();
+    // As a worksheet window's view has it: the list of variables with their types, which
+    // the category builders read.
+    BXVirtualDataBase* view = sheet->GetVirtualDataBase();
+    if (view) view->BuildTheVariableList();
+    return view;
 }
 
 void StatisticsTestViews::CloseWorksheet(BXVirtualDataBase* view)

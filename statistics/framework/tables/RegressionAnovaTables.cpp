@@ -1,0 +1,124 @@
+// The analysis-of-variance tables of a fitted regression and of a polynomial trend
+// surface, and the table stating a regression's variables and equation.
+#include "statistics/framework/base/StatisticsBaseClass.h"
+
+#include "foundation/text/LabelTextCodes.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "numerics/fit/RegressionAnova.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
+
+#include <string>
+
+namespace {
+
+struct RegressionAnovaNumbers {
+    long df[3] = {0, 0, 0};        // regression, residual, total
+    double ss[3] = {0, 0, 0};
+    double ms[2] = {0, 0};         // regression, residual
+    double F = 0, p = 0;
+};
+
+BXTableObjects* BuildRegressionAnovaTable(const RegressionAnovaNumbers& numbers, const char* title)
+{
+    auto table = NewStatisticsResultTable(60, 12, 6, 5);
+    if (!table) return nullptr;
+    BXTableObjects* t = table.get();
+    t->SetColumnWidth(1, 65);
+    t->SetColumnWidth(0, 85);
+
+    for (long column = 0; column <= 4; ++column) t->SetColumnDividerOnOff(column, 0, 0);
+    t->SetClippingStateForCell(2, 0, 0);
+    if (title) t->SetCellContent(2, 0, (std::string(title) + " Regression ANOVA").c_str());
+    t->SetCellFontStyle(2, 0, kBXBold);
+
+    static const char* const kHeads[6] = {"Source", "Sum of Squares", "df", "Mean Square", "F", "p"};
+    for (long column = 0; column < 6; ++column) {
+        t->SetCellContent(column, 1, kHeads[column]);
+        if (column > 0) t->SetCellFontStyle(column, 1, kBXItalic);
+    }
+    static const char* const kSources[3] = {"Regression", "Residual", "Total"};
+    for (long line = 0; line < 3; ++line) {
+        const long row = 2 + line;
+        t->SetCellContent(0, row, kSources[line]);
+        t->SetCellContent(1, row, numbers.ss[line]);
+        t->SetCellContent(2, row, (double)numbers.df[line]);
+        if (line < 2) t->SetCellContent(3, row, numbers.ms[line]);
+    }
+    t->SetCellContent(4, 2, numbers.F);
+    t->SetCellContentP(5, 2, numbers.p);
+
+    t->SelectAll();
+    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
+    t->SetCellFontSize(0, 0, 8);
+    t->UnSelectAll();
+    t->SelectColumn(0);
+    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
+    t->UnSelectAll();
+    t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
+    return table.release();
+}
+
+} // namespace
+
+BXTableObjects* StatisticsBaseClass::CreateAnovaTableForRegression(double* observed, double* fitted, long n,
+                                                                   long predictors, long noIntercept, char* title)
+{
+    if (!observed || !fitted) return nullptr;
+    const long adjust = noIntercept <= 0 ? 0 : 1;
+    RegressionAnovaNumbers numbers;
+    if (!AnovaTableForPlain_LinReg(observed, fitted, n, predictors, adjust, &numbers.df[0], &numbers.df[1],
+                                   &numbers.df[2], &numbers.ss[0], &numbers.ss[1], &numbers.ss[2], &numbers.ms[0],
+                                   &numbers.ms[1], &numbers.F, &numbers.p))
+        return nullptr;
+    return BuildRegressionAnovaTable(numbers, title);
+}
+
+BXTableObjects* StatisticsBaseClass::CreateAnovaTableForPolynomialMapRegression(double* observed, double* fitted,
+                                                                                long n, long degree, char* title)
+{
+    if (!observed || !fitted) return nullptr;
+    RegressionAnovaNumbers numbers;
+    if (!AnovaTableFor_MAP_Polynomial_Regression(observed, fitted, n, degree, &numbers.df[0], &numbers.df[1],
+                                                 &numbers.df[2], &numbers.ss[0], &numbers.ss[1], &numbers.ss[2],
+                                                 &numbers.ms[0], &numbers.ms[1], &numbers.F, &numbers.p))
+        return nullptr;
+    return BuildRegressionAnovaTable(numbers, title);
+}
+
+BXTableObjects* StatisticsBaseClass::CreateRegressionEquationTable(char* independentName, char* dependentName,
+                                                                   char* equation, char* title)
+{
+    auto table = NewStatisticsResultTable(60, 12, 2, 6);
+    if (!table) return nullptr;
+    BXTableObjects* t = table.get();
+    t->SetColumnWidth(1, 220);
+    t->SetColumnWidth(0, 85);
+    t->SetRowHeight(1, 3);
+    t->SetRowHeight(4, 3);
+    for (long row : {0L, 1L, 4L, 5L})
+        for (long column = 0; column < 2; ++column) t->SetColumnDividerOnOff(column, row, 0);
+
+    // A null text leaves its cell empty.
+    auto put = [t](long column, long row, const char* text) {
+        if (text) t->SetCellContent(column, row, text);
+    };
+    put(0, 0, title);
+    t->SetCellFontStyle(0, 0, kBXBold);
+    t->SetClippingStateForCell(0, 0, 0);
+    put(0, 2, "Independent Var:");
+    put(1, 2, independentName);
+    put(0, 3, "Dependent Var:");
+    put(1, 3, dependentName);
+    put(0, 5, equation);
+    t->SetClippingStateForCell(0, 5, 0);
+    t->SetRowHeight(5, 17);
+    t->SetTextVerticalOffset(0, 5, 3);
+
+    t->SelectAll();
+    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
+    t->SetCellFontSize(0, 0, 8);
+    t->UnSelectAll();
+    t->SetCellTextJustification(0, 5, kTableJustifyLeft);
+    t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
+    return table.release();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Cell writing and delivery that every result table of the analyser shares. Tables are
+// addressed (column, row) from 0; the undefined value leaves a cell empty; fixed printf
+// forms get the user's decimal separator like the general formatter's numbers.
+#include <memory>
+
+class BaseWindow;
+class BXTableObjects;
+
+// A new table with that default cell size and exactly columns x rows cells; null when it
+// cannot be made.
+std::unique_ptr<BXTableObjects> NewStatisticsResultTable(long width, long height, long columns, long rows);
+// Makes the caller's empty table columns x rows cells with that default size; 0 on failure.
+int ShapeStatisticsResultTable(BXTableObjects* table, long width, long height, long columns, long rows);
+// One row more at the bottom; its index, or -1 when it cannot be added.
+long AppendStatisticsResultRow(BXTableObjects* table);
+// value through a printf form with one number ("%2.3f"); nothing for the undefined value.
+void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, const char* format, double value);
+// Hands the table to the viewer that owns the palette (its idle queue takes it); without a
+// palette or viewer the table is deleted. The table belongs to the viewer either way.
+void SendStatisticsTableToViewer(BaseWindow* palette, BXTableObjects* table);
+
+// The upper-tail probability of a chi-square statistic as the analyser's tests state it:
+// one minus the lower tail up to x = 1000, where the lower-tail routine stops at 0.999, and
+// the library's upper tail beyond, so a huge statistic reads "< 0.001". The undefined value
+// for df < 1 or an undefined statistic.
+double StatisticsChiSquarePValue(double x, long df);

@@ -1,0 +1,20 @@
+#pragma once
+// The result tables of a between-subjects one-way analysis of variance, built once for
+// every method that shows them: the ANOVA table, the homogeneity-of-variance table and the
+// table of group means with pooled-error confidence limits. Each answers a new table the
+// caller hands on, or null when it cannot be made.
+#include "numerics/tables/ResultTables.h"
+
+#include <cstdint>
+
+class BXTableObjects;
+
+// grid as the one-way routine fills it; p of its F.
+BXTableObjects* CreateOneWayAnovaTable(const FourColumnsThreeRowsTable& grid, double p);
+// homogeneity as the one-way routine fills it.
+BXTableObjects* CreateOneWayHomogeneityTable(const FourColumnsThreeRowsTable& homogeneity);
+// One row per group in order: compacted columns with n values each (n = 0 leaves its row
+// empty), names (null entries leave the name cell empty), the within mean square and the
+// error degrees of freedom of the limits.
+BXTableObjects* CreateOneWayMeanTable(double** columns, const int32_t* n, long k, char** names, double msWithin,
+                                      long errorDf);

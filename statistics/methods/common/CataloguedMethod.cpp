@@ -1,0 +1,154 @@
+// Identity from the catalogue and the steps the built-in methods share.
+#include "statistics/methods/common/CataloguedMethod.h"
+
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/framework/palette/PaletteControls.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
+
+CataloguedStatisticsMethod::CataloguedStatisticsMethod(BaseWindow* palette, long number, const char* className)
+    : StatisticsBaseClass(palette, number), row(StatisticsCatalogueRowOfClass(className))
+{
+    if (row) SetMethodName(row->methodName);
+}
+
+StatisticsCategory CataloguedStatisticsMethod::WhatCategoryIsYourPrimaryCategory()
+{
+    return row ? static_cast<StatisticsCategory>(row->primaryCategory) : kStatisticsCategoryUnspecific;
+}
+
+int CataloguedStatisticsMethod::DoYouBelongToThisCategory(StatisticsCategory category)
+{
+    if (!row) return 0;
+    const int c = static_cast<int>(category);
+    return c == row->primaryCategory || c == row->furtherCategories[0] || c == row->furtherCategories[1];
+}
+
+int CataloguedStatisticsMethod::GetUniqueID() { return row ? row->uniqueID : StatisticsBaseClass::GetUniqueID(); }
+
+void CataloguedStatisticsMethod::ExplainYourself()
+{
+    if (row && row->help == StatisticsHelpKind::File)
+        ExplainYourselfFromHelpFile(row->helpFile);
+    else
+        StatisticsBaseClass::ExplainYourself();
+}
+
+long CataloguedStatisticsMethod::SelectedVariableCount(long browser)
+{
+    if (!parent) return 0;
+    long count = 0;
+    std::unique_ptr<long[]> list(parent->GetSelectionListForVariableList(browser, &count));
+    return list ? count : 0;
+}
+
+long CataloguedStatisticsMethod::FirstSelectedVariable(long browser)
+{
+    if (!parent) return -1;
+    long count = 0;
+    std::unique_ptr<long[]> list(parent->GetSelectionListForVariableList(browser, &count));
+    return list && count > 0 ? list[0] : -1;
+}
+
+std::unique_ptr<int32_t[]> CataloguedStatisticsMethod::SelectedDataViewList(long browser, long* count)
+{
+    *count = 0;
+    if (!parent) return nullptr;
+    long n = 0;
+    std::unique_ptr<long[]> list(parent->GetSelectionListForVariableList(browser, &n));
+    if (!list || n < 1) return nullptr;
+    std::unique_ptr<int32_t[]> converted(CreateDataViewVariableList(list.get(), n));
+    if (converted) *count = n;
+    return converted;
+}
+
+std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchArrays(BXVirtualDataBase* view, int32_t* variables,
+                                                                          long count, int mode)
+{
+    if (!view || !variables || count < 1) return nullptr;
+    std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1, -1));
+    if (!data || !data->GetDefinedDFPArrays()) return nullptr;
+    return data;
+}
+
+void CataloguedStatisticsMethod::FinishAndSendTable(std::unique_ptr<BXTableObjects> table)
+{
+    if (!table) return;
+    table->SelectAll();
+    table->SetCellFontSize(0, 0, 8);
+    table->UnSelectAll();
+    SendStatisticsTableToViewer(parent, table.release());
+}
+
+void CataloguedStatisticsMethod::SetTableTitle(BXTableObjects* table, const char* title)
+{
+    table->SetCellContent(0, 0, title);
+    table->SetClippingStateForCell(0, 0, 0);
+    table->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
+    table->SetCellFontStyle(0, 0, kBXBold);
+}
+
+int CataloguedStatisticsMethod::InstallBrowser(int index, const char* title, unsigned long flags)
+{
+    return parent && parent->InstallVariablesBrowserInStatPalette(index, const_cast<char*>(title), flags);
+}
+
+int CataloguedStatisticsMethod::InstallComputeRow()
+{
+    char compute[] = "Compute";
+    char* titles[] = {compute};
+    return parent && parent->InstallActionButtonRowInStatPalette(0, titles, 1);
+}
+
+int CataloguedStatisticsMethod::InstallEdit(int index, const char* label)
+{
+    char empty[] = "";
+    return parent && parent->InstallEditField(index, const_cast<char*>(label), empty);
+}
+
+int CataloguedStatisticsMethod::InstallStandardPopUp(int index, long kind, int initial)
+{
+    char empty[] = "";
+    return parent && parent->InstallPopUpMenuInStatPalette(index, empty, initial, nullptr, kind);
+}
+
+int CataloguedStatisticsMethod::InstallCheck(int index, const char* title, int initial)
+{
+    return parent && parent->InstallCheckBox(index, const_cast<char*>(title), initial);
+}
+
+void CataloguedStatisticsMethod::RequestChart(long placeGraph, long chartType, const ChartSettings& s)
+{
+    BaseWindow* viewer = parent ? parent->GetPointerToBaseWindowsParent() : nullptr;
+    if (!viewer) return;
+    auto list = [](const long* l) { return const_cast<long*>(l); };
+    const auto kind = static_cast<TypeOfDataPointerFromStat>(255);
+    if (placeGraph == 1)
+        viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+            list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
+            list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
+            const_cast<double*>(s.sliders), s.sliderCount, chartType, nullptr, kind);
+    else
+        viewer->CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
+            list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
+            list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
+            const_cast<double*>(s.sliders), s.sliderCount, chartType, nullptr, kind);
+}
+
+std::string CataloguedStatisticsMethod::EditText(int index)
+{
+    if (!parent) return std::string();
+    char text[kStatControlTextSize + 1] = "";
+    parent->GetStrControlValueForControl(index, text);
+    text[kStatControlTextSize] = 0;
+    return text;
+}
+
+int CataloguedStatisticsMethod::FinishInstall()
+{
+    if (!parent) return 0;
+    parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+    return 1;
+}

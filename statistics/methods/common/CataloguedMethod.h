@@ -1,0 +1,75 @@
+#pragma once
+// The base of the analyser's built-in method classes: each answers the identity of its
+// catalogue row (unique id, method name, primary and further categories, help file), so
+// the class and the drawer's listing can never disagree. It also holds the small steps
+// every method's Execute repeats: reading a browser's selection, fetching arrays from the
+// data view, and handing a finished table to the viewer.
+#include "statistics/framework/base/StatisticsBaseClass.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class BXTableObjects;
+class DefinedDataArrays;
+struct StatisticsCatalogueRow;
+
+class CataloguedStatisticsMethod : public StatisticsBaseClass {
+public:
+    // className names the catalogue row; an unknown name leaves the base's identity.
+    CataloguedStatisticsMethod(BaseWindow* palette, long number, const char* className);
+
+    StatisticsCategory WhatCategoryIsYourPrimaryCategory() override;
+    int DoYouBelongToThisCategory(StatisticsCategory category) override;
+    int GetUniqueID() override;
+    void ExplainYourself() override;
+
+protected:
+    // The number of variables selected in the browser (the list is freed at once); 0
+    // without a palette.
+    long SelectedVariableCount(long browser);
+    // The first variable of the browser's selection list, or -1.
+    long FirstSelectedVariable(long browser);
+    // The browser's selection as the data view's list: rows as int32_t, with its count;
+    // null when nothing is selected.
+    std::unique_ptr<int32_t[]> SelectedDataViewList(long browser, long* count);
+    // BuildDefinedDFPArrays over those variables in that mode (no object mask, objects
+    // kept); null without a view or data.
+    static std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count,
+                                                          int mode);
+    // Every cell size 8, then the table goes to the viewer (deleted without one).
+    void FinishAndSendTable(std::unique_ptr<BXTableObjects> table);
+    // The common title cell (0, 0): unclipped, centred over the table, bold.
+    static void SetTableTitle(BXTableObjects* table, const char* title);
+    // A line into the palette's results (nothing without a palette).
+    void Say(const char* text) { WriteLine(text); }
+
+    // Installs browser 0 .. with these titles and flags, then the action row; 0 when the
+    // palette refuses one.
+    int InstallBrowser(int index, const char* title, unsigned long flags);
+    int InstallComputeRow();
+    int InstallEdit(int index, const char* label);
+    // The palette's standard pop-up of that (negative) kind.
+    int InstallStandardPopUp(int index, long kind, int initial);
+    int InstallCheck(int index, const char* title, int initial);
+    int FinishInstall();
+
+    // A chart request to the viewer over the palette: placeGraph 1 replaces the active
+    // chart pane, any other value makes a new one. Lists, check boxes, pop-ups and sliders
+    // as the viewer takes them (null with a count of 0 for none); data kind 255 (none).
+    struct ChartSettings {
+        const long* lists[4] = {nullptr, nullptr, nullptr, nullptr};
+        long counts[4] = {0, 0, 0, 0};
+        const long* checkBoxes = nullptr;
+        long checkBoxCount = 0;
+        const long* popUps = nullptr;
+        long popUpCount = 0;
+        const double* sliders = nullptr;
+        long sliderCount = 0;
+    };
+    void RequestChart(long placeGraph, long chartType, const ChartSettings& settings);
+    // The palette's edit text (at most the palette's text size).
+    std::string EditText(int index);
+
+    const StatisticsCatalogueRow* row;
+};

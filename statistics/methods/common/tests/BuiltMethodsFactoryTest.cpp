@@ -1,0 +1,34 @@
+// The factory builds this package's method classes instead of stand-ins, and each answers
+// the identity of its catalogue row and installs controls.
+#include "statistics/framework/catalogue/CatalogueStandIn.h"
+#include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/framework/catalogue/MethodCategories.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(BuiltMethodsFactoryTest, TheFactoryMakesTheBuiltClassesWithTheirCatalogueIdentity)
+{
+    const long built[] = {0, 1, 2, 6, 10, 11, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 39, 45, 51};
+    for (long number : built) {
+        RecordingStatisticsPalette palette;
+        std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, number));
+        ASSERT_NE(method, nullptr) << number;
+        EXPECT_EQ(dynamic_cast<CatalogueStandInMethod*>(method.get()), nullptr) << number;
+        const StatisticsCatalogueRow* row = StatisticsCatalogueRowOfFactoryNumber(number);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(method->GetUniqueID(), row->uniqueID) << number;
+        EXPECT_STREQ(method->GetPointerToYourMethodName(), row->methodName) << number;
+        EXPECT_EQ(method->WhatCategoryIsYourPrimaryCategory(), row->primaryCategory) << number;
+        EXPECT_EQ(method->GetAssignedMethodNumber(), number);
+        EXPECT_EQ(method->InstallYourControls(nullptr, nullptr), 1) << number;
+        EXPECT_GE(palette.controls.buttonRows.size(), 1u) << number;
+        EXPECT_EQ(StatisticsMethodsStubCalls(number), 0) << number;
+    }
+}
+
+} // namespace

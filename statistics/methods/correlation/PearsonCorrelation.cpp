@@ -1,0 +1,108 @@
+// Pearson's r of the complete pairs of two variables. With |r| = 1 there is no t and so no
+// p from it: the t cell reads "undefined" and both p cells stay empty.
+#include "statistics/methods/correlation/PearsonCorrelation.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+#include "numerics/multivariate/Covariance.h"
+#include "numerics/tables/CriticalValueTables.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+Statistics_Pearson_Prod_Mom_Coor::Statistics_Pearson_Prod_Mom_Coor(BaseWindow* palette, long number)
+    : CataloguedStatisticsMethod(palette, number, "Statistics_Pearson_Prod_Mom_Coor")
+{
+}
+
+int Statistics_Pearson_Prod_Mom_Coor::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
+{
+    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+        !InstallComputeRow())
+        return 0;
+    return FinishInstall();
+}
+
+int Statistics_Pearson_Prod_Mom_Coor::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    return SelectedVariableCount(0) >= 1 && SelectedVariableCount(1) >= 1;
+}
+
+void Statistics_Pearson_Prod_Mom_Coor::Execute(BXVirtualDataBase* view)
+{
+    const long x = FirstSelectedVariable(0);
+    if (x < 0) return Say("Insufficient Selections");
+    const long y = FirstSelectedVariable(1);
+    if (y < 0) return Say("Insufficient Selections");
+    const long chosen[2] = {x, y};
+    std::unique_ptr<int32_t[]> variables(CreateDataViewVariableList(chosen, 2));
+    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables.get(), 2, 1);
+    if (!data) return;
+    const long n = data->GetNumberOfDefinedObjects();
+    if (n < 3) return Say("Too few data points for a valid test !");
+    double** arrays = data->GetDefinedDFPArrays();
+    const double r = GetCorrelation(arrays[0], arrays[1], n);
+    const long df = n - 2;
+    double critical[5];
+    for (int code = 1; code <= 4; ++code) critical[code] = GetCriticalValueForPearsonsProdMomentRho(df, code);
+
+    auto table = NewStatisticsResultTable(140, 14, 2, 17);
+    if (!table) return;
+    BXTableObjects* t = table.get();
+    t->SetColumnWidth(0, 95);
+    SetTableTitle(t, "Pearson Product-Moment Correlation Coefficient");
+    for (long row : {1L, 4L, 11L}) t->SetRowHeight(row, 3);
+    for (long row : {0L, 1L, 11L}) t->SetColumnDividerOnOff(0, row, 0);
+    const char* nameX = view->GetPointerToVariableName(x);
+    const char* nameY = view->GetPointerToVariableName(y);
+    t->SetCellContent(0, 2, "Independent variable:");
+    if (nameX) t->SetCellContent(1, 2, nameX);
+    t->SetCellContent(0, 3, "Dependent variable:");
+    if (nameY) t->SetCellContent(1, 3, nameY);
+    t->SetCellContent(0, 5, "r:");
+    t->SetCellContent(1, 5, r);
+    long row = 6;
+    if (r > -1 && r < 1) {
+        t->SetCellContent(0, 6, "Fisher's z!sr;:");
+        t->SetCellContent(1, 6, 0.5 * std::log((1 + r) / (1 - r)));
+        t->SetRowHeight(11, 14);
+        t->SetColumnDividerOnOff(0, 11, 1);
+        t->SetRowHeight(12, 3);
+        t->SetColumnDividerOnOff(0, 12, 0);
+        row = 7;
+    }
+    t->SetCellContent(0, row, "df:");
+    t->SetCellContent(1, row, (double)df);
+    const char* labels[4] = {"r (two-tailed) 0.05:", "r (two-tailed) 0.01:", "r (one-tailed) 0.05:", "r (one-tailed) 0.01:"};
+    const int codes[4] = {2, 4, 1, 3};
+    for (long i = 0; i < 4; ++i) {
+        t->SetCellContent(0, row + 1 + i, labels[i]);
+        if (critical[codes[i]] >= 0)
+            t->SetCellContent(1, row + 1 + i, critical[codes[i]], 3L);
+        else
+            t->SetCellContent(1, row + 1 + i, "undefined");
+    }
+    const long tRow = row + 6;
+    t->SetCellContent(0, tRow, "t:");
+    t->SetCellContent(0, tRow + 1, "df:");
+    t->SetCellContent(1, tRow + 1, std::to_string(df).c_str());
+    t->SetCellContent(0, tRow + 2, "p (two-tailed):");
+    t->SetCellContent(0, tRow + 3, "p (one-tailed):");
+    if (r * r < 1) {
+        const double tValue = r * std::sqrt((double)(n - 2)) / std::sqrt(1 - r * r);
+        t->SetCellContent(1, tRow, tValue);
+        const double F = tProbablility(tValue, df);
+        const double one = tValue > 0 ? 1 - F : F;
+        t->SetCellContentP(1, tRow + 2, 2 * one);
+        t->SetCellContentP(1, tRow + 3, one);
+    } else {
+        t->SetCellContent(1, tRow, "undefined");
+    }
+    for (long label = 5; label < t->GetNumRows(); ++label) t->SetCellFontStyle(0, label, kBXItalic);
+    FinishAndSendTable(std::move(table));
+}
