@@ -19,7 +19,6 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
-#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -32,6 +31,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
+#include <algorithm>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -64,6 +64,27 @@ bool ProbabilityChartX(int form, long k, long n, double* x)
     if (p < 0.0001 || p > 0.9999) return false;
     *x = ProbabilityScalePosition(p);
     return true;
+}
+
+void OrderProbabilityValues(const double* values, int32_t* order, int32_t n)
+{
+    if (n <= 0) return;
+    // The value and its position side by side keep the comparisons in one cache line each;
+    // the position as the second key puts equal values in row order, and NaN, which has
+    // no place among numbers, goes last, so the order is total.
+    struct Keyed {
+        double value;
+        int32_t row;
+    };
+    std::vector<Keyed> keyed(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; i++) keyed[static_cast<size_t>(i)] = {values[i], i};
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const bool aNaN = std::isnan(a.value), bNaN = std::isnan(b.value);
+        if (aNaN != bNaN) return bNaN;
+        if (!aNaN && a.value != b.value) return a.value < b.value;
+        return a.row < b.row;
+    });
+    for (int32_t i = 0; i < n; i++) order[i] = keyed[static_cast<size_t>(i)].row;
 }
 
 namespace {
@@ -218,7 +239,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
 
     // Each variable is sorted once; the order serves the three passes below.
     for (int32_t j = 0; j < count; j++)
-        if (values[j]) SortDPFVectorIndex(values[j], orders[static_cast<size_t>(j)].data(), n);
+        if (values[j]) OrderProbabilityValues(values[j], orders[static_cast<size_t>(j)].data(), n);
     auto walk = [&](int32_t j, auto&& visit) {
         if (!values[j]) return;
         const std::vector<int32_t>& o = orders[static_cast<size_t>(j)];

@@ -4,6 +4,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/ProbabilityScale.h"
+#include "foundation/numeric/Sorting.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -74,6 +75,27 @@ TEST(ProbabilityScaleTest, PositionsAndLeftOutRanks)
         double x = -1;
         EXPECT_EQ(ProbabilityChartX(c.form, c.k, c.n, &x), c.plotted) << c.form << " " << c.k << "/" << c.n;
         if (c.plotted) EXPECT_NEAR(x, c.x, 1e-3);
+    }
+}
+
+// The ranks' order: the same value sequence as the foundation's index sort, ties included,
+// with equal values in row order and NaN last, on the chart's path as well as directly.
+TEST(ProbabilityScaleTest, OrderKeepsEqualValuesInRowOrder)
+{
+    const double small[] = {2, 1, 2, std::nan(""), 1, 2};
+    int32_t order[6] = {};
+    OrderProbabilityValues(small, order, 6);
+    EXPECT_EQ(std::vector<int32_t>(order, order + 6), (std::vector<int32_t>{1, 4, 0, 2, 5, 3}));
+
+    std::vector<double> tied(1000);
+    for (size_t i = 0; i < tied.size(); i++) tied[i] = static_cast<double>((i * 7919) % 13);
+    std::vector<int32_t> ours(tied.size()), foundation(tied.size());
+    OrderProbabilityValues(tied.data(), ours.data(), 1000);
+    SortDPFVectorIndex(tied.data(), foundation.data(), 1000);
+    for (size_t k = 0; k < tied.size(); k++) {
+        ASSERT_EQ(tied[static_cast<size_t>(ours[k])], tied[static_cast<size_t>(foundation[k])]) << k;
+        if (k > 0 && tied[static_cast<size_t>(ours[k])] == tied[static_cast<size_t>(ours[k - 1])])
+            ASSERT_GT(ours[k], ours[k - 1]) << "equal values in row order at " << k;
     }
 }
 
