@@ -4,7 +4,10 @@
 // value) and a bihistogram; the box plot (chart 41) in the box form with outliers, the
 // box-percentile form (its 101 quantiles) and the diamonds, of one and of ten variables;
 // the probability chart (83) of one and three variables; the Pareto chart (80) over 10,
-// 10^3 and 10^4 categories; and the histogram's screen pass serving a pending selection.
+// 10^3 and 10^4 categories; the histogram's screen pass serving a pending selection; and the
+// matrix scatter (chart 44) of 10 x 10 variables over 10^5 rows with its diagonal cells
+// empty ("X=Y:" 1) and showing histograms with both curves (7), the difference being the
+// ten diagonal histograms.
 // Each into an 800 x 600 image, the main forms also into a PDF file (its size a counter).
 // Expected growth: linear in N beyond the sorts (box and probability charts sort each
 // variable once: N log N).
@@ -63,11 +66,15 @@ std::vector<HeadlessColumn> CategoryColumn(long rows, int categories, uint32_t s
     return {column};
 }
 
-enum class Chart { Histogram20, Histogram200, HistogramPoints, Bihistogram, Box, BoxPercentile, Diamonds, Probability, Pareto };
+enum class Chart {
+    Histogram20, Histogram200, HistogramPoints, Bihistogram, Box, BoxPercentile, Diamonds, Probability, Pareto,
+    MatrixDiagonal
+};
 
+// option: the Pareto chart's categories, the matrix scatter's "X=Y:" item.
 struct DistributionPage : viewerbench::BenchViewer {
-    DistributionPage(Chart chart, long n, int variables, int categories)
-        : BenchViewer({chart == Chart::Pareto ? CategoryColumn(n, categories, 7u) : NormalColumns(n, variables, 11u)},
+    DistributionPage(Chart chart, long n, int variables, int option)
+        : BenchViewer({chart == Chart::Pareto ? CategoryColumn(n, option, 7u) : NormalColumns(n, variables, 11u)},
                       800, 600)
     {
         std::vector<long> list;
@@ -104,16 +111,25 @@ struct DistributionPage : viewerbench::BenchViewer {
             SetSelectionLists(viewer, {{0}});
             SetVariablePicks(viewer, 0, -1);
             break;
+        case Chart::MatrixDiagonal:
+            // The matrix scatter has no chart-type cell of its own: its lists live in the
+            // memory of the first button's first cell.
+            SetChartTypeThroughGridCell(viewer, 0, 1);
+            SetChartTypeByID(viewer, 44);
+            SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, option, 1});
+            SetSelectionLists(viewer, {list, list});
+            SetVariablePicks(viewer, 0, 1);
+            break;
         }
         RunTheScreenPass(viewer);
     }
 };
 
-DistributionPage& PageFor(Chart chart, long n, int variables, int categories = 0)
+DistributionPage& PageFor(Chart chart, long n, int variables, int option = 0)
 {
     return viewerbench::KeptPage<DistributionPage>(
-        std::tuple<int, long, int, int>{static_cast<int>(chart), n, variables, categories},
-        [=] { return std::make_unique<DistributionPage>(chart, n, variables, categories); });
+        std::tuple<int, long, int, int>{static_cast<int>(chart), n, variables, option},
+        [=] { return std::make_unique<DistributionPage>(chart, n, variables, option); });
 }
 
 void IntoImage(benchmark::State& state, DistributionPage& page, long n)
@@ -167,6 +183,14 @@ void ParetoImage(benchmark::State& state)
     IntoImage(state, PageFor(Chart::Pareto, n, 1, static_cast<int>(state.range(0))), n);
 }
 BENCHMARK(ParetoImage)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The matrix scatter of ten variables over 10^5 rows, "X=Y:" range(0).
+void MatrixDiagonalImage(benchmark::State& state)
+{
+    const long n = 100000;
+    IntoImage(state, PageFor(Chart::MatrixDiagonal, n, 10, static_cast<int>(state.range(0))), 100 * n);
+}
+BENCHMARK(MatrixDiagonalImage)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // The histogram's screen pass with a pending selection over the values near the middle.
 void HistogramScreenSelection(benchmark::State& state)
