@@ -20,9 +20,11 @@
 #include <cairo.h>
 
 #include "graphics/port/GraphicsPort.h"
+#include "platform/draw/Quartz.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -184,11 +186,30 @@ void ParetoImage(benchmark::State& state)
 }
 BENCHMARK(ParetoImage)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The matrix scatter of ten variables over 10^5 rows, "X=Y:" range(0).
+// The matrix scatter of ten variables over 10^5 rows, "X=Y:" range(0), drawn by its drawer
+// for print into an 800 x 600 image over the whole chart area (as bench/matrix_scatter.cpp
+// does: the page's print pass does not reach a chart set by its id alone).
 void MatrixDiagonalImage(benchmark::State& state)
 {
     const long n = 100000;
-    IntoImage(state, PageFor(Chart::MatrixDiagonal, n, 10, static_cast<int>(state.range(0))), 100 * n);
+    BXGraphicsViewerWindow* v = PageFor(Chart::MatrixDiagonal, n, 10, 7).viewer;
+    SetPaletteValues(v, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, static_cast<double>(state.range(0)), 1});
+    v->chart.frame = {0, 600, 0, 800};
+    v->mirrors.liveDiagramArea = {0, 600, 0, 800};
+    for (auto _ : state) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        cairo_t* cr = cairo_create(surface);
+        CGContextRef context = CGContextCreateForCairo(cr, 600, false);
+        v->drawing.screenContext = context;
+        v->drawing.portBounds = {0, 600, 0, 800};
+        v->NewMatrixScatterPrintOrPict();
+        v->drawing.screenContext = nullptr;
+        if (getenv("QUOREL_BENCH_PNG")) cairo_surface_write_to_png(surface, getenv("QUOREL_BENCH_PNG"));
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    state.SetItemsProcessed(state.iterations() * 100 * n);
 }
 BENCHMARK(MatrixDiagonalImage)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 
