@@ -7,10 +7,10 @@ namespace {
 
 void RunThePagePrintWrapper(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
 {
-    viewer->pagePrintMode = 1;
+    viewer->drawingObjectsBelowChart = 1;
     viewer->DrawRemainingPlotObjectsForPrintOrPict();
     (viewer->*drawer)();
-    viewer->pagePrintMode = 0;
+    viewer->drawingObjectsBelowChart = 0;
     viewer->DrawRemainingPlotObjectsForPrintOrPict();
 }
 

@@ -2878,6 +2878,9 @@ public:
     };
     MosaicDrawingState mosaic;
     // line (16)
+    // The line legend's entry count of the last drawing of the spider chart (one per row),
+    // for the legend hits.
+    int32_t lineLegendEntryCount = 0;
     static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorisonalScatterSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -3090,8 +3093,9 @@ public:
     // The page's graphic objects over the page area: with the print-mode flag set those
     // below the first chart anchor, with it clear those above it.
     void DrawRemainingPlotObjectsForPrintOrPict();
-    // Set by a page-print wrapper around the first half of its page.
-    int32_t pagePrintMode = 0;
+    // The print-mode flag: set by a page-print wrapper around the first half of its page,
+    // while the objects below the chart are drawn.
+    int32_t drawingObjectsBelowChart = 0;
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawBasicPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);

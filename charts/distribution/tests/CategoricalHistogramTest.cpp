@@ -432,7 +432,7 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
         EXPECT_EQ(ViewerStubCalls(stub), before + 2);
-        EXPECT_EQ(viewer->pagePrintMode, 0);
+        EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
         EXPECT_EQ(wrapped, direct);
         if (c.item != 6) {
             EXPECT_FALSE(direct.empty()) << "the drawer drew";
