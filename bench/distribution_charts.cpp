@@ -19,6 +19,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "app/application/GlobalApplicationClass.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Quartz.h"
 
@@ -186,12 +187,13 @@ void ParetoImage(benchmark::State& state)
 }
 BENCHMARK(ParetoImage)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The matrix scatter of ten variables over 10^5 rows, "X=Y:" range(0), drawn by its drawer
+// The matrix scatter of ten variables over range(1) rows, "X=Y:" range(0), drawn by its drawer
 // for print into an 800 x 600 image over the whole chart area (as bench/matrix_scatter.cpp
-// does: the page's print pass does not reach a chart set by its id alone).
+// does: the page's print pass does not reach a chart set by its id alone). The measured
+// size is 10^5 rows; 10^3 is the smoke test's.
 void MatrixDiagonalImage(benchmark::State& state)
 {
-    const long n = 100000;
+    const long n = state.range(1);
     BXGraphicsViewerWindow* v = PageFor(Chart::MatrixDiagonal, n, 10, 7).viewer;
     SetPaletteValues(v, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, static_cast<double>(state.range(0)), 1});
     v->chart.frame = {0, 600, 0, 800};
@@ -204,6 +206,9 @@ void MatrixDiagonalImage(benchmark::State& state)
         v->drawing.portBounds = {0, 600, 0, 800};
         v->NewMatrixScatterPrintOrPict();
         v->drawing.screenContext = nullptr;
+        // The markers keep the context they were handed; it goes with this image.
+        TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
         if (getenv("QUOREL_BENCH_PNG")) cairo_surface_write_to_png(surface, getenv("QUOREL_BENCH_PNG"));
         CGContextRelease(context);
         cairo_destroy(cr);
@@ -211,7 +216,11 @@ void MatrixDiagonalImage(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 100 * n);
 }
-BENCHMARK(MatrixDiagonalImage)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatrixDiagonalImage)
+    ->Args({7, 1000})
+    ->Args({1, 100000})
+    ->Args({7, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 // The histogram's screen pass with a pending selection over the values near the middle.
 void HistogramScreenSelection(benchmark::State& state)
