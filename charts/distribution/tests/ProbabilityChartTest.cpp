@@ -130,6 +130,41 @@ TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder
     }
 }
 
+// A selected row gets its ring at its rank's point and nowhere else: row 0 (v = 3) at
+// rank 3.
+TEST_F(ProbabilityChartTest, ASelectedRowIsRingedAtItsRank)
+{
+    Choose(2, 0, {0});
+    SetSelectedRows(viewer, {});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* plain = ScreenPassImage(viewer);
+    SetSelectedRows(viewer, {0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* ringed = ScreenPassImage(viewer);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(ringed, nullptr);
+    int h = 0, v = 0;
+    Pixel(ProbabilityScalePosition(0.3), 3, &h, &v);
+    h += viewer->drawing.globalOffset[0];
+    v += viewer->drawing.globalOffset[1];
+    long near = 0, far = 0;
+    const int width = cairo_image_surface_get_width(plain), height = cairo_image_surface_get_height(plain);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            const auto at = [&](cairo_surface_t* s) {
+                return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+            };
+            if (at(plain) == at(ringed)) continue;
+            (std::abs(x - h) <= 12 && std::abs(y - v) <= 12 ? near : far)++;
+        }
+    cairo_surface_destroy(plain);
+    cairo_surface_destroy(ringed);
+    EXPECT_GT(near, 0);
+    EXPECT_EQ(far, 0);
+    SetSelectedRows(viewer, {});
+}
+
 // The theoretical line runs through (P(0.0013), mean − 3 sd) and (P(0.9987), mean + 3 sd),
 // so through (50, mean); check box 0 off draws none. The variable's own line and markers
 // are off here so that only the theoretical line is inked. The titles follow the variables,
