@@ -4,7 +4,10 @@
 // value) and a bihistogram; the box plot (chart 41) in the box form with outliers, the
 // box-percentile form (its 101 quantiles) and the diamonds, of one and of ten variables;
 // the probability chart (83) of one and three variables; the Pareto chart (80) over 10,
-// 10^3 and 10^4 categories; and the histogram's screen pass serving a pending selection.
+// 10^3 and 10^4 categories; the histogram's screen pass serving a pending selection; and the
+// matrix scatter (chart 44) of 10 x 10 variables over 10^5 rows with its diagonal cells
+// empty ("X=Y:" 1) and showing histograms with both curves (7), the difference being the
+// ten diagonal histograms.
 // Each into an 800 x 600 image, the main forms also into a PDF file (its size a counter).
 // Expected growth: linear in N beyond the sorts (box and probability charts sort each
 // variable once: N log N).
@@ -16,10 +19,13 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "app/application/GlobalApplicationClass.h"
 #include "graphics/port/GraphicsPort.h"
+#include "platform/draw/Quartz.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -63,11 +69,15 @@ std::vector<HeadlessColumn> CategoryColumn(long rows, int categories, uint32_t s
     return {column};
 }
 
-enum class Chart { Histogram20, Histogram200, HistogramPoints, Bihistogram, Box, BoxPercentile, Diamonds, Probability, Pareto };
+enum class Chart {
+    Histogram20, Histogram200, HistogramPoints, Bihistogram, Box, BoxPercentile, Diamonds, Probability, Pareto,
+    MatrixDiagonal
+};
 
+// option: the Pareto chart's categories, the matrix scatter's "X=Y:" item.
 struct DistributionPage : viewerbench::BenchViewer {
-    DistributionPage(Chart chart, long n, int variables, int categories)
-        : BenchViewer({chart == Chart::Pareto ? CategoryColumn(n, categories, 7u) : NormalColumns(n, variables, 11u)},
+    DistributionPage(Chart chart, long n, int variables, int option)
+        : BenchViewer({chart == Chart::Pareto ? CategoryColumn(n, option, 7u) : NormalColumns(n, variables, 11u)},
                       800, 600)
     {
         std::vector<long> list;
@@ -104,16 +114,25 @@ struct DistributionPage : viewerbench::BenchViewer {
             SetSelectionLists(viewer, {{0}});
             SetVariablePicks(viewer, 0, -1);
             break;
+        case Chart::MatrixDiagonal:
+            // The matrix scatter has no chart-type cell of its own: its lists live in the
+            // memory of the first button's first cell.
+            SetChartTypeThroughGridCell(viewer, 0, 1);
+            SetChartTypeByID(viewer, 44);
+            SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, option, 1});
+            SetSelectionLists(viewer, {list, list});
+            SetVariablePicks(viewer, 0, 1);
+            break;
         }
         RunTheScreenPass(viewer);
     }
 };
 
-DistributionPage& PageFor(Chart chart, long n, int variables, int categories = 0)
+DistributionPage& PageFor(Chart chart, long n, int variables, int option = 0)
 {
     return viewerbench::KeptPage<DistributionPage>(
-        std::tuple<int, long, int, int>{static_cast<int>(chart), n, variables, categories},
-        [=] { return std::make_unique<DistributionPage>(chart, n, variables, categories); });
+        std::tuple<int, long, int, int>{static_cast<int>(chart), n, variables, option},
+        [=] { return std::make_unique<DistributionPage>(chart, n, variables, option); });
 }
 
 void IntoImage(benchmark::State& state, DistributionPage& page, long n)
@@ -167,6 +186,41 @@ void ParetoImage(benchmark::State& state)
     IntoImage(state, PageFor(Chart::Pareto, n, 1, static_cast<int>(state.range(0))), n);
 }
 BENCHMARK(ParetoImage)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The matrix scatter of ten variables over range(1) rows, "X=Y:" range(0), drawn by its drawer
+// for print into an 800 x 600 image over the whole chart area (as bench/matrix_scatter.cpp
+// does: the page's print pass does not reach a chart set by its id alone). The measured
+// size is 10^5 rows; 10^3 is the smoke test's.
+void MatrixDiagonalImage(benchmark::State& state)
+{
+    const long n = state.range(1);
+    BXGraphicsViewerWindow* v = PageFor(Chart::MatrixDiagonal, n, 10, 7).viewer;
+    SetPaletteValues(v, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, static_cast<double>(state.range(0)), 1});
+    v->chart.frame = {0, 600, 0, 800};
+    v->mirrors.liveDiagramArea = {0, 600, 0, 800};
+    for (auto _ : state) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        cairo_t* cr = cairo_create(surface);
+        CGContextRef context = CGContextCreateForCairo(cr, 600, false);
+        v->drawing.screenContext = context;
+        v->drawing.portBounds = {0, 600, 0, 800};
+        v->NewMatrixScatterPrintOrPict();
+        v->drawing.screenContext = nullptr;
+        // The markers keep the context they were handed; it goes with this image.
+        TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+        if (getenv("QUOREL_BENCH_PNG")) cairo_surface_write_to_png(surface, getenv("QUOREL_BENCH_PNG"));
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    state.SetItemsProcessed(state.iterations() * 100 * n);
+}
+BENCHMARK(MatrixDiagonalImage)
+    ->Args({7, 1000})
+    ->Args({1, 100000})
+    ->Args({7, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 // The histogram's screen pass with a pending selection over the values near the middle.
 void HistogramScreenSelection(benchmark::State& state)

@@ -7,7 +7,8 @@
 //   only and lines with markers of one style, at N = 10^4, 10^5, 10^6; 10 series at 10^4
 //   and 10^5;
 // - chart 33 (scatter series), markers, at the same sizes;
-// - chart 54 (paired lines), 2 pairs, at 10^4 … 10^6;
+// - chart 54 (paired lines), 2 pairs, at 10^4 … 10^6, without a fit and with a linear fit
+//   per pair (refitted on every drawing);
 // - chart 88 (X-Y range with the connecting line), 10^4 … 10^6 objects;
 // - chart 92 (O-H-L-C with the connecting line, every 100th category labelled), 10^4 and
 //   10^5 categories;
@@ -23,6 +24,8 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "viewer/services/PlotTemplateRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +33,7 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -38,7 +42,7 @@
 
 namespace {
 
-enum class LineLook { Lines, LinesAndMarkers, ScatterSeries, Pairs, XYRange, OHLC, Spider, SpiderLegend };
+enum class LineLook { Lines, LinesAndMarkers, ScatterSeries, Pairs, PairsFitted, XYRange, OHLC, Spider, SpiderLegend };
 
 // Column `name` of a random walk of unit steps from `start`.
 HeadlessColumn LineBenchWalk(const char* name, long n, uint32_t* seed, double start)
@@ -82,6 +86,7 @@ std::vector<HeadlessColumn> LineBenchColumns(LineLook look, long n, int series)
         for (int s = 0; s < series; ++s) columns.push_back(LineBenchWalk(names.substr(s, 1).c_str(), n, &seed, 50));
         break;
     case LineLook::Pairs:   // y1, x1, y2, x2
+    case LineLook::PairsFitted:
         for (const char* name : {"y1", "x1", "y2", "x2"}) columns.push_back(LineBenchWalk(name, n, &seed, 50));
         break;
     case LineLook::XYRange:   // position, then three values
@@ -148,9 +153,13 @@ struct LinePage : viewerbench::BenchViewer {
             }
             break;
         case LineLook::Pairs:
+        case LineLook::PairsFitted:
             LineBenchChoose(viewer, 54);
             SetSelectionLists(viewer, {{0, 2}});
             SetVariablePicks(viewer, 0, -1);
+            Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
+            viewer->chart.curveFit.curveFitOn = look == LineLook::PairsFitted ? 1 : 0;
+            viewer->chart.curveFit.curveKind = 1;   // linear
             break;
         case LineLook::XYRange:
             LineBenchChoose(viewer, 88);
@@ -173,11 +182,15 @@ struct LinePage : viewerbench::BenchViewer {
         }
         viewer->chart.legendOn = look == LineLook::SpiderLegend ? 1 : 0;
         RunTheScreenPass(viewer);
-        // Every 100th category labelled, as a long category axis is read.
+        // Every 100th category labelled, as a long category axis is read: the chart's axes
+        // kept as its plot template with the skip set, as the axis dialog keeps them.
         if (look == LineLook::OHLC && viewer->drawing.currentAxis) {
-            for (AxisPropertyItem* item : {viewer->drawing.currentAxis->GetLowerXAxis(),
-                                           viewer->drawing.currentAxis->GetUpperXAxis()})
-                if (item) item->SetSkipEveryWhichLabel(100);
+            AxisProperty* axes = viewer->drawing.currentAxis->MakeACloneIncludingAllAxises();
+            PlotTemplateRecord* record = viewer->MakeAPlotTemplateRecordForTheActiveChart();
+            if (!axes || !record || !axes->HasAllFourItems()) std::abort();
+            for (AxisPropertyItem* item : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) item->SetSkipEveryWhichLabel(100);
+            record->InstallAxisProperty(axes);
+            if (!viewer->InstallNewPlotTemplateRecord(record)) std::abort();
             RunTheScreenPass(viewer);
         }
     }
@@ -214,6 +227,7 @@ BENCHMARK_CAPTURE(LinePrintIntoPDF, chart0_10_series, LineLook::Lines, 10)->LINE
 BENCHMARK_CAPTURE(LinePrintIntoPDF, chart33_markers, LineLook::ScatterSeries, 1)->LINE_TO_1E6;
 BENCHMARK_CAPTURE(LinePrintIntoImage, chart33_markers, LineLook::ScatterSeries, 1)->LINE_TO_1E6;
 BENCHMARK_CAPTURE(LinePrintIntoPDF, chart54_2_pairs, LineLook::Pairs, 1)->LINE_TO_1E6;
+BENCHMARK_CAPTURE(LinePrintIntoPDF, chart54_2_pairs_linear_fit, LineLook::PairsFitted, 1)->LINE_TO_1E6;
 BENCHMARK_CAPTURE(LinePrintIntoPDF, chart88_range_connected, LineLook::XYRange, 1)->LINE_TO_1E6;
 BENCHMARK_CAPTURE(LinePrintIntoPDF, chart92_ohlc_connected, LineLook::OHLC, 1)->LINE_TO_1E5;
 BENCHMARK_CAPTURE(LinePrintIntoPDF, chart39_12_elements, LineLook::Spider, 1)->LINE_TO_1E5;

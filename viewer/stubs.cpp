@@ -32,3 +32,10 @@ void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
 {
     Reached("SetProxyForViewerWithoutAssociatedFile");
 }
+
+// Drawing the page's other objects around a chart belongs to the page-print wrappers of
+// chart families that nothing calls yet; until the page object pass exists it draws nothing.
+void BXGraphicsViewerWindow::DrawRemainingPlotObjectsForPrintOrPict()
+{
+    Reached("DrawRemainingPlotObjectsForPrintOrPict");
+}

@@ -392,11 +392,56 @@ void ThinnedPolyline::StartPiece(double x, double y)
     open = true;
     pieceVertices = 1;
     vertices++;
+    port->GetIntegerCoordinates(x, y, &anchorH, &anchorV);
+    runAxis = -1;
+}
+
+void ThinnedPolyline::DrawVertex(double x, double y, int h, int v)
+{
+    port->Drawto(x, y);
+    anchorH = h;
+    anchorV = v;
+    pieceVertices++;
+    vertices++;
+}
+
+void ThinnedPolyline::FlushRun()
+{
+    if (runAxis < 0) return;
+    runAxis = -1;
+    // The two extremes in the order they came, then the last point unless it is one of them.
+    const RunPoint* first = runLow.order <= runHigh.order ? &runLow : &runHigh;
+    const RunPoint* second = first == &runLow ? &runHigh : &runLow;
+    DrawVertex(first->x, first->y, first->h, first->v);
+    if (second->order != first->order) DrawVertex(second->x, second->y, second->h, second->v);
+    if (runLast.order != runLow.order && runLast.order != runHigh.order)
+        DrawVertex(runLast.x, runLast.y, runLast.h, runLast.v);
+}
+
+void ThinnedPolyline::TakeVertex(double x, double y, int h, int v)
+{
+    if (runAxis >= 0 && (runAxis == 0 ? h == runLast.h : v == runLast.v)) {
+        const RunPoint p{x, y, ++runCount, h, v};
+        // Across a column the extremes are by y, across a row by x.
+        const double value = runAxis == 0 ? y : x;
+        if (value < (runAxis == 0 ? runLow.y : runLow.x)) runLow = p;
+        if (value > (runAxis == 0 ? runHigh.y : runHigh.x)) runHigh = p;
+        runLast = p;
+        return;
+    }
+    FlushRun();
+    if (h == anchorH || v == anchorV) {
+        runAxis = h == anchorH ? 0 : 1;
+        runLow = runHigh = runLast = RunPoint{x, y, ++runCount, h, v};
+        return;
+    }
+    DrawVertex(x, y, h, v);
 }
 
 void ThinnedPolyline::EndPiece()
 {
     if (!open) return;
+    FlushRun();
     if (pieceVertices > 1)
         port->DrawPolyLine(mask);
     else
@@ -424,11 +469,11 @@ void ThinnedPolyline::Add(double x, double y)
     }
     if (!open) StartPiece(ax, ay);
     if (std::fabs(bx - vx) > dx || std::fabs(by - vy) > dy) {
-        port->Drawto(bx, by);
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(bx, by, &h, &v);
+        TakeVertex(bx, by, h, v);
         vx = bx;
         vy = by;
-        pieceVertices++;
-        vertices++;
     }
     // A segment that leaves the box ends its piece; the next one starts where it enters.
     if (bx != x || by != y) EndPiece();

@@ -172,10 +172,17 @@ void WorldSizeOfOnePixelAt(GraphicsPort* port, double x, double y, double* dx, d
 DFPRect SafeDrawingBox(GraphicsPort* port);
 
 // A polyline traced through points in a given order, drawn with one dash mask (null:
-// solid): each segment is clipped to the safe box first, pieces broken by the clip are
-// stroked apart, and a point within one pixel (in both directions, the pixel's world size
-// taken at the first point) of the last vertex is skipped. What is left is stroked at
-// Stroke or at the end.
+// solid), in these stages:
+// 1. a point that is not finite is left out;
+// 2. each segment is clipped to the safe box, and pieces broken by the clip are stroked
+//    apart;
+// 3. a point within one pixel (in both directions, the pixel's world size taken at the
+//    first point) of the last vertex is skipped;
+// 4. a run of vertices after a vertex in its pixel column (or row) that stays in that
+//    column (row) keeps only its extremes across it and its last vertex, in their order:
+//    the stroke covers the same pixels, and a line of many points per column has at most
+//    four vertices a column, however many points it has.
+// What is left is stroked at Stroke or at the end.
 class ThinnedPolyline {
 public:
     ThinnedPolyline(GraphicsPort* port, const char* dashMask);
@@ -190,6 +197,19 @@ public:
 private:
     void StartPiece(double x, double y);
     void EndPiece();
+    // Stage 4: the vertex (x, y) of pixel (h, v) joins the run or is drawn.
+    void TakeVertex(double x, double y, int h, int v);
+    void DrawVertex(double x, double y, int h, int v);
+    void FlushRun();
+    struct RunPoint {
+        double x = 0, y = 0;
+        long order = 0;
+        int h = 0, v = 0;
+    };
+    int anchorH = 0, anchorV = 0;   // the pixel of the last vertex drawn
+    int runAxis = -1;               // -1 no run, 0 a column run (h fixed), 1 a row run
+    RunPoint runLow, runHigh, runLast;
+    long runCount = 0;
     GraphicsPort* port;
     const char* mask;
     DFPRect box;

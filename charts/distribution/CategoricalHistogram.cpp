@@ -17,8 +17,10 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/CategoryOrder.h"
+#include "charts/distribution/CategoryPie.h"
 #include "charts/distribution/WorksheetRows.h"
 
+#include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -30,6 +32,7 @@
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -140,6 +143,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     double* values = call.values;
     if (n <= 0 || !port || !values || !call.order) return;
     const int32_t* order = call.order;
+    const bool bare = call.bareBars;
     // 2. Pitch and gap; a spine of one category has one gap's divisor.
     const double p = n > 1 ? static_cast<double>(n) / static_cast<double>(n - 1) : 16;
     const double s = call.spacing;
@@ -166,7 +170,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     double cStep = form >= 1 && form <= 4 ? (cMax - cMin) / 5 : 0.1;
     const double rawA[2] = {aMin, aMax};
     AutoAxis scaler;
-    scaler.get_autorange(rawA[0], rawA[1], &aMin, &aMax, &aStep);
+    if (!bare) scaler.get_autorange(rawA[0], rawA[1], &aMin, &aMax, &aStep);
     const double keptC[3] = {cMin, cMax, cStep};
     double al0 = 0, al1 = 0, cl0 = 0, cl1 = 0;
     double *xMin = &aMin, *xMax = &aMax, *xStep = &aStep, *yMin = &cMin, *yMax = &cMax, *yStep = &cStep;
@@ -181,8 +185,9 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
         std::swap(rawX, rawY);
     }
     GetPolishedMinMaxValuesForLogScale(rawX[0], rawX[1], rawY[0], rawY[1], xl0, xl1, yl0, yl1);
-    const int result = GetNewAxisPropertyForBinaryAxis(xMin, xMax, xStep, yMin, yMax, yStep, xl0, xl1, yl0, yl1,
-                                                       rawX[0], rawX[1], rawY[0], rawY[1], -1, -1, nullptr);
+    const int result = bare ? 0
+                            : GetNewAxisPropertyForBinaryAxis(xMin, xMax, xStep, yMin, yMax, yStep, xl0, xl1, yl0, yl1,
+                                                              rawX[0], rawX[1], rawY[0], rawY[1], -1, -1, nullptr);
     AxisProperty* axes = result ? drawing.currentAxis : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     cMin = keptC[0];
@@ -198,7 +203,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
         for (AxisPropertyItem* item : catAxes) item->SetAxisExtremalValue(cMin, cMax, cStep);
     }
     const double x0 = *xMin, x1 = *xMax, y0 = *yMin, y1 = *yMax;
-    if (BXVirtualDataBase* view = chart.dataView)
+    if (BXVirtualDataBase* view = bare ? nullptr : chart.dataView)
         view->SetPlotMinMaxStepForVariables(x0, y0, 0, x1, y1, 1, x0, y0, 0, x1, y1, 1);
     // 7. Titles where the user has set none.
     if (axes) {
@@ -278,7 +283,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
             else
                 DrawCategoryXTitle(port, const_cast<char*>(call.title), r0, r1);
         }
-    } else {
+    } else if (!bare) {
         port->DrawXYAxis(x0, y0, x1, y1, *xStep, *yStep);
         port->SetTextSize(14);
         port->DrawXYAxisLabels(x0, y0, x1, y1, *xStep, *yStep, const_cast<char*>(vertical ? call.axisText : call.title),
@@ -287,7 +292,7 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
     // 10. Label font from the value axis; without an axis description the port's font.
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
-    if (!drawing.renderingOutput) BuildAxisRectangles(port, x0, y0, x1, y1);
+    if (!drawing.renderingOutput && !bare) BuildAxisRectangles(port, x0, y0, x1, y1);
     RGBColor labelColour{0, 0, 0};
     AxisPropertyItem* labelAxis = vertical ? (axes ? axes->GetLowerXAxis() : nullptr) : (axes ? axes->GetLowerXAxis() : nullptr);
     if (labelAxis) {
@@ -494,9 +499,10 @@ void BXGraphicsViewerWindow::DrawTheCategoryHistogramCore(const CategoryHistogra
 
 namespace {
 
-// The drawers of both charts: the category list of the X pick, fill, title, values and
-// order, then the core.
-void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool vertical)
+// The drawers of both charts and of the pie variant: the category list of the X pick,
+// fill, title, values and order, then the core (the pie on screen: its pie of the counts).
+void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool vertical,
+                          bool pie = false)
 {
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
@@ -548,9 +554,9 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     double total = 0;
     for (long c = 0; c < n; c++) total += counts[c];
     std::vector<double> values(static_cast<size_t>(n)), fractions;
+    const bool byCount = pie ? form == 1 : form == 1 || form == 3 || form == 4;
     for (long c = 0; c < n; c++)
-        values[static_cast<size_t>(c)] =
-            form == 1 || form == 3 || form == 4 ? counts[c] : (total > 0 ? counts[c] * (100 / total) : 0);
+        values[static_cast<size_t>(c)] = byCount ? counts[c] : (total > 0 ? counts[c] * (100 / total) : 0);
     // 10. Order.
     CategoryOrderInput in;
     in.texts = names;
@@ -565,7 +571,27 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
             for (long c = 0; c < n; c++) first[static_cast<size_t>(c)] = view->GetValue(firstRows[c], variable);
             in.firstValues = first.data();
         }
-    const std::vector<int32_t> order = CategoryShownOrder(in, form == 3 || form == 4 ? 5 : v->GetPallettesPopupMenuValue(1));
+    int code = form == 3 || form == 4 ? 5 : v->GetPallettesPopupMenuValue(1);
+    // The pie's bars order codes 8 and 9 by descending first value, or not at all for text.
+    if (pie) {
+        code = v->GetPallettesPopupMenuValue(1);
+        if (code == 8 || code == 9) code = !in.text && in.firstValues ? 7 : 1;
+    }
+    const std::vector<int32_t> order = CategoryShownOrder(in, code);
+    if (pie && screen) {
+        std::vector<double> slices(counts, counts + n);
+        longRect rect = v->chart.frame;
+        rect.left += v->drawing.globalOffset[0];
+        rect.right += v->drawing.globalOffset[0];
+        rect.top += v->drawing.globalOffset[1];
+        rect.bottom += v->drawing.globalOffset[1];
+        const RGBColor black{0, 0, 0};
+        DrawCatHistPieChart(n, names, slices.data(), nullptr, 0, v->chart.pieSliceColour, v->chart.pieFillPattern,
+                            &black, &rect, v->GetWindowPtr(), port);
+        delete pattern;
+        delete list;
+        return;
+    }
     // 11.
     if (selected) {
         fractions.resize(static_cast<size_t>(n));
@@ -593,7 +619,11 @@ void DrawTheCategoryChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOu
     call.objectsPerCategory = objects;
     call.counts = counts;
     call.vertical = vertical;
-    if (vertical)
+    if (pie) {
+        call.bareBars = true;
+        call.form = form == 1 ? 1 : 2;
+        v->GraViewDrawUnivariateCategoryPie(call);
+    } else if (vertical)
         v->GraViewDrawUnivariateCategoryHistogramVertical(call);
     else
         v->GraViewDrawUnivariateCategoryHistogramHorizontal(call);
@@ -616,6 +646,34 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateCategoryHistogramHorizontal(co
     CategoryHistogramCall c = call;
     c.vertical = false;
     DrawTheCategoryHistogramCore(c);
+}
+
+void BXGraphicsViewerWindow::GraViewDrawUnivariateCategoryPie(const CategoryHistogramCall& call)
+{
+    CategoryHistogramCall c = call;
+    c.vertical = false;
+    c.bareBars = true;
+    DrawTheCategoryHistogramCore(c);
+}
+
+void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t depth, int16_t flags,
+                                                                                GDHandle device, SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@ ent cat", &BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionPieShape,
+                        depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionPieShape(int16_t depth, int16_t, GDHandle, int,
+                                                                           long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheCategoryChart(this, frame.Port(), ChartOutput::Screen, false, true);
+}
+
+void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionPieShapePrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheCategoryChart(this, frame.Port(), ChartOutput::Print, false, true);
 }
 
 void BXGraphicsViewerWindow::NewDrawUnivariateCategoryDistributionVertEntry(int16_t depth, int16_t flags,

@@ -11,7 +11,6 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
-#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/color/RGBColMod.h"
@@ -55,17 +54,19 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
     }
     const long defined = static_cast<long>(inside.size());
     if (defined == 0) return;
-    std::vector<int32_t> order(static_cast<size_t>(defined));
-    SortDPFVectorIndex(inside.data(), order.data(), static_cast<int32_t>(defined));
-    const double lo = inside[static_cast<size_t>(order.front())];
-    const double hi = inside[static_cast<size_t>(order.back())];
+    // Only the sorted values are used, never which object each came from, so the order of
+    // equal values cannot show: a plain sort of the finite values serves.
+    std::vector<double> sorted(inside);
+    std::sort(sorted.begin(), sorted.end());
+    const double lo = sorted.front();
+    const double hi = sorted.back();
     if (lo == hi) {
         DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
     // The sorted values go back to the caller's array, which it deletes after the call.
     for (long i = 0; i < count; i++)
-        values[i] = i < defined ? inside[static_cast<size_t>(order[static_cast<size_t>(i)])] : UNDEFINED_VALUE;
+        values[i] = i < defined ? sorted[static_cast<size_t>(i)] : UNDEFINED_VALUE;
 
     // 4. and 5. Bins, counts and selected fractions.
     chart.histogramBin[0] = lo;

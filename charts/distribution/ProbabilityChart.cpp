@@ -19,7 +19,6 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
-#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -32,6 +31,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
+#include <algorithm>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -64,6 +64,29 @@ bool ProbabilityChartX(int form, long k, long n, double* x)
     if (p < 0.0001 || p > 0.9999) return false;
     *x = ProbabilityScalePosition(p);
     return true;
+}
+
+void OrderProbabilityValues(const double* values, int32_t* order, int32_t n, double* sorted)
+{
+    if (n <= 0) return;
+    // The value and its position side by side keep the comparisons in one cache line each;
+    // the position as the second key puts equal values in row order, and NaN, which has
+    // no place among numbers, goes last, so the order is total.
+    struct Keyed {
+        double value;
+        int32_t row;
+    };
+    std::vector<Keyed> keyed(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; i++) keyed[static_cast<size_t>(i)] = {values[i], i};
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const bool aNaN = std::isnan(a.value), bNaN = std::isnan(b.value);
+        if (aNaN != bNaN) return bNaN;
+        if (!aNaN && a.value != b.value) return a.value < b.value;
+        return a.row < b.row;
+    });
+    for (int32_t i = 0; i < n; i++) order[i] = keyed[static_cast<size_t>(i)].row;
+    if (sorted)
+        for (int32_t i = 0; i < n; i++) sorted[i] = keyed[static_cast<size_t>(i)].value;
 }
 
 namespace {
@@ -118,12 +141,22 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
         ShortXYVectorWithDataPointer* list;
         ~Release() { ReleaseTheChartHitList(v, list); }
     } release{this, hits};
+    // Per variable its rows in rank order and its values in that order, so that the passes
+    // below read the values in sequence rather than scattered over the rows; and each row's
+    // selection, read once in row order rather than through its record in rank order.
     std::vector<std::vector<int32_t>> orders;
+    std::vector<std::vector<double>> ranked;
+    std::vector<uint8_t> selectedRow;
     try {
         orders.assign(static_cast<size_t>(count), std::vector<int32_t>(static_cast<size_t>(n)));
+        ranked.assign(static_cast<size_t>(count), std::vector<double>(static_cast<size_t>(n)));
+        selectedRow.assign(static_cast<size_t>(n), 0);
     } catch (const std::bad_alloc&) {
         return;
     }
+    if (objects)
+        for (int32_t row = 0; row < n; row++)
+            selectedRow[static_cast<size_t>(row)] = objects[row] && IsSelected(objects[row]) ? 1 : 0;
     // 3. The value range over every variable.
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (int32_t j = 0; j < count; j++)
@@ -218,17 +251,30 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
 
     // Each variable is sorted once; the order serves the three passes below.
     for (int32_t j = 0; j < count; j++)
-        if (values[j]) SortDPFVectorIndex(values[j], orders[static_cast<size_t>(j)].data(), n);
+        if (values[j])
+            OrderProbabilityValues(values[j], orders[static_cast<size_t>(j)].data(), n,
+                                   ranked[static_cast<size_t>(j)].data());
+    // The x of each rank, the same for every variable (NaN for a rank left out).
+    std::vector<double> rankX;
+    try {
+        rankX.assign(static_cast<size_t>(n), std::nan(""));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (int32_t k = 1; k <= n; k++) {
+        double x = 0;
+        if (ProbabilityChartX(form, k, n, &x)) rankX[static_cast<size_t>(k - 1)] = x;
+    }
     auto walk = [&](int32_t j, auto&& visit) {
         if (!values[j]) return;
         const std::vector<int32_t>& o = orders[static_cast<size_t>(j)];
-        for (int32_t k = 1; k <= n; k++) {
-            double x = 0;
-            if (!ProbabilityChartX(form, k, n, &x)) continue;
-            const int32_t row = o[static_cast<size_t>(k - 1)];
-            const double y = values[j][row];
+        const std::vector<double>& v = ranked[static_cast<size_t>(j)];
+        for (size_t k = 0; k < static_cast<size_t>(n); k++) {
+            const double x = rankX[k];
+            if (std::isnan(x)) continue;
+            const double y = v[k];
             if (y == UNDEFINED_VALUE || !std::isfinite(y)) continue;
-            visit(row, x, y);
+            visit(o[k], x, y);
         }
     };
     // 11. The hit list and the rings of selected objects.
@@ -243,7 +289,7 @@ void BXGraphicsViewerWindow::DrawTheProbabilityChartCore(double** values, int32_
                 ObjectParameters* object = objects ? objects[row] : nullptr;
                 if (!hits->AddNewPair(h, pv, row, objectNumbers ? objectNumbers[row] : row, object))
                     SendCharMessage("could not add pair");
-                if (!object || !IsSelected(object)) return;
+                if (!object || !selectedRow[static_cast<size_t>(row)]) return;
                 int number = 0, size = 0;
                 RGBColor colour{0, 0, 0};
                 if (local) {

@@ -10,6 +10,10 @@ double ProbabilityScalePosition(double p);
 // The x of rank k (1-based) of n values in `form`; false when the probability forms leave
 // it out (p = k / n below 0.0001 or above 0.9999).
 bool ProbabilityChartX(int form, long k, long n, double* x);
+// The ascending order of n values as positions into them (the ranks' order the chart draws
+// in): equal values in position order, NaN after every number; sorted, when given, gets the
+// values in that order.
+void OrderProbabilityValues(const double* values, int32_t* order, int32_t n, double* sorted = nullptr);
 // The 15 percent marks of the probability form's axis, with their labels.
 inline constexpr int kProbabilityMarks = 15;
 extern const double kProbabilityMarkPercents[kProbabilityMarks];

@@ -447,6 +447,7 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
     port->EndDrawing();
     printClip.reset();
     port->SetPortTemporarilyIntoLinearMode();
+    lineLegendEntryCount = static_cast<int32_t>(rowCount);
     SeriesPassInput in;
     in.port = port;
     in.hits = points;

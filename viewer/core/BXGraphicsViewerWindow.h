@@ -2880,6 +2880,9 @@ public:
     };
     MosaicDrawingState mosaic;
     // line (16)
+    // The line legend's entry count of the last drawing of the spider chart (one per row),
+    // for the legend hits.
+    int32_t lineLegendEntryCount = 0;
     static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorisonalScatterSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -3043,12 +3046,22 @@ public:
         ObjectParameters*** objectsPerCategory = nullptr;
         int32_t* counts = nullptr;
         bool vertical = true;
+        // The pie variant's picture for print: the bars alone, with neither axes nor an
+        // axis description, over 0 to the largest value + 1.
+        bool bareBars = false;
     };
     void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
     void GraViewDrawUnivariateCategoryHistogramHorizontal(const CategoryHistogramCall& call);
     void DrawTheCategoryHistogramCore(const CategoryHistogramCall& call);
+    // The categorical pie variant (no chart type reaches it): on screen a pie of the counts
+    // in first-occurrence order, in print the bars without axes.
+    static void NewDrawUnivariateCategoryDistributionPieShapeEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewDrawUnivariateCategoryDistributionPieShape(int16_t depth, int16_t flags, GDHandle device, int type,
+                                                       long unused);
+    void NewUnivariateCategoryDistributionPieShapePrintOrPict();
+    void GraViewDrawUnivariateCategoryPie(const CategoryHistogramCall& call);
     // Serves a pending request for the count table (CategoryRecord rows, the caller's);
     // resets the request.
     void BuildIfRequiredTheTableForCategoricalHist(VoidPointerStack* categories);
@@ -3066,6 +3079,25 @@ public:
     void NewUnivariateCategoryDistributionVertPrintOrPict();
     void NewProbabilityChartPrintOrPict();
     void NewBoxWhiskerByGroupEtcPrintOrPict();
+    // The family's page-print wrappers (nothing calls them: printing reaches the drawers
+    // through the print table): the print-mode flag set, the page's objects below the
+    // chart, the chart's drawer for print, the flag cleared, the objects above the chart.
+    // The arguments are not read.
+    void PrintPageDistributionVertical(PMRect pageRect, unsigned long page);
+    void PrintPageDistributionHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageBoxWhiskerEtc(PMRect pageRect, unsigned long page);
+    void PrintPageCategoryDistributionHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageCategoryDistributionVertical(PMRect pageRect, unsigned long page);
+    void PrintPageNewProbabilityChart(PMRect pageRect, unsigned long page);
+    void PrintPageBoxWhiskerByGroupEtc(PMRect pageRect, unsigned long page);
+    void PrintPageNewProbabilityChartByGroup(PMRect pageRect, unsigned long page);
+    void PrintPageCategoryDistributionPieBye();
+    // The page's graphic objects over the page area: with the print-mode flag set those
+    // below the first chart anchor, with it clear those above it.
+    void DrawRemainingPlotObjectsForPrintOrPict();
+    // The print-mode flag: set by a page-print wrapper around the first half of its page,
+    // while the objects below the chart are drawn.
+    int32_t drawingObjectsBelowChart = 0;
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawBasicPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -12,12 +12,16 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/draw/QuickDraw.h"
+#include "viewer/StubCalls.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,4 +311,140 @@ TEST_F(CategoricalHistogramTest, SpineBandsKeepTheirGaps)
     EXPECT_FALSE(filledAt(30));
     EXPECT_TRUE(filledAt(50));
     EXPECT_FALSE(filledAt(70));
+}
+
+// The pie variant on screen: a pie of the five grades in first-occurrence order (B 3, a 2,
+// B+ 1, A 2, B- 1 of nine: 120, 80, 40, 80 and 40 degrees clockwise from 12 o'clock) in
+// the slice colours, in the square at the left of the wide pane, no hit list left.
+TEST_F(CategoricalHistogramTest, ThePieVariantDrawsTheCountsAsSlices)
+{
+    Chart(80);
+    Choose(1, 1, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const RGBColor colours[5] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}, {65535, 65535, 0}, {0, 65535, 65535}};
+    for (int k = 0; k < 5; k++) viewer->chart.pieSliceColour[k] = colours[k];
+    viewer->NewDrawUnivariateCategoryDistributionPieShape(32, 0, nullptr, 0, -1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-pie.png").c_str());
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    longRect f = viewer->chart.frame;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const double side = std::min(f.right - f.left, f.bottom - f.top);
+    const double cx = f.left + gx + side / 2, cy = f.bottom + gy - side / 2, r = std::trunc(side / 2);
+    // The middle of each slice, clockwise from 12 o'clock on the screen.
+    const double middles[5] = {60, 160, 220, 280, 340};
+    const uint32_t expected[5] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF};
+    for (int k = 0; k < 5; k++) {
+        const double a = middles[k] * M_PI / 180;
+        // Beyond the names, which sit at half the radius.
+        const int h = static_cast<int>(cx + 0.85 * r * std::sin(a)), v = static_cast<int>(cy - 0.85 * r * std::cos(a));
+        EXPECT_EQ(ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF, expected[k]) << "slice " << k;
+    }
+}
+
+// The pie variant in print draws the bars alone: no axis, the bars of the horizontal chart
+// over 0 to the largest count + 1, in the order "Sort:" gives (code 8 leaves a text
+// variable in first-occurrence order); the screen's hit list and the table request stay.
+TEST_F(CategoricalHistogramTest, ThePieVariantPrintsBarsWithoutAxes)
+{
+    Chart(80);
+    Choose(1, 8, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SetTableRequest(viewer, TableRequest::CategoricalHistogramTable, 1);
+    const size_t hits = ScreenHitList(viewer).size();
+    // The screen's world (0 to 4 here as well) places the printed bars; the pane is erased
+    // first so that only the print shows.
+    auto inked = [&](double x, double y) {
+        int h = 0, v = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
+        return (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFF;
+    };
+    SetPort(reinterpret_cast<GrafPtr>(viewer->GetBaseWindowPort()));
+    Rect whole{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &whole);
+    EraseRect(&whole);
+    DrawTraceCapture bars;
+    viewer->NewUnivariateCategoryDistributionPieShapePrintOrPict();
+    EXPECT_EQ(viewer->requests.categoricalHistogramTableRequest, 1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), hits);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-pie-print.png").c_str());
+    // First-occurrence order: B (3) first, B+ (1) third.
+    const double p = 5.0 / 4;
+    EXPECT_TRUE(inked(0, 2.5));
+    EXPECT_FALSE(inked(0, 3.5));
+    EXPECT_TRUE(inked(2 * p, 0.5));
+    EXPECT_FALSE(inked(2 * p, 1.5));
+    viewer->requests.categoricalHistogramTableRequest = 0;
+    // The same counts drawn as the horizontal chart's frequency bars, axes and all, trace more.
+    DrawTraceCapture chart;
+    viewer->NewUnivariateCategoryDistributionHoriPrintOrPict();
+    EXPECT_GT(bars.Entries().size(), 5u);
+    EXPECT_GT(chart.Entries().size(), bars.Entries().size());
+}
+
+// Each page-print wrapper draws its own chart's drawer for print between the two object
+// passes and leaves the print-mode flag clear.
+TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObjectPasses)
+{
+    using Drawer = void (BXGraphicsViewerWindow::*)();
+    using Wrapper = void (BXGraphicsViewerWindow::*)(PMRect, unsigned long);
+    struct Case {
+        int item;   // of the eighth chart-type button; 0 the loaded chart as it is
+        long variable;
+        Wrapper wrapper;
+        Drawer drawer;
+    } cases[] = {
+        {2, 1, &BXGraphicsViewerWindow::PrintPageDistributionVertical,
+         &BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict},
+        {1, 1, &BXGraphicsViewerWindow::PrintPageDistributionHorizontal,
+         &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict},
+        {3, 0, &BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal,
+         &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict},
+        {4, 0, &BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical,
+         &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict},
+        {5, 1, &BXGraphicsViewerWindow::PrintPageBoxWhiskerEtc, &BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict},
+        {6, 1, &BXGraphicsViewerWindow::PrintPageBoxWhiskerByGroupEtc,
+         &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict},
+        {7, 1, &BXGraphicsViewerWindow::PrintPageNewProbabilityChart,
+         &BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict},
+        {0, 1, &BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup,
+         &BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict},
+    };
+    const char* stub = "DrawRemainingPlotObjectsForPrintOrPict";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.item) {
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, c.item), 1);
+        }
+        SetPaletteValues(viewer, {0}, {1}, {1, 1, 1, 1});
+        ASSERT_EQ(SetSelectionLists(viewer, {{c.variable}}), 1);
+        SetVariablePicks(viewer, static_cast<int32_t>(c.variable), -1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> direct, wrapped;
+        {
+            DrawTraceCapture trace;
+            (viewer->*c.drawer)();
+            for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+        }
+        const long before = ViewerStubCalls(stub);
+        {
+            DrawTraceCapture trace;
+            (viewer->*c.wrapper)(PMRect{}, 0);
+            for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+        }
+        EXPECT_EQ(ViewerStubCalls(stub), before + 2);
+        EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
+        EXPECT_EQ(wrapped, direct);
+        if (c.item != 6) {
+            EXPECT_FALSE(direct.empty()) << "the drawer drew";
+        }
+    }
+    // The pie variant's wrapper takes no arguments.
+    Chart(80);
+    Choose(1, 1, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const long before = ViewerStubCalls(stub);
+    DrawTraceCapture trace;
+    viewer->PrintPageCategoryDistributionPieBye();
+    EXPECT_EQ(ViewerStubCalls(stub), before + 2);
+    EXPECT_FALSE(trace.Entries().empty());
 }

@@ -4,6 +4,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/ProbabilityScale.h"
+#include "foundation/numeric/Sorting.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -77,6 +78,27 @@ TEST(ProbabilityScaleTest, PositionsAndLeftOutRanks)
     }
 }
 
+// The ranks' order: the same value sequence as the foundation's index sort, ties included,
+// with equal values in row order and NaN last, on the chart's path as well as directly.
+TEST(ProbabilityScaleTest, OrderKeepsEqualValuesInRowOrder)
+{
+    const double small[] = {2, 1, 2, std::nan(""), 1, 2};
+    int32_t order[6] = {};
+    OrderProbabilityValues(small, order, 6);
+    EXPECT_EQ(std::vector<int32_t>(order, order + 6), (std::vector<int32_t>{1, 4, 0, 2, 5, 3}));
+
+    std::vector<double> tied(1000);
+    for (size_t i = 0; i < tied.size(); i++) tied[i] = static_cast<double>((i * 7919) % 13);
+    std::vector<int32_t> ours(tied.size()), foundation(tied.size());
+    OrderProbabilityValues(tied.data(), ours.data(), 1000);
+    SortDPFVectorIndex(tied.data(), foundation.data(), 1000);
+    for (size_t k = 0; k < tied.size(); k++) {
+        ASSERT_EQ(tied[static_cast<size_t>(ours[k])], tied[static_cast<size_t>(foundation[k])]) << k;
+        if (k > 0 && tied[static_cast<size_t>(ours[k])] == tied[static_cast<size_t>(ours[k - 1])])
+            ASSERT_GT(ours[k], ours[k - 1]) << "equal values in row order at " << k;
+    }
+}
+
 // Two variables in the probability form: nine points each (rank 10 left out), variable by
 // variable in rank order, each at (P(k/10), its k-th value) with its row; in the percent
 // form all ten at k × 10. Printing leaves the screen's list as it was.
@@ -106,6 +128,41 @@ TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder
         viewer->NewProbabilityChartPrintOrPict();
         EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
     }
+}
+
+// A selected row gets its ring at its rank's point and nowhere else: row 0 (v = 3) at
+// rank 3.
+TEST_F(ProbabilityChartTest, ASelectedRowIsRingedAtItsRank)
+{
+    Choose(2, 0, {0});
+    SetSelectedRows(viewer, {});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* plain = ScreenPassImage(viewer);
+    SetSelectedRows(viewer, {0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* ringed = ScreenPassImage(viewer);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(ringed, nullptr);
+    int h = 0, v = 0;
+    Pixel(ProbabilityScalePosition(0.3), 3, &h, &v);
+    h += viewer->drawing.globalOffset[0];
+    v += viewer->drawing.globalOffset[1];
+    long near = 0, far = 0;
+    const int width = cairo_image_surface_get_width(plain), height = cairo_image_surface_get_height(plain);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            const auto at = [&](cairo_surface_t* s) {
+                return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+            };
+            if (at(plain) == at(ringed)) continue;
+            (std::abs(x - h) <= 12 && std::abs(y - v) <= 12 ? near : far)++;
+        }
+    cairo_surface_destroy(plain);
+    cairo_surface_destroy(ringed);
+    EXPECT_GT(near, 0);
+    EXPECT_EQ(far, 0);
+    SetSelectedRows(viewer, {});
 }
 
 // The theoretical line runs through (P(0.0013), mean − 3 sd) and (P(0.9987), mean + 3 sd),

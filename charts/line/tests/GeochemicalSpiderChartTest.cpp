@@ -114,9 +114,11 @@ TEST_F(GeochemicalSpiderChartTest, RowsJoinOrBreakAcrossMissingElements)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breaks);
         Choose({0, 0, c.breaks, 0}, index);
+        viewer->lineLegendEntryCount = -1;
         DrawTraceCapture trace;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        EXPECT_EQ(viewer->lineLegendEntryCount, 3) << "one line-legend entry a row";
         EXPECT_EQ(SpiderRowSegments(trace), c.segments);
         EXPECT_EQ(SpiderLoneMarks(trace), c.lone);
         EXPECT_EQ(SegmentsIn(trace, kSpiderGreen), 1) << "the line at y = 1";

@@ -7,6 +7,7 @@
 // "RealInputTest"): it moves the pointer and needs the focus.
 #include "viewer/testing/HeadlessViewer.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
@@ -16,6 +17,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
@@ -186,9 +188,17 @@ TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkers
     EnableModalScripting(true);
     Picture("line-real-chart-type.png");
 
-    // y along x, as the palette keeps and reports the picks; its markers shown.
-    ASSERT_EQ(SetSelectionLists(viewer, {{1}, {0}}), 1);
-    SetVariablePicks(viewer, 1, 0);
+    // y along x, picked in the palette's two lists as their own tracking of a press selects
+    // a row (an item is its variable's number + 1); its markers shown.
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    const DataBrowserItemID series = 2, shared = 1;
+    SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &series, kDataBrowserItemsAssign);
+    Pump(200);
+    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &shared, kDataBrowserItemsAssign);
+    Pump(300);
+    ASSERT_EQ(viewer->chart.picks[0], 1) << "the series";
+    ASSERT_EQ(viewer->chart.picks[1], 0) << "the shared variable";
     viewer->chart.markersShown[0] = 1;
     viewer->mirrors.markerTables[0][0] = 2;
     viewer->chart.markerSizeStep[0] = 4;

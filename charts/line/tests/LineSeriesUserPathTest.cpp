@@ -7,6 +7,11 @@
 // what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/TestFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,10 +30,19 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 1), "X-Y Line Series (Sort Along X)");
     ASSERT_EQ(viewer->chart.chartType, 0);
-    // The first browser's three series, as the palette keeps them for the chart's cell, and
-    // the picks as it reports them: the first series and the shared variable.
-    TheGlobalApplicationClass->NewVariableSelectionOccurred(0, 3, -1, -1, 0);
-    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+    // The three series picked in the palette's first list and the shared variable in the
+    // second, as the lists' own tracking selects rows (an item is its variable's number + 1):
+    // the palette reports the first series and the shared variable as the picks.
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    const DataBrowserItemID chosenSeries[] = {1, 2, 3}, shared = 4;
+    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosenSeries, kDataBrowserItemsAssign);
+    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &shared, kDataBrowserItemsAssign);
+    for (int waited = 0; waited < 200; waited += 20) {
+        PumpFor(20);
+        EventRecord event = {};
+        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+    }
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 3);
     viewer->chart.legendOn = 1;

@@ -957,6 +957,55 @@ TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesT
     EXPECT_TRUE(d.Inked(30, 100 - 30));
 }
 
+// A walk of 100 points a pixel column, up and down over many pixels within each column, as
+// a long series plotted across a narrow chart is: thinned, it keeps at most four vertices
+// a column and inks the pixels the line of every point a pixel apart inks.
+TEST(ChartDrawerFrameTest, ADenseLineKeepsFourVerticesAColumnAndItsPixels)
+{
+    const int width = 200, height = 100;
+    std::vector<double> ys;
+    uint32_t seed = 7;
+    double y = 50;
+    for (int i = 0; i < width * 100; i++) {
+        seed = seed * 1664525u + 1013904223u;
+        y += ((seed >> 8) % 2001) / 1000.0 - 1.0;
+        if (y > 85 || y < 15) y = y > 85 ? 170 - y : 30 - y;   // reflected, never flat
+        ys.push_back(y);
+    }
+    auto x = [](size_t i) { return 0.5 + static_cast<double>(i) / 100.0; };
+    PortDrawing thinned(width, height, true), whole(width, height, true);
+    long vertices = 0;
+    {
+        thinned.MakeCurrent();
+        ThinnedPolyline line(thinned.port, nullptr);
+        for (size_t i = 0; i < ys.size(); i++) line.Add(x(i), ys[i]);
+        line.Stroke();
+        vertices = line.Vertices();
+    }
+    // The same line with only the one-pixel step of the thinning: every point more than a
+    // pixel from the last one kept.
+    whole.MakeCurrent();
+    whole.port->PortMoveto(x(0), ys[0]);
+    double kx = x(0), ky = ys[0];
+    for (size_t i = 1; i < ys.size(); i++)
+        if (std::fabs(x(i) - kx) > 1 || std::fabs(ys[i] - ky) > 1) {
+            whole.port->Drawto(x(i), ys[i]);
+            kx = x(i);
+            ky = ys[i];
+        }
+    whole.port->DrawPolyLine(nullptr);
+    EXPECT_LE(vertices, 4 * (width + 1));
+    long inked = 0, differing = 0;
+    for (int v = 0; v < height; v++)
+        for (int h = 0; h < width; h++) {
+            const int a = thinned.Grey(h, v), b = whole.Grey(h, v);
+            inked += b < 32768;
+            differing += std::abs(a - b) > 32768;
+        }
+    EXPECT_GT(inked, 1000);
+    EXPECT_LT(differing, inked / 100) << inked;
+}
+
 TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondTheGroupCount)
 {
     // Three sources, the middle one without a defined Y: the drawn groups are sources 0
