@@ -13,14 +13,14 @@
 #include <vector>
 
 namespace {
-constexpr short kRecodeItem = 1, kRestoreAndCloseItem = 2, kCaseItem = 3, kRecodeHeadingItem = 4;
+constexpr short kRecodeItem = 1, kRestoreAndCloseItem = 2, kRecodeCaseItem = 3, kRecodeHeadingItem = 4;
 constexpr short kRecodeSliderItem = 5, kRecodeCompanionItem = 6, kNewTextItem = 33, kRecodeCloseItem = 34;
 constexpr short kManyToOneItem = 35, kPairsItem = 36, kUndoLastItem = 39, kRecodeScrollItem = 66;
 constexpr short kFirstPane0Item = 7, kLastPane0Item = 33, kFirstPane1Item = 40, kLastPane1Item = 65;
 constexpr int kRecodeRows = 12, kRecodePairRows = 8;
 constexpr int kAction1ExtraHeight = 128, kPaneOutOfSight = 800, kRecodeAnimationStep = 8;
 // The buttons that move and hide with a pane switch.
-constexpr short kRecodeButtons[] = {kRecodeItem, kRestoreAndCloseItem, kCaseItem, kRecodeSliderItem,
+constexpr short kRecodeButtons[] = {kRecodeItem, kRestoreAndCloseItem, kRecodeCaseItem, kRecodeSliderItem,
                                     kRecodeCompanionItem, kRecodeCloseItem, kUndoLastItem};
 
 bool IsPane0Field(short item) { return item >= 9 && item <= 31 && item % 2 == 1; }
@@ -92,7 +92,7 @@ void ChangeValuesToValueDialog::ProvideLastVarListWhichDialogOwnsAndDelete(Searc
     lastTexts = list;
 }
 
-int ChangeValuesToValueDialog::IsChangeCaseSensitive() { return ItemIsOn(kCaseItem); }
+int ChangeValuesToValueDialog::IsChangeCaseSensitive() { return ItemIsOn(kRecodeCaseItem); }
 
 char* ChangeValuesToValueDialog::WholeTextOfItem(short field)
 {
@@ -162,7 +162,7 @@ void ChangeValuesToValueDialog::HandleItemHit(short item)
         auto toggle = [&](short box) { UDialogUtils::SetItemValue(dialogRecord, box, ItemIsOn(box) ? 0 : 1); };
         if (item == kRecodeItem) {
             noRecodingYet = 0;
-        } else if (item == kCaseItem || (item >= 8 && item <= 30 && item % 2 == 0) ||
+        } else if (item == kRecodeCaseItem || (item >= 8 && item <= 30 && item % 2 == 0) ||
                    (item >= 40 && item <= 61 && (item - 40) % 3 == 0)) {
             toggle(item);
         } else if (item == kManyToOneItem || item == kPairsItem) {

@@ -15,7 +15,11 @@ namespace mousetest {
 class MouseWindow : public tablewindowtest::RecordingTableWindow {
 public:
     using RecordingTableWindow::RecordingTableWindow;
+    using BXTableWindow::colorIcon;
     using BXTableWindow::controlRowHeight;
+    using BXTableWindow::fontIcon;
+    using BXTableWindow::infoIcon;
+    using BXTableWindow::worksheetInfoDialog;
     using BXTableWindow::controlRowHeight32;
     using BXTableWindow::minimumColumnWidth;
     using BXTableWindow::placardColumnWidth;
