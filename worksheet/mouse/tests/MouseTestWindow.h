@@ -19,6 +19,10 @@ public:
     using BXTableWindow::controlRowHeight;
     using BXTableWindow::fontIcon;
     using BXTableWindow::infoIcon;
+    using BXTableWindow::dateFormatDialog;
+    using BXTableWindow::popupCount;
+    using BXTableWindow::textToDateDialog;
+    using BXTableWindow::variablePopups;
     using BXTableWindow::worksheetInfoDialog;
     using BXTableWindow::controlRowHeight32;
     using BXTableWindow::minimumColumnWidth;
