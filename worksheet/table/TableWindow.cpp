@@ -5,6 +5,7 @@
 #include "worksheet/table/BXTableWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
@@ -23,7 +24,9 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 
 #include <algorithm>
@@ -38,6 +41,24 @@ constexpr int kFirstWorksheetHelpTag = 80;
 // A stored window size outside these bounds is not a size a screen shows.
 constexpr int32_t kSmallestStoredWindowSide = 80;
 constexpr int32_t kLargestStoredWindowSide = 16384;
+
+// The header's icons are toolkit widgets that would keep a user's press to themselves: the
+// press goes to the main loop as a content mouse-down, where the click engine finds the
+// icon and tracks it as it does every other control of the window.
+OSStatus HeaderIconPressedForTheClickEngine(EventHandlerCallRef, EventRef event, void*)
+{
+    EventRecord down{};
+    down.what = mouseDown;
+    down.when = TickCount();
+    uint32_t modifiers = 0;
+    if (GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof down.where, nullptr,
+                          &down.where) != noErr)
+        return eventNotHandledErr;
+    GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
+    down.modifiers = static_cast<EventModifiers>(modifiers);
+    HandleMainLoopMouseDown(&down);
+    return noErr;
+}
 
 // Small, large, and a third variation with the large metrics.
 constexpr WorksheetVariation kVariations[kWorksheetVariationCount] = {
@@ -377,6 +398,8 @@ int BXTableWindow::SetUpTheBXTableWindow()
         content.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(i.icon) : nullptr;
         if (CreateIconControl(platformWindow, &r, &content, true, i.control) != noErr) *i.control = nullptr;
         if (*i.control && headerPlacard) EmbedControl(*i.control, headerPlacard);
+        static const EventTypeSpec press = {kEventClassMouse, kEventMouseDown};
+        if (*i.control) InstallControlEventHandler(*i.control, HeaderIconPressedForTheClickEngine, 1, &press, this, nullptr);
     }
     return 1;
 }
@@ -817,9 +840,11 @@ void BXTableWindow::SetupHelpTagsForWindow()
     list[1] = make(-1, p.left + 41, 27, p.left + 59);
     list[2] = bounds(colorSelector);
     list[3] = marker;
-    list[4] = make(marker.top, marker.right + 5, marker.bottom, marker.right + 23);
-    list[5] = make(marker.top, list[4].right + 12, marker.bottom, list[4].right + 24);
-    list[6] = make(marker.top, list[5].right + 2, marker.bottom, list[5].right + 18);
+    // The information, font and colour icons' tags lie over the icons themselves: offsets
+    // from the marker selector's right edge put each one over its left neighbour.
+    list[4] = bounds(infoIcon);
+    list[5] = bounds(fontIcon);
+    list[6] = bounds(colorIcon);
     list[7] = bounds(returnMethodButton);
     list[8] = bounds(tabMethodButton);
     const int lefts[4] = {5, 20, 35, 51};

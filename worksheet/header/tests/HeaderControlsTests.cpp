@@ -161,6 +161,25 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     EXPECT_EQ(std::count(user.messages.begin(), user.messages.end(), 10), 1);
 }
 
+// Date chosen on a text column in the pop-up's own menu (the toolkit reports the choice as
+// a hit on the control) asks the conversion question first, as a tracked choice does.
+TEST_F(HeaderControlsTest, DateChosenInTheWidgetsOwnMenuAsksBeforeConvertingText)
+{
+    PopupWindow* w = OpenPopups({{"n", 1}, {"t", 15}}, 3);
+    ASSERT_EQ(w->EnshureCorrectNumberOfControls(2, 0), 1);
+    ControlRef text = w->variablePopups[1];
+    PlatformClickControl(text, 3);
+    ASSERT_NE(w->textToDateDialog, nullptr) << "the question opens";
+    EXPECT_EQ(GetControl32BitValue(text), 6);
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), 15) << "still a text column while the question is open";
+    static_cast<BaseDialog*>(w->textToDateDialog)->HandleItemHit(2);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(w->textToDateDialog, nullptr);
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), 15);
+    EXPECT_EQ(GetControl32BitValue(text), 6);
+    EXPECT_TRUE(user.messages.empty());
+}
+
 // A mouse move at a local point of the window, as the application hands it on.
 void MoveTo(PopupWindow* w, Point local)
 {

@@ -15,7 +15,15 @@ namespace mousetest {
 class MouseWindow : public tablewindowtest::RecordingTableWindow {
 public:
     using RecordingTableWindow::RecordingTableWindow;
+    using BXTableWindow::colorIcon;
     using BXTableWindow::controlRowHeight;
+    using BXTableWindow::fontIcon;
+    using BXTableWindow::infoIcon;
+    using BXTableWindow::dateFormatDialog;
+    using BXTableWindow::popupCount;
+    using BXTableWindow::textToDateDialog;
+    using BXTableWindow::variablePopups;
+    using BXTableWindow::worksheetInfoDialog;
     using BXTableWindow::controlRowHeight32;
     using BXTableWindow::minimumColumnWidth;
     using BXTableWindow::placardColumnWidth;

@@ -1,0 +1,101 @@
+// The header band's icons: a press and release made by the X server itself on the drawn
+// information icon opens the information sheet (the real-input suite runs on its own: it
+// holds the pointer), and each icon's help tag is the one its rectangle answers.
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/XTestPointer.h"
+#include "worksheet/mouse/tests/MouseTestWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
+#include "foundation/collections/TypedLists.h"
+#include "platform/core/Geometry.h"
+#include "platform/controls/Controls.h"
+#include "worksheet/dialogs/InfoDialogForWorkSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mousetest;
+
+class HeaderIconRealInputTest : public MouseTest {
+protected:
+    void SetUp() override
+    {
+        MouseTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
+        UseRealClock();
+    }
+    MouseWindow* OpenShown()
+    {
+        char name[] = "sheet";
+        int ok = 0;   // registered and shown
+        mouseWindow = new MouseWindow(name, MakeSheet(3, 4), &ok);
+        EXPECT_EQ(ok, 1);
+        PumpFor(300);
+        HandOnWhatArrives(300);
+        SetPort(mouseWindow->windowPort);
+        return mouseWindow;
+    }
+    static void HandOnWhatArrives(int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+    }
+    // The server's own press and release at the middle of a control.
+    void PressAndRelease(ControlRef control)
+    {
+        Rect r{};
+        GetControlBounds(control, &r);
+        Point at = Middle(r);
+        SetPort(mouseWindow->windowPort);
+        LocalToGlobal(&at);
+        xtestpointer::MoveTo(at.h - 2, at.v - 2);
+        PumpFor(40);
+        xtestpointer::MoveTo(at.h, at.v);
+        HandOnWhatArrives(100);
+        xtestpointer::Button(1, true);
+        PumpFor(60);
+        xtestpointer::Button(1, false);
+        HandOnWhatArrives(400);
+    }
+};
+
+TEST_F(HeaderIconRealInputTest, ARealClickOnTheInfoIconOpensTheInformationSheet)
+{
+    MouseWindow* w = OpenShown();
+    ASSERT_TRUE(w->IsWindowActive());
+    ASSERT_NE(w->infoIcon, nullptr);
+    PressAndRelease(w->infoIcon);
+    auto* sheet = static_cast<InfoDialogForWorkSheet*>(w->worksheetInfoDialog);
+    ASSERT_NE(sheet, nullptr) << "the information sheet opens";
+    EXPECT_STREQ(GetWindowTitleUTF8(sheet->GetWindowPtr()), "Worksheet Information");
+    sheet->HandleItemHit(2);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(w->worksheetInfoDialog, nullptr);
+}
+
+class HeaderIconTagsTest : public MouseTest {};
+
+// Messages 84, 85 and 86 are rectangles 5, 6 and 7: each holds the middle of its icon and
+// no other rectangle does.
+TEST_F(HeaderIconTagsTest, EachHeaderIconsHelpTagIsItsOwn)
+{
+    MouseWindow* w = OpenMouseWindow(3, 4);
+    RectStack* tags = w->GetHelpTagRectanglesForTest();
+    ASSERT_NE(tags, nullptr);
+    const ControlRef icons[] = {w->infoIcon, w->fontIcon, w->colorIcon};
+    for (int k = 0; k < 3; ++k) {
+        Rect bounds{};
+        GetControlBounds(icons[k], &bounds);
+        const Point middle = Middle(bounds);
+        for (int n = 1; n <= 21; ++n)
+            EXPECT_EQ(PtInRect(middle, tags->GetItem(n - 1)) != 0, n == 5 + k) << "icon " << k << ", tag " << n;
+    }
+}
+
+} // namespace
