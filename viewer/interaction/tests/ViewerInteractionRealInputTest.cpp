@@ -446,7 +446,8 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
 
 // The selection pointer's double click on the legend's frame opens "Edit Legend" with the
 // chart's record; a real click ticks "draw the frame" and one on OK closes it. The record
-// taken from the dialog as the viewer will at OK asks for the frame.
+// taken from the dialog as the viewer will at OK asks for the frame, and the redrawn legend
+// shows it on all four sides.
 TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheLegendsFrameOpensEditLegendAndItsFrameIsDrawn)
 {
     viewer->chart.legendOn = 1;
@@ -462,7 +463,42 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheLegendsFrameOpensEditLeg
     ASSERT_EQ(viewer->GetSelectedActionSelButton(), 3);
     const int32_t dh = viewer->drawing.globalOffset[0], dv = viewer->drawing.globalOffset[1];
     const Point edge{static_cast<int16_t>((legend.top + legend.bottom) / 2 - dv), static_cast<int16_t>(legend.left - dh)};
+    // How many of the frame's four edges the X server shows: a dark pixel within two of each
+    // edge at the middle of its side, read from the canvas's window (canvas pixels are the
+    // port's). The drawings before it have shown the port again, so no wait is needed.
+    const auto frameEdgesSeen = [&](const longRect& box) {
+        gdk_display_sync(gdk_display_get_default());
+        GtkWidget* canvas = GetWindowCanvas(window);
+        GdkWindow* shown = canvas ? gtk_widget_get_window(canvas) : nullptr;
+        GdkPixbuf* seen = shown ? gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown),
+                                                             gdk_window_get_height(shown))
+                                : nullptr;
+        if (!seen) return -1;
+        const int wide = gdk_pixbuf_get_width(seen), high = gdk_pixbuf_get_height(seen);
+        const int channels = gdk_pixbuf_get_n_channels(seen), stride = gdk_pixbuf_get_rowstride(seen);
+        const guchar* pixels = gdk_pixbuf_get_pixels(seen);
+        const auto dark = [&](int h, int v) {
+            if (h < 0 || v < 0 || h >= wide || v >= high) return false;
+            const guchar* p = pixels + v * stride + h * channels;
+            return p[0] + p[1] + p[2] < 3 * 0x80;
+        };
+        const int midH = (box.left + box.right) / 2 - dh, midV = (box.top + box.bottom) / 2 - dv;
+        int edges = 0;
+        for (int side = 0; side < 4; ++side) {
+            bool inked = false;
+            for (int d = -2; d <= 2 && !inked; ++d) {
+                if (side == 0) inked = dark(box.left - dh + d, midV);
+                if (side == 1) inked = dark(box.right - dh + d, midV);
+                if (side == 2) inked = dark(midH, box.top - dv + d);
+                if (side == 3) inked = dark(midH, box.bottom - dv + d);
+            }
+            edges += inked;
+        }
+        g_object_unref(seen);
+        return edges;
+    };
     ASSERT_FALSE(ShouldWeDrawFrame(&viewer->chart.standardLegend));
+    EXPECT_EQ(frameEdgesSeen(legend), 0) << "no frame before the edit";
     MovePointerTo(window, edge);
     PumpFor(30);
     ASSERT_TRUE(SimulateRealClick(window, edge, 1, 0));
@@ -497,7 +533,11 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheLegendsFrameOpensEditLeg
     EXPECT_EQ(viewer->legendEditors.standard, nullptr) << "OK closed it";
     EXPECT_TRUE(ShouldWeDrawFrame(&viewer->chart.standardLegend));
     EXPECT_EQ(GetFrameLineThickness(&viewer->chart.standardLegend), 1);
-    Picture("legend-real-after-ok.png");
+    // The viewer's own drawing, as its update runs it: the page is drawn and the port shown
+    // again, so the screen is read after a drawing that reached it.
+    viewer->Draw();
+    EXPECT_EQ(frameEdgesSeen(viewer->chart.legendRect[0]), 4) << "the redrawn legend shows its frame";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("legend-real-after-ok.png").c_str()), 1);
 }
 
 // Looks at the pop-up menu the right click opened, pictures it, and presses Escape in it.

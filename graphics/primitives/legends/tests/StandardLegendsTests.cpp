@@ -479,3 +479,49 @@ TEST(StandardLegendOrder, UnusableListsBecomeTheIdentity)
 }
 
 } // namespace
+
+// The marker kinds a scatter chart draws put the frame round the whole box when the record
+// asks for it, on the screen's Quartz drawing as in QuickDraw mode.
+TEST_F(StandardLegend, MarkerKindsDrawTheFrameTheRecordAsksFor)
+{
+    SearchableBxNamedObjectList list;
+    int ok = 0;
+    list.Insert("Group A", nullptr, &ok);
+    list.Insert("Group B", nullptr, &ok);
+    ObjectParameters a, b;
+    a.editableSymbol = 21, a.symbolColor = kRed;
+    b.editableSymbol = 22, b.symbolColor = kBlue;
+    ObjectParameters* groups[2] = {&a, &b};
+    RGBColor markerColours[2] = {kRed, kBlue};
+    unsigned short markers[2] = {21, 22};
+    short sizes[2] = {4, 4};
+    unsigned char order[256] = {0, 1};
+    SetStandardLegendPropertyUseFrame(&record, 1);
+    SetFrameLineThickness(&record, 1);
+    // Whether a pixel within one of (h, v) across the edge is the frame's black.
+    auto inked = [](PrimitiveCanvas& canvas, int h, int v, bool across) {
+        for (int d = -1; d <= 1; ++d)
+            if (canvas.Near(across ? h + d : h, across ? v : v + d, kBlack, 60)) return true;
+        return false;
+    };
+    for (bool quartz : {false, true})
+        for (int kind : {0, 1}) {
+            SCOPED_TRACE(std::string(quartz ? "quartz " : "quickdraw ") + (kind ? "local markers" : "data sources"));
+            PrimitiveCanvas canvas(200, 120, quartz);
+            longRect box{10, 110, 10, 190};
+            canvas.Place(box);
+            if (kind == 0)
+                DrawDataSourceOriginNameAndSymbol(&list, markerColours, markers, sizes, 4, -1, &outline, &box, nullptr,
+                                                  canvas.port, &record, 1, order);
+            else
+                DrawLocalMarkerGroupNameAndSymbol(&list, groups, 2, 4, -1, &outline, &box, nullptr, canvas.port, &record, 1,
+                                                  order);
+            const std::string picture = std::string("legend-frame-") + (quartz ? "quartz-" : "quickdraw-") + std::to_string(kind) + ".png";
+            canvas.Snapshot(ReviewPicturePath(picture.c_str()).c_str());
+            EXPECT_TRUE(inked(canvas, 10, 60, true)) << "left edge";
+            EXPECT_TRUE(inked(canvas, 189, 60, true)) << "right edge";
+            EXPECT_TRUE(inked(canvas, 100, 10, false)) << "top edge";
+            EXPECT_TRUE(inked(canvas, 100, 109, false)) << "bottom edge";
+            EXPECT_TRUE(canvas.White(5, 60)) << "nothing outside";
+        }
+}
