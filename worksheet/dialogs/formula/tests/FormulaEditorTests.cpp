@@ -422,4 +422,28 @@ TEST_F(FormulaEditorTest, FormulaChosenOnAnEmptyColumnOfASavedWorksheetMakesItAn
     EXPECT_EQ(Column(fresh), (std::vector<double>{3, 3, 3}));
 }
 
+TEST_F(FormulaEditorTest, TheMirroredScrollBarFollowsTheWorksheetsOwnScrolling)
+{
+    OpenSheet({{"a", kMenuNumber}, {"b", kMenuNumber}}, 60);
+    FormulaVarTypeManager* editor = OpenEditorOn(1);
+    ASSERT_NE(editor, nullptr);
+    ControlRef mirror = UDialogUtils::GetItemControlHandle(editor->GetfDialogPtr(), 6);
+    CGrafPtr port = nullptr;
+    ControlRef bar = nullptr;
+    sheet->GetInformationForFormulaDialog(&port, &bar);
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetControl32BitValue(mirror), 1);
+
+    sheet->ScrollTableViewToThisObjectAtTop(20);   // a row shown at the top, as a failing row is
+    EXPECT_EQ(GetControl32BitValue(bar), 20);
+    EXPECT_EQ(GetControl32BitValue(mirror), 20);
+    BXTableWindow::ScrollBarActionVert(bar, 21);   // one row down, as the bar's arrow does
+    EXPECT_EQ(GetControl32BitValue(bar), 21);
+    EXPECT_EQ(GetControl32BitValue(mirror), 21);
+    BXTableWindow::ScrollBarActionVert(bar, 23);   // a page down
+    EXPECT_GT(GetControl32BitValue(bar), 21);
+    EXPECT_EQ(GetControl32BitValue(mirror), GetControl32BitValue(bar));
+}
+
 } // namespace
