@@ -130,6 +130,18 @@ void PlaceAtFrontOfLayer(OpaqueWindowPtr* w)
     o.insert(it, w);
 }
 
+// Puts the window at the front of its layer with its sheets in front of it: the window
+// manager keeps a sheet above its parent, so the parent coming forward (chosen, or focused
+// by the window manager) must not put it behind the parent where it lies over it.
+void PlaceAtFrontWithItsSheets(OpaqueWindowPtr* w)
+{
+    PlaceAtFrontOfLayer(w);
+    std::vector<WindowRef> sheets;
+    for (WindowRef other : W().order)
+        if (other != w && other->sheetParent == w) sheets.push_back(other);
+    for (auto it = sheets.rbegin(); it != sheets.rend(); ++it) PlaceAtFrontOfLayer(*it);
+}
+
 void PlaceAtBackOfLayer(OpaqueWindowPtr* w)
 {
     RemoveFromOrder(w);
@@ -566,12 +578,20 @@ bool IsWindowVisible(WindowRef window)
     return w && w->visible;
 }
 
+// The window's shown sheets are raised after it, so they stay above it on the screen too.
+void RaiseWithItsSheets(OpaqueWindowPtr* w)
+{
+    GtkRaise(w);
+    for (WindowRef other : W().order)
+        if (other != w && other->sheetParent == w && Shown(other)) GtkRaise(other);
+}
+
 void SelectWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return;
     SelectInOrder(w);
-    GtkRaise(w);
+    RaiseWithItsSheets(w);
 }
 
 void windows_internal::SelectInOrder(OpaqueWindowPtr* w)
@@ -583,9 +603,9 @@ void windows_internal::SelectInOrder(OpaqueWindowPtr* w)
         for (WindowRef other : W().order) {
             if (other->group == w->group) members.push_back(other);
         }
-        for (auto it = members.rbegin(); it != members.rend(); ++it) PlaceAtFrontOfLayer(*it);
+        for (auto it = members.rbegin(); it != members.rend(); ++it) PlaceAtFrontWithItsSheets(*it);
     } else {
-        PlaceAtFrontOfLayer(w);
+        PlaceAtFrontWithItsSheets(w);
     }
     if (!IsFloating(w)) W().focus = w;
     UpdateActivation();
@@ -595,8 +615,8 @@ void BringToFront(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return;
-    PlaceAtFrontOfLayer(w);
-    GtkRaise(w);
+    PlaceAtFrontWithItsSheets(w);
+    RaiseWithItsSheets(w);
     UpdateActivation();
 }
 
@@ -1268,9 +1288,11 @@ OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
     if (!s || !p) return errInvalidWindowRef;
     s->sheetParent = p;
     GtkSetTransient(s, p);
-    // A sheet hangs from the parent's title bar, centred across it.
+    // A sheet hangs from the parent's title bar, centred across it, and inside the work area:
+    // a window manager would push it there anyway, and the model must stand where it shows.
     Rect b = s->bounds;
     OffsetRect(&b, p->bounds.left + (Width(p->bounds) - Width(b)) / 2 - b.left, p->bounds.top - b.top);
+    b = FittedIntoTheWorkArea(s, b);
     ApplyBounds(s, b, false, false);
     PlaceAtFrontOfLayer(s);
     ShowWindow(s);

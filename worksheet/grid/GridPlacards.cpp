@@ -336,6 +336,7 @@ void BXTableWindow::DrawAfterVerticalPageScroll()
     GetPort(&savedPort);
     SetPort(windowPort);
     DrawTheObjectPlacards(platformWindow && IsWindowHilited(platformWindow) ? 1 : 0, 0);
+    ShowTheRowScrollInTheFormulaSheets();
     Rect content;
     GetContentRect(content);
     RectRgn(region, &content);

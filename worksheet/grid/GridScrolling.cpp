@@ -12,6 +12,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "worksheet/dialogs/formula/FormulaKeypadDialog.h"
 #include "worksheet/grid/GridPainter.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -309,6 +310,7 @@ void BXTableWindow::SynchronizeAfterAScrollUp()
     --anchorObject;
     --lastVisibleObject;
     DrawRowStrip(this, 0);
+    ShowTheRowScrollInTheFormulaSheets();
 }
 
 void BXTableWindow::SynchronizeAfterAScrollDown()
@@ -316,6 +318,13 @@ void BXTableWindow::SynchronizeAfterAScrollDown()
     ++anchorObject;
     ++lastVisibleObject;
     DrawRowStrip(this, 1);
+    ShowTheRowScrollInTheFormulaSheets();
+}
+
+void BXTableWindow::ShowTheRowScrollInTheFormulaSheets()
+{
+    for (BaseWindow* sheet : {formulaEditorDialog, assignFormulaDialog})
+        if (auto* keypad = dynamic_cast<FormulaKeypadDialog*>(sheet)) keypad->MirrorTheWorksheetScrollBar();
 }
 
 void BXTableWindow::SynchronizeAfterAScrollLeft()

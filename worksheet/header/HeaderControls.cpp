@@ -177,9 +177,13 @@ void BXTableWindow::CarryOutTheTypePopupChoice(ControlRef popup, int chosenFrom)
     for (long j = anchorVariable; j < column; ++j) left += ColumnWidth(j);
     const int oldItem = chosenFrom < 0 ? GetControl32BitValue(popup) : chosenFrom;
     const int p0 = TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(oldItem);
+    // A choice made in the pop-up's own menu is already its value; making the variable of an
+    // empty column sets the pop-up to the new variable's type, so the choice is kept aside.
+    const int chosenInWidget = chosenFrom < 0 ? 0 : GetControl32BitValue(popup);
     DoTheRequiredActionOnTextControl(kWSEditControlAccept);
     VariableDescription* description = GetVariableDescriptionForTableWindowCreateIfNotExist(column);
     if (!description) return;
+    if (chosenFrom >= 0) SetControl32BitValue(popup, chosenInWidget);
     const int G = GetVariableMainTypeFromPositionInMenuList(p0);
     if (chosenFrom < 0) TrackTheTypePopup(popup);
     const int p1 = TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(GetControl32BitValue(popup));

@@ -298,6 +298,8 @@ public:
     void ScrollBarActionHoriNewNew1_5_RealThing(ControlRef control, short part);
     void SynchronizeAfterAScrollUp();
     void SynchronizeAfterAScrollDown();
+    // The formula sheets' mirrored scroll bars follow the rows after any vertical scroll.
+    void ShowTheRowScrollInTheFormulaSheets();
     void SynchronizeAfterAScrollLeft();
     void SynchronizeAfterAScrollRight();
     void HandleMouseWheelAxisY(int axis, int a, int b, int c, int delta) override;

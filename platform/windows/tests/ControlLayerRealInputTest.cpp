@@ -5,6 +5,7 @@
 // over controls as over the content. The suite moves the server's pointer, so it runs on its
 // own.
 #include "platform/controls/Controls.h"
+#include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -211,3 +212,59 @@ TEST_F(ControlLayerRealInputTest, TheMouseIsWhereThePointerIsOverControlsAsOverT
 }
 
 }  // namespace
+
+// A sheet wider and taller than its parent, its parent then chosen again (as a window
+// manager's focus on the parent does): the press on the sheet where it lies over the parent
+// is the sheet's, on its content as on its button, while the window manager keeps it above.
+TEST_F(ControlLayerRealInputTest, APressOnASheetOverItsParentIsTheSheets)
+{
+    Rect small{200, 300, 320, 500};
+    SetWindowBounds(window_, kWindowContentRgn, &small);
+    Rect sheetFrame{0, 0, 260, 420};
+    WindowRef sheet = nullptr;
+    ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetFrame, &sheet), noErr);
+    ControlRef button = nullptr;
+    const Rect buttonPlace{60, 150, 84, 260};
+    ASSERT_EQ(CreatePushButtonControl(sheet, &buttonPlace, CFSTR("Calculate"), &button), noErr);
+    int hits = 0;
+    const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
+    InstallControlEventHandler(
+        button,
+        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+            ++*static_cast<int*>(data);
+            return noErr;
+        },
+        1, &hit, &hits, nullptr);
+    Show();
+    ASSERT_EQ(ShowSheetWindow(sheet, window_), noErr);
+    SelectWindow(window_);
+    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
+              sheet, 3000);
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+    Rect parent{}, placed{};
+    GetWindowBounds(window_, kWindowContentRgn, &parent);
+    GetWindowBounds(sheet, kWindowContentRgn, &placed);
+    ASSERT_GT(placed.right - placed.left, parent.right - parent.left);
+    ASSERT_GT(placed.bottom - placed.top, parent.bottom - parent.top);
+
+    // On the content, inside the parent's content too.
+    const Point over{parent.top + 100, parent.left + 20};
+    ASSERT_TRUE(PtInRect(over, &placed));
+    ClickAt(over.h, over.v);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down)) << "the sheet's mouse-down";
+    WindowRef found = nullptr;
+    EXPECT_EQ(FindWindow(down.where, &found), inContent);
+    EXPECT_EQ(found, sheet);
+
+    // On the button, which lies over the parent.
+    const Point onButton{placed.top + 72, placed.left + 205};
+    ASSERT_TRUE(PtInRect(onButton, &parent));
+    ClickAt(onButton.h, onButton.v);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(FindWindow(onButton, &found), inContent);
+    EXPECT_EQ(found, sheet);
+    HideSheetWindow(sheet);
+    DisposeWindow(sheet);
+}

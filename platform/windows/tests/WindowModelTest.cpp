@@ -513,6 +513,36 @@ TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
     }
 }
 
+TEST_F(WindowModelTest, ASheetWiderThanItsParentStaysOnTheScreenAndInFrontOfIt)
+{
+    // The parent at the screen's left edge: centred across it, the sheet would start off the
+    // screen, where a window manager does not let it stand.
+    WindowRef doc = Make(kDocumentWindowClass, 0, Rect{60, 0, 300, 300});
+    WindowRef sheet = Make(kSheetWindowClass, 0, Rect{0, 0, 320, 500}, false);
+    ASSERT_EQ(ShowSheetWindow(sheet, doc), noErr);
+    Rect placed;
+    GetWindowBounds(sheet, kWindowContentRgn, &placed);
+    EXPECT_EQ(placed.left, 0);
+    EXPECT_EQ(placed.top, 60);
+
+    // The parent chosen again, by the program or the window manager's focus: the sheet stays
+    // in front of it, so a point over both is the sheet's.
+    WindowRef other = Make(kDocumentWindowClass, 0, Rect{400, 800, 500, 900});
+    for (WindowRef chosen : {doc, other, doc}) {
+        SelectWindow(chosen);
+        WindowRef found = nullptr;
+        EXPECT_EQ(FindWindow(Point{200, 100}, &found), inContent);
+        EXPECT_EQ(found, sheet);
+    }
+    BringToFront(doc);
+    WindowRef found = nullptr;
+    FindWindow(Point{200, 100}, &found);
+    EXPECT_EQ(found, sheet);
+    HideSheetWindow(sheet);
+    FindWindow(Point{200, 100}, &found);
+    EXPECT_EQ(found, doc);
+}
+
 TEST_F(WindowModelTest, CollapseSendsTheCollapseEventsAndHidesFromQueries)
 {
     Rect bounds{100, 100, 200, 300};

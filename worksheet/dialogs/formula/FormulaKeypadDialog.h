@@ -43,6 +43,9 @@ public:
     int16_t SavedSelectionEnd() const { return savedEnd; }
     ControlRef GetVariableList() const { return variableList; }
     ControlRef GetFormulaField() const { return formulaField; }
+    // The worksheet window's vertical scroll bar copied into item 6; false without item 6.
+    // The worksheet calls it after it scrolled its rows by itself.
+    bool MirrorTheWorksheetScrollBar();
 
 protected:
     FormulaKeypadDialog(short dialogID, BaseWindow* parent, const char* title, FormulaKeypadKind kind);
@@ -51,8 +54,6 @@ protected:
     bool BuildTheVariableList(short bottomItem);
     // Removes every row and adds one per variable of the data view.
     void RebuildTheVariableListItems();
-    // The worksheet window's vertical scroll bar copied into item 6; false without item 6.
-    bool MirrorTheWorksheetScrollBar();
     // Sets the field's text (cut to 1,023 bytes at a character boundary) and selects it
     // whole, which becomes the saved selection; false when the selection cannot be set.
     bool SetFormulaTextSelectingAll(const std::string& text);

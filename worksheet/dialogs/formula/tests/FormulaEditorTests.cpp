@@ -9,12 +9,15 @@
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/DataSheet.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
+#include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
+#include "tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +378,72 @@ TEST_F(FormulaEditorTest, TheAssignmentChecksTheFormulaAndGivesItToTheSelectedNu
     EXPECT_EQ(TypeOf(2), kMenuText);
     EXPECT_EQ(Column(3), (std::vector<double>{30, 31})) << "nothing is computed";
     EXPECT_TRUE(sheet->Changed());
+}
+
+TEST_F(FormulaEditorTest, FormulaChosenOnAnEmptyColumnOfASavedWorksheetMakesItAndFillsEveryRow)
+{
+    // The worksheet as read from its file; the grid's column after its last variable is
+    // empty. The choice made in the pop-up's own menu must survive the column's making.
+    int ok = 0;
+    auto* file = new BXDataSheet("fixture", &ok);
+    FSSpec spec;
+    const std::string path = QuorelSourcePath("/app/documents/tests/fixtures/worksheet.qws");
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &spec), 0);
+    char leaf[] = "worksheet.qws";
+    ASSERT_EQ(file->BuildFileObject(leaf, &spec), 1);
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(file->Read(&state), 1);
+    DisposeComRecordContents(&state);
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(file, 1);
+    char name[] = "fixture";
+    ok = -1000;
+    sheet = new FormulaWindow(name, view, &ok);
+    window = sheet;
+    ASSERT_EQ(ok, 1);
+    sheet->SizeThePort(900, 400);
+    ListenToTheSheet();
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), 3);
+    const long fresh = View()->GetTheNumberOfVariables();
+    ASSERT_EQ(sheet->EnshureCorrectNumberOfControls(static_cast<int>(fresh + 1), 0), 1);
+
+    PlatformClickControl(sheet->variablePopups[fresh], 8);
+    auto* editor = static_cast<FormulaVarTypeManager*>(sheet->formulaEditorDialog);
+    ASSERT_NE(editor, nullptr) << "the editor opens on the new column";
+    EXPECT_EQ(editor->GetCurrentVariable(), fresh);
+    EXPECT_EQ(TypeOf(fresh), kMenuFormula);
+    Type(editor, "Depth*2");
+    editor->HandleItemHit(3);
+    EXPECT_EQ(editor->GetMessageText(), "OK");
+    // The third row's depth is empty, so its result is too.
+    EXPECT_EQ(Column(fresh), (std::vector<double>{3, -4, UNDEFINED_VALUE}));
+    Type(editor, "1 + 2");
+    editor->HandleItemHit(3);
+    EXPECT_EQ(Column(fresh), (std::vector<double>{3, 3, 3}));
+}
+
+TEST_F(FormulaEditorTest, TheMirroredScrollBarFollowsTheWorksheetsOwnScrolling)
+{
+    OpenSheet({{"a", kMenuNumber}, {"b", kMenuNumber}}, 60);
+    FormulaVarTypeManager* editor = OpenEditorOn(1);
+    ASSERT_NE(editor, nullptr);
+    ControlRef mirror = UDialogUtils::GetItemControlHandle(editor->GetfDialogPtr(), 6);
+    CGrafPtr port = nullptr;
+    ControlRef bar = nullptr;
+    sheet->GetInformationForFormulaDialog(&port, &bar);
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetControl32BitValue(mirror), 1);
+
+    sheet->ScrollTableViewToThisObjectAtTop(20);   // a row shown at the top, as a failing row is
+    EXPECT_EQ(GetControl32BitValue(bar), 20);
+    EXPECT_EQ(GetControl32BitValue(mirror), 20);
+    BXTableWindow::ScrollBarActionVert(bar, 21);   // one row down, as the bar's arrow does
+    EXPECT_EQ(GetControl32BitValue(bar), 21);
+    EXPECT_EQ(GetControl32BitValue(mirror), 21);
+    BXTableWindow::ScrollBarActionVert(bar, 23);   // a page down
+    EXPECT_GT(GetControl32BitValue(bar), 21);
+    EXPECT_EQ(GetControl32BitValue(mirror), GetControl32BitValue(bar));
 }
 
 } // namespace
