@@ -214,24 +214,54 @@ void OnRowActivated(GtkTreeView*, GtkTreePath* path, GtkTreeViewColumn*, gpointe
     if (id) PlatformActivateDataBrowserItem(m->owner, id);
 }
 
-gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
+}  // namespace controls_internal
+
+namespace {
+
+// The queued openings and closings, in the order the user asked for them. Each may tell the
+// owner, who may dispose of the list, so the list is looked up again after each.
+gboolean RunQueuedToggles(gpointer data)
 {
     auto* m = static_cast<DataBrowserModel*>(data);
+    m->toggleSource = 0;
+    OpaqueControlRef* owner = m->owner;
+    std::vector<std::pair<DataBrowserItemID, bool>> toggles = std::move(m->toggles);
+    m->toggles.clear();
+    for (const auto& [id, open] : toggles) {
+        if (!Live(owner)) break;
+        if (open)
+            OpenDataBrowserContainer(owner, id);
+        else
+            CloseDataBrowserContainer(owner, id);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+// The toolkit is refused the change it asked for; the list makes it itself right after the
+// toolkit's handler, before anything is drawn (the source runs ahead of layout and drawing).
+gboolean QueueToggle(DataBrowserModel* m, GtkTreeIter* iter, bool open)
+{
     if (m->syncing) return FALSE;
     guint id = 0;
     gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
-    if (id) OpenDataBrowserContainer(m->owner, id);
-    return TRUE;  // the rebuild has expanded it
+    if (!id) return TRUE;
+    m->toggles.emplace_back(id, open);
+    if (!m->toggleSource) m->toggleSource = g_idle_add_full(G_PRIORITY_HIGH, RunQueuedToggles, m, nullptr);
+    return TRUE;
+}
+
+}  // namespace
+
+namespace controls_internal {
+
+gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
+{
+    return QueueToggle(static_cast<DataBrowserModel*>(data), iter, true);
 }
 
 gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
 {
-    auto* m = static_cast<DataBrowserModel*>(data);
-    if (m->syncing) return FALSE;
-    guint id = 0;
-    gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
-    if (id) CloseDataBrowserContainer(m->owner, id);
-    return TRUE;
+    return QueueToggle(static_cast<DataBrowserModel*>(data), iter, false);
 }
 
 }  // namespace controls_internal
