@@ -108,6 +108,21 @@ void Rebuild(DataBrowserModel* m)
     ++m->syncing;
     GtkAdjustment* vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree));
     double top = vadj ? gtk_adjustment_get_value(vadj) : 0;
+    // The toolkit forgets the row under the pointer when its model goes, but not that the
+    // pointer was over that row's triangle: the next press anywhere in the list then counts
+    // as a press on a triangle, and the row a user clicks opens instead of being selected.
+    // The pointer leaving the rows makes it forget both; its next move over them finds the
+    // row under it again.
+    if (GdkWindow* bin = gtk_widget_get_realized(m->tree) ? gtk_tree_view_get_bin_window(GTK_TREE_VIEW(m->tree)) : nullptr) {
+        GdkEvent* leave = gdk_event_new(GDK_LEAVE_NOTIFY);
+        leave->crossing.window = GDK_WINDOW(g_object_ref(bin));
+        leave->crossing.send_event = TRUE;
+        leave->crossing.mode = GDK_CROSSING_NORMAL;
+        leave->crossing.detail = GDK_NOTIFY_ANCESTOR;
+        leave->crossing.time = GDK_CURRENT_TIME;
+        gtk_widget_event(m->tree, leave);
+        gdk_event_free(leave);
+    }
     gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), nullptr);
     gtk_tree_store_clear(m->store);
     if (m->flat) gtk_list_store_clear(m->flat);
