@@ -585,3 +585,38 @@ TEST_F(ControlsDisplayTest, TheToolkitOpensAndClosesARowWithoutComplaint)
     EXPECT_FALSE(shown(101));
     gtk_tree_path_free(first);
 }
+
+// A pop-up whose items are wider than its rectangle (font names) keeps to the rectangle, so
+// the text beside it stays clear; the shown item ends in an ellipsis, the menu's items whole.
+TEST_F(ControlsDisplayTest, APopUpWithLongItemsKeepsToItsRectangle)
+{
+    Rect r{20, 20, 40, 140};
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3002, 0, &menu), noErr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Liberation Sans Narrow Bold Italic"), 0, 0, nullptr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Helvetica"), 0, 0, nullptr);
+    ControlRef popup = nullptr, label = nullptr;
+    ASSERT_EQ(CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &popup), noErr);
+    SetControlPopupMenuHandle(popup, menu);
+    SetControl32BitValue(popup, 1);
+    Rect beside{22, 146, 38, 240};
+    ASSERT_EQ(CreateStaticTextControl(window_, &beside, CFSTR("Label size:"), nullptr, &label), noErr);
+    Settle();
+
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    ASSERT_EQ(g_list_length(kids), 2u);
+    GtkWidget* combo = GTK_WIDGET(kids->data);
+    g_list_free(kids);
+    ASSERT_TRUE(GTK_IS_COMBO_BOX(combo));
+    GtkAllocation a;
+    gtk_widget_get_allocation(combo, &a);
+    EXPECT_LE(a.x + a.width, r.right + 2) << "the pop-up is " << a.width << " wide";
+    EXPECT_GE(a.width, r.right - r.left - 2);
+
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(combo));
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, 260, 60);
+    ASSERT_NE(picture, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath("popup-keeps-to-its-rectangle.png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+    DisposeMenu(menu);
+}
