@@ -77,12 +77,6 @@ bool CellRect(DataBrowserModel* m, DataBrowserItemID item, const DataBrowserColu
     if (TreeShown(m)) {
         auto r = m->rows.find(item);
         if (r == m->rows.end()) return false;
-        // Rows of a new or rebuilt model have no places until the toolkit lays the view out,
-        // which it does before it next draws: until then every row would answer the top of
-        // the list, and a click aimed from that answer lands on the first row. Laying the
-        // window out now, if it is waiting for it, gives the places it will draw.
-        GtkWidget* window = gtk_widget_get_toplevel(m->tree);
-        if (gtk_widget_get_realized(m->tree) && GTK_IS_CONTAINER(window)) gtk_container_check_resize(GTK_CONTAINER(window));
         GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
         GdkRectangle cell{};
         gtk_tree_view_get_background_area(GTK_TREE_VIEW(m->tree), path, col ? col->gtkColumn : nullptr, &cell);
@@ -556,6 +550,14 @@ OSStatus GetDataBrowserItemPartBounds(ControlRef browser, DataBrowserItemID item
     if (!Exists(m, item)) return errDataBrowserItemNotFound;
     const DataBrowserColumn* col = nullptr;
     if (property != kDataBrowserItemNoProperty && !(col = ColumnOf(m, property))) return errDataBrowserPropertyNotFound;
+    // Rows of a new or rebuilt model have no places until the toolkit lays the view out,
+    // which it does before it next draws: until then every row would answer the top of the
+    // list, and a click aimed from that answer lands on the first row. Laying the window out
+    // now, if it is waiting for it, gives the places it will draw.
+    if (m->tree && gtk_widget_get_realized(m->tree)) {
+        GtkWidget* window = gtk_widget_get_toplevel(m->tree);
+        if (GTK_IS_CONTAINER(window)) gtk_container_check_resize(GTK_CONTAINER(window));
+    }
     return CellRect(m, item, col, bounds) ? noErr : static_cast<OSStatus>(errDataBrowserItemNotFound);
 }
 
