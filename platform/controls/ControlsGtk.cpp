@@ -109,6 +109,13 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
     case kControlKindPopupButton: {
         GtkWidget* combo = gtk_combo_box_text_new();
         c->inner = combo;
+        // Long item texts (font names) would make the pop-up wider than its rectangle, and it
+        // would be drawn over its neighbours: the shown item ends in an ellipsis there, while
+        // the open menu still shows every item whole.
+        GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+        for (GList* l = cells; l; l = l->next)
+            if (GTK_IS_CELL_RENDERER_TEXT(l->data)) g_object_set(l->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+        g_list_free(cells);
         FillPopupCombo(c);
         Connect(combo, "changed", G_CALLBACK(OnComboChanged), c);
         if (c->title.empty()) return combo;

@@ -120,6 +120,7 @@ void DataBrowserDispose(OpaqueControlRef* c)
     DataBrowserModel* m = c->browser;
     if (!m) return;
     if (m->press.drag) DisposeDrag(m->press.drag);
+    if (m->toggleSource) g_source_remove(m->toggleSource);
     if (m->flat) {
         g_object_unref(m->flat);
         m->flat = nullptr;

@@ -550,6 +550,14 @@ OSStatus GetDataBrowserItemPartBounds(ControlRef browser, DataBrowserItemID item
     if (!Exists(m, item)) return errDataBrowserItemNotFound;
     const DataBrowserColumn* col = nullptr;
     if (property != kDataBrowserItemNoProperty && !(col = ColumnOf(m, property))) return errDataBrowserPropertyNotFound;
+    // Rows of a new or rebuilt model have no places until the toolkit lays the view out,
+    // which it does before it next draws: until then every row would answer the top of the
+    // list, and a click aimed from that answer lands on the first row. Laying the window out
+    // now, if it is waiting for it, gives the places it will draw.
+    if (m->tree && gtk_widget_get_realized(m->tree)) {
+        GtkWidget* window = gtk_widget_get_toplevel(m->tree);
+        if (GTK_IS_CONTAINER(window)) gtk_container_check_resize(GTK_CONTAINER(window));
+    }
     return CellRect(m, item, col, bounds) ? noErr : static_cast<OSStatus>(errDataBrowserItemNotFound);
 }
 

@@ -108,6 +108,21 @@ void Rebuild(DataBrowserModel* m)
     ++m->syncing;
     GtkAdjustment* vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree));
     double top = vadj ? gtk_adjustment_get_value(vadj) : 0;
+    // The toolkit forgets the row under the pointer when its model goes, but not that the
+    // pointer was over that row's triangle: the next press anywhere in the list then counts
+    // as a press on a triangle, and the row a user clicks opens instead of being selected.
+    // The pointer leaving the rows makes it forget both; its next move over them finds the
+    // row under it again.
+    if (GdkWindow* bin = gtk_widget_get_realized(m->tree) ? gtk_tree_view_get_bin_window(GTK_TREE_VIEW(m->tree)) : nullptr) {
+        GdkEvent* leave = gdk_event_new(GDK_LEAVE_NOTIFY);
+        leave->crossing.window = GDK_WINDOW(g_object_ref(bin));
+        leave->crossing.send_event = TRUE;
+        leave->crossing.mode = GDK_CROSSING_NORMAL;
+        leave->crossing.detail = GDK_NOTIFY_ANCESTOR;
+        leave->crossing.time = GDK_CURRENT_TIME;
+        gtk_widget_event(m->tree, leave);
+        gdk_event_free(leave);
+    }
     gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), nullptr);
     gtk_tree_store_clear(m->store);
     if (m->flat) gtk_list_store_clear(m->flat);
@@ -214,24 +229,54 @@ void OnRowActivated(GtkTreeView*, GtkTreePath* path, GtkTreeViewColumn*, gpointe
     if (id) PlatformActivateDataBrowserItem(m->owner, id);
 }
 
-gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
+}  // namespace controls_internal
+
+namespace {
+
+// The queued openings and closings, in the order the user asked for them. Each may tell the
+// owner, who may dispose of the list, so the list is looked up again after each.
+gboolean RunQueuedToggles(gpointer data)
 {
     auto* m = static_cast<DataBrowserModel*>(data);
+    m->toggleSource = 0;
+    OpaqueControlRef* owner = m->owner;
+    std::vector<std::pair<DataBrowserItemID, bool>> toggles = std::move(m->toggles);
+    m->toggles.clear();
+    for (const auto& [id, open] : toggles) {
+        if (!Live(owner)) break;
+        if (open)
+            OpenDataBrowserContainer(owner, id);
+        else
+            CloseDataBrowserContainer(owner, id);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+// The toolkit is refused the change it asked for; the list makes it itself right after the
+// toolkit's handler, before anything is drawn (the source runs ahead of layout and drawing).
+gboolean QueueToggle(DataBrowserModel* m, GtkTreeIter* iter, bool open)
+{
     if (m->syncing) return FALSE;
     guint id = 0;
     gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
-    if (id) OpenDataBrowserContainer(m->owner, id);
-    return TRUE;  // the rebuild has expanded it
+    if (!id) return TRUE;
+    m->toggles.emplace_back(id, open);
+    if (!m->toggleSource) m->toggleSource = g_idle_add_full(G_PRIORITY_HIGH, RunQueuedToggles, m, nullptr);
+    return TRUE;
+}
+
+}  // namespace
+
+namespace controls_internal {
+
+gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
+{
+    return QueueToggle(static_cast<DataBrowserModel*>(data), iter, true);
 }
 
 gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
 {
-    auto* m = static_cast<DataBrowserModel*>(data);
-    if (m->syncing) return FALSE;
-    guint id = 0;
-    gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
-    if (id) CloseDataBrowserContainer(m->owner, id);
-    return TRUE;
+    return QueueToggle(static_cast<DataBrowserModel*>(data), iter, false);
 }
 
 }  // namespace controls_internal

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct OpaqueDataBrowserItemDataRef {
@@ -82,6 +83,11 @@ struct DataBrowserModel {
     GtkWidget* tree = nullptr;
     std::unordered_map<DataBrowserItemID, GtkTreeIter> rows;
     int syncing = 0;
+    // Rows the toolkit asked to open (true) or close, done once its handler has returned:
+    // the toolkit looks at the row it asked about after asking, so the store must not be
+    // rebuilt under it.
+    std::vector<std::pair<DataBrowserItemID, bool>> toggles;
+    guint toggleSource = 0;
 };
 
 namespace controls_internal {

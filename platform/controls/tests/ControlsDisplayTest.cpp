@@ -9,6 +9,7 @@
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/ToolkitCriticals.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -533,4 +534,89 @@ TEST_F(ControlsDisplayTest, NestedOpenContainersShowOpenInTheWidget)
                                            &grandchild),
               noErr);
     EXPECT_GT(grandchild.bottom - grandchild.top, 0) << "the grandchild's row is shown";
+}
+
+// The toolkit's own opening and closing of a row (a click on its triangle, the arrow keys)
+// asks the list first and then looks at the row it asked about again: the list must still
+// have that row then, and the row opens and closes as the owner's items say, with no
+// complaint from the toolkit.
+TEST_F(ControlsDisplayTest, TheToolkitOpensAndClosesARowWithoutComplaint)
+{
+    Rect r{10, 10, 310, 410};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = NestedContainerData;
+    callbacks.u.v1.itemNotificationCallback = NestedContainerNotify;
+    SetDataBrowserCallbacks(browser, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'name', kDataBrowserTextType, 0};
+    column.headerBtnDesc.minimumWidth = 200;
+    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
+    SetDataBrowserListViewDisclosureColumn(browser, 'name', false);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 3, nullptr, 0);
+    Settle();
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    GtkTreePath* first = gtk_tree_path_new_from_string("0");
+    auto shown = [&](DataBrowserItemID item) {
+        Rect part;
+        return GetDataBrowserItemPartBounds(browser, item, kDataBrowserItemNoProperty, kDataBrowserPropertyEnclosingPart,
+                                            &part) == noErr &&
+               part.bottom > part.top;
+    };
+    ToolkitCriticals criticals;
+    gtk_tree_view_expand_row(GTK_TREE_VIEW(tree), first, FALSE);
+    PumpFor(50);
+    EXPECT_EQ(criticals.Count(), 0) << criticals.First();
+    DataBrowserItemState state = 0;
+    GetDataBrowserItemState(browser, 1, &state);
+    EXPECT_TRUE(state & kDataBrowserContainerIsOpen);
+    EXPECT_TRUE(gtk_tree_view_row_expanded(GTK_TREE_VIEW(tree), first));
+    EXPECT_TRUE(shown(101));
+
+    gtk_tree_view_collapse_row(GTK_TREE_VIEW(tree), first);
+    PumpFor(50);
+    EXPECT_EQ(criticals.Count(), 0) << criticals.First();
+    GetDataBrowserItemState(browser, 1, &state);
+    EXPECT_FALSE(state & kDataBrowserContainerIsOpen);
+    EXPECT_FALSE(gtk_tree_view_row_expanded(GTK_TREE_VIEW(tree), first));
+    EXPECT_FALSE(shown(101));
+    gtk_tree_path_free(first);
+}
+
+// A pop-up whose items are wider than its rectangle (font names) keeps to the rectangle, so
+// the text beside it stays clear; the shown item ends in an ellipsis, the menu's items whole.
+TEST_F(ControlsDisplayTest, APopUpWithLongItemsKeepsToItsRectangle)
+{
+    Rect r{20, 20, 40, 140};
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3002, 0, &menu), noErr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Liberation Sans Narrow Bold Italic"), 0, 0, nullptr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Helvetica"), 0, 0, nullptr);
+    ControlRef popup = nullptr, label = nullptr;
+    ASSERT_EQ(CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &popup), noErr);
+    SetControlPopupMenuHandle(popup, menu);
+    SetControl32BitValue(popup, 1);
+    Rect beside{22, 146, 38, 240};
+    ASSERT_EQ(CreateStaticTextControl(window_, &beside, CFSTR("Label size:"), nullptr, &label), noErr);
+    Settle();
+
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    ASSERT_EQ(g_list_length(kids), 2u);
+    GtkWidget* combo = GTK_WIDGET(kids->data);
+    g_list_free(kids);
+    ASSERT_TRUE(GTK_IS_COMBO_BOX(combo));
+    GtkAllocation a;
+    gtk_widget_get_allocation(combo, &a);
+    EXPECT_LE(a.x + a.width, r.right + 2) << "the pop-up is " << a.width << " wide";
+    EXPECT_GE(a.width, r.right - r.left - 2);
+
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(combo));
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, 260, 60);
+    ASSERT_NE(picture, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath("popup-keeps-to-its-rectangle.png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+    DisposeMenu(menu);
 }

@@ -1,0 +1,163 @@
+// A list's disclosure triangles under the server's own pointer, as a user clicks them: a
+// click on a triangle opens the row with no complaint from the toolkit, and the very next
+// click, on a row the opening has just shown, selects that row. The suite moves the
+// server's pointer, so it runs on its own.
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/ToolkitCriticals.h"
+#include "tests/support/XTestPointer.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Items 1 and 101 are containers; opening one adds its two items (n01 and n02).
+OSStatus TriangleListData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property,
+                          DataBrowserItemDataRef ref, Boolean setValue)
+{
+    if (setValue) return errDataBrowserPropertyNotSupported;
+    if (property == kDataBrowserItemIsContainerProperty)
+        return SetDataBrowserItemDataBooleanValue(ref, item == 1 || item == 101);
+    if (property == 'name') {
+        CFStringRef text = PlatformCFStringCreateWithUTF8(("item " + std::to_string(item)).c_str());
+        const OSStatus status = SetDataBrowserItemDataText(ref, text);
+        CFRelease(text);
+        return status;
+    }
+    return errDataBrowserPropertyNotSupported;
+}
+
+void TriangleListNotify(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (message != kDataBrowserContainerOpened) return;
+    DataBrowserItemID kids[] = {item * 100 + 1, item * 100 + 2};
+    AddDataBrowserItems(browser, item, 2, kids, 0);
+}
+
+class DataBrowserRealInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable() || !xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
+        ResetPlatformForTest();
+        Rect frame{100, 100, 420, 520};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+    }
+    void TearDown() override { ResetPlatformForTest(); }
+
+    WindowRef window_ = nullptr;
+};
+
+// The server's point of a row of the list: its triangle (just before the cell of the
+// disclosure column, at any depth) or its text.
+bool TriangleListPoint(GtkWidget* tree, const char* where, bool triangle, int* h, int* v)
+{
+    GtkTreePath* path = gtk_tree_path_new_from_string(where);
+    GdkRectangle cell{};
+    gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree), path, gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0), &cell);
+    gtk_tree_path_free(path);
+    if (cell.height <= 0) return false;
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(tree), triangle ? cell.x - 9 : cell.x + 30,
+                                                      cell.y + cell.height / 2, &x, &y);
+    GtkWidget* top = gtk_widget_get_toplevel(tree);
+    int tx = 0, ty = 0, ox = 0, oy = 0;
+    if (!gtk_widget_translate_coordinates(tree, top, x, y, &tx, &ty)) return false;
+    gdk_window_get_origin(gtk_widget_get_window(top), &ox, &oy);
+    *h = ox + tx;
+    *v = oy + ty;
+    return true;
+}
+
+void TriangleListClick(int h, int v)
+{
+    xtestpointer::MoveTo(h, v);
+    PumpFor(60);
+    xtestpointer::Button(1, true);
+    PumpFor(40);
+    xtestpointer::Button(1, false);
+}
+
+}  // namespace
+
+TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
+{
+    Rect bounds{10, 10, 300, 400};
+    ControlRef list = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = TriangleListData;
+    callbacks.u.v1.itemNotificationCallback = TriangleListNotify;
+    SetDataBrowserCallbacks(list, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSelectionColumn};
+    column.headerBtnDesc.titleString = CFSTR("Name");
+    column.headerBtnDesc.minimumWidth = 250;
+    AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
+    SetDataBrowserListViewDisclosureColumn(list, 'name', false);
+    SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne);
+    AddDataBrowserItems(list, kDataBrowserNoItem, 3, nullptr, 0);
+    ShowWindow(window_);
+    SelectWindow(window_);
+    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
+              window_, 3000);
+    PumpFor(300);
+    GtkWidget* layer = GetWindowControlLayer(window_);
+    GList* children = gtk_container_get_children(GTK_CONTAINER(layer));
+    ASSERT_NE(children, nullptr);
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(children->data));
+    g_list_free(children);
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+
+    // Each row's triangle, then at once (well within a double click's time) the row it shows.
+    struct Step {
+        const char* triangle;
+        const char* shownRow;
+        DataBrowserItemID shownItem;
+    };
+    const Step steps[] = {{"0", "0:0", 101}, {"0:0", "0:0:1", 10102}};
+    ToolkitCriticals criticals;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.triangle);
+        int h = 0, v = 0;
+        ASSERT_TRUE(TriangleListPoint(tree, s.triangle, true, &h, &v));
+        TriangleListClick(h, v);
+        struct Watch {
+            ControlRef list;
+            DataBrowserItemID item;
+        } watch{list, s.shownItem};
+        ASSERT_TRUE(PumpUntil(
+            [](void* p) {
+                auto* w = static_cast<Watch*>(p);
+                Rect part;
+                return GetDataBrowserItemPartBounds(w->list, w->item, kDataBrowserItemNoProperty,
+                                                    kDataBrowserPropertyEnclosingPart, &part) == noErr &&
+                       part.bottom > part.top;
+            },
+            &watch, 3000))
+            << "the triangle opened its row";
+        ASSERT_TRUE(TriangleListPoint(tree, s.shownRow, false, &h, &v));
+        TriangleListClick(h, v);
+        struct Picked {
+            ControlRef list;
+            DataBrowserItemID item;
+        } picked{list, s.shownItem};
+        EXPECT_TRUE(PumpUntil([](void* p) {
+            auto* w = static_cast<Picked*>(p);
+            return IsDataBrowserItemSelected(w->list, w->item) != 0;
+        }, &picked, 1000)) << "the first click on the shown row selects it";
+        EXPECT_EQ(criticals.Count(), 0) << criticals.First();
+    }
+    // The list as the server shows it (its widgets are not in the window's backing store).
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(tree));
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
+    ASSERT_NE(picture, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath("data-browser-triangles.png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+}
