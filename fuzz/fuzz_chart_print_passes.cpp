@@ -22,6 +22,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -120,8 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!viewer) return 0;
     BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);
     FuzzBytes in{data, size};
+    // The 3-D charts draw through an offscreen OpenGL context: Mesa's software rasteriser on
+    // the calling thread, unless the environment already chose a driver.
+    static const bool softwareGL = [] {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        setenv("EGL_PLATFORM", "surfaceless", 0);
+        setenv("LP_NUM_THREADS", "0", 0);
+        return true;
+    }();
+    (void)softwareGL;
     static const int32_t kCharts[] = {24, 44, 94, 111, 0,  1,  33, 34, 54, 55, 88, 89, 92, 93,
-                                      39, 11, 12, 41,  80, 81, 83, 84};
+                                      39, 11, 12, 41,  80, 81, 83, 84, 10, 6};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     for (int i = 0; i < kPrintRows; ++i) {
@@ -141,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The matrices read their variables from the selection lists, the scatter its picks.
     // The series charts take their series (or runs) from list 0, any of the seven variables
     // or one past the last, and their shared variable from the second pick.
-    const bool series =
-        !distribution && (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
+    const bool series = !distribution && chart != 6 &&
+                        (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
     // variable as the second), with the box order table in any state.
@@ -159,6 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A category and a sort variable among the seven, or none.
         const int32_t category = in.Next<uint8_t>() % 9 - 1, sort = in.Next<uint8_t>() % 9 - 1;
         SetVariablePicks(viewer, static_cast<int32_t>(first), category, sort);
+    } else if (chart == 6) {
+        // The spinning scatter's X, Y and Z among the seven, one past the last, or none.
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second),
+                         in.Next<uint8_t>() % 9 - 1);
     } else if (chart == 39) {
         SetVariablePicks(viewer, -1, -1, AFuzzedSpiderDefinition(in));
     } else if (series) {

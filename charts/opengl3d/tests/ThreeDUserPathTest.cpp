@@ -1,0 +1,250 @@
+// The three-dimensional charts as a user reaches them, in this process through the
+// program's whole start-up. A worksheet file opened with File > Open…, a new viewer over it,
+// "3D Column, Pyramid, Area, Band, Prism" from the third chart-type menu button and three
+// series picked: the window drawn, saved as a PNG and probed at the top faces where the
+// chart's projection puts them; File > Print… and File > Export All Pages as PDF… drawing
+// what the fixture's print pass draws, as vector polygons with the labels as text. And a
+// viewer holding the spinning scatter saved, opened again with File > Open…, drawn as lit
+// cubes, printed as one image with its direction labels as text, and a click at a cube
+// selecting its row in the viewer and in the worksheet.
+#include "viewer/testing/tests/UserPathFixture.h"
+
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "platform/core/Time.h"
+#include "tests/support/SoftwareGL.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <GL/gl.h>
+#include <poppler.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The words poppler finds on the first page of a PDF file, and how many images it holds.
+struct ThreeDPathPage {
+    std::string words;
+    int images = -1;
+};
+ThreeDPathPage ReadTheFirstPageOf(const std::string& path)
+{
+    ThreeDPathPage found;
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+    if (!uri) {
+        g_clear_error(&error);
+        return found;
+    }
+    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, &error);
+    g_free(uri);
+    if (!document) {
+        g_clear_error(&error);
+        return found;
+    }
+    if (PopplerPage* page = poppler_document_get_page(document, 0)) {
+        GList* images = poppler_page_get_image_mapping(page);
+        found.images = static_cast<int>(g_list_length(images));
+        poppler_page_free_image_mapping(images);
+        gchar* text = poppler_page_get_text(page);
+        found.words = text ? text : "";
+        g_free(text);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return found;
+}
+
+class ThreeDUserPathTest : public ViewerUserPathTest {
+protected:
+    void SetUp() override
+    {
+        gl = std::make_unique<SoftwareGLContext>();
+        ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
+        ViewerUserPathTest::SetUp();
+    }
+    // The page at full size, as a user sets it with the magnification button, so that page
+    // pixels are window pixels.
+    static void AtFullSize(BXGraphicsViewerWindow* viewer)
+    {
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        viewer->CheckScrollBarSettings();
+    }
+    void TearDown() override
+    {
+        for (BXGraphicsViewerWindow* v : ViewerWindows()) v->DeleteBXContext();
+        ViewerUserPathTest::TearDown();
+        gl.reset();
+    }
+    // Where a scene point lands with the viewer's pane and a rotation about X, Y and Z, on a
+    // context of our own, as the chart's CPU projection places it.
+    static bool Projected(BXGraphicsViewerWindow* viewer, const double (&turns)[3], double x, double y, double z,
+                          int32_t* h, int32_t* v)
+    {
+        const int32_t output = viewer->drawing.renderingOutput;
+        viewer->drawing.renderingOutput = 1;
+        longRect wide{-20000, 20000, -20000, 20000};
+        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
+        viewer->drawing.renderingOutput = output;
+        if (!built) return false;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(turns[0], 1, 0, 0);
+        glRotated(turns[1], 0, 1, 0);
+        glRotated(turns[2], 0, 0, 1);
+        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
+        viewer->DeleteBXContext();
+        return ok;
+    }
+    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
+    {
+        std::set<int> selected;
+        for (int r = 0; view && r < rows; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
+        return selected;
+    }
+    DriverAllocationsIgnored ignored;
+    std::unique_ptr<SoftwareGLContext> gl;
+};
+
+TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPolygonsWithTextLabels)
+{
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(
+        WriteWorksheet("Bars", {{"a", {1, 2, 3, 4, 5, 6}}, {"b", {2, 3, 4, 3, 2, 1}}, {"c", {6, 5, 4, 3, 2, 1}}}));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 7), "3D Column, Pyramid, Area, Band, Prism");
+    ASSERT_EQ(viewer->chart.chartType, 10);
+    // The three series as the palette keeps them for the chart's cell; the row names as
+    // categories, as the check box leaves the chart.
+    TheGlobalApplicationClass->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+    viewer->chart.integerSettings[kObjectNamesAsCategoriesSetting] = 1;
+    viewer->SetThreeDViewValue(kThreeDElevation, 45);
+    viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+    const RGBColor colours[3] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}};
+    for (int j = 0; j < 3; ++j) viewer->chart.barFillColour[j] = colours[j];
+    viewer->chart.legendOn = 1;
+    AtFullSize(viewer);
+
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-threed-columns.png").c_str()), 1);
+    EXPECT_EQ(viewer->openGL.state, 0) << "no context outlives the drawing";
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    // The front series' solids, shades of red only, where the projection puts their tops:
+    // six categories give dx = 1/8, three series dz = 1/5 from -0.5, the range 0 ... 6.
+    // The turn the chart drew with, as the palette's report left it.
+    const double turns[3] = {-viewer->GetThreeDViewValue(kThreeDElevation),
+                             -(270 + viewer->GetThreeDViewValue(kThreeDAzimuth)), 0};
+    const double dx = 1.0 / 8, dz = 1.0 / 5;
+    for (int i : {0, 3, 5}) {
+        SCOPED_TRACE(i);
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected(viewer, turns, dx * (i + 1) - 0.5 + dx / 2, (i + 1) / 6.0 - 0.5, -0.5 + dz * 1.5, &h, &v));
+        const uint32_t top = ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
+        EXPECT_GE(static_cast<int>(top >> 16), 0x50) << std::hex << top;
+        EXPECT_EQ(top & 0xFFFF, 0u) << std::hex << top;
+    }
+
+    PrintAndExportMatchThePrintPass(viewer, "threed-columns");
+    // Printed, the chart is polygons only, with its row names and the value title as text.
+    for (const char* file : {"Printed.pdf", "All Pages.pdf"}) {
+        SCOPED_TRACE(file);
+        const ThreeDPathPage page = ReadTheFirstPageOf(PathOf(file));
+        EXPECT_EQ(page.images, 0);
+        for (const char* word : {"o1", "o4", "o6", "Z-axis"}) EXPECT_NE(page.words.find(word), std::string::npos) << word << " in " << page.words;
+    }
+    EXPECT_EQ(viewer->openGL.state, 0);
+}
+
+TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelectsItsRow)
+{
+    BXGraphicsViewerWindow* made = OpenAViewerOver(
+        WriteWorksheet("Spin", {{"X", {-7, 0, 3, 1}}, {"Y", {1, 2, 3, 4}}, {"Z", {5, 1, 2, 4}}}));
+    ASSERT_NE(made, nullptr);
+    // The spinning scatter has no cell in the chart-type grid: a viewer file brings it.
+    SetChartTypeByID(made, 6, 3, 5);
+    SetVariablePicks(made, 0, 1, 2);
+    SetPaletteValues(made, {30, 40, 10}, {0, 0}, {2});
+    made->SetThreeDViewValue(kThreeDElevation, 30);
+    made->SetThreeDViewValue(kThreeDAzimuth, 40);
+    made->SetThreeDViewValue(kThreeDRoll, 10);
+    const std::string saved = PathOf("Spin.qvi");
+    FSSpec spec{};
+    FSPathMakeFSSpec(saved.c_str(), &spec);
+    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", saved.c_str());
+    ASSERT_EQ(made->WriteNewFile(&spec), 0) << ReadLog();
+    made->SetWindowHasUnsavedChanges(0);
+    DeleteViewerWindows();
+    ASSERT_TRUE(ViewerWindows().empty());
+
+    ScriptGetFile({saved});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    ASSERT_EQ(viewer->chart.chartType, 6);
+    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDElevation), 30);
+    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDAzimuth), 40);
+    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDRoll), 10);
+    SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+    EventRecord activate{};
+    viewer->Activate(activate);
+    AtFullSize(viewer);
+
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-threed-spinning.png").c_str()), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);
+    // Each cube is drawn where the hit list that the selection tools and clicks use puts it.
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hits[i].definedIndex, static_cast<int32_t>(i));
+        EXPECT_NE(ProbePortPixel(viewer->GetBaseWindowPort(), hits[i].h, hits[i].v) & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    // Exported, the scene is one image with its direction labels as text.
+    const std::string allPages = PathOf("Spin Pages.pdf");
+    ScriptPutFile(allPages);
+    EXPECT_TRUE(DoHandleKBCommandNew('ExPD'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    ASSERT_EQ(PDFFilePageCount(allPages.c_str()), 1);
+    const ThreeDPathPage page = ReadTheFirstPageOf(allPages);
+    EXPECT_EQ(page.images, 1);
+    for (const char* label : {"X (+)", "Z (+)", "Y (-)"}) EXPECT_NE(page.words.find(label), std::string::npos) << label << " in " << page.words;
+    EXPECT_EQ(viewer->openGL.state, 0);
+
+    // A click at the third cube selects its row, in the worksheet too.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> shown = ScreenHitList(viewer);
+    ASSERT_EQ(shown.size(), 4u);
+    // A press and release there, followed by the click engine's tracking as the window
+    // receives them; far from the last press in time, so it is no double click.
+    const Point at{static_cast<int16_t>(shown[2].v), static_cast<int16_t>(shown[2].h)};
+    AdvanceFakeTicks(600);
+    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    MoveMouseTo(down.where);
+    TheGlobalApplicationClass->Mousewentdown(TickCount());
+    down.window = viewer->GetWindowPtr();
+    viewer->HandleClick(down);
+    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
+        AdvanceFakeTicks(2);
+        GetNextEvent(everyEvent, &down);
+    }
+    FlushEvents(everyEvent, 0);
+    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 4), (std::set<int>{2}));
+    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{2})) << "the worksheet hears it";
+}
+
+}  // namespace
