@@ -22,29 +22,31 @@ bool CountFits(long n)
     return n > 0 && n <= std::numeric_limits<int32_t>::max();
 }
 
-// Positions of the comparable (non-NaN) values in ascending order. The index sort leaves
-// the order inside a run of equal values open, which no caller here can see: they use only
-// the runs' lengths and positions.
+// Positions of the comparable (non-NaN) values in ascending order, equal values in the
+// order of their positions. Values travel with their positions through one n log n sort, so
+// that the comparisons read neighbouring memory rather than chase an index: the ranking of a
+// million values is bound by this sort.
 bool SortedComparablePositions(const double* values, long n, std::vector<int32_t>* order)
 {
-    std::vector<double> kept;
-    std::vector<int32_t> where;
+    struct Keyed {
+        double value;
+        int32_t position;
+    };
+    std::vector<Keyed> kept;
     try {
         kept.reserve(static_cast<size_t>(n));
-        where.reserve(static_cast<size_t>(n));
-        for (long i = 0; i < n; ++i) {
-            if (!std::isnan(values[i])) {
-                kept.push_back(values[i]);
-                where.push_back(static_cast<int32_t>(i));
-            }
-        }
-        order->assign(kept.size(), 0);
+        for (long i = 0; i < n; ++i)
+            if (!std::isnan(values[i]))
+                kept.push_back({values[i], static_cast<int32_t>(i)});
+        order->resize(kept.size());
     } catch (const std::bad_alloc&) {
         return false;
     }
-    SortDPFVectorIndex(kept.data(), order->data(), static_cast<int32_t>(kept.size()));
-    for (int32_t& position : *order)
-        position = where[static_cast<size_t>(position)];
+    std::sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
+        return a.value < b.value || (a.value == b.value && a.position < b.position);
+    });
+    for (size_t k = 0; k < kept.size(); ++k)
+        (*order)[k] = kept[k].position;
     return true;
 }
 
