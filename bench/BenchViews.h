@@ -11,10 +11,12 @@
 
 using BenchViewCache = std::map<long, std::unique_ptr<BXVirtualDataBase>>;
 
-inline BXVirtualDataBase* CachedBenchView(BenchViewCache& cache, long rows,
+// The view of a sheet of rows object rows filled by fill, made once per key: a file whose
+// views differ in more than their row count gives each its own key.
+inline BXVirtualDataBase* CachedBenchView(BenchViewCache& cache, long key, long rows,
                                           const std::function<void(BXDataSheet* sheet)>& fill)
 {
-    auto& view = cache[rows];
+    auto& view = cache[key];
     if (view) return view.get();
     int ok = 0;
     auto* sheet = new BXDataSheet("bench", &ok);
@@ -25,4 +27,10 @@ inline BXVirtualDataBase* CachedBenchView(BenchViewCache& cache, long rows,
     view->InsertDataSheet(sheet, 1);
     view->BuildTheVariableList();
     return view.get();
+}
+
+inline BXVirtualDataBase* CachedBenchView(BenchViewCache& cache, long rows,
+                                          const std::function<void(BXDataSheet* sheet)>& fill)
+{
+    return CachedBenchView(cache, rows, rows, fill);
 }

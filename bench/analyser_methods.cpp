@@ -40,7 +40,7 @@ BenchViewCache gAnalyserViews;
 // columns numeric columns of rows values each.
 BXVirtualDataBase* AnalyserBenchView(long rows, int columns)
 {
-    return CachedBenchView(gAnalyserViews, rows * 10 + columns, [rows, columns](BXDataSheet* sheet) {
+    return CachedBenchView(gAnalyserViews, rows * 10 + columns, rows, [rows, columns](BXDataSheet* sheet) {
         AnalyserBenchValues values;
         std::vector<std::string> names;
         for (int c = 0; c < columns; ++c) {

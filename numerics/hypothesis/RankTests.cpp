@@ -22,29 +22,31 @@ bool CountFits(long n)
     return n > 0 && n <= std::numeric_limits<int32_t>::max();
 }
 
-// Positions of the comparable (non-NaN) values in ascending order. The index sort leaves
-// the order inside a run of equal values open, which no caller here can see: they use only
-// the runs' lengths and positions.
+// Positions of the comparable (non-NaN) values in ascending order, equal values in the
+// order of their positions. Values travel with their positions through one n log n sort, so
+// that the comparisons read neighbouring memory rather than chase an index: the ranking of a
+// million values is bound by this sort.
 bool SortedComparablePositions(const double* values, long n, std::vector<int32_t>* order)
 {
-    std::vector<double> kept;
-    std::vector<int32_t> where;
+    struct Keyed {
+        double value;
+        int32_t position;
+    };
+    std::vector<Keyed> kept;
     try {
         kept.reserve(static_cast<size_t>(n));
-        where.reserve(static_cast<size_t>(n));
-        for (long i = 0; i < n; ++i) {
-            if (!std::isnan(values[i])) {
-                kept.push_back(values[i]);
-                where.push_back(static_cast<int32_t>(i));
-            }
-        }
-        order->assign(kept.size(), 0);
+        for (long i = 0; i < n; ++i)
+            if (!std::isnan(values[i]))
+                kept.push_back({values[i], static_cast<int32_t>(i)});
+        order->resize(kept.size());
     } catch (const std::bad_alloc&) {
         return false;
     }
-    SortDPFVectorIndex(kept.data(), order->data(), static_cast<int32_t>(kept.size()));
-    for (int32_t& position : *order)
-        position = where[static_cast<size_t>(position)];
+    std::sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
+        return a.value < b.value || (a.value == b.value && a.position < b.position);
+    });
+    for (size_t k = 0; k < kept.size(); ++k)
+        (*order)[k] = kept[k].position;
     return true;
 }
 
@@ -113,7 +115,8 @@ double TiedPairsOfSorted(const std::vector<double>& sorted, double* smallestGap)
 // (x, y), the discordant pairs are the inversions of the y sequence. It answers the pair
 // count exactly when every value is finite and no product of two differences can underflow
 // to 0; otherwise (and when memory is short) false, and the caller counts pair by pair.
-bool MergeConcordance(const double* x, const double* y, long n, double* s, bool* tied)
+bool MergeConcordance(const double* x, const double* y, long n, double* s, bool* tied, double* tiedPairsX,
+                      double* tiedPairsY)
 {
     std::vector<int32_t> order;
     std::vector<double> ys, xs, work;
@@ -183,6 +186,40 @@ bool MergeConcordance(const double* x, const double* y, long n, double* s, bool*
     const double concordant = all - tiesX - tiesY + joint - discordant;
     *s = concordant - discordant;
     *tied = tiesX > 0 || tiesY > 0;
+    *tiedPairsX = tiesX;
+    *tiedPairsY = tiesY;
+    return true;
+}
+
+// Both columns reordered by x ascending, y following its x; non-numbers last, equal x in
+// the order of their positions. False (nothing moved) on allocation failure.
+bool SortPairsByFirst(double* x, double* y, long n)
+{
+    struct Pair {
+        double x, y;
+        int32_t position;
+    };
+    std::vector<Pair> pairs;
+    try {
+        pairs.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (long i = 0; i < n; ++i)
+        pairs[static_cast<size_t>(i)] = {x[i], y[i], static_cast<int32_t>(i)};
+    // A non-number compares above every number and equal to another, so the order is strict.
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+        const bool aNumber = !std::isnan(a.x), bNumber = !std::isnan(b.x);
+        if (aNumber != bNumber)
+            return aNumber;
+        if (aNumber && a.x != b.x)
+            return a.x < b.x;
+        return a.position < b.position;
+    });
+    for (long i = 0; i < n; ++i) {
+        x[i] = pairs[static_cast<size_t>(i)].x;
+        y[i] = pairs[static_cast<size_t>(i)].y;
+    }
     return true;
 }
 
@@ -404,29 +441,25 @@ int GetKendallsTauRankCorrelation(double** columns, long n, double* tau, double*
         return 0;
     double* x = columns[0];
     double* y = columns[1];
-    std::vector<int32_t> order;
-    try {
-        order.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    SortDPFVectorIndex(x, order.data(), static_cast<int32_t>(n));
-    if (!OrderDFPVectorAccordinToIPList(x, order.data(), static_cast<int32_t>(n)) ||
-        !OrderDFPVectorAccordinToIPList(y, order.data(), static_cast<int32_t>(n)))
+    if (!SortPairsByFirst(x, y, n))
         return 0;
     *z = *zWithTies = *zCorrected = *zCorrectedWithTies = UNDEFINED_VALUE;
 
     double s = 0;
     bool tied = false;
-    if (!MergeConcordance(x, y, n, &s, &tied))
+    // Sums of t(t - 1)/2 over the runs of equal x and of equal y, when the merge counted them.
+    double tiedPairsX = -1, tiedPairsY = -1;
+    if (!MergeConcordance(x, y, n, &s, &tied, &tiedPairsX, &tiedPairsY))
         s = PairwiseConcordance(x, y, n, &tied);
     const double dn = static_cast<double>(n);
     const double pairs = dn * (dn - 1);
     // The continuity correction moves S one step towards zero, from either side.
     const double corrected = s >= 0 ? s - 1 : s + 1;
     if (tied) {
-        const double tx = GetTieCorrectionFromTiedScoresKendallTauWay(x, n);
-        const double ty = GetTieCorrectionFromTiedScoresKendallTauWay(y, n);
+        // The merge saw only finite values, so its runs are the correction's runs; the sums
+        // are whole numbers, exact in either form.
+        const double tx = tiedPairsX >= 0 ? 2 * tiedPairsX : GetTieCorrectionFromTiedScoresKendallTauWay(x, n);
+        const double ty = tiedPairsY >= 0 ? 2 * tiedPairsY : GetTieCorrectionFromTiedScoresKendallTauWay(y, n);
         const double denominator = std::sqrt(pairs - tx) * std::sqrt(pairs - ty);
         if (denominator > 0) {
             *tau = 2 * s / denominator;

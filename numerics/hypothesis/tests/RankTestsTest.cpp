@@ -249,6 +249,17 @@ TEST(RankTests, KendallCountsMatchThePairDefinition)
     double tau, z, zt, zc, zct, c1, c2, c3, c4;
     ASSERT_EQ(GetKendallsTauRankCorrelation(columns, 3, &tau, &z, &zt, &zc, &zct, &c1, &c2, &c3, &c4), 1);
     EXPECT_EQ(z, U);   // judged tied
+
+    // Non-numbers in x sort last with their y and count as tied pairs: of the three pairs of
+    // numbers (1, 3), (2, 4), (3, 1) one agrees and two disagree, S = -1 over n = 5.
+    const double nan = std::nan("");
+    std::vector<double> nx = {3, nan, 1, 2, nan}, ny = {1, 2, 3, 4, 5};
+    double* nanColumns[] = {nx.data(), ny.data()};
+    ASSERT_EQ(GetKendallsTauRankCorrelation(nanColumns, 5, &tau, &z, &zt, &zc, &zct, &c1, &c2, &c3, &c4), 1);
+    EXPECT_EQ(std::vector<double>(nx.begin(), nx.begin() + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(std::isnan(nx[3]) && std::isnan(nx[4]));
+    EXPECT_EQ(ny, (std::vector<double>{3, 4, 1, 2, 5}));
+    EXPECT_DOUBLE_EQ(tau, -0.1);
 }
 
 }   // namespace
