@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,20 @@ double Turn(const double* xy, int a, int b, int c)
            (xy[2 * b + 1] - xy[2 * a + 1]) * (xy[2 * c] - xy[2 * a]);
 }
 
+// The turn of a, b, c when its sign is certain, else 0: the two products are rounded, and
+// where the difference lies within their rounding (a forward error bound of the determinant
+// in floating point) the triangle is too flat for its orientation to be known. Such a
+// triangle, kept, could come out clockwise or with no area at all.
+double CertainTurn(const double* xy, int a, int b, int c)
+{
+    const double left = (xy[2 * b] - xy[2 * a]) * (xy[2 * c + 1] - xy[2 * a + 1]);
+    const double right = (xy[2 * b + 1] - xy[2 * a + 1]) * (xy[2 * c] - xy[2 * a]);
+    const double turn = left - right;
+    constexpr double kEpsilon = std::numeric_limits<double>::epsilon() / 2;
+    constexpr double kBound = (3.0 + 16.0 * kEpsilon) * kEpsilon;
+    return std::fabs(turn) > kBound * (std::fabs(left) + std::fabs(right)) ? turn : 0.0;
+}
+
 bool AllOnOneLine(const double* xy, const std::vector<int>& sites)
 {
     for (size_t k = 2; k < sites.size(); ++k)
@@ -96,7 +111,7 @@ std::vector<int> DelaunayTriangles(const double* xy, const std::vector<int>& sit
     result.reserve(triples.size());
     for (size_t t = 0; t + 2 < triples.size(); t += 3) {
         int a = sites[triples[t]], b = sites[triples[t + 1]], c = sites[triples[t + 2]];
-        const double turn = Turn(xy, a, b, c);
+        const double turn = CertainTurn(xy, a, b, c);
         if (turn == 0) continue;   // a sliver of merged cocircular or near-coincident sites
         if (turn < 0) std::swap(b, c);
         result.push_back(a);
