@@ -75,15 +75,7 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable
     AddSliderGroup({125, 123, true, [this](int v) { if (current) current->SetAxisOffset(static_cast<short>(v)); }});
     // One component of the title or label offset: the first (horizontal) or the second.
     auto offset = [this](bool title, bool first) {
-        return [this, title, first](int v) {
-            if (!current) return;
-            int x = 0, y = 0;
-            if (title) current->FillInTitleOffset(&x, &y);
-            else current->FillInLabelOffset(&x, &y);
-            (first ? x : y) = v;
-            if (title) current->SetTitleOffset(static_cast<short>(x), static_cast<short>(y));
-            else current->SetLabelOffset(static_cast<short>(x), static_cast<short>(y));
-        };
+        return [this, title, first](int v) { SetAxisOffsetComponent(current, title, first, v); };
     };
     AddSliderGroup({105, 99, true, offset(true, false)});
     AddSliderGroup({106, 100, true, offset(true, true)});
@@ -320,13 +312,7 @@ int Axis2DDialogNewMachO::FillTheControls(int index)
     SetFieldText(94, suffix && *suffix ? suffix : "%");
 
     UDialogUtils::SetItemValue(d, 123, static_cast<int16_t>(a->GetAxisOffset()));
-    int x = 0, y = 0;
-    a->FillInTitleOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 99, static_cast<int16_t>(y));
-    UDialogUtils::SetItemValue(d, 100, static_cast<int16_t>(x));
-    a->FillInLabelOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 102, static_cast<int16_t>(y));
-    UDialogUtils::SetItemValue(d, 101, static_cast<int16_t>(x));
+    FillAxisOffsetItems(d, a, {99, 100, 102, 101});
 
     const int angle = UDialogUtils::GetItemValue(d, 51);
     const bool parallel = IsXAxisIndex(index) ? angle == 0 : (angle == 90 || angle == -90);

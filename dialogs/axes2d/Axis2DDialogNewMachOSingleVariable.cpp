@@ -81,15 +81,7 @@ Axis2DDialogNewMachOSingleVariable::Axis2DDialogNewMachOSingleVariable(BaseWindo
     AddSliderGroup({124, 122, true, [this](int v) { if (edited) edited->SetAxisOffset(static_cast<short>(v)); }});
     // One component of the title or label offset: the first (horizontal) or the second.
     auto offset = [this](bool title_, bool first) {
-        return [this, title_, first](int v) {
-            if (!edited) return;
-            int x = 0, y = 0;
-            if (title_) edited->FillInTitleOffset(&x, &y);
-            else edited->FillInLabelOffset(&x, &y);
-            (first ? x : y) = v;
-            if (title_) edited->SetTitleOffset(static_cast<short>(x), static_cast<short>(y));
-            else edited->SetLabelOffset(static_cast<short>(x), static_cast<short>(y));
-        };
+        return [this, title_, first](int v) { SetAxisOffsetComponent(edited, title_, first, v); };
     };
     AddSliderGroup({105, 99, true, offset(true, false)});
     AddSliderGroup({106, 100, true, offset(true, true)});
@@ -272,13 +264,7 @@ int Axis2DDialogNewMachOSingleVariable::FillTheControls()
     SetFieldText(94, suffix && *suffix ? suffix : "%");
 
     UDialogUtils::SetItemValue(d, 122, static_cast<int16_t>(a->GetAxisOffset()));
-    int x = 0, y = 0;
-    a->FillInTitleOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 99, static_cast<int16_t>(y));
-    UDialogUtils::SetItemValue(d, 100, static_cast<int16_t>(x));
-    a->FillInLabelOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 102, static_cast<int16_t>(y));
-    UDialogUtils::SetItemValue(d, 101, static_cast<int16_t>(x));
+    FillAxisOffsetItems(d, a, {99, 100, 102, 101});
     ApplyTheAlternateLabelRule();
 
     // The drawing of the axis is Quartz's in every viewer port.

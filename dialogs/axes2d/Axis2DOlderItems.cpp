@@ -83,13 +83,7 @@ void FillOlderAxisFormatAndOffsets(DialogRef d, AxisPropertyItem* a, int* scient
     SetOlderFieldText(d, 71, suffix && *suffix ? suffix : "%");
 
     UDialogUtils::SetItemValue(d, 72, static_cast<int16_t>(a->GetAxisOffset() + kOlderAxisOffsetItemBias));
-    int x = 0, y = 0;
-    a->FillInTitleOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 75, static_cast<int16_t>(y + kOlderTitleLabelOffsetBias));
-    UDialogUtils::SetItemValue(d, 76, static_cast<int16_t>(x + kOlderTitleLabelOffsetBias));
-    a->FillInLabelOffset(&x, &y);
-    UDialogUtils::SetItemValue(d, 78, static_cast<int16_t>(y + kOlderTitleLabelOffsetBias));
-    UDialogUtils::SetItemValue(d, 77, static_cast<int16_t>(x + kOlderTitleLabelOffsetBias));
+    FillAxisOffsetItems(d, a, {75, 76, 78, 77}, kOlderTitleLabelOffsetBias);
     ShowOlderAxisSliderValues(d);
 }
 

@@ -210,6 +210,29 @@ std::string AxisRangeLimitText(double limit, double bound)
     return text;
 }
 
+void SetAxisOffsetComponent(AxisPropertyItem* axis, bool title, bool first, int value)
+{
+    if (!axis) return;
+    int x = 0, y = 0;
+    if (title) axis->FillInTitleOffset(&x, &y);
+    else axis->FillInLabelOffset(&x, &y);
+    (first ? x : y) = value;
+    if (title) axis->SetTitleOffset(static_cast<short>(x), static_cast<short>(y));
+    else axis->SetLabelOffset(static_cast<short>(x), static_cast<short>(y));
+}
+
+void FillAxisOffsetItems(DialogRef dialog, AxisPropertyItem* axis, const AxisOffsetItems& items, int bias)
+{
+    if (!dialog || !axis) return;
+    int x = 0, y = 0;
+    axis->FillInTitleOffset(&x, &y);
+    UDialogUtils::SetItemValue(dialog, items.titleSecond, static_cast<int16_t>(y + bias));
+    UDialogUtils::SetItemValue(dialog, items.titleFirst, static_cast<int16_t>(x + bias));
+    axis->FillInLabelOffset(&x, &y);
+    UDialogUtils::SetItemValue(dialog, items.labelSecond, static_cast<int16_t>(y + bias));
+    UDialogUtils::SetItemValue(dialog, items.labelFirst, static_cast<int16_t>(x + bias));
+}
+
 AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index)
 {
     if (!record) return nullptr;

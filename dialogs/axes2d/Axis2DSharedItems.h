@@ -46,6 +46,16 @@ int SelectAxisFontsAndSizes(AxisPropertyItem* axis, int16_t titleFont, int16_t l
 std::string AxisRangeNumberText(double value);
 std::string AxisRangeLimitText(double limit, double bound);
 
+// One component of the axis's title or label offset (the first, horizontal, or the second),
+// as a slider group writes it.
+void SetAxisOffsetComponent(AxisPropertyItem* axis, bool title, bool first, int value);
+// The title and label offsets into their four items (each value plus `bias`, which the older
+// dialogs' sliders carry).
+struct AxisOffsetItems {
+    int16_t titleSecond, titleFirst, labelSecond, labelFirst;
+};
+void FillAxisOffsetItems(DialogRef dialog, AxisPropertyItem* axis, const AxisOffsetItems& items, int bias = 0);
+
 // The axis of an index of a record: 0 lower X, 1 left Y, 2 upper X, 3 right Y; null else.
 class AxisProperty;
 AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index);
