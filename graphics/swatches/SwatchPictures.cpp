@@ -170,6 +170,10 @@ void LoadQuartzPattern(Rect s, int pattern, RGBColor colour)
 PicHandle MarkerPicture(SymbolMod* marker, const Rect* frame, bool small)
 {
     if (!marker) return nullptr;
+    // The swatch is recorded through the current port. A context the drawer still holds
+    // from the last chart (a page already printed or exported, and perhaps freed) must not
+    // receive it; the next chart hands the drawer its own context again.
+    if (marker->GetCGRefForDrawing()) marker->ProvideTheCGRefForDrawing(nullptr);
     return RecordPicture(frame, [&](const Rect& f) {
         marker->SetPortMagnification(1.0);
         const int32_t M = Middle(f);

@@ -232,6 +232,9 @@ OSStatus HMDisplayTag(const HMHelpContentRec* content)
         if (!extended.empty()) text = std::move(extended);
     }
     if (text.empty()) return HMHideTag();
+    // An open menu (a pop-up's, a contextual one) holds the toolkit's grab: a tag would be
+    // drawn over its items.
+    if (GtkWidget* grab = gtk_grab_get_current(); grab && GTK_IS_MENU_SHELL(grab)) return noErr;
     TagState& s = T();
     int width = 0, height = 0;
     MeasureTag(text, &width, &height);

@@ -3,6 +3,7 @@
 // and keys reach the control's handlers first.
 #include "platform/controls/ControlsGtk.h"
 
+#include "platform/appearance/Appearance.h"
 #include "platform/core/TextConversion.h"
 #include "platform/events/KeyMap.h"
 #include "platform/windows/Windows.h"
@@ -156,6 +157,71 @@ void OnComboChanged(GtkComboBox* combo, gpointer data)
     int active = gtk_combo_box_get_active(combo);
     if (active < 0) return;
     WidgetValueChanged(c, active + 1, true, kControlMenuPart);
+}
+
+gboolean IsPopupSeparatorRow(GtkTreeModel* model, GtkTreeIter* row, gpointer combo)
+{
+    gchar* id = nullptr;
+    gtk_tree_model_get(model, row, gtk_combo_box_get_id_column(GTK_COMBO_BOX(combo)), &id, -1);
+    const bool separator = id && strcmp(id, kPopupSeparatorRowId) == 0;
+    g_free(id);
+    return separator;
+}
+
+void PopupItemSensitivity(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* row, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    bool enabled = true;
+    if (c && c->menu) {
+        GtkTreePath* path = gtk_tree_model_get_path(model, row);
+        const int index = path ? gtk_tree_path_get_indices(path)[0] : -1;
+        if (path) gtk_tree_path_free(path);
+        if (index >= 0) enabled = IsMenuItemEnabled(c->menu, static_cast<MenuItemIndex>(index + 1));
+    }
+    g_object_set(cell, "sensitive", enabled ? TRUE : FALSE, nullptr);
+}
+
+namespace {
+
+// The item a pop-up showed when its menu opened: the toolkit reports no change when that item
+// is chosen again, while a pop-up reports every choice as a hit (a formula column reopens its
+// editor by choosing Formula once more).
+constexpr const char* kShownAtOpenKey = "quorel-popup-shown-at-open";
+constexpr const char* kItemIndexKey = "quorel-popup-item-index";
+
+void OnPopupItemActivated(GtkMenuItem* item, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || c->syncing || !c->inner) return;
+    const int index = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), kItemIndexKey)) - 1;
+    const int shown = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(c->inner), kShownAtOpenKey)) - 1;
+    if (index >= 0 && index == shown) WidgetValueChanged(c, index + 1, true, kControlMenuPart);
+}
+
+} // namespace
+
+void OnComboPopupShown(GObject* combo, GParamSpec*, gpointer data)
+{
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c) return;
+    gboolean shown = FALSE;
+    g_object_get(combo, "popup-shown", &shown, nullptr);
+    if (!shown) return;
+    HMHideTag();  // the tag of the pop-up itself would hide the items below it
+    g_object_set_data(combo, kShownAtOpenKey, GINT_TO_POINTER(gtk_combo_box_get_active(GTK_COMBO_BOX(combo)) + 1));
+    // The menu's items are the model's rows in order; each is watched once.
+    AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(combo));
+    GtkWidget* menu = accessible && GTK_IS_ACCESSIBLE(accessible) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+    if (!menu || !GTK_IS_MENU(menu)) return;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    int index = 0;
+    for (GList* l = items; l; l = l->next, ++index) {
+        GObject* item = G_OBJECT(l->data);
+        if (!GTK_IS_MENU_ITEM(item) || g_object_get_data(item, kItemIndexKey)) continue;
+        g_object_set_data(item, kItemIndexKey, GINT_TO_POINTER(index + 1));
+        g_signal_connect(item, "activate", G_CALLBACK(OnPopupItemActivated), c);
+    }
+    g_list_free(items);
 }
 
 gboolean OnRangeChangeValue(GtkRange* range, GtkScrollType scroll, gdouble value, gpointer data)

@@ -64,11 +64,18 @@ void FillPopupCombo(OpaqueControlRef* c)
     for (int i = 1; i <= n; ++i) {
         CFStringRef text = nullptr;
         std::string t;
+        MenuItemAttributes attributes = 0;
+        GetMenuItemAttributes(c->menu, static_cast<MenuItemIndex>(i), &attributes);
+        if (attributes & kMenuItemAttrSeparator) {
+            // A separator keeps its row, so that row i stays item i, and draws as a line.
+            gtk_combo_box_text_append(combo, kPopupSeparatorRowId, "");
+            continue;
+        }
         if (CopyMenuItemTextAsCFString(c->menu, static_cast<MenuItemIndex>(i), &text) == noErr && text) {
             t = PlatformCFStringUTF8(text);
             CFRelease(text);
         }
-        gtk_combo_box_text_append_text(combo, t.c_str());
+        gtk_combo_box_text_append(combo, nullptr, t.c_str());
     }
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo), c->value - 1);
 }

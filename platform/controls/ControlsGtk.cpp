@@ -114,10 +114,17 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         // the open menu still shows every item whole.
         GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
         for (GList* l = cells; l; l = l->next)
-            if (GTK_IS_CELL_RENDERER_TEXT(l->data)) g_object_set(l->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+            if (GTK_IS_CELL_RENDERER_TEXT(l->data)) {
+                g_object_set(l->data, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+                // A disabled menu item is shown, and offered, as disabled.
+                gtk_cell_layout_set_cell_data_func(GTK_CELL_LAYOUT(combo), GTK_CELL_RENDERER(l->data),
+                                                   PopupItemSensitivity, c, nullptr);
+            }
         g_list_free(cells);
+        gtk_combo_box_set_row_separator_func(GTK_COMBO_BOX(combo), IsPopupSeparatorRow, combo, nullptr);
         FillPopupCombo(c);
         Connect(combo, "changed", G_CALLBACK(OnComboChanged), c);
+        Connect(combo, "notify::popup-shown", G_CALLBACK(OnComboPopupShown), c);
         if (c->title.empty()) return combo;
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
         gtk_box_pack_start(GTK_BOX(box), gtk_label_new(title), FALSE, FALSE, 0);

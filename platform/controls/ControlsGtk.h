@@ -48,6 +48,11 @@ void OnTabClicked(GtkButton* button, gpointer data);
 gboolean OnArrowPress(GtkWidget* area, GdkEventButton* ev, gpointer data);
 gboolean OnArrowDraw(GtkWidget* area, cairo_t* cr, gpointer data);
 void OnComboChanged(GtkComboBox* combo, gpointer data);
+// The id of a pop-up's rows that stand for its menu's separators (FillPopupCombo).
+inline constexpr const char* kPopupSeparatorRowId = "-";
+gboolean IsPopupSeparatorRow(GtkTreeModel* model, GtkTreeIter* row, gpointer combo);
+void PopupItemSensitivity(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* row, gpointer data);
+void OnComboPopupShown(GObject* combo, GParamSpec*, gpointer data);
 gboolean OnRangeChangeValue(GtkRange* range, GtkScrollType scroll, gdouble value, gpointer data);
 void OnEntryChanged(GtkEditable* editable, gpointer data);
 void OnInsertText(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data);

@@ -433,6 +433,9 @@ GtkWidget* MakeWidget(NavDialogRef d, const std::string& title, const std::strin
         gtk_window_set_title(GTK_WINDOW(widget), title.c_str());
     }
     gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
+    // Floating palettes stay above the document windows; a modal question comes above them
+    // too, or a palette would cover the file list or the buttons.
+    gtk_window_set_keep_above(GTK_WINDOW(widget), TRUE);
     g_signal_connect(widget, "response", G_CALLBACK(OnResponse), d);
     return widget;
 }

@@ -680,6 +680,10 @@ void GtkCreate(OpaqueWindowPtr* w)
         break;
     case kAlertWindowClass:
     case kMovableAlertWindowClass:
+        // An alert comes above the floating palettes, as the file dialogs do.
+        gtk_window_set_keep_above(gwin, TRUE);
+        gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
+        break;
     case kModalWindowClass:
     case kMovableModalWindowClass:
         gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);

@@ -200,8 +200,13 @@ int BXTableWindow::CalculateMinimumSpreadsheetSize(long* width, long* height)
 {
     Rect c;
     GetContentRect(c);
-    if (width) *width = c.right - c.left;
-    if (height) *height = c.bottom - c.top;
+    // What does not fit keeps the window's own size. (The grid's content rectangle is smaller
+    // than the port by the placards, the heading band and the scroll bars: handing it back
+    // shrank the window at every call, and a second call cut off rows that had fitted.)
+    Rect port = {0, 0, 0, 0};
+    if (windowPort) GetPortBounds(windowPort, &port);
+    if (width) *width = port.right - port.left;
+    if (height) *height = port.bottom - port.top;
     if (anchorVariable > 0 || anchorObject > 0) return 0;
     long n = dataView ? dataView->GetTheNumberOfVariables() : 0;
     long m = dataView ? dataView->GetTheNumberOfObjects() : 0;

@@ -9,6 +9,7 @@
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/Quartz.h"
 #include "platform/core/System.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -283,6 +284,37 @@ TEST_F(SwatchButtons, AGlyphMarkerShowsAsTheTitleAndABitmapMarkerAsAPicture)
     // Freeing the old picture leaves no log line.
     EXPECT_EQ(UDialogUtils::ChangePictBevelButtonColorPict(button, app->GetDefaultColor(4), 1), noErr);
     EXPECT_EQ(TakeLog().find("No Picthandle"), std::string::npos);
+}
+
+// A marker swatch is recorded into the button's picture even when the marker drawer still
+// holds the context of the last chart drawn (a printed page's): nothing reaches that context.
+TEST_F(SwatchButtons, AMarkerSwatchIgnoresTheContextLeftByTheLastChart)
+{
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 80, 40);
+    cairo_t* cr = cairo_create(page);
+    CGContextRef left = CGContextCreateForCairo(cr, 40, false);
+    SymbolMod* marker = app->GetSymbol(5);
+    ASSERT_NE(marker, nullptr);
+    app->ProvideTheCGRefForSymbolDrawingDrawing(left, 1);
+    ASSERT_EQ(marker->GetCGRefForDrawing(), left);
+
+    ASSERT_EQ(UDialogUtils::ChangePictBevelButtonSymbolPictSmall(button, marker, 0), noErr);
+    EXPECT_EQ(marker->GetCGRefForDrawing(), nullptr);
+    DrawButtonPicture();
+    int ink = 0;
+    for (int v = 12; v < 30; ++v)
+        for (int h = 14; h < 40; ++h)
+            if (At(h, v) != kWhitePixel) ++ink;
+    EXPECT_GT(ink, 5);
+    cairo_surface_flush(page);
+    const unsigned char* bytes = cairo_image_surface_get_data(page);
+    int touched = 0;
+    for (int i = 0; i < cairo_image_surface_get_stride(page) * 40; ++i) touched += bytes[i] != 0;
+    EXPECT_EQ(touched, 0);
+
+    CGContextRelease(left);
+    cairo_destroy(cr);
+    cairo_surface_destroy(page);
 }
 
 TEST_F(SwatchPictures, ASheetOfEverySwatch)

@@ -3,6 +3,7 @@
 // whose cells ask for the rows that are shown only, real presses on a control's widget in a
 // window that tracks its controls itself, and a control with a tracking handler of its own
 // tracking from the press. Skipped cleanly without a display.
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/events/EventHandlers.h"
@@ -618,5 +619,82 @@ TEST_F(ControlsDisplayTest, APopUpWithLongItemsKeepsToItsRectangle)
     ASSERT_NE(picture, nullptr);
     gdk_pixbuf_save(picture, ReviewPicturePath("popup-keeps-to-its-rectangle.png").c_str(), "png", nullptr, nullptr);
     g_object_unref(picture);
+    DisposeMenu(menu);
+}
+
+// A pop-up's menu shows its menu's separators as lines and its disabled items as disabled, and
+// the item it already shows, chosen again, is reported as a choice as any other is.
+TEST_F(ControlsDisplayTest, APopUpShowsItsSeparatorsAndReportsTheShownItemChosenAgain)
+{
+    Rect r{20, 20, 40, 140};
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3003, 0, &menu), noErr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Number"), 0, 0, nullptr);
+    AppendMenuItemTextWithCFString(menu, CFSTR(""), kMenuItemAttrSeparator, 0, nullptr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Date"), 0, 0, nullptr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Formula"), 0, 0, nullptr);
+    DisableMenuItem(menu, 3);
+    ControlRef popup = nullptr;
+    ASSERT_EQ(CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &popup), noErr);
+    SetControlPopupMenuHandle(popup, menu);
+    SetControl32BitValue(popup, 4);
+    struct Hits {
+        static OSStatus Count(EventHandlerCallRef, EventRef, void* hits)
+        {
+            ++*static_cast<int*>(hits);
+            return noErr;
+        }
+    };
+    int hits = 0;
+    const EventTypeSpec hit{kEventClassControl, kEventControlHit};
+    ASSERT_EQ(InstallControlEventHandler(popup, Hits::Count, 1, &hit, &hits, nullptr), noErr);
+    Settle();
+
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    ASSERT_EQ(g_list_length(kids), 1u);
+    GtkComboBox* combo = GTK_COMBO_BOX(kids->data);
+    g_list_free(kids);
+    GtkTreeModel* model = gtk_combo_box_get_model(combo);
+    GtkTreeViewRowSeparatorFunc separator = gtk_combo_box_get_row_separator_func(combo);
+    ASSERT_NE(separator, nullptr);
+    GtkTreeIter row;
+    ASSERT_TRUE(gtk_tree_model_get_iter_first(model, &row));
+    for (const bool line : {false, true, false, false}) {
+        EXPECT_EQ(separator(model, &row, combo) != FALSE, line);
+        gtk_tree_model_iter_next(model, &row);
+    }
+
+    gtk_combo_box_popup(combo);
+    PumpUntil([](void* c) {
+        gboolean shown = FALSE;
+        g_object_get(c, "popup-shown", &shown, nullptr);
+        return shown != FALSE;
+    }, combo, 2000);
+    AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
+    ASSERT_NE(accessible, nullptr);
+    GtkWidget* shownMenu = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
+    ASSERT_TRUE(shownMenu && GTK_IS_MENU(shownMenu));
+    GList* items = gtk_container_get_children(GTK_CONTAINER(shownMenu));
+    ASSERT_EQ(g_list_length(items), 4u);
+    EXPECT_TRUE(GTK_IS_SEPARATOR_MENU_ITEM(g_list_nth_data(items, 1)));
+    EXPECT_FALSE(gtk_widget_get_sensitive(GTK_WIDGET(g_list_nth_data(items, 2)))) << "Date is disabled";
+    // No help tag is drawn over the open menu.
+    HMHelpContentRec tag{};
+    tag.absHotRect = Rect{120, 120, 140, 240};
+    tag.content[kHMMinimumContentIndex].contentType = kHMCFStringContent;
+    tag.content[kHMMinimumContentIndex].tagCFString = PlatformConstantCFString("Column variable type");
+    EXPECT_EQ(HMDisplayTag(&tag), noErr);
+    EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 0);
+    gtk_menu_item_activate(GTK_MENU_ITEM(g_list_nth_data(items, 3)));
+    g_list_free(items);
+    gtk_combo_box_popdown(combo);
+    PumpFor(50);
+    EXPECT_EQ(hits, 1) << "Formula, shown, chosen again";
+    EXPECT_EQ(GetControl32BitValue(popup), 4);
+
+    // Another item is reported once, by the change.
+    gtk_combo_box_set_active(combo, 0);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(GetControl32BitValue(popup), 1);
     DisposeMenu(menu);
 }

@@ -111,17 +111,32 @@ TEST_F(GridGeometryTest, TheSizeThatFitsASmallSheet)
     EXPECT_EQ(width, 131 + 104 - 2 + 10 * 75);
     EXPECT_EQ(height, 33 + 16 + 17 + 16 - 1 + 35 * 16);
 
-    // Scrolled by one row: the content's own size, and 0.
+    // Scrolled by one row: the window's own size, and 0.
     empty.SetNewAnchorObject(1);
     EXPECT_EQ(empty.CalculateMinimumSpreadsheetSize(&width, &height), 0);
-    EXPECT_EQ(width, 1400 - 146);
-    EXPECT_EQ(height, 1000 - 48);
+    EXPECT_EQ(width, 1400);
+    EXPECT_EQ(height, 1000);
 
-    // More columns than fit: the content width, and 1.
+    // More columns than fit: the window's width, and 1.
     auto wide = Make(40, 3, 0);
     EXPECT_EQ(wide->CalculateMinimumSpreadsheetSize(&width, &height), 1);
-    EXPECT_EQ(width, 983 - 146);
+    EXPECT_EQ(width, 983);
     EXPECT_EQ(height, 33 + 16 + 17 + 16 - 1 + 4 * 16);
+}
+
+TEST_F(GridGeometryTest, AskingTheFittingSizeAgainKeepsIt)
+{
+    // A sheet of three rows sized to fit, then asked again (as the import does after it
+    // renames the columns): the window keeps its size and every row stays in view.
+    auto w = Make(3, 3, 0);
+    long width = 0, height = 0;
+    ASSERT_EQ(w->CalculateMinimumSpreadsheetSize(&width, &height), 1);
+    w->SizeThePort(static_cast<int>(width), static_cast<int>(height));
+    long again = 0, againHeight = 0;
+    ASSERT_EQ(w->CalculateMinimumSpreadsheetSize(&again, &againHeight), 1);
+    EXPECT_EQ(again, width);
+    EXPECT_EQ(againHeight, height);
+    EXPECT_GE(w->CalculateSpreadsheetSize(), 3);
 }
 
 TEST_F(GridGeometryTest, HotSpotsOfColumnEdgesAndSelectionButtons)
