@@ -99,6 +99,7 @@ std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
         slots.push_back(reinterpret_cast<BaseWindow**>(slot));
     LegendEditors& l = legendEditors;
     for (BaseWindow** slot : {&l.standard, &l.colour, &l.bubble, &l.palette, &l.transparency}) slots.push_back(slot);
+    for (BaseWindow** slot : LegendEntryEditorSlots()) slots.push_back(slot);
     return slots;
 }
 
@@ -165,6 +166,11 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         closeDown();
         return;
     }
+    for (BaseWindow** slot : LegendEntryEditorSlots())
+        if (*slot == sender) {
+            LegendEntryEditorWasHit(sender, item);
+            return;
+        }
     // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's axes
     // are read.
     if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
