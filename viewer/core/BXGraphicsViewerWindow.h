@@ -698,6 +698,12 @@ public:
     // The matrix scatter's per-variable axes dialog: preview (110), OK and Cancel. While a
     // preview shows, the chart's own records wait in matrixScatterAxesAside.
     void MatrixScatterAxesDialogWasHit(short item);
+    // "Edit Legend": OK (and its apply item 6) gives the chart the edited legend record,
+    // Cancel the record it opened with. Answers whether the dialog asks to close.
+    bool StandardLegendDialogWasHit(short item);
+    // The histogram bins: OK stores the bins with the X variable when they cover the data
+    // and are not too narrow, else corrects them in the dialog, beeps and keeps it open.
+    bool HistogramBinDialogWasHit(short item);
     void SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records);
     void PutBackTheMatrixScatterAxesAside();
     SingleVariableParametersForMatrixScatter* matrixScatterAxesAside = nullptr;

@@ -1,11 +1,16 @@
 // Plain clicks on legend entries: the editor that fits the chart and entry opens beside the
 // legend with the entry's values, its preview shows on the chart, OK keeps the change in the
 // data source (or the chart's attribute sets), Cancel puts it back; entries beyond the
-// 256-entry arrays stay inside them.
+// 256-entry arrays stay inside them. Also the results of "Edit Legend" and of the histogram
+// bins, which the viewer reads on their OK.
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
+#include "dialogs/legends/StandardLegendDialog.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "viewer/files/ChartRecordParts.h"
 #include "dialogs/legends/MarkerDialogs.h"
 #include "dialogs/legends/RegressionLineDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -14,6 +19,8 @@
 #include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -250,4 +257,81 @@ TEST_F(LegendHitsTest, TheLineReaderWritesItsEntryAndKeepsItemsInsideTheArrays)
     d->HandleItemHit(1);
     RunTheCloseDowns();
     EXPECT_EQ(viewer->legendEntries.line, nullptr);
+}
+
+// The histogram bins are kept with the X variable when they start at or below the data and
+// are wider than a quarter percent of its range; otherwise the dialog gets corrected values,
+// the system beeps and the dialog stays open. A slider below one bin counts as 20 bins.
+TEST_F(LegendHitsTest, TheHistogramBinsAreCheckedOnOkAndKeptWithTheXVariable)
+{
+    SetVariablePicks(viewer, 0, 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.histogramBin[0] = 0;
+    c.histogramBin[1] = 100;
+    auto* list = new SearchableBxNamedObjectList();
+    SearchableBxNamedObjectList* saved = c.histogramRecords;
+    c.histogramRecords = list;
+    struct Case {
+        double slider, start, step;
+        bool kept;
+        double shownStart, shownStep;
+    } cases[] = {
+        {10, 0, 10, true, 0, 10},
+        {10, -5, 2, true, -5, 2},
+        {10, 0, 0.25, false, 0, 0.25},    // exactly a quarter percent: refused, left as it is
+        {10, 5, 10, false, 0, 10},        // starts inside the data
+        {10, 0, 0.1, false, 0, 10},       // too narrow: the slider's width
+        {-1, 0, 0.1, false, 0, 5},        // no slider: 20 bins
+        {0, 0, 0.1, false, 0, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.step);
+        SetPaletteValues(viewer, {k.slider}, {}, {});
+        viewer->SetHistogramBinPropertiesFromButtonClick();
+        auto* d = dynamic_cast<HistogramBinPropertiesDialog*>(viewer->dialogSlots.histogramBins);
+        ASSERT_NE(d, nullptr);
+        d->ProvideValues(k.start, k.step, 1);
+        d->HandleItemHit(1);
+        EXPECT_EQ(viewer->closeDownRequests.size(), k.kept ? 1u : 0u);
+        double start = 0, step = 0;
+        int on = 0;
+        d->GetValues(&start, &step, &on);
+        EXPECT_DOUBLE_EQ(start, k.shownStart);
+        EXPECT_DOUBLE_EQ(step, k.shownStep);
+        if (k.kept) {
+            ASSERT_EQ(list->Howmany(), 1);
+            auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(list->GetPointerToDataAbsolutePos(0));
+            EXPECT_DOUBLE_EQ(entry->binStart, k.start);
+            EXPECT_DOUBLE_EQ(entry->binStep, k.step);
+            EXPECT_EQ(entry->binSwitch, 1);
+        } else {
+            d->HandleItemHit(2);
+        }
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.histogramBins, nullptr);
+    }
+    EXPECT_EQ(list->Howmany(), 1) << "one entry per variable";
+    c.histogramRecords = saved;
+    for (int32_t k = 0; k < list->Howmany(); ++k) std::free(list->GetPointerToDataAbsolutePos(k));
+    delete list;
+}
+
+// "Edit Legend": OK gives the chart the edited record, Cancel the one it opened with.
+TEST_F(LegendHitsTest, EditLegendsOkKeepsTheEditedRecordAndCancelTheOpeningOne)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    const ViewerStandardLegendProperty opening = c.standardLegend;
+    for (short item : {1, 2}) {
+        SCOPED_TRACE(item);
+        viewer->OpenTheStandardLegendEditor(1);
+        auto* d = dynamic_cast<StandardLegendDialog*>(viewer->legendEditors.standard);
+        ASSERT_NE(d, nullptr);
+        ViewerStandardLegendProperty edited{};
+        d->FillinLegendProperty(&edited);
+        c.standardLegend.textSize = opening.textSize + 7;   // what a stale copy would keep
+        d->HandleItemHit(item);
+        EXPECT_EQ(c.standardLegend.textSize, opening.textSize) << "the dialog's record, not the stale one";
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEditors.standard, nullptr);
+    }
 }
