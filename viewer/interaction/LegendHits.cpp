@@ -17,6 +17,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/legends/CurveLineDialogs.h"
 #include "dialogs/legends/DataObjectNameListDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/MarkerDialogs.h"
@@ -127,6 +128,8 @@ private:
         const char* title10 = nullptr;
         void (BXGraphicsViewerWindow::*reorder)(long, long) = nullptr;
         bool multiItemMap = true;           // the order map goes to the editor
+        enum Form { kPlain, kFont, kControl } form = kPlain;
+        bool namesOfXAndY = false;          // the ROC chart's two curves
     };
     enum class Outcome { kOpened, kDragged, kMissed, kEnded };
 
@@ -143,7 +146,10 @@ private:
     bool Flag(long type) { return type >= 0 && type < 146 && e.globalMarkerMode[type]; }
     bool MarkerGate();
 
-    Outcome DoLineRow(const LineRow& row);
+    Outcome DoLineRow(const LineRow& row, LegendHitList* prepared = nullptr, long divisor = 1);
+    void PairedLines();
+    void LogisticCurves();
+    void HighLowLines();
     int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
                  void (BXGraphicsViewerWindow::*reorder)(long, long));
     void Names(BaseLegendDialog* d, const long* variables, long count);
@@ -224,11 +230,15 @@ int LegendHitWorker::TextDrag(int legend, long count, bool lineLegend, int anyLi
     return 1;
 }
 
-LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row)
+LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row, LegendHitList* prepared, long divisor)
 {
-    LegendHitList list = LegendHitSelectionList(v, row.list);
-    if (!list.values) return Outcome::kEnded;
-    const long count = std::min<long>(list.count, kLegendEntryCap);
+    LegendHitList own;
+    if (!prepared) own = LegendHitSelectionList(v, row.list);
+    LegendHitList& list = prepared ? *prepared : own;
+    if (!list.values && row.form != LineRow::kControl) return Outcome::kEnded;
+    long count = std::min<long>(list.count / std::max<long>(divisor, 1), kLegendEntryCap);
+    if (row.form == LineRow::kFont) count = PopUp(0) == 1 ? 1 : 2;
+    if (row.form == LineRow::kControl) count = 1;
     if (count <= 0) return Outcome::kEnded;
     const LegendLineSet set = LegendLineSetOf(v, row.set);
     const int anyLine = LegendHitAnyLine(set.type, count);
@@ -239,7 +249,7 @@ LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row)
         return Outcome::kMissed;
     }
     uint8_t* map = row.orderMap >= 0 ? c.orderMaps[row.orderMap] : nullptr;
-    const long item = LegendHitItemOf(position, map);
+    const long item = row.form == LineRow::kControl ? 0 : LegendHitItemOf(position, map);
     e.editedItem = static_cast<int32_t>(item);
     e.editedSet = row.editedSet;
     const long s = item % kLegendEntryCap;
@@ -253,10 +263,29 @@ LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row)
     auto* markerSizes = reinterpret_cast<char*>(set.size);
     BaseLegendDialog* dialog = nullptr;
     if (row.editor == EditorKind::kLine) {
-        auto* d = new (std::nothrow) LineObjectDialog(v, &line, &marker, symbol, number, size, thickness, type, shown,
-                                                      LegendHitTitle("Define Attributes"));
+        LineObjectDialog* d = nullptr;
+        char* title = LegendHitTitle("Define Attributes");
+        if (row.form == LineRow::kFont) {
+            d = new (std::nothrow) LineObjectDialog(v, &line, &marker, symbol, number, size, thickness, type, shown,
+                                                    title, v->mirrors.rocFont);
+        } else if (row.form == LineRow::kControl) {
+            // The control limits (entry 255), the centre line (254) and the three zones.
+            const LegendRegressionSet r = LegendRegressionSetOf(v, LegendSetKind::kSeries);
+            d = new (std::nothrow) LineObjectDialog(
+                v, &line, &marker, symbol, number, size, thickness, type, shown, title, &set.line[255],
+                set.type[255], set.thickness[255], &set.line[254], set.type[254], set.thickness[254],
+                &r.beltSecond[255], &r.beltSecond[254], &r.beltSecond[253]);
+        } else {
+            d = new (std::nothrow) LineObjectDialog(v, &line, &marker, symbol, number, size, thickness, type, shown,
+                                                    title);
+        }
         if (!Keep(d, &e.line)) return Outcome::kEnded;
-        if (count > 1) {
+        if (row.namesOfXAndY && count == 2 && c.picks[0] >= 0 && c.picks[2] >= 0) {
+            const long xy[2] = {c.picks[0], c.picks[1]};
+            Names(d, xy, 2);
+            d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
+                                      count, position, nullptr);
+        } else if (count > 1 && !row.namesOfXAndY) {
             Names(d, list.values.get(), count);
             d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
                                       count, position, pointer);
@@ -291,9 +320,116 @@ LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row)
     DialogRef ref = dialog->GetfDialogPtr();
     if (row.title3) UDialogUtils::SetItemTitle(ref, 3, row.title3);
     if (row.title10) UDialogUtils::SetItemTitle(ref, 10, row.title10);
+    if (row.form == LineRow::kFont) UDialogUtils::SetItemTitle(ref, 20, "Projected Test Values");
+    if (row.form == LineRow::kControl) {
+        UDialogUtils::SetItemTitle(ref, 15, "Control Limits");
+        UDialogUtils::SetItemTitle(ref, 22, "Control Center Line");
+        UDialogUtils::SetItemTitle(ref, 29, "WECO Zones / Westgard Zones");
+    }
     Show(dialog, row.legend);
     if (auto* r = dynamic_cast<LineObjectWithRegressionDialog*>(dialog)) EnableRegression(r);
     return Outcome::kOpened;
+}
+
+// The paired charts: each legend entry is a pair of picked variables.
+void LegendHitWorker::PairedLines()
+{
+    LegendHitList list = LegendHitSelectionList(v, 0);
+    if (!list.values) return;
+    long* values = list.values.release();
+    v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&values, &list.count, CheckBox(2));
+    list.values.reset(values);
+    LineRow row;
+    row.orderMap = BXGraphicsViewerWindow::kOrderMapLine;
+    row.editor = EditorKind::kRegression;
+    row.reorder = &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
+    DoLineRow(row, &list, 2);
+}
+
+// The logistic curves: one per combination of the factors of list 2, all sharing the marker
+// of the observed data (entry 255).
+void LegendHitWorker::LogisticCurves()
+{
+    long count = 1;
+    if (PopUp(1) != 1) {
+        LegendHitList factors = LegendHitSelectionList(v, 2);
+        if (!factors.values || factors.count <= 0) return;
+        // 2 to the power of the factor count, capped at the 256 entries a legend holds.
+        count = factors.count >= 8 ? kLegendEntryCap : (1L << factors.count);
+    }
+    const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kSeries);
+    long position = -1;
+    IsPointInsideALegendItemOfALineDiagram(where, count, LegendRect(1), &position, ItemSize(1),
+                                           LegendHitAnyLine(set.type, count));
+    if (position < 0) return;
+    const long s = position % kLegendEntryCap;
+    e.editedItem = static_cast<int32_t>(position);
+    RGBColor line = set.line[s], marker = set.marker[255];
+    auto* d = new (std::nothrow) LineObjectDialogForLogisticRegression(
+        v, &line, set.thickness[s], set.type[s], LegendHitTitle("Define Attributes"), set.number[255], &marker,
+        set.size[255]);
+    if (!Keep(d, &e.logistic)) return;
+    if (count > 1) {
+        SearchableBxNamedObjectList* names = v->window.legendNames[0];
+        const long known = names ? names->Howmany() : 0;
+        for (long k = 0; k < count; ++k)
+            d->ProvidingLegendItemName(k < known ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k))
+                                                 : LegendHitTitle("A"));
+        d->ProvidingMultiItemData(set.line, set.marker, set.number, reinterpret_cast<char*>(set.size), set.thickness,
+                                  set.type, set.shown, count, position, nullptr);
+    }
+    Show(d, 1);
+}
+
+// The high-low and range charts: each entry a run of picked variables; the names are the
+// second local-object list's.
+void LegendHitWorker::HighLowLines()
+{
+    const long t = c.chartType;
+    LegendHitList list = LegendHitSelectionList(v, 0);
+    if (!list.values) return;
+    long* values = list.values.release();
+    long divisor = 3;
+    if (t == 88 || t == 89) {
+        if (PopUp(0) == 1) v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&values, &list.count, 0);
+        else v->ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&values, &list.count, 0), divisor = 4;
+    } else if (PopUp(0) == 1) {
+        v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&values, &list.count, 0);
+        divisor = 2;
+    } else {
+        v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&values, &list.count, 0);
+    }
+    list.values.reset(values);
+    if (!list.values) return;
+    const long count = std::min<long>(list.count / divisor, kLegendEntryCap);
+    if (count <= 0) return;
+    const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kSeries);
+    uint8_t* map = c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine];
+    SearchableBxNamedObjectList* names = c.localMarkers[1];
+    long position = -1;
+    IsPointInsideALegendItemOfALineDiagram(where, count, LegendRect(1), &position, ItemSize(1),
+                                           LegendHitAnyLine(set.type, count));
+    if (position >= 0) {
+        const long item = LegendHitItemOf(position, map);
+        const long s = item % kLegendEntryCap;
+        e.editedItem = static_cast<int32_t>(item);
+        RGBColor line = set.line[s];
+        auto* d = new (std::nothrow) LineObjectDialogForHighLowAndMeanLine(v, &line, set.thickness[s], set.type[s],
+                                                                         LegendHitTitle("Define Attributes"));
+        if (!Keep(d, &e.highLow)) return;
+        if (count > 1) {
+            const long known = names ? names->Howmany() : 0;
+            for (long k = 0; k < count; ++k)
+                d->ProvidingLegendItemName(map[k] < known ? names->GetPointerToTextAbsolutePos(map[k]) : nullptr);
+            d->ProvidingMultiItemData(set.line, set.thickness, set.type, count, position, map);
+        }
+        Show(d, 1);
+        return;
+    }
+    if (!LegendEnabled(1) || !names) return;
+    e.nameListSelector = 1;
+    e.firstLegend = 1;
+    OpenTheNameList(0, "Edit Legend Text Items", "Item Name", names, count, map, false);
 }
 
 // The conditions under which a chart's legend lists data sources or marker groups.
@@ -625,6 +761,21 @@ void LegendHitWorker::Run()
         DoLineRow(row);
         return;
     }
+    // Row 3: paired lines.
+    if ((t == 54 || t == 55) && !CheckBox(0)) {
+        PairedLines();
+        return;
+    }
+    // Row 4: logistic curves.
+    if (t == 115 && (CheckBox(1) || PopUp(2) == 1)) {
+        LogisticCurves();
+        return;
+    }
+    // Row 5: high-low lines.
+    if (LegendHitChartIs(t, {88, 89, 92, 93})) {
+        HighLowLines();
+        return;
+    }
     // Row 6: category scatter series.
     if ((t == 33 || t == 34) && !Flag(t)) {
         LineRow row;
@@ -668,6 +819,29 @@ void LegendHitWorker::Run()
         row.multiItemMap = false;
         row.title3 = "Survival Curve (Series Line)";
         row.title10 = "Add Marker to Series Line";
+        DoLineRow(row);
+        return;
+    }
+    // Row 18: ROC curves, with the chart's label font.
+    if (t == 116 && (PopUp(0) > 1 || !CheckBox(1))) {
+        LineRow row;
+        row.orderMap = line;
+        row.form = LineRow::kFont;
+        row.namesOfXAndY = true;
+        row.multiItemMap = false;
+        row.title3 = "ROC Curve";
+        row.title10 = "Add Marker to ROC Curve";
+        row.reorder = seriesReorder;
+        DoLineRow(row);
+        return;
+    }
+    // Row 19: the control chart's curve and its limit and centre lines.
+    if (t == 110 && LegendEnabled(1)) {
+        LineRow row;
+        row.form = LineRow::kControl;
+        row.multiItemMap = false;
+        row.title3 = "Control Curve";
+        row.title10 = "Add Marker to Control Curve";
         DoLineRow(row);
         return;
     }

@@ -219,6 +219,9 @@ TEST_F(LegendHitsTest, EachFamilysRowOpensItsEditorOnTheEntryHit)
         {37, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 2},   // first legend: list 1
         {37, 2, 1, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},   // second legend: list 0
         {24, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::binaryScatter, 0, 1},
+        {110, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 0, 1},        // the control chart: entry 0
+        {116, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},        // ROC, one curve
+        {54, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},   // one pair
         {4, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::globalMarker, 1, 1},
     };
     for (const Case& k : cases) {
@@ -232,6 +235,25 @@ TEST_F(LegendHitsTest, EachFamilysRowOpensItsEditorOnTheEntryHit)
         EXPECT_EQ(viewer->legendEntries.editedSet, k.set);
         viewer->CloseTheLegendEditors();
     }
+}
+
+// The logistic chart's curves are every combination of the factors of list 2: with 40
+// factors the count stays at the 256 entries of a legend (2 to the 40th would not fit).
+TEST_F(LegendHitsTest, FortyLogisticFactorsGiveAFullLegendOfTwoHundredFiftySixCurves)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}, std::vector<long>(40, 0)}), 1);
+    c.chartType = 115;
+    SetPaletteValues(viewer, {}, {0, 1, 0}, {0, 2, 0});
+    c.lineType[3] = 1;
+    c.markerColour[255] = RGBColor{0x1111, 0x2222, 0x3333};
+    Click(Swatch(c.legendRect[0], 3));
+    auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.logistic);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 256);
+    EXPECT_EQ(viewer->legendEntries.editedItem, 3);
+    viewer->CloseTheLegendEditors();
 }
 
 // A line editor's OK writes the edited entry of the survival set; entries given as 256 and
