@@ -8,6 +8,7 @@
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "foundation/log/ErrorLog.h"
@@ -175,6 +176,20 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
     }
     if (sender == legendEditors.standard) {
         if (StandardLegendDialogWasHit(item)) closeDown();
+        return;
+    }
+    if (sender == legendEditors.transparency) {
+        // Chart 10 keeps a transparency per legend entry, charts 18 and 43 one for the X-Y
+        // plane; OK and the apply item (3) take the dialog's value, Cancel the one it opened with.
+        auto* dialog = dynamic_cast<TransparencyDialog*>(legendEditors.transparency);
+        const int32_t t = chart.chartType;
+        if (dialog && (item == 1 || item == 2 || item == 3) && (t == 10 || t == 18 || t == 43)) {
+            const int value = item == 2 ? legendEditors.pendingTransparency : dialog->transparency;
+            if (t == 10) chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
+            else legendEditors.xyPlaneTransparency = value;
+            InvalidateDrawingArea();
+        }
+        if (item == 1 || item == 2) closeDown();
         return;
     }
     if (sender == dialogSlots.histogramBins) {

@@ -22,6 +22,7 @@
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/MarkerDialogs.h"
 #include "dialogs/legends/RegressionLineDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/primitives/legends/StandardLegends.h"
@@ -150,6 +151,8 @@ private:
     void PairedLines();
     void LogisticCurves();
     void HighLowLines();
+    void FillLegend(int list, bool pieOrder, void (BXGraphicsViewerWindow::*reorder)(long, long), bool dragAllowed,
+                    long storedCount);
     int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
                  void (BXGraphicsViewerWindow::*reorder)(long, long));
     void Names(BaseLegendDialog* d, const long* variables, long count);
@@ -430,6 +433,40 @@ void LegendHitWorker::HighLowLines()
     e.nameListSelector = 1;
     e.firstLegend = 1;
     OpenTheNameList(0, "Edit Legend Text Items", "Item Name", names, count, map, false);
+}
+
+// The fill legends: a hit opens the fill editor of the entry (the three-dimensional
+// histogram's transparency with shift); a text drag reorders the entries. The fill and
+// fill-and-outline editors are not part of the program yet, so a hit on a fill opens
+// nothing there.
+void LegendHitWorker::FillLegend(int list, bool pieOrder, void (BXGraphicsViewerWindow::*reorder)(long, long),
+                                 bool dragAllowed, long storedCount)
+{
+    long count = storedCount;
+    if (count < 0) {
+        LegendHitList l = LegendHitSelectionList(v, list);
+        if (!l.values) return;
+        count = l.count;
+    }
+    count = std::min<long>(count, kLegendEntryCap);
+    if (count <= 0) return;
+    long position = -1;
+    IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
+    if (position >= 0) {
+        if (c.chartType == 10 && shift && LegendEnabled(1)) {
+            e.editedItem = static_cast<int32_t>(position);
+            BXGraphicsViewerWindow::LegendEditors& l = v->legendEditors;
+            if (l.transparency) return;
+            l.pendingTransparency = c.boxPercent[position % kLegendEntryCap];
+            auto* d = new (std::nothrow) TransparencyDialog("Define Transparency for Variable", l.pendingTransparency);
+            if (!d) return;
+            l.transparency = d;
+            Show(d, 1);
+        }
+        return;
+    }
+    (void)pieOrder;
+    if (dragAllowed) TextDrag(1, count, false, 0, true, reorder);
 }
 
 // The conditions under which a chart's legend lists data sources or marker groups.
@@ -822,6 +859,25 @@ void LegendHitWorker::Run()
         DoLineRow(row);
         return;
     }
+    // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
+    using V2 = BXGraphicsViewerWindow;
+    if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
+        FillLegend(0, false,
+                   t == 140 ? &V2::MoveVariableObjectIndicesForCurrentLineDiagramSelection
+                            : &V2::MoveVariableObjectIndicesForCurrentSelection,
+                   true, -1);
+        return;
+    }
+    if (t == 41 && !Flag(t)) {
+        FillLegend(0, false, &V2::MoveVariableObjectIndicesForCurrentBoxEtcSelection, true, -1);
+        return;
+    }
+    if (t == 10) {
+        const int sub = v->threeDColumnSubType;
+        FillLegend(0, false, &V2::MoveVariableObjectIndicesForCurrentSelection,
+                   LegendHitChartIs(sub, {1, 4, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18}), -1);
+        return;
+    }
     // Row 18: ROC curves, with the chart's label font.
     if (t == 116 && (PopUp(0) > 1 || !CheckBox(1))) {
         LineRow row;
@@ -854,6 +910,21 @@ void LegendHitWorker::Run()
         row.title10 = "Add Marker to Probability Curve";
         row.reorder = seriesReorder;
         DoLineRow(row);
+        return;
+    }
+    // Rows 23 and 24: pies and glyphs, ordered by their name order.
+    if (LegendHitChartIs(t, {13, 14, 32, 101, 102, 112, 113, 117, 122, 123, 124, 125, 126, 142, 120, 121}) &&
+        !(t == 32 && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6)) {
+        long stored = -1;
+        int list = 0;
+        if (LegendHitChartIs(t, {14, 112, 113, 117})) list = 2;
+        else if (t == 125 || t == 126) list = 3;
+        else if (t == 122) stored = v->window.legendNames[2] ? v->window.legendNames[2]->Howmany() : 0;
+        else if (!LegendHitChartIs(t, {123, 124, 142}))
+            // Every object is an entry: at most the 256 a legend holds (the remainder of a
+            // division by 256 would show a full legend of 256 objects as empty).
+            stored = c.dataView ? std::min<long>(c.dataView->GetTheNumberOfObjects(), kLegendEntryCap) : 0;
+        FillLegend(list, true, &V2::MoveVariableObjectIndicesForCurrentSelectionPieVersion, true, stored);
         return;
     }
     // Rows 25 and 27: data sources or marker groups.

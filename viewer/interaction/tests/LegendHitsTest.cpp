@@ -9,6 +9,7 @@
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "dialogs/legends/MarkerDialogs.h"
@@ -355,5 +356,33 @@ TEST_F(LegendHitsTest, EditLegendsOkKeepsTheEditedRecordAndCancelTheOpeningOne)
         EXPECT_EQ(c.standardLegend.textSize, opening.textSize) << "the dialog's record, not the stale one";
         RunTheCloseDowns();
         EXPECT_EQ(viewer->legendEditors.standard, nullptr);
+    }
+}
+
+// A shift-click on an entry of the three-dimensional histogram's legend opens the
+// transparency of that entry; OK keeps the dialog's value in the entry, Cancel the value it
+// opened with.
+TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTransparency)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}}), 1);
+    c.chartType = 10;
+    c.boxPercent[1] = 50;
+    for (short item : {1, 2}) {
+        SCOPED_TRACE(item);
+        Click(Swatch(c.legendRect[0], 1));
+        EXPECT_EQ(viewer->legendEditors.transparency, nullptr) << "a plain click edits the fill";
+        Click(Swatch(c.legendRect[0], 1), 1);
+        auto* d = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, "Define Transparency for Variable");
+        EXPECT_EQ(d->transparency, 50);
+        d->transparency = 80;
+        viewer->MovableModalDialogWasHit(item);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEditors.transparency, nullptr);
+        EXPECT_EQ(c.boxPercent[1], item == 1 ? 80 : 50);
+        c.boxPercent[1] = 50;
     }
 }
