@@ -29,6 +29,7 @@
 #include "model/view/DataView.h"
 #include "palettes/snapshots/ObjectSelectionStateItem.h"
 #include "platform/core/Geometry.h"
+#include "platform/events/Events.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "viewer/interaction/LegendAttributeSets.h"
 
@@ -220,6 +221,13 @@ int LegendHitWorker::TextDrag(int legend, long count, bool lineLegend, int anyLi
                              : IsPointInsideALegendTextItemReturnAllRects(where, count, LegendRect(legend), &position,
                                                                           ItemSize(legend));
     if (!rects) return 0;
+    // A drag needs the button that made the click still down: a click whose button is
+    // already up (a scripted or menu-made one) drops nowhere, which moves nothing, and the
+    // tracking would wait for a release that never comes.
+    if (!StillDown()) {
+        delete[] rects;
+        return 1;
+    }
     long drop = -1;
     RGBColor highlight{0, 0, 0};
     if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetTheApplicationPreferences())
