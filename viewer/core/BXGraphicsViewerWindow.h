@@ -2028,6 +2028,7 @@ public:
     // maker uses the queue's first entry and answers the new window (null when none was
     // made). The queue is emptied and its records freed whatever the maker did.
     BXTableWindow* CreateThePendingWorksheetForCategoricalHistogram();
+    BXTableWindow* CreateThePendingWorksheetForUnivariateHistogram();
     BXTableWindow* CreateThePendingWorksheetForBlandAndAltman();
     BXTableWindow* CreateThePendingWorksheetForVoronoiDiagram();
     BXTableWindow* CreateThePendingWorksheetForFryDiagram();
