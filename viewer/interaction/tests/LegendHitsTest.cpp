@@ -170,6 +170,25 @@ TEST_F(LegendHitsTest, TheScattersSourceEditorPreviewsAndOkKeepsTheMarkerInTheSo
     EXPECT_EQ(viewer->legendEntries.legendMarkerMode, 2);
 }
 
+// With a legend editor and a settings sheet open together, each one's OK or Cancel reaches
+// its own slot and closes only it.
+TEST_F(LegendHitsTest, ALegendEditorAndASheetOpenTogetherEachCloseOnlyThemselves)
+{
+    Click(Swatch(viewer->chart.legendRect[0], 1));
+    BaseDialog* editor = dynamic_cast<BaseDialog*>(viewer->legendEntries.binaryScatter);
+    ASSERT_NE(editor, nullptr);
+    viewer->DoViewerErrorBarWindow();
+    BaseDialog* errorBars = viewer->dialogSlots.errorBars;
+    ASSERT_NE(errorBars, nullptr);
+    errorBars->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->dialogSlots.errorBars, nullptr);
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, editor);
+    editor->HandleItemHit(2);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, nullptr);
+}
+
 // Cancel after a preview gives the source its marker from the time the editor opened.
 TEST_F(LegendHitsTest, CancelAfterAPreviewPutsTheSourcesMarkerBack)
 {
