@@ -698,6 +698,12 @@ public:
     // The matrix scatter's per-variable axes dialog: preview (110), OK and Cancel. While a
     // preview shows, the chart's own records wait in matrixScatterAxesAside.
     void MatrixScatterAxesDialogWasHit(short item);
+    // "Edit Legend": OK (and its apply item 6) gives the chart the edited legend record,
+    // Cancel the record it opened with. Answers whether the dialog asks to close.
+    bool StandardLegendDialogWasHit(short item);
+    // The histogram bins: OK stores the bins with the X variable when they cover the data
+    // and are not too narrow, else corrects them in the dialog, beeps and keeps it open.
+    bool HistogramBinDialogWasHit(short item);
     void SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records);
     void PutBackTheMatrixScatterAxesAside();
     SingleVariableParametersForMatrixScatter* matrixScatterAxesAside = nullptr;
@@ -1960,15 +1966,46 @@ public:
     DrawingAreaPress drawingAreaPress;
     int DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
                                                                        int command, int control);
-    struct LegendHandOver {
-        Point where{};
-        int32_t flags[4] = {};
-        int32_t count = 0;
-    };
-    LegendHandOver lastLegendHandOver;   // what the legend hand-over last received
     // The worker of a legend hit: the editor or the reorder that fits the chart and entry.
     void DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
                                                                                 int command, int control);
+    // The editors a plain click on a legend entry opens, one of each class, owned, and what
+    // the readers of their results need to know about the click that opened them.
+    struct LegendEntryEditors {
+        BaseWindow* line = nullptr;             // LineObjectDialog
+        BaseWindow* regression = nullptr;       // LineObjectWithRegressionDialog
+        BaseWindow* binaryScatter = nullptr;    // LineObjectWithRegressionForBinaryScatterDialog
+        BaseWindow* highLow = nullptr;          // LineObjectDialogForHighLowAndMeanLine
+        BaseWindow* logistic = nullptr;         // LineObjectDialogForLogisticRegression
+        BaseWindow* globalMarker = nullptr;
+        BaseWindow* localMarker = nullptr;
+        BaseWindow* nameList[2] = {};           // DataObjectNameListDialog: first and second slot
+        int32_t editedItem = 0;                 // the entry the open editor shows
+        int32_t editedSet = 1;                  // 1 the set of selection list 0, 2 that of list 1
+        uint8_t nameListSelector = 1;
+        int32_t firstLegend = 1;
+        int32_t sharedLine = 0;                 // the scatter editor shows line entry 0 for all
+        int32_t sharedRegression = 0;           // ... and regression entry 0
+        int32_t pendingChangeKind = 0;          // 3: an object's look was changed from a legend
+        int32_t legendMarkerMode = 0;           // 2: the sources' markers were edited
+        int32_t localObjectCounts[2] = {};
+        // Per chart type: the legend lists the data sources with their global markers.
+        uint8_t globalMarkerMode[146] = {};
+    };
+    LegendEntryEditors legendEntries;
+    // Every slot of a legend-entry editor, in the order the dialog replies try them.
+    std::vector<BaseWindow**> LegendEntryEditorSlots();
+    // The editor's item hits (OK 1, Cancel 2, preview 1000, refit 2000) and its readers:
+    // each writes the values the editor shows for one legend item into the chart's legend
+    // attribute sets, or gives them to the variable or data source the item stands for.
+    void LegendEntryEditorWasHit(BaseWindow* editor, short item);
+    void FillInPropertiesFrom_TheLineObjectDialog(long item);
+    void FillInPropertiesFrom_TheLineObjecDialog_1_SevenCharts(long item);
+    void FillInPropertiesFrom_TheLineObjectWithRegressionDialog(long item);
+    void FillInPropertiesFrom_TheLineObjectFor_HL_And_MeanLineDialog(long item);
+    void FillInPropertiesFrom_TheLogisticRegressionLineDialog(long item);
+    void FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialog(long item);
+    void FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialogSkipObjects(long item);
     // Legend patches for hot-linked variables: before a legend action the chart's legend
     // attribute sets are backed up and the variables with line or fill properties of their
     // own are written in; maps[0] and maps[1] hold, per legend position, the variable
@@ -1991,6 +2028,7 @@ public:
     // maker uses the queue's first entry and answers the new window (null when none was
     // made). The queue is emptied and its records freed whatever the maker did.
     BXTableWindow* CreateThePendingWorksheetForCategoricalHistogram();
+    BXTableWindow* CreateThePendingWorksheetForUnivariateHistogram();
     BXTableWindow* CreateThePendingWorksheetForBlandAndAltman();
     BXTableWindow* CreateThePendingWorksheetForVoronoiDiagram();
     BXTableWindow* CreateThePendingWorksheetForFryDiagram();

@@ -194,4 +194,8 @@ void BXGraphicsViewerWindow::CloseTheLegendEditors()
         delete *editor;
         *editor = nullptr;
     }
+    for (BaseWindow** editor : LegendEntryEditorSlots()) {
+        delete *editor;
+        *editor = nullptr;
+    }
 }

@@ -6,13 +6,21 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/legends/HistogramBinPropertiesDialog.h"
+#include "dialogs/legends/StandardLegendDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/view/DataView.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -99,6 +107,7 @@ std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
         slots.push_back(reinterpret_cast<BaseWindow**>(slot));
     LegendEditors& l = legendEditors;
     for (BaseWindow** slot : {&l.standard, &l.colour, &l.bubble, &l.palette, &l.transparency}) slots.push_back(slot);
+    for (BaseWindow** slot : LegendEntryEditorSlots()) slots.push_back(slot);
     return slots;
 }
 
@@ -165,6 +174,33 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         closeDown();
         return;
     }
+    if (sender == legendEditors.standard) {
+        if (StandardLegendDialogWasHit(item)) closeDown();
+        return;
+    }
+    if (sender == legendEditors.transparency) {
+        // Chart 10 keeps a transparency per legend entry, charts 18 and 43 one for the X-Y
+        // plane; OK and the apply item (3) take the dialog's value, Cancel the one it opened with.
+        auto* dialog = dynamic_cast<TransparencyDialog*>(legendEditors.transparency);
+        const int32_t t = chart.chartType;
+        if (dialog && (item == 1 || item == 2 || item == 3) && (t == 10 || t == 18 || t == 43)) {
+            const int value = item == 2 ? legendEditors.pendingTransparency : dialog->transparency;
+            if (t == 10) chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
+            else legendEditors.xyPlaneTransparency = value;
+            InvalidateDrawingArea();
+        }
+        if (item == 1 || item == 2) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.histogramBins) {
+        if (HistogramBinDialogWasHit(item)) closeDown();
+        return;
+    }
+    for (BaseWindow** slot : LegendEntryEditorSlots())
+        if (*slot == sender) {
+            LegendEntryEditorWasHit(sender, item);
+            return;
+        }
     // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's axes
     // are read.
     if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
@@ -221,6 +257,88 @@ void BXGraphicsViewerWindow::MatrixScatterAxesDialogWasHit(short item)
     default:
         break;
     }
+}
+
+bool BXGraphicsViewerWindow::StandardLegendDialogWasHit(short item)
+{
+    auto* dialog = dynamic_cast<StandardLegendDialog*>(legendEditors.standard);
+    if (!dialog) return item == 1 || item == 2;
+    switch (item) {
+    case 1:
+        dialog->FillinLegendProperty(&chart.standardLegend);
+        InvalidateDrawingArea();
+        return true;
+    case 2:
+        dialog->FillinCancelLegendProperty(&chart.standardLegend);
+        InvalidateDrawingArea();
+        return true;
+    case 6:
+        dialog->FillinLegendProperty(&chart.standardLegend);
+        InvalidateDrawingArea();
+        return false;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The slider's bin count for the default width; a slider below one bin counts as 20, so the
+// width stays finite.
+int HistogramReplyBinCount(double slider)
+{
+    return std::isfinite(slider) && slider >= 1.0 && slider < 1e9 ? static_cast<int>(slider) : 20;
+}
+
+} // namespace
+
+bool BXGraphicsViewerWindow::HistogramBinDialogWasHit(short item)
+{
+    if (item == 2) return true;
+    if (item != 1) return false;
+    auto* dialog = dynamic_cast<HistogramBinPropertiesDialog*>(dialogSlots.histogramBins);
+    if (!dialog) return true;
+    const double min = chart.histogramBin[0], max = chart.histogramBin[1];
+    double start = 0, step = 0;
+    int useBins = 0;
+    dialog->GetValues(&start, &step, &useBins);
+    const double narrowest = (max - min) * 0.0025;
+    if (start <= min && step > narrowest) {
+        const char* name = NameOfTheXVariable();
+        SearchableBxNamedObjectList* list = chart.histogramRecords;
+        if (name && list) {
+            VariableSpecificParametersUsedInvariablSpecificDepot* entry = nullptr;
+            if (list->Howmany() > 0) {
+                const int32_t at = list->DoesItExistReturnAbsolutePosBinarySearch(name);
+                if (at >= 0)
+                    entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+                        list->GetPointerToDataAbsolutePos(at));
+            }
+            if (!entry) {
+                entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(std::malloc(sizeof *entry));
+                if (entry) {
+                    InitVariableSpecificDepotEntry(entry);
+                    int ok = 0;
+                    if (!list->Insert(name, entry, &ok) || !ok) {
+                        std::free(entry);
+                        entry = nullptr;
+                    }
+                }
+            }
+            if (entry) {
+                entry->binStart = start;
+                entry->binStep = step;
+                entry->binSwitch = useBins;
+            }
+        }
+        InvalidateDrawingArea();
+        return true;
+    }
+    start = std::min(start, min);
+    if (step < narrowest) step = (max - min) / HistogramReplyBinCount(GetPallettesSliderValue(0));
+    dialog->ProvideValues(start, step, useBins);
+    Core_Sys_Beep(100);
+    return false;
 }
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()

@@ -156,7 +156,16 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
         case 81: FreeIdleRecordStack<CategoryRecord>(entry, &CategoryRecord::text); break;
         case 82: FreeIdleRecordStack<VoronoiAreaRecord>(entry, &VoronoiAreaRecord::rowName); break;
         case 11:
-        case 12:
+        case 12: {
+            // The variables' names ride in the request's two spare pointers, owned.
+            if (auto* stack = static_cast<VoidPointerStack*>(entry))
+                for (int slot = 0; slot < 2; ++slot) {
+                    std::free(stack->GetPurePointer(slot));
+                    stack->SetPurePointer(nullptr, slot);
+                }
+            FreePlainIdleRecordStack(entry);
+            break;
+        }
         case 78:
         case 86: FreePlainIdleRecordStack(entry); break;
         case 76:
@@ -179,6 +188,8 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     switch (requests.pendingWorksheetChartType) {
     case 76:
     case 91: CreateThePendingWorksheetForDensityDiagram(); break;
+    case 11:
+    case 12: CreateThePendingWorksheetForUnivariateHistogram(); break;
     case 78: CreateThePendingWorksheetForBlandAndAltman(); break;
     case 80:
     case 81: CreateThePendingWorksheetForCategoricalHistogram(); break;
@@ -214,6 +225,38 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForCategoricalHi
         view->SetValue(row, 1, r->percentage);
         view->SetValue(row, 2, r->cumulative);
     }
+    FinishIdleWorksheet(w);
+    return w;
+}
+
+// The bins of one or two variables: bin start and end, then frequency, percentage and
+// cumulative count per variable. The second variable is there when the request names one, or
+// (a request without names) when its first bin has a defined second frequency.
+BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForUnivariateHistogram()
+{
+    const IdleQueueEmptier emptier(this);
+    if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
+    auto* request = static_cast<VoidPointerStack*>(requests.pendingWorksheets->GetItem(0));
+    const std::vector<void*> records = IdleStackItems(request);
+    const auto* firstName = request ? static_cast<const char*>(request->GetPurePointer(0)) : nullptr;
+    const auto* secondName = request ? static_cast<const char*>(request->GetPurePointer(1)) : nullptr;
+    const auto* first = records.empty() ? nullptr : static_cast<const HistogramBinRecord*>(records[0]);
+    const bool two = secondName || (!firstName && first && first->frequency2 != UNDEFINED_VALUE);
+    IdleMakerPort port(GetBaseWindowPort());
+    BXTableWindow* w = NewIdleWorksheet("Bin Table", static_cast<long>(records.size()), 12);
+    if (!w) return nullptr;
+    const std::string frequency = std::string("Frequency:") + (firstName ? firstName : "");
+    AppendIdleColumns(w, {"Bin Start", "Bin End", frequency, "Percentage", "N (Cum.)"});
+    if (two) AppendIdleColumns(w, {std::string("Frequency:") + (secondName ? secondName : ""), "Percentage", "N (Cum.)"});
+    AppendNumberedIdleRows(w, static_cast<long>(records.size()));
+    if (BXVirtualDataBase* view = w->GetVirtualDataBase())
+        for (size_t i = 0; i < records.size(); ++i)
+            if (const auto* r = static_cast<const HistogramBinRecord*>(records[i])) {
+                const long row = static_cast<long>(i);
+                const double values[8] = {r->binStart,  r->binEnd,     r->frequency,   r->percentage,
+                                          r->cumulative, r->frequency2, r->percentage2, r->cumulative2};
+                for (int k = 0; k < (two ? 8 : 5); ++k) view->SetValue(row, k, values[k]);
+            }
     FinishIdleWorksheet(w);
     return w;
 }

@@ -19,7 +19,11 @@
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/SourceFolder.h"
 
+#include "worksheet/table/BXTableWindow.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -183,9 +187,11 @@ TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
         EXPECT_EQ(row->cumulative, expected[i][4]);
         EXPECT_EQ(row->frequency2, UNDEFINED_VALUE);
     }
-    // The idle tick empties both queues.
+    // The idle tick empties both queues; the request becomes a worksheet window.
     viewer->FlushCreatedTablesIntoThePlottingPipeline();
-    viewer->CreateThePendingWorksheets();
+    std::unique_ptr<BXTableWindow> made(viewer->CreateThePendingWorksheetForUnivariateHistogram());
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
 }
 
 // The bell shape of kind 1 peaks at the tallest bar: over the mean (3) its only ink beyond

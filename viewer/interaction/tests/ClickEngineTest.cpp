@@ -125,49 +125,53 @@ TEST_F(ClickEngineTest, TheDragLimitAndPointSelectionGoWithThePress)
     EXPECT_EQ(limit.right, port.right - 16);
 }
 
-// The legend hand-over receives each modifier as 0 or 1 from the event's bits (Ctrl is
-// command, Alt option, Super control); the second legend's command and control are 2.
-TEST_F(ClickEngineTest, ModifierBitsReachTheLegendHandOverAsFlags)
+// A press on a legend reaches the editor its modifiers ask for (Ctrl is command, Alt
+// option, Super control): command opens the legend's own editor, also on the second legend;
+// a plain, shift or option press beside the entries of the scatter's source legend opens the
+// source-name list (no colour bar: option is a plain press).
+TEST_F(ClickEngineTest, EachModifierOfALegendPressReachesItsEditor)
 {
+    enum Opened { kStandard, kSourceNames };
     struct Case {
         int chartType;
         Point at;
         EventModifiers modifiers;
-        std::vector<int> flags;
+        Opened opened;
     } cases[] = {
-        {24, {150, 400}, 0, {0, 0, 0, 0}},
-        {24, {150, 400}, shiftKey, {1, 0, 0, 0}},
-        {24, {150, 400}, optionKey, {0, 1, 0, 0}},
-        {24, {150, 400}, cmdKey, {0, 0, 1, 0}},
-        {24, {150, 400}, cmdKey | optionKey | shiftKey, {1, 1, 1, 0}},
-        {35, {350, 400}, cmdKey | shiftKey, {1, 0, 2, 0}},
+        {24, {150, 400}, 0, kSourceNames},
+        {24, {150, 400}, shiftKey, kSourceNames},
+        {24, {150, 400}, optionKey, kSourceNames},
+        {24, {150, 400}, cmdKey, kStandard},
+        {24, {150, 400}, cmdKey | optionKey | shiftKey, kStandard},
+        {35, {350, 400}, cmdKey | shiftKey, kStandard},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.modifiers);
+    auto place = [&](int chartType) {
         // The page pass places the legends anew: they are put where the press goes.
-        viewer->chart.chartType = c.chartType;
+        viewer->chart.chartType = chartType;
+        viewer->chart.localMarkerInUse = 0;   // the legend lists the data sources
         viewer->chart.legendOn = 1;
         viewer->chart.legendShown[0] = viewer->chart.legendShown[1] = 1;
         viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
         viewer->chart.legendRect[1] = longRect{.top = 300, .bottom = 400, .left = 300, .right = 500};
-        const int before = viewer->lastLegendHandOver.count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        place(c.chartType);
         PressAt(c.at, c.modifiers);
-        ASSERT_EQ(viewer->lastLegendHandOver.count, before + 1) << ::testing::PrintToString(Routes());
-        const int32_t* f = viewer->lastLegendHandOver.flags;
-        EXPECT_EQ(std::vector<int>(f, f + 4), c.flags);
         EXPECT_EQ(Routes(), std::vector<int>{V::kRouteLegendHit});
+        EXPECT_EQ(viewer->legendEditors.standard != nullptr, c.opened == kStandard);
+        EXPECT_EQ(viewer->legendEntries.nameList[1] != nullptr, c.opened == kSourceNames);
+        viewer->CloseTheLegendEditors();
     }
     // A press just inside the legend's frame is not on the legend; chart 24 has no second.
     // Nor is a press on a legend that is not drawn.
-    const int before = viewer->lastLegendHandOver.count;
     for (Point at : {Point{102, 400}, Point{350, 400}, Point{150, 400}}) {
-        viewer->chart.chartType = 24;
+        place(24);
         viewer->chart.legendShown[0] = at.v == 150 ? 0 : 1;
-        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
-        viewer->chart.legendRect[1] = longRect{.top = 300, .bottom = 400, .left = 300, .right = 500};
         PressAt(at);
+        EXPECT_EQ(viewer->legendEntries.nameList[1], nullptr);
+        EXPECT_EQ(viewer->legendEditors.standard, nullptr);
     }
-    EXPECT_EQ(viewer->lastLegendHandOver.count, before);
 }
 
 TEST_F(ClickEngineTest, ToolButtonsSelectTheirToolAndPressesThatKeepNothingLeaveTheMarkAlone)

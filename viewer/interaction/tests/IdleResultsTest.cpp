@@ -158,6 +158,38 @@ TEST_F(IdleResultsTest, TheMakersNameFillAndSizeTheirWorksheets)
     w.reset();
 }
 
+// A histogram of one variable gives a five-column "Bin Table", of two (named in the request)
+// eight columns; of two requests only the first becomes a worksheet.
+TEST_F(IdleResultsTest, AHistogramsBinTableHasFiveColumnsOrEightWithASecondVariable)
+{
+    const HistogramBinRecord one{0, 1, 4, 40, 4, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
+    const HistogramBinRecord two{0, 1, 4, 40, 4, 6, 60, 6};
+    Queue(11, {IdleTestRecord(one), IdleTestRecord(one)});
+    Queue(11, {IdleTestRecord(one)});
+    std::unique_ptr<BXTableWindow> w(viewer->CreateThePendingWorksheetForUnivariateHistogram());
+    ASSERT_NE(w, nullptr) << ReadLog();
+    EXPECT_EQ(std::string(w->GetPointerToWindowTitle()).rfind("Bin Table", 0), 0u);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    EXPECT_EQ(view->GetTheNumberOfVariables(), 5);
+    EXPECT_EQ(view->GetTheNumberOfObjects(), 2) << "the first request's two bins";
+    EXPECT_STREQ(view->GetPointerToObjectName(1), "Ob2");
+    EXPECT_EQ(view->GetValue(0, 2), 4);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+
+    Queue(12, {IdleTestRecord(two)});
+    auto* request = static_cast<VoidPointerStack*>(viewer->requests.pendingWorksheets->GetItem(0));
+    request->SetPurePointer(IdleTestText("Height"), 0);
+    request->SetPurePointer(IdleTestText("Weight"), 1);
+    w.reset(viewer->CreateThePendingWorksheetForUnivariateHistogram());
+    ASSERT_NE(w, nullptr);
+    view = w->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 8);
+    EXPECT_STREQ(view->GetPointerToVariableName(2), "Frequency:Height");
+    EXPECT_STREQ(view->GetPointerToVariableName(5), "Frequency:Weight");
+    EXPECT_EQ(view->GetValue(0, 6), 60);
+    w.reset();
+}
+
 TEST_F(IdleResultsTest, TheGridNamesByCoordinatesAndKeepsItsMatrixCoordinates)
 {
     auto grid = [this](int type, int columns, int rows) {

@@ -17,7 +17,9 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/legends/RegressionLineDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
+#include "palettes/pickers/ColorPaletteSelection.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
@@ -753,6 +755,104 @@ TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZ
     Key(GDK_KEY_z, GDK_CONTROL_MASK);
     EXPECT_EQ(rectangle->GetFrame()->left, r0.left);
     EXPECT_EQ(rectangle->GetFrame()->top, r0.top);
+}
+
+// The user path of a legend entry's editor, through the X server: a real click on the
+// source's entry in the scatter's legend opens "Define Attributes" beside the legend, a real
+// click on its marker colour button opens the picker, a real click on a swatch there shows
+// the new colour on the chart, and a real click on OK keeps it in the worksheet's marker.
+class LegendHitsRealInputTest : public ViewerInteractionRealInputTest {};
+
+// Clicks a swatch of the colour picker once it is the front window (its own modal loop runs
+// inside the click on the button, so the click comes from the main loop).
+struct PickerWatch {
+    GlobalApplicationClass* app = nullptr;
+    bool clicked = false;
+};
+
+gboolean ClickTheShownPicker(gpointer data)
+{
+    auto* watch = static_cast<PickerWatch*>(data);
+    BaseWindow* front = nullptr;
+    if (!FrontWindow() || !watch->app->GetObjectFromWindow(FrontWindow(), &front)) return G_SOURCE_CONTINUE;
+    auto* picker = dynamic_cast<ColorPaletteSelection*>(front);
+    if (!picker || !IsWindowVisible(picker->GetWindowPtr())) return G_SOURCE_CONTINUE;
+    watch->clicked = RealClickAt(picker->GetWindowPtr(), Point{40, 60});
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(LegendHitsRealInputTest, AClickOnTheSourcesEntryOpensItsEditorWhoseColourTheChartAndTheWorksheetKeep)
+{
+    // The program's palettes, from which the picker and the worksheet take their colours.
+    app->BuildColorPalettesForWindows();
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendShown[0] = 1;
+    viewer->chart.localMarkerInUse = 0;   // the legend lists the worksheet as the chart's source
+    const longRect area = viewer->well.livePrintableArea;
+    longRect away{area.bottom - 120, area.left + 30, area.bottom - 80, area.left + 130};
+    rectangle->SetFrame(&away);
+    Draw();
+    const longRect legend = viewer->chart.legendRect[0];
+    ASSERT_GT(legend.right - legend.left, 10) << "the legend was laid out";
+    RGBColor before{};
+    sheet->GetACopyOfTheWindowColor(&before);
+    // The entry's swatch: rows of the item size from half an item below the top.
+    const int32_t s = viewer->chart.legendItemSize[0];
+    const Point entry = Window(legend.left + s / 2 + s / 2, legend.top + s / 2 + s / 2);
+    Click(entry);
+    const auto shownEditor = [&]() -> LineObjectWithRegressionForBinaryScatterDialog* {
+        auto* d = dynamic_cast<LineObjectWithRegressionForBinaryScatterDialog*>(viewer->legendEntries.binaryScatter);
+        return d && IsWindowVisible(d->GetWindowPtr()) ? d : nullptr;
+    };
+    gint64 giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (!shownEditor() && g_get_monotonic_time() < giveUp) Pump(20);
+    LineObjectWithRegressionForBinaryScatterDialog* editor = shownEditor();
+    ASSERT_NE(editor, nullptr) << "the click opened the source's editor";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, editor->GetWindowPtr()}, ReviewPicturePath("legend-hit-real-editor.png").c_str()), 1);
+
+    PickerWatch watch{app};
+    const guint watcher = g_timeout_add(50, ClickTheShownPicker, &watch);
+    Rect button{};
+    UDialogUtils::GetItemRect(editor->GetfDialogPtr(), 11, &button);
+    ASSERT_TRUE(RealClickAt(editor->GetWindowPtr(), Centre(button)));
+    giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (!watch.clicked && g_get_monotonic_time() < giveUp) Pump(20);
+    if (!watch.clicked) g_source_remove(watcher);
+    ASSERT_TRUE(watch.clicked) << "the picker opened and took the click";
+    Pump(300);
+    RGBColor previewed{};
+    sheet->GetACopyOfTheWindowColor(&previewed);
+    EXPECT_FALSE(previewed.red == before.red && previewed.green == before.green && previewed.blue == before.blue)
+        << "the preview reached the worksheet";
+
+    // The colour the user picked, as the editor shows it.
+    RGBColor line{}, swatch{};
+    int number = 0, size = 0, thickness = 0, type = 0;
+    editor->FillInSelectedProperties(&line, &swatch, &number, &size, &thickness, &type);
+    Rect ok{};
+    UDialogUtils::GetItemRect(editor->GetfDialogPtr(), 1, &ok);
+    ASSERT_TRUE(RealClickAt(editor->GetWindowPtr(), Centre(ok)));
+    giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (viewer->legendEntries.binaryScatter && g_get_monotonic_time() < giveUp) Pump(20);
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, nullptr) << "OK closed it";
+    RGBColor kept{};
+    sheet->GetACopyOfTheWindowColor(&kept);
+    EXPECT_TRUE(kept.red == previewed.red && kept.green == previewed.green && kept.blue == previewed.blue);
+    // The worksheet keeps the nearest of its own colours to the colour picked.
+    const RGBColor nearest = app->GetPointerToTablesColorPalette()[app->FindBestMatchInWSTablesMarkerColorPalette(&swatch)];
+    EXPECT_TRUE(kept.red == nearest.red && kept.green == nearest.green && kept.blue == nearest.blue);
+    Draw();
+    const Point m = Marker(4);
+    ASSERT_GE(m.h, 0);
+    const uint32_t argb = ProbePortPixel(GetWindowPort(window), m.h, m.v);
+    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    // The chart's markers are drawn in the picked colour (smoothed at their small size: the
+    // pixel is nearer the new colour than the old by far).
+    const auto distance = [&](const RGBColor& c) {
+        return std::abs(r - (c.red >> 8)) + std::abs(g - (c.green >> 8)) + std::abs(b - (c.blue >> 8));
+    };
+    EXPECT_LT(distance(swatch) * 4, distance(before)) << "marker pixel " << r << " " << g << " " << b;
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, sheet->GetWindowPtr()}, ReviewPicturePath("legend-hit-real-after-ok.png").c_str()), 1);
 }
 
 } // namespace

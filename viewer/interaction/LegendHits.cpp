@@ -1,0 +1,971 @@
+// A plain click into a chart's legend: which entry was hit and which editor fits the chart
+// and the entry, or, on an entry's text, a drag of that entry to a new place in the legend.
+//
+// Stages of the worker, in order:
+// 1. the modifiers: control goes to the legend's action menu, option on a colour bar to the
+//    contour attributes, command to the legend's own editor (viewer/core/LegendHitActions.cpp);
+// 2. the first row of the chart-type table whose condition holds is carried out: it counts
+//    the legend's items, hit-tests the click against the rows the legend draws, turns the
+//    hit position into an item through the row's order map, and opens the editor with that
+//    item's values (and, for more than one item, every item's name and values) beside the
+//    legend; a click on an item's text drags the item instead;
+// 3. rows that find no list, no items or no editor end silently.
+//
+// Entries are addressed with the item modulo 256 and counts are capped at 256, the size of
+// every attribute array. The editors stay in their slots (legendEntries) until their OK or
+// Cancel has been served and the application's close-down deletes them.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/legends/CurveLineDialogs.h"
+#include "dialogs/legends/DataObjectNameListDialog.h"
+#include "dialogs/legends/LineObjectDialog.h"
+#include "dialogs/legends/MarkerDialogs.h"
+#include "dialogs/legends/RegressionLineDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "model/view/DataView.h"
+#include "palettes/snapshots/ObjectSelectionStateItem.h"
+#include "platform/core/Geometry.h"
+#include "platform/events/Events.h"
+#include "prefs/records/PreferenceRecords.h"
+#include "viewer/interaction/LegendAttributeSets.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr int kLegendEntryCap = 256;
+
+bool LegendHitChartIs(long type, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (type == id) return true;
+    return false;
+}
+
+Rect LegendHitRectOf(const longRect& r)
+{
+    return Rect{static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
+                static_cast<int16_t>(r.right)};
+}
+
+// A selection list of the active chart with its size, owned.
+struct LegendHitList {
+    std::unique_ptr<long[]> values;
+    long count = 0;
+};
+
+LegendHitList LegendHitSelectionList(BXGraphicsViewerWindow* v, int list)
+{
+    LegendHitList l;
+    l.values.reset(v->GetViewerToolsSelectionList(list, &l.count));
+    if (!l.values) l.count = 0;
+    return l;
+}
+
+// Whether any of the first `count` line types draws a line: the line legends then draw
+// their sample four items wide.
+int LegendHitAnyLine(const uint8_t* types, long count)
+{
+    if (!types) return 0;
+    for (long i = 0; i < std::min<long>(count, kLegendEntryCap); ++i)
+        if (types[i] != 25) return 1;
+    return 0;
+}
+
+long LegendHitItemOf(long position, const uint8_t* map)
+{
+    if (!map) return position;
+    return position >= 0 && position < kLegendEntryCap ? map[position] : position;
+}
+
+template <typename T>
+T LegendHitAt(const T* array, long item, T fallback)
+{
+    return array ? array[item % kLegendEntryCap] : fallback;
+}
+
+char* LegendHitTitle(const char* title) { return const_cast<char*>(title); }
+
+} // namespace
+
+std::vector<BaseWindow**> BXGraphicsViewerWindow::LegendEntryEditorSlots()
+{
+    LegendEntryEditors& e = legendEntries;
+    return {&e.line, &e.regression, &e.binaryScatter, &e.highLow, &e.logistic, &e.globalMarker, &e.localMarker,
+            &e.nameList[0], &e.nameList[1]};
+}
+
+namespace {
+
+// The building blocks of the rows, over one viewer and one click.
+class LegendHitWorker {
+public:
+    LegendHitWorker(BXGraphicsViewerWindow* viewer, Point point, int shiftHeld)
+        : v(viewer), c(viewer->chart), e(viewer->legendEntries), where(point), shift(shiftHeld)
+    {
+    }
+
+    void Run();
+
+private:
+    enum class EditorKind { kLine, kRegression, kRegressionScatter };
+    // A row that edits the line (and regression) entries of a series legend.
+    struct LineRow {
+        int legend = 1;
+        int list = 0;
+        LegendSetKind set = LegendSetKind::kSeries;
+        int orderMap = -1;                  // an index of chart.orderMaps, -1 none
+        EditorKind editor = EditorKind::kLine;
+        int which = 1;                      // the regression editors' map selector
+        int editedSet = 1;
+        const char* title3 = nullptr;
+        const char* title10 = nullptr;
+        void (BXGraphicsViewerWindow::*reorder)(long, long) = nullptr;
+        bool multiItemMap = true;           // the order map goes to the editor
+        enum Form { kPlain, kFont, kControl } form = kPlain;
+        bool namesOfXAndY = false;          // the ROC chart's two curves
+    };
+    enum class Outcome { kOpened, kDragged, kMissed, kEnded };
+
+    int CheckBox(int n) { return v->GetPallettesCheckBoxValue(n); }
+    int PopUp(int n) { return v->GetPallettesPopupMenuValue(n); }
+    bool LegendEnabled(int legend) { return c.legendOn && c.legendShown[legend - 1]; }
+    longRect* LegendRect(int legend) { return &c.legendRect[legend - 1]; }
+    long ItemSize(int legend) { return c.legendItemSize[legend - 1]; }
+    bool InsideLegend(int legend)
+    {
+        const Rect r = LegendHitRectOf(*LegendRect(legend));
+        return PtInRect(where, &r);
+    }
+    bool Flag(long type) { return type >= 0 && type < 146 && e.globalMarkerMode[type]; }
+    bool MarkerGate();
+
+    Outcome DoLineRow(const LineRow& row, LegendHitList* prepared = nullptr, long divisor = 1);
+    void PairedLines();
+    void LogisticCurves();
+    void HighLowLines();
+    void FillLegend(int list, bool pieOrder, void (BXGraphicsViewerWindow::*reorder)(long, long), bool dragAllowed,
+                    long storedCount);
+    int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
+                 void (BXGraphicsViewerWindow::*reorder)(long, long));
+    void Names(BaseLegendDialog* d, const long* variables, long count);
+    void SourceNames(BaseLegendDialog* d, SearchableBxNamedObjectList* names, long count);
+    bool Keep(BaseLegendDialog* d, BaseWindow** slot);
+    void Show(BaseWindow* d, int legend) { v->OpenTheLegendEditor(d, legend); }
+    void EnableRegression(LineObjectWithRegressionDialog* d);
+
+    void DataSourceMarkers();
+    void LocalMarkerGroups();
+    bool OpenTheScatterEditor(long item, long position, long count, RGBColor colour, int number, int size,
+                              const uint8_t* map, bool local, SearchableBxNamedObjectList* names);
+    void OpenTheNameList(int slot, const char* title, const char* column, SearchableBxNamedObjectList* names,
+                         long count, const uint8_t* order, bool readOnly);
+
+    BXGraphicsViewerWindow* v;
+    TheViewersSwapSpace& c;
+    BXGraphicsViewerWindow::LegendEntryEditors& e;
+    Point where;
+    int shift;
+};
+
+bool LegendHitWorker::Keep(BaseLegendDialog* d, BaseWindow** slot)
+{
+    if (!d) return false;
+    if (!d->WasWindowCreationSuccessful()) {
+        delete d;
+        return false;
+    }
+    // One editor of a class at a time: a new click replaces the one still open.
+    delete *slot;
+    *slot = d;
+    return true;
+}
+
+void LegendHitWorker::Names(BaseLegendDialog* d, const long* variables, long count)
+{
+    SearchableBxNamedObjectList* list = c.dataView ? c.dataView->GetVariableList() : nullptr;
+    for (long k = 0; k < count; ++k)
+        d->ProvidingLegendItemName(list && variables ? list->GetPointerToTextAbsolutePos(static_cast<int32_t>(variables[k]))
+                                                     : nullptr);
+}
+
+void LegendHitWorker::SourceNames(BaseLegendDialog* d, SearchableBxNamedObjectList* names, long count)
+{
+    for (long k = 0; k < count; ++k)
+        d->ProvidingLegendItemName(names && k < names->Howmany() ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k))
+                                                                : nullptr);
+}
+
+void LegendHitWorker::EnableRegression(LineObjectWithRegressionDialog* d)
+{
+    const Curve_Fit_Parameters& fit = c.curveFit;
+    d->EnableDisableAsNeeded(fit.curveFitOn, fit.showBelt, fit.curveFitOn && fit.showBelt && fit.showSecondBelt);
+}
+
+// The text of an entry dragged over the other entries' texts; the drop reorders.
+int LegendHitWorker::TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
+                              void (BXGraphicsViewerWindow::*reorder)(long, long))
+{
+    if (!reorder || !LegendEnabled(legend)) return 0;
+    long position = -1;
+    Rect* rects = lineLegend ? IsPointInsideALegendTextItemOfALineDiagramReturnAllRects(
+                                   where, count, LegendRect(legend), &position, ItemSize(legend), anyLine)
+                             : IsPointInsideALegendTextItemReturnAllRects(where, count, LegendRect(legend), &position,
+                                                                          ItemSize(legend));
+    if (!rects) return 0;
+    // A drag needs the button that made the click still down: a click whose button is
+    // already up (a scripted or menu-made one) drops nowhere, which moves nothing, and the
+    // tracking would wait for a release that never comes.
+    if (!StillDown()) {
+        delete[] rects;
+        return 1;
+    }
+    long drop = -1;
+    RGBColor highlight{0, 0, 0};
+    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetTheApplicationPreferences())
+        highlight = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    Rect bounds = LegendHitRectOf(*LegendRect(legend));
+    v->TrackMoveRectPassiveOverTargetRects(where, rects, count, position, &bounds, &drop, &highlight);
+    if (unpatch) v->UnPatchTheLegendsWithRespectToHotLinkedVariableData();
+    (v->*reorder)(position, drop);
+    delete[] rects;
+    v->InvalidateDrawingArea();
+    return 1;
+}
+
+LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row, LegendHitList* prepared, long divisor)
+{
+    LegendHitList own;
+    if (!prepared) own = LegendHitSelectionList(v, row.list);
+    LegendHitList& list = prepared ? *prepared : own;
+    if (!list.values && row.form != LineRow::kControl) return Outcome::kEnded;
+    long count = std::min<long>(list.count / std::max<long>(divisor, 1), kLegendEntryCap);
+    if (row.form == LineRow::kFont) count = PopUp(0) == 1 ? 1 : 2;
+    if (row.form == LineRow::kControl) count = 1;
+    if (count <= 0) return Outcome::kEnded;
+    const LegendLineSet set = LegendLineSetOf(v, row.set);
+    const int anyLine = LegendHitAnyLine(set.type, count);
+    long position = -1;
+    IsPointInsideALegendItemOfALineDiagram(where, count, LegendRect(row.legend), &position, ItemSize(row.legend), anyLine);
+    if (position < 0) {
+        if (TextDrag(row.legend, count, true, anyLine, false, row.reorder)) return Outcome::kDragged;
+        return Outcome::kMissed;
+    }
+    uint8_t* map = row.orderMap >= 0 ? c.orderMaps[row.orderMap] : nullptr;
+    const long item = row.form == LineRow::kControl ? 0 : LegendHitItemOf(position, map);
+    e.editedItem = static_cast<int32_t>(item);
+    e.editedSet = row.editedSet;
+    const long s = item % kLegendEntryCap;
+    RGBColor black{0, 0, 0};
+    RGBColor line = LegendHitAt(set.line, s, black), marker = LegendHitAt(set.marker, s, black);
+    const int number = LegendHitAt<int16_t>(set.number, s, 0);
+    SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+    const int size = LegendHitAt<int8_t>(set.size, s, 0), thickness = LegendHitAt<uint8_t>(set.thickness, s, 255),
+              type = LegendHitAt<uint8_t>(set.type, s, 1), shown = LegendHitAt<uint8_t>(set.shown, s, 0);
+    unsigned char* pointer = row.multiItemMap ? map : nullptr;
+    auto* markerSizes = reinterpret_cast<char*>(set.size);
+    BaseLegendDialog* dialog = nullptr;
+    if (row.editor == EditorKind::kLine) {
+        LineObjectDialog* d = nullptr;
+        char* title = LegendHitTitle("Define Attributes");
+        if (row.form == LineRow::kFont) {
+            d = new (std::nothrow) LineObjectDialog(v, &line, &marker, symbol, number, size, thickness, type, shown,
+                                                    title, v->mirrors.rocFont);
+        } else if (row.form == LineRow::kControl) {
+            // The control limits (entry 255), the centre line (254) and the three zones.
+            const LegendRegressionSet r = LegendRegressionSetOf(v, LegendSetKind::kSeries);
+            d = new (std::nothrow) LineObjectDialog(
+                v, &line, &marker, symbol, number, size, thickness, type, shown, title, &set.line[255],
+                set.type[255], set.thickness[255], &set.line[254], set.type[254], set.thickness[254],
+                &r.beltSecond[255], &r.beltSecond[254], &r.beltSecond[253]);
+        } else {
+            d = new (std::nothrow) LineObjectDialog(v, &line, &marker, symbol, number, size, thickness, type, shown,
+                                                    title);
+        }
+        if (!Keep(d, &e.line)) return Outcome::kEnded;
+        if (row.namesOfXAndY && count == 2 && c.picks[0] >= 0 && c.picks[2] >= 0) {
+            const long xy[2] = {c.picks[0], c.picks[1]};
+            Names(d, xy, 2);
+            d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
+                                      count, position, nullptr);
+        } else if (count > 1 && !row.namesOfXAndY) {
+            Names(d, list.values.get(), count);
+            d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
+                                      count, position, pointer);
+        }
+        dialog = d;
+    } else {
+        const LegendRegressionSet r = LegendRegressionSetOf(v, row.set);
+        RGBColor rc = LegendHitAt(r.colour, s, black), belt = LegendHitAt(r.belt, s, black),
+                 beltSecond = LegendHitAt(r.beltSecond, s, black);
+        const int rt = LegendHitAt<uint8_t>(r.thickness, s, 255), rtype = LegendHitAt<uint8_t>(r.type, s, 1),
+                  bt = LegendHitAt<uint8_t>(r.beltThickness, s, 255), btype = LegendHitAt<uint8_t>(r.beltType, s, 1),
+                  bflag = LegendHitAt<uint8_t>(r.flag, s, 0);
+        LineObjectWithRegressionDialog* d =
+            row.editor == EditorKind::kRegressionScatter
+                ? new (std::nothrow) LineObjectWithRegressionDialog(v, &line, &marker, symbol, number, size, thickness,
+                                                                    type, shown, &rc, rt, rtype, bt, btype, &belt,
+                                                                    &beltSecond, bflag,
+                                                                    LegendHitTitle("Define Attributes"), 1)
+                : new (std::nothrow) LineObjectWithRegressionDialog(v, &line, &marker, symbol, number, size, thickness,
+                                                                    type, shown, &rc, rt, rtype, bt, btype, &belt,
+                                                                    &beltSecond, bflag,
+                                                                    LegendHitTitle("Define Attributes"));
+        if (!Keep(d, &e.regression)) return Outcome::kEnded;
+        if (count > 1) {
+            Names(d, list.values.get(), count);
+            d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
+                                      r.colour, r.thickness, r.type, r.beltThickness, r.beltType, r.belt,
+                                      r.beltSecond, r.flag, pointer, count, position, row.which);
+        }
+        dialog = d;
+    }
+    DialogRef ref = dialog->GetfDialogPtr();
+    if (row.title3) UDialogUtils::SetItemTitle(ref, 3, row.title3);
+    if (row.title10) UDialogUtils::SetItemTitle(ref, 10, row.title10);
+    if (row.form == LineRow::kFont) UDialogUtils::SetItemTitle(ref, 20, "Projected Test Values");
+    if (row.form == LineRow::kControl) {
+        UDialogUtils::SetItemTitle(ref, 15, "Control Limits");
+        UDialogUtils::SetItemTitle(ref, 22, "Control Center Line");
+        UDialogUtils::SetItemTitle(ref, 29, "WECO Zones / Westgard Zones");
+    }
+    Show(dialog, row.legend);
+    if (auto* r = dynamic_cast<LineObjectWithRegressionDialog*>(dialog)) EnableRegression(r);
+    return Outcome::kOpened;
+}
+
+// The paired charts: each legend entry is a pair of picked variables.
+void LegendHitWorker::PairedLines()
+{
+    LegendHitList list = LegendHitSelectionList(v, 0);
+    if (!list.values) return;
+    long* values = list.values.release();
+    v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&values, &list.count, CheckBox(2));
+    list.values.reset(values);
+    LineRow row;
+    row.orderMap = BXGraphicsViewerWindow::kOrderMapLine;
+    row.editor = EditorKind::kRegression;
+    row.reorder = &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
+    DoLineRow(row, &list, 2);
+}
+
+// The logistic curves: one per combination of the factors of list 2, all sharing the marker
+// of the observed data (entry 255).
+void LegendHitWorker::LogisticCurves()
+{
+    long count = 1;
+    if (PopUp(1) != 1) {
+        LegendHitList factors = LegendHitSelectionList(v, 2);
+        if (!factors.values || factors.count <= 0) return;
+        // 2 to the power of the factor count, capped at the 256 entries a legend holds.
+        count = factors.count >= 8 ? kLegendEntryCap : (1L << factors.count);
+    }
+    const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kSeries);
+    long position = -1;
+    IsPointInsideALegendItemOfALineDiagram(where, count, LegendRect(1), &position, ItemSize(1),
+                                           LegendHitAnyLine(set.type, count));
+    if (position < 0) return;
+    const long s = position % kLegendEntryCap;
+    e.editedItem = static_cast<int32_t>(position);
+    RGBColor line = set.line[s], marker = set.marker[255];
+    auto* d = new (std::nothrow) LineObjectDialogForLogisticRegression(
+        v, &line, set.thickness[s], set.type[s], LegendHitTitle("Define Attributes"), set.number[255], &marker,
+        set.size[255]);
+    if (!Keep(d, &e.logistic)) return;
+    if (count > 1) {
+        SearchableBxNamedObjectList* names = v->window.legendNames[0];
+        const long known = names ? names->Howmany() : 0;
+        for (long k = 0; k < count; ++k)
+            d->ProvidingLegendItemName(k < known ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k))
+                                                 : LegendHitTitle("A"));
+        d->ProvidingMultiItemData(set.line, set.marker, set.number, reinterpret_cast<char*>(set.size), set.thickness,
+                                  set.type, set.shown, count, position, nullptr);
+    }
+    Show(d, 1);
+}
+
+// The high-low and range charts: each entry a run of picked variables; the names are the
+// second local-object list's.
+void LegendHitWorker::HighLowLines()
+{
+    const long t = c.chartType;
+    LegendHitList list = LegendHitSelectionList(v, 0);
+    if (!list.values) return;
+    long* values = list.values.release();
+    long divisor = 3;
+    if (t == 88 || t == 89) {
+        if (PopUp(0) == 1) v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&values, &list.count, 0);
+        else v->ReProcessVlistWhichWeMustDisposeForXYRangeDiagram(&values, &list.count, 0), divisor = 4;
+    } else if (PopUp(0) == 1) {
+        v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&values, &list.count, 0);
+        divisor = 2;
+    } else {
+        v->ReProcessVlistWhichWeMustDisposeForXYHighLowDiagram(&values, &list.count, 0);
+    }
+    list.values.reset(values);
+    if (!list.values) return;
+    const long count = std::min<long>(list.count / divisor, kLegendEntryCap);
+    if (count <= 0) return;
+    const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kSeries);
+    uint8_t* map = c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine];
+    SearchableBxNamedObjectList* names = c.localMarkers[1];
+    long position = -1;
+    IsPointInsideALegendItemOfALineDiagram(where, count, LegendRect(1), &position, ItemSize(1),
+                                           LegendHitAnyLine(set.type, count));
+    if (position >= 0) {
+        const long item = LegendHitItemOf(position, map);
+        const long s = item % kLegendEntryCap;
+        e.editedItem = static_cast<int32_t>(item);
+        RGBColor line = set.line[s];
+        auto* d = new (std::nothrow) LineObjectDialogForHighLowAndMeanLine(v, &line, set.thickness[s], set.type[s],
+                                                                         LegendHitTitle("Define Attributes"));
+        if (!Keep(d, &e.highLow)) return;
+        if (count > 1) {
+            const long known = names ? names->Howmany() : 0;
+            for (long k = 0; k < count; ++k)
+                d->ProvidingLegendItemName(map[k] < known ? names->GetPointerToTextAbsolutePos(map[k]) : nullptr);
+            d->ProvidingMultiItemData(set.line, set.thickness, set.type, count, position, map);
+        }
+        Show(d, 1);
+        return;
+    }
+    if (!LegendEnabled(1) || !names) return;
+    e.nameListSelector = 1;
+    e.firstLegend = 1;
+    OpenTheNameList(0, "Edit Legend Text Items", "Item Name", names, count, map, false);
+}
+
+// The fill legends: a hit opens the fill editor of the entry (the three-dimensional
+// histogram's transparency with shift); a text drag reorders the entries. The fill and
+// fill-and-outline editors are not part of the program yet, so a hit on a fill opens
+// nothing there.
+void LegendHitWorker::FillLegend(int list, bool pieOrder, void (BXGraphicsViewerWindow::*reorder)(long, long),
+                                 bool dragAllowed, long storedCount)
+{
+    long count = storedCount;
+    if (count < 0) {
+        LegendHitList l = LegendHitSelectionList(v, list);
+        if (!l.values) return;
+        count = l.count;
+    }
+    count = std::min<long>(count, kLegendEntryCap);
+    if (count <= 0) return;
+    long position = -1;
+    IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
+    if (position >= 0) {
+        if (c.chartType == 10 && shift && LegendEnabled(1)) {
+            e.editedItem = static_cast<int32_t>(position);
+            BXGraphicsViewerWindow::LegendEditors& l = v->legendEditors;
+            if (l.transparency) return;
+            l.pendingTransparency = c.boxPercent[position % kLegendEntryCap];
+            auto* d = new (std::nothrow) TransparencyDialog("Define Transparency for Variable", l.pendingTransparency);
+            if (!d) return;
+            l.transparency = d;
+            Show(d, 1);
+        }
+        return;
+    }
+    (void)pieOrder;
+    if (dragAllowed) TextDrag(1, count, false, 0, true, reorder);
+}
+
+// The conditions under which a chart's legend lists data sources or marker groups.
+bool LegendHitWorker::MarkerGate()
+{
+    const long t = c.chartType;
+    if (LegendHitChartIs(t, {24, 78, 115, 4, 91, 22, 6, 44, 77})) return true;
+    if (t == 116) return PopUp(0) <= 1 && CheckBox(1);
+    if (LegendHitChartIs(t, {0, 1, 33, 34, 35, 36, 37, 38, 40, 41, 31})) return Flag(t);
+    if (LegendHitChartIs(t, {97, 98, 99, 100})) return CheckBox(2) != 0;
+    if (LegendHitChartIs(t, {52, 53})) return CheckBox(1) != 0;
+    if (LegendHitChartIs(t, {54, 55, 56, 57, 39, 42, 141, 46})) return CheckBox(0) != 0;
+    if (t == 5) return PopUp(0) <= 3;
+    if (t == 127) return PopUp(1) == 2;
+    if (t == 11 || t == 12) return (PopUp(0) < 5 && CheckBox(2)) || PopUp(0) > 4;
+    if (t == 84) return CheckBox(1) && (PopUp(0) <= 4 || PopUp(0) == 13);
+    if (t == 135) return CheckBox(1) && (PopUp(0) < 5 || PopUp(0) == 13);
+    return false;
+}
+
+void LegendHitWorker::OpenTheNameList(int slot, const char* title, const char* column,
+                                      SearchableBxNamedObjectList* names, long count, const uint8_t* order,
+                                      bool readOnly)
+{
+    auto* d = readOnly ? new (std::nothrow) DataObjectNameListDialog(v, LegendHitTitle(title), LegendHitTitle(column),
+                                                                      names, count, 1)
+                       : new (std::nothrow) DataObjectNameListDialog(v, LegendHitTitle(title), LegendHitTitle(column),
+                                                                      names, count);
+    if (!d) return;
+    if (!d->WasWindowCreationSuccessful()) {
+        delete d;
+        return;
+    }
+    delete e.nameList[slot];
+    e.nameList[slot] = d;
+    d->ProvidingTheInitialSettingsForThePointerListIfPossible(const_cast<uint8_t*>(order));
+    e.editedItem = 0;
+    Show(d, 1);
+}
+
+// The X-Y scatter's editor of one source or group: its line, fitted line and marker.
+bool LegendHitWorker::OpenTheScatterEditor(long item, long position, long count, RGBColor colour, int number,
+                                           int size, const uint8_t* map, bool local,
+                                           SearchableBxNamedObjectList* names)
+{
+    const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kScatterLine);
+    const LegendRegressionSet r = LegendRegressionSetOf(v, LegendSetKind::kScatterLine);
+    e.sharedLine = 0;
+    long lineEntry = item % kLegendEntryCap;
+    if (PopUp(1) < 7 && PopUp(0) < 5) {
+        e.sharedLine = 1;
+        lineEntry = 0;
+    }
+    long fitEntry = item % kLegendEntryCap;
+    e.sharedRegression = 0;
+    if (c.curveFit.refitAfterChanges == 0) {
+        e.sharedRegression = 1;
+        fitEntry = 0;
+    }
+    RGBColor line = set.line[lineEntry], rc = r.colour[fitEntry], belt = r.belt[fitEntry],
+             beltSecond = r.beltSecond[fitEntry];
+    SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+    auto* d = new (std::nothrow) LineObjectWithRegressionForBinaryScatterDialog(
+        v, &line, &colour, symbol, number, size, set.thickness[lineEntry], set.type[lineEntry], &rc,
+        r.thickness[fitEntry], r.type[fitEntry], r.beltThickness[fitEntry], r.beltType[fitEntry], &belt, &beltSecond,
+        r.flag[fitEntry], LegendHitTitle("Define Attributes"));
+    if (!Keep(d, &e.binaryScatter)) return false;
+    if (count > 1) {
+        // Each source's (or group's) own marker, gathered by its number.
+        std::vector<RGBColor> colours(kLegendEntryCap, RGBColor{0, 0, 0});
+        std::vector<short> numbers(kLegendEntryCap, 0);
+        std::vector<char> sizes(kLegendEntryCap, 0);
+        for (long k = 0; k < count; ++k) {
+            int n = 0, z = 0;
+            RGBColor col{0, 0, 0};
+            if (local) v->FillInSymbolForUniqueLocalObject(static_cast<int>(k), &n, &z, &col, nullptr);
+            else if (c.dataView) c.dataView->GetOriginColorAndMarkerForActiveStateDatasource(k, &col, &n, &z);
+            colours[static_cast<size_t>(k)] = col;
+            numbers[static_cast<size_t>(k)] = static_cast<short>(n);
+            sizes[static_cast<size_t>(k)] = static_cast<char>(z);
+        }
+        SourceNames(d, names, count);
+        d->ProvidingMultiItemData(set.line, colours.data(), numbers.data(), sizes.data(), set.thickness, set.type,
+                                  nullptr, r.colour, r.thickness, r.type, r.beltThickness, r.beltType, r.belt,
+                                  r.beltSecond, r.flag, const_cast<uint8_t*>(map), count, position, 1);
+    }
+    if (local && c.dataView) {
+        // The editor groups the objects by their markers, as the chart's filter leaves them.
+        char filter[256] = {};
+        v->GetNameOfFilterSubscribedByLiveChart(0, filter);
+        auto* records = new (std::nothrow)
+            ObjectSelectionStateItem(c.dataView, static_cast<ObjectStateEvent>(4), 0, 0, filter);
+        if (records) {
+            records->CreateUniqueIDListForEntirePipeline();
+            d->ProvidingLocalMarkerRecords(records);
+        }
+    }
+    Show(d, 1);
+    const int wide = (PopUp(1) == 1 && PopUp(0) > 1) || PopUp(1) > 6;
+    const Curve_Fit_Parameters& fit = c.curveFit;
+    d->EnableDisableAsNeeded(fit.curveFitOn, fit.showBelt, fit.curveFitOn && fit.showBelt && fit.showSecondBelt, wide);
+    return true;
+}
+
+// The data sources with their global markers.
+void LegendHitWorker::DataSourceMarkers()
+{
+    std::unique_ptr<SearchableBxNamedObjectList> sources(
+        c.dataView ? c.dataView->CreateNamelistForActiveOriginDataSourceNames() : nullptr);
+    if (!sources) return;
+    const long count = std::min<long>(sources->Howmany(), kLegendEntryCap);
+    if (count <= 0) return;
+    const long t = c.chartType;
+    long position = -1;
+    IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
+    uint8_t* map = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGlobalMarkers];
+    auto openMarker = [&](long item, long pos, const char* title, bool multi) -> MarkerLegendDialog* {
+        RGBColor colour{0, 0, 0};
+        int number = 0, size = 0;
+        c.dataView->GetOriginColorAndMarkerForActiveStateDatasource(item, &colour, &number, &size);
+        SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+        auto* d = new (std::nothrow) GlobalMarkerDialog(v, &colour, symbol, number, size, LegendHitTitle(title));
+        if (!Keep(d, &e.globalMarker)) return nullptr;
+        if (multi && count > 1) {
+            std::vector<RGBColor> colours(kLegendEntryCap, RGBColor{0, 0, 0});
+            std::vector<short> numbers(kLegendEntryCap, 0);
+            std::vector<char> sizes(kLegendEntryCap, 0);
+            for (long k = 0; k < count; ++k) {
+                int n = 0, z = 0;
+                c.dataView->GetOriginColorAndMarkerForActiveStateDatasource(k, &colours[static_cast<size_t>(k)], &n, &z);
+                numbers[static_cast<size_t>(k)] = static_cast<short>(n);
+                sizes[static_cast<size_t>(k)] = static_cast<char>(z);
+            }
+            SourceNames(d, sources.get(), count);
+            d->ProvidingMultiItemData(colours.data(), numbers.data(), sizes.data(), map, count, pos, 1);
+        }
+        return d;
+    };
+    if (position >= 0) {
+        const long item = LegendHitItemOf(position, map);
+        e.editedItem = static_cast<int32_t>(item);
+        if (t == 24 || t == 44) {
+            RGBColor colour{0, 0, 0};
+            int number = 0, size = 0;
+            c.dataView->GetOriginColorAndMarkerForActiveStateDatasource(item, &colour, &number, &size);
+            OpenTheScatterEditor(item, position, count, colour, number, size, map, false, sources.get());
+            return;
+        }
+        MarkerLegendDialog* d = nullptr;
+        if (t == 5 || t == 6) {
+            d = openMarker(item, position, CheckBox(0) ? "Define Global Marker" : "Define 3-D Marker Attributes", true);
+            if (d && !CheckBox(0)) {
+                HideDialogItem(d->GetfDialogPtr(), 5);
+                UDialogUtils::SetItemTitle(d->GetfDialogPtr(), 3, "3-D Marker");
+            }
+        } else if (t == 127) {
+            d = openMarker(item, position, "Define Global Marker Colors", true);
+            if (d) {
+                HideDialogItem(d->GetfDialogPtr(), 5);
+                UDialogUtils::SetItemTitle(d->GetfDialogPtr(), 3, "Marker");
+            }
+        } else {
+            d = openMarker(item, position, "Define Global Marker", true);
+        }
+        if (d) Show(d, 1);
+        return;
+    }
+    if (InsideLegend(1)) {
+        e.nameListSelector = 1;
+        OpenTheNameList(1, "Edit Global Source Names", "Source Proxy", sources.get(), count, map, false);
+        return;
+    }
+    if (!LegendHitChartIs(t, {35, 36, 37, 38, 52, 53, 56, 57}) || !LegendEnabled(2)) return;
+    uint8_t* second = c.orderMaps[BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers];
+    IsPointInsideALegendItemExact(where, count, LegendRect(2), &position, ItemSize(1));
+    if (position >= 0) {
+        const long item = LegendHitItemOf(position, second);
+        e.editedItem = static_cast<int32_t>(item);
+        if (MarkerLegendDialog* d = openMarker(item, position, "Define Global Marker", false)) Show(d, 2);
+        return;
+    }
+    if (InsideLegend(2)) {
+        e.nameListSelector = 2;
+        OpenTheNameList(1, "Edit Global Source Names", "Source Proxy", sources.get(), count, second, false);
+    }
+}
+
+// The marker groups with their local markers.
+void LegendHitWorker::LocalMarkerGroups()
+{
+    const long t = c.chartType;
+    const bool doubleAxis = LegendHitChartIs(t, {35, 36, 37, 38, 52, 53, 56, 57});
+    SearchableBxNamedObjectList* first = c.localMarkers[doubleAxis ? 1 : 0];
+    SearchableBxNamedObjectList* second = c.localMarkers[doubleAxis ? 0 : 1];
+    e.localObjectCounts[0] = c.localMarkers[0] ? c.localMarkers[0]->Howmany() : 0;
+    e.localObjectCounts[1] = c.localMarkers[1] ? c.localMarkers[1]->Howmany() : 0;
+    auto lookup = [&](int index, int* n, int* z, RGBColor* col) {
+        return doubleAxis ? v->FillInSymbolForUniqueLocalObject2(index, n, z, col, nullptr)
+                          : v->FillInSymbolForUniqueLocalObject(index, n, z, col, nullptr);
+    };
+    uint8_t* map = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGroup];
+    const long firstCount = first ? std::min<long>(first->Howmany(), kLegendEntryCap) : 0;
+    bool trySecond = firstCount <= 0;
+    if (firstCount > 0) {
+        long position = -1;
+        IsPointInsideALegendItemExact(where, firstCount, LegendRect(1), &position, ItemSize(1));
+        if (position >= 0) {
+            const long item = LegendHitItemOf(position, map);
+            int number = 0, size = 0;
+            RGBColor colour{0, 0, 0};
+            if (lookup(static_cast<int>(item), &number, &size, &colour)) {
+                e.editedItem = static_cast<int32_t>(item);
+                e.nameListSelector = doubleAxis ? 2 : 1;
+                if (t == 24 || t == 44) {
+                    OpenTheScatterEditor(item, position, firstCount, colour, number, size, map, true, first);
+                    return;
+                }
+                const char* title = "Define Local Marker";
+                bool colourOnly = false, threeD = false;
+                if (t == 5 || t == 6) {
+                    threeD = !CheckBox(0);
+                    if (threeD) title = "Define 3-D Marker Attributes";
+                } else if (LegendHitChartIs(t, {127, 128, 131, 132, 136, 137, 143})) {
+                    title = "Define Local Marker Colors";
+                    colourOnly = true;
+                }
+                SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+                auto* d = new (std::nothrow) LocalMarkerDialog(v, &colour, symbol, number, size, LegendHitTitle(title));
+                if (!Keep(d, &e.localMarker)) return;
+                DialogRef ref = d->GetfDialogPtr();
+                if (threeD) {
+                    HideDialogItem(ref, 5);
+                    UDialogUtils::SetItemTitle(ref, 3, "3-D Marker");
+                } else if (colourOnly) {
+                    for (short hidden : {5, 6, 7}) HideDialogItem(ref, hidden);
+                    UDialogUtils::SetItemTitle(ref, 3, "Local Marker Color");
+                }
+                if (firstCount > 1) {
+                    std::vector<RGBColor> colours(kLegendEntryCap, RGBColor{0, 0, 0});
+                    std::vector<short> numbers(kLegendEntryCap, 0);
+                    std::vector<char> sizes(kLegendEntryCap, 0);
+                    for (long k = 0; k < firstCount; ++k) {
+                        int n = 0, z = 0;
+                        lookup(static_cast<int>(k), &n, &z, &colours[static_cast<size_t>(k)]);
+                        numbers[static_cast<size_t>(k)] = static_cast<short>(n);
+                        sizes[static_cast<size_t>(k)] = static_cast<char>(z);
+                    }
+                    SourceNames(d, first, firstCount);
+                    d->ProvidingMultiItemData(colours.data(), numbers.data(), sizes.data(), map, firstCount, position, 1);
+                    if (c.dataView) {
+                        char filter[256] = {};
+                        v->GetNameOfFilterSubscribedByLiveChart(0, filter);
+                        if (auto* records = new (std::nothrow) ObjectSelectionStateItem(
+                                c.dataView, static_cast<ObjectStateEvent>(4), 0, 0, filter)) {
+                            records->CreateUniqueIDListForEntirePipeline();
+                            d->ProvidingLocalMarkerRecords(records);
+                        }
+                    }
+                }
+                Show(d, 1);
+                return;
+            }
+            trySecond = doubleAxis;
+        } else if (InsideLegend(1)) {
+            e.nameListSelector = doubleAxis ? 2 : 1;
+            e.firstLegend = 1;
+            if (c.objectListMode == -1)
+                OpenTheNameList(0, "Edit & Reorder Group Names", "Edit Group Name", first, firstCount, map, false);
+            else
+                OpenTheNameList(0, "Reorder Group Names", "Group Name", first, firstCount, map, true);
+            return;
+        } else {
+            trySecond = true;
+        }
+    }
+    const long secondCount = second ? std::min<long>(second->Howmany(), kLegendEntryCap) : 0;
+    if (!trySecond || secondCount <= 0) return;
+    uint8_t* secondMap = c.orderMaps[BXGraphicsViewerWindow::kOrderMapSecondGroup];
+    long position = -1;
+    IsPointInsideALegendItemExact(where, secondCount, LegendRect(2), &position, ItemSize(1));
+    if (position >= 0) {
+        const long item = LegendHitItemOf(position, secondMap);
+        int number = 0, size = 0;
+        RGBColor colour{0, 0, 0};
+        if (!v->FillInSymbolForUniqueLocalObject(static_cast<int>(item), &number, &size, &colour, nullptr)) return;
+        e.editedItem = static_cast<int32_t>(item);
+        e.nameListSelector = 1;
+        SymbolMod* symbol = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(number) : nullptr;
+        auto* d = new (std::nothrow)
+            LocalMarkerDialog(v, &colour, symbol, number, size, LegendHitTitle("Define Local Marker"));
+        if (Keep(d, &e.localMarker)) Show(d, 2);
+        return;
+    }
+    if (InsideLegend(2)) {
+        e.firstLegend = 0;
+        e.nameListSelector = 1;
+        if (c.objectListMode == -1)
+            OpenTheNameList(0, "Edit & Reorder Group Names", "Edit Group Name", second, secondCount, secondMap, false);
+        else
+            OpenTheNameList(0, "Reorder Group Names", "Group Name", second, secondCount, secondMap, true);
+    }
+}
+
+void LegendHitWorker::Run()
+{
+    const long t = c.chartType;
+    using V = BXGraphicsViewerWindow;
+    using K = LegendSetKind;
+    const int line = V::kOrderMapLine, secondLine = V::kOrderMapSecondLine;
+    auto seriesReorder = &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
+
+    // Row 1: series lines.
+    if (((t == 8 || t == 9) && PopUp(0) == 4) || (LegendHitChartIs(t, {97, 98, 99, 100}) && !CheckBox(2)) || t == 133) {
+        LineRow row;
+        row.set = (t == 97 || t == 98) ? K::kCategorySeries : K::kSeries;
+        row.orderMap = line;
+        row.title3 = t == 133 ? "Series Line" : "Line Connecting Series Data Points";
+        row.title10 = (t == 97 || t == 98) ? "Marker" : "Add Marker to Series Line";
+        row.reorder = seriesReorder;
+        DoLineRow(row);
+        return;
+    }
+    // Row 2: series lines with their regression.
+    if ((t == 0 || t == 1) && !Flag(t)) {
+        LineRow row;
+        row.orderMap = line;
+        row.editor = EditorKind::kRegression;
+        row.reorder = seriesReorder;
+        DoLineRow(row);
+        return;
+    }
+    // Row 3: paired lines.
+    if ((t == 54 || t == 55) && !CheckBox(0)) {
+        PairedLines();
+        return;
+    }
+    // Row 4: logistic curves.
+    if (t == 115 && (CheckBox(1) || PopUp(2) == 1)) {
+        LogisticCurves();
+        return;
+    }
+    // Row 5: high-low lines.
+    if (LegendHitChartIs(t, {88, 89, 92, 93})) {
+        HighLowLines();
+        return;
+    }
+    // Row 6: category scatter series.
+    if ((t == 33 || t == 34) && !Flag(t)) {
+        LineRow row;
+        row.set = K::kCategorySeries;
+        row.orderMap = line;
+        row.editor = EditorKind::kRegressionScatter;
+        row.reorder = seriesReorder;
+        DoLineRow(row);
+        return;
+    }
+    // Rows 7 and 8: double-axis scatter series and double-axis lines; the first legend shows
+    // selection list 1, the second list 0.
+    const bool doubleScatter = ((t == 35 || t == 36) && !Flag(t)) || ((t == 56 || t == 57) && !CheckBox(0));
+    const bool doubleLine =
+        ((t == 37 || t == 38) && !Flag(t)) || ((t == 52 || t == 53) && !CheckBox(1)) || t == 118 || t == 119;
+    if (doubleScatter || doubleLine) {
+        LineRow row;
+        row.list = 1;
+        row.set = doubleScatter ? K::kDoubleAxisScatterSecond : K::kDoubleAxisLineSecond;
+        row.orderMap = line;
+        row.editor = doubleScatter ? EditorKind::kRegressionScatter : EditorKind::kRegression;
+        row.which = 1;
+        row.editedSet = 2;
+        row.reorder = seriesReorder;
+        const Outcome first = DoLineRow(row);
+        if (first != Outcome::kMissed) return;
+        row.legend = 2;
+        row.list = 0;
+        row.set = doubleScatter ? K::kDoubleAxisScatterFirst : K::kDoubleAxisLineFirst;
+        row.orderMap = secondLine;
+        row.which = 2;
+        row.editedSet = 1;
+        row.reorder = &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection2;
+        DoLineRow(row);
+        return;
+    }
+    // Row 9: survival curves.
+    if (t == 40 && !Flag(t)) {
+        LineRow row;
+        row.set = K::kSurvival;
+        row.multiItemMap = false;
+        row.title3 = "Survival Curve (Series Line)";
+        row.title10 = "Add Marker to Series Line";
+        DoLineRow(row);
+        return;
+    }
+    // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
+    using V2 = BXGraphicsViewerWindow;
+    if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
+        FillLegend(0, false,
+                   t == 140 ? &V2::MoveVariableObjectIndicesForCurrentLineDiagramSelection
+                            : &V2::MoveVariableObjectIndicesForCurrentSelection,
+                   true, -1);
+        return;
+    }
+    if (t == 41 && !Flag(t)) {
+        FillLegend(0, false, &V2::MoveVariableObjectIndicesForCurrentBoxEtcSelection, true, -1);
+        return;
+    }
+    if (t == 10) {
+        const int sub = v->threeDColumnSubType;
+        FillLegend(0, false, &V2::MoveVariableObjectIndicesForCurrentSelection,
+                   LegendHitChartIs(sub, {1, 4, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18}), -1);
+        return;
+    }
+    // Row 18: ROC curves, with the chart's label font.
+    if (t == 116 && (PopUp(0) > 1 || !CheckBox(1))) {
+        LineRow row;
+        row.orderMap = line;
+        row.form = LineRow::kFont;
+        row.namesOfXAndY = true;
+        row.multiItemMap = false;
+        row.title3 = "ROC Curve";
+        row.title10 = "Add Marker to ROC Curve";
+        row.reorder = seriesReorder;
+        DoLineRow(row);
+        return;
+    }
+    // Row 19: the control chart's curve and its limit and centre lines.
+    if (t == 110 && LegendEnabled(1)) {
+        LineRow row;
+        row.form = LineRow::kControl;
+        row.multiItemMap = false;
+        row.title3 = "Control Curve";
+        row.title10 = "Add Marker to Control Curve";
+        DoLineRow(row);
+        return;
+    }
+    // Row 20: the normal probability chart.
+    if (t == 83) {
+        LineRow row;
+        row.orderMap = line;
+        row.multiItemMap = false;
+        row.title3 = "Probability Curve";
+        row.title10 = "Add Marker to Probability Curve";
+        row.reorder = seriesReorder;
+        DoLineRow(row);
+        return;
+    }
+    // Rows 23 and 24: pies and glyphs, ordered by their name order.
+    if (LegendHitChartIs(t, {13, 14, 32, 101, 102, 112, 113, 117, 122, 123, 124, 125, 126, 142, 120, 121}) &&
+        !(t == 32 && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6)) {
+        long stored = -1;
+        int list = 0;
+        if (LegendHitChartIs(t, {14, 112, 113, 117})) list = 2;
+        else if (t == 125 || t == 126) list = 3;
+        else if (t == 122) stored = v->window.legendNames[2] ? v->window.legendNames[2]->Howmany() : 0;
+        else if (!LegendHitChartIs(t, {123, 124, 142}))
+            // Every object is an entry: at most the 256 a legend holds (the remainder of a
+            // division by 256 would show a full legend of 256 objects as empty).
+            stored = c.dataView ? std::min<long>(c.dataView->GetTheNumberOfObjects(), kLegendEntryCap) : 0;
+        FillLegend(list, true, &V2::MoveVariableObjectIndicesForCurrentSelectionPieVersion, true, stored);
+        return;
+    }
+    // Rows 25 and 27: data sources or marker groups.
+    if (MarkerGate() && !v->LocalMarkersAreInUse()) {
+        DataSourceMarkers();
+        return;
+    }
+    const bool groupCharts = LegendHitChartIs(t, {128, 131, 132, 136, 137}) || (t == 143 && PopUp(1) > 1);
+    if ((MarkerGate() || groupCharts) && v->LocalMarkersAreInUse()) LocalMarkerGroups();
+}
+
+} // namespace
+
+void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+    Point* where, int shift, int option, int command, int control)
+{
+    if (!where) return;
+    legendEntries.editedSet = 1;
+    GetPallettesCheckBoxValue(2);
+    const bool firstLegend = chart.legendOn && chart.legendShown[0];
+    if (control && firstLegend) {
+        DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(*where, shift, option, command,
+                                                                                     control);
+        return;
+    }
+    if (option && firstLegend && (AColorBarLegendIsDrawn() || chart.chartType == 21)) {
+        DoViewerContourAttributeDialog();
+        return;
+    }
+    if (command && firstLegend) {
+        DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(*where, shift, option, command,
+                                                                                     control);
+        return;
+    }
+    LegendHitWorker(this, *where, shift).Run();
+}

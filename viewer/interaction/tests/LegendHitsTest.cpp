@@ -1,0 +1,407 @@
+// Plain clicks on legend entries: the editor that fits the chart and entry opens beside the
+// legend with the entry's values, its preview shows on the chart, OK keeps the change in the
+// data source (or the chart's attribute sets), Cancel puts it back; entries beyond the
+// 256-entry arrays stay inside them. Also the results of "Edit Legend" and of the histogram
+// bins, which the viewer reads on their OK.
+#include "viewer/core/tests/ViewerDisplayTest.h"
+
+#include "app/window/BaseDialog.h"
+#include "dialogs/legends/HistogramBinPropertiesDialog.h"
+#include "dialogs/legends/LineObjectDialog.h"
+#include "dialogs/legends/StandardLegendDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "viewer/files/ChartRecordParts.h"
+#include "dialogs/legends/MarkerDialogs.h"
+#include "dialogs/legends/RegressionLineDialog.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/platform/PortGeometry.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+bool SameColour(const RGBColor& a, const RGBColor& b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+
+// A worksheet that shows its marker colour from the tables' palette, as the worksheet
+// window does.
+class ColouredWorksheet : public HeadlessWorksheet {
+public:
+    using HeadlessWorksheet::HeadlessWorksheet;
+    void ChangeTableWindowsColorID(int id) override
+    {
+        HeadlessWorksheet::ChangeTableWindowsColorID(id);
+        if (id >= 0 && id <= 255) windowColour = TheGlobalApplicationClass->GetPointerToTablesColorPalette()[id];
+    }
+};
+
+class LegendHitsTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        // The worksheets keep their marker colour as an index of the program's palettes.
+        app->BuildColorPalettesForWindows();
+        first = new ColouredWorksheet("North", SquaresColumns(6));
+        second = new ColouredWorksheet("South", SquaresColumns(6));
+        int status = 0;
+        viewer = MakeHeadlessViewer({first, second}, &status);
+        ASSERT_NE(viewer, nullptr);
+        SetChartTypeByID(viewer, 24);
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(viewer->chart.dataView, nullptr);
+        TheViewersSwapSpace& c = viewer->chart;
+        c.localMarkerInUse = 0;
+        c.legendOn = 1;
+        c.legendShown[0] = 1;
+        c.legendRect[0] = longRect{.top = 100, .bottom = 160, .left = 800, .right = 920};
+        c.legendItemSize[0] = 12;
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) {
+            delete viewer;
+            delete first;
+            delete second;
+        }
+        ViewerDisplayTest::TearDown();
+    }
+    // The centre of entry `row`'s swatch in a legend of item size 12 (rows 16 apart from 6
+    // below the top, swatches 6 in from the left).
+    static Point Swatch(const longRect& legend, int row)
+    {
+        return Point{static_cast<int16_t>(legend.top + 6 + row * 16 + 6), static_cast<int16_t>(legend.left + 6 + 6)};
+    }
+    void Click(Point at, int shift = 0)
+    {
+        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&at, shift, 0, 0, 0);
+    }
+    void RunTheCloseDowns()
+    {
+        while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    }
+    // The marker colour button's picker answered by a click on its swatch of row 2, column 3.
+    RGBColor PickAMarkerColour(BaseDialog* d, short item)
+    {
+        ControlRef button = nullptr;
+        GetDialogItemAsControl(d->GetfDialogPtr(), item, &button);
+        Rect bounds{};
+        GetControlBounds(button, &bounds);
+        Point corner{bounds.bottom, bounds.left};
+        SetPort(d->GetBaseWindowPort());
+        LocalToGlobal(&corner);
+        for (EventKind what : {mouseDown, mouseUp}) {
+            EventRecord e{};
+            e.what = what;
+            e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
+            PostEventRecord(e);
+        }
+        d->HandleItemHit(item);
+        return app->GetPointerToViewersMarkerColorPalette()[kPickedSwatch];
+    }
+    void SourceMarker(long source, RGBColor* colour, int* number, int* size)
+    {
+        viewer->chart.dataView->GetOriginColorAndMarkerForActiveStateDatasource(source, colour, number, size);
+    }
+    static constexpr int kPickedSwatch = 2 * 16 + 3;
+    HeadlessWorksheet* first = nullptr;
+    HeadlessWorksheet* second = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+} // namespace
+
+// A click on the scatter's second source opens "Define Attributes" with its right edge on the
+// legend's left edge; a picked colour shows on the chart at once, OK keeps it in the second
+// source (the worksheet's own marker), the first source keeps its look.
+TEST_F(LegendHitsTest, TheScattersSourceEditorPreviewsAndOkKeepsTheMarkerInTheSource)
+{
+    // Drawn as the user sees it: the legend is where the drawing put it.
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    RGBColor before0{}, before1{};
+    int n0 = 0, z0 = 0, n1 = 0, z1 = 0;
+    SourceMarker(0, &before0, &n0, &z0);
+    SourceMarker(1, &before1, &n1, &z1);
+    Click(Swatch(viewer->chart.legendRect[0], 1));
+    auto* d = dynamic_cast<LineObjectWithRegressionForBinaryScatterDialog*>(viewer->legendEntries.binaryScatter);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(viewer->legendEntries.editedItem, 1);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 2);
+    EXPECT_EQ(d->GetCurrentIndex(), 1);
+
+    // Placed beside the legend: its right edge on the legend's left edge, tops level.
+    const longRect& drawn = viewer->chart.legendRect[0];
+    Rect legend{static_cast<int16_t>(drawn.top), static_cast<int16_t>(drawn.left), static_cast<int16_t>(drawn.bottom),
+                static_cast<int16_t>(drawn.right)};
+    SetPort(viewer->GetBaseWindowPort());
+    LocalToGlobalRect(&legend);
+    Rect frame{};
+    GetWindowBounds(d->GetWindowPtr(), kWindowContentRgn, &frame);
+    EXPECT_EQ(frame.right, legend.left);
+    EXPECT_EQ(frame.top, legend.top);
+
+    const RGBColor picked = PickAMarkerColour(d, 11);
+    RGBColor now{};
+    int n = 0, z = 0;
+    SourceMarker(1, &now, &n, &z);
+    EXPECT_FALSE(SameColour(now, before1)) << "the preview reached the source";
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);   // the chart draws with the previewed marker
+
+    d->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, nullptr);
+    RGBColor after1{}, after0{};
+    SourceMarker(1, &after1, &n, &z);
+    SourceMarker(0, &after0, &n, &z);
+    EXPECT_TRUE(SameColour(after1, now));
+    EXPECT_TRUE(SameColour(now, app->GetPointerToTablesColorPalette()[app->FindBestMatchInWSTablesMarkerColorPalette(
+                                    const_cast<RGBColor*>(&picked))]));
+    EXPECT_TRUE(SameColour(after0, before0));
+    RGBColor sheet{};
+    second->GetACopyOfTheWindowColor(&sheet);
+    EXPECT_TRUE(SameColour(sheet, after1)) << "the worksheet carries the new marker";
+    EXPECT_EQ(viewer->legendEntries.legendMarkerMode, 2);
+}
+
+// With a legend editor and a settings sheet open together, each one's OK or Cancel reaches
+// its own slot and closes only it.
+TEST_F(LegendHitsTest, ALegendEditorAndASheetOpenTogetherEachCloseOnlyThemselves)
+{
+    Click(Swatch(viewer->chart.legendRect[0], 1));
+    BaseDialog* editor = dynamic_cast<BaseDialog*>(viewer->legendEntries.binaryScatter);
+    ASSERT_NE(editor, nullptr);
+    viewer->DoViewerErrorBarWindow();
+    BaseDialog* errorBars = viewer->dialogSlots.errorBars;
+    ASSERT_NE(errorBars, nullptr);
+    errorBars->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->dialogSlots.errorBars, nullptr);
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, editor);
+    editor->HandleItemHit(2);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, nullptr);
+}
+
+// Cancel after a preview gives the source its marker from the time the editor opened.
+TEST_F(LegendHitsTest, CancelAfterAPreviewPutsTheSourcesMarkerBack)
+{
+    RGBColor before{};
+    int n0 = 0, z0 = 0;
+    SourceMarker(1, &before, &n0, &z0);
+    Click(Swatch(viewer->chart.legendRect[0], 1));
+    auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.binaryScatter);
+    ASSERT_NE(d, nullptr);
+    PickAMarkerColour(d, 11);
+    RGBColor previewed{};
+    int pn = 0, pz = 0;
+    SourceMarker(1, &previewed, &pn, &pz);
+    ASSERT_FALSE(SameColour(previewed, before)) << "the preview reached the source";
+    d->HandleItemHit(2);
+    RunTheCloseDowns();
+    RGBColor after{};
+    int n = 0, z = 0;
+    SourceMarker(1, &after, &n, &z);
+    EXPECT_TRUE(SameColour(after, before));
+    EXPECT_EQ(n, n0);
+    EXPECT_EQ(z, z0);
+}
+
+// The row each chart family's click takes: the editor class it opens, the entry, the set.
+TEST_F(LegendHitsTest, EachFamilysRowOpensItsEditorOnTheEntryHit)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.localMarkerInUse = 0;
+    c.legendShown[1] = 1;
+    c.legendRect[1] = longRect{.top = 200, .bottom = 260, .left = 800, .right = 920};
+    c.legendItemSize[1] = 12;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}}), 1);
+    c.lineType[0] = c.lineType[1] = 1;   // a line drawn: the line legends' swatches are 4 items wide
+    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][1] = 0;
+    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][0] = 1;
+    struct Case {
+        int chartType;
+        int legend, row;
+        BaseWindow* BXGraphicsViewerWindow::LegendEntryEditors::*slot;
+        int item, set;
+    } cases[] = {
+        {133, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},        // through the line map
+        {0, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 0, 1},
+        {33, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},
+        {40, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},         // no order map
+        {37, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 2},   // first legend: list 1
+        {37, 2, 1, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},   // second legend: list 0
+        {24, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::binaryScatter, 0, 1},
+        {110, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 0, 1},        // the control chart: entry 0
+        {116, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},        // ROC, one curve
+        {54, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},   // one pair
+        {4, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::globalMarker, 1, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.chartType);
+        c.chartType = k.chartType;
+        viewer->legendEntries.editedItem = -1;
+        Click(Swatch(c.legendRect[k.legend - 1], k.row));
+        BaseWindow* opened = viewer->legendEntries.*k.slot;
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.item);
+        EXPECT_EQ(viewer->legendEntries.editedSet, k.set);
+        viewer->CloseTheLegendEditors();
+    }
+}
+
+// The logistic chart's curves are every combination of the factors of list 2: with 40
+// factors the count stays at the 256 entries of a legend (2 to the 40th would not fit).
+TEST_F(LegendHitsTest, FortyLogisticFactorsGiveAFullLegendOfTwoHundredFiftySixCurves)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}, std::vector<long>(40, 0)}), 1);
+    c.chartType = 115;
+    SetPaletteValues(viewer, {}, {0, 1, 0}, {0, 2, 0});
+    c.lineType[3] = 1;
+    c.markerColour[255] = RGBColor{0x1111, 0x2222, 0x3333};
+    Click(Swatch(c.legendRect[0], 3));
+    auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.logistic);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 256);
+    EXPECT_EQ(viewer->legendEntries.editedItem, 3);
+    viewer->CloseTheLegendEditors();
+}
+
+// A line editor's OK writes the edited entry of the survival set; entries given as 256 and
+// 300 stay inside the 256-entry arrays (as 0 and 44).
+TEST_F(LegendHitsTest, TheLineReaderWritesItsEntryAndKeepsItemsInsideTheArrays)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    c.chartType = 40;
+    c.survival.lineType[0] = 1;
+    Click(Swatch(c.legendRect[0], 0));
+    auto* d = dynamic_cast<LineObjectDialog*>(viewer->legendEntries.line);
+    ASSERT_NE(d, nullptr);
+    // Thickness pop-up (5): item 3.
+    UDialogUtils::SetItemValue(d->GetfDialogPtr(), 5, 3);
+    RGBColor line{}, marker{};
+    int number = 0, size = 0, thickness = 0, type = 0, shown = 0;
+    d->FillInSelectedProperties(&line, &marker, &number, &size, &thickness, &type, &shown);
+    for (long item : {0L, 256L, 300L}) viewer->FillInPropertiesFrom_TheLineObjectDialog(item);
+    EXPECT_EQ(c.survival.lineWidth[0], thickness);
+    EXPECT_EQ(c.survival.lineWidth[44], thickness);
+    d->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.line, nullptr);
+}
+
+// The histogram bins are kept with the X variable when they start at or below the data and
+// are wider than a quarter percent of its range; otherwise the dialog gets corrected values,
+// the system beeps and the dialog stays open. A slider below one bin counts as 20 bins.
+TEST_F(LegendHitsTest, TheHistogramBinsAreCheckedOnOkAndKeptWithTheXVariable)
+{
+    SetVariablePicks(viewer, 0, 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.histogramBin[0] = 0;
+    c.histogramBin[1] = 100;
+    auto* list = new SearchableBxNamedObjectList();
+    SearchableBxNamedObjectList* saved = c.histogramRecords;
+    c.histogramRecords = list;
+    struct Case {
+        double slider, start, step;
+        bool kept;
+        double shownStart, shownStep;
+    } cases[] = {
+        {10, 0, 10, true, 0, 10},
+        {10, -5, 2, true, -5, 2},
+        {10, 0, 0.25, false, 0, 0.25},    // exactly a quarter percent: refused, left as it is
+        {10, 5, 10, false, 0, 10},        // starts inside the data
+        {10, 0, 0.1, false, 0, 10},       // too narrow: the slider's width
+        {-1, 0, 0.1, false, 0, 5},        // no slider: 20 bins
+        {0, 0, 0.1, false, 0, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.step);
+        SetPaletteValues(viewer, {k.slider}, {}, {});
+        viewer->SetHistogramBinPropertiesFromButtonClick();
+        auto* d = dynamic_cast<HistogramBinPropertiesDialog*>(viewer->dialogSlots.histogramBins);
+        ASSERT_NE(d, nullptr);
+        d->ProvideValues(k.start, k.step, 1);
+        d->HandleItemHit(1);
+        EXPECT_EQ(viewer->closeDownRequests.size(), k.kept ? 1u : 0u);
+        double start = 0, step = 0;
+        int on = 0;
+        d->GetValues(&start, &step, &on);
+        EXPECT_DOUBLE_EQ(start, k.shownStart);
+        EXPECT_DOUBLE_EQ(step, k.shownStep);
+        if (k.kept) {
+            ASSERT_EQ(list->Howmany(), 1);
+            auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(list->GetPointerToDataAbsolutePos(0));
+            EXPECT_DOUBLE_EQ(entry->binStart, k.start);
+            EXPECT_DOUBLE_EQ(entry->binStep, k.step);
+            EXPECT_EQ(entry->binSwitch, 1);
+        } else {
+            d->HandleItemHit(2);
+        }
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.histogramBins, nullptr);
+    }
+    EXPECT_EQ(list->Howmany(), 1) << "one entry per variable";
+    c.histogramRecords = saved;
+    for (int32_t k = 0; k < list->Howmany(); ++k) std::free(list->GetPointerToDataAbsolutePos(k));
+    delete list;
+}
+
+// "Edit Legend": OK gives the chart the edited record, Cancel the one it opened with.
+TEST_F(LegendHitsTest, EditLegendsOkKeepsTheEditedRecordAndCancelTheOpeningOne)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    const ViewerStandardLegendProperty opening = c.standardLegend;
+    for (short item : {1, 2}) {
+        SCOPED_TRACE(item);
+        viewer->OpenTheStandardLegendEditor(1);
+        auto* d = dynamic_cast<StandardLegendDialog*>(viewer->legendEditors.standard);
+        ASSERT_NE(d, nullptr);
+        ViewerStandardLegendProperty edited{};
+        d->FillinLegendProperty(&edited);
+        c.standardLegend.textSize = opening.textSize + 7;   // what a stale copy would keep
+        d->HandleItemHit(item);
+        EXPECT_EQ(c.standardLegend.textSize, opening.textSize) << "the dialog's record, not the stale one";
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEditors.standard, nullptr);
+    }
+}
+
+// A shift-click on an entry of the three-dimensional histogram's legend opens the
+// transparency of that entry; OK keeps the dialog's value in the entry, Cancel the value it
+// opened with.
+TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTransparency)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}}), 1);
+    c.chartType = 10;
+    c.boxPercent[1] = 50;
+    for (short item : {1, 2}) {
+        SCOPED_TRACE(item);
+        Click(Swatch(c.legendRect[0], 1));
+        EXPECT_EQ(viewer->legendEditors.transparency, nullptr) << "a plain click edits the fill";
+        Click(Swatch(c.legendRect[0], 1), 1);
+        auto* d = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, "Define Transparency for Variable");
+        EXPECT_EQ(d->transparency, 50);
+        d->transparency = 80;
+        viewer->MovableModalDialogWasHit(item);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEditors.transparency, nullptr);
+        EXPECT_EQ(c.boxPercent[1], item == 1 ? 80 : 50);
+        c.boxPercent[1] = 50;
+    }
+}
