@@ -11,6 +11,7 @@
 
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/core/Time.h"
 #include "tests/support/SoftwareGL.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -18,6 +19,7 @@
 #include <GL/gl.h>
 #include <poppler.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -101,6 +103,11 @@ protected:
         const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
         viewer->DeleteBXContext();
         return ok;
+    }
+    static std::vector<double> ViewOf(BXGraphicsViewerWindow* viewer)
+    {
+        return {viewer->GetThreeDViewValue(kThreeDElevation), viewer->GetThreeDViewValue(kThreeDAzimuth),
+                viewer->GetThreeDViewValue(kThreeDRoll)};
     }
     static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
     {
@@ -190,15 +197,19 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
     BXGraphicsViewerWindow* viewer = viewers[0];
     ASSERT_EQ(viewer->chart.chartType, 6);
-    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDElevation), 30);
-    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDAzimuth), 40);
-    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDRoll), 10);
+    EXPECT_EQ(ViewOf(viewer), (std::vector<double>{30, 40, 10}));
     SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
     EventRecord activate{};
     viewer->Activate(activate);
     AtFullSize(viewer);
 
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // Coming to the front and drawing keep the view the file was saved with, and the palette
+    // shows it.
+    EXPECT_EQ(ViewOf(viewer), (std::vector<double>{30, 40, 10}));
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(palette->GetDFPSliderValue(i), (std::array<double, 3>{30, 40, 10}[i]), 1e-6) << i;
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-threed-spinning.png").c_str()), 1);
     EXPECT_EQ(viewer->openGL.state, 0);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
