@@ -12,7 +12,9 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
+#include "platform/menus/Menus.h"
 #include "tests/support/SoftwareGL.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -127,6 +129,11 @@ TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPoly
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 7), "3D Column, Pyramid, Area, Band, Prism");
     ASSERT_EQ(viewer->chart.chartType, 10);
+    // The palette's "Type:" offers all nine forms, so each can be chosen.
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->GetPopUp(0), nullptr);
+    EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(palette->GetPopUp(0))), 9);
     // The three series as the palette keeps them for the chart's cell; the row names as
     // categories, as the check box leaves the chart.
     TheGlobalApplicationClass->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
