@@ -206,6 +206,38 @@ TEST_F(ThreeDBarChartTest, EveryFormDrawsAtTwoRotations)
         }
 }
 
+// As many series as the colour table has entries, over two categories: the rows are thinner
+// than their outlines, and the front series still stands in front in its colour, with the
+// legend drawn.
+TEST_F(ThreeDBarChartTest, TwoHundredFiftySixSeriesDrawWithTheFrontSeriesInFrontAndTheLegend)
+{
+    std::vector<HeadlessColumn> columns;
+    for (int j = 0; j < 256; ++j) columns.push_back(ThreeDNumbers(("s" + std::to_string(j)).c_str(), {"3", "4"}));
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", columns));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    std::vector<long> all;
+    for (long j = 0; j < 256; ++j) all.push_back(j);
+    Series(all, -1);
+    Options(1, {45, 45, 12.5, 0.15}, {0, 1, 0, 0});
+    viewer->SetThreeDViewValue(kThreeDElevation, 45);
+    viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+    for (int j = 0; j < 256; ++j) viewer->chart.barFillColour[j] = RGBColor{40000, 40000, 40000};
+    viewer->chart.barFillColour[0] = RGBColor{65535, 0, 0};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-256-series.png").c_str());
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    int front = 0;
+    const longRect f = viewer->chart.frame;
+    for (int v = f.top; v < f.bottom; ++v)
+        for (int h = f.left; h < f.right; ++h) {
+            const uint32_t p = Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]);
+            const int r = p >> 16, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            front += r > 0x60 && g < 0x20 && b < 0x20;
+        }
+    EXPECT_GT(front, 200) << "the first series' columns";
+}
+
 TEST_F(ThreeDBarChartTest, TheValueRangeIsKeptFromTheAxisRecordOnlyWhileItCoversTheData)
 {
     ThreeDAxisProperty& R = viewer->chart.threeDAxis;
