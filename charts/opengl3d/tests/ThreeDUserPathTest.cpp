@@ -221,9 +221,16 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     EXPECT_EQ(viewer->openGL.state, 0);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
     ASSERT_EQ(hits.size(), 4u);
-    // Each cube is drawn where the hit list that the selection tools and clicks use puts it.
+    // Each cube is drawn where the hit list that the selection tools and clicks use puts it,
+    // where the saved view projects it: "Axes:" 2 makes X -7 ... 7, Y -4 ... 4 and Z -5 ... 5.
+    const double turns[3] = {-30, -40, -10};
+    const double xs[4] = {-7, 0, 3, 1}, ys[4] = {1, 2, 3, 4}, zs[4] = {5, 1, 2, 4};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected(viewer, turns, (xs[i] + 7) / 14 - 0.5, (zs[i] + 5) / 10 - 0.5, (ys[i] + 4) / 8 - 0.5, &h, &v));
+        EXPECT_LE(std::abs(hits[i].h - h), 1) << hits[i].h << " against " << h;
+        EXPECT_LE(std::abs(hits[i].v - v), 1) << hits[i].v << " against " << v;
         EXPECT_EQ(hits[i].definedIndex, static_cast<int32_t>(i));
         EXPECT_NE(ProbePortPixel(viewer->GetBaseWindowPort(), hits[i].h, hits[i].v) & 0xFFFFFF, 0xFFFFFFu);
     }
