@@ -162,6 +162,9 @@ TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPoly
         ASSERT_TRUE(Projected(viewer, turns, dx * (i + 1) - 0.5 + dx / 2, (i + 1) / 6.0 - 0.5, -0.5 + dz * 1.5, &h, &v));
         const uint32_t top = ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
         EXPECT_GE(static_cast<int>(top >> 16), 0x50) << std::hex << top;
+        // The last category's top is in front of everything: its face is 0.7 of red. The
+        // others rise behind the next, taller column, whose side (0.4 of red) covers them.
+        if (i == 5) EXPECT_NEAR(static_cast<int>(top >> 16), static_cast<int>(0.7 * 255), 3) << std::hex << top;
         EXPECT_EQ(top & 0xFFFF, 0u) << std::hex << top;
     }
 
