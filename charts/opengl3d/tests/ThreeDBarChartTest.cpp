@@ -372,4 +372,49 @@ TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)
     g_object_unref(document);
 }
 
+// The category and series labels take one point less than the label size from 5 up; the
+// value labels always take the whole size. Read back as the printed PDF's font sizes.
+TEST_F(ThreeDBarChartTest, CategoryLabelsAreOneSizeSmallerFromFiveAndValueLabelsKeepTheirSize)
+{
+    struct Case {
+        int size;
+        double category, value;
+    };
+    for (const Case& c : {Case{4, 4, 4}, Case{9, 8, 9}}) {
+        SCOPED_TRACE(c.size);
+        viewer->chart.threeDAxis.labelSize = static_cast<uint8_t>(c.size);
+        const std::string path = QuorelSourcePath(("/build/threed-label-size-" + std::to_string(c.size) + ".pdf").c_str());
+        ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+        gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+        ASSERT_NE(uri, nullptr);
+        PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, nullptr);
+        g_free(uri);
+        ASSERT_NE(document, nullptr);
+        PopplerPage* page = poppler_document_get_page(document, 0);
+        ASSERT_NE(page, nullptr);
+        gchar* text = poppler_page_get_text(page);
+        const std::string words = text ? text : "";
+        g_free(text);
+        GList* attributes = poppler_page_get_text_attributes(page);
+        // The font size at the first character of a word, 0 when it is not on the page.
+        auto sizeOf = [&](const char* word) {
+            const size_t at = words.find(word);
+            if (at == std::string::npos) return 0.0;
+            const long index = g_utf8_pointer_to_offset(words.c_str(), words.c_str() + at);
+            for (GList* l = attributes; l; l = l->next) {
+                auto* a = static_cast<PopplerTextAttributes*>(l->data);
+                if (a->start_index <= index && index <= a->end_index) return a->font_size;
+            }
+            return 0.0;
+        };
+        const double category = sizeOf("F"), value = sizeOf("6.00");
+        poppler_page_free_text_attributes(attributes);
+        g_object_unref(page);
+        g_object_unref(document);
+        ASSERT_GT(category, 0);
+        ASSERT_GT(value, 0);
+        EXPECT_NEAR(category / value, c.category / c.value, 0.02);
+    }
+}
+
 }  // namespace
