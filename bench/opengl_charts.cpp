@@ -123,6 +123,9 @@ void SpinningScatterWindowFrame(benchmark::State& state)
         state.SkipWithError("no window context");
         return;
     }
+    // A live redraw draws many frames on its kept context; the first pays for the software
+    // rasteriser's compiled pipeline, so it is drawn before the timing.
+    v->DrawTheThreedSpinStand(nullptr);
     for (auto _ : state) {
         // Each frame makes the kept context current again, as the live redraw does.
         v->CheckIfWeNeedToInitializeContext(BXGraphicsViewerWindow::kBXWindowContext, &pane);
