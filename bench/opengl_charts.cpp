@@ -5,7 +5,11 @@
 //   replay as vector drawing) into an 800 x 600 image or PDF file, for 100 categories of
 //   10 and 40 series, in the column (1) and crystal (9) forms; the PDF's bytes a counter.
 // - SpinningScatterImage: the spinning scatter's print pass (cubes rendered offscreen, the
-//   hit list by feedback, the image copied) into an 800 x 600 image for 10^4 and 10^5 objects.
+//   hit list by the CPU projection, the image copied) into an 800 x 600 image for 10^4,
+//   10^5 and 10^6 objects.
+// - SpinningScatterWindowFrame: one frame of the spinning scatter as the live redraw draws
+//   it: its core with no port and the window context current, a 1600 x 1200 pane, the
+//   frame copied into the window, for 10^4, 10^5 and 10^6 objects (target: 50 ms at 10^5).
 // Values uniform 0 ... 100 (fixed seeds). Expected growth: linear in cells and objects.
 #include "ViewerBench.h"
 
@@ -82,13 +86,13 @@ void BarChartPDF(benchmark::State& state)
 }
 BENCHMARK(BarChartPDF)->ArgsProduct({{100}, {10, 40}, {1, 9}})->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<BenchViewer> SpinningPage(long rows)
+std::unique_ptr<BenchViewer> SpinningPage(long rows, int width = 900, int height = 800)
 {
     uint32_t seed = 6;
     HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}}, z{"z", kBXSubNumbers, {}};
     for (long i = 0; i < rows; ++i)
         for (HeadlessColumn* c : {&x, &y, &z}) c->values.push_back(std::to_string((Next(&seed) % 10000) / 100.0));
-    auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{{x, y, z}}, 900, 800);
+    auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{{x, y, z}}, width, height);
     BXGraphicsViewerWindow* v = page->viewer;
     SetChartTypeByID(v, 6, 3, 5);
     SetVariablePicks(v, 0, 1, 2);
@@ -105,6 +109,32 @@ void SpinningScatterImage(benchmark::State& state)
     auto page = SpinningPage(rows);
     TimeThePrintPassIntoImage(state, page->viewer, rows);
 }
-BENCHMARK(SpinningScatterImage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpinningScatterImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void SpinningScatterWindowFrame(benchmark::State& state)
+{
+    const long rows = state.range(0);
+    auto page = SpinningPage(rows, 1700, 1340);
+    BXGraphicsViewerWindow* v = page->viewer;
+    // The pane the live redraw turns, 1600 x 1200 inside the window.
+    longRect pane{60, 1260, 60, 1660};
+    v->chart.frame = pane;
+    if (v->CheckIfWeNeedToInitializeContext(BXGraphicsViewerWindow::kBXWindowContext, &pane) != 1) {
+        state.SkipWithError("no window context");
+        return;
+    }
+    // A live redraw draws many frames on its kept context; the first pays for the software
+    // rasteriser's compiled pipeline, so it is drawn before the timing.
+    v->DrawTheThreedSpinStand(nullptr);
+    for (auto _ : state) {
+        // Each frame makes the kept context current again, as the live redraw does.
+        v->CheckIfWeNeedToInitializeContext(BXGraphicsViewerWindow::kBXWindowContext, &pane);
+        v->DrawTheThreedSpinStand(nullptr);
+    }
+    state.counters["context_kept"] = v->openGL.state == BXGraphicsViewerWindow::kBXWindowContext ? 1 : 0;
+    state.SetItemsProcessed(state.iterations() * rows);
+    v->DeleteBXContext();
+}
+BENCHMARK(SpinningScatterWindowFrame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace openglbench

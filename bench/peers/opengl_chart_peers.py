@@ -5,7 +5,7 @@ subtracted, medians of three runs:
 
 - bar3d of the same cells (100 categories of 10 and 40 series, values uniform 0 ... 100)
   into an 800 x 600 PDF, beside BarChartPDF/100/<series>/1;
-- Axes3D.scatter of 10^4 and 10^5 points (x, y, z uniform 0 ... 100) into an 800 x 600 Agg
+- Axes3D.scatter of 10^4, 10^5 and 10^6 points (x, y, z uniform 0 ... 100) into an 800 x 600 Agg
   PNG, beside SpinningScatterImage/<rows>.
 
     build/run/bench/quorel_bench --benchmark_filter='BarChart|SpinningScatter'
@@ -76,7 +76,7 @@ def main():
             plt.close(fig)
 
         print("bar3d 100 x %d into PDF: %.0f ms" % (series, 1000 * (timed(bars) - startPdf)))
-    for rows in (10000, 100000):
+    for rows in (10000, 100000, 1000000):
         points = rng.uniform(0, 100, size=(3, rows))
 
         def scatter():

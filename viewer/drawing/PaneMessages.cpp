@@ -293,6 +293,7 @@ void BXGraphicsViewerWindow::PostThePendingPaneMessages()
     }
     paneMessages.drawn.clear();
     paneMessages.pending.clear();
+    if (app) app->CloseIfEmptyMessagePallette();
 }
 
 void BXGraphicsViewerWindow::StopThePaneMessages()

@@ -118,6 +118,19 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
         memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);
     }
     const bool remembered = values != nullptr;
+    // A chart without a remembered cell (a chart type the grid does not offer, as a viewer
+    // file brings) shows its own stored options: the palette reports what it shows, and its
+    // defaults would overwrite what the chart was saved with, its view among them.
+    DiagramSlidersEtc own;
+    if (!values && (chart.sliderCount > 0 || chart.checkBoxCount > 0)) {
+        for (int i = 0; i < 5; ++i) {
+            own.sliderValues[i] = i < chart.sliderCount ? chart.paletteSliders[i] : -1.0;
+            own.sliderKinds[i] = -1;
+            own.checkBoxValues[i] = i < chart.checkBoxCount ? static_cast<int8_t>(chart.paletteCheckBoxes[i]) : -1;
+            own.popUpValues[i] = chart.palettePopUps[i];
+        }
+        values = &own;
+    }
     const int done = app->AViewerHasComeToFront(this, chart.dataView, chart.browserCount, chart.paletteLayout,
                                                 chart.chartType, names, picks[0], picks[1], picks[2], picks[3],
                                                 chart.selectedPieItem, remembered ? lists : nullptr,

@@ -36,7 +36,10 @@ void BXGraphicsViewerWindow::Update(EventRecord&)
 {
     if (IsUpdateOrDrawBlocked() || !GetWindowPtr()) return;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // The update starts the Hints palette's collection afresh, which clears what it showed:
+    // the hints of this pass must be posted again, even where they did not change.
     if (app) app->NewMessageToMessagePallette(nullptr, 0);
+    paneMessages.posted.clear();
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(GetBaseWindowPort());
@@ -47,7 +50,9 @@ void BXGraphicsViewerWindow::Update(EventRecord&)
     SetPort(previous);
     DoNotEraseBeforeNextRedraw();
     if (window.subLayerPalette) window.subLayerPalette->ResetLayerManagerBrowsers();
-    if (app) app->CloseIfEmptyMessagePallette();
+    // A pass that drew the active chart posts its hints after it ends, and the palette is
+    // closed when empty only then: closed now, it would stay a strip under the hint.
+    if (app && paneMessages.drawn.empty()) app->CloseIfEmptyMessagePallette();
 }
 
 // The update's drawing: the header light's counts start again, and the page is drawn when

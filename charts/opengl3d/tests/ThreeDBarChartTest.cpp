@@ -206,6 +206,38 @@ TEST_F(ThreeDBarChartTest, EveryFormDrawsAtTwoRotations)
         }
 }
 
+// As many series as the colour table has entries, over two categories: the rows are thinner
+// than their outlines, and the front series still stands in front in its colour, with the
+// legend drawn.
+TEST_F(ThreeDBarChartTest, TwoHundredFiftySixSeriesDrawWithTheFrontSeriesInFrontAndTheLegend)
+{
+    std::vector<HeadlessColumn> columns;
+    for (int j = 0; j < 256; ++j) columns.push_back(ThreeDNumbers(("s" + std::to_string(j)).c_str(), {"3", "4"}));
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", columns));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    std::vector<long> all;
+    for (long j = 0; j < 256; ++j) all.push_back(j);
+    Series(all, -1);
+    Options(1, {45, 45, 12.5, 0.15}, {0, 1, 0, 0});
+    viewer->SetThreeDViewValue(kThreeDElevation, 45);
+    viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+    for (int j = 0; j < 256; ++j) viewer->chart.barFillColour[j] = RGBColor{40000, 40000, 40000};
+    viewer->chart.barFillColour[0] = RGBColor{65535, 0, 0};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-256-series.png").c_str());
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    int front = 0;
+    const longRect f = viewer->chart.frame;
+    for (int v = f.top; v < f.bottom; ++v)
+        for (int h = f.left; h < f.right; ++h) {
+            const uint32_t p = Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]);
+            const int r = p >> 16, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            front += r > 0x60 && g < 0x20 && b < 0x20;
+        }
+    EXPECT_GT(front, 200) << "the first series' columns";
+}
+
 TEST_F(ThreeDBarChartTest, TheValueRangeIsKeptFromTheAxisRecordOnlyWhileItCoversTheData)
 {
     ThreeDAxisProperty& R = viewer->chart.threeDAxis;
@@ -338,6 +370,51 @@ TEST_F(ThreeDBarChartTest, PrintedTheChartIsVectorDrawingWithItsLabelsAsText)
     for (const char* label : {"A", "F", "Z-axis", "6.00", "c"}) EXPECT_NE(words.find(label), std::string::npos) << label << " in " << words;
     g_object_unref(page);
     g_object_unref(document);
+}
+
+// The category and series labels take one point less than the label size from 5 up; the
+// value labels always take the whole size. Read back as the printed PDF's font sizes.
+TEST_F(ThreeDBarChartTest, CategoryLabelsAreOneSizeSmallerFromFiveAndValueLabelsKeepTheirSize)
+{
+    struct Case {
+        int size;
+        double category, value;
+    };
+    for (const Case& c : {Case{4, 4, 4}, Case{9, 8, 9}}) {
+        SCOPED_TRACE(c.size);
+        viewer->chart.threeDAxis.labelSize = static_cast<uint8_t>(c.size);
+        const std::string path = QuorelSourcePath(("/build/threed-label-size-" + std::to_string(c.size) + ".pdf").c_str());
+        ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+        gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+        ASSERT_NE(uri, nullptr);
+        PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, nullptr);
+        g_free(uri);
+        ASSERT_NE(document, nullptr);
+        PopplerPage* page = poppler_document_get_page(document, 0);
+        ASSERT_NE(page, nullptr);
+        gchar* text = poppler_page_get_text(page);
+        const std::string words = text ? text : "";
+        g_free(text);
+        GList* attributes = poppler_page_get_text_attributes(page);
+        // The font size at the first character of a word, 0 when it is not on the page.
+        auto sizeOf = [&](const char* word) {
+            const size_t at = words.find(word);
+            if (at == std::string::npos) return 0.0;
+            const long index = g_utf8_pointer_to_offset(words.c_str(), words.c_str() + at);
+            for (GList* l = attributes; l; l = l->next) {
+                auto* a = static_cast<PopplerTextAttributes*>(l->data);
+                if (a->start_index <= index && index <= a->end_index) return a->font_size;
+            }
+            return 0.0;
+        };
+        const double category = sizeOf("F"), value = sizeOf("6.00");
+        poppler_page_free_text_attributes(attributes);
+        g_object_unref(page);
+        g_object_unref(document);
+        ASSERT_GT(category, 0);
+        ASSERT_GT(value, 0);
+        EXPECT_NEAR(category / value, c.category / c.value, 0.02);
+    }
 }
 
 }  // namespace

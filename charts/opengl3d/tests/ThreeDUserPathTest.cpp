@@ -11,13 +11,17 @@
 
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
+#include "platform/menus/Menus.h"
 #include "tests/support/SoftwareGL.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <GL/gl.h>
 #include <poppler.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -102,6 +106,11 @@ protected:
         viewer->DeleteBXContext();
         return ok;
     }
+    static std::vector<double> ViewOf(BXGraphicsViewerWindow* viewer)
+    {
+        return {viewer->GetThreeDViewValue(kThreeDElevation), viewer->GetThreeDViewValue(kThreeDAzimuth),
+                viewer->GetThreeDViewValue(kThreeDRoll)};
+    }
     static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
     {
         std::set<int> selected;
@@ -120,6 +129,11 @@ TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPoly
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 2, 7), "3D Column, Pyramid, Area, Band, Prism");
     ASSERT_EQ(viewer->chart.chartType, 10);
+    // The palette's "Type:" offers all nine forms, so each can be chosen.
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->GetPopUp(0), nullptr);
+    EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(palette->GetPopUp(0))), 9);
     // The three series as the palette keeps them for the chart's cell; the row names as
     // categories, as the check box leaves the chart.
     TheGlobalApplicationClass->NewVariableSelectionOccurred(0, -1, -1, -1, 0);
@@ -148,6 +162,9 @@ TEST_F(ThreeDUserPathTest, AWorksheetOpensIntoThreeDColumnsThatPrintAsVectorPoly
         ASSERT_TRUE(Projected(viewer, turns, dx * (i + 1) - 0.5 + dx / 2, (i + 1) / 6.0 - 0.5, -0.5 + dz * 1.5, &h, &v));
         const uint32_t top = ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
         EXPECT_GE(static_cast<int>(top >> 16), 0x50) << std::hex << top;
+        // The last category's top is in front of everything: its face is 0.7 of red. The
+        // others rise behind the next, taller column, whose side (0.4 of red) covers them.
+        if (i == 5) EXPECT_NEAR(static_cast<int>(top >> 16), static_cast<int>(0.7 * 255), 3) << std::hex << top;
         EXPECT_EQ(top & 0xFFFF, 0u) << std::hex << top;
     }
 
@@ -190,22 +207,33 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     ASSERT_EQ(viewers.size(), 1u) << ReadLog();
     BXGraphicsViewerWindow* viewer = viewers[0];
     ASSERT_EQ(viewer->chart.chartType, 6);
-    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDElevation), 30);
-    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDAzimuth), 40);
-    EXPECT_EQ(viewer->GetThreeDViewValue(kThreeDRoll), 10);
+    EXPECT_EQ(ViewOf(viewer), (std::vector<double>{30, 40, 10}));
     SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
     EventRecord activate{};
     viewer->Activate(activate);
     AtFullSize(viewer);
 
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // Coming to the front and drawing keep the view the file was saved with, and the palette
+    // shows it.
+    EXPECT_EQ(ViewOf(viewer), (std::vector<double>{30, 40, 10}));
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(palette->GetDFPSliderValue(i), (std::array<double, 3>{30, 40, 10}[i]), 1e-6) << i;
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-threed-spinning.png").c_str()), 1);
     EXPECT_EQ(viewer->openGL.state, 0);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
     ASSERT_EQ(hits.size(), 4u);
-    // Each cube is drawn where the hit list that the selection tools and clicks use puts it.
+    // Each cube is drawn where the hit list that the selection tools and clicks use puts it,
+    // where the saved view projects it: "Axes:" 2 makes X -7 ... 7, Y -4 ... 4 and Z -5 ... 5.
+    const double turns[3] = {-30, -40, -10};
+    const double xs[4] = {-7, 0, 3, 1}, ys[4] = {1, 2, 3, 4}, zs[4] = {5, 1, 2, 4};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected(viewer, turns, (xs[i] + 7) / 14 - 0.5, (zs[i] + 5) / 10 - 0.5, (ys[i] + 4) / 8 - 0.5, &h, &v));
+        EXPECT_LE(std::abs(hits[i].h - h), 1) << hits[i].h << " against " << h;
+        EXPECT_LE(std::abs(hits[i].v - v), 1) << hits[i].v << " against " << v;
         EXPECT_EQ(hits[i].definedIndex, static_cast<int32_t>(i));
         EXPECT_NE(ProbePortPixel(viewer->GetBaseWindowPort(), hits[i].h, hits[i].v) & 0xFFFFFF, 0xFFFFFFu);
     }

@@ -1,0 +1,267 @@
+// The 3-D column chart reached through the X server as a user reaches it: the application
+// opens a worksheet file of three positive series over six rows, a viewer shows over it, a
+// real press on the third chart-type menu button pops its menu up and its seventh item,
+// "3D Column, Pyramid, Area, Band, Prism", is chosen in the menu that shows; a real click
+// in the palette's first list picks a series. Without a category label the Hints
+// palette says what is missing, and stays open over the updates that follow; a real click
+// on "Use Object Names as Categories" draws the columns with their legend. The windows as
+// seen are saved after each step. Run on its own (the suite's name ends in
+// "RealInputTest"): it moves the pointer and needs the focus.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/documents/Documents.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/view/DataView.h"
+#include "palettes/hints/ApplicationMessageListerPalette.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/SoftwareGL.h"
+#include "viewer/records/ChartSettingCodes.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Six rows of three positive series: a rises, b rises and falls, c falls.
+std::vector<HeadlessColumn> BarColumns()
+{
+    return {HeadlessColumn{"a", kBXSubNumbers, {"1", "2", "3", "4", "5", "6"}},
+            HeadlessColumn{"b", kBXSubNumbers, {"2", "3", "4", "3", "2", "1"}},
+            HeadlessColumn{"c", kBXSubNumbers, {"6", "5", "4", "3", "2", "1"}}};
+}
+
+// The pop-up menu on the screen, or null while none shows.
+GtkWidget* ThreeDRealShownMenu()
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* menu = nullptr;
+    for (GList* l = toplevels; l; l = l->next) {
+        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
+    }
+    g_list_free(toplevels);
+    return menu;
+}
+
+// Activates the seventh item of the menu once it shows, as a user's release on it does.
+gboolean ThreeDRealChooseTheSeventhItem(gpointer data)
+{
+    GtkWidget* menu = ThreeDRealShownMenu();
+    if (!menu) return G_SOURCE_CONTINUE;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 6));
+    g_list_free(items);
+    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    *static_cast<bool*>(data) = true;
+    return G_SOURCE_REMOVE;
+}
+
+class ThreeDChartsRealInputTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        gl = std::make_unique<SoftwareGLContext>();
+        ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        EnsureTheApplicationsDefaultAxisRecords();
+        LoadTheViewersIcons();
+        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
+        app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
+        UseRealClock();
+
+        // The worksheet file as the worksheet window saves one: three positive series over six rows.
+        {
+            HeadlessWorksheet made("Bars", BarColumns());
+            ComRecordBetweenWindowAndData record;
+            InitComRecord(&record);
+            ASSERT_EQ(SafeReplaceFile(PathOf("Bars.qws").c_str(),
+                                      [&](int refNum) {
+                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
+                                                     static_cast<short>(refNum), &record) == 1
+                                                     ? 1
+                                                     : 0;
+                                      }),
+                      noErr);
+        }
+        FSSpec file{};
+        const std::string path = PathOf("Bars.qws");
+        FSPathMakeFSSpec(path.c_str(), &file);
+        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
+        char title[256] = "Bars.qws";
+        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
+        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
+        }
+        ASSERT_NE(sheet, nullptr);
+        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
+
+        BaseWindow* sources[] = {sheet};
+        char name[GlobalApplicationClass::kNewUserNameSize] = "Bars";
+        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
+        ASSERT_NE(view, nullptr);
+        int status = 0;
+        std::snprintf(name, sizeof name, "Bars");
+        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
+        ASSERT_EQ(status, 1) << ReadLog();
+        window = viewer->GetWindowPtr();
+        MoveWindow(window, 20, 40, false);
+        SizeWindow(window, 900, 760, false);
+        ShowWindow(window);
+        SelectWindow(window);
+        PumpUntil([&] { return FrontWindow() == window && viewer->activation.active; }, 3000);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        viewer->CheckScrollBarSettings();
+    }
+    void TearDown() override
+    {
+        EnableModalScripting(true);
+        if (viewer) viewer->DeleteBXContext();
+        DeleteViewerWindows();
+        delete sheet;
+        ResetMenusForTesting();
+        DisplayApplicationTest::TearDown();
+        gl.reset();
+    }
+    // The server's input through the application's loop, as the running program takes it,
+    // until the condition holds or the limit passes; answers the condition.
+    static bool PumpUntil(const std::function<bool()>& done, int limit)
+    {
+        for (int waited = 0; waited < limit && !done(); waited += 10) {
+            PumpFor(10);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+        return done();
+    }
+    // A real press and release at a control's centre, in its own window.
+    static bool ClickTheCentreOf(ControlRef control, WindowRef in, unsigned modifiers = 0)
+    {
+        Rect r{};
+        GetControlBounds(control, &r);
+        return SimulateRealClick(in, Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)}, 1, modifiers);
+    }
+    // A press and release on a row of one of the palette's lists.
+    static bool ClickTheRow(NewVariableSelPallette* palette, int list, DataBrowserItemID row)
+    {
+        Rect r{};
+        if (GetDataBrowserItemPartBounds(palette->GetBrowser(list), row, NewVariableSelPallette::kNameColumn,
+                                         kDataBrowserPropertyContentPart, &r) != noErr)
+            return false;
+        const Point at{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+        return SimulateRealClick(palette->GetWindowPtr(), at, 1, 0);
+    }
+    long FirstListLength()
+    {
+        long count = 0;
+        long* list = viewer->GetViewerToolsSelectionList(0, &count);
+        delete[] list;
+        return list ? count : 0;
+    }
+    // The newest text of the Hints palette while it shows one, open; else empty.
+    std::string ShownHint()
+    {
+        ApplicationMessageListerPalette* hints = app->GetTheMessageListerPalette();
+        if (!hints || !hints->IsShowingAMessage() || hints->IsCollapsed() || hints->GetHistory()->Howmany() < 1) return {};
+        const char* text = hints->GetHistory()->GetPointerToTextAbsolutePos(hints->GetHistory()->Howmany() - 1);
+        return text ? text : "";
+    }
+    void Pictures(const char* name)
+    {
+        std::vector<WindowRef> shown{window};
+        NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+        ApplicationMessageListerPalette* hints = app->GetTheMessageListerPalette();
+        EXPECT_EQ(SaveWindowsAsSeenToPNG({window, palette ? palette->GetWindowPtr() : window,
+                                          hints ? hints->GetWindowPtr() : window},
+                                         ReviewPicturePath(name).c_str()),
+                  1);
+    }
+    BXTableWindow* sheet = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    WindowRef window = nullptr;
+    DriverAllocationsIgnored ignored;
+    std::unique_ptr<SoftwareGLContext> gl;
+};
+
+TEST_F(ThreeDChartsRealInputTest, TheColumnsArePickedAndDrawnThroughThePaletteWithTheHintBetween)
+{
+    // A real press and release on the third chart-type menu button; the menu that shows
+    // chooses its seventh item. Test programs side by side share the server: a menu that
+    // could not take the pointer never shows, and is simply tried again.
+    EnableModalScripting(false);
+    for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 10; ++attempt) {
+        bool chosen = false;
+        const guint source = g_timeout_add(50, ThreeDRealChooseTheSeventhItem, &chosen);
+        ASSERT_TRUE(ClickTheCentreOf(viewer->controls.chartTypeMenuButtons[2], window));
+        if (!PumpUntil([&] { return chosen; }, 800)) g_source_remove(source);
+        PumpUntil([&] { return viewer->chart.chartType == 10; }, 1000);
+    }
+    ASSERT_EQ(viewer->chart.chartType, 10) << "3D Column, Pyramid, Area, Band, Prism";
+    EnableModalScripting(true);
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return palette->GetCheckBox(1) != nullptr; }, 2000)) << "the chart's palette";
+
+    // A click on the series a (an item is its variable's number + 1).
+    ASSERT_TRUE(ClickTheRow(palette, 0, 1));
+    ASSERT_TRUE(PumpUntil([&] { return FirstListLength() == 1; }, 3000));
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    // No category label yet: the pane stays empty and the Hints palette says why, also
+    // after the updates that follow the picks (each clears the palette before drawing).
+    const std::string needs = "\"3-D Column, Pyramid, Area, Band, Prism\" needs more variables";
+    for (int update = 0; update < 2; ++update) {
+        SCOPED_TRACE(update);
+        viewer->InvalidateDrawingArea();
+        EXPECT_TRUE(PumpUntil([&] { return ShownHint().find(needs) != std::string::npos && viewer->paneMessages.drawn.empty(); }, 3000))
+            << "shown: " << ShownHint();
+    }
+    Pictures("threed-real-hint.png");
+
+    // Object names as categories, checked by a real click: the columns, their labels and
+    // their legend are drawn, and no context outlives the drawing.
+    ASSERT_TRUE(ClickTheCentreOf(palette->GetCheckBox(1), palette->GetWindowPtr()));
+    ASSERT_TRUE(PumpUntil([&] { return viewer->chart.integerSettings[kObjectNamesAsCategoriesSetting] == 1; }, 3000));
+    viewer->InvalidateDrawingArea();
+    ASSERT_TRUE(PumpUntil([&] { return viewer->drawing.chartLegendDrawn[0] == 1 || viewer->chart.legendShown[0] == 1; }, 3000));
+    EXPECT_EQ(viewer->openGL.state, 0);
+    // Drawn columns: solid faces inside the chart's frame (this fixture's series colour is
+    // black), far more than the floor's lines and the labels give.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int solid = 0;
+    const longRect f = viewer->chart.frame;
+    for (int v = f.top; v < f.bottom; v += 2)
+        for (int h = f.left; h < f.right; h += 2) {
+            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h + viewer->drawing.globalOffset[0],
+                                              v + viewer->drawing.globalOffset[1]) & 0xFFFFFF;
+            solid += (p >> 16) < 0x30 && ((p >> 8) & 0xFF) < 0x30 && (p & 0xFF) < 0x30;
+        }
+    EXPECT_GT(solid, 400) << "the columns";
+    EXPECT_EQ(ShownHint(), "") << "drawn, the chart leaves no hint";
+    Pictures("threed-real-columns.png");
+}
+
+}  // namespace
