@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, G
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBubbleChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasicPieDiagramEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -38,18 +32,6 @@ void BXGraphicsViewerWindow::ExplodedPieSeriesChartVerticalEntry(int16_t depth, 
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ExplodedPieSeriesChartVerticalEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasicTrianglePieDiagramEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasicSquarePieDiagramEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
@@ -79,12 +61,6 @@ void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewBubbleChartPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicPieDiagramPrintOrPict");
-}
-
 void BXGraphicsViewerWindow::ScatterPieChartPrintOrPict()
 {
     static int logged = 0;
@@ -107,18 +83,6 @@ void BXGraphicsViewerWindow::NewExplodedPieSeriesChartVerticalPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewExplodedPieSeriesChartVerticalPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicTrianglePieDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicSquarePieDiagramPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict()

@@ -3122,6 +3122,22 @@ public:
     void ScatterTrianglePieChartPrintOrPict();
     void ScatterSquarePieChartPrintOrPict();
     void ScatterBarChartPrintOrPict();
+    // The pie, triangle-pie and square-pie grids (13, 101, 102): one glyph per variable of
+    // list 0 in a grid of equal cells, one slice per object; their screen drawers and the
+    // page-print wrappers that nothing calls.
+    void NewDrawBasicPieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawBasicTrianglePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawBasicSquarePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPagePieChartObjects(PMRect pageRect, unsigned long page);
+    void PrintPageTrianglePieChartObjects(PMRect pageRect, unsigned long page);
+    void PrintPageSquarePieChartObjects(PMRect pageRect, unsigned long page);
+    // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
+    // outline (slot 20) when the theme sets one; the pies draw with the copy.
+    void CreatePieAxisPatchedForColorTheme();
+    // The legend swatch outline of a pie: the legend item outline colour when unicolor is 0,
+    // else the copy's outline colour (the theme's pie outline when the theme sets one).
+    RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline);
+    PieAxisLineAndFontProperty pieAxisForTheme{};
     // contour (26)
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
