@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, G
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBubbleChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterPieChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -34,24 +28,6 @@ void BXGraphicsViewerWindow::ExplodedPieSeriesChartVerticalEntry(int16_t depth, 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ExplodedPieSeriesChartVerticalEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterTrianglePieChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ScatterSquarePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterSquarePieChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ScatterBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterBarChartEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
@@ -59,12 +35,6 @@ void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewBubbleChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterPieChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterPieChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict()
@@ -85,20 +55,3 @@ void BXGraphicsViewerWindow::NewExplodedPieSeriesChartVerticalPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewExplodedPieSeriesChartVerticalPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterTrianglePieChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterSquarePieChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterBarChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterBarChartPrintOrPict");
-}

@@ -3138,6 +3138,17 @@ public:
     // else the copy's outline colour (the theme's pie outline when the theme sets one).
     RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline);
     PieAxisLineAndFontProperty pieAxisForTheme{};
+    // The glyphs at X-Y positions (14 pies, 112 triangle pies, 113 square pies, 117 bars):
+    // one glyph of the variables of list 2 per object at its X-Y point; their screen drawers
+    // and the page-print wrappers that nothing calls.
+    void ScatterPieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ScatterTrianglePieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ScatterSquarePieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ScatterBarChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageScatterPie(PMRect pageRect, unsigned long page);
+    void PrintPageScatterTrianglePie(PMRect pageRect, unsigned long page);
+    void PrintPageScatterSquarePie(PMRect pageRect, unsigned long page);
+    void PrintPageScatterBar(PMRect pageRect, unsigned long page);
     // contour (26)
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
