@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, G
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBubbleChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawSpiderChartDiagramEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::ExplodedPieSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -35,12 +29,6 @@ void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewBubbleChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicSpiderChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewExplodedPieSeriesChartPrintOrPict()

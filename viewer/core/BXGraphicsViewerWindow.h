@@ -3149,6 +3149,10 @@ public:
     void PrintPageScatterTrianglePie(PMRect pageRect, unsigned long page);
     void PrintPageScatterSquarePie(PMRect pageRect, unsigned long page);
     void PrintPageScatterBar(PMRect pageRect, unsigned long page);
+    // The spider chart (32): one axis per variable of list 0, one figure per object in the
+    // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
+    void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
     // contour (26)
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
