@@ -3154,6 +3154,17 @@ public:
     void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
     // contour (26)
+    // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4)
+    // the centre entry of its range, else a clamped ramp from minimum to maximum.
+    int GetIndexForColorPallete(double value, double minimum, double maximum);
+    // The same entry of the palette made the port's foreground colour.
+    void SetRGBColorBinnedOrNotWithPalette(RGBColor* palette, double value, double minimum, double maximum,
+                                           GraphicsPort* port);
+    // A contour label's number text tidied in place (notation 0 fixed, 1 "E" form, 2 or more
+    // the power-of-ten form with a raised exponent); the buffer has room for eight more
+    // characters than the text.
+    void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
+                                                          int dropUnitMantissa, int leadingZero, char* text);
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
