@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBubbleChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::ExplodedPieSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -24,12 +18,6 @@ void BXGraphicsViewerWindow::ExplodedPieSeriesChartVerticalEntry(int16_t depth, 
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewBubbleChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewExplodedPieSeriesChartPrintOrPict()
 {

@@ -3153,6 +3153,10 @@ public:
     // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
     void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
+    // The bubble chart (7): one bubble per object at its X-Y point, sized by Z and coloured
+    // by the object, Z or Z2; its screen drawer and the page-print wrapper nothing calls.
+    void NewBubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageBubbleScatter(PMRect pageRect, unsigned long page);
     // contour (26)
     // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4)
     // the centre entry of its range, else a clamped ramp from minimum to maximum.
