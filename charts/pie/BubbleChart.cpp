@@ -397,3 +397,108 @@ void BXGraphicsViewerWindow::PrintPageBubbleScatter(PMRect, unsigned long)
     drawingObjectsBelowChart = 0;
     DrawRemainingPlotObjectsForPrintOrPict();
 }
+
+// The older bubble drawing that no chart type selects: filled circles whose radius grows
+// with Z from 3 pixels, in a world with room below the points, without hit entries or pane
+// messages; types 2 and 3 add the colour bar of Z at the image well's right edge.
+void BXGraphicsViewerWindow::BubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ ent bubble");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->BubbleChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::BubbleChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    GraphicsPort* port = frame.Port();
+    BXVirtualDataBase* view = chart.dataView;
+    const int32_t* p = chart.picks;
+    if (!port || !view || p[0] == -1 || p[1] == -1 || p[2] == -1) return;
+    const int type = GetPallettesPopupMenuValue(0);
+    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    int32_t request[3] = {p[0], p[1], p[2]};
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request, 3, 1, 1, chart.nameVariable);
+    if (!data) return;
+    double *min = nullptr, *max = nullptr, *step = nullptr, *actualMin = nullptr, *actualMax = nullptr;
+    double** a = data->GetDefinedDFPArrays();
+    const long rows = data->GetNumberOfDefinedObjects();
+    if (rows < 1 || !a || !data->GetPolishedMinMaxAndStepValues(&min, &max, &step) || !min || !max || !step ||
+        !data->GetActualMinMaxValues(&actualMin, &actualMax) || !actualMin || !actualMax) {
+        delete data;
+        return;
+    }
+    const double xMin = min[0], xMax = max[0], yMin = min[1], yMax = max[1];
+    port->BeginDrawing(GetWindowPtr(), 1);
+    port->World(xMin - (xMax - xMin) / 5, yMin - (yMax - yMin) / 1.5, xMax + (xMax - xMin) / 5,
+                yMax + (yMax - yMin) * 0.125);
+    port->AxisOrientation(0, 0);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    if (chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, step[0], step[1]);
+    if (drawing.currentAxis) port->SetAxisCoordinateSystem(drawing.currentAxis, kLowerXAxis, kLeftYAxis);
+    port->SetTextSize(14);
+    char empty[1] = {0};
+    char* xName = view->GetPointerToVariableName(p[0]);
+    char* yName = view->GetPointerToVariableName(p[1]);
+    port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, step[0], step[1], xName ? xName : empty, yName ? yName : empty);
+    port->SetTextSize(10);
+    BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    const double zmin = actualMin[2], zmax = actualMax[2];
+    const double b = GetPallettesSliderValue(0);
+    ObjectParameters** objects = data->GetTheObjectList();
+    const int32_t* viewRows = data->GetDefinedArrayIndex();
+    const bool local = LocalMarkersAreInUse() == 1;
+    for (long i = 0; i < rows; i++) {
+        const bool spread = zmax > zmin;
+        const double f = spread ? (a[2][i] - zmin) / (zmax - zmin) : 0;
+        int radius = spread ? static_cast<int>(f * 20 * b + 3) : 3;
+        RGBColor fill{0, 0, 0};
+        if (type == 2 || type == 3) {
+            fill = chart.zMapColours[std::clamp(spread ? static_cast<int>(f * 255) : 1, 0, 255)];
+            if (type == 3) radius = static_cast<int>(b * 2 + 3);
+        } else if (local && objects && objects[i]) {
+            fill = objects[i]->symbolColor;
+        } else {
+            int marker = 0, size = 0;
+            view->GetOriginColorAndMarkerForObject(viewRows ? viewRows[i] : i, &fill, &marker, &size);
+        }
+        int px = 0, py = 0;
+        port->GetIntegerCoordinates(a[0][i], a[1][i], &px, &py);
+        const Rect box{static_cast<int16_t>(py - radius), static_cast<int16_t>(px - radius), static_cast<int16_t>(py + radius),
+                       static_cast<int16_t>(px + radius)};
+        port->RGBForeColor(&fill);
+        port->PaintOval(&box);
+    }
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    if (type == 2 || type == 3) {
+        longRect well{};
+        GetImageWellRect(well);
+        longRect rect{well.top + 10, well.top + 310, well.right - 90, well.right - 10};
+        char* zName = view->GetPointerToVariableName(p[2]);
+        const char* title = zName ? zName : "";
+        rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, GetWindowPtr(), port,
+                                                                               &chart.colorLegend,
+                                                                               &mirrors.colourLegendExtras));
+        double values[256] = {};
+        unsigned char shown[256] = {};
+        values[0] = zmin;
+        values[255] = zmax;
+        shown[0] = shown[255] = 1;
+        if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
+            copy->ChangeGraphicsPortDimensions(rect);
+            Rect bar{};
+            DrawColorBarHeader(title, values, shown, chart.zMapColours, &rect, GetWindowPtr(), copy, &bar, &chart.colorLegend,
+                               1, &mirrors.colourLegendExtras);
+            copy->EndDrawing();
+            if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+            delete copy;
+        }
+    }
+    delete data;
+}

@@ -3157,6 +3157,9 @@ public:
     // by the object, Z or Z2; its screen drawer and the page-print wrapper nothing calls.
     void NewBubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageBubbleScatter(PMRect pageRect, unsigned long page);
+    // The older bubble drawing no chart type selects, and its entry.
+    static void BubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void BubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // contour (26)
     // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4)
     // the centre entry of its range, else a clamped ramp from minimum to maximum.

@@ -6,6 +6,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "platform/draw/QuickDraw.h"
 #include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -153,4 +154,29 @@ TEST_F(BubbleChartTest, ThePagePrintWrapperDrawsTheChart)
     EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
+}
+
+// The older drawing draws its bubbles in the window and keeps no hit entries; without a
+// viewer its entry logs the family's tag.
+TEST_F(BubbleChartTest, TheOlderDrawingDrawsWithoutHitEntries)
+{
+    Choose(2, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> before = ScreenHitList(viewer);
+    ASSERT_EQ(before.size(), 6u);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(viewer->GetBaseWindowPort());
+    long inked = 0;
+    {
+        DrawTraceCapture trace;
+        BXGraphicsViewerWindow::BubbleChartEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        inked = static_cast<long>(trace.Entries().size());
+    }
+    SetPort(saved);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("bubble-older.png").c_str());
+    EXPECT_GT(inked, 6);
+    EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
+    BXGraphicsViewerWindow::BubbleChartEntry(32, 0, nullptr, 0);
+    EXPECT_NE(ReadLog().find("@ ent bubble"), std::string::npos);
 }
