@@ -14,6 +14,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PiePagePrint.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -391,11 +392,7 @@ void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
 
 void BXGraphicsViewerWindow::PrintPageBubbleScatter(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewBubbleChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewBubbleChartPrintOrPict);
 }
 
 // The older bubble drawing that no chart type selects: filled circles whose radius grows

@@ -20,6 +20,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PiePagePrint.h"
 #include "charts/pie/PieLegendText.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -371,15 +372,6 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     delete data;
 }
 
-void RunThePieGridPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
-{
-    viewer->drawingObjectsBelowChart = 1;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-    (viewer->*drawer)();
-    viewer->drawingObjectsBelowChart = 0;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-}
-
 }  // namespace
 
 std::string PieGridLegendText(int show, const char* name, double value, double sum)
@@ -494,15 +486,15 @@ void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict()
 
 void BXGraphicsViewerWindow::PrintPagePieChartObjects(PMRect, unsigned long)
 {
-    RunThePieGridPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageTrianglePieChartObjects(PMRect, unsigned long)
 {
-    RunThePieGridPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageSquarePieChartObjects(PMRect, unsigned long)
 {
-    RunThePieGridPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict);
 }

@@ -16,6 +16,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PiePagePrint.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -810,9 +811,5 @@ void BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict()
 
 void BXGraphicsViewerWindow::PrintPageSpiderChartObjects(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewDrawBasicSpiderChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict);
 }

@@ -21,6 +21,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PiePagePrint.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -330,15 +331,6 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     delete data;
 }
 
-void RunTheXYGlyphPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
-{
-    viewer->drawingObjectsBelowChart = 1;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-    (viewer->*drawer)();
-    viewer->drawingObjectsBelowChart = 0;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-}
-
 void EnterTheXYGlyphChart(SRefCon viewer, void (BXGraphicsViewerWindow::*draw)(int16_t, int16_t, GDHandle, int, long),
                           int16_t depth, int16_t flags, GDHandle device)
 {
@@ -421,20 +413,20 @@ void BXGraphicsViewerWindow::ScatterBarChartPrintOrPict()
 
 void BXGraphicsViewerWindow::PrintPageScatterPie(PMRect, unsigned long)
 {
-    RunTheXYGlyphPagePrint(this, &BXGraphicsViewerWindow::ScatterPieChartPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterPieChartPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageScatterTrianglePie(PMRect, unsigned long)
 {
-    RunTheXYGlyphPagePrint(this, &BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageScatterSquarePie(PMRect, unsigned long)
 {
-    RunTheXYGlyphPagePrint(this, &BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageScatterBar(PMRect, unsigned long)
 {
-    RunTheXYGlyphPagePrint(this, &BXGraphicsViewerWindow::ScatterBarChartPrintOrPict);
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterBarChartPrintOrPict);
 }
