@@ -131,9 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     (void)softwareGL;
     static const int32_t kCharts[] = {24, 44, 94, 111, 0,  1,  33, 34, 54, 55, 88, 89, 92, 93,
-                                      39, 11, 12, 41,  80, 81, 83, 84, 10, 6};
+                                      39, 11, 12, 41,  80, 81, 83, 84, 10, 6,
+                                      13, 101, 102, 14, 112, 113, 117, 32, 7};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
+    const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
+                           chart == 113 || chart == 117 || chart == 32 || chart == 7;
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
@@ -151,19 +154,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The matrices read their variables from the selection lists, the scatter its picks.
     // The series charts take their series (or runs) from list 0, any of the seven variables
     // or one past the last, and their shared variable from the second pick.
-    const bool series = !distribution && chart != 6 &&
+    const bool series = !distribution && !pieFamily && chart != 6 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
     // variable as the second), with the box order table in any state.
-    if (distribution) {
+    if (pieFamily) {
+        // Lists 0 (pies, spider) and 2 (glyphs at X-Y points) of three variables among the
+        // seven or one past the last, picks among them, and the slice order in any state.
+        const long third = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{first, second, third}, {}, {first, second, third}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), static_cast<int32_t>(third),
+                         in.Next<uint8_t>() % 9 - 1);
+        for (int k = 0; k < 8; ++k) viewer->userVariableOrder.order[k] = in.Next<uint8_t>();
+    } else if (distribution) {
         SetSelectionLists(viewer, {{first, second}, {second}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second));
         for (int k = 0; k < 3; ++k) viewer->userBoxOrder.order[k] = in.Next<uint8_t>();
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (distribution) {
+    if (distribution || pieFamily) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {
         // A category and a sort variable among the seven, or none.

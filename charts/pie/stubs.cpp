@@ -4,30 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBubbleChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasicPieDiagramEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterPieChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawSpiderChartDiagramEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::ExplodedPieSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -40,62 +16,8 @@ void BXGraphicsViewerWindow::ExplodedPieSeriesChartVerticalEntry(int16_t depth, 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ExplodedPieSeriesChartVerticalEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasicTrianglePieDiagramEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasicSquarePieDiagramEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterTrianglePieChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ScatterSquarePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterSquarePieChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::ScatterBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterBarChartEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewBubbleChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicPieDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterPieChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterPieChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicSpiderChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewExplodedPieSeriesChartPrintOrPict()
 {
@@ -109,32 +31,3 @@ void BXGraphicsViewerWindow::NewExplodedPieSeriesChartVerticalPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewExplodedPieSeriesChartVerticalPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicTrianglePieDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicSquarePieDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterTrianglePieChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterSquarePieChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::ScatterBarChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ScatterBarChartPrintOrPict");
-}

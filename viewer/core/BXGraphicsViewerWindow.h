@@ -3160,7 +3160,56 @@ public:
     void ScatterTrianglePieChartPrintOrPict();
     void ScatterSquarePieChartPrintOrPict();
     void ScatterBarChartPrintOrPict();
+    // The pie, triangle-pie and square-pie grids (13, 101, 102): one glyph per variable of
+    // list 0 in a grid of equal cells, one slice per object; their screen drawers and the
+    // page-print wrappers that nothing calls.
+    void NewDrawBasicPieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawBasicTrianglePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawBasicSquarePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPagePieChartObjects(PMRect pageRect, unsigned long page);
+    void PrintPageTrianglePieChartObjects(PMRect pageRect, unsigned long page);
+    void PrintPageSquarePieChartObjects(PMRect pageRect, unsigned long page);
+    // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
+    // outline (slot 20) when the theme sets one; the pies draw with the copy.
+    void CreatePieAxisPatchedForColorTheme();
+    // The legend swatch outline of a pie: the legend item outline colour when unicolor is 0,
+    // else the copy's outline colour (the theme's pie outline when the theme sets one).
+    RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline);
+    PieAxisLineAndFontProperty pieAxisForTheme{};
+    // The glyphs at X-Y positions (14 pies, 112 triangle pies, 113 square pies, 117 bars):
+    // one glyph of the variables of list 2 per object at its X-Y point; their screen drawers
+    // and the page-print wrappers that nothing calls.
+    void ScatterPieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ScatterTrianglePieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ScatterSquarePieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ScatterBarChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageScatterPie(PMRect pageRect, unsigned long page);
+    void PrintPageScatterTrianglePie(PMRect pageRect, unsigned long page);
+    void PrintPageScatterSquarePie(PMRect pageRect, unsigned long page);
+    void PrintPageScatterBar(PMRect pageRect, unsigned long page);
+    // The spider chart (32): one axis per variable of list 0, one figure per object in the
+    // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
+    void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
+    // The bubble chart (7): one bubble per object at its X-Y point, sized by Z and coloured
+    // by the object, Z or Z2; its screen drawer and the page-print wrapper nothing calls.
+    void NewBubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageBubbleScatter(PMRect pageRect, unsigned long page);
+    // The older bubble drawing no chart type selects, and its entry.
+    static void BubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void BubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // contour (26)
+    // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4)
+    // the centre entry of its range, else a clamped ramp from minimum to maximum.
+    int GetIndexForColorPallete(double value, double minimum, double maximum);
+    // The same entry of the palette made the port's foreground colour.
+    void SetRGBColorBinnedOrNotWithPalette(RGBColor* palette, double value, double minimum, double maximum,
+                                           GraphicsPort* port);
+    // A contour label's number text tidied in place (notation 0 fixed, 1 "E" form, 2 or more
+    // the power-of-ten form with a raised exponent); the buffer has room for eight more
+    // characters than the text.
+    void PolishLabelnumbersAccordingToContourLabelSetting(int notation, int decimals, int removeGrouping,
+                                                          int dropUnitMantissa, int leadingZero, char* text);
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawMatrixWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);

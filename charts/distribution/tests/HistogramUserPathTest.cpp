@@ -6,6 +6,7 @@
 // as PDF… and the chart's print pass as PDF drawing what the fixture's print pass draws.
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "foundation/collections/PointerList.h"
 #include "graphics/tables/BXTableObjects.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,432 @@
+// The glyphs at X-Y positions (charts 14, 112, 113 and 117): one pie, triangle pie, square
+// pie or small bar chart per object at its (X, Y) point of a two-dimensional chart, the
+// glyph variables (list 2) as its slices, bands or bars in their slot colours.
+//
+// The stages of one drawing, on screen and for output alike:
+// 1. the glyph variables in the user's order, each variable's own fill in its slot (the
+//    slots come back as they were when the drawing ends);
+// 2. the data: X, Y and the glyph variables where all are defined; the axes as the chart's
+//    axis settings give them;
+// 3. the refusal: a negative glyph value, or every object summing to 0 (the bars in their
+//    common scale draw both);
+// 4. the glyphs: base half-width a sixteenth of the X range times the scale slider, sized
+//    by the object's total in the scalings of "Pies:" / "Bars:"; each glyph in a square of
+//    its own with the port's world set to it; a selection disc over selected objects;
+// 5. the labels of the hit list's entries, each naming the row its entry stores;
+// 6. the legend of the glyph variables.
+//
+// The pies skip objects outside the axis ranges, in print as on screen, so a printed chart
+// shows what the screen shows; the bars draw them. Output drawings build a scratch hit list
+// and record no axis rectangles.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/pie/PiePagePrint.h"
+#include "charts/common/SeriesChartPasses.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/glyphs/PieGlyphs.h"
+#include "graphics/primitives/labels/ObjectLabels.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/draw/QuickDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+enum class XYGlyphForm { kPie, kTriangle, kSquare, kBars };
+
+// The glyph slots (fill colour, pattern number, pattern flag) a drawing fills with the
+// variables' own fills, copied on entry and put back on every exit.
+class XYGlyphSlotBackup {
+public:
+    explicit XYGlyphSlotBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
+    {
+        std::memcpy(colour, v->chart.pieSliceColour, sizeof colour);
+        std::memcpy(pattern, v->chart.pieFillPattern, sizeof pattern);
+        std::memcpy(patternOn, v->chart.pieSeriesByte, sizeof patternOn);
+    }
+    ~XYGlyphSlotBackup()
+    {
+        std::memcpy(v->chart.pieSliceColour, colour, sizeof colour);
+        std::memcpy(v->chart.pieFillPattern, pattern, sizeof pattern);
+        std::memcpy(v->chart.pieSeriesByte, patternOn, sizeof patternOn);
+    }
+    XYGlyphSlotBackup(const XYGlyphSlotBackup&) = delete;
+    XYGlyphSlotBackup& operator=(const XYGlyphSlotBackup&) = delete;
+
+private:
+    BXGraphicsViewerWindow* v;
+    RGBColor colour[kSeriesCount];
+    int16_t pattern[kSeriesCount];
+    uint8_t patternOn[kSeriesCount];
+};
+
+void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, XYGlyphForm form)
+{
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !view) return;
+    XYGlyphSlotBackup backup(v);
+    const bool screen = output == ChartOutput::Screen;
+    const bool bars = form == XYGlyphForm::kBars;
+    int m = bars ? v->GetPallettesPopupMenuValue(0) - 1 : 0;
+    if (!ChartVariablesAreChosen(v, v->chart.picks, 3, output, port)) return;
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+
+    // 1. The glyph variables of the third box, in the user's order.
+    long n = 0;
+    long* list = v->GetViewerToolsSelectionList(2, &n);
+    std::vector<int32_t> request;
+    if (list && n > 0) {
+        request.assign(static_cast<size_t>(n) + 2, 0);
+        for (long j = 0; j < n; j++) request[static_cast<size_t>(j) + 2] = static_cast<int32_t>(list[j]);
+    }
+    if (request.empty() || view->DateOrTimeInSelectionList(request.data() + 2, n)) {
+        delete[] list;
+        if (screen) {
+            if (!request.empty()) {
+                v->drawing.paneProblemKind = 1;
+                v->drawing.paneProblemSlot = -1;
+            }
+            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        }
+        return;
+    }
+    v->TryToReorderVariablesAccordingToUsersWishes(list, n);
+    for (long j = 0; j < n; j++) {
+        request[static_cast<size_t>(j) + 2] = static_cast<int32_t>(list[j]);
+        view->FillInIfAppropriateTheVariablesGraphicProperties(list[j], j, nullptr, nullptr, nullptr,
+                                                               v->chart.pieSliceColour, nullptr,
+                                                               reinterpret_cast<uint16_t*>(v->chart.pieFillPattern),
+                                                               v->chart.pieSeriesByte, nullptr, nullptr, nullptr);
+    }
+    request[0] = v->chart.picks[0];
+    request[1] = v->chart.picks[1];
+    std::vector<char*> glyphNames(static_cast<size_t>(n));
+    for (long j = 0; j < n; j++) glyphNames[static_cast<size_t>(j)] = view->GetPointerToVariableName(list[j]);
+    const std::vector<long> variables(list, list + n);
+    delete[] list;
+
+    // 2. Data and axes.
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request.data(), n + 2, 1, 1, v->chart.nameVariable);
+    if (!data) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    MoveThePortOntoTheChart(v, port, output);
+    const long objectsCount = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    ObjectParameters** objects = data->GetTheObjectList();
+    const int32_t* viewRows = data->GetDefinedArrayIndex();
+    char** names = data->GetDefinedObjectNames();
+    BinaryChartRanges ranges;
+    if (objectsCount > 0) ObtainTheBinaryChartRanges(v, data, output, &ranges);
+    AxisProperty* axes = v->drawing.currentAxis;
+    if (ranges.drawingMode == 2 && axes)
+        for (AxisPropertyItem* a : {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(), axes->GetRightYAxis()})
+            if (a) a->SetAxisOffset(40);
+
+    // 3. The pies (and the bars outside their common scale) refuse negative values and a
+    // chart where every object sums to 0.
+    const bool commonScale = bars && m >= 7;
+    if (!commonScale) {
+        bool negative = false, anySum = false;
+        for (long i = 0; arrays && i < objectsCount; i++) {
+            double sum = 0;
+            for (long j = 0; j < n; j++) {
+                negative = negative || arrays[j + 2][i] < 0;
+                sum += arrays[j + 2][i];
+            }
+            anySum = anySum || sum != 0;
+        }
+        if (negative || !anySum) {
+            delete data;
+            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
+            return;
+        }
+    }
+    ShortXYVectorWithDataPointer* hits = objectsCount > 0 ? TheChartHitList(v, objectsCount, output) : nullptr;
+    if (!hits || !arrays) {
+        delete data;
+        return;
+    }
+
+    // World and axes.
+    SeriesChartRanges world;
+    world.xMin = ranges.xMin;
+    world.xMax = ranges.xMax;
+    world.xStep = ranges.xStep;
+    world.yMin = ranges.yMin;
+    world.yMax = ranges.yMax;
+    world.yStep = ranges.yStep;
+    SetUpTheSeriesChartWorld(v, port, world, axes, output, view->GetPointerToVariableName(v->chart.picks[0]),
+                             view->GetPointerToVariableName(v->chart.picks[1]));
+    const double mx = (ranges.xMax - ranges.xMin) * v->chart.borderX, my = (ranges.yMax - ranges.yMin) * v->chart.borderY;
+    auto setTheWorld = [&] { port->World(ranges.xMin - mx, ranges.yMin - my, ranges.xMax + mx, ranges.yMax + my); };
+
+    // 4. Options and totals.
+    const int threeD = form == XYGlyphForm::kPie ? (screen ? v->GetPallettesCheckBoxValue(0) : 0)
+                       : bars                   ? v->GetPallettesCheckBoxValue(0)
+                                                : 0;
+    if (!bars) m = v->GetPallettesPopupMenuValue(0) - 1;
+    const int miniatureAxes = bars ? v->GetPallettesCheckBoxValue(1) : 0;
+    const bool raised = bars && v->GetPallettesCheckBoxValue(2);
+    const double spacing = std::max(0.0, v->GetPallettesSliderValue(0));
+    const double w = (ranges.xMax - ranges.xMin) * 0.0625 * v->GetPallettesSliderValue(1);
+    double largest = 0, smallestPositive = UNDEFINED_VALUE;
+    double largestValue = -1.7976931348623156e306, smallestValue = 1.7976931348623156e306;
+    for (long i = 0; i < objectsCount; i++) {
+        double total = 0;
+        for (long j = 0; j < n; j++) {
+            const double value = arrays[j + 2][i];
+            total += std::fabs(value);
+            largestValue = std::max(largestValue, value);
+            smallestValue = std::min(smallestValue, value);
+        }
+        largest = std::max(largest, total);
+        if (total > 0) smallestPositive = std::min(smallestPositive, total);
+    }
+    // The variables' extrusion ratios; a variable beyond the ratio states is not pulled out.
+    std::vector<double> ratios(static_cast<size_t>(n), 0.0);
+    if (const double* states = v->GetTheVariablesRatioState())
+        for (long j = 0; j < n; j++)
+            if (variables[static_cast<size_t>(j)] >= 0 && variables[static_cast<size_t>(j)] < v->chart.variableCount)
+                ratios[static_cast<size_t>(j)] = states[variables[static_cast<size_t>(j)]];
+    std::vector<unsigned short> patterns(kSeriesCount);
+    for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.pieFillPattern[i]);
+    RGBColor black{0, 0, 0}, darkGrey{0x4FFF, 0x4FFF, 0x4FFF}, lightGrey{0xDFFF, 0xDFFF, 0xDFFF},
+        grey{0xAFFF, 0xAFFF, 0xAFFF};
+    RGBColor selection = SeriesSelectionColour();
+    RGBColor* itemOutline = &v->legendItemOutlineColour;
+    const RGBColor savedOutline = v->mirrors.pieAxis.outlineColour;
+    if (form != XYGlyphForm::kPie) v->mirrors.pieAxis.outlineColour = *itemOutline;
+
+    // The plot rectangle the port returns to after each glyph.
+    longRect plot = v->chart.frame;
+    DFPRect plotExact = v->mirrors.liveDiagramArea;
+    if (screen) {
+        const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+        plot = longRect{plot.top + dy, plot.bottom + dy, plot.left + dx, plot.right + dx};
+        plotExact.left += dx;
+        plotExact.right += dx;
+        plotExact.top += dy;
+        plotExact.bottom += dy;
+    }
+    std::vector<double> values(static_cast<size_t>(n)), pulled(static_cast<size_t>(n));
+    longRect noClick{-1, -1, -1, -1};
+    for (long i = 0; i < objectsCount; i++) {
+        const double x = arrays[0][i], y = arrays[1][i];
+        if (!bars && (x < ranges.xMin || y < ranges.yMin || x > ranges.xMax || y > ranges.yMax)) continue;
+        double total = 0;
+        for (long j = 0; j < n; j++) {
+            values[static_cast<size_t>(j)] = arrays[j + 2][i];
+            total += std::fabs(values[static_cast<size_t>(j)]);
+            pulled[static_cast<size_t>(j)] = ratios[static_cast<size_t>(j)];
+        }
+        int px = 0, py = 0, edge = 0;
+        port->GetIntegerCoordinates(x, y, &px, &py);
+        port->GetIntegerCoorX(x + w, &edge);
+        const int r0 = std::abs(edge - px);
+        if (raised) py -= r0;
+        if (!hits->AddNewPair(px, py, static_cast<int32_t>(i), viewRows ? viewRows[i] : static_cast<int32_t>(i),
+                              objects ? objects[i] : nullptr))
+            SendCharMessage("could not add pair");
+        int r = r0;
+        if (smallestPositive > 0 && largest > smallestPositive && m >= 1 && m <= 6)
+            r = GetRadiusOfCircleMeasureX(total, smallestPositive, largest, x, w, m, port);
+        longRect square{py - r, py + r, px - r, px + r};
+        if (raised) {
+            square.top -= r;
+            square.bottom -= r;
+        }
+        DFPRect squareExact{};
+        CopylongRectToDFPRect(&square, &squareExact);
+        port->SetPortTemporarilyIntoLinearMode();
+        port->ChangeGraphicsPortDimensions(square, squareExact);
+        int reverseX = 0, reverseY = 0;
+        port->GetAxisOrientation(&reverseX, &reverseY);
+        port->AxisOrientation(0, 0);
+        if (form == XYGlyphForm::kPie) {
+            DrawSimpleGeneralPieChart(n, glyphNames.data(), values.data(), pulled.data(), 0, v->chart.pieSliceColour,
+                                      patterns.data(), v->chart.pieSeriesByte, itemOutline, &square, port, threeD, &grey,
+                                      &darkGrey, &lightGrey);
+        } else {
+            const int shape = form == XYGlyphForm::kTriangle ? 0 : form == XYGlyphForm::kSquare ? 1 : 2;
+            longRect glyph{};
+            int ran = 0;
+            DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
+                "", 0, n, glyphNames.data(), shape, values.data(), nullptr, 0, 0, 0, 0, 0, 1, &noClick, &ran, 0, 0,
+                nullptr, nullptr, bars ? (commonScale ? smallestValue : smallestPositive) : 0,
+                bars ? (commonScale ? largestValue : largest) : 0, bars ? m : 0, 0, &black, v->chart.pieSliceColour,
+                patterns.data(), v->chart.pieSeriesByte, 0, &darkGrey, &lightGrey, &grey, &square, port,
+                bars ? threeD : 0, spacing, 1, &v->mirrors.pieAxis, miniatureAxes, 0, 0, 2, &selection, &glyph, 1);
+        }
+        port->AxisOrientation(reverseX, reverseY);
+        port->ChangeGraphicsPortDimensions(plot, plotExact);
+        port->SwitchOffTeporaryLinearMode();
+        setTheWorld();
+        if (objects && objects[i] && IsSelected(objects[i])) {
+            port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+            const int disc = std::max(static_cast<int>(r - 10), 2);
+            const Rect circle{static_cast<int16_t>(py - disc), static_cast<int16_t>(px - disc),
+                              static_cast<int16_t>(py + disc), static_cast<int16_t>(px + disc)};
+            port->PaintCircleWithFixedTransparency(&circle);
+        }
+    }
+    v->mirrors.pieAxis.outlineColour = savedOutline;
+
+    // 5. Labels: each entry names the row it stores.
+    for (int32_t e = 0; names && e < hits->HowMany(); e++) {
+        int16_t h = 0, vv = 0;
+        auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
+        const int32_t row = hits->GetDefinedDataIndex(e);
+        if (!o || !IsNameToBeDrawn(o) || row < 0 || row >= objectsCount) continue;
+        DrawObjectLabel(h, vv, names[row], o, port, nullptr);
+    }
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+
+    // 6. The legend of the glyph variables.
+    if (v->chart.legendOn) {
+        ViewerStandardLegendProperty& look = v->chart.standardLegend;
+        longRect& box = v->chart.legendRect[0];
+        if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
+            long width = 0, height = 0, itemHeight = 0;
+            DrawPieHistHeaderPreProcess(n, glyphNames.data(), &width, &height, 0, 0, look.fontName,
+                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(),
+                                        copy, &itemHeight);
+            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+            box.right = box.left + static_cast<int32_t>(width);
+            box.bottom = box.top + static_cast<int32_t>(height);
+            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
+            copy->ChangeGraphicsPortDimensions(shown);
+            DrawPieHistHeader(n, glyphNames.data(), v->chart.pieSliceColour, patterns.data(), v->chart.pieSeriesByte,
+                              v->GetPointerToLegendItemOutlineColor(), 0, &shown, v->GetWindowPtr(), copy, &look, 0);
+            copy->EndDrawing();
+            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            delete copy;
+            v->drawing.chartLegendDrawn[0] = 1;
+        }
+    } else {
+        v->drawing.chartLegendDrawn[0] = 0;
+    }
+    port->SwitchOffTeporaryLinearMode();
+    ReleaseTheChartHitList(v, hits);
+    delete data;
+}
+
+void EnterTheXYGlyphChart(SRefCon viewer, void (BXGraphicsViewerWindow::*draw)(int16_t, int16_t, GDHandle, int, long),
+                          int16_t depth, int16_t flags, GDHandle device)
+{
+    if (!viewer) {
+        SendCharMessage("@ ent xy glyph");
+        return;
+    }
+    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterPieChart, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterTrianglePieChart, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::ScatterSquarePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterSquarePieChart, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::ScatterBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterBarChart, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::ScatterPieChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kPie);
+}
+
+void BXGraphicsViewerWindow::ScatterTrianglePieChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kTriangle);
+}
+
+void BXGraphicsViewerWindow::ScatterSquarePieChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kSquare);
+}
+
+void BXGraphicsViewerWindow::ScatterBarChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kBars);
+}
+
+void BXGraphicsViewerWindow::ScatterPieChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kPie);
+}
+
+void BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kTriangle);
+}
+
+void BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kSquare);
+}
+
+void BXGraphicsViewerWindow::ScatterBarChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kBars);
+}
+
+void BXGraphicsViewerWindow::PrintPageScatterPie(PMRect, unsigned long)
+{
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterPieChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageScatterTrianglePie(PMRect, unsigned long)
+{
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageScatterSquarePie(PMRect, unsigned long)
+{
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageScatterBar(PMRect, unsigned long)
+{
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterBarChartPrintOrPict);
+}

@@ -1,0 +1,383 @@
+// The pie, triangle-pie and square-pie grids (charts 13, 101, 102): the grid of cells, the
+// pane conditions (every glyph variable tested for negatives), the slice order, the legend
+// texts, the click that selects an object in every glyph in one drawing, the theme's pie
+// outline, and screen against print with the print leaving the viewer's state alone.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "charts/pie/PieLegendText.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/draw/QuickDraw.h"
+#include "prefs/themes/ColorThemes.h"
+#include "viewer/StubCalls.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Eight rows "A" to "H": a, b and c positive (a sums to 360, so its slices are its values
+// in degrees), d with a negative value in row C, e with row A holding 0.4 % of its total,
+// f positive.
+std::vector<HeadlessColumn> PieGridColumns(int rows = 8)
+{
+    HeadlessColumn name{"name", kBXSubText, {}}, a{"a", kBXSubNumbers, {}}, b{"b", kBXSubNumbers, {}},
+        c{"c", kBXSubNumbers, {}}, d{"d", kBXSubNumbers, {}}, e{"e", kBXSubNumbers, {}}, f{"f", kBXSubNumbers, {}};
+    const double small[8] = {0.4, 10, 10, 10, 10, 20, 20, 19.6};
+    for (int i = 0; i < rows; i++) {
+        name.values.push_back(rows == 8 ? std::string(1, static_cast<char>('A' + i)) : "r" + std::to_string(i));
+        a.values.push_back(std::to_string(10 * (i % 8 + 1)));
+        b.values.push_back(std::to_string(i % 8 + 1));
+        c.values.push_back("5");
+        d.values.push_back(i == 2 ? "-3" : std::to_string(i + 1));
+        e.values.push_back(std::to_string(small[i % 8]));
+        f.values.push_back(std::to_string(2 * (i % 8) + 1));
+    }
+    return {name, a, b, c, d, e, f};
+}
+
+class PieGridChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        // The slice colours, as the running program builds them at start-up.
+        app->BuildColorPalettesForWindows();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pies", PieGridColumns()));
+    }
+    // Items 1 to 3 of the fourth chart-type button.
+    void Chart(int id)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, id == 13 ? 1 : id == 101 ? 2 : 3), 1);
+        ASSERT_EQ(viewer->chart.chartType, id);
+        viewer->chart.nameVariable = 0;
+    }
+    // Sliders: ratio or segment spacing, pies per row, cell spacing; check boxes as given;
+    // pop-ups "Size:", "Use:", "Show:".
+    void Choose(std::vector<long> variables, double perRow = 1, double spacing = 0.1, int show = 3,
+                std::initializer_list<int> checks = {0, 0, 0, 0})
+    {
+        SetPaletteValues(viewer, {0, perRow, spacing}, checks, {1, 2, show});
+        ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
+        SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
+    }
+    // The pane's rectangle in window pixels.
+    longRect Pane() const
+    {
+        longRect f = viewer->chart.frame;
+        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        return longRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
+    }
+    // One of the pie grids' own pane messages waits.
+    bool PiePaneKeyPosted() const
+    {
+        return Posted("DrawNoValidDataForPieChartMessage") || Posted("DrawTooManyDataPointsForThisPieChartMessage") ||
+               Posted("Bx_InsufficientSelections_Pie Charts");
+    }
+    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
+    // The pixels of the cell holding exactly this colour.
+    std::vector<Point> PixelsOf(const longRect& cell, uint32_t colour) const
+    {
+        std::vector<Point> found;
+        for (int v = cell.top; v < cell.bottom; v += 2)
+            for (int h = cell.left; h < cell.right; h += 2)
+                if (Pixel(h, v) == colour) found.push_back(Point{static_cast<int16_t>(v), static_cast<int16_t>(h)});
+        return found;
+    }
+    // Cell j of a grid of `columns` over `rows` rows (window pixels, unshrunk).
+    longRect Cell(long j, long columns, long rows) const
+    {
+        const longRect p = Pane();
+        const DFPRect exact = viewer->mirrors.liveDiagramArea;
+        const long w = static_cast<long>((exact.right - exact.left) / columns);
+        const long h = static_cast<long>((exact.bottom - exact.top) / rows);
+        const int32_t left = static_cast<int32_t>(p.left + (j % columns) * w), top = static_cast<int32_t>(p.top + (j / columns) * h);
+        return longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)};
+    }
+};
+
+}  // namespace
+
+// Five glyphs at two a row stand in three rows with the last cell empty; three glyphs at
+// up to ten a row take three columns; one glyph fills its cell whatever the spacing.
+TEST_F(PieGridChartTest, GlyphsStandInTheirGridCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    viewer->chart.legendOn = 0;
+    struct Case {
+        std::vector<long> variables;
+        double perRow, spacing;
+        long columns, rows;
+    } cases[] = {
+        {{1, 2, 3, 5, 6}, 2, 0.1, 2, 3},
+        {{1, 2, 3}, 10, 0.1, 3, 1},
+        {{1}, 1, 0.3, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variables.size());
+        Choose(c.variables, c.perRow, c.spacing);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_FALSE(PiePaneKeyPosted());
+        const long k = static_cast<long>(c.variables.size());
+        for (long j = 0; j < c.columns * c.rows; j++) {
+            const longRect cell = Cell(j, c.columns, c.rows);
+            // The circle stands in the square of the cell's shorter side at its left or top.
+            const int side = std::min(cell.right - cell.left, cell.bottom - cell.top);
+            const int inset = k > 1 ? static_cast<int>(side * c.spacing) : 0;
+            const int r = side / 2 - inset;
+            const int cx = cell.left + side / 2, cy = cell.top + side / 2;
+            // Near the rim, inside the shrunk circle, and just outside the circle.
+            const uint32_t inside = Pixel(cx + r * 8 / 10, cy + 2), outside = Pixel(cx, cy - r - 4);
+            if (j < k) {
+                EXPECT_NE(inside, 0xFFFFFFu) << "glyph " << j;
+            } else {
+                EXPECT_EQ(inside, 0xFFFFFFu) << "empty cell " << j;
+            }
+            EXPECT_EQ(outside, 0xFFFFFFu) << "cell " << j;
+        }
+    }
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-grid-one.png").c_str());
+}
+
+// The pane conditions, with their keys; a negative value in any glyph variable refuses
+// the pies, not only in the first.
+TEST_F(PieGridChartTest, ConditionsNameTheirKeys)
+{
+    const std::string noData = "DrawNoValidDataForPieChartMessage";
+    struct Case {
+        const char* what;
+        int rows;
+        std::vector<long> variables;
+        int32_t pick;
+        std::string key;   // empty: nothing posted
+    } cases[] = {
+        {"101 objects draw", 101, {1, 2}, 1, ""},
+        {"102 objects", 102, {1, 2}, 1, "DrawTooManyDataPointsForThisPieChartMessage"},
+        {"negative first", 8, {4, 1}, 4, noData},
+        {"negative second", 8, {1, 4}, 1, noData},
+        {"no pick", 8, {1}, -1, "Bx_InsufficientSelections_Pie Charts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pies", PieGridColumns(c.rows)));
+        for (int id : {13, 102}) {
+            ASSERT_NO_FATAL_FAILURE(Chart(id));
+            Choose(c.variables);
+            SetVariablePicks(viewer, c.pick, -1);
+            viewer->paneMessages.pending.clear();
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            std::vector<std::string> keys;
+            PostedPaneCondition(viewer, &keys);
+            if (c.key.empty()) {
+                EXPECT_FALSE(PiePaneKeyPosted()) << id;
+            } else {
+                EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << id;
+            }
+            // Output drawings post nothing.
+            viewer->paneMessages.pending.clear();
+            viewer->NewDrawBasicPieDiagramPrintOrPict();
+            EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        }
+    }
+    BXGraphicsViewerWindow::NewDrawBasicPieDiagramEntry(32, 0, nullptr, 0);
+    EXPECT_NE(ReadLog().find("@ ent pie"), std::string::npos);
+}
+
+// The slice order puts the objects in its order when it is a permutation of them, and
+// leaves them in the view's order otherwise; the active chart keeps the rows it drew.
+TEST_F(PieGridChartTest, TheSliceOrderOrdersTheObjects)
+{
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    Choose({1});
+    auto drawnRows = [&] {
+        std::vector<long> rows;
+        for (int32_t i = 0; i < viewer->dragging.pieObjectCount; i++) rows.push_back(viewer->dragging.pieObjects[i]);
+        return rows;
+    };
+    for (int i = 0; i < 8; i++) viewer->userVariableOrder.order[i] = static_cast<uint8_t>(7 - i);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(drawnRows(), (std::vector<long>{7, 6, 5, 4, 3, 2, 1, 0}));
+    viewer->userVariableOrder.order[0] = 6;   // 7 missing
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(drawnRows(), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7}));
+    viewer->userVariableOrder.Reset();
+}
+
+// "Show:" 1 to 5 for the 0.4 % object and a 25 % one.
+TEST(PieGridLegendTextTest, ShowChoosesTheText)
+{
+    struct Case {
+        int show;
+        double value;
+        std::string text;
+    } cases[] = {
+        {2, 0.4, " < 1%"}, {5, 0.4, "A (< 1%)"}, {3, 0.4, "A (< 1%)"}, {2, 25, "25%"}, {5, 25, "A (25%)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PieGridLegendText(c.show, "A", c.value, 100), c.text) << c.show;
+}
+
+// The legend texts with values go through the shared number format.
+TEST_F(PieGridChartTest, LegendValuesUseTheNumberFormat)
+{
+    app->SetFloatingFormat(0, 2, 2);
+    EXPECT_EQ(PieGridLegendText(1, "A", -12.5, 100), "12.50");
+    EXPECT_EQ(PieGridLegendText(4, "A", 12.5, 100), "A (12.50)");
+}
+
+// A click on object D's slice in the first pie selects D in all three pies in one drawing
+// (it lies in three glyphs and does not flip back), clears the click and asks for the
+// selection to be reported; a print before leaves the click waiting.
+TEST_F(PieGridChartTest, AClickSelectsTheObjectInEveryGlyph)
+{
+    for (int id : {13, 101, 102}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(Chart(id));
+        viewer->chart.legendOn = 0;
+        Choose({3, 1, 2}, 3, 0.1);
+        SetSelectedRows(viewer, {});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const uint32_t slot3 = Rgb(viewer->chart.pieSliceColour[3]);
+        const uint32_t chosen = Rgb(app->GetTheApplicationPreferences()->selectedObjectColor);
+        // A pixel of D's slice with the whole click square inside the slice.
+        Point p{-1, -1};
+        for (const Point& q : PixelsOf(Cell(0, 3, 1), slot3)) {
+            bool inside = true;
+            for (int dv = -1; inside && dv <= 1; dv++)
+                for (int dh = -1; inside && dh <= 1; dh++) inside = Pixel(q.h + dh, q.v + dv) == slot3;
+            if (inside) {
+                p = q;
+                break;
+            }
+        }
+        ASSERT_NE(p.h, -1);
+        const Rect click{p.v, p.h, static_cast<int16_t>(p.v + 1), static_cast<int16_t>(p.h + 1)};
+        viewer->StoreThePendingChartSelection(click, 0, 0, 0);
+        const longRect pending = viewer->mosaic.selectionRect;
+        ASSERT_NE(pending.left, -1);
+        viewer->NewDrawBasicPieDiagramPrintOrPict();
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no click";
+        EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
+        viewer->drawing.delayedActionRequest = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
+        for (long row = 0; row < 8; row++)
+            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, row == 3) << "row " << row;
+        for (long j = 0; j < 3; j++) {
+            EXPECT_TRUE(PixelsOf(Cell(j, 3, 1), slot3).empty()) << "glyph " << j;
+            EXPECT_FALSE(PixelsOf(Cell(j, 3, 1), chosen).empty()) << "glyph " << j;
+        }
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(("pie-grid-" + std::to_string(id) + "-selected.png").c_str()).c_str());
+    }
+}
+
+// A theme that sets slot 20 gives the pie outline and, with the unicolor outline on, the
+// legend swatch outline; without the slot, or with the box off, the chart's own colours.
+TEST_F(PieGridChartTest, TheThemesPieOutlineReplacesTheChartsOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    const RGBColor own{1000, 2000, 3000}, themed{60000, 0, 30000};
+    viewer->mirrors.pieAxis.outlineColour = own;
+    for (bool slot : {true, false}) {
+        ViewerColorThemeRecord theme{};
+        app->InitThisColorThemeRecord(&theme);
+        theme.colours[20] = themed;
+        theme.switches[20] = slot ? 1 : 0;
+        char name[16] = "pies";
+        name[4] = slot ? '1' : '0';
+        ASSERT_EQ(app->TakeACopyAndStoreNewColorTheme(&theme, name), 1);
+        viewer->window.colourTheme = app->GetIDForThisColorThemeName(name);
+        viewer->CreatePieAxisPatchedForColorTheme();
+        const RGBColor expected = slot ? themed : own;
+        EXPECT_EQ(Rgb(viewer->pieAxisForTheme.outlineColour), Rgb(expected)) << slot;
+        EXPECT_EQ(Rgb(viewer->mirrors.pieAxis.outlineColour), Rgb(own)) << "the chart's record is kept";
+        EXPECT_EQ(Rgb(*viewer->GetPointerToLegendItemOutlineColorForPieObject(1)), Rgb(expected)) << slot;
+        EXPECT_EQ(viewer->GetPointerToLegendItemOutlineColorForPieObject(0), viewer->GetPointerToLegendItemOutlineColor());
+    }
+    viewer->window.colourTheme = -1;
+    viewer->CreatePieAxisPatchedForColorTheme();
+    EXPECT_EQ(Rgb(viewer->pieAxisForTheme.outlineColour), Rgb(own));
+}
+
+// Each chart with its legend, on screen and printed into a PDF: the two agree over the
+// pane, and the print leaves the hit list, the active chart's rows and the manual labels.
+TEST_F(PieGridChartTest, ScreenAndPrintAgree)
+{
+    SetSelectedRows(viewer, {1});
+    for (int id : {13, 101, 102}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(Chart(id));
+        Choose({1, 2, 3}, 2, 0.05, 3, {0, 1, 1, 0});
+        const std::string name = "pie-grid-" + std::to_string(id);
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
+        EXPECT_GT(a.inked, 300);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+        const int32_t* rowsBefore = viewer->dragging.pieObjects;
+        ShortXYVectorWithDataPointer* labelsBefore = viewer->window.manualPieLabels;
+        GraphicsPort* labelPortBefore = viewer->window.pieLabelPort;
+        const int32_t overhang = viewer->pieLabelOverhang;
+        viewer->pieLabelOverhang = 0;
+        if (id == 13) viewer->NewDrawBasicPieDiagramPrintOrPict();
+        else if (id == 101) viewer->NewDrawBasicTrianglePieDiagramPrintOrPict();
+        else viewer->NewDrawBasicSquarePieDiagramPrintOrPict();
+        EXPECT_EQ(viewer->dragging.pieObjects, rowsBefore);
+        EXPECT_EQ(viewer->window.manualPieLabels, labelsBefore);
+        EXPECT_EQ(viewer->window.pieLabelPort, labelPortBefore);
+        EXPECT_EQ(viewer->pieLabelOverhang, 0);
+        viewer->pieLabelOverhang = overhang;
+    }
+}
+
+// Each page-print wrapper draws its chart's print drawer between the two object passes.
+TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
+{
+    using Drawer = void (BXGraphicsViewerWindow::*)();
+    using Wrapper = void (BXGraphicsViewerWindow::*)(PMRect, unsigned long);
+    struct Case {
+        int id;
+        Wrapper wrapper;
+        Drawer drawer;
+    } cases[] = {
+        {13, &BXGraphicsViewerWindow::PrintPagePieChartObjects, &BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict},
+        {101, &BXGraphicsViewerWindow::PrintPageTrianglePieChartObjects,
+         &BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict},
+        {102, &BXGraphicsViewerWindow::PrintPageSquarePieChartObjects,
+         &BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict},
+    };
+    const char* stub = "DrawRemainingPlotObjectsForPrintOrPict";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_NO_FATAL_FAILURE(Chart(c.id));
+        Choose({1, 2});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> direct, wrapped;
+        {
+            DrawTraceCapture trace;
+            (viewer->*c.drawer)();
+            for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+        }
+        const long before = ViewerStubCalls(stub);
+        {
+            DrawTraceCapture trace;
+            (viewer->*c.wrapper)(PMRect{}, 0);
+            for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+        }
+        EXPECT_EQ(ViewerStubCalls(stub), before + 2);
+        EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
+        EXPECT_FALSE(direct.empty());
+        EXPECT_EQ(wrapped, direct);
+    }
+}

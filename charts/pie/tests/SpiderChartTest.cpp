@@ -1,0 +1,201 @@
+// The spider chart (32): the axes clockwise from straight up, the refusals and their keys,
+// the corner hit entries of the outline types, the repaired scale font kept in the record,
+// and screen against print for all eight types.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "graphics/port/GraphicsPort.h"
+#include "viewer/StubCalls.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Rows of a, b, c (row 3 the largest of each), an all-zero z, n with a negative value and
+// two percentage columns, one reaching 100.00001 and one 100.0001.
+std::vector<HeadlessColumn> SpiderColumns(int rows = 4)
+{
+    HeadlessColumn a{"a", kBXSubNumbers, {}}, b{"b", kBXSubNumbers, {}}, c{"c", kBXSubNumbers, {}},
+        z{"z", kBXSubNumbers, {}}, n{"n", kBXSubNumbers, {}}, p{"p", kBXSubNumbers, {}}, q{"q", kBXSubNumbers, {}};
+    for (int i = 0; i < rows; i++) {
+        const bool top = i % 4 == 3;
+        a.values.push_back(top ? "40" : std::to_string(10 + i % 4));
+        b.values.push_back(top ? "20" : std::to_string(5 + i % 4));
+        c.values.push_back(top ? "80" : std::to_string(20 + i % 4));
+        z.values.push_back("0");
+        n.values.push_back(i == 1 ? "-1" : "3");
+        p.values.push_back(top ? "100.00001" : "50");
+        q.values.push_back(top ? "100.0001" : "50");
+    }
+    return {a, b, c, z, n, p, q};
+}
+
+class SpiderChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        app->BuildColorPalettesForWindows();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spider", SpiderColumns()));
+        ASSERT_NO_FATAL_FAILURE(Chart());
+    }
+    // Item 1 of the seventh chart-type button.
+    void Chart()
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 1), 1);
+        ASSERT_EQ(viewer->chart.chartType, 32);
+    }
+    void Choose(std::vector<long> variables, int type, std::initializer_list<int> checks = {0, 0})
+    {
+        SetPaletteValues(viewer, {}, checks, {type});
+        ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
+        SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
+    }
+};
+
+}  // namespace
+
+// Three axes: axis 0 straight up, axis 1 at 330° and axis 2 at 210°. Row 3 holds every
+// variable's maximum, so its corners lie at the axis ends; an object's entries are those of
+// axes 1 and 2, then axis 0, and entry k × n + i belongs to object k.
+TEST_F(SpiderChartTest, AxesRunClockwiseFromTheTopAndCornersAreHitEntries)
+{
+    for (int type : {3, 7}) {
+        SCOPED_TRACE(type);
+        Choose({0, 1, 2}, type);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        ASSERT_NE(port, nullptr);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 12u);
+        auto at = [&](double degrees, int* h, int* v) {
+            port->GetIntegerCoordinates(std::cos(degrees * M_PI / 180), std::sin(degrees * M_PI / 180), h, v);
+        };
+        int h = 0, v = 0;
+        at(330, &h, &v);
+        EXPECT_EQ(hits[9].h, h);
+        EXPECT_EQ(hits[9].v, v);
+        at(210, &h, &v);
+        EXPECT_EQ(hits[10].h, h);
+        EXPECT_EQ(hits[10].v, v);
+        port->GetIntegerCoordinates(0, 1, &h, &v);
+        EXPECT_EQ(hits[11].h, h);
+        EXPECT_EQ(hits[11].v, v);
+        for (size_t e = 0; e < hits.size(); e++) EXPECT_EQ(hits[e].definedIndex, static_cast<int32_t>(e / 3));
+    }
+    // The bands register no entries.
+    Choose({0, 1, 2}, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+}
+
+// The refusals with their keys; the percentage limit is 100.00001.
+TEST_F(SpiderChartTest, RefusalsNameTheirKeys)
+{
+    struct Case {
+        const char* what;
+        std::vector<long> variables;
+        int type;
+        std::string key;   // empty: draws
+    } cases[] = {
+        {"two variables", {0, 1}, 3, "Bx_InsufficientSelections_Spider Charts"},
+        {"an all-zero variable", {0, 1, 3}, 3, "DrawCannotTakeProportionsOfAnAllZeroVariableMessage"},
+        {"an all-zero variable, bands", {0, 1, 3}, 1, "DrawCannotTakeProportionsOfAnAllZeroVariableMessage"},
+        {"a negative value", {0, 4, 3}, 3, "DrawCannotHaveNegativeValuesMessage"},
+        {"100.00001", {0, 1, 5}, 5, ""},
+        {"100.0001", {0, 1, 6}, 5, "DrawOutside100PercentMessage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(c.variables, c.type);
+        viewer->paneMessages.pending.clear();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.key.empty()) {
+            EXPECT_EQ(ScreenHitList(viewer).size(), 12u);
+        } else {
+            EXPECT_TRUE(Posted(c.key));
+        }
+        viewer->paneMessages.pending.clear();
+        viewer->NewDrawBasicSpiderChartPrintOrPict();
+        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    }
+    BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(32, 0, nullptr, 0);
+    EXPECT_NE(ReadLog().find("@ ent spider"), std::string::npos);
+}
+
+// 360 objects draw; 361 are too many.
+TEST_F(SpiderChartTest, ThreeHundredSixtyObjectsAtMost)
+{
+    for (int rows : {360, 361}) {
+        SCOPED_TRACE(rows);
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spider", SpiderColumns(rows)));
+        ASSERT_NO_FATAL_FAILURE(Chart());
+        Choose({0, 1, 2}, 3);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(Posted("DrawTooManyDataPointsForThisChartMessage"), rows == 361);
+        EXPECT_EQ(ScreenHitList(viewer).size(), rows == 360 ? 360u * 3 : 0u);
+    }
+}
+
+// A stored scale font "X", size 1 and style 0 are drawn, and kept, as Helvetica 10 plain.
+TEST_F(SpiderChartTest, TheScaleFontIsRepairedInTheRecord)
+{
+    std::strcpy(viewer->chart.spiderAxis.scaleFont, "X");
+    viewer->chart.spiderAxis.scaleTextSize = 1;
+    viewer->chart.spiderAxis.scaleFontStyle = 0;
+    Choose({0, 1, 2}, 4, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_STREQ(viewer->chart.spiderAxis.scaleFont, "Helvetica");
+    EXPECT_EQ(viewer->chart.spiderAxis.scaleTextSize, 10);
+    EXPECT_EQ(viewer->chart.spiderAxis.scaleFontStyle, 1);
+}
+
+// Every type with the backdrop and the automatic scale, on screen and printed into a PDF:
+// the two agree over the pane, and the print leaves the screen's hit list.
+TEST_F(SpiderChartTest, EveryTypeDrawsAlikeOnScreenAndInPrint)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spider", SpiderColumns(8)));
+    ASSERT_NO_FATAL_FAILURE(Chart());
+    viewer->chart.spiderAxis.backdrop = 1;
+    for (int type = 1; type <= 8; type++) {
+        SCOPED_TRACE(type);
+        Choose(type >= 5 && type <= 6 ? std::vector<long>{0, 1, 5} : std::vector<long>{0, 1, 2}, type,
+               {0, type % 2});
+        const std::string name = "spider-type-" + std::to_string(type);
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
+        EXPECT_GT(a.inked, 300);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+    }
+}
+
+// The page-print wrapper draws the print drawer between the two object passes.
+TEST_F(SpiderChartTest, ThePagePrintWrapperDrawsTheChart)
+{
+    Choose({0, 1, 2}, 3);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> direct, wrapped;
+    {
+        DrawTraceCapture trace;
+        viewer->NewDrawBasicSpiderChartPrintOrPict();
+        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+    }
+    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
+    {
+        DrawTraceCapture trace;
+        viewer->PrintPageSpiderChartObjects(PMRect{}, 0);
+        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+    }
+    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(wrapped, direct);
+}
