@@ -573,14 +573,6 @@ ColorLegendDialog::ColorLegendDialog(const char* name, ViewerColorLegendProperty
 ColorLegendDialog::~ColorLegendDialog() = default;
 void ColorLegendDialog::PermitColorRamp(int permitted) { rampPermitted = permitted; }
 
-BubbleLegendDialog::BubbleLegendDialog(const char* name, ViewerBubbleLegendProperty* edited)
-    : title(name ? name : ""), legend(edited)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BubbleLegendDialog");
-}
-BubbleLegendDialog::~BubbleLegendDialog() = default;
-
 TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name ? name : ""), transparency(value)
 {
     static int logged = 0;

@@ -1,12 +1,11 @@
 #pragma once
-// The editors a viewer opens for its legends: the colour and bubble legend editors, the
-// palette editor and the transparency editor (the standard legend's is in dialogs/legends). Each keeps its title and the
+// The editors a viewer opens for its legends: the colour legend editor and the
+// transparency editor (the standard and bubble legends' are in dialogs/legends). Each keeps its title and the
 // record it edits; the viewer remembers the one open of each kind until it closes.
 #include "app/window/BaseWindow.h"
 
 #include <string>
 
-struct ViewerBubbleLegendProperty;
 struct ViewerColorLegendProperty;
 struct ViewerColorLegendPropertyExtrasForVersion2;
 
@@ -20,14 +19,6 @@ public:
     std::string title, titleText;
     ViewerColorLegendProperty* legend = nullptr;
     int rampPermitted = 0;
-};
-
-class BubbleLegendDialog : public BaseWindow {
-public:
-    BubbleLegendDialog(const char* title, ViewerBubbleLegendProperty* legend);
-    ~BubbleLegendDialog() override;
-    std::string title;
-    ViewerBubbleLegendProperty* legend = nullptr;
 };
 
 class TransparencyDialog : public BaseWindow {

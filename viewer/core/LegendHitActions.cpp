@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "foundation/log/ErrorLog.h"
@@ -90,8 +91,13 @@ int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
         if (type == 7 && !legendEditors.bubble && bubbleCase) {
             if (chart.picks[2] == -1) return 0;
             auto* editor = new (std::nothrow) BubbleLegendDialog(
-                commandClick ? "Edit Bubble Legend Properties" : "Edit Bubble Legend", &chart.bubbleLegend);
+                this, const_cast<char*>(commandClick ? "Edit Bubble Legend Properties" : "Edit Bubble Legend"),
+                &chart.bubbleLegend);
             if (!editor) return 0;
+            if (!editor->WasWindowCreationSuccessful()) {
+                delete editor;
+                return 0;
+            }
             legendEditors.bubble = editor;
             OpenTheLegendEditor(editor, 1);
             return 1;

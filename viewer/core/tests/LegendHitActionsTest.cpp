@@ -5,6 +5,7 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "platform/menus/Menus.h"
@@ -37,12 +38,11 @@ protected:
     }
     static std::string TitleOf(BaseWindow* editor)
     {
-        if (auto* s = dynamic_cast<StandardLegendDialog*>(editor)) {
+        if (dynamic_cast<StandardLegendDialog*>(editor) || dynamic_cast<BubbleLegendDialog*>(editor)) {
             Str255 title;
-            GetWTitle(s->GetWindowPtr(), title);
+            GetWTitle(editor->GetWindowPtr(), title);
             return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
         }
-        if (auto* b = dynamic_cast<BubbleLegendDialog*>(editor)) return b->title;
         if (auto* t = dynamic_cast<TransparencyDialog*>(editor)) return t->title;
         return editor ? "?" : "";
     }
@@ -96,7 +96,13 @@ TEST_F(LegendHitActionsTest, ABubbleChartsLegendOpensTheBubbleEditorOnlyWithItsS
     viewer->chart.picks[2] = 1;
     ASSERT_EQ(Control(kNoMenu, 1), 1);
     EXPECT_EQ(TitleOf(viewer->legendEditors.bubble), "Edit Bubble Legend");
-    viewer->CloseTheLegendEditors();
+    auto* bubble = dynamic_cast<BubbleLegendDialog*>(viewer->legendEditors.bubble);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->GetEditedRecord(), &viewer->chart.bubbleLegend);
+    // The viewer is its parent: OK reaches it and closes the editor.
+    bubble->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->legendEditors.bubble, nullptr);
     // The command-click reads pop-up 0 as last reported, and only 1 counts.
     viewer->legendEditors.reportedPopUp0 = 5;
     ASSERT_EQ(Command(1), 1);
