@@ -563,16 +563,6 @@ void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 // ---- the legend editors: made without a window until their dialogs are built
 
 
-ColorLegendDialog::ColorLegendDialog(const char* name, ViewerColorLegendProperty* edited,
-                                     ViewerColorLegendPropertyExtrasForVersion2*, const char* text)
-    : title(name ? name : ""), titleText(text ? text : ""), legend(edited)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ColorLegendDialog");
-}
-ColorLegendDialog::~ColorLegendDialog() = default;
-void ColorLegendDialog::PermitColorRamp(int permitted) { rampPermitted = permitted; }
-
 TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name ? name : ""), transparency(value)
 {
     static int logged = 0;

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
+#include "dialogs/legends/ColorLegendDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "foundation/log/ErrorLog.h"
@@ -60,9 +61,17 @@ const char* BXGraphicsViewerWindow::TitleTextOfTheColourLegend()
 
 void BXGraphicsViewerWindow::OpenTheColourLegendEditor(const char* title, const char* text, int legend)
 {
-    auto* editor = new (std::nothrow)
-        ColorLegendDialog(title, &chart.colorLegend, &mirrors.colourLegendExtras, text);
+    // A chart whose legend title is a text of its own edits it in the titled form.
+    char* windowTitle = const_cast<char*>(title);
+    auto* editor = text ? new (std::nothrow) ColorLegendDialog(this, windowTitle, &chart.colorLegend,
+                                                               const_cast<char*>(text), &mirrors.colourLegendExtras)
+                        : new (std::nothrow)
+                              ColorLegendDialog(this, windowTitle, &chart.colorLegend, &mirrors.colourLegendExtras);
     if (!editor) return;
+    if (!editor->WasWindowCreationSuccessful()) {
+        delete editor;
+        return;
+    }
     legendEditors.colour = editor;
     editor->PermitColorRamp(LogRampPermittedForColorPallette());
     OpenTheLegendEditor(editor, legend);

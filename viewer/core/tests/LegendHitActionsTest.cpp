@@ -6,11 +6,13 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "dialogs/legends/BubbleLegendDialog.h"
+#include "dialogs/legends/ColorLegendDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,8 @@ protected:
     }
     static std::string TitleOf(BaseWindow* editor)
     {
-        if (dynamic_cast<StandardLegendDialog*>(editor) || dynamic_cast<BubbleLegendDialog*>(editor)) {
+        if (dynamic_cast<StandardLegendDialog*>(editor) || dynamic_cast<BubbleLegendDialog*>(editor) ||
+            dynamic_cast<ColorLegendDialog*>(editor)) {
             Str255 title;
             GetWTitle(editor->GetWindowPtr(), title);
             return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
@@ -112,6 +115,32 @@ TEST_F(LegendHitActionsTest, ABubbleChartsLegendOpensTheBubbleEditorOnlyWithItsS
     viewer->legendEditors.reportedPopUp0 = 1;
     ASSERT_EQ(Command(1), 1);
     EXPECT_EQ(TitleOf(viewer->legendEditors.bubble), "Edit Bubble Legend Properties");
+}
+
+// A colour bar titled by a text of the viewer's own opens the titled form on that text; the
+// others the plain form. The viewer's answer on the ramp is passed on.
+TEST_F(LegendHitActionsTest, AColourBarOpensTheColourEditorInTheFormOfItsTitle)
+{
+    std::strcpy(viewer->chart.colourScaleTitle, "Z-Value");
+    const struct {
+        int32_t type;
+        bool titled;
+        int ramp;
+    } cases[] = {{139, true, 1}, {15, false, 1}, {129, true, 0}, {43, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        viewer->chart.chartType = c.type;
+        ASSERT_EQ(Command(1), 1);
+        auto* colour = dynamic_cast<ColorLegendDialog*>(viewer->legendEditors.colour);
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(TitleOf(colour), "Edit Color Legend Properties");
+        EXPECT_EQ(colour->IsTitled(), c.titled);
+        EXPECT_EQ(colour->IsColorRampPermitted(), c.ramp);
+        EXPECT_EQ(colour->GetEditedRecord(), &viewer->chart.colorLegend);
+        colour->HandleItemHit(2);
+        app->RespondToCloseDownMovableModalWindow();
+        EXPECT_EQ(viewer->legendEditors.colour, nullptr);
+    }
 }
 
 TEST_F(LegendHitActionsTest, TheLegendMenuOffersWhatTheChartCanDo)
