@@ -6,7 +6,6 @@
 // stand in without a window (StubbedDialog.h), keeping what they were handed and where
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
@@ -493,28 +492,6 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
     shown = kShownAsSheet;
     return noErr;
 }
-
-// ---- ColorPaletteBuild: made without a window, keeping what it was handed
-ColorPaletteBuild::ColorPaletteBuild(BaseWindow* parent, char* name, RGBColor* colours)
-    : title(name ? name : ""), palette(colours)
-{
-    parentWindow = parent;
-    Reached("ColorPaletteBuild");
-}
-ColorPaletteBuild::~ColorPaletteBuild() = default;
-void ColorPaletteBuild::GetWindowRect(Rect* rect)
-{
-    if (rect) *rect = Rect{position.v, position.h, position.v + 200, position.h + 300};
-}
-long ColorPaletteBuild::GetFlag() { return flag; }
-void ColorPaletteBuild::SetFlag(long value) { flag = value; }
-RGBColor* ColorPaletteBuild::GetPointerToTheChangedPalette() { return nullptr; }
-double* ColorPaletteBuild::GetPaletteToDFPMappings() { return mappings; }
-void ColorPaletteBuild::SetVariableIndexInVirt(long index) { variable = index; }
-long ColorPaletteBuild::GetVariableIndexInVirt() { return variable; }
-int ColorPaletteBuild::GetNumLevels2_256() { return 0; }
-unsigned char* ColorPaletteBuild::GetPaletteToDFPMappingsDefinedPoints() { return defined; }
-void ColorPaletteBuild::UpdateMappings() { ++mappingsUpdated; }
 
 // ---- UserRegressionDialog: made without a window, keeping what it was handed
 UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* name, char* independent, char* dependent,
