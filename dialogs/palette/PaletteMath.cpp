@@ -99,8 +99,8 @@ Point PaletteRampPointOnSegment(Point s, Point e, double rem)
 {
     const double hs = s.h, vs = s.v, he = e.h, ve = e.v;
     auto inBox = [&](double h, double v) {
-        return Point{static_cast<int16_t>(std::clamp(v, std::min(vs, ve), std::max(vs, ve))),
-                     static_cast<int16_t>(std::clamp(h, std::min(hs, he), std::max(hs, he)))};
+        return Point{static_cast<int32_t>(std::clamp(v, std::min(vs, ve), std::max(vs, ve))),
+                     static_cast<int32_t>(std::clamp(h, std::min(hs, he), std::max(hs, he)))};
     };
     double m = 0, c = 0;
     if (!getlinfunc(hs, vs, he, ve, &m, &c)) return inBox(hs, std::trunc(ve > vs ? vs + rem : vs - rem));
