@@ -72,27 +72,10 @@ void BubbleLegendDialog::SetUp(const char* title)
     UDialogUtils::SetItemValue(dialogRecord, kBubbleTitleBox, static_cast<int16_t>(working.showTitle ? 1 : 0));
     for (short box : {kBubbleFrameBox, kBubbleFillBox, kBubbleTitleBox}) EnableTheItemsOf(box);
 
-    const struct {
-        short font, size, style;
-        const char* name;
-        int32_t pointSize, styleCode;
-    } texts[] = {{kBubbleLabelFont, kBubbleLabelSize, kBubbleLabelStyle, working.labelFont, working.labelSize,
-                  working.labelStyle},
-                 {kBubbleTitleFont, kBubbleTitleSize, kBubbleTitleStyle, working.titleFont, working.titleSize,
-                  working.titleStyle}};
-    for (const auto& t : texts) {
-        if (!UDialogUtils::GetItemControlHandle(dialogRecord, t.font)) {
-            SendCharMessage("l get COntrol 12");
-        } else {
-            GiveFontPopupItsOwnMenu(t.font);
-            if (!SelectPopupText(t.font, t.name)) SendCharMessage("l gSet pop menu");
-        }
-        if (const int item = StylePopupItem(t.styleCode); item > 0)
-            UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, t.style, static_cast<int16_t>(item));
-        char size[32];
-        SizePopupText(t.pointSize, size, sizeof size);
-        if (!SelectPopupText(t.size, size)) SendCharMessage("@ bl 2");
-    }
+    ShowTextPopups({kBubbleLabelFont, kBubbleLabelSize, kBubbleLabelStyle}, working.labelFont, working.labelSize,
+                   working.labelStyle);
+    ShowTextPopups({kBubbleTitleFont, kBubbleTitleSize, kBubbleTitleStyle}, working.titleFont, working.titleSize,
+                   working.titleStyle);
 
     for (int i = 0; i < kLegendLevelSlots; ++i) {
         char text[kLegendLevelTextSize];
@@ -176,23 +159,10 @@ void BubbleLegendDialog::FillinLegendProperty(ViewerBubbleLegendProperty* legend
     working.showTitle = checked(kBubbleTitleBox);
     working.outlineBubbles = checked(kBubbleOutlineBox);
     working.fillBubbles = checked(kBubbleFillBubblesBox);
-    working.labelStyle = StyleFromPopupItem(popUp(kBubbleLabelStyle));
-    working.titleStyle = StyleFromPopupItem(popUp(kBubbleTitleStyle));
-    const struct {
-        short size, font;
-        int32_t* pointSize;
-        char* name;
-    } texts[] = {{kBubbleLabelSize, kBubbleLabelFont, &working.labelSize, working.labelFont},
-                 {kBubbleTitleSize, kBubbleTitleFont, &working.titleSize, working.titleFont}};
-    for (const auto& t : texts) {
-        char text[256] = "";
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, t.size, text, sizeof text);
-        int size = 0;
-        if (SizeFromPopupText(text, &size)) *t.pointSize = size;
-        text[0] = 0;
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, t.font, text, sizeof text);
-        if (text[0]) CopyTextWithinSize(t.name, kLegendFontNameSize, text);
-    }
+    ReadTextPopups({kBubbleLabelFont, kBubbleLabelSize, kBubbleLabelStyle}, working.labelFont,
+                   sizeof working.labelFont, &working.labelSize, &working.labelStyle);
+    ReadTextPopups({kBubbleTitleFont, kBubbleTitleSize, kBubbleTitleStyle}, working.titleFont,
+                   sizeof working.titleFont, &working.titleSize, &working.titleStyle);
     // All ten, in use or not, as typed.
     for (int i = 0; i < kLegendLevelSlots; ++i)
         CopyTextWithinSize(working.manualTexts[i], kLegendLevelTextSize,

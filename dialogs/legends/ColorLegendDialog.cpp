@@ -128,27 +128,10 @@ void ColorLegendDialog::SetUp(const char* windowTitle, const char* titleText)
     UDialogUtils::SetItemValue(dialogRecord, kColourOpenEnded,
                                static_cast<int16_t>(workingExtras.openEndedClasses ? 1 : 0));
 
-    const struct {
-        short font, size, style;
-        const char* name;
-        int32_t pointSize, styleCode;
-    } texts[] = {{kColourLabelFont, kColourLabelSize, kColourLabelStyle, working.labelFont, working.labelSize,
-                  working.labelStyle},
-                 {kColourTitleFont, kColourTitleSize, kColourTitleStyle, working.titleFont, working.titleSize,
-                  working.titleStyle}};
-    for (const auto& t : texts) {
-        if (!UDialogUtils::GetItemControlHandle(dialogRecord, t.font)) {
-            SendCharMessage("l get COntrol 12");
-        } else {
-            GiveFontPopupItsOwnMenu(t.font);
-            if (!SelectPopupText(t.font, t.name)) SendCharMessage("l gSet pop menu");
-        }
-        if (const int item = StylePopupItem(t.styleCode); item > 0)
-            UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, t.style, static_cast<int16_t>(item));
-        char size[32];
-        SizePopupText(t.pointSize, size, sizeof size);
-        if (!SelectPopupText(t.size, size)) SendCharMessage("@ cl 2");
-    }
+    ShowTextPopups({kColourLabelFont, kColourLabelSize, kColourLabelStyle}, working.labelFont, working.labelSize,
+                   working.labelStyle);
+    ShowTextPopups({kColourTitleFont, kColourTitleSize, kColourTitleStyle}, working.titleFont, working.titleSize,
+                   working.titleStyle);
     for (int i = 0; i < kLegendLevelSlots; ++i) {
         char text[kLegendLevelTextSize];
         CopyTextWithinSize(text, sizeof text, working.levelTexts[i]);
@@ -362,25 +345,12 @@ void ColorLegendDialog::FillinLegendProperty(ViewerColorLegendProperty* legend,
     SetFrameLineThicknessCL(&working, ThicknessFromPopupItem(popUp(kColourFrameThickness)));
     working.drawFrame = checked(kColourFrameBox);
     working.fillBackground = checked(kColourFillBox);
-    working.labelStyle = StyleFromPopupItem(popUp(kColourLabelStyle));
     working.orientation = popUp(kColourOrientation);
     working.showTitle = checked(kColourTitleBox);
-    working.titleStyle = StyleFromPopupItem(popUp(kColourTitleStyle));
-    const struct {
-        short size, font;
-        int32_t* pointSize;
-        char* name;
-    } texts[] = {{kColourLabelSize, kColourLabelFont, &working.labelSize, working.labelFont},
-                 {kColourTitleSize, kColourTitleFont, &working.titleSize, working.titleFont}};
-    for (const auto& t : texts) {
-        char text[256] = "";
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, t.size, text, sizeof text);
-        int size = 0;
-        if (SizeFromPopupText(text, &size)) *t.pointSize = size;
-        text[0] = 0;
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, t.font, text, sizeof text);
-        if (text[0]) CopyTextWithinSize(t.name, kLegendFontNameSize, text);
-    }
+    ReadTextPopups({kColourLabelFont, kColourLabelSize, kColourLabelStyle}, working.labelFont,
+                   sizeof working.labelFont, &working.labelSize, &working.labelStyle);
+    ReadTextPopups({kColourTitleFont, kColourTitleSize, kColourTitleStyle}, working.titleFont,
+                   sizeof working.titleFont, &working.titleSize, &working.titleStyle);
     working.swatchOutlineWidth = ThicknessFromPopupItem(popUp(kColourOutlineThickness));
     workingExtras.noSwatchOutlines = checked(kColourOutlineBox) ? 0 : 1;
     for (int i = 0; i < kLegendLevelSlots; ++i)

@@ -2,7 +2,6 @@
 // pickers, the thickness coding, loading and propagating entries, and the preview.
 #include "dialogs/legends/ColorPatternAndLineObjectDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -92,13 +91,9 @@ void ColorPatternAndLineObjectDialog::ReInsertTheseParameters(RGBColor* fill, in
     ShowTheFillAndOutline();
 }
 
-// The hist/pie palette, with the entry nearest the colour made the colour itself first.
 void ColorPatternAndLineObjectDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!app || !colour) return;
-    RGBColor* palette = app->GetPointerToHistPiePrefColorPalette();
-    RunColourPicker(control, colour, palette, app->FindBestMatchInProvidedColorPalette(colour, palette));
+    RunTheHistPieColourPicker(control, colour);
 }
 
 void ColorPatternAndLineObjectDialog::OpenThePatternPicker(ControlRef button)

@@ -2,7 +2,6 @@
 // pickers, loading and propagating entries, and the preview.
 #include "dialogs/legends/ColorPatternObjectDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -80,13 +79,9 @@ void ColorPatternObjectDialog::MakeDialogIgnorePatterns(int ignore)
     UDialogUtils::SetItemValue(dialogRecord, kFillColourButton, 1);
 }
 
-// The hist/pie palette, with the entry nearest the colour made the colour itself first.
 void ColorPatternObjectDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!app || !colour) return;
-    RGBColor* palette = app->GetPointerToHistPiePrefColorPalette();
-    RunColourPicker(control, colour, palette, app->FindBestMatchInProvidedColorPalette(colour, palette));
+    RunTheHistPieColourPicker(control, colour);
 }
 
 void ColorPatternObjectDialog::OpenThePatternPicker(ControlRef button)
