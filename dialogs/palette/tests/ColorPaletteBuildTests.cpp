@@ -8,11 +8,14 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "platform/controls/Controls.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -397,4 +400,26 @@ TEST_F(ColorPaletteBuildTest, TheItemListsHoldTheItemsTheBuilderUses)
         const Rect& r = scales->items[static_cast<size_t>(n - 1)].rect;
         EXPECT_EQ(r.right - r.left, 258) << "256 columns fill a scale, item " << n;
     }
+}
+
+// The builder in front asks the clipboard for PICT pictures; the viewer it edits for, back
+// in front, for PDF again.
+TEST_F(ColorPaletteBuildTest, TheViewerBackInFrontKeepsItsPDFPictures)
+{
+    HeadlessWorksheet sheet("Palette Sheet", SquaresColumns(4));
+    int status = 0;
+    std::unique_ptr<BXGraphicsViewerWindow> viewer(MakeHeadlessViewer({&sheet}, &status));
+    ASSERT_NE(viewer, nullptr);
+    InternalClipboard* clipboard = app->GetInternalClipboard();
+    ASSERT_NE(clipboard, nullptr);
+    char title[] = "Graphic Viewer Color Palette Editor (Fill)";
+    auto d = std::make_unique<TestColorPaletteBuild>(viewer.get(), title, palette);
+    EventRecord event{};
+    event.what = activateEvt;
+    d->Activate(event);
+    EXPECT_EQ(clipboard->GetPICTvsPDFStatus(), kPICTPDFStatusPICT);
+    viewer->Activate(event);
+    EXPECT_EQ(clipboard->GetPICTvsPDFStatus(), kPICTPDFStatusPDF);
+    d.reset();
+    viewer.reset();
 }
