@@ -6,7 +6,6 @@
 // stand in without a window (StubbedDialog.h), keeping what they were handed and where
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
@@ -494,28 +493,6 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
     return noErr;
 }
 
-// ---- ColorPaletteBuild: made without a window, keeping what it was handed
-ColorPaletteBuild::ColorPaletteBuild(BaseWindow* parent, char* name, RGBColor* colours)
-    : title(name ? name : ""), palette(colours)
-{
-    parentWindow = parent;
-    Reached("ColorPaletteBuild");
-}
-ColorPaletteBuild::~ColorPaletteBuild() = default;
-void ColorPaletteBuild::GetWindowRect(Rect* rect)
-{
-    if (rect) *rect = Rect{position.v, position.h, position.v + 200, position.h + 300};
-}
-long ColorPaletteBuild::GetFlag() { return flag; }
-void ColorPaletteBuild::SetFlag(long value) { flag = value; }
-RGBColor* ColorPaletteBuild::GetPointerToTheChangedPalette() { return nullptr; }
-double* ColorPaletteBuild::GetPaletteToDFPMappings() { return mappings; }
-void ColorPaletteBuild::SetVariableIndexInVirt(long index) { variable = index; }
-long ColorPaletteBuild::GetVariableIndexInVirt() { return variable; }
-int ColorPaletteBuild::GetNumLevels2_256() { return 0; }
-unsigned char* ColorPaletteBuild::GetPaletteToDFPMappingsDefinedPoints() { return defined; }
-void ColorPaletteBuild::UpdateMappings() { ++mappingsUpdated; }
-
 // ---- UserRegressionDialog: made without a window, keeping what it was handed
 UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* name, char* independent, char* dependent,
                                            BXVirtualDataBase* data, long x, long y)
@@ -562,24 +539,6 @@ void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 
 // ---- the legend editors: made without a window until their dialogs are built
 
-
-ColorLegendDialog::ColorLegendDialog(const char* name, ViewerColorLegendProperty* edited,
-                                     ViewerColorLegendPropertyExtrasForVersion2*, const char* text)
-    : title(name ? name : ""), titleText(text ? text : ""), legend(edited)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ColorLegendDialog");
-}
-ColorLegendDialog::~ColorLegendDialog() = default;
-void ColorLegendDialog::PermitColorRamp(int permitted) { rampPermitted = permitted; }
-
-BubbleLegendDialog::BubbleLegendDialog(const char* name, ViewerBubbleLegendProperty* edited)
-    : title(name ? name : ""), legend(edited)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BubbleLegendDialog");
-}
-BubbleLegendDialog::~BubbleLegendDialog() = default;
 
 TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name ? name : ""), transparency(value)
 {

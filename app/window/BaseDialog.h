@@ -109,10 +109,13 @@ protected:
     DialogRef dialogRecord = nullptr;
     uint8_t mouseUpFlag = 0;
 
+    // The colour picker at the button over the palette, starting at its entry `start`:
+    // the chosen colour into `colour` and onto the button (the picker buttons' common part).
+    void RunColourPicker(ControlRef control, RGBColor* colour, RGBColor* table, long start);
+
 private:
     void MakeTheDialog(short dialogID);
     Point PickerCorner(ControlRef control);
-    void RunColourPicker(ControlRef control, RGBColor* colour, RGBColor* table, long start);
     void KeepTheMenusOfAMovableModalDialog();
     void RunTheEditCall(void (*call)(DialogRef));
 };

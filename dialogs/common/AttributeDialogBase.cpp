@@ -5,6 +5,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/common/PopupCodings.h"
 #include "dialogs/common/StyleMarkupEdit.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -12,6 +13,7 @@
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/platform/WindowUtilities.h"
+#include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/StringUtilities.h"
 #include "platform/core/CFString.h"
@@ -870,4 +872,35 @@ int AttributeDialogBase::SelectPopupText(short item, const char* text)
     SetControl32BitMaximum(popUp, CountMenuItems(menu));
     SetControl32BitValue(popUp, CountMenuItems(menu));
     return 1;
+}
+
+void AttributeDialogBase::ShowTextPopups(const TextPopups& items, const char* fontName, int32_t pointSize,
+                                         int32_t styleCode)
+{
+    if (!dialogRecord) return;
+    if (!UDialogUtils::GetItemControlHandle(dialogRecord, items.font)) {
+        SendCharMessage("l get COntrol 12");
+    } else {
+        GiveFontPopupItsOwnMenu(items.font);
+        if (!SelectPopupText(items.font, fontName)) SendCharMessage("l gSet pop menu");
+    }
+    if (const int item = StylePopupItem(styleCode); item > 0)
+        UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, items.style, static_cast<int16_t>(item));
+    char size[32];
+    SizePopupText(pointSize, size, sizeof size);
+    if (!SelectPopupText(items.size, size)) SendCharMessage("@ rt 6");
+}
+
+void AttributeDialogBase::ReadTextPopups(const TextPopups& items, char* fontName, size_t fontNameSize,
+                                         int32_t* pointSize, int32_t* styleCode)
+{
+    if (!dialogRecord) return;
+    if (styleCode) *styleCode = StyleFromPopupItem(UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, items.style));
+    char text[256] = "";
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, items.size, text, sizeof text);
+    int size = 0;
+    if (pointSize && SizeFromPopupText(text, &size)) *pointSize = size;
+    text[0] = 0;
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, items.font, text, sizeof text);
+    if (fontName && text[0]) CopyTextWithinSize(fontName, fontNameSize, text);
 }

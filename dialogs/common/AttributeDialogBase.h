@@ -171,6 +171,15 @@ protected:
     // Chooses the pop-up's entry of this text; a text not among the entries is appended to
     // the dialog's own menu first. 0 only without the control or a menu.
     int SelectPopupText(short item, const char* text);
+    // The font, size and style pop-ups of one text shown from its record's values (the
+    // font pop-up given the font list first), and read back into them: a size entry that
+    // is no number and an empty font name leave their values as they were.
+    struct TextPopups {
+        short font, size, style;
+    };
+    void ShowTextPopups(const TextPopups& items, const char* fontName, int32_t pointSize, int32_t styleCode);
+    void ReadTextPopups(const TextPopups& items, char* fontName, size_t fontNameSize, int32_t* pointSize,
+                        int32_t* styleCode);
     // Hands the hit code on: the parent, or the application's close-down for 1 and 2.
     void HandBack(int code);
     // Steps the slider group whose field has the focus (up or down) and writes its value

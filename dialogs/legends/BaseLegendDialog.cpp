@@ -724,3 +724,11 @@ void BaseLegendDialog::RestoreTheLocalMarkers()
         SetChangeFlag(object);
     }
 }
+
+void BaseLegendDialog::RunTheHistPieColourPicker(ControlRef control, RGBColor* colour)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !colour) return;
+    RGBColor* palette = app->GetPointerToHistPiePrefColorPalette();
+    RunColourPicker(control, colour, palette, app->FindBestMatchInProvidedColorPalette(colour, palette));
+}

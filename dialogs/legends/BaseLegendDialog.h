@@ -184,6 +184,9 @@ protected:
     int SlotOfRow(long row, int throughLegendPointer) const;
     // The sent preview: the parent's MovableModalDialogWasHit(1000).
     void SendPreviewToParent();
+    // The colour picker over the hist/pie palette, its entry nearest the colour made the
+    // colour itself first (the fill dialogs' pickers).
+    void RunTheHistPieColourPicker(ControlRef control, RGBColor* colour);
     bool HasLegendList() const { return legendListItem != -1 && legendList; }
 
     // ---- the line-type and marker buttons: each press opens its menu or picker once, from

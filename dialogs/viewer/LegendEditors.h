@@ -1,34 +1,10 @@
 #pragma once
-// The editors a viewer opens for its legends: the colour and bubble legend editors, the
-// palette editor and the transparency editor (the standard legend's is in dialogs/legends). Each keeps its title and the
-// record it edits; the viewer remembers the one open of each kind until it closes.
+// The transparency editor a viewer opens from its legend menu (the legend editors are in
+// dialogs/legends). It keeps its title and the value it edits; the viewer remembers it
+// until it closes.
 #include "app/window/BaseWindow.h"
 
 #include <string>
-
-struct ViewerBubbleLegendProperty;
-struct ViewerColorLegendProperty;
-struct ViewerColorLegendPropertyExtrasForVersion2;
-
-class ColorLegendDialog : public BaseWindow {
-public:
-    // titleText may be null (no title field).
-    ColorLegendDialog(const char* title, ViewerColorLegendProperty* legend,
-                      ViewerColorLegendPropertyExtrasForVersion2* extras, const char* titleText);
-    ~ColorLegendDialog() override;
-    void PermitColorRamp(int permitted);
-    std::string title, titleText;
-    ViewerColorLegendProperty* legend = nullptr;
-    int rampPermitted = 0;
-};
-
-class BubbleLegendDialog : public BaseWindow {
-public:
-    BubbleLegendDialog(const char* title, ViewerBubbleLegendProperty* legend);
-    ~BubbleLegendDialog() override;
-    std::string title;
-    ViewerBubbleLegendProperty* legend = nullptr;
-};
 
 class TransparencyDialog : public BaseWindow {
 public:

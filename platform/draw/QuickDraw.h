@@ -376,3 +376,15 @@ struct HSVColor {
 };
 void RGB2HSV(const RGBColor* rgb, HSVColor* hsv);
 void HSV2RGB(const HSVColor* hsv, RGBColor* rgb);
+// Inks: each component is 65535 minus the ink.
+struct CMYColor {
+    uint16_t cyan;
+    uint16_t magenta;
+    uint16_t yellow;
+};
+void CMY2RGB(const CMYColor* cmy, RGBColor* rgb);
+
+// The angle of the point about the rectangle's centre in whole degrees 0 to 359: 0 at
+// twelve o'clock, growing clockwise, measured in the rectangle's own proportions (so its
+// corners are at 45, 135, 225 and 315 whatever its shape). The centre itself is 0.
+void PtToAngle(const Rect* rect, Point point, int16_t* angle);

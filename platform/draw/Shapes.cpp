@@ -947,3 +947,26 @@ void HSV2RGB(const HSVColor* hsv, RGBColor* rgb) {
     }
     *rgb = RGBColor{q(r), q(g), q(b)};
 }
+
+// ---------------------------------------------------------------------------------------
+// CMY and wheel angles
+
+void CMY2RGB(const CMYColor* cmy, RGBColor* rgb) {
+    if (!cmy || !rgb) return;
+    *rgb = RGBColor{static_cast<uint16_t>(65535 - cmy->cyan), static_cast<uint16_t>(65535 - cmy->magenta),
+                    static_cast<uint16_t>(65535 - cmy->yellow)};
+}
+
+void PtToAngle(const Rect* rect, Point point, int16_t* angle) {
+    if (!angle) return;
+    *angle = 0;
+    if (!rect) return;
+    const double halfW = (rect->right - rect->left) / 2.0, halfH = (rect->bottom - rect->top) / 2.0;
+    const double dx = point.h - (rect->left + halfW), dy = point.v - (rect->top + halfH);
+    // A flat rectangle measures the other direction alone.
+    const double x = halfW > 0 ? dx / halfW : dx, y = halfH > 0 ? dy / halfH : dy;
+    if (x == 0 && y == 0) return;
+    long degrees = std::lround(std::atan2(x, -y) * 180.0 / 3.14159265358979323846);
+    degrees = ((degrees % 360) + 360) % 360;
+    *angle = static_cast<int16_t>(degrees);
+}

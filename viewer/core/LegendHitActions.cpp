@@ -5,7 +5,9 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
+#include "dialogs/legends/BubbleLegendDialog.h"
+#include "dialogs/legends/ColorLegendDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "foundation/log/ErrorLog.h"
@@ -59,9 +61,17 @@ const char* BXGraphicsViewerWindow::TitleTextOfTheColourLegend()
 
 void BXGraphicsViewerWindow::OpenTheColourLegendEditor(const char* title, const char* text, int legend)
 {
-    auto* editor = new (std::nothrow)
-        ColorLegendDialog(title, &chart.colorLegend, &mirrors.colourLegendExtras, text);
+    // A chart whose legend title is a text of its own edits it in the titled form.
+    char* windowTitle = const_cast<char*>(title);
+    auto* editor = text ? new (std::nothrow) ColorLegendDialog(this, windowTitle, &chart.colorLegend,
+                                                               const_cast<char*>(text), &mirrors.colourLegendExtras)
+                        : new (std::nothrow)
+                              ColorLegendDialog(this, windowTitle, &chart.colorLegend, &mirrors.colourLegendExtras);
     if (!editor) return;
+    if (!editor->WasWindowCreationSuccessful()) {
+        delete editor;
+        return;
+    }
     legendEditors.colour = editor;
     editor->PermitColorRamp(LogRampPermittedForColorPallette());
     OpenTheLegendEditor(editor, legend);
@@ -90,8 +100,13 @@ int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
         if (type == 7 && !legendEditors.bubble && bubbleCase) {
             if (chart.picks[2] == -1) return 0;
             auto* editor = new (std::nothrow) BubbleLegendDialog(
-                commandClick ? "Edit Bubble Legend Properties" : "Edit Bubble Legend", &chart.bubbleLegend);
+                this, const_cast<char*>(commandClick ? "Edit Bubble Legend Properties" : "Edit Bubble Legend"),
+                &chart.bubbleLegend);
             if (!editor) return 0;
+            if (!editor->WasWindowCreationSuccessful()) {
+                delete editor;
+                return 0;
+            }
             legendEditors.bubble = editor;
             OpenTheLegendEditor(editor, 1);
             return 1;

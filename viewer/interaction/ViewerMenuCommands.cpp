@@ -4,7 +4,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"

@@ -12,7 +12,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/pictures/PictureFiles.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"

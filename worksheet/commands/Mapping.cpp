@@ -10,7 +10,7 @@
 #include "worksheet/commands/CommandSupport.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -140,10 +140,14 @@ void BXTableWindow::DoWorkSheetMapFromDataToMarkerColors()
         const double maximum = CalculateMax(values.data(), static_cast<long>(values.size()));
         if (maximum > minimum && maximum != UNDEFINED_VALUE) {
             for (int j = 0; j < 256; ++j) mappings[j] = (maximum - minimum) / 255.0 * j + minimum;
+            // Every entry is an anchor of the mapping, and Reset comes back to these values.
+            if (unsigned char* defined = builder->GetPaletteToDFPMappingsDefinedPoints())
+                for (int j = 0; j < 256; ++j) defined[j] = 1;
             builder->SetFlag(10);
             builder->SetVariableIndexInVirt(variable);
         }
     }
+    builder->UpdateMappings();
     colorPaletteBuilder = builder;
     // The zoom starts from the colour selector, in global coordinates.
     Rect from = {0, 0, 0, 0}, own = {0, 0, 0, 0};

@@ -4,7 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -547,9 +547,16 @@ void BXDataBaseWindow::ClickInColorButton(EventRecord& event, Point local)
         if (!paletteEditor) {
             SendCharMessage("Mem Err");
         } else if (!paletteEditor->WasWindowCreationSuccessful()) {
-            // The palette editor is not made yet: nothing opens.
+            SendCharMessage("Mem Err");
             delete paletteEditor;
             paletteEditor = nullptr;
+        } else {
+            // Zoomed open from the button, in global coordinates.
+            Rect from{}, own{};
+            GetControlBounds(colorButton, &from);
+            GetWindowPortRectInGlobaCoordinates(&own);
+            OffsetRect(&from, own.left, own.top);
+            TransitionWindow(paletteEditor->GetWindowPtr(), kWindowZoomTransitionEffect, kWindowShowTransitionAction, &from);
         }
         return;
     }

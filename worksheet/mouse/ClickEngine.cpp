@@ -25,7 +25,7 @@
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "worksheet/dialogs/DateVariablePropertyDialog.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"

@@ -4,7 +4,7 @@
 #include "worksheet/table/BXTableWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"

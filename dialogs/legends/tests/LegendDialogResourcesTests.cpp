@@ -58,7 +58,15 @@ TEST_F(LegendDialogResourcesTest, EachRecordHasTheItemsItsDialogUses)
         {3922, std::string(regression) + " 10c"},
         {3921, std::string(regression) + " 3s"},
         {4500, "1b 2b 3c 5p 6b 7v 8c 9v 12p 13p 14p 15v 16c 18p"},
+        {4000, "1b 2b 3v 4v 6s 7c"},
+        {4020, "1b 2b 3c 4v 5v 6s 7s 8s 9v 11p 13c"},
+        {4501, "1b 2b 3c 5p 7v 8c 9v 12p 13p 14p 15v 16c 18p 19p 20p 21v 22p 24p 25e 26e 27e 28e 29e 30e 31e "
+               "32e 33e 34e 46c 48v 49c 51p 53v 54b"},
         {5500, "1b 2b 3c 4e 5e 6s 7s"},
+        {520, "1b 2b 3c 5p 7v 8c 9v 12p 13p 14p 15v 16c 18p 19p 20p 21v 22p 23s 24p 25e 26e 27e 28e 29e 30e 31e 32e 33e "
+               "34e 46e 48p 49c 51p 53v 56c 57s 62e 63e 64e 65e 66e 67s 69e 70e 72e 73c 74p 75p 79c 80b 17e"},
+        {521, "1b 2b 3c 5p 7v 8c 9v 12p 13p 14p 15v 16c 18p 19p 20p 21v 22p 23s 24p 25e 26e 27e 28e 29e 30e 31e 32e 33e "
+               "34e 46e 48p 49c 51p 53v 56c 57s 62e 63e 64e 65e 66e 67s 69e 70e 72e 73c 74p 75p 79c 80b"},
         {3070, "1b 2b 3s"},
     };
     for (const auto& c : cases) {

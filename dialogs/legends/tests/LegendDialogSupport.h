@@ -49,7 +49,7 @@ protected:
         for (const std::string& c : parent.calls) n += c == call;
         return n;
     }
-    static std::string WindowTitle(BaseLegendDialog& d)
+    static std::string WindowTitle(BaseWindow& d)
     {
         CFStringRef title = nullptr;
         std::string text;

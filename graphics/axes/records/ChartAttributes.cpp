@@ -41,6 +41,8 @@ void InitManualContourAttributesForMatrix(ManualContourAttributesForMatrix* r)
     if (!r) return;
     r->firstValue = UNDEFINED_VALUE;
     r->secondValue = UNDEFINED_VALUE;
+    // No levels are set until both values are entered, so no unset byte reaches a file.
+    r->firstFlag = 0;
     r->secondFlag = 0;
     r->firstColours[0] = r->firstColours[1] = kBlack;
     SetStyle(&r->firstStyle, 9);

@@ -28,7 +28,7 @@ struct ContourAttributes {
 struct ManualContourAttributesForMatrix {
     double firstValue;
     double secondValue;
-    uint8_t firstFlag;       // left as it was by the initialiser
+    uint8_t firstFlag;       // 1 while both the first value and the step are set
     uint8_t secondFlag;
     RGBColor firstColours[2];
     LineAndLabelStyle firstStyle;

@@ -266,10 +266,11 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
         ASSERT_EQ(CountDITL(d), static_cast<int>(record.items.size()));
         Rect port;
         GetWindowPortBounds(GetDialogWindow(d), &port);
-        // The General preferences page and the two-dimensional axis dialog keep the panes not
-        // on show outside their windows and move each in when it is chosen.
+        // The General preferences page, the two-dimensional axis dialog and the colour legend
+        // dialog keep the panes not on show outside their windows and move each in when it
+        // is chosen.
         const bool panesOutside = record.id == 6665 || record.id == 1601 || record.id == 1610 || record.id == 1611 ||
-                                  record.id == 1614 || record.id == 1620;
+                                  record.id == 1614 || record.id == 1620 || record.id == 520 || record.id == 521;
         // The number, time and date property sheets keep their look pane (and the number
         // sheet its orientation conventions) wholly below the window until it opens; an item
         // cut by the window's edge is still a fault. The text recoding sheet keeps its pairs

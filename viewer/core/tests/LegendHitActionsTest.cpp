@@ -5,11 +5,14 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "dialogs/legends/BubbleLegendDialog.h"
+#include "dialogs/legends/ColorLegendDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,12 +40,12 @@ protected:
     }
     static std::string TitleOf(BaseWindow* editor)
     {
-        if (auto* s = dynamic_cast<StandardLegendDialog*>(editor)) {
+        if (dynamic_cast<StandardLegendDialog*>(editor) || dynamic_cast<BubbleLegendDialog*>(editor) ||
+            dynamic_cast<ColorLegendDialog*>(editor)) {
             Str255 title;
-            GetWTitle(s->GetWindowPtr(), title);
+            GetWTitle(editor->GetWindowPtr(), title);
             return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
         }
-        if (auto* b = dynamic_cast<BubbleLegendDialog*>(editor)) return b->title;
         if (auto* t = dynamic_cast<TransparencyDialog*>(editor)) return t->title;
         return editor ? "?" : "";
     }
@@ -96,7 +99,13 @@ TEST_F(LegendHitActionsTest, ABubbleChartsLegendOpensTheBubbleEditorOnlyWithItsS
     viewer->chart.picks[2] = 1;
     ASSERT_EQ(Control(kNoMenu, 1), 1);
     EXPECT_EQ(TitleOf(viewer->legendEditors.bubble), "Edit Bubble Legend");
-    viewer->CloseTheLegendEditors();
+    auto* bubble = dynamic_cast<BubbleLegendDialog*>(viewer->legendEditors.bubble);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->GetEditedRecord(), &viewer->chart.bubbleLegend);
+    // The viewer is its parent: OK reaches it and closes the editor.
+    bubble->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->legendEditors.bubble, nullptr);
     // The command-click reads pop-up 0 as last reported, and only 1 counts.
     viewer->legendEditors.reportedPopUp0 = 5;
     ASSERT_EQ(Command(1), 1);
@@ -106,6 +115,32 @@ TEST_F(LegendHitActionsTest, ABubbleChartsLegendOpensTheBubbleEditorOnlyWithItsS
     viewer->legendEditors.reportedPopUp0 = 1;
     ASSERT_EQ(Command(1), 1);
     EXPECT_EQ(TitleOf(viewer->legendEditors.bubble), "Edit Bubble Legend Properties");
+}
+
+// A colour bar titled by a text of the viewer's own opens the titled form on that text; the
+// others the plain form. The viewer's answer on the ramp is passed on.
+TEST_F(LegendHitActionsTest, AColourBarOpensTheColourEditorInTheFormOfItsTitle)
+{
+    std::strcpy(viewer->chart.colourScaleTitle, "Z-Value");
+    const struct {
+        int32_t type;
+        bool titled;
+        int ramp;
+    } cases[] = {{139, true, 1}, {15, false, 1}, {129, true, 0}, {43, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        viewer->chart.chartType = c.type;
+        ASSERT_EQ(Command(1), 1);
+        auto* colour = dynamic_cast<ColorLegendDialog*>(viewer->legendEditors.colour);
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(TitleOf(colour), "Edit Color Legend Properties");
+        EXPECT_EQ(colour->IsTitled(), c.titled);
+        EXPECT_EQ(colour->IsColorRampPermitted(), c.ramp);
+        EXPECT_EQ(colour->GetEditedRecord(), &viewer->chart.colorLegend);
+        colour->HandleItemHit(2);
+        app->RespondToCloseDownMovableModalWindow();
+        EXPECT_EQ(viewer->legendEditors.colour, nullptr);
+    }
 }
 
 TEST_F(LegendHitActionsTest, TheLegendMenuOffersWhatTheChartCanDo)

@@ -5,7 +5,7 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/testing/ScreenPictures.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "model/view/DataView.h"
@@ -237,7 +237,7 @@ TEST_F(ClickEngineTest, AModifiedPressOnAColourButtonOpensItsPaletteEditor)
         PressAt(Centre(c.button), shiftKey);
         auto* editor = dynamic_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->title, c.title);
+        EXPECT_STREQ(editor->GetPointerToWindowTitle(), c.title);
         EXPECT_EQ(viewer->legendEditors.paletteMode, c.code);
         PressAt(Centre(viewer->controls.tools[c.code == 2 ? 11 : 10]), shiftKey);
         EXPECT_EQ(viewer->legendEditors.palette, editor);

@@ -6,7 +6,7 @@
 
 #include "app/window/testing/ScreenPictures.h"
 
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -318,7 +318,7 @@ TEST_F(ToolButtonsTest, AModifiedPressOnAColourPaletteOpensItsEditor)
         PressAt(At(viewer->controls.tools[c.tool]), shiftKey);
         auto* editor = static_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
         ASSERT_NE(editor, nullptr) << c.tool;
-        EXPECT_EQ(editor->title, c.title);
+        EXPECT_STREQ(editor->GetPointerToWindowTitle(), c.title);
         // With an editor open the palettes do nothing.
         PressAt(At(viewer->controls.tools[c.tool == 10 ? 11 : 10]), shiftKey);
         EXPECT_EQ(viewer->legendEditors.palette, editor);
@@ -333,7 +333,7 @@ TEST_F(ToolButtonsTest, AModifiedPressOnAColourPaletteOpensItsEditor)
     PressAt(At(viewer->controls.markerColourButton), optionKey);
     auto* editor = static_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->title, "Graphic Viewer Color Palette Editor (Marker Color)");
+    EXPECT_STREQ(editor->GetPointerToWindowTitle(), "Graphic Viewer Color Palette Editor (Marker Color)");
     viewer->legendEditors.palette = nullptr;
     delete editor;
 }

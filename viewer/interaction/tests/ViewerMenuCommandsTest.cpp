@@ -5,7 +5,7 @@
 #include "app/commands/Commands.h"
 #include "app/window/BaseDialog.h"
 #include "dialogs/StubbedDialog.h"
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -129,9 +129,10 @@ TEST_F(ViewerMenuCommandsTest, TheColourPaletteEditorsOpenWithTheirCodesAndTitle
         EXPECT_TRUE(DoHandleKBCommandNew(row.command));
         auto* editor = dynamic_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
         ASSERT_NE(editor, nullptr) << row.title;
-        EXPECT_EQ(editor->title, row.title);
+        EXPECT_STREQ(editor->GetPointerToWindowTitle(), row.title);
         EXPECT_EQ(viewer->legendEditors.paletteMode, row.code);
-        EXPECT_NE(editor->palette, nullptr);
+        EXPECT_NE(editor->GetInputPalette(), nullptr);
+        EXPECT_TRUE(editor->WasWindowCreationSuccessful());
         // A second request while one is open makes no second editor.
         EXPECT_TRUE(DoHandleKBCommandNew(row.command));
         EXPECT_EQ(viewer->legendEditors.palette, editor);

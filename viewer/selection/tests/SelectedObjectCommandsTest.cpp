@@ -2,7 +2,7 @@
 // snapping, duplication, equation tags and every choice of the objects' contextual menus.
 #include "viewer/core/tests/PageFixture.h"
 
-#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/collections/PointerList.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/pict/Pict.h"
@@ -450,21 +450,19 @@ TEST_F(SelectedObjectCommandsTest, TheZLevelPaletteEditorOpensOnceWithTheViewers
     viewer->HandleOperateOnSelectedOtherObjectsMenu(0);
     auto* editor = dynamic_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->title, "Graphic Viewer Color Palette Editor (Z-Level)");
-    EXPECT_EQ(editor->palette, viewer->GetPointerToViewersZmapColorPalette());
-    EXPECT_EQ(editor->mappings[7], 3.5);
-    EXPECT_EQ(editor->defined[7], 1);
-    EXPECT_EQ(editor->defined[8], 0);
-    EXPECT_EQ(editor->mappingsUpdated, 1);
+    EXPECT_STREQ(editor->GetPointerToWindowTitle(), "Graphic Viewer Color Palette Editor (Z-Level)");
+    EXPECT_EQ(editor->GetInputPalette(), viewer->GetPointerToViewersZmapColorPalette());
+    EXPECT_EQ(editor->GetPaletteToDFPMappings()[7], 3.5);
+    EXPECT_EQ(editor->GetPaletteToDFPMappingsDefinedPoints()[7], 1);
+    EXPECT_EQ(editor->GetPaletteToDFPMappingsDefinedPoints()[8], 0);
+    // UpdateMappings took them up: Reset comes back to them.
+    EXPECT_EQ(editor->GetReferenceMappings()[7], 3.5);
+    EXPECT_EQ(editor->GetReferenceDefinedPoints()[7], 1);
     EXPECT_EQ(viewer->legendEditors.paletteMode, 4);
-    Rect port{};
-    editor->GetWindowRect(&port);
-    EXPECT_EQ(port.right - port.left, 300);
-    EXPECT_EQ(port.bottom - port.top, 200);
+    EXPECT_TRUE(editor->WasWindowCreationSuccessful());
 
     viewer->HandleOperateOnSelectedOtherObjectsMenu(0);
     EXPECT_EQ(viewer->legendEditors.palette, editor) << "the open editor stays the one";
-    EXPECT_EQ(editor->mappingsUpdated, 1);
 }
 
 TEST_F(SelectedObjectCommandsTest, TheObjectsMenuHandsItsOtherChoicesOn)

@@ -41,6 +41,7 @@ public:
     void ForgetChanges() { BaseWindow::SetWindowHasUnsavedChanges(0); }
 
     using BXTableWindow::categoryToMarkerDialog;
+    using BXTableWindow::colorPaletteBuilder;
     using BXTableWindow::crossInterpolateDialog;
     using BXTableWindow::findAndReplaceDialog;
     using BXTableWindow::findByColumn;

@@ -4,6 +4,10 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <string>
 #include <vector>
@@ -53,6 +57,42 @@ TEST_F(MappingTest, ColoursFollowTheScaledValueAndUndefinedTakesTheFirst)
     }
     OpenNumbers({1, 2});
     EXPECT_EQ(command->MapDataToColors(0, palette, 5, 5, 256), 0) << "an empty range maps nothing";
+}
+
+// "Map Data to Marker Colors": the palette editor opens in map-data mode over the column's
+// range with every entry an anchor; its OK colours each row by its value.
+TEST_F(MappingTest, MappingDataToMarkerColoursOpensTheEditorOverTheColumnsRange)
+{
+    OpenNumbers({0, 50, 100});
+    const RGBColor* tables = TheGlobalApplicationClass->GetPointerToTablesColorPalette();
+    const RGBColor before = tables[0];
+    command->SetVariableRangeCellSelection(1, 1, 0);
+    command->DoWorkSheetMapFromDataToMarkerColors();
+    auto* builder = dynamic_cast<ColorPaletteBuild*>(command->colorPaletteBuilder);
+    ASSERT_NE(builder, nullptr);
+    EXPECT_STREQ(builder->GetPointerToWindowTitle(), "Map Numeric Data to Marker Color");
+    EXPECT_EQ(builder->GetFlag(), kColorPaletteMapDataFlag);
+    EXPECT_EQ(builder->GetVariableIndexInVirt(), 0);
+    const double* mappings = builder->GetPaletteToDFPMappings();
+    EXPECT_EQ(mappings[0], 0);
+    EXPECT_DOUBLE_EQ(mappings[255], 100);
+    for (int j = 0; j < 256; ++j) {
+        ASSERT_EQ(builder->GetPaletteToDFPMappingsDefinedPoints()[j], 1) << j;
+        ASSERT_EQ(builder->GetReferenceMappings()[j], mappings[j]) << j;
+    }
+    // A ramp of the slider colour over the whole range, then OK.
+    UDialogUtils::SetItemValue(builder->GetfDialogPtr(), 20, 4);
+    builder->HandleItemHit(20);
+    UDialogUtils::SetItemValue(builder->GetfDialogPtr(), 21, 100);
+    builder->HandleItemHit(21);
+    builder->HandleItemHit(1);
+    const RGBColor* adjusted = builder->GetPointerToTheChangedPalette();
+    EXPECT_EQ(View()->GetObject(0L)->symbolColor.red, adjusted[0].red);
+    EXPECT_EQ(View()->GetObject(2L)->symbolColor.blue, adjusted[255].blue);
+    EXPECT_EQ(tables[0].red, before.red) << "the tables palette is as it was opened";
+    EXPECT_EQ(tables[0].green, before.green);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(command->colorPaletteBuilder, nullptr);
 }
 
 TEST_F(MappingTest, SizesRunFromMinusTenToTenAndUndefinedRowsKeepTheirs)

@@ -18,6 +18,7 @@
 #include "platform/core/Memory.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/database/DataBaseDialogs.h"
+#include "dialogs/palette/ColorPaletteBuild.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/testing/PdfPages.h"
@@ -40,6 +41,8 @@ class TestableDataBaseWindow : public BXDataBaseWindow {
 public:
     using BXDataBaseWindow::BXDataBaseWindow;
     using BXDataBaseWindow::treeChanged;
+    using BXDataBaseWindow::ClickInColorButton;
+    using BXDataBaseWindow::paletteEditor;
 };
 
 class DataBaseWindowTest : public DisplayApplicationTest {
@@ -502,6 +505,27 @@ TEST_F(DataBaseWindowTest, TheOutlinePrintsToPDFPageAfterPage)
     EXPECT_NE(PageText(pdf, pages - 1).find(name(folders - 1)), std::string::npos) << "the last line on the last page";
     EXPECT_NE(PageText(pdf, 1).find("Survey.db"), std::string::npos) << "the title at the foot";
     RenderPageToPNG(pdf, 1, "database-outline-page2.png");
+}
+
+// A modifier-click on the colour button opens the palette editor over the databases'
+// palette, shown; a second one while it is open opens nothing, and OK closes it.
+TEST_F(DataBaseWindowTest, AModifierClickOnTheColourButtonOpensThePaletteEditorOnce)
+{
+    auto w = NewWindow();
+    EventRecord click{};
+    click.what = mouseDown;
+    click.modifiers = optionKey;
+    w->ClickInColorButton(click, Point{0, 0});
+    ColorPaletteBuild* editor = w->paletteEditor;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_STREQ(editor->GetPointerToWindowTitle(), "Database Color Palette Editor");
+    EXPECT_EQ(editor->GetInputPalette(), app->GetPointerToDatabasesColorPalette());
+    EXPECT_TRUE(IsWindowVisible(editor->GetWindowPtr()));
+    w->ClickInColorButton(click, Point{0, 0});
+    EXPECT_EQ(w->paletteEditor, editor);
+    editor->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(w->paletteEditor, nullptr);
 }
 
 TEST_F(DataBaseWindowTest, TheSettingsDialogClosesAtTheCloseDownAfterOKOrCancel)

@@ -1,0 +1,154 @@
+// The fill colour and pattern dialog: set-up, the radio pair of colour and pattern, the
+// pickers, loading and propagating entries, and the preview.
+#include "dialogs/legends/ColorPatternObjectDialog.h"
+
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/log/ErrorLog.h"
+#include "graphics/patterns/PatternMod.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+constexpr short kFillColourButton = 3, kFillPatternButton = 4, kFillPatternCaption = 6, kFillPreview = 7;
+}
+
+ColorPatternObjectDialog::ColorPatternObjectDialog(BaseWindow* parent, RGBColor* colour, int pattern,
+                                                   unsigned char usePattern_, char* title, int quartz)
+    : BaseLegendDialog(kColorPatternObjectDialogID, parent), quartzFlag(quartz)
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    SetTheCancelParametersForSingleFill(colour, pattern, usePattern_);
+    SetTheTypeOfLegend(kFillLegend);
+    SetWTitle_Try_To_ConvertToSystemScript(platformWindow, title);
+    if (colour) windowColour = *colour;
+    patternNumber = pattern;
+    usePattern = usePattern_ ? 1 : 0;
+    if (!UDialogUtils::GetItemControlHandle(dialogRecord, kFillColourButton) ||
+        !UDialogUtils::GetItemControlHandle(dialogRecord, kFillPatternButton)) {
+        SendCharMessage("LineObjectDialog err AsColorSelPal 1");
+        setUpStopped = true;
+        return;
+    }
+    // The picker opens from the press; its button then shows the pair as the values say.
+    AddColourButton({kFillColourButton, &windowColour, [this] {
+                         if (!ignorePatterns) usePattern = 0;
+                         ShowTheFill();
+                     }});
+    ShowTheFill();
+    UDialogUtils::SetItemValue(dialogRecord, kFillPreview, 1);
+}
+
+ColorPatternObjectDialog::~ColorPatternObjectDialog() = default;
+
+int ColorPatternObjectDialog::WasWindowCreationSuccessful()
+{
+    return !setUpStopped && BaseLegendDialog::WasWindowCreationSuccessful();
+}
+
+void ColorPatternObjectDialog::SetTheRadioPair(bool plain)
+{
+    UDialogUtils::SetItemValue(dialogRecord, kFillColourButton, plain || ignorePatterns ? 1 : 0);
+    if (!ignorePatterns) UDialogUtils::SetItemValue(dialogRecord, kFillPatternButton, plain ? 0 : 1);
+}
+
+void ColorPatternObjectDialog::ShowTheFill()
+{
+    if (!dialogRecord) return;
+    ControlRef colourButton = UDialogUtils::GetItemControlHandle(dialogRecord, kFillColourButton);
+    ControlRef patternButton = UDialogUtils::GetItemControlHandle(dialogRecord, kFillPatternButton);
+    if (!colourButton || !patternButton) {
+        SendCharMessage("LineObjectDialog err AsColorSelPal 1");
+        return;
+    }
+    if (UDialogUtils::ChangePictBevelButtonColorPict(colourButton, &windowColour, 1) != noErr)
+        SendCharMessage("Change pict bevel err 1");
+    if (!ignorePatterns &&
+        UDialogUtils::ChangePictBevelButtonPatternPict(
+            patternButton, static_cast<int>(WindowPatternNumForQuartz(quartzFlag, patternNumber)), 1, &windowColour) != noErr)
+        SendCharMessage("Change pat pic bevel err 1");
+    SetTheRadioPair(usePattern == 0);
+}
+
+void ColorPatternObjectDialog::MakeDialogIgnorePatterns(int ignore)
+{
+    ignorePatterns = ignore ? 1 : 0;
+    if (!ignore || !dialogRecord) return;
+    UDialogUtils::ShowDialogItem(dialogRecord, kFillPatternCaption, false);
+    UDialogUtils::ShowDialogItem(dialogRecord, kFillPatternButton, false);
+    UDialogUtils::SetItemValue(dialogRecord, kFillColourButton, 1);
+}
+
+void ColorPatternObjectDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
+{
+    RunTheHistPieColourPicker(control, colour);
+}
+
+void ColorPatternObjectDialog::OpenThePatternPicker(ControlRef button)
+{
+    HandleDialogItemBevelButtonAsPatternSelPallette(button, quartzFlag);
+}
+
+int ColorPatternObjectDialog::ApplyItemHit(short item)
+{
+    if (!dialogRecord) return 0;
+    if (item == kFillPatternButton) {
+        ControlRef button = UDialogUtils::GetItemControlHandle(dialogRecord, kFillPatternButton);
+        if (!button) {
+            SendCharMessage("Basedialog err AsColorSelPal 0");
+            return 0;
+        }
+        OpenThePatternPicker(button);
+        usePattern = 1;
+        ShowTheFill();
+    } else if (item == kFillPreview) {
+        UDialogUtils::ToggleCheckBox(dialogRecord, item);
+    }
+    DoLegendSynchStuff(item);
+    return dialogRecord ? item : 0;
+}
+
+void ColorPatternObjectDialog::ReInsertParametersForSelectedBrowserItem(long row, int through)
+{
+    if (!dialogRecord) return;
+    const int s = SlotOfRow(row, through);
+    windowColour = live.fillColour[s];
+    patternNumber = live.pattern[s];
+    usePattern = live.patternUsed[s] ? 1 : 0;
+    ShowTheFill();
+    if (listNeedsRefresh) {
+        listNeedsRefresh = 0;
+        if (UDialogUtils::GetItemValue(dialogRecord, kFillPreview)) SendPreviewToParent();
+    }
+    Rect bounds{};
+    GetPortBounds(windowPort, &bounds);
+    InvalWindowRect(platformWindow, &bounds);
+}
+
+void ColorPatternObjectDialog::PropagatePropertiesToAllSelectedItems(long* slots, long count, long item)
+{
+    if (!dialogRecord || item == 1 || item == 2) return;
+    for (long k = 0; slots && k < count; ++k) {
+        const long s = slots[k];
+        if (s < 0 || s >= kLegendSlots) continue;
+        if (item == kFillColourButton) live.fillColour[s] = windowColour;
+        if (item == kFillPatternButton) {
+            live.pattern[s] = static_cast<uint16_t>(patternNumber);
+            live.fillColour[s] = windowColour;
+        }
+        if (!ignorePatterns) live.patternUsed[s] = usePattern;
+    }
+    if (UDialogUtils::GetItemValue(dialogRecord, kFillPreview)) SendPreviewToParent();
+}
+
+void ColorPatternObjectDialog::DoPreviewIfApplicableNoLegendList(int item)
+{
+    if (!dialogRecord || !UDialogUtils::GetItemValue(dialogRecord, kFillPreview)) return;
+    if (item == 2) {
+        windowColour = cancel.fillColour[0];
+        patternNumber = cancel.pattern[0];
+        usePattern = cancel.patternUsed[0] ? 1 : 0;
+        ShowTheFill();
+    }
+    SendPreviewToParent();
+}
