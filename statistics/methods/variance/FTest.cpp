@@ -73,6 +73,13 @@ void StatisticsF_Test_UnPaired::Execute(BXVirtualDataBase* view)
         double F = 0, df1 = 0, df2 = 0, pRight = 0, cRight = 0, pLeft = 0, cLeft = 0, cLowHalf = 0, cHighHalf = 0, pTwo = 0;
         GetFtest(level, a.get(), b.get(), v1, v2, n1, n2, &F, &df1, &df2, &pRight, &cRight, &pLeft, &cLeft, &cLowHalf,
                  &cHighHalf, &pTwo);
+        // The right tail as the lower tail of the reversed ratio, P(F(df2, df1) <= 1/F): taken as
+        // 1 - P(F) it loses its digits to cancellation, and at F = 1 with equal degrees of
+        // freedom it came out a rounding step above one half, which printed "> 0.5".
+        if (F > 0 && F != UNDEFINED_VALUE && pRight != UNDEFINED_VALUE) {
+            const double reversed = probability_f(1 / F, df2, df1);
+            if (reversed != UNDEFINED_VALUE) pRight = reversed;
+        }
         auto table = NewStatisticsResultTable(100, 12, 3, 14);
         if (!table) return;
         BXTableObjects* t = table.get();
