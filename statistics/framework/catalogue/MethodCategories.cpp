@@ -18,6 +18,7 @@
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/transformations/Transformations.h"
+#include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/FTest.h"
 #include "statistics/plugins/PluginMethod.h"
 
@@ -171,11 +172,11 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
     case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
     case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
-    case 5: return NewStatisticsMethodsStandIn(palette, 5);   // Statistics_t_TEST
+    case 5: return new (std::nothrow) Statistics_t_TEST(palette, 5);
     case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
-    case 7: return NewStatisticsMethodsStandIn(palette, 7);   // StatisticsT_Test_Paired
-    case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
-    case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
+    case 7: return new (std::nothrow) StatisticsT_Test_Paired(palette, 7);
+    case 8: return new (std::nothrow) StatisticsZ_Test_Paired(palette, 8);
+    case 9: return new (std::nothrow) StatisticsT_Test_UnPaired(palette, 9);
     case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
     case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
     case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
@@ -212,7 +213,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
     case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
-    case 46: return NewStatisticsMethodsStandIn(palette, 46);   // StatisticsZ_Test_UnPaired
+    case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
     case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
     case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means

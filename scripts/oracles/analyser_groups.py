@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+# Reference values for the analyser's t- and z-tests on fixed-seed samples: scipy's
+# ttest_1samp, ttest_rel and ttest_ind(equal_var=True) (statistics and two-sided p), the
+# limits of the mean difference from the t quantile, and the paired and unpaired z-tests by
+# their formulas with norm.sf. Inputs come from a fixed linear congruential generator and
+# are written beside the values; NaN marks an empty cell.
+# Needs python3-numpy and python3-scipy.
+# Writes statistics/methods/ttests/tests/oracle/AnalyserTTests.inc.
+import math
+
+import numpy
+import scipy
+from scipy import stats
+
+from oracle_common import IncludeWriter, versions
+
+w = IncludeWriter("statistics/methods/ttests/tests/oracle/AnalyserTTests.inc", "analyser_groups.py",
+                  versions(numpy, scipy),
+                  ["Inputs: a linear congruential generator (seed 9501), two decimals; NaN marks an empty cell."])
+
+state = 9501
+
+
+def draw(centre):
+    global state
+    state = (state * 1103515245 + 12345) % (1 << 31)
+    return round(centre + (state % 2000) / 400.0 - 2.5, 2)
+
+
+def limits(mean, se, df, level):
+    q = stats.t.ppf(1 - (1 - level) / 2, df)
+    return [mean - q * se, mean + q * se]
+
+
+# Single sample: 14 values against a null mean of 10.
+single = [draw(10.6) for _ in range(14)]
+w.doubles("kTTestSingle", single)
+r = stats.ttest_1samp(single, 10)
+w.comment("t, two-sided p, mean, standard deviation (n - 1), standard error; null mean 10.")
+sd = numpy.std(single, ddof=1)
+w.doubles("kTTestSingleExpected", [r.statistic, r.pvalue, numpy.mean(single), sd, sd / math.sqrt(len(single))])
+
+# Paired: 12 pairs, two rows with a missing value (left out of the pairs).
+first = [draw(20) for _ in range(12)]
+second = [draw(19.2) for _ in range(12)]
+first[3] = float("nan")
+second[8] = float("nan")
+w.doubles("kTTestPairedFirst", first)
+w.doubles("kTTestPairedSecond", second)
+pairs = [(a, b) for a, b in zip(first, second) if not (math.isnan(a) or math.isnan(b))]
+a = numpy.array([p[0] for p in pairs])
+b = numpy.array([p[1] for p in pairs])
+r = stats.ttest_rel(a, b)
+d = a - b
+se = numpy.std(d, ddof=1) / math.sqrt(len(d))
+w.comment("|t|, df, two-sided p, 95 % limits, 99 % limits of the mean difference (first - second).")
+w.doubles("kTTestPairedExpected", [abs(r.statistic), len(d) - 1, r.pvalue] + limits(d.mean(), se, len(d) - 1, 0.95) +
+          limits(d.mean(), se, len(d) - 1, 0.99))
+
+# Unpaired: 13 and 9 values (the second column's last four cells empty).
+x = [draw(15) for _ in range(13)]
+y = [draw(16.5) for _ in range(9)] + [float("nan")] * 4
+w.doubles("kTTestUnpairedX", x)
+w.doubles("kTTestUnpairedY", y)
+yy = [v for v in y if not math.isnan(v)]
+r = stats.ttest_ind(x, yy, equal_var=True)
+nx, ny = len(x), len(yy)
+pooled = ((nx - 1) * numpy.var(x, ddof=1) + (ny - 1) * numpy.var(yy, ddof=1)) / (nx + ny - 2)
+se = math.sqrt(pooled * (1 / nx + 1 / ny))
+diff = numpy.mean(x) - numpy.mean(yy)
+w.comment("t (signed), df, two-sided p, pooled variance, standard error, 95 % and 99 % limits.")
+w.doubles("kTTestUnpairedExpected", [r.statistic, nx + ny - 2, r.pvalue, pooled, se] +
+          limits(diff, se, nx + ny - 2, 0.95) + limits(diff, se, nx + ny - 2, 0.99))
+
+# z-tests with stated variances 2.5 and 1.5 on the same samples.
+w.comment("Paired z on the t-test's pairs, stated variances 2.5 and 1.5, the pairs' correlation r in the")
+w.comment("variance of the difference (2.5 + 1.5 - 2 r sqrt(2.5 * 1.5)) / n: |z|, one-sided p.")
+r = stats.pearsonr(a, b)[0]
+zp = abs(d.mean()) / math.sqrt((2.5 + 1.5 - 2 * r * math.sqrt(2.5 * 1.5)) / len(d))
+w.doubles("kZTestPairedExpected", [zp, stats.norm.sf(zp)])
+w.comment("Unpaired z on the t-test's samples, stated variances 2.5 and 1.5: z (signed), one-sided p of |z|.")
+zu = diff / math.sqrt(2.5 / nx + 1.5 / ny)
+w.doubles("kZTestUnpairedExpected", [zu, stats.norm.sf(abs(zu))])
+w.close()
