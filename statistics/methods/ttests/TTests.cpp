@@ -83,16 +83,106 @@ std::unique_ptr<BXTableObjects> NewTTestTable(const char* title, const TTestTabl
     return table;
 }
 
-// The names of the two samples in rows 2 and 3 (empty where the view has none).
-void SetTTestSampleNames(BXTableObjects* t, BXVirtualDataBase* view, long first, long second)
+// The rows naming the two samples, rows 2 and 3.
+void SetTTestSampleNames(BXTableObjects* t, const TwoSampleTableNames& names)
 {
-    const char* one = view->GetPointerToVariableName(first);
-    const char* two = view->GetPointerToVariableName(second);
-    if (one) t->SetCellContent(1, 2, one);
-    if (two) t->SetCellContent(1, 3, two);
+    t->SetCellContent(0, 2, names.label1);
+    t->SetCellContent(0, 3, names.label2);
+    if (names.name1) t->SetCellContent(1, 2, names.name1);
+    if (names.name2) t->SetCellContent(1, 3, names.name2);
 }
 
+TwoSampleTableNames TTestVariableNames(BXVirtualDataBase* view, long first, long second)
+{
+    return {"Sample 1:", view->GetPointerToVariableName(first), "Sample 2:", view->GetPointerToVariableName(second)};
+}
+
+const char* const kTTestNoData = "\nAt least one of the sample(variable) has no valid data !\n";
+const char* const kTTestTooFew = "\nThis method requires at least 2 data points in each sample !\n";
+
 }  // namespace
+
+std::unique_ptr<BXTableObjects> NewUnpairedTTestTable(double* a, int32_t n1, double* b, int32_t n2,
+                                                      const TwoSampleTableNames& names, std::string* message)
+{
+    if (!a || !b || n1 == 0 || n2 == 0) {
+        *message = kTTestNoData;
+        return nullptr;
+    }
+    if (n1 < 2 || n2 < 2) {
+        *message = kTTestTooFew;
+        return nullptr;
+    }
+    double t = 0, upper95 = 0, lower95 = 0, upper99 = 0, lower99 = 0;
+    double pooled = 0, df = 0, standardError = 0;
+    if (!Unpaired_t_Test(a, b, n1, n2, &pooled, &t, &df, &standardError, &upper95, &lower95, &upper99,
+                         &lower99))
+        return nullptr;
+    static const char* const kLabels[13] = {"", "", "Sample 1:", "Sample 2:", "", "t:", "Pooled Estimate of Variance:",
+                                            "Standard Error of Mean Difference:", "CI!s(0.95); of Mean Difference:",
+                                            "CI!s(0.99); of Mean Difference:", "df:", "p (one-tailed):",
+                                            "p (two-tailed):"};
+    auto table = NewTTestTable("Unpaired Samples t-Test", {{136, 150}, kLabels, 13, 5, 11, 12, {1, 4}, 3, {0, 1, 4}});
+    if (!table) return nullptr;
+    BXTableObjects* tab = table.get();
+    SetTTestSampleNames(tab, names);
+    for (long row : {8L, 9L}) {
+        tab->SetRowHeight(row, 15);
+        tab->SetTextVerticalOffset(0, row, 3);
+    }
+    SetTTestNumber(tab, 1, 6, pooled);
+    SetTTestNumber(tab, 1, 7, standardError);
+    tab->SetCellContent(1, 10, df);
+    if (std::isfinite(t)) {
+        double one = 0, two = 0;
+        TTestTails(t, (long)(df + 0.1), &one, &two);
+        tab->SetCellContent(1, 5, t);
+        tab->SetCellContent(1, 8, TTestInterval(lower95, upper95).c_str());
+        tab->SetCellContent(1, 9, TTestInterval(lower99, upper99).c_str());
+        SetTTestP(tab, 1, 11, one);
+        SetTTestP(tab, 1, 12, two);
+    }
+    return table;
+}
+
+
+std::unique_ptr<BXTableObjects> NewZTestTable(const char* title, const TwoSampleTableNames& names,
+                                              const ZTestResult& result)
+{
+    static const char* const kLabels[12] = {"", "", "", "", "", "Stated Variance 1:", "Stated Variance 2:", "", "z:",
+                                            "df:", "p (one-tailed):", "p (two-tailed):"};
+    auto table = NewTTestTable(title, {{80, 150}, kLabels, 12, 8, 10, 11, {1, 4, 7}, 3, {0, 1, 4, 7}});
+    if (!table) return nullptr;
+    BXTableObjects* tab = table.get();
+    SetTTestSampleNames(tab, names);
+    tab->SetCellContent(1, 5, result.variance1);
+    tab->SetCellContent(1, 6, result.variance2);
+    tab->SetCellContent(1, 9, result.df);
+    if (std::isfinite(result.z) && std::isfinite(result.oneTailed) && result.oneTailed != UNDEFINED_VALUE) {
+        tab->SetCellContent(1, 8, result.z);
+        SetTTestP(tab, 1, 10, result.oneTailed);
+        SetTTestP(tab, 1, 11, 2 * result.oneTailed);
+    }
+    return table;
+}
+
+std::unique_ptr<BXTableObjects> NewUnpairedZTestTable(double* a, int32_t n1, double* b, int32_t n2, double variance1,
+                                                      double variance2, const char* title,
+                                                      const TwoSampleTableNames& names, std::string* message)
+{
+    // The unpaired t-test's two messages: the z-test says as much where it cannot run.
+    if (!a || !b || n1 == 0 || n2 == 0) {
+        *message = kTTestNoData;
+        return nullptr;
+    }
+    if (n1 < 2 || n2 < 2) {
+        *message = kTTestTooFew;
+        return nullptr;
+    }
+    double z = 0, df = 0;
+    if (!Unpaired_z_Test(a, b, n1, n2, variance1, variance2, &z, &df)) return nullptr;
+    return NewZTestTable(title, names, {variance1, variance2, z, df, NormalProbabilityApproximation(std::fabs(z))});
+}
 
 // ---- single-sample t-test ----------------------------------------------------------------------
 
@@ -230,7 +320,7 @@ void TwoSampleTTestMethod::ComputeTheTable(BXVirtualDataBase* view, long first, 
         auto table = NewTTestTable("Paired Samples t-Test", {{115, 150}, kLabels, 11, 5, 9, 10, {1, 4}, 3, {0, 1, 4}});
         if (!table) return;
         BXTableObjects* tab = table.get();
-        SetTTestSampleNames(tab, view, first, second);
+        SetTTestSampleNames(tab, TTestVariableNames(view, first, second));
         for (long row : {6L, 7L}) {
             tab->SetRowHeight(row, 15);
             tab->SetTextVerticalOffset(0, row, 3);
@@ -251,37 +341,11 @@ void TwoSampleTTestMethod::ComputeTheTable(BXVirtualDataBase* view, long first, 
     int32_t n1 = 0, n2 = 0;
     std::unique_ptr<double[]> a(CreateVectorCompactedWithRespectToUndefinedValues(arrays[0], (int32_t)rows, &n1));
     std::unique_ptr<double[]> b(CreateVectorCompactedWithRespectToUndefinedValues(arrays[1], (int32_t)rows, &n2));
-    if (!a || !b || n1 == 0 || n2 == 0) return Say("\nAt least one of the sample(variable) has no valid data !\n");
-    if (n1 < 2 || n2 < 2) return Say("\nThis method requires at least 2 data points in each sample !\n");
-    double pooled = 0, df = 0, standardError = 0;
-    if (!Unpaired_t_Test(a.get(), b.get(), n1, n2, &pooled, &t, &df, &standardError, &upper95, &lower95, &upper99,
-                         &lower99))
-        return;
-    static const char* const kLabels[13] = {"", "", "Sample 1:", "Sample 2:", "", "t:", "Pooled Estimate of Variance:",
-                                            "Standard Error of Mean Difference:", "CI!s(0.95); of Mean Difference:",
-                                            "CI!s(0.99); of Mean Difference:", "df:", "p (one-tailed):",
-                                            "p (two-tailed):"};
-    auto table = NewTTestTable("Unpaired Samples t-Test", {{136, 150}, kLabels, 13, 5, 11, 12, {1, 4}, 3, {0, 1, 4}});
-    if (!table) return;
-    BXTableObjects* tab = table.get();
-    SetTTestSampleNames(tab, view, first, second);
-    for (long row : {8L, 9L}) {
-        tab->SetRowHeight(row, 15);
-        tab->SetTextVerticalOffset(0, row, 3);
-    }
-    SetTTestNumber(tab, 1, 6, pooled);
-    SetTTestNumber(tab, 1, 7, standardError);
-    tab->SetCellContent(1, 10, df);
-    if (std::isfinite(t)) {
-        double one = 0, two = 0;
-        TTestTails(t, (long)(df + 0.1), &one, &two);
-        tab->SetCellContent(1, 5, t);
-        tab->SetCellContent(1, 8, TTestInterval(lower95, upper95).c_str());
-        tab->SetCellContent(1, 9, TTestInterval(lower99, upper99).c_str());
-        SetTTestP(tab, 1, 11, one);
-        SetTTestP(tab, 1, 12, two);
-    }
-    FinishAndSendTable(std::move(table));
+    std::string message;
+    std::unique_ptr<BXTableObjects> table =
+        NewUnpairedTTestTable(a.get(), n1, b.get(), n2, TTestVariableNames(view, first, second), &message);
+    if (!message.empty()) Say(message.c_str());
+    if (table) FinishAndSendTable(std::move(table));
 }
 
 void TwoSampleTTestMethod::RequestTheChart(long first, long second)
@@ -365,38 +429,25 @@ void TwoSampleZTestMethod::Execute(BXVirtualDataBase* view)
     if (!data) return;
     double** arrays = data->GetDefinedDFPArrays();
     const long rows = data->GetNumberOfDefinedObjects();
-    double z = 0, df = 0, one = UNDEFINED_VALUE;
-    if (paired) {
-        int32_t pairsDf = 0;
-        // Equal means are no failure: the routine answers 0 with z = 0 and p = 0.5 then.
-        const bool computed = pair_z_test_NEW(arrays[0], arrays[1], rows, variance1, variance2, &z, &pairsDf, &one);
-        if (!computed && !(z == 0 && one == 0.5)) return;
-        df = computed ? pairsDf : (double)(rows - 1);
-    } else {
+    const TwoSampleTableNames names = TTestVariableNames(view, first, second);
+    if (!paired) {
         int32_t n1 = 0, n2 = 0;
         std::unique_ptr<double[]> a(CreateVectorCompactedWithRespectToUndefinedValues(arrays[0], (int32_t)rows, &n1));
         std::unique_ptr<double[]> b(CreateVectorCompactedWithRespectToUndefinedValues(arrays[1], (int32_t)rows, &n2));
-        // The unpaired t-test's two messages: the z-test says as much where it cannot run.
-        if (!a || !b || n1 == 0 || n2 == 0) return Say("\nAt least one of the sample(variable) has no valid data !\n");
-        if (n1 < 2 || n2 < 2) return Say("\nThis method requires at least 2 data points in each sample !\n");
-        if (!Unpaired_z_Test(a.get(), b.get(), n1, n2, variance1, variance2, &z, &df)) return;
-        one = NormalProbabilityApproximation(std::fabs(z));
+        std::string message;
+        std::unique_ptr<BXTableObjects> table = NewUnpairedZTestTable(a.get(), n1, b.get(), n2, variance1, variance2,
+                                                                      "Unpaired Samples z-Test", names, &message);
+        if (!message.empty()) Say(message.c_str());
+        if (table) FinishAndSendTable(std::move(table));
+        return;
     }
-    static const char* const kLabels[12] = {"", "", "Sample 1:", "Sample 2:", "", "Stated Variance 1:",
-                                            "Stated Variance 2:", "", "z:", "df:", "p (one-tailed):",
-                                            "p (two-tailed):"};
-    auto table = NewTTestTable(paired ? "Paired Samples z-Test" : "Unpaired Samples z-Test",
-                               {{80, 150}, kLabels, 12, 8, 10, 11, {1, 4, 7}, 3, {0, 1, 4, 7}});
-    if (!table) return;
-    BXTableObjects* tab = table.get();
-    SetTTestSampleNames(tab, view, first, second);
-    tab->SetCellContent(1, 5, variance1);
-    tab->SetCellContent(1, 6, variance2);
-    tab->SetCellContent(1, 9, df);
-    if (std::isfinite(z) && std::isfinite(one) && one != UNDEFINED_VALUE) {
-        tab->SetCellContent(1, 8, z);
-        SetTTestP(tab, 1, 10, one);
-        SetTTestP(tab, 1, 11, 2 * one);
-    }
-    FinishAndSendTable(std::move(table));
+    double z = 0, one = UNDEFINED_VALUE;
+    int32_t df = 0;
+    // Equal means are no failure: the routine answers 0 with z = 0 and p = 0.5 then.
+    const bool computed = pair_z_test_NEW(arrays[0], arrays[1], rows, variance1, variance2, &z, &df, &one);
+    if (!computed && !(z == 0 && one == 0.5)) return;
+    if (!computed) df = (int32_t)(rows - 1);
+    std::unique_ptr<BXTableObjects> table =
+        NewZTestTable("Paired Samples z-Test", names, {variance1, variance2, z, (double)df, one});
+    if (table) FinishAndSendTable(std::move(table));
 }

@@ -9,6 +9,28 @@
 // say) leaves its statistic, p and interval cells empty rather than printing "inf" or "nan".
 #include "statistics/methods/common/CataloguedMethod.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class BXTableObjects;
+
+// The tables the t- and z-tests of two samples share with their forms on a grouping
+// variable, which add a response row. Samples are arrays of defined values. A sample
+// without values or with fewer than two gives no table and that refusal's message text;
+// a refusal of the numerical routine gives neither.
+std::unique_ptr<BXTableObjects> NewUnpairedTTestTable(double* a, int32_t n1, double* b, int32_t n2,
+                                                      const TwoSampleTableNames& names, std::string* message);
+std::unique_ptr<BXTableObjects> NewUnpairedZTestTable(double* a, int32_t n1, double* b, int32_t n2, double variance1,
+                                                      double variance2, const char* title,
+                                                      const TwoSampleTableNames& names, std::string* message);
+// A z-test's statistic with the stated variances, its df and one-tailed p.
+struct ZTestResult {
+    double variance1, variance2, z, df, oneTailed;
+};
+std::unique_ptr<BXTableObjects> NewZTestTable(const char* title, const TwoSampleTableNames& names,
+                                              const ZTestResult& result);
+
 class Statistics_t_TEST : public CataloguedStatisticsMethod {
 public:
     Statistics_t_TEST(BaseWindow* palette, long number);
