@@ -18,6 +18,7 @@
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/transformations/Transformations.h"
+#include "statistics/methods/ttests/GroupedTwoSampleTests.h"
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/FTest.h"
 #include "statistics/plugins/PluginMethod.h"
@@ -242,10 +243,10 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 72: return NewStatisticsMethodsStandIn(palette, 72);   // BubbleMatrix_Stat
     case 73: return NewStatisticsMethodsStandIn(palette, 73);   // Frequency_Distribution_Z_Score_Charts
     case 74: return NewStatisticsMethodsStandIn(palette, 74);   // Statistics_Reliability_Cronbach_alpha
-    case 75: return NewStatisticsMethodsStandIn(palette, 75);   // StatisticsZ_Test_UnPaired_SplitByGroup
-    case 76: return NewStatisticsMethodsStandIn(palette, 76);   // StatisticsT_Test_UnPaired_SplitByGroup
-    case 77: return NewStatisticsMethodsStandIn(palette, 77);   // StatisticsF_Test_UnPaired_SplitByGroup
-    case 78: return NewStatisticsMethodsStandIn(palette, 78);   // StatisticsMann_Whitney_U_Test_SplitByGroup
+    case 75: return new (std::nothrow) StatisticsZ_Test_UnPaired_SplitByGroup(palette, 75);
+    case 76: return new (std::nothrow) StatisticsT_Test_UnPaired_SplitByGroup(palette, 76);
+    case 77: return new (std::nothrow) StatisticsF_Test_UnPaired_SplitByGroup(palette, 77);
+    case 78: return new (std::nothrow) StatisticsMann_Whitney_U_Test_SplitByGroup(palette, 78);
     case 79: return NewStatisticsMethodsStandIn(palette, 79);   // Quantile_Plots_TwoWay_Clustered_Box_And_Percentile
     case 80: return NewStatisticsMethodsStandIn(palette, 80);   // Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means
     case 81: return NewStatisticsMethodsStandIn(palette, 81);   // Quantile_Plots_TwoWay_Clustered_Line_Plot
