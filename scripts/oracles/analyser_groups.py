@@ -72,6 +72,22 @@ w.comment("t (signed), df, two-sided p, pooled variance, standard error, 95 % an
 w.doubles("kTTestUnpairedExpected", [r.statistic, nx + ny - 2, r.pvalue, pooled, se] +
           limits(diff, se, nx + ny - 2, 0.95) + limits(diff, se, nx + ny - 2, 0.99))
 
+# Homogeneity of variance: three groups of 10, 12 and 10 values (the second's last two cells
+# empty for the tests on equal sizes, which take its first 10).
+groups = [[draw(10) for _ in range(10)], [round(10 + (draw(10) - 10) * 1.8, 2) for _ in range(12)],
+          [draw(10) for _ in range(10)]]
+for i, g in enumerate(groups):
+    w.doubles("kHomogeneityGroup%d" % (i + 1), g + [float("nan")] * (12 - len(g)))
+r = stats.bartlett(*groups)
+variances = [numpy.var(g, ddof=1) for g in groups]
+w.comment("Bartlett's chi-square and p over the three groups; Hartley's Fmax and Cochran's C (largest")
+w.comment("variance over the smallest and over their sum).")
+w.doubles("kHomogeneityExpected", [r.statistic, r.pvalue, max(variances) / min(variances), max(variances) / sum(variances)])
+equal = [g[:10] for g in groups]
+r = stats.levene(*equal, center="median")
+w.comment("Brown and Forsythe's F (Levene's test about the medians) and p over the first 10 values of each.")
+w.doubles("kBrownForsytheExpected", [r.statistic, r.pvalue])
+
 # z-tests with stated variances 2.5 and 1.5 on the same samples.
 w.comment("Paired z on the t-test's pairs, stated variances 2.5 and 1.5, the pairs' correlation r in the")
 w.comment("variance of the difference (2.5 + 1.5 - 2 r sqrt(2.5 * 1.5)) / n: |z|, one-sided p.")

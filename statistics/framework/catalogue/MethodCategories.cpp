@@ -21,6 +21,7 @@
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/FTest.h"
+#include "statistics/methods/variance/HomogeneityTests.h"
 #include "statistics/plugins/PluginMethod.h"
 
 #include <cstring>
@@ -260,13 +261,13 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
     case 90: return NewStatisticsMethodsStandIn(palette, 90);   // ThreeWayMeanPlot
     case 91: return NewStatisticsMethodsStandIn(palette, 91);   // Descriptive_STAT_Using_Grouping_Variable
-    case 92: return NewStatisticsMethodsStandIn(palette, 92);   // Hartleys_Homo
-    case 93: return NewStatisticsMethodsStandIn(palette, 93);   // Bartletts_Homo
+    case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
+    case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
     case 94: return NewStatisticsMethodsStandIn(palette, 94);   // Normality_Test
     case 95: return NewStatisticsMethodsStandIn(palette, 95);   // K_Means_Clustering
     case 96: return NewStatisticsMethodsStandIn(palette, 96);   // Statistics_Kruskal_WallisByGroupingVariable
-    case 97: return NewStatisticsMethodsStandIn(palette, 97);   // Hartleys_Homo_By_Group
-    case 98: return NewStatisticsMethodsStandIn(palette, 98);   // Bartletts_Homo_By_Group
+    case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
+    case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
     case 99: return NewStatisticsMethodsStandIn(palette, 99);   // Normality_Test_By_Group
     case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
     case 101: return NewStatisticsMethodsStandIn(palette, 101);   // Statistics_Reliability_Kuder_Richardson
