@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-# Reference values for the analyser's t- and z-tests on fixed-seed samples: scipy's
-# ttest_1samp, ttest_rel and ttest_ind(equal_var=True) (statistics and two-sided p), the
-# limits of the mean difference from the t quantile, and the paired and unpaired z-tests by
-# their formulas with norm.sf. Inputs come from a fixed linear congruential generator and
+# Reference values for the analyser's tests on fixed-seed samples: scipy's ttest_1samp,
+# ttest_rel and ttest_ind(equal_var=True) (statistics and two-sided p), the limits of the
+# mean difference from the t quantile, the paired and unpaired z-tests by their formulas
+# with norm.sf, bartlett and levene about the medians, Hartley's Fmax and Cochran's C, and
+# shapiro. Inputs come from a fixed linear congruential generator and
 # are written beside the values; NaN marks an empty cell.
 # Needs python3-numpy and python3-scipy.
-# Writes statistics/methods/ttests/tests/oracle/AnalyserTTests.inc.
+# Writes statistics/methods/ttests/tests/oracle/AnalyserTTests.inc (also read by the
+# homogeneity and normality tests).
 import math
 
 import numpy
@@ -87,6 +89,10 @@ equal = [g[:10] for g in groups]
 r = stats.levene(*equal, center="median")
 w.comment("Brown and Forsythe's F (Levene's test about the medians) and p over the first 10 values of each.")
 w.doubles("kBrownForsytheExpected", [r.statistic, r.pvalue])
+
+# Shapiro-Wilk on the unpaired t-test's two samples.
+w.comment("Shapiro-Wilk W and p of the unpaired samples X and Y.")
+w.doubles("kShapiroWilkExpected", list(stats.shapiro(x)) + list(stats.shapiro(yy)))
 
 # z-tests with stated variances 2.5 and 1.5 on the same samples.
 w.comment("Paired z on the t-test's pairs, stated variances 2.5 and 1.5, the pairs' correlation r in the")

@@ -16,6 +16,7 @@
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
+#include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
@@ -263,12 +264,12 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 91: return NewStatisticsMethodsStandIn(palette, 91);   // Descriptive_STAT_Using_Grouping_Variable
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
     case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
-    case 94: return NewStatisticsMethodsStandIn(palette, 94);   // Normality_Test
+    case 94: return new (std::nothrow) Normality_Test(palette, 94);
     case 95: return NewStatisticsMethodsStandIn(palette, 95);   // K_Means_Clustering
-    case 96: return NewStatisticsMethodsStandIn(palette, 96);   // Statistics_Kruskal_WallisByGroupingVariable
+    case 96: return new (std::nothrow) Statistics_Kruskal_WallisByGroupingVariable(palette, 96);
     case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
     case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
-    case 99: return NewStatisticsMethodsStandIn(palette, 99);   // Normality_Test_By_Group
+    case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
     case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
     case 101: return NewStatisticsMethodsStandIn(palette, 101);   // Statistics_Reliability_Kuder_Richardson
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2

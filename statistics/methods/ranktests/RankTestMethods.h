@@ -10,6 +10,11 @@
 
 class BXTableObjects;
 
+// The Kruskal-Wallis table over k columns of rows values (undefined cells left out; the
+// columns are ranked and compacted in place). With one column df is 0 and the statistic,
+// criticals and p stay empty. Null when the test or the table cannot be made.
+std::unique_ptr<BXTableObjects> NewKruskalWallisTable(double** columns, long rows, long k);
+
 // k independent samples, one per selected variable (rows kept with undefined cells).
 class Statistics_Kruskal_Wallis : public CataloguedStatisticsMethod {
 public:
