@@ -94,6 +94,30 @@ w.doubles("kBrownForsytheExpected", [r.statistic, r.pvalue])
 w.comment("Shapiro-Wilk W and p of the unpaired samples X and Y.")
 w.doubles("kShapiroWilkExpected", list(stats.shapiro(x)) + list(stats.shapiro(yy)))
 
+# Reliability: four items over twelve subjects (the fifth subject's third item empty), and
+# five true/false items over ten subjects.
+scores = [[round(draw(5) + 0.6 * s_, 0) for _ in range(4)] for s_ in range(12)]
+scores[4][2] = float("nan")
+for i in range(4):
+    w.doubles("kReliabilityItem%d" % (i + 1), [row[i] for row in scores])
+complete = numpy.array([row for row in scores if not any(math.isnan(v) for v in row)])
+items = complete.shape[1]
+raw = items / (items - 1) * (1 - complete.var(axis=0, ddof=1).sum() / complete.sum(axis=1).var(ddof=1))
+correlations = numpy.corrcoef(complete.T)
+mean_r = (correlations.sum() - items) / (items * (items - 1))
+w.comment("Cronbach's alpha, raw and standardised (k r / (1 + (k - 1) r) with r the mean correlation), and N.")
+w.doubles("kCronbachExpected", [raw, items * mean_r / (1 + (items - 1) * mean_r), len(complete)])
+binary = [[1 if draw(5) > 5 - 0.25 * s_ else 0 for _ in range(5)] for s_ in range(10)]
+for i in range(5):
+    w.doubles("kKuderItem%d" % (i + 1), [row[i] for row in binary])
+scored = numpy.array(binary, dtype=float)
+totals = scored.sum(axis=1)
+s2 = totals.var(ddof=1)
+pq = (scored.mean(axis=0) * (1 - scored.mean(axis=0))).sum()
+M = totals.mean()
+w.comment("KR-20, KR-21, the mean score and s^2 of the totals.")
+w.doubles("kKuderExpected", [5 / 4 * (1 - pq / s2), 5 / 4 * (1 - M * (5 - M) / (5 * s2)), M, s2])
+
 # z-tests with stated variances 2.5 and 1.5 on the same samples.
 w.comment("Paired z on the t-test's pairs, stated variances 2.5 and 1.5, the pairs' correlation r in the")
 w.comment("variance of the difference (2.5 + 1.5 - 2 r sqrt(2.5 * 1.5)) / n: |z|, one-sided p.")

@@ -18,6 +18,7 @@
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
 #include "statistics/methods/ttests/TTests.h"
@@ -244,7 +245,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 71: return NewStatisticsMethodsStandIn(palette, 71);   // Frequency_Distribution_Dot_Plot
     case 72: return NewStatisticsMethodsStandIn(palette, 72);   // BubbleMatrix_Stat
     case 73: return NewStatisticsMethodsStandIn(palette, 73);   // Frequency_Distribution_Z_Score_Charts
-    case 74: return NewStatisticsMethodsStandIn(palette, 74);   // Statistics_Reliability_Cronbach_alpha
+    case 74: return new (std::nothrow) Statistics_Reliability_Cronbach_alpha(palette, 74);
     case 75: return new (std::nothrow) StatisticsZ_Test_UnPaired_SplitByGroup(palette, 75);
     case 76: return new (std::nothrow) StatisticsT_Test_UnPaired_SplitByGroup(palette, 76);
     case 77: return new (std::nothrow) StatisticsF_Test_UnPaired_SplitByGroup(palette, 77);
@@ -271,7 +272,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
     case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
     case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
-    case 101: return NewStatisticsMethodsStandIn(palette, 101);   // Statistics_Reliability_Kuder_Richardson
+    case 101: return new (std::nothrow) Statistics_Reliability_Kuder_Richardson(palette, 101);
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
     case 103: return NewStatisticsMethodsStandIn(palette, 103);   // Quantile_Plots_InteractionPlot_ID1
     case 104: return NewStatisticsMethodsStandIn(palette, 104);   // Quantile_Plots_InteractionPlot_ID2
