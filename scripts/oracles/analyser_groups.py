@@ -2,22 +2,24 @@
 # Reference values for the analyser's tests on fixed-seed samples: scipy's ttest_1samp,
 # ttest_rel and ttest_ind(equal_var=True) (statistics and two-sided p), the limits of the
 # mean difference from the t quantile, the paired and unpaired z-tests by their formulas
-# with norm.sf, bartlett and levene about the medians, Hartley's Fmax and Cochran's C, and
-# shapiro. Inputs come from a fixed linear congruential generator and
+# with norm.sf, bartlett and levene about the medians, Hartley's Fmax and Cochran's C,
+# shapiro, Cronbach's alpha and the Kuder-Richardson coefficients by formula, and pandas'
+# grouped summaries. Inputs come from a fixed linear congruential generator and
 # are written beside the values; NaN marks an empty cell.
-# Needs python3-numpy and python3-scipy.
+# Needs python3-numpy, python3-scipy and python3-pandas.
 # Writes statistics/methods/ttests/tests/oracle/AnalyserTTests.inc (also read by the
 # homogeneity and normality tests).
 import math
 
 import numpy
+import pandas
 import scipy
 from scipy import stats
 
 from oracle_common import IncludeWriter, versions
 
 w = IncludeWriter("statistics/methods/ttests/tests/oracle/AnalyserTTests.inc", "analyser_groups.py",
-                  versions(numpy, scipy),
+                  versions(numpy, scipy, pandas),
                   ["Inputs: a linear congruential generator (seed 9501), two decimals; NaN marks an empty cell."])
 
 state = 9501
@@ -117,6 +119,21 @@ pq = (scored.mean(axis=0) * (1 - scored.mean(axis=0))).sum()
 M = totals.mean()
 w.comment("KR-20, KR-21, the mean score and s^2 of the totals.")
 w.doubles("kKuderExpected", [5 / 4 * (1 - pq / s2), 5 / 4 * (1 - M * (5 - M) / (5 * s2)), M, s2])
+
+# Descriptive statistics by group: 20 values in the groups "north", "south" and "east" (in
+# order of first occurrence; two empty cells), summarised by pandas' groupby.
+labels = ["north", "south", "east", "south", "north"] * 4
+values = [draw(12 + 3 * (i % 3)) for i in range(20)]
+values[7] = float("nan")
+values[13] = float("nan")
+w.doubles("kGroupedValues", values)
+frame = pandas.DataFrame({"g": labels, "v": values})
+summary = frame.groupby("g", sort=False)["v"].agg(["mean", "median", "var", "std", "sem", "skew", "min", "max",
+                                                  "sum", "count"])
+w.comment("Per group (north, south, east): mean, median, variance, deviation, standard error, skewness,")
+w.comment("minimum, maximum, sum and count.")
+for name in ("north", "south", "east"):
+    w.doubles("kGroupedSummary_" + name, list(summary.loc[name]))
 
 # z-tests with stated variances 2.5 and 1.5 on the same samples.
 w.comment("Paired z on the t-test's pairs, stated variances 2.5 and 1.5, the pairs' correlation r in the")

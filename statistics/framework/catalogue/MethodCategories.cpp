@@ -262,7 +262,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
     case 90: return NewStatisticsMethodsStandIn(palette, 90);   // ThreeWayMeanPlot
-    case 91: return NewStatisticsMethodsStandIn(palette, 91);   // Descriptive_STAT_Using_Grouping_Variable
+    case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
     case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
     case 94: return new (std::nothrow) Normality_Test(palette, 94);
