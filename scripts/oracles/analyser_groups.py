@@ -4,7 +4,7 @@
 # mean difference from the t quantile, the paired and unpaired z-tests by their formulas
 # with norm.sf, bartlett and levene about the medians, Hartley's Fmax and Cochran's C,
 # shapiro, Cronbach's alpha and the Kuder-Richardson coefficients by formula, and pandas'
-# grouped summaries. Inputs come from a fixed linear congruential generator and
+# grouped summaries, and quantiles. Inputs come from a fixed linear congruential generator and
 # are written beside the values; NaN marks an empty cell.
 # Needs python3-numpy, python3-scipy and python3-pandas.
 # Writes statistics/methods/ttests/tests/oracle/AnalyserTTests.inc (also read by the
@@ -134,6 +134,12 @@ w.comment("Per group (north, south, east): mean, median, variance, deviation, st
 w.comment("minimum, maximum, sum and count.")
 for name in ("north", "south", "east"):
     w.doubles("kGroupedSummary_" + name, list(summary.loc[name]))
+
+# Percentiles of the unpaired sample X and the deciles of Y by numpy's averaged inverted
+# distribution.
+w.comment("numpy.quantile(method='averaged_inverted_cdf'): the 99 percentiles of X, the 9 deciles of Y.")
+w.doubles("kPercentilesX", numpy.quantile(x, numpy.arange(1, 100) / 100, method="averaged_inverted_cdf"))
+w.doubles("kDecilesY", numpy.quantile(yy, numpy.arange(1, 10) / 10, method="averaged_inverted_cdf"))
 
 # z-tests with stated variances 2.5 and 1.5 on the same samples.
 w.comment("Paired z on the t-test's pairs, stated variances 2.5 and 1.5, the pairs' correlation r in the")

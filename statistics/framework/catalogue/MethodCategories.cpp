@@ -15,6 +15,7 @@
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
+#include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
@@ -174,7 +175,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 0: return new (std::nothrow) Descriptive_STAT_1(palette, 0);
     case 1: return new (std::nothrow) Frequency_Distribution_Continuous_Charts(palette, 1);
     case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
-    case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
+    case 3: return new (std::nothrow) Quantiles_Of_All_Kinds(palette, 3);
     case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
     case 5: return new (std::nothrow) Statistics_t_TEST(palette, 5);
     case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
