@@ -3,8 +3,6 @@
 // method's row, one variable in each browser and Compute, each a real press and release; the viewer's queue then holds the test's table with R's U, z and p. Every
 // step waits for what its click should bring, never for a set time. The suite moves the
 // server's pointer, so it runs on its own.
-#include "statistics/methods/ranktests/RankTestMethods.h"
-
 #include "app/loop/EventLoop.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -19,6 +17,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/common/tests/WindowsOnceDrawn.h"
 #include "statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc"
+#include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 #include "tests/support/XTestPointer.h"
 
 #include <gtk/gtk.h>
@@ -97,6 +96,40 @@ bool ClickTheRow(WindowRef window, ControlRef list, DataBrowserItemID row, bool 
     return true;
 }
 
+// Scrolls the list, as the user would, until the row lies wholly inside it and has kept
+// its place for a few turns of the loop: the list lays newly opened rows out in steps, and
+// a row's place may still move while it does.
+bool ScrollToTheRow(ControlRef list, DataBrowserItemID row)
+{
+    Rect frame = {}, place = {}, last = {};
+    GetControlBounds(list, &frame);
+    RevealDataBrowserItem(list, row, 'Meth', kDataBrowserRevealOnly);
+    int unchanged = 0;
+    return PumpUntilItHolds([&] {
+        if (!RowBounds(list, row, &place) || place.top < frame.top || place.bottom > frame.bottom) {
+            unchanged = 0;
+            return false;
+        }
+        unchanged = place.top == last.top && place.bottom == last.bottom ? unchanged + 1 : 0;
+        last = place;
+        return unchanged >= 10;
+    });
+}
+
+// A sample as a column of 15 cells, the rest empty (NaN), so that columns of one worksheet
+// share a length.
+struct Padded15 {
+    double values[15];
+};
+template <size_t N>
+Padded15 PaddedTo15(const double (&values)[N])
+{
+    static_assert(N <= 15);
+    Padded15 out;
+    for (size_t i = 0; i < 15; ++i) out.values[i] = i < N ? values[i] : __builtin_nan("");
+    return out;
+}
+
 std::vector<DataBrowserItemID> RowsUnder(ControlRef list, DataBrowserItemID container)
 {
     Handle h = NewHandle(0);
@@ -114,7 +147,7 @@ DataBrowserItemID RowNamed(ControlRef list, DataBrowserItemID container, const s
     return 0;
 }
 
-class MannWhitneyDrawerRealInputTest : public DisplayApplicationTest {
+class AnalyserDrawerRealInputTest : public DisplayApplicationTest {
 protected:
     void SetUp() override
     {
@@ -122,12 +155,14 @@ protected:
         if (IsSkipped()) return;
         if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
         UseRealClock();
-        view = sheets->AddWorksheet("MW", {AnalyserColumn("Before", kMannWhitneyX),
-                                           AnalyserColumn("After", kMannWhitneyY)});
+        view = sheets->AddWorksheet("Tests", {AnalyserColumn("Before", kMannWhitneyX),
+                                              AnalyserColumn("After", kMannWhitneyY),
+                                              AnalyserColumn("X", PaddedTo15(kTTestUnpairedX).values),
+                                              AnalyserColumn("Y", PaddedTo15(kTTestUnpairedY).values)});
         ASSERT_NE(view, nullptr);
         viewer.view = view;
         int ok = 0;
-        char name[] = "Statistics of MW";
+        char name[] = "Statistics of Tests";
         palette = std::make_unique<NewStatisticsPaletteWindow>(name, &viewer, view, &ok);
         ASSERT_EQ(ok, 1);
     }
@@ -138,16 +173,29 @@ protected:
         DisplayApplicationTest::TearDown();
     }
 
+    void ChooseAndCompute(const char* category, const std::string& name, DataBrowserItemID first,
+                          DataBrowserItemID second, const char* picture, BXTableObjects** table);
+
     std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
     BXVirtualDataBase* view = nullptr;
     DrawerClickViewer viewer;
     std::unique_ptr<NewStatisticsPaletteWindow> palette;
 };
 
-TEST_F(MannWhitneyDrawerRealInputTest, ClicksInTheDrawerAndPaletteComputeTheTestIntoTheViewersQueue)
+// Opens the drawer, opens the category by its triangle, chooses the method's row, picks
+// variable rows `first` and `second` in the two browsers and presses Compute, each through
+// the server's pointer; the queued table goes to *table.
+void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, const std::string& name,
+                                                   DataBrowserItemID first, DataBrowserItemID second,
+                                                   const char* picture, BXTableObjects** table)
 {
+    *table = nullptr;
     WindowRef window = palette->GetWindowPtr();
-    MoveWindow(window, 40, 60, true);
+    MoveWindow(window, 40, 40, true);
+    // Tall enough for the drawer's list to show an opened category without scrolling.
+    Rect bounds = {};
+    GetWindowBounds(window, kWindowContentRgn, &bounds);
+    SizeWindow(window, (short)(bounds.right - bounds.left), 1100, true);
     ASSERT_TRUE(PumpUntilItHolds([&] { return gtk_widget_get_mapped(GetWindowControlLayer(window)) != 0; }));
 
     // The drawer opens as a press on its icon opens it.
@@ -162,61 +210,82 @@ TEST_F(MannWhitneyDrawerRealInputTest, ClicksInTheDrawerAndPaletteComputeTheTest
 
     // The category's triangle shows its methods; the method's row installs the method.
     ControlRef list = drawer->methodList;
-    const DataBrowserItemID category = RowNamed(list, kDataBrowserNoItem, "Non-parametric Tests");
+    const DataBrowserItemID category = RowNamed(list, kDataBrowserNoItem, categoryName);
     ASSERT_NE(category, 0u);
-    Rect place = {};
-    ASSERT_TRUE(PumpUntilItHolds([&] { return RowBounds(list, category, &place); }));
+    ASSERT_TRUE(ScrollToTheRow(list, category)) << "the list shows the category";
     ASSERT_TRUE(ClickTheRow(drawerWindow, list, category, true));
-    const std::string name = "Mann-Whitney U-test (worksheet layout II)";
     DataBrowserItemID row = 0;
     ASSERT_TRUE(PumpUntilItHolds([&] { return (row = RowNamed(list, category, name)) != 0; }))
         << "the triangle opened the category";
-    // The category's rows run on below the list's end: the list scrolls to the method, as
-    // the user would, before the click.
-    Rect frame = {};
-    GetControlBounds(list, &frame);
-    RevealDataBrowserItem(list, row, 'Meth', kDataBrowserRevealOnly);
-    ASSERT_TRUE(PumpUntilItHolds([&] {
-        return RowBounds(list, row, &place) && place.top >= frame.top && place.bottom <= frame.bottom;
-    })) << "the list scrolled to the method";
+    ASSERT_TRUE(ScrollToTheRow(list, row)) << "the list shows the method";
     ASSERT_TRUE(ClickTheRow(drawerWindow, list, row, false));
     ASSERT_TRUE(PumpUntilItHolds([&] {
         StatisticsBaseClass* shown = palette->GetPointerToTheCurrentStatisticsMethod();
         return shown && shown->GetPointerToYourMethodName() == name && !palette->IsAnimating() &&
                palette->browserControls.size() == 2 && !palette->buttonControls.empty();
-    })) << "the row installed the method";
+    })) << "the row installed the method; shown: "
+         << (palette->GetPointerToTheCurrentStatisticsMethod()
+                 ? palette->GetPointerToTheCurrentStatisticsMethod()->GetPointerToYourMethodName()
+                 : "none")
+         << ", row selected " << IsDataBrowserItemSelected(list, row) << ", animating " << palette->IsAnimating();
 
-    // "Before" in the first browser, "After" in the second: Compute becomes enabled.
+    // A variable in each browser: Compute becomes enabled.
     ControlRef compute = palette->buttonControls[0][0];
     EXPECT_FALSE(IsControlEnabled(compute));
+    const DataBrowserItemID items[2] = {first, second};
+    Rect place = {};
     for (int b = 0; b < 2; ++b) {
         ControlRef browser = palette->browserControls[static_cast<size_t>(b)];
-        const auto item = static_cast<DataBrowserItemID>(b + 1);
+        const DataBrowserItemID item = items[b];
         ASSERT_TRUE(PumpUntilItHolds([&] { return RowBounds(browser, item, &place); }));
         ASSERT_TRUE(ClickTheRow(window, browser, item, false));
         ASSERT_TRUE(PumpUntilItHolds([&] { return IsDataBrowserItemSelected(browser, item) != 0; })) << b;
     }
     ASSERT_TRUE(PumpUntilItHolds([&] { return IsControlEnabled(compute) != 0; }));
-    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow},
-                                                          ReviewPicturePath("statistics_drawer_mann_whitney.png").c_str()),
-              1);
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow}, ReviewPicturePath(picture).c_str()), 1);
 
     ClickTheControl(window, compute);
     ASSERT_TRUE(PumpUntilItHolds([&] { return !viewer.tables.empty(); })) << palette->ResultsText();
     ASSERT_EQ(viewer.tables.size(), 1u);
-    BXTableObjects* table = viewer.tables[0];
-    auto cell = [&](long column, long r) {
-        const char* text = table->GetPointerToCellContent(column, r);
-        return std::string(text ? text : "");
-    };
+    *table = viewer.tables[0];
+}
+
+std::string DrawerCell(BXTableObjects* table, long column, long row)
+{
+    const char* text = table->GetPointerToCellContent(column, row);
+    return text ? text : "";
+}
+
+TEST_F(AnalyserDrawerRealInputTest, TheMannWhitneyTestChosenAndComputedByRealClicks)
+{
+    BXTableObjects* table = nullptr;
+    ChooseAndCompute("Non-parametric Tests", "Mann-Whitney U-test (worksheet layout II)", 1, 2,
+                     "statistics_drawer_mann_whitney.png", &table);
+    ASSERT_NE(table, nullptr);
     char z[32];
     std::snprintf(z, sizeof z, "%g", kMannWhitneyExpected[1]);
-    EXPECT_EQ(cell(1, 2), "Before");
-    EXPECT_EQ(cell(1, 3), "After");
-    EXPECT_EQ(cell(1, 5), "55");   // U
-    EXPECT_EQ(cell(0, 16), "z:");
-    EXPECT_EQ(cell(1, 16), z);
-    EXPECT_EQ(cell(1, 17), "0.088");   // two-tailed p, R: 0.0877
+    EXPECT_EQ(DrawerCell(table, 1, 2), "Before");
+    EXPECT_EQ(DrawerCell(table, 1, 3), "After");
+    EXPECT_EQ(DrawerCell(table, 1, 5), "55");   // U
+    EXPECT_EQ(DrawerCell(table, 0, 16), "z:");
+    EXPECT_EQ(DrawerCell(table, 1, 16), z);
+    EXPECT_EQ(DrawerCell(table, 1, 17), "0.088");   // two-tailed p, R: 0.0877
+}
+
+TEST_F(AnalyserDrawerRealInputTest, TheUnpairedTTestChosenAndComputedByRealClicks)
+{
+    BXTableObjects* table = nullptr;
+    ChooseAndCompute("t-Tests", "Unpaired samples t-test (worksheet layout II)", 3, 4, "statistics_drawer_t_test.png",
+                     &table);
+    ASSERT_NE(table, nullptr);
+    char t[32];
+    std::snprintf(t, sizeof t, "%g", kTTestUnpairedExpected[0]);
+    EXPECT_EQ(DrawerCell(table, 0, 0), "Unpaired Samples t-Test");
+    EXPECT_EQ(DrawerCell(table, 1, 2), "X");
+    EXPECT_EQ(DrawerCell(table, 1, 3), "Y");
+    EXPECT_EQ(DrawerCell(table, 1, 5), t);
+    EXPECT_EQ(DrawerCell(table, 1, 10), "20");      // df
+    EXPECT_EQ(DrawerCell(table, 1, 12), "0.039");   // two-tailed p, scipy: 0.0392
 }
 
 }  // namespace
