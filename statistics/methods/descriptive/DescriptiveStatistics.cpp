@@ -211,12 +211,8 @@ void Descriptive_STAT_Using_Grouping_Variable::Execute(BXVirtualDataBase* view)
     if (!parent || !view || !CheckedStatistics(nullptr)) return;
     const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
-    if (response < 0 || grouping < 0) return;
-    const long chosen[1] = {response};
-    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 1));
-    if (!list) return;
-    std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, grouping, -1));
-    if (!split || !split->GetDefinedDFPArrays()) return;
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
+    if (!split) return;
     std::vector<const char*> names((size_t)split->GetNumberOfDefinedVariables(), nullptr);
     char** categories = split->GetPointerToCatNameList();
     for (size_t g = 0; categories && g < names.size(); ++g) names[g] = categories[g];

@@ -41,18 +41,6 @@ int InstallNormalityLevel(BaseWindow* palette)
     return palette->InstallEditField(0, label, value);
 }
 
-// The response split by the grouping variable; null without data.
-std::unique_ptr<DefinedDataArrays> NormalitySplit(BXVirtualDataBase* view, long response, long grouping)
-{
-    if (!view) return nullptr;
-    const long chosen[1] = {response};
-    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 1));
-    if (!list) return nullptr;
-    std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, grouping, -1));
-    if (split && !split->GetDefinedDFPArrays()) split.reset();
-    return split;
-}
-
 long DefinedNormalityValues(const double* values, long count)
 {
     long n = 0;
@@ -129,7 +117,7 @@ void Normality_Test_By_Group::Execute(BXVirtualDataBase* view)
     const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
     if (response == -1 || grouping == -1) return;
-    std::unique_ptr<DefinedDataArrays> split = NormalitySplit(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (!split) return;
     std::unique_ptr<BXTableObjects> table = NewShapiroWilkTable(level);
     if (!table) return;
@@ -173,7 +161,7 @@ void Statistics_Kruskal_WallisByGroupingVariable::Execute(BXVirtualDataBase* vie
     if (!parent) return;
     const long response = FirstSelectedVariable(0), grouping = FirstSelectedVariable(1);
     if (response == -1 || grouping == -1) return Say("Insufficient Selections");
-    std::unique_ptr<DefinedDataArrays> split = NormalitySplit(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (!split) return;
     const long rows = split->GetNumberOfDefinedObjects();
     std::vector<double*> groups;

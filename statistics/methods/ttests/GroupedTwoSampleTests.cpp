@@ -37,18 +37,6 @@ int GroupedTwoSampleMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls(
     return SelectedVariableCount(0) > 0 && SelectedVariableCount(1) > 0;
 }
 
-std::unique_ptr<DefinedDataArrays> GroupedTwoSampleMethod::SplitByGroup(BXVirtualDataBase* view, long response,
-                                                                          long grouping)
-{
-    if (!view) return nullptr;
-    const long chosen[1] = {response};
-    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 1));
-    if (!list) return nullptr;
-    std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, grouping, -1));
-    if (split && !split->GetDefinedDFPArrays()) split.reset();
-    return split;
-}
-
 void GroupedTwoSampleMethod::SayHowManyCategories(long categories)
 {
     char empty[] = "\n", required[] = "An unpaired test requires 2 categories !\n",
@@ -125,7 +113,7 @@ void StatisticsF_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
     if (response == -1 || grouping == -1) return insert("Insufficient Selections\r");
-    std::unique_ptr<DefinedDataArrays> split = SplitByGroup(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (!split) return insert("Insufficient Data\r");
     if (split->GetNumberOfDefinedVariables() != 2) {
         SayHowManyCategories(split->GetNumberOfDefinedVariables());
@@ -159,7 +147,7 @@ void StatisticsMann_Whitney_U_Test_SplitByGroup::Execute(BXVirtualDataBase* view
     if (!parent) return;
     const long response = FirstSelectedVariable(0), grouping = FirstSelectedVariable(1);
     if (response == -1 || grouping == -1) return Say("Insufficient Selections");
-    std::unique_ptr<DefinedDataArrays> split = SplitByGroup(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (!split) return;
     const long k = split->GetNumberOfDefinedVariables();
     if (k < 2) return SayHowManyCategories(k);
@@ -202,7 +190,7 @@ void StatisticsT_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     const long response = FirstSelectedVariable(0), grouping = FirstSelectedVariable(1);
     if (response == -1 || grouping == -1) return Say("Insufficient Selections");
     const long output = parent->GetControlValueForControlType(1, 0);
-    std::unique_ptr<DefinedDataArrays> split = SplitByGroup(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (split && split->GetNumberOfDefinedVariables() != 2) {
         SayHowManyCategories(split->GetNumberOfDefinedVariables());
     } else if (split) {
@@ -257,7 +245,7 @@ void StatisticsZ_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     if (variance1 == UNDEFINED_VALUE) return Say("No defined population variance for sample 1 !");
     const double variance2 = strtoreal(EditText(1).c_str());
     if (variance2 == UNDEFINED_VALUE) return Say("No defined population variance for sample 2 !");
-    std::unique_ptr<DefinedDataArrays> split = SplitByGroup(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (!split) return;
     if (split->GetNumberOfDefinedVariables() != 2) return SayHowManyCategories(split->GetNumberOfDefinedVariables());
     int32_t n1 = 0, n2 = 0;

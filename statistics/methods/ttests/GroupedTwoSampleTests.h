@@ -19,8 +19,6 @@ public:
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
 
 protected:
-    // The response split by the grouping variable; null without a view or data.
-    static std::unique_ptr<DefinedDataArrays> SplitByGroup(BXVirtualDataBase* view, long response, long grouping);
     // The empty line, the "2 categories" line, the count observed and the empty line again.
     void SayHowManyCategories(long categories);
     // The row "Response Variable:" with the response's name goes in before `row`, then the

@@ -119,9 +119,7 @@ void HomogeneityTestMethod::Execute(BXVirtualDataBase* view)
         const long value = parent->GetDataBrowserFirstSelectedItemOf(0);
         const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
         if (value == -1 || grouping == -1) return;
-        const long chosen[1] = {value};
-        std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 1));
-        if (list) data.reset(view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, grouping, -1));
+        data = FetchSplitArrays(view, value, grouping);
     } else {
         long k = 0;
         std::unique_ptr<int32_t[]> list = SelectedDataViewList(0, &k);

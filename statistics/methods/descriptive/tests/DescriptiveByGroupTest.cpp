@@ -23,13 +23,6 @@ std::vector<HeadlessColumn> GroupedDescriptiveColumns()
     return {response, group};
 }
 
-std::string DescriptiveG(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 TEST_F(DescriptiveByGroupTest, TenStatisticsPerGroupMatchPandasInBothOrientations)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet("D", GroupedDescriptiveColumns());
@@ -56,7 +49,7 @@ TEST_F(DescriptiveByGroupTest, TenStatisticsPerGroupMatchPandasInBothOrientation
     for (int g = 0; g < 3; ++g) {
         SCOPED_TRACE(groups[g]);
         EXPECT_EQ(Cell(1 + g, 0), groups[g]);
-        for (int s = 0; s < 9; ++s) EXPECT_EQ(Cell(1 + g, 1 + s), DescriptiveG(expected[g][s])) << s;
+        for (int s = 0; s < 9; ++s) EXPECT_EQ(Cell(1 + g, 1 + s), AnalyserG(expected[g][s])) << s;
         EXPECT_EQ(Cell(1 + g, 10), std::to_string((int)expected[g][9]));
     }
     EXPECT_EQ(Cell(0, 1), "Mean:");
@@ -125,8 +118,8 @@ TEST_F(DescriptiveByGroupTest, OneGroupPrintsNistsCertifiedMeansAndDeviations)
             group.values.push_back("all");
         }
         Compute(method, sheets.AddWorksheet(name, {response, group}), {0}, {1});
-        EXPECT_EQ(Cell(1, 1), DescriptiveG(set.mean));
-        EXPECT_EQ(Cell(1, 4), DescriptiveG(set.sd));
+        EXPECT_EQ(Cell(1, 1), AnalyserG(set.mean));
+        EXPECT_EQ(Cell(1, 4), AnalyserG(set.sd));
         EXPECT_EQ(Cell(1, 10), std::to_string(set.values.size()));
     }
 }

@@ -14,13 +14,6 @@ namespace {
 
 using QuantilesTableTest = AnalyserMethodTest;
 
-std::string QuantileG(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 TEST_F(QuantilesTableTest, QuartilesMediansAndTheirLabels)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet(
@@ -73,7 +66,7 @@ TEST_F(QuantilesTableTest, PercentilesAndDecilesMatchNumpy)
     EXPECT_EQ(t->GetCellFontSize(1, 50), 5);
     EXPECT_EQ(t->GetCellWidth(2, 50), 40);
     EXPECT_EQ(t->GetCellHeight(2, 50), 6);
-    for (int q = 1; q <= 99; ++q) EXPECT_EQ(Cell(1, q + 2), QuantileG(kPercentilesX[q - 1])) << q;
+    for (int q = 1; q <= 99; ++q) EXPECT_EQ(Cell(1, q + 2), AnalyserG(kPercentilesX[q - 1])) << q;
     EXPECT_EQ(Cell(0, 3), "1st");
     EXPECT_EQ(Cell(0, 13), "11th");
     EXPECT_EQ(Cell(0, 24), "22nd");
@@ -81,7 +74,7 @@ TEST_F(QuantilesTableTest, PercentilesAndDecilesMatchNumpy)
     bench.palette.controls.SetPopUpValue(0, 3);
     Compute(method, view, {1});
     EXPECT_EQ(Cell(0, 0), "Deciles");
-    for (int q = 1; q <= 9; ++q) EXPECT_EQ(Cell(1, q + 2), QuantileG(kDecilesY[q - 1])) << q;
+    for (int q = 1; q <= 9; ++q) EXPECT_EQ(Cell(1, q + 2), AnalyserG(kDecilesY[q - 1])) << q;
 }
 
 }  // namespace

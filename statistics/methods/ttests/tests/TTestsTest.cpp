@@ -18,13 +18,6 @@ namespace {
 
 using TTestsTest = AnalyserMethodTest;
 
-std::string GNumber(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 // An interval cell "lower , upper" against the oracle's limits. The library's t percent
 // point is good to about 1e-6 of the half width, which can move the sixth digit of a limit
 // near zero, so the limits are read back and compared within 1e-5 of the half width.
@@ -116,14 +109,14 @@ TEST_F(TTestsTest, SingleSampleMatchesScipyAndReadsTheNullMean)
     EXPECT_EQ(Cell(1, 4), "14");
     EXPECT_EQ(Cell(1, 5), "8.44");
     EXPECT_EQ(Cell(1, 6), "13.08");
-    EXPECT_EQ(Cell(1, 7), GNumber(kTTestSingleExpected[2]));
+    EXPECT_EQ(Cell(1, 7), AnalyserG(kTTestSingleExpected[2]));
     EXPECT_EQ(Cell(1, 8), "10");
-    EXPECT_EQ(Cell(1, 9), GNumber(kTTestSingleExpected[2] - 10));
+    EXPECT_EQ(Cell(1, 9), AnalyserG(kTTestSingleExpected[2] - 10));
     EXPECT_EQ(Cell(1, 12), "13");
-    EXPECT_EQ(Cell(1, 14), GNumber(kTTestSingleExpected[3]));
-    EXPECT_EQ(Cell(1, 15), GNumber(kTTestSingleExpected[4]));
+    EXPECT_EQ(Cell(1, 14), AnalyserG(kTTestSingleExpected[3]));
+    EXPECT_EQ(Cell(1, 15), AnalyserG(kTTestSingleExpected[4]));
     EXPECT_EQ(Cell(0, 16), "t:");
-    EXPECT_EQ(Cell(1, 16), GNumber(kTTestSingleExpected[0]));
+    EXPECT_EQ(Cell(1, 16), AnalyserG(kTTestSingleExpected[0]));
     EXPECT_EQ(Cell(1, 17), "0.072");   // scipy: 0.0721 one-sided
     EXPECT_EQ(Cell(1, 18), "0.144");   // scipy: 0.1442
     EXPECT_EQ(t->GetCellWidth(0, 4), 136);
@@ -170,9 +163,9 @@ TEST_F(TTestsTest, SingleSampleCellsPrintNistsCertifiedMeansAndDeviations)
         bench.palette.controls.SetEditText(0, "0");
         EXPECT_EQ(Compute(method, view, {0}), "");
         EXPECT_EQ(Cell(1, 4), std::to_string(set.values.size()));
-        EXPECT_EQ(Cell(1, 7), GNumber(set.mean));
-        EXPECT_EQ(Cell(1, 13), GNumber(set.sd * set.sd));
-        EXPECT_EQ(Cell(1, 14), GNumber(set.sd));
+        EXPECT_EQ(Cell(1, 7), AnalyserG(set.mean));
+        EXPECT_EQ(Cell(1, 13), AnalyserG(set.sd * set.sd));
+        EXPECT_EQ(Cell(1, 14), AnalyserG(set.sd));
     }
 }
 
@@ -189,7 +182,7 @@ TEST_F(TTestsTest, PairedTTestUsesCompleteRowsAndItsTailsAtZero)
     BXTableObjects* t = bench.Last();
     ASSERT_EQ(t->GetNumRows(), 11);
     EXPECT_EQ(ResultTableCellTexts(t).rfind("Paired Samples t-Test|\n|\nSample 1:|First\nSample 2:|Second\n|\nt:|", 0), 0u);
-    EXPECT_EQ(Cell(1, 5), GNumber(kTTestPairedExpected[0]));
+    EXPECT_EQ(Cell(1, 5), AnalyserG(kTTestPairedExpected[0]));
     EXPECT_EQ(Cell(0, 6), "CI!s(0.95); of Mean Difference:");
     ExpectTTestInterval(Cell(1, 6), kTTestPairedExpected[3], kTTestPairedExpected[4]);
     ExpectTTestInterval(Cell(1, 7), kTTestPairedExpected[5], kTTestPairedExpected[6]);
@@ -271,9 +264,9 @@ TEST_F(TTestsTest, UnpairedTTestTakesEveryDefinedValueOfEachSample)
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     ASSERT_EQ(bench.Last()->GetNumRows(), 13);
     EXPECT_EQ(Cell(0, 0), "Unpaired Samples t-Test");
-    EXPECT_EQ(Cell(1, 5), GNumber(kTTestUnpairedExpected[0]));
-    EXPECT_EQ(Cell(1, 6), GNumber(kTTestUnpairedExpected[3]));
-    EXPECT_EQ(Cell(1, 7), GNumber(kTTestUnpairedExpected[4]));
+    EXPECT_EQ(Cell(1, 5), AnalyserG(kTTestUnpairedExpected[0]));
+    EXPECT_EQ(Cell(1, 6), AnalyserG(kTTestUnpairedExpected[3]));
+    EXPECT_EQ(Cell(1, 7), AnalyserG(kTTestUnpairedExpected[4]));
     ExpectTTestInterval(Cell(1, 8), kTTestUnpairedExpected[5], kTTestUnpairedExpected[6]);
     ExpectTTestInterval(Cell(1, 9), kTTestUnpairedExpected[7], kTTestUnpairedExpected[8]);
     EXPECT_EQ(Cell(1, 10), "20");
@@ -313,7 +306,7 @@ TEST_F(TTestsTest, ZTestsMatchTheirFormulasAndSayWhatStopsThem)
     ASSERT_EQ(bench.Last()->GetNumRows(), 12);
     EXPECT_EQ(ResultTableCellTexts(bench.viewer.tables[0]),
               "Paired Samples z-Test|\n|\nSample 1:|First\nSample 2:|Second\n|\nStated Variance 1:|2.5\n"
-              "Stated Variance 2:|1.5\n|\nz:|" + GNumber(kZTestPairedExpected[0]) + "\ndf:|9\np (one-tailed):|0.480\n"   // norm.sf(|z|) = 0.4802
+              "Stated Variance 2:|1.5\n|\nz:|" + AnalyserG(kZTestPairedExpected[0]) + "\ndf:|9\np (one-tailed):|0.480\n"   // norm.sf(|z|) = 0.4802
               "p (two-tailed):|> 0.5\n");
     EXPECT_EQ(bench.Last()->GetCellWidth(0, 5), 80);
     EXPECT_EQ(bench.Last()->GetCellHeight(0, 7), 3);
@@ -345,7 +338,7 @@ TEST_F(TTestsTest, ZTestsMatchTheirFormulasAndSayWhatStopsThem)
     ASSERT_EQ(second.viewer.tables.size(), 1u);
     BXTableObjects* t = second.Last();
     EXPECT_STREQ(t->GetPointerToCellContent(0, 0), "Unpaired Samples z-Test");
-    EXPECT_EQ(t->GetPointerToCellContent(1, 8), GNumber(kZTestUnpairedExpected[0]));
+    EXPECT_EQ(t->GetPointerToCellContent(1, 8), AnalyserG(kZTestUnpairedExpected[0]));
     EXPECT_STREQ(t->GetPointerToCellContent(1, 9), "20");
     EXPECT_STREQ(t->GetPointerToCellContent(1, 10), "0.008");
     EXPECT_STREQ(t->GetPointerToCellContent(1, 11), "0.017");

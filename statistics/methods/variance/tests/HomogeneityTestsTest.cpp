@@ -19,13 +19,6 @@ namespace {
 
 using HomogeneityTestsTest = AnalyserMethodTest;
 
-std::string HomogeneityG(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 // The three groups one per column, and the same values as one response split by a grouping
 // column (group names "g1" to "g3").
 struct HomogeneitySheets {
@@ -94,7 +87,7 @@ TEST_F(HomogeneityTestsTest, BartlettCochranAndHartleyMatchInBothLayouts)
     EXPECT_EQ(Compute(bartlett, data.columns, {0, 1, 2}), "");
     ASSERT_EQ(bench.viewer.tables.size(), 1u);
     const std::string expected = "||Bartlett's Test for Homogeneity of Variance|\n|||\nBartlett|df|p|Plausible \xCE\xB1 = 0.05\n" +
-                                 HomogeneityG(kHomogeneityExpected[0]) + "|2|0.1753|Yes\n";
+                                 AnalyserG(kHomogeneityExpected[0]) + "|2|0.1753|Yes\n";
     EXPECT_EQ(ResultTableCellTexts(bench.Last()), expected);   // scipy: p 0.17526
     BXTableObjects* t = bench.Last();
     EXPECT_EQ(t->GetCellWidth(1, 2), 60);
@@ -129,7 +122,7 @@ TEST_F(HomogeneityTestsTest, BartlettCochranAndHartleyMatchInBothLayouts)
         else
             Compute(*c.method, data.grouped, {0}, {1});
         EXPECT_EQ(Cell(0, 2), c.head);
-        EXPECT_EQ(Cell(0, 3), HomogeneityG(c.statistic));
+        EXPECT_EQ(Cell(0, 3), AnalyserG(c.statistic));
         EXPECT_EQ(Cell(1, 3), "3 & 11");
         EXPECT_EQ(Cell(2, 2), "Critical Value \xCE\xB1 = 0.05");
         const double critical = std::strtod(Cell(2, 3).c_str(), nullptr);
@@ -164,7 +157,7 @@ TEST_F(HomogeneityTestsTest, BrownForsytheCutsToTheSmallestGroupAndChecksItsLeve
     EXPECT_EQ(ResultTableCellTexts(bench.Last()),
               "||Brown-Forsythe's Test for Homogeneity of Variance||\n||||\n"
               "F|df|Critical Value \xCE\xB1 = 0.10|p|Plausible\n" +
-                  HomogeneityG(kBrownForsytheExpected[0]) + "|2 & 27|" + Cell(2, 3) + "|0.1899|Yes\n");   // scipy 0.18988
+                  AnalyserG(kBrownForsytheExpected[0]) + "|2 & 27|" + Cell(2, 3) + "|0.1899|Yes\n");   // scipy 0.18988
     const double critical = std::strtod(Cell(2, 3).c_str(), nullptr);
     EXPECT_NEAR(critical, 2.5106, 2e-3);   // qf(0.9, 2, 27)
     EXPECT_EQ(bench.Last()->GetCellFontStyle(3, 2), kBXItalic);
