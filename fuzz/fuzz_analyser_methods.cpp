@@ -25,8 +25,14 @@
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
+#include "statistics/methods/descriptive/QuantilesTable.h"
+#include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/ttests/GroupedTwoSampleTests.h"
+#include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/FTest.h"
+#include "statistics/methods/variance/HomogeneityTests.h"
 #include "fuzz/FuzzBytes.h"
 
 namespace {
@@ -107,6 +113,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     methods.emplace_back(new Frequency_Distribution_Continuous_Charts(&palette, 1));
     methods.emplace_back(new Frequency_Distribution_Categorical_Charts(&palette, 39));
     methods.emplace_back(new Statistics_Probability_Chart(&palette, 32));
+    // The tests on one or two samples and by grouping variable.
+    methods.emplace_back(new Statistics_t_TEST(&palette, 5));
+    methods.emplace_back(new StatisticsT_Test_Paired(&palette, 7));
+    methods.emplace_back(new StatisticsT_Test_UnPaired(&palette, 9));
+    methods.emplace_back(new StatisticsZ_Test_Paired(&palette, 8));
+    methods.emplace_back(new StatisticsZ_Test_UnPaired(&palette, 46));
+    methods.emplace_back(new StatisticsF_Test_UnPaired_SplitByGroup(&palette, 77));
+    methods.emplace_back(new StatisticsMann_Whitney_U_Test_SplitByGroup(&palette, 78));
+    methods.emplace_back(new StatisticsT_Test_UnPaired_SplitByGroup(&palette, 76));
+    methods.emplace_back(new StatisticsZ_Test_UnPaired_SplitByGroup(&palette, 75));
+    methods.emplace_back(new Bartletts_Homo(&palette, 93));
+    methods.emplace_back(new Brown_Forsythe_Homo(&palette, 0));
+    methods.emplace_back(new Cochrans_Homo(&palette, 0));
+    methods.emplace_back(new Hartleys_Homo(&palette, 92));
+    methods.emplace_back(new Bartletts_Homo_By_Group(&palette, 98));
+    methods.emplace_back(new Brown_Forsythe_Homo_By_Group(&palette, 0));
+    methods.emplace_back(new Cochrans_Homo_By_Group(&palette, 0));
+    methods.emplace_back(new Hartleys_Homo_By_Group(&palette, 97));
+    methods.emplace_back(new Normality_Test(&palette, 94));
+    methods.emplace_back(new Normality_Test_By_Group(&palette, 99));
+    methods.emplace_back(new Statistics_Kruskal_WallisByGroupingVariable(&palette, 96));
+    methods.emplace_back(new Statistics_Reliability_Cronbach_alpha(&palette, 74));
+    methods.emplace_back(new Statistics_Reliability_Kuder_Richardson(&palette, 101));
+    methods.emplace_back(new Descriptive_STAT_Using_Grouping_Variable(&palette, 91));
+    methods.emplace_back(new Quantiles_Of_All_Kinds(&palette, 3));
     const size_t first = in.Next<uint8_t>() % methods.size();
     for (size_t m = 0; m < methods.size(); ++m) {
         StatisticsBaseClass* method = methods[(first + m) % methods.size()].get();

@@ -20,6 +20,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class AxisPropertyItem;
 class BXDataBaseMainContainer;
@@ -42,6 +44,12 @@ struct VariableGraphicsProperties;
 struct WindowsCopyOfGlobalPrefsRelevantToWindow;
 
 inline constexpr size_t kViewFilterNameSize = 130;
+// The label argument of BuildDefinedDFPArrays that asks for a text variable's levels: each
+// listed text variable arrives as the numbers 0, 1, ... of its distinct non-empty texts in
+// the order they first occur among the kept rows (an empty text is missing), the texts
+// answered by DefinedDataArrays::GetUniqueTextIDPointer. Every other label argument keeps
+// the usual reading of text cells (a text takes part with the number it reads as).
+inline constexpr long kDefinedArraysTextLevels = -1000;
 
 // The ranges chart drawers hand over (actual and axis-rounded, X, Y and Z); kept, not read.
 struct ViewPlotRanges {
@@ -482,6 +490,17 @@ public:
 private:
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
+    // kDefinedArraysTextLevels: before compaction each listed text variable's cells get the
+    // number of their text among all rows (texts kept in `texts`, an empty one missing);
+    // after it they are numbered again in order of first occurrence among the kept rows and
+    // the set keeps the texts in that order.
+    void NumberTheTextsOfAllObjects(DefinedDataArrays* set, const int32_t* variables, long count,
+                                    std::vector<std::vector<std::string>>* texts);
+    static void NumberTheTextsOfTheKeptRows(DefinedDataArrays* set, std::vector<std::vector<std::string>>* texts);
+    // Builder mode 235 before compaction: a number 0 stays 0 and any other number is 1; a
+    // text starting with 0, N, F, U, A or I (either case) is 0, another non-empty text 1, an
+    // empty text missing.
+    void TurnEveryValueIntoZeroOrOne(DefinedDataArrays* set, const int32_t* variables, long count);
     int IncompatibleTypesFrom(const int32_t* variables, long count);
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made);
     DefinedTextListAndOccurence* BuildCategories(long variable, long other, AxisPropertyItem* axis, int mustPass,

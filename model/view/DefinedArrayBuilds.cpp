@@ -18,7 +18,9 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/stats/SampleSummaries.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <new>
 
 namespace {
@@ -418,6 +420,84 @@ DefinedDataArrays* FinishABuild(DefinedDataArrays* set)
 
 } // namespace
 
+void BXVirtualDataBase::NumberTheTextsOfAllObjects(DefinedDataArrays* set, const int32_t* variables, long count,
+                                                   std::vector<std::vector<std::string>>* texts)
+{
+    texts->assign(static_cast<size_t>(count), {});
+    const long n = set->GetNumberOfDefinedObjects();
+    double** arrays = set->GetDefinedDFPArrays();
+    if (n < 1 || !arrays) return;
+    std::vector<char*> cells(static_cast<size_t>(n));
+    for (long v = 0; v < count; ++v) {
+        if (GetVariableMenuIntegerTypeNumFromVariableList(variables[v]) != kMenuText || !arrays[v]) continue;
+        std::fill(cells.begin(), cells.end(), nullptr);
+        FillTextPointersOfAllObjects(variables[v], cells.data());
+        std::map<std::string, long> numbers;
+        std::vector<std::string>& kept = (*texts)[static_cast<size_t>(v)];
+        for (long j = 0; j < n; ++j) {
+            const char* text = cells[static_cast<size_t>(j)];
+            if (!text || !text[0]) {
+                arrays[v][j] = UNDEFINED_VALUE;
+                continue;
+            }
+            auto [at, added] = numbers.emplace(text, static_cast<long>(kept.size()));
+            if (added) kept.emplace_back(text);
+            arrays[v][j] = static_cast<double>(at->second);
+        }
+    }
+}
+
+void BXVirtualDataBase::TurnEveryValueIntoZeroOrOne(DefinedDataArrays* set, const int32_t* variables, long count)
+{
+    const long n = set->GetNumberOfDefinedObjects();
+    double** arrays = set->GetDefinedDFPArrays();
+    if (n < 1 || !arrays) return;
+    std::vector<char*> cells(static_cast<size_t>(n));
+    for (long v = 0; v < count; ++v) {
+        if (!arrays[v]) continue;
+        if (GetVariableMenuIntegerTypeNumFromVariableList(variables[v]) == kMenuText) {
+            std::fill(cells.begin(), cells.end(), nullptr);
+            FillTextPointersOfAllObjects(variables[v], cells.data());
+            for (long j = 0; j < n; ++j) {
+                const char* text = cells[static_cast<size_t>(j)];
+                if (!text || !text[0]) {
+                    arrays[v][j] = UNDEFINED_VALUE;
+                    continue;
+                }
+                const bool no = std::strchr("0NnFfUuAaIi", text[0]) != nullptr;
+                arrays[v][j] = no ? 0 : 1;
+            }
+            continue;
+        }
+        for (long j = 0; j < n; ++j)
+            if (IsDefinedArrayValue(arrays[v][j])) arrays[v][j] = arrays[v][j] == 0 ? 0 : 1;
+    }
+}
+
+void BXVirtualDataBase::NumberTheTextsOfTheKeptRows(DefinedDataArrays* set,
+                                                    std::vector<std::vector<std::string>>* texts)
+{
+    double** arrays = set->GetDefinedDFPArrays();
+    const long n = set->GetNumberOfDefinedObjects();
+    for (size_t v = 0; v < texts->size(); ++v) {
+        const std::vector<std::string>& all = (*texts)[v];
+        if (all.empty() || !arrays || !arrays[v]) continue;
+        std::vector<long> renumbered(all.size(), -1);
+        std::vector<std::string> inOrder;
+        for (long j = 0; j < n; ++j) {
+            const double value = arrays[v][j];
+            if (!IsDefinedArrayValue(value) || value < 0 || value >= static_cast<double>(all.size())) continue;
+            long& number = renumbered[static_cast<size_t>(value)];
+            if (number < 0) {
+                number = static_cast<long>(inOrder.size());
+                inOrder.push_back(all[static_cast<size_t>(value)]);
+            }
+            arrays[v][j] = static_cast<double>(number);
+        }
+        set->SetUniqueTexts(static_cast<long>(v), std::move(inOrder));
+    }
+}
+
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objectFlags, long labelVariable,
                                                            int32_t* variables, long numberOfVariables, int mode,
                                                            int withObjects, long labelTextVariable)
@@ -437,6 +517,9 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
         mode = 0;
     }
     if (mode == 223 || mode == 224 || mode == 225 || mode == 226 || mode == 229) transformation = mode;
+    // Mode 235 keeps the rows of mode 1 after every value has become 0 or 1.
+    const bool zeroOrOne = mode == 235;
+    if (zeroOrOne) mode = 1;
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!withObjects) {
         SendCharMessage("This is an obsolete option");
@@ -446,7 +529,9 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
     // A redraw of an unchanged chart gets a copy of the build it had, once the rows are as a
     // build would find them.
     KeptArrayBuildState state;
-    const int reusable = transformation == 0 && mode >= 0 && !objectFlags && labelVariable == -1 && withObjects &&
+    const bool textLevels = labelTextVariable == kDefinedArraysTextLevels;
+    const int reusable = !textLevels && !zeroOrOne && transformation == 0 && mode >= 0 && !objectFlags && labelVariable == -1 &&
+                         withObjects &&
                          DescribeAKeptArrayBuild(variables, numberOfVariables, requestedMode, labelTextVariable, &state);
     if (reusable) {
         PrepareTheRowsForAnArrayBuild(&state);
@@ -464,6 +549,9 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
         delete set;
         return nullptr;
     }
+    std::vector<std::vector<std::string>> levelTexts;
+    if (textLevels) NumberTheTextsOfAllObjects(set, variables, numberOfVariables, &levelTexts);
+    if (zeroOrOne) TurnEveryValueIntoZeroOrOne(set, variables, numberOfVariables);
     Transform(set, transformation, rangeClipping);
     int compacted = 1;
     if (mode > 0) {
@@ -480,6 +568,7 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
         delete set;
         return nullptr;
     }
+    if (textLevels) NumberTheTextsOfTheKeptRows(set, &levelTexts);
     set = FinishABuild(set);
     if (set && reusable) {
         lendingKeptBuilds = lendThis;

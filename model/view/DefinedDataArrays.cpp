@@ -89,6 +89,33 @@ DefinedDataArrays::DefinedDataArrays(long variables, long objects, int* instruct
     if (instruction) *instruction = 1;
 }
 
+char** DefinedDataArrays::GetUniqueTextIDPointer(long index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= uniqueTextPointers.size()) return nullptr;
+    std::vector<char*>& pointers = uniqueTextPointers[static_cast<size_t>(index)];
+    return pointers.empty() ? nullptr : pointers.data();
+}
+
+long DefinedDataArrays::GetNumberOfUniqueTexts(long index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= uniqueTexts.size()) return 0;
+    return static_cast<long>(uniqueTexts[static_cast<size_t>(index)].size());
+}
+
+void DefinedDataArrays::SetUniqueTexts(long index, std::vector<std::string> texts)
+{
+    if (index < 0 || index >= numberOfVariables) return;
+    if (uniqueTexts.size() < static_cast<size_t>(numberOfVariables)) {
+        uniqueTexts.resize(static_cast<size_t>(numberOfVariables));
+        uniqueTextPointers.resize(static_cast<size_t>(numberOfVariables));
+    }
+    std::vector<std::string>& kept = uniqueTexts[static_cast<size_t>(index)];
+    kept = std::move(texts);
+    std::vector<char*>& pointers = uniqueTextPointers[static_cast<size_t>(index)];
+    pointers.clear();
+    for (std::string& text : kept) pointers.push_back(text.data());
+}
+
 DefinedDataArrays::~DefinedDataArrays()
 {
     KillCharstrPtrListAndContent(&pseudoVariableNames, numberOfPseudoVariables);

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct ObjectParameters;
 
@@ -66,6 +68,13 @@ public:
     void GetGrandStatisticsValue(long* count, double* sumOut, double* meanOut, double* varianceOut, double* sd,
                                  double* se);
     DefinedTriangleCorners* GetTriangleCornerList() { return triangleCorners; }
+    // The texts behind a text variable's numbers in a build that asked for them (label
+    // argument kDefinedArraysTextLevels): entry k is the text numbered k; null for a number
+    // variable or an index out of range.
+    char** GetUniqueTextIDPointer(long index);
+    long GetNumberOfUniqueTexts(long index) const;
+    // Takes the variable's texts, numbered in the order given (the build's use).
+    void SetUniqueTexts(long index, std::vector<std::string> texts);
     long GetNumberOfTriangles() const { return numberOfTriangles; }
 
     // ---- compaction and order: 1 nothing moved or compacted, 0 nothing to compact or no
@@ -171,6 +180,10 @@ private:
     int32_t numberOfTriangles = 0;
     DefinedTriangleCorners* triangleCorners = nullptr;
     char* ownNameTexts = nullptr;   // the copies behind objectNames, one block
+    // Per variable: the texts behind its numbers and pointers to them (empty for a number
+    // variable or a build that did not ask).
+    std::vector<std::vector<std::string>> uniqueTexts;
+    std::vector<std::vector<char*>> uniqueTextPointers;
     uint64_t compactedRowState = 0;
     int8_t compactionSawRecords = 0, compactedSomeFilteredOut = 0, compactedSomeOutsideZoom = 0;
 };

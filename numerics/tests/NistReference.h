@@ -48,11 +48,11 @@ struct Univariate {
 
 // A summary-statistics file: the certified mean and standard deviation, then the readings
 // one a line below "Data: Y" and its rule.
-inline Univariate ReadUnivariate(const char* name)
+inline Univariate ReadUnivariate(const char* name, const char* folder = "/numerics/tests/reference/")
 {
     Univariate u;
-    const std::vector<std::string> lines = Lines(name);
-    if (!ValueAfter(lines, "ybar:", &u.mean) || !ValueAfter(lines, "(denom. = n-1)", &u.sd)) return u;
+    const std::vector<std::string> lines = Lines(name, folder);
+    if (!ValueAfter(lines, "Sample Mean", &u.mean) || !ValueAfter(lines, "(denom. = n-1)", &u.sd)) return u;
     double count = 0;
     if (!ValueAfter(lines, "Number of Observations:", &count)) return u;
     size_t at = 0;

@@ -507,3 +507,68 @@ TEST(DefinedArrayBuilds, PolygonsFlagListsAndTypeChecks)
     EXPECT_EQ(flags[0], 1);
     EXPECT_EQ(flags[1], 0);
 }
+
+// A response and two text columns, one of them the true/false items of a questionnaire:
+//   row:    0      1     2      3    4     5      6      7     8    9    10   11
+//   V:      0    0.5    -3      2    1     7      8      9     4    5     6   U
+//   T:     "B"   "A"   "B"    "A"   ""   "C"    "B"    "A"   "C"  "A"  "B"  "A"
+//   Q:     "No"  "n" "False"  "U"  "a"   "I"   "0x"  "Yes"   ""   "2"  "y"  "N"
+struct LevelsView {
+    BXVirtualDataBase view;
+    LevelsView()
+    {
+        BXDataSheet* s = MakeSheet("L", {{"V", 1}, {"T", 15}, {"Q", 15}}, 12);
+        const double v[12] = {0, 0.5, -3, 2, 1, 7, 8, 9, 4, 5, 6, U};
+        const char* t[12] = {"B", "A", "B", "A", "", "C", "B", "A", "C", "A", "B", "A"};
+        const char* q[12] = {"No", "n", "False", "U", "a", "I", "0x", "Yes", "", "2", "y", "N"};
+        for (int r = 0; r < 12; ++r) {
+            s->SetValue(r, "V", v[r]);
+            s->SetValue(r, "T", t[r]);
+            s->SetValue(r, "Q", q[r]);
+        }
+        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        view.InsertDataSheet(s, 1);
+        view.BuildTheVariableList();
+        ClearActiveFlag(view.GetObject(1));   // "A" first occurs among the kept rows at row 3
+    }
+};
+
+TEST(DefinedArrayBuilds, TextLevelsNumberATextVariableInOrderOfFirstOccurrenceAmongTheKeptRows)
+{
+    LevelsView f;
+    int32_t chosen[2] = {0, 1};
+    std::unique_ptr<DefinedDataArrays> set(
+        f.view.BuildDefinedDFPArrays(nullptr, -1, chosen, 2, 1, 1, kDefinedArraysTextLevels));
+    ASSERT_TRUE(set);
+    // Rows 1 (inactive), 4 (empty text) and 11 (no value) are left out.
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 2, 3, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(Values(set.get(), 1), (std::vector<double>{0, 0, 1, 2, 0, 1, 2, 1, 0}));
+    char** texts = set->GetUniqueTextIDPointer(1);
+    ASSERT_NE(texts, nullptr);
+    ASSERT_EQ(set->GetNumberOfUniqueTexts(1), 3);
+    EXPECT_STREQ(texts[0], "B");
+    EXPECT_STREQ(texts[1], "A");
+    EXPECT_STREQ(texts[2], "C");
+    EXPECT_EQ(set->GetUniqueTextIDPointer(0), nullptr) << "a number variable";
+    EXPECT_EQ(set->GetUniqueTextIDPointer(2), nullptr) << "out of range";
+    EXPECT_EQ(set->GetUniqueTextIDPointer(-1), nullptr);
+
+    // Any other label argument keeps the usual reading: a text that is no number is missing.
+    std::unique_ptr<DefinedDataArrays> usual(f.view.BuildDefinedDFPArrays(nullptr, -1, chosen, 2, 1, 1, -1));
+    EXPECT_EQ(usual, nullptr) << "no row has a text that reads as a number";
+    EXPECT_EQ(usual ? usual->GetUniqueTextIDPointer(1) : nullptr, nullptr);
+}
+
+TEST(DefinedArrayBuilds, ModeZeroOrOneTurnsNumbersAndTrueFalseTextsIntoZeroAndOne)
+{
+    LevelsView f;
+    int32_t chosen[2] = {0, 2};
+    std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, chosen, 2, 235, 1, -1));
+    ASSERT_TRUE(set);
+    // Row 1 is inactive, row 8's text is empty and row 11 has no value.
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 9, 10}));
+    // 0 stays 0; -3, 2, 1, 7, 8, 9, 5, 6 become 1.
+    EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{0, 1, 1, 1, 1, 1, 1, 1, 1}));
+    // "No", "False", "U", "a", "I", "0x" read 0; "Yes", "2" and "y" read 1.
+    EXPECT_EQ(Values(set.get(), 1), (std::vector<double>{0, 0, 0, 0, 0, 0, 1, 1, 1}));
+}

@@ -15,10 +15,16 @@
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
+#include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
+#include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/transformations/Transformations.h"
+#include "statistics/methods/ttests/GroupedTwoSampleTests.h"
+#include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/FTest.h"
+#include "statistics/methods/variance/HomogeneityTests.h"
 #include "statistics/plugins/PluginMethod.h"
 
 #include <cstring>
@@ -169,13 +175,13 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 0: return new (std::nothrow) Descriptive_STAT_1(palette, 0);
     case 1: return new (std::nothrow) Frequency_Distribution_Continuous_Charts(palette, 1);
     case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
-    case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
+    case 3: return new (std::nothrow) Quantiles_Of_All_Kinds(palette, 3);
     case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
-    case 5: return NewStatisticsMethodsStandIn(palette, 5);   // Statistics_t_TEST
+    case 5: return new (std::nothrow) Statistics_t_TEST(palette, 5);
     case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
-    case 7: return NewStatisticsMethodsStandIn(palette, 7);   // StatisticsT_Test_Paired
-    case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
-    case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
+    case 7: return new (std::nothrow) StatisticsT_Test_Paired(palette, 7);
+    case 8: return new (std::nothrow) StatisticsZ_Test_Paired(palette, 8);
+    case 9: return new (std::nothrow) StatisticsT_Test_UnPaired(palette, 9);
     case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
     case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
     case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
@@ -212,7 +218,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
     case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
-    case 46: return NewStatisticsMethodsStandIn(palette, 46);   // StatisticsZ_Test_UnPaired
+    case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
     case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
     case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means
@@ -240,11 +246,11 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 71: return NewStatisticsMethodsStandIn(palette, 71);   // Frequency_Distribution_Dot_Plot
     case 72: return NewStatisticsMethodsStandIn(palette, 72);   // BubbleMatrix_Stat
     case 73: return NewStatisticsMethodsStandIn(palette, 73);   // Frequency_Distribution_Z_Score_Charts
-    case 74: return NewStatisticsMethodsStandIn(palette, 74);   // Statistics_Reliability_Cronbach_alpha
-    case 75: return NewStatisticsMethodsStandIn(palette, 75);   // StatisticsZ_Test_UnPaired_SplitByGroup
-    case 76: return NewStatisticsMethodsStandIn(palette, 76);   // StatisticsT_Test_UnPaired_SplitByGroup
-    case 77: return NewStatisticsMethodsStandIn(palette, 77);   // StatisticsF_Test_UnPaired_SplitByGroup
-    case 78: return NewStatisticsMethodsStandIn(palette, 78);   // StatisticsMann_Whitney_U_Test_SplitByGroup
+    case 74: return new (std::nothrow) Statistics_Reliability_Cronbach_alpha(palette, 74);
+    case 75: return new (std::nothrow) StatisticsZ_Test_UnPaired_SplitByGroup(palette, 75);
+    case 76: return new (std::nothrow) StatisticsT_Test_UnPaired_SplitByGroup(palette, 76);
+    case 77: return new (std::nothrow) StatisticsF_Test_UnPaired_SplitByGroup(palette, 77);
+    case 78: return new (std::nothrow) StatisticsMann_Whitney_U_Test_SplitByGroup(palette, 78);
     case 79: return NewStatisticsMethodsStandIn(palette, 79);   // Quantile_Plots_TwoWay_Clustered_Box_And_Percentile
     case 80: return NewStatisticsMethodsStandIn(palette, 80);   // Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means
     case 81: return NewStatisticsMethodsStandIn(palette, 81);   // Quantile_Plots_TwoWay_Clustered_Line_Plot
@@ -257,17 +263,17 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
     case 90: return NewStatisticsMethodsStandIn(palette, 90);   // ThreeWayMeanPlot
-    case 91: return NewStatisticsMethodsStandIn(palette, 91);   // Descriptive_STAT_Using_Grouping_Variable
-    case 92: return NewStatisticsMethodsStandIn(palette, 92);   // Hartleys_Homo
-    case 93: return NewStatisticsMethodsStandIn(palette, 93);   // Bartletts_Homo
-    case 94: return NewStatisticsMethodsStandIn(palette, 94);   // Normality_Test
+    case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);
+    case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
+    case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
+    case 94: return new (std::nothrow) Normality_Test(palette, 94);
     case 95: return NewStatisticsMethodsStandIn(palette, 95);   // K_Means_Clustering
-    case 96: return NewStatisticsMethodsStandIn(palette, 96);   // Statistics_Kruskal_WallisByGroupingVariable
-    case 97: return NewStatisticsMethodsStandIn(palette, 97);   // Hartleys_Homo_By_Group
-    case 98: return NewStatisticsMethodsStandIn(palette, 98);   // Bartletts_Homo_By_Group
-    case 99: return NewStatisticsMethodsStandIn(palette, 99);   // Normality_Test_By_Group
+    case 96: return new (std::nothrow) Statistics_Kruskal_WallisByGroupingVariable(palette, 96);
+    case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
+    case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
+    case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
     case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
-    case 101: return NewStatisticsMethodsStandIn(palette, 101);   // Statistics_Reliability_Kuder_Richardson
+    case 101: return new (std::nothrow) Statistics_Reliability_Kuder_Richardson(palette, 101);
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
     case 103: return NewStatisticsMethodsStandIn(palette, 103);   // Quantile_Plots_InteractionPlot_ID1
     case 104: return NewStatisticsMethodsStandIn(palette, 104);   // Quantile_Plots_InteractionPlot_ID2

@@ -3,7 +3,7 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/tables/BXTableObjects.h"
-#include "numerics/distributions/ApproximateDistributions.h"
+#include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/stats/SampleSummaries.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
@@ -116,7 +116,11 @@ BXTableObjects* CreateOneWayMeanTable(double** columns, const int32_t* n, long k
     static const char* const kHeads[8] = {"Group", "n", "Mean", "Std. Dev.", "Std. Err. Mean",
                                           "Std. Err. (Pooled Err. Var.)", "Lower 95%", "Upper 95%"};
     OneWayHeads(t, 1, kHeads, 8);
-    const double tValue = t_PercentPointApproximation(0.025, errorDf);
+    // The two-sided 95 % point of t is the square root of F(1, df)'s upper 5 % point, from
+    // the accurate incomplete beta: the percent-point approximation is off in the third
+    // digit at few degrees of freedom (2.791 for 2.776 at 4), which moves the limits.
+    const double fPoint = errorDf > 0 ? GetUpperPercentagePoint_FCritical(0.05, 1, (double)errorDf) : UNDEFINED_VALUE;
+    const double tValue = fPoint == UNDEFINED_VALUE || !(fPoint > 0) ? UNDEFINED_VALUE : std::sqrt(fPoint);
     for (long g = 0; g < k; ++g) {
         const long row = AppendStatisticsResultRow(t);
         if (row < 0) return nullptr;

@@ -73,6 +73,18 @@ std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchArrays(BXVir
     return data;
 }
 
+std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchSplitArrays(BXVirtualDataBase* view,
+                                                                                long response, long grouping)
+{
+    if (!view || response < 0 || grouping < 0) return nullptr;
+    const long chosen[1] = {response};
+    std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 1));
+    if (!list) return nullptr;
+    std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, grouping, -1));
+    if (split && !split->GetDefinedDFPArrays()) split.reset();
+    return split;
+}
+
 void CataloguedStatisticsMethod::FinishAndSendTable(std::unique_ptr<BXTableObjects> table)
 {
     if (!table) return;

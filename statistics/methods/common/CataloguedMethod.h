@@ -14,6 +14,15 @@ class BXTableObjects;
 class DefinedDataArrays;
 struct StatisticsCatalogueRow;
 
+// The rows of a two-sample table that name its samples: the labels ("Sample 1:" and
+// "Sample 2:", or "Group 1:" and "Group 2:") and the names (a null name leaves its cell empty).
+struct TwoSampleTableNames {
+    const char* label1;
+    const char* name1;
+    const char* label2;
+    const char* name2;
+};
+
 class CataloguedStatisticsMethod : public StatisticsBaseClass {
 public:
     // className names the catalogue row; an unknown name leaves the base's identity.
@@ -23,6 +32,10 @@ public:
     int DoYouBelongToThisCategory(StatisticsCategory category) override;
     int GetUniqueID() override;
     void ExplainYourself() override;
+
+    // The common title cell (0, 0): unclipped, centred over the table, bold (also for the
+    // table builders the methods share).
+    static void SetTableTitle(BXTableObjects* table, const char* title);
 
 protected:
     // The number of variables selected in the browser (the list is freed at once); 0
@@ -37,10 +50,11 @@ protected:
     // kept); null without a view or data.
     static std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count,
                                                           int mode);
+    // The response split by the categories of the grouping variable (worksheet layout I:
+    // one array per category over the kept rows); null without a view or data.
+    static std::unique_ptr<DefinedDataArrays> FetchSplitArrays(BXVirtualDataBase* view, long response, long grouping);
     // Every cell size 8, then the table goes to the viewer (deleted without one).
     void FinishAndSendTable(std::unique_ptr<BXTableObjects> table);
-    // The common title cell (0, 0): unclipped, centred over the table, bold.
-    static void SetTableTitle(BXTableObjects* table, const char* title);
     // A line into the palette's results (nothing without a palette).
     void Say(const char* text) { WriteLine(text); }
 

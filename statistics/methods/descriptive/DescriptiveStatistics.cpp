@@ -32,6 +32,11 @@ Descriptive_STAT_1::Descriptive_STAT_1(BaseWindow* palette, long number)
 {
 }
 
+Descriptive_STAT_1::Descriptive_STAT_1(BaseWindow* palette, long number, const char* className)
+    : CataloguedStatisticsMethod(palette, number, className)
+{
+}
+
 void Descriptive_STAT_1::Insert(const char* text)
 {
     if (parent) parent->InsertTextInResultBox(const_cast<char*>(text), (long)std::strlen(text));
@@ -40,6 +45,11 @@ void Descriptive_STAT_1::Insert(const char* text)
 int Descriptive_STAT_1::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!InstallBrowser(0, "Required >= 1 Numeric", 9)) return 0;
+    return InstallTheStatisticsChecks();
+}
+
+int Descriptive_STAT_1::InstallTheStatisticsChecks()
+{
     for (int i = 0; i < kDescriptiveStatistics; ++i)
         if (!InstallCheck(i, kDescriptiveChecks[i], 1)) return 0;
     char select[] = "Select Statistics:", layout[] = "Table Layout:";
@@ -61,10 +71,7 @@ int Descriptive_STAT_1::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 void Descriptive_STAT_1::Execute(BXVirtualDataBase* view)
 {
     if (!parent) return;
-    long position[kDescriptiveStatistics];
-    long L = 0;
-    for (int i = 0; i < kDescriptiveStatistics; ++i) position[i] = parent->GetControlValueForControlType(2, i) ? ++L : 0;
-    if (L == 0) return;
+    if (!CheckedStatistics(nullptr)) return;
     long K = 0;
     std::unique_ptr<int32_t[]> list = SelectedDataViewList(0, &K);
     if (!list || K < 1) {
@@ -74,6 +81,27 @@ void Descriptive_STAT_1::Execute(BXVirtualDataBase* view)
     }
     std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, list.get(), K, 0);
     if (!data) return;
+    std::vector<const char*> names((size_t)K);
+    for (long i = 0; i < K; ++i) names[(size_t)i] = view->GetPointerToVariableName(list[i]);
+    SendTheStatisticsTable(data.get(), names);
+}
+
+long Descriptive_STAT_1::CheckedStatistics(long* position)
+{
+    long L = 0;
+    for (int i = 0; i < kDescriptiveStatistics; ++i) {
+        const long at = parent->GetControlValueForControlType(2, i) ? ++L : 0;
+        if (position) position[i] = at;
+    }
+    return L;
+}
+
+void Descriptive_STAT_1::SendTheStatisticsTable(DefinedDataArrays* data, const std::vector<const char*>& names)
+{
+    long position[kDescriptiveStatistics];
+    const long L = CheckedStatistics(position);
+    const long K = (long)names.size();
+    if (L == 0 || K < 1) return;
     const long rows = data->GetNumberOfDefinedObjects();
     if (rows < 1) {
         Insert("No Defined Samples\r");
@@ -98,7 +126,7 @@ void Descriptive_STAT_1::Execute(BXVirtualDataBase* view)
         t->SetCellContent(column, row, value);
     };
     for (long i = 0; i < K; ++i) {
-        const char* name = view->GetPointerToVariableName(list[i]);
+        const char* name = names[(size_t)i];
         const long column = columnWise ? 0 : i + 1, row = columnWise ? i + 1 : 0;
         if (name) t->SetCellContent(column, row, name);
         t->SetCellFontStyle(column, row, kBXBold);
@@ -155,4 +183,38 @@ void Descriptive_STAT_1::Execute(BXVirtualDataBase* view)
     }
     Insert("\r");
     FinishAndSendTable(std::move(table));
+}
+
+// ---- by grouping variable ------------------------------------------------------------------------
+
+Descriptive_STAT_Using_Grouping_Variable::Descriptive_STAT_Using_Grouping_Variable(BaseWindow* palette, long number)
+    : Descriptive_STAT_1(palette, number, "Descriptive_STAT_Using_Grouping_Variable")
+{
+}
+
+int Descriptive_STAT_Using_Grouping_Variable::InstallYourControls(BXVirtualDataBase*,
+                                                                  StatisticsSelectionAndDefaultRecord*)
+{
+    if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Grouping Variable", 2)) return 0;
+    return InstallTheStatisticsChecks();
+}
+
+int Descriptive_STAT_Using_Grouping_Variable::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    if (!parent) return 0;
+    return CheckedStatistics(nullptr) > 0 && parent->GetDataBrowserFirstSelectedItemOf(0) >= 0 &&
+           parent->GetDataBrowserFirstSelectedItemOf(1) >= 0;
+}
+
+void Descriptive_STAT_Using_Grouping_Variable::Execute(BXVirtualDataBase* view)
+{
+    if (!parent || !view || !CheckedStatistics(nullptr)) return;
+    const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
+    const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
+    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
+    if (!split) return;
+    std::vector<const char*> names((size_t)split->GetNumberOfDefinedVariables(), nullptr);
+    char** categories = split->GetPointerToCatNameList();
+    for (size_t g = 0; categories && g < names.size(); ++g) names[g] = categories[g];
+    SendTheStatisticsTable(split.get(), names);
 }

@@ -12,6 +12,7 @@
 #include "model/view/TextCategories.h"
 #include "numerics/hypothesis/NormalityTests.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
+#include "statistics/methods/descriptive/ShapiroWilkTable.h"
 
 #include <memory>
 #include <string>
@@ -238,41 +239,11 @@ void Statistics_Probability_Chart::Execute(BXVirtualDataBase* view)
                 Core_Sys_Beep(100);
                 Say("Warning: This test result is not recommended to be used for sample sizes above 2000 !");
             }
-            auto table = NewStatisticsResultTable(60, 12, 8, 3);
+            std::unique_ptr<BXTableObjects> table = NewShapiroWilkTable(level);
             if (!table) return;
-            BXTableObjects* t = table.get();
-            t->SetColumnWidth(0, 80);
-            for (long column = 0; column < 8; ++column) {
-                t->SetColumnDividerOnOff(column, 0, 0);
-                t->SetColumnDividerOnOff(column, 1, 0);
-            }
-            char number[kNumberTextMaximum];
-            realtostr(number, sizeof number, level, 2);
-            t->SetCellContent(1, 0, (std::string("Shapiro-Wilk's Test for Normality (α = ") + number + ")").c_str());
-            t->SetCellFontStyle(1, 0, kBXBold);
-            t->SetCellTextJustification(1, 0, kTableJustifyTableCentre);
-            t->SetClippingStateForCell(1, 0, 0);
-            t->SetRowHeight(1, 2);
-            static const char* const kHeads[8] = {"Variable", "Mean", "Std. Dev.", "Skewness", "Kurtosis", "W", "p",
-                                                  "Normality ?"};
-            for (long column = 0; column < 8; ++column) {
-                t->SetCellContent(column, 2, kHeads[column]);
-                if (column) t->SetCellFontStyle(column, 2, kBXItalic);
-                t->SetCellTextJustification(column, 2, kTableJustifyCentre);
-            }
-            for (long i = 0; i < K; ++i) {
-                TenColumnsTenRowsTable record;
-                if (CalculateNormalityTests(data->GetDefinedDFPArrays()[i], n, &record) != 0) continue;
-                const long row = AppendStatisticsResultRow(t);
-                if (row < 0) break;
-                const char* name = view->GetPointerToVariableName(list[i]);
-                if (name) t->SetCellContent(0, row, name);
-                for (int s = 0; s < 5; ++s) t->SetCellContent(1 + s, row, record.at(s, 0));
-                const double p = record.at(5, 0);
-                t->SetCellContentP2(6, row, p);
-                t->SetCellContent(7, row, p != UNDEFINED_VALUE && p > level ? "Yes" : "No");
-                for (long column = 1; column < 8; ++column) t->SetCellTextJustification(column, row, kTableJustifyCentre);
-            }
+            for (long i = 0; i < K; ++i)
+                AddShapiroWilkRow(table.get(), view->GetPointerToVariableName(list[i]), data->GetDefinedDFPArrays()[i], n,
+                                  level);
             FinishAndSendTable(std::move(table));
         }
     }

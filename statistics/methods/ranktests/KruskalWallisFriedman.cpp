@@ -71,6 +71,43 @@ void RankChiSquareClosingRows(BXTableObjects* t, long criticalRow, const RankChi
 
 // ======== Kruskal-Wallis ========
 
+std::unique_ptr<BXTableObjects> NewKruskalWallisTable(double** columns, long rows, long k)
+{
+    RankChiSquareResult r;
+    int32_t df = 0;
+    double unused = 0;
+    if (!Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(columns, rows, k, &r.statistic, &df, &r.C, &unused))
+        return nullptr;
+    r.df = df;
+    // One group leaves no degrees of freedom: no statistic, criticals or p to show.
+    const bool tested = df > 0;
+    if (tested) {
+        JudgeRankChiSquare(r, r.C > 0);
+    } else {
+        r.statistic = r.critical05 = r.critical01 = r.p = r.pCorrected = UNDEFINED_VALUE;
+    }
+
+    auto table = NewStatisticsResultTable(140, 14, 2, 8);
+    if (!table) return nullptr;
+    BXTableObjects* t = table.get();
+    CataloguedStatisticsMethod::SetTableTitle(t, "Kruskal-Wallis Test");
+    t->SetRowHeight(1, 3);
+    t->SetCellContent(0, 2, "!IH;:");
+    RankTableNumber(t, 1, 2, r.statistic, 3);
+    if (r.C > 0 && tested) {
+        t->SetCellContent(0, 3, "!IH (tie corrected);:");
+        RankTableNumber(t, 1, 3, r.statistic / r.C, 3);
+    }
+    t->SetCellContent(0, 4, "!Idf;:");
+    RankTableNumber(t, 1, 4, (double)r.df, -1);
+    t->SetRowHeight(5, 3);
+    RankChiSquareClosingRows(t, 6, r, 3);
+    for (long row : {0L, 1L, 5L, 6L, 7L}) t->SetColumnDividerOnOff(0, row, 0);
+    t->InsertSeparatorRow(7);
+    return table;
+}
+
+
 Statistics_Kruskal_Wallis::Statistics_Kruskal_Wallis(BaseWindow* palette, long number)
     : CataloguedStatisticsMethod(palette, number, "Statistics_Kruskal_Wallis")
 {
@@ -97,33 +134,9 @@ void Statistics_Kruskal_Wallis::Execute(BXVirtualDataBase* view)
     }
     std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, list.get(), k, 0);
     if (!data) return;
-    RankChiSquareResult r;
-    int32_t df = 0;
-    double unused = 0;
-    if (!Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(data->GetDefinedDFPArrays(), data->GetNumberOfDefinedObjects(),
-                                                         k, &r.statistic, &df, &r.C, &unused))
-        return;
-    r.df = df;
-    JudgeRankChiSquare(r, r.C > 0);
-
-    auto table = NewStatisticsResultTable(140, 14, 2, 8);
-    if (!table) return;
-    BXTableObjects* t = table.get();
-    SetTableTitle(t, "Kruskal-Wallis Test");
-    t->SetRowHeight(1, 3);
-    t->SetCellContent(0, 2, "!IH;:");
-    RankTableNumber(t, 1, 2, r.statistic, 3);
-    if (r.C > 0) {
-        t->SetCellContent(0, 3, "!IH (tie corrected);:");
-        RankTableNumber(t, 1, 3, r.statistic / r.C, 3);
-    }
-    t->SetCellContent(0, 4, "!Idf;:");
-    RankTableNumber(t, 1, 4, (double)r.df, -1);
-    t->SetRowHeight(5, 3);
-    RankChiSquareClosingRows(t, 6, r, 3);
-    for (long row : {0L, 1L, 5L, 6L, 7L}) t->SetColumnDividerOnOff(0, row, 0);
-    t->InsertSeparatorRow(7);
-    FinishAndSendTable(std::move(table));
+    std::unique_ptr<BXTableObjects> table =
+        NewKruskalWallisTable(data->GetDefinedDFPArrays(), data->GetNumberOfDefinedObjects(), k);
+    if (table) FinishAndSendTable(std::move(table));
 }
 
 // ======== Friedman ========

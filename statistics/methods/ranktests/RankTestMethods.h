@@ -5,6 +5,16 @@
 // between calls.
 #include "statistics/methods/common/CataloguedMethod.h"
 
+#include <cstdint>
+#include <memory>
+
+class BXTableObjects;
+
+// The Kruskal-Wallis table over k columns of rows values (undefined cells left out; the
+// columns are ranked and compacted in place). With one column df is 0 and the statistic,
+// criticals and p stay empty. Null when the test or the table cannot be made.
+std::unique_ptr<BXTableObjects> NewKruskalWallisTable(double** columns, long rows, long k);
+
 // k independent samples, one per selected variable (rows kept with undefined cells).
 class Statistics_Kruskal_Wallis : public CataloguedStatisticsMethod {
 public:
@@ -22,6 +32,13 @@ public:
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
     void Execute(BXVirtualDataBase* view) override;
 };
+
+// The Mann-Whitney U test's table over two samples, their rows headed by the labels given
+// ("Sample 1:" or "Group 1:"; a null name leaves its cell empty), with the critical block
+// where both samples have at most 20 values. Null when the test refuses the samples or the
+// table cannot be made. The layout-I form on a grouping variable adds its response row.
+std::unique_ptr<BXTableObjects> NewMannWhitneyUTable(double* sample1, int32_t n1, double* sample2, int32_t n2,
+                                                     const TwoSampleTableNames& names);
 
 // Two independent samples in two variables.
 class StatisticsMann_Whitney_U_Test : public CataloguedStatisticsMethod {

@@ -202,11 +202,12 @@ TEST_F(OneWayAnovaMethodTest, EmptyAndSingleValueGroupsMeanTableAndComparisonGat
     EXPECT_STREQ(anova->GetPointerToCellContent(4, 2), "13.5");
     BXTableObjects* means = bench.viewer.tables[1];
     ASSERT_EQ(means->GetNumRows(), 5);
-    // Limits mean ∓ t·√(MS within / n) with the library's approximate t percent point on 4
-    // degrees (2.7909; the exact 2.7764); the empty group's row stays empty.
+    // Limits mean ∓ t·√(MS within / n) with t on 4 degrees, R's qt(0.975, 4) = 2.776445 (the
+    // percent-point approximation's 2.7909 gave 0.388733 and 3.61127); the empty group's row
+    // stays empty.
     EXPECT_EQ(ResultTableCellTexts(means).substr(ResultTableCellTexts(means).find("\nG1")),
-              "\nG1|3|2|1|0.57735|0.57735|0.388733|3.61127\n"
-              "G2|3|5|1|0.57735|0.57735|3.38873|6.61127\n|||||||\n");
+              "\nG1|3|2|1|0.57735|0.57735|0.397019|3.60298\n"
+              "G2|3|5|1|0.57735|0.57735|3.39702|6.60298\n|||||||\n");
     // ptukey(5.196, 2, 4) = 0.0213.
     EXPECT_EQ(PairRowsOf(bench.viewer.tables[2]), "G1 !Ivs.; G2|-3.000|5.196|0.021|Yes\n");
 

@@ -25,6 +25,14 @@ inline HeadlessColumn AnalyserColumn(const char* name, const double (&values)[N]
     return column;
 }
 
+// A number as a table cell prints it: "%g".
+inline std::string AnalyserG(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 inline const std::string kAnalyserSeparator = "\n" + std::string(72, '-') + "\n";
 
 class AnalyserMethodTest : public ApplicationTest {

@@ -2,12 +2,19 @@
 // Mann-Whitney with its critical block, Wilcoxon with the row-21 note, Spearman with
 // "undefined" criticals, the one-way ANOVA with its homogeneity and mean tables,
 // Newman-Keuls with "NA", Scheffé and a colour-coded contingency table, kept as
-// analyser_result_tables.png and drawn once into a PDF page.
+// analyser_result_tables.png and drawn once into a PDF page; and a second sheet of the
+// group tests' tables (t-test, homogeneity, reliability, descriptive statistics by group in
+// both orientations, percentiles), kept as analyser_group_test_tables.png.
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
+#include "statistics/methods/descriptive/DescriptiveStatistics.h"
+#include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/ttests/TTests.h"
+#include "statistics/methods/variance/HomogeneityTests.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +32,35 @@ public:
     void* GetPointerToViewersZmapColorPalette() override { return palette; }
     RGBColor palette[256];
 };
+
+// The tables side by side in rows on one page, drawn on screen (kept as the named picture)
+// and into a PDF page.
+void DrawTheTablesOnAPage(const std::vector<BXTableObjects*>& tables, const char* picture, int width, int height)
+{
+    PrimitiveCanvas canvas(width, height, true);
+    PrimitivePdf pdf(width, height);
+    canvas.Place(longRect{0, height, 0, width});
+    pdf.Place(longRect{0, height, 0, width});
+    long x = 10, y = 10, rowHeight = 0;
+    for (BXTableObjects* table : tables) {
+        double tableWidth = 0, tableHeight = 0;
+        ASSERT_EQ(table->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
+        const long w = (long)tableWidth, h = (long)tableHeight;
+        if (x + w > width - 10) {
+            x = 10;
+            y += rowHeight + 16;
+            rowHeight = 0;
+        }
+        longRect rect{0, height, 0, width};
+        EXPECT_EQ(table->Draw(canvas.port, &rect, x, y, nullptr), 1);
+        longRect page{0, height, 0, width};
+        EXPECT_EQ(table->Draw(pdf.port, &page, x, y, nullptr), 1);
+        x += w + 16;
+        if (h > rowHeight) rowHeight = h;
+    }
+    canvas.Snapshot(picture);
+    EXPECT_EQ(pdf.Finish(), 1);
+}
 
 TEST_F(AnalyserReviewSheetTest, ResultTablesDrawnOnOnePage)
 {
@@ -78,30 +114,55 @@ TEST_F(AnalyserReviewSheetTest, ResultTablesDrawnOnOnePage)
     ASSERT_GE(bestColumn, 0);
     EXPECT_EQ(crossed->GetPointerToBackgroundColor(bestColumn, bestRow)->blue, viewer.palette[255].blue);
 
-    const int width = 1400, height = 1000;
-    PrimitiveCanvas canvas(width, height, true);
-    PrimitivePdf pdf(width, height);
-    canvas.Place(longRect{0, height, 0, width});
-    pdf.Place(longRect{0, height, 0, width});
-    long x = 10, y = 10, rowHeight = 0;
-    for (BXTableObjects* table : viewer.tables) {
-        double tableWidth = 0, tableHeight = 0;
-        ASSERT_EQ(table->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
-        const long w = (long)tableWidth, h = (long)tableHeight;
-        if (x + w > width - 10) {
-            x = 10;
-            y += rowHeight + 16;
-            rowHeight = 0;
-        }
-        longRect rect{0, height, 0, width};
-        EXPECT_EQ(table->Draw(canvas.port, &rect, x, y, nullptr), 1);
-        longRect page{0, height, 0, width};
-        EXPECT_EQ(table->Draw(pdf.port, &page, x, y, nullptr), 1);
-        x += w + 16;
-        if (h > rowHeight) rowHeight = h;
-    }
-    canvas.Snapshot("analyser_result_tables.png");
-    EXPECT_EQ(pdf.Finish(), 1);
+    DrawTheTablesOnAPage(viewer.tables, "analyser_result_tables.png", 1400, 1000);
+}
+
+TEST_F(AnalyserReviewSheetTest, GroupTestTablesDrawnOnOnePage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "G", {{"Y", kBXSubNumbers, {"4.1", "5.3", "3.8", "6.2", "5.9", "4.4", "7.1", "6.6", "5.0", "4.9", "6.8", "5.5"}},
+              {"Z", kBXSubNumbers, {"3.9", "5.1", "4.2", "5.8", "6.3", "4.0", "6.9", "7.0", "5.2", "4.5", "6.1", "5.9"}},
+              {"W", kBXSubNumbers, {"4.5", "5.0", "4.1", "6.0", "5.5", "4.8", "7.4", "6.1", "5.3", "4.2", "6.5", "5.7"}},
+              {"Site", kBXSubText, {"north", "south", "east", "north", "south", "east", "north", "south", "east",
+                                    "north", "south", "east"}},
+              {"Q1", kBXSubText, {"Yes", "No", "Yes", "Yes", "No", "Yes", "Yes", "Yes", "No", "Yes", "No", "Yes"}},
+              {"Q2", kBXSubNumbers, {"1", "0", "1", "1", "1", "0", "1", "1", "0", "1", "0", "1"}}});
+    ASSERT_TRUE(view);
+    auto run = [&](StatisticsBaseClass& method, std::vector<long> a, std::vector<long> b) {
+        ASSERT_EQ(method.InstallYourControls(view, nullptr), 1);
+        palette.controls.SetSelectedRows(0, a);
+        palette.controls.SetSelectedRows(1, b);
+        RunCompute(&method, &palette, view);
+    };
+    StatisticsT_Test_UnPaired t(&palette, 9);
+    run(t, {0}, {1});
+    Bartletts_Homo_By_Group bartlett(&palette, 98);
+    run(bartlett, {0}, {3});
+    Brown_Forsythe_Homo brown(&palette, 0);
+    run(brown, {0, 1, 2}, {});
+    Statistics_Reliability_Cronbach_alpha cronbach(&palette, 74);
+    run(cronbach, {0, 1, 2}, {});
+    Statistics_Reliability_Kuder_Richardson kuder(&palette, 101);
+    run(kuder, {4, 5}, {});
+    Descriptive_STAT_Using_Grouping_Variable byGroup(&palette, 91);
+    run(byGroup, {0}, {3});
+    palette.controls.SetCheckBoxValue(10, 1);
+    RunCompute(&byGroup, &palette, view);
+    Quantiles_Of_All_Kinds quantiles(&palette, 3);
+    ASSERT_EQ(quantiles.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetPopUpValue(0, 4);
+    palette.controls.SetSelectedRows(0, {0, 1});
+    RunCompute(&quantiles, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 8u);
+    // The percentile table's size is its cells': 40 + 2 x 40 wide (column 0 at the default)
+    // and 6 x 101 + 2 high, its separator row 2.
+    double tableWidth = 0, tableHeight = 0;
+    ASSERT_EQ(viewer.tables.back()->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
+    EXPECT_EQ((long)tableWidth, 120);
+    EXPECT_EQ((long)tableHeight, 6 * 101 + 2);
+    DrawTheTablesOnAPage(viewer.tables, "analyser_group_test_tables.png", 1400, 1000);
 }
 
 } // namespace

@@ -39,14 +39,14 @@ TEST_F(FTestTest, VarianceRatioAgainstRAndTheLevelsRange)
     EXPECT_EQ(t->ShouldColumnDividerBeDrawn(1, 12), 0);
     EXPECT_EQ(t->ShouldColumnDividerBeDrawn(0, 12), 1);
 
-    // Equal variances: F 1, the left tail 0.500, two-tailed "> 0.5"; 0.5 is a legal level.
-    // The right tail, 1 - P(1), comes out a rounding step above one half and so reads "> 0.5".
+    // Equal variances: F 1, both one-sided tails 0.500, two-tailed "> 0.5"; 0.5 is a legal
+    // level.
     BXVirtualDataBase* same = sheets.AddWorksheet(
         "Same", {{"A", kBXSubNumbers, {"1", "2", "3", "4"}}, {"B", kBXSubNumbers, {"5", "6", "7", "8"}}});
     bench.palette.controls.SetEditText(0, "0.5");
     Compute(method, same, {0}, {1});
     EXPECT_EQ(Cell(1, 9), "1");
-    EXPECT_EQ(Cell(1, 11), "> 0.5");
+    EXPECT_EQ(Cell(1, 11), "0.500");
     EXPECT_EQ(Cell(1, 13), "0.500");
     EXPECT_EQ(Cell(1, 15), "> 0.5");
     EXPECT_EQ(Cell(0, 2), "!ga; = 0.50");

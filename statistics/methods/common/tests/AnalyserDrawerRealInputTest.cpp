@@ -1,0 +1,291 @@
+// The Mann-Whitney test reached as a user reaches it, through the X server's own pointer:
+// with the drawer open, the "Non-parametric Tests" category opened by its triangle, the
+// method's row, one variable in each browser and Compute, each a real press and release; the viewer's queue then holds the test's table with R's U, z and p. Every
+// step waits for what its click should bring, never for a set time. The suite moves the
+// server's pointer, so it runs on its own.
+#include "app/loop/EventLoop.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Memory.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "statistics/framework/palette/MethodStatDrawer.h"
+#include "statistics/framework/palette/StatisticsPaletteWindow.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/framework/testing/StatisticsTestViews.h"
+#include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/common/tests/WindowsOnceDrawn.h"
+#include "statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc"
+#include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
+#include "tests/support/XTestPointer.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The viewer shows the palette's data view, so the palette's clicks act on it.
+class DrawerClickViewer : public RecordingStatisticsViewer {
+public:
+    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
+    BXVirtualDataBase* view = nullptr;
+};
+
+// Runs the application's loop, through which real input reaches the windows, until the
+// condition holds, for at most three seconds.
+bool PumpUntilItHolds(const std::function<bool()>& condition)
+{
+    return PumpUntil(
+        [](void* c) {
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+            return (*static_cast<const std::function<bool()>*>(c))();
+        },
+        const_cast<std::function<bool()>*>(&condition), 3000);
+}
+
+// A press and release at a global point: the server moves its pointer there first, so
+// the press lands on whatever it shows at that point.
+void ClickThroughTheServerAt(int h, int v)
+{
+    xtestpointer::MoveTo(h, v);
+    xtestpointer::Button(1, true);
+    xtestpointer::Button(1, false);
+}
+
+// The global point of a window-local one.
+Point GlobalPointOf(WindowRef window, int h, int v)
+{
+    Rect content = {};
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    return Point{static_cast<short>(content.top + v), static_cast<short>(content.left + h)};
+}
+
+void ClickTheControl(WindowRef window, ControlRef control)
+{
+    Rect bounds = {};
+    GetControlBounds(control, &bounds);
+    const Point p = GlobalPointOf(window, (bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    ClickThroughTheServerAt(p.h, p.v);
+}
+
+// The row's place in its list, window-local; false while the list has not laid it out.
+bool RowBounds(ControlRef list, DataBrowserItemID row, Rect* bounds)
+{
+    return GetDataBrowserItemPartBounds(list, row, kDataBrowserItemNoProperty, kDataBrowserPropertyEnclosingPart,
+                                        bounds) == noErr &&
+           bounds->bottom > bounds->top;
+}
+
+// A click on a row: on its text, or on the disclosure triangle at its left end (rows at the
+// top level only).
+bool ClickTheRow(WindowRef window, ControlRef list, DataBrowserItemID row, bool triangle)
+{
+    Rect bounds = {};
+    if (!RowBounds(list, row, &bounds)) return false;
+    const Point p = GlobalPointOf(window, bounds.left + (triangle ? 8 : 60), (bounds.top + bounds.bottom) / 2);
+    ClickThroughTheServerAt(p.h, p.v);
+    return true;
+}
+
+// Scrolls the list, as the user would, until the row lies wholly inside it and has kept
+// its place for a few turns of the loop: the list lays newly opened rows out in steps, and
+// a row's place may still move while it does.
+bool ScrollToTheRow(ControlRef list, DataBrowserItemID row)
+{
+    Rect frame = {}, place = {}, last = {};
+    GetControlBounds(list, &frame);
+    RevealDataBrowserItem(list, row, 'Meth', kDataBrowserRevealOnly);
+    int unchanged = 0;
+    return PumpUntilItHolds([&] {
+        if (!RowBounds(list, row, &place) || place.top < frame.top || place.bottom > frame.bottom) {
+            unchanged = 0;
+            return false;
+        }
+        unchanged = place.top == last.top && place.bottom == last.bottom ? unchanged + 1 : 0;
+        last = place;
+        return unchanged >= 10;
+    });
+}
+
+// A sample as a column of 15 cells, the rest empty (NaN), so that columns of one worksheet
+// share a length.
+struct Padded15 {
+    double values[15];
+};
+template <size_t N>
+Padded15 PaddedTo15(const double (&values)[N])
+{
+    static_assert(N <= 15);
+    Padded15 out;
+    for (size_t i = 0; i < 15; ++i) out.values[i] = i < N ? values[i] : __builtin_nan("");
+    return out;
+}
+
+std::vector<DataBrowserItemID> RowsUnder(ControlRef list, DataBrowserItemID container)
+{
+    Handle h = NewHandle(0);
+    GetDataBrowserItems(list, container, false, kDataBrowserItemAnyState, h);
+    std::vector<DataBrowserItemID> rows(static_cast<size_t>(GetHandleSize(h)) / sizeof(DataBrowserItemID));
+    if (!rows.empty()) std::copy_n(reinterpret_cast<DataBrowserItemID*>(*h), rows.size(), rows.begin());
+    DisposeHandle(h);
+    return rows;
+}
+
+DataBrowserItemID RowNamed(ControlRef list, DataBrowserItemID container, const std::string& name)
+{
+    for (DataBrowserItemID row : RowsUnder(list, container))
+        if (PlatformDataBrowserCellText(list, row, 'Meth') == name) return row;
+    return 0;
+}
+
+class AnalyserDrawerRealInputTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+        UseRealClock();
+        view = sheets->AddWorksheet("Tests", {AnalyserColumn("Before", kMannWhitneyX),
+                                              AnalyserColumn("After", kMannWhitneyY),
+                                              AnalyserColumn("X", PaddedTo15(kTTestUnpairedX).values),
+                                              AnalyserColumn("Y", PaddedTo15(kTTestUnpairedY).values)});
+        ASSERT_NE(view, nullptr);
+        viewer.view = view;
+        int ok = 0;
+        char name[] = "Statistics of Tests";
+        palette = std::make_unique<NewStatisticsPaletteWindow>(name, &viewer, view, &ok);
+        ASSERT_EQ(ok, 1);
+    }
+    void TearDown() override
+    {
+        palette.reset();
+        sheets.reset();   // before the application object, with which they are registered
+        DisplayApplicationTest::TearDown();
+    }
+
+    void ChooseAndCompute(const char* category, const std::string& name, DataBrowserItemID first,
+                          DataBrowserItemID second, const char* picture, BXTableObjects** table);
+
+    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
+    BXVirtualDataBase* view = nullptr;
+    DrawerClickViewer viewer;
+    std::unique_ptr<NewStatisticsPaletteWindow> palette;
+};
+
+// Opens the drawer, opens the category by its triangle, chooses the method's row, picks
+// variable rows `first` and `second` in the two browsers and presses Compute, each through
+// the server's pointer; the queued table goes to *table.
+void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, const std::string& name,
+                                                   DataBrowserItemID first, DataBrowserItemID second,
+                                                   const char* picture, BXTableObjects** table)
+{
+    *table = nullptr;
+    WindowRef window = palette->GetWindowPtr();
+    MoveWindow(window, 40, 40, true);
+    // Tall enough for the drawer's list to show an opened category without scrolling.
+    Rect bounds = {};
+    GetWindowBounds(window, kWindowContentRgn, &bounds);
+    SizeWindow(window, (short)(bounds.right - bounds.left), 1100, true);
+    ASSERT_TRUE(PumpUntilItHolds([&] { return gtk_widget_get_mapped(GetWindowControlLayer(window)) != 0; }));
+
+    // The drawer opens as a press on its icon opens it.
+    MethodStatDrawerWindow* drawer = palette->GetDrawer();
+    ASSERT_NE(drawer, nullptr);
+    WindowRef drawerWindow = drawer->GetWindowPtr();
+    palette->NewHandleClick(palette->drawerIcon);
+    ASSERT_TRUE(PumpUntilItHolds([&] {
+        return GetDrawerState(drawerWindow) == kWindowDrawerOpen &&
+               gtk_widget_get_mapped(GetWindowControlLayer(drawerWindow)) != 0;
+    })) << "the drawer opened";
+
+    // The category's triangle shows its methods; the method's row installs the method.
+    ControlRef list = drawer->methodList;
+    const DataBrowserItemID category = RowNamed(list, kDataBrowserNoItem, categoryName);
+    ASSERT_NE(category, 0u);
+    ASSERT_TRUE(ScrollToTheRow(list, category)) << "the list shows the category";
+    ASSERT_TRUE(ClickTheRow(drawerWindow, list, category, true));
+    DataBrowserItemID row = 0;
+    ASSERT_TRUE(PumpUntilItHolds([&] { return (row = RowNamed(list, category, name)) != 0; }))
+        << "the triangle opened the category";
+    ASSERT_TRUE(ScrollToTheRow(list, row)) << "the list shows the method";
+    ASSERT_TRUE(ClickTheRow(drawerWindow, list, row, false));
+    ASSERT_TRUE(PumpUntilItHolds([&] {
+        StatisticsBaseClass* shown = palette->GetPointerToTheCurrentStatisticsMethod();
+        return shown && shown->GetPointerToYourMethodName() == name && !palette->IsAnimating() &&
+               palette->browserControls.size() == 2 && !palette->buttonControls.empty();
+    })) << "the row installed the method; shown: "
+         << (palette->GetPointerToTheCurrentStatisticsMethod()
+                 ? palette->GetPointerToTheCurrentStatisticsMethod()->GetPointerToYourMethodName()
+                 : "none")
+         << ", row selected " << IsDataBrowserItemSelected(list, row) << ", animating " << palette->IsAnimating();
+
+    // A variable in each browser: Compute becomes enabled.
+    ControlRef compute = palette->buttonControls[0][0];
+    EXPECT_FALSE(IsControlEnabled(compute));
+    const DataBrowserItemID items[2] = {first, second};
+    Rect place = {};
+    for (int b = 0; b < 2; ++b) {
+        ControlRef browser = palette->browserControls[static_cast<size_t>(b)];
+        const DataBrowserItemID item = items[b];
+        ASSERT_TRUE(PumpUntilItHolds([&] { return RowBounds(browser, item, &place); }));
+        ASSERT_TRUE(ClickTheRow(window, browser, item, false));
+        ASSERT_TRUE(PumpUntilItHolds([&] { return IsDataBrowserItemSelected(browser, item) != 0; })) << b;
+    }
+    ASSERT_TRUE(PumpUntilItHolds([&] { return IsControlEnabled(compute) != 0; }));
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow}, ReviewPicturePath(picture).c_str()), 1);
+
+    ClickTheControl(window, compute);
+    ASSERT_TRUE(PumpUntilItHolds([&] { return !viewer.tables.empty(); })) << palette->ResultsText();
+    ASSERT_EQ(viewer.tables.size(), 1u);
+    *table = viewer.tables[0];
+}
+
+std::string DrawerCell(BXTableObjects* table, long column, long row)
+{
+    const char* text = table->GetPointerToCellContent(column, row);
+    return text ? text : "";
+}
+
+TEST_F(AnalyserDrawerRealInputTest, TheMannWhitneyTestChosenAndComputedByRealClicks)
+{
+    BXTableObjects* table = nullptr;
+    ChooseAndCompute("Non-parametric Tests", "Mann-Whitney U-test (worksheet layout II)", 1, 2,
+                     "statistics_drawer_mann_whitney.png", &table);
+    ASSERT_NE(table, nullptr);
+    char z[32];
+    std::snprintf(z, sizeof z, "%g", kMannWhitneyExpected[1]);
+    EXPECT_EQ(DrawerCell(table, 1, 2), "Before");
+    EXPECT_EQ(DrawerCell(table, 1, 3), "After");
+    EXPECT_EQ(DrawerCell(table, 1, 5), "55");   // U
+    EXPECT_EQ(DrawerCell(table, 0, 16), "z:");
+    EXPECT_EQ(DrawerCell(table, 1, 16), z);
+    EXPECT_EQ(DrawerCell(table, 1, 17), "0.088");   // two-tailed p, R: 0.0877
+}
+
+TEST_F(AnalyserDrawerRealInputTest, TheUnpairedTTestChosenAndComputedByRealClicks)
+{
+    BXTableObjects* table = nullptr;
+    ChooseAndCompute("t-Tests", "Unpaired samples t-test (worksheet layout II)", 3, 4, "statistics_drawer_t_test.png",
+                     &table);
+    ASSERT_NE(table, nullptr);
+    char t[32];
+    std::snprintf(t, sizeof t, "%g", kTTestUnpairedExpected[0]);
+    EXPECT_EQ(DrawerCell(table, 0, 0), "Unpaired Samples t-Test");
+    EXPECT_EQ(DrawerCell(table, 1, 2), "X");
+    EXPECT_EQ(DrawerCell(table, 1, 3), "Y");
+    EXPECT_EQ(DrawerCell(table, 1, 5), t);
+    EXPECT_EQ(DrawerCell(table, 1, 10), "20");      // df
+    EXPECT_EQ(DrawerCell(table, 1, 12), "0.039");   // two-tailed p, scipy: 0.0392
+}
+
+}  // namespace
