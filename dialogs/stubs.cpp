@@ -20,7 +20,6 @@
 #include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
-#include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
@@ -96,29 +95,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         static int logged = 0;                                                                                 \
         LogOnce(&logged, #Class);                                                                              \
     }
-
-// The mosaic page keeps the mode (chart's own: none) and the axes installed with their
-// retain flag.
-Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title, int mode)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMosaicDiagramMachO");
-    Keep({static_cast<double>(mode)});
-}
-Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMosaicDiagramMachO");
-}
-Axis2DDialogNewMosaicDiagramMachO::~Axis2DDialogNewMosaicDiagramMachO() = default;
-void Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty* axes, int retain)
-{
-    KeepRecord(axes);
-    Keep({static_cast<double>(retain)});
-}
-void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int state) { Keep({static_cast<double>(state)}); }
 
 // The axis pages: the mode, then each record installed.
 #define QUOREL_AXIS_PAGE_STUB(Class, Record)                                                                   \
