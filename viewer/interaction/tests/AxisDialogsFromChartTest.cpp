@@ -125,20 +125,29 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         // Check box 2 (unicolour outline) off, 3 (manual labels) on.
         SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
         ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
-        auto* d = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.*k.slot);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->title, k.title);
-        EXPECT_EQ(d->opener, viewer);
-        EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
-        EXPECT_EQ(std::vector<double>(d->values.begin(), d->values.begin() + std::min(d->values.size(), k.values.size())),
-                  k.values);
-        if (k.record) {
-            EXPECT_NE(std::find(d->records.begin(), d->records.end(), k.record), d->records.end());
+        BaseDialog* opened = viewer->dialogSlots.*k.slot;
+        if (auto* mosaic = dynamic_cast<Axis2DDialogNewMosaicDiagramMachO*>(opened)) {
+            // The real dialog: its window and its parent.
+            EXPECT_EQ(WindowTitleText(mosaic->GetWindowPtr()), k.title);
+            EXPECT_EQ(mosaic->GetParentWindow(), viewer);
+            EXPECT_TRUE(IsWindowVisible(mosaic->GetWindowPtr()));
+        } else {
+            auto* d = dynamic_cast<StubbedDialog*>(opened);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->title, k.title);
+            EXPECT_EQ(d->opener, viewer);
+            EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
+            EXPECT_EQ(std::vector<double>(d->values.begin(),
+                                          d->values.begin() + std::min(d->values.size(), k.values.size())),
+                      k.values);
+            if (k.record) {
+                EXPECT_NE(std::find(d->records.begin(), d->records.end(), k.record), d->records.end());
+            }
+            std::string calls;
+            for (const std::string& s : d->calls) calls += (calls.empty() ? "" : " ") + s;
+            EXPECT_EQ(calls, k.calls);
         }
-        std::string calls;
-        for (const std::string& s : d->calls) calls += (calls.empty() ? "" : " ") + s;
-        EXPECT_EQ(calls, k.calls);
-        ExpectCentredOver(d, k.overBand ? band : pane, "placed");
+        ExpectCentredOver(opened, k.overBand ? band : pane, "placed");
         if (k.flag) {
             EXPECT_EQ(*k.flag, 1);
         }
