@@ -17,7 +17,6 @@
 #include "dialogs/axes/PieChartAxisDialog.h"
 #include "dialogs/axes/SpiderAxisDialog.h"
 #include "dialogs/axes/StructAxisDialog.h"
-#include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
@@ -110,7 +109,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
     int Class::ShouldWeRetainOverides() { return 0; }
 
 QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
-QUOREL_AXIS_PAGE_STUB(TernaryAxisDialog, TernaryAxisProperty)
 QUOREL_AXIS_PAGE_STUB(SpiderAxisDialog, SpiderAxisProperty)
 void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z)
 {
@@ -141,7 +139,6 @@ QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
                        double(c))
-QUOREL_CHART_AXIS_STUB(TernaryAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
 QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
@@ -165,7 +162,6 @@ void SpiderAxisDialog::ProvideExtemalValues(double a, double b, double c)
     void Class::InstallAxisProperty(Record* axes) { KeepRecord(axes); }                                        \
     void Class::GetAxisProperty(Record*) {}
 
-QUOREL_AXIS_PREF_STUB(TernaryAxisPrefDialog, TernaryAxisProperty)
 QUOREL_AXIS_PREF_STUB(StructAxisPrefDialog, StructAxisProperty)
 QUOREL_AXIS_PREF_STUB(PolarAxisPrefDialog, StructAxisProperty)
 

@@ -66,8 +66,6 @@ std::vector<Opener> Openers(Window* v)
     const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
-        {"ternary axes", &Window::DoViewerAxisTernaryPreferences, &S::ternaryAxes, Is<TernaryAxisPrefDialog>(),
-         "Viewer Level: Set Parameters for Ternary Axes", {v->factory.ternary}, {}, kTop},
         {"structural axes", &Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
          Is<StructAxisPrefDialog>(), "Viewer Level: Set Parameters for Structural Axes", {v->factory.structural}, {},
          kTop},
@@ -180,6 +178,25 @@ TEST_F(ViewerDialogsTest, TheDefaultAxesOpenTheAxisDialogAtViewerLevel)
         (viewer->*c.open)();
         EXPECT_EQ(viewer->dialogSlots.*c.slot, d) << "reused, not replaced";
     }
+    viewer->CloseTheViewersDialogs();
+}
+
+// The viewer's default ternary record opens in the ternary defaults page at the top of the
+// viewer, and a second request brings the open page back.
+TEST_F(ViewerDialogsTest, TheTernaryDefaultsPageOpensOnTheViewersRecord)
+{
+    const Rect content = ViewerContent(viewer);
+    viewer->DoViewerAxisTernaryPreferences();
+    auto* d = dynamic_cast<TernaryAxisPrefDialog*>(viewer->dialogSlots.ternaryAxes);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Viewer Level: Set Parameters for Ternary Axes");
+    EXPECT_EQ(d->GetParentWindow(), viewer);
+    EXPECT_EQ(std::memcmp(&d->GetWorkingRecord(), viewer->factory.ternary, sizeof(TernaryAxisProperty)), 0);
+    const Rect frame = WindowContentOnScreen(d->GetWindowPtr());
+    EXPECT_EQ(frame.left, content.left + (content.right - content.left) / 2 - (frame.right - frame.left) / 2);
+    EXPECT_EQ(frame.top, content.top + 2);
+    viewer->DoViewerAxisTernaryPreferences();
+    EXPECT_EQ(viewer->dialogSlots.ternaryAxes, d) << "reused, not replaced";
     viewer->CloseTheViewersDialogs();
 }
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -126,11 +127,14 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
         ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
         BaseDialog* opened = viewer->dialogSlots.*k.slot;
-        if (auto* mosaic = dynamic_cast<Axis2DDialogNewMosaicDiagramMachO*>(opened)) {
-            // The real dialog: its window and its parent.
-            EXPECT_EQ(WindowTitleText(mosaic->GetWindowPtr()), k.title);
-            EXPECT_EQ(mosaic->GetParentWindow(), viewer);
-            EXPECT_TRUE(IsWindowVisible(mosaic->GetWindowPtr()));
+        if (!dynamic_cast<StubbedDialog*>(opened)) {
+            // A real dialog: its window and its parent, and the ternary one the chart's record.
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(WindowTitleText(opened->GetWindowPtr()), k.title);
+            EXPECT_EQ(opened->GetParentWindow(), viewer);
+            EXPECT_TRUE(IsWindowVisible(opened->GetWindowPtr()));
+            if (auto* ternary = dynamic_cast<TernaryAxisDialog*>(opened))
+                EXPECT_EQ(std::memcmp(&ternary->GetWorkingRecord(), &c.ternaryAxis, sizeof c.ternaryAxis), 0);
         } else {
             auto* d = dynamic_cast<StubbedDialog*>(opened);
             ASSERT_NE(d, nullptr);
