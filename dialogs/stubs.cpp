@@ -15,7 +15,6 @@
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
-#include "dialogs/axes/SpiderAxisDialog.h"
 #include "dialogs/axes/StructAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
@@ -109,7 +108,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
     int Class::ShouldWeRetainOverides() { return 0; }
 
 QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
-QUOREL_AXIS_PAGE_STUB(SpiderAxisDialog, SpiderAxisProperty)
 void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z)
 {
     Note("labels");
@@ -139,18 +137,9 @@ QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
                        double(c))
-QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title))
-QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
-QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
-                       double(c))
 QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polarKind), double(polarKind))
 QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
-void SpiderAxisDialog::ProvideExtemalValues(double a, double b, double c)
-{
-    Note("external");
-    Keep({a, b, c});
-}
 
 #define QUOREL_AXIS_PREF_STUB(Class, Record)                                                                   \
     Class::Class(BaseWindow* parent, char* title) : StubbedDialog(parent, title)                               \

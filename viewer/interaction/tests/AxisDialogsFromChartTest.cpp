@@ -128,13 +128,17 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
         BaseDialog* opened = viewer->dialogSlots.*k.slot;
         if (!dynamic_cast<StubbedDialog*>(opened)) {
-            // A real dialog: its window and its parent, and the ternary one the chart's record.
+            // A real dialog: its window and its parent, and the chart's record.
             ASSERT_NE(opened, nullptr);
             EXPECT_EQ(WindowTitleText(opened->GetWindowPtr()), k.title);
             EXPECT_EQ(opened->GetParentWindow(), viewer);
             EXPECT_TRUE(IsWindowVisible(opened->GetWindowPtr()));
             if (auto* ternary = dynamic_cast<TernaryAxisDialog*>(opened))
                 EXPECT_EQ(std::memcmp(&ternary->GetWorkingRecord(), &c.ternaryAxis, sizeof c.ternaryAxis), 0);
+            if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
+                EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
+                EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);
+            }
         } else {
             auto* d = dynamic_cast<StubbedDialog*>(opened);
             ASSERT_NE(d, nullptr);
