@@ -10,7 +10,6 @@
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
-#include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
@@ -141,18 +140,6 @@ QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polarKind), double(polarKind))
 QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
 
-#define QUOREL_AXIS_PREF_STUB(Class, Record)                                                                   \
-    Class::Class(BaseWindow* parent, char* title) : StubbedDialog(parent, title)                               \
-    {                                                                                                          \
-        static int logged = 0;                                                                                 \
-        LogOnce(&logged, #Class);                                                                              \
-    }                                                                                                          \
-    Class::~Class() = default;                                                                                 \
-    void Class::InstallAxisProperty(Record* axes) { KeepRecord(axes); }                                        \
-    void Class::GetAxisProperty(Record*) {}
-
-QUOREL_AXIS_PREF_STUB(StructAxisPrefDialog, StructAxisProperty)
-QUOREL_AXIS_PREF_STUB(PolarAxisPrefDialog, StructAxisProperty)
 
 QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind), double(polar),
                        double(kind))

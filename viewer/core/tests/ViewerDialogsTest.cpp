@@ -66,11 +66,6 @@ std::vector<Opener> Openers(Window* v)
     const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
-        {"structural axes", &Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
-         Is<StructAxisPrefDialog>(), "Viewer Level: Set Parameters for Structural Axes", {v->factory.structural}, {},
-         kTop},
-        {"polar axes", &Window::DoViewerAxisPolarPreferences, &S::polarAxes, Is<PolarAxisPrefDialog>(),
-         "Viewer Level: Set Parameters for Polar Axes", {v->factory.polar}, {}, kTop},
         {"3-D axes", &Window::DoViewerAxisThreeDPreferences, &S::threeDAxes, Is<ThreeDAxisDialog>(),
          "Viewer Level: Set Parameters for 3-D Axes", {v->factory.threeD}, {1, 1, 1, 1}, kTop},
         {"bar-series axes", &Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes, Is<BarSeriesDialogNewMachO>(),
@@ -179,9 +174,9 @@ TEST_F(ViewerDialogsTest, TheDefaultAxesOpenTheAxisDialogAtViewerLevel)
     viewer->CloseTheViewersDialogs();
 }
 
-// The viewer's default ternary and spider records open in their defaults pages at the top
+// The viewer's default ternary, structural, polar and spider records open in their pages at the top
 // of the viewer, and a second request brings the open page back.
-TEST_F(ViewerDialogsTest, TheTernaryAndSpiderDefaultsPagesOpenOnTheViewersRecords)
+TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
 {
     using S = Window::DialogSlots;
     const Rect content = ViewerContent(viewer);
@@ -195,6 +190,17 @@ TEST_F(ViewerDialogsTest, TheTernaryAndSpiderDefaultsPagesOpenOnTheViewersRecord
          [this](BaseDialog* d) {
              auto* t = dynamic_cast<TernaryAxisPrefDialog*>(d);
              return t && std::memcmp(&t->GetWorkingRecord(), viewer->factory.ternary, sizeof(TernaryAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
+         "Viewer Level: Set Parameters for Structural Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<StructAxisPrefDialog*>(d);
+             return t && std::memcmp(&t->GetWorkingRecord(), viewer->factory.structural, sizeof(StructAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerAxisPolarPreferences, &S::polarAxes, "Viewer Level: Set Parameters for Polar Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<PolarAxisPrefDialog*>(d);
+             return t && std::memcmp(&t->GetWorkingRecord(), viewer->factory.polar, sizeof(StructAxisProperty)) == 0;
          }},
         {&Window::DoViewerAxisSpiderPreferences, &S::spiderAxes, "Viewer Level: Set Parameters for Spider Axes",
          [this](BaseDialog* d) {
