@@ -14,7 +14,6 @@
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
-#include "dialogs/axes/StructAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
@@ -136,24 +135,7 @@ QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
                        double(c))
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title))
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polarKind), double(polarKind))
 QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
-
-
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind), double(polar),
-                       double(kind))
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind, int mode),
-                       double(polar), double(kind), double(mode))
-StructAxisDialog::~StructAxisDialog() = default;
-void StructAxisDialog::InstallAxisProperty(StructAxisProperty* axes) { KeepRecord(axes); }
-void StructAxisDialog::InstallAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* extras)
-{
-    Note("polar extras");
-    KeepRecord(extras);
-}
-void StructAxisDialog::GetAxisProperty(StructAxisProperty*) {}
-int StructAxisDialog::ShouldWeRetainOverides() { return 0; }
 
 // The pie page keeps its record and mode, and notes each group of controls disabled.
 PieChartAxisDialog::PieChartAxisDialog(BaseWindow* parent, char* title, PieAxisLineAndFontProperty* pie, int mode)

@@ -39,12 +39,16 @@ public:
     const StructAxisProperty& GetWorkingRecord() const { return working; }
 
 protected:
-    StructAxisPrefDialogBase(short dialogID, BaseWindow* parent, const char* title, bool polar);
+    // The pages (the projection pop-up 41) and, through the structural and polar axis dialog,
+    // the same controls without the projection, with the polar chart's angle-label pop-up 63.
+    StructAxisPrefDialogBase(short dialogID, BaseWindow* parent, const char* title, bool polar,
+                             int mode = kChartInstanceMode, bool projection = true, bool angleLabels = false);
     int ApplyItemHit(short item) override;
-
-private:
     void ApplyTheCircleRule();
+
     bool polar = false;
+    bool projection = true;
+    bool angleLabels = false;
     StructAxisProperty working{};
 };
 

@@ -15,8 +15,9 @@
 #include <string>
 
 StructAxisPrefDialogBase::StructAxisPrefDialogBase(short dialogID, BaseWindow* parent, const char* title,
-                                                   bool polar_)
-    : AttributeDialogBase(dialogID, parent, title, kChartInstanceMode), polar(polar_)
+                                                   bool polar_, int mode_, bool projection_, bool angleLabels_)
+    : AttributeDialogBase(dialogID, parent, title, mode_), polar(polar_), projection(projection_),
+      angleLabels(angleLabels_)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->InitializeStructAxisProperty(&working);
     if (!GetfDialogPtr()) return;
@@ -31,7 +32,7 @@ StructAxisPrefDialogBase::StructAxisPrefDialogBase(short dialogID, BaseWindow* p
     AddColourButton({25, &working.annotationColour, nullptr});
     InstallAxisProperty(&working);
     // The projection belongs to the viewer's charts; without one it is not offered.
-    if (!parent) HideDialogItem(dialogRecord, 41);
+    if (projection && !parent) HideDialogItem(dialogRecord, 41);
 }
 
 void StructAxisPrefDialogBase::InstallAxisProperty(StructAxisProperty* record)
@@ -69,7 +70,8 @@ void StructAxisPrefDialogBase::InstallAxisProperty(StructAxisProperty* record)
     popup(22, StylePopupItem(working.annotationStyle));
     if (polar) popup(19, ShownPopupItem(working.showRadialTitle));
     popup(23, ShownPopupItem(working.annotate));
-    popup(41, ShownPopupItem(working.equalAreaProjection));
+    if (projection) popup(41, ShownPopupItem(working.equalAreaProjection));
+    if (angleLabels) popup(63, working.hideAngleLabels ? 2 : 1);
     UDialogUtils::SetItemValue(d, 39, working.oddTenLabels ? 1 : 0);
     UDialogUtils::SetItemValue(d, 40, working.evenTenLabels ? 1 : 0);
     ApplyTheCircleRule();
@@ -131,6 +133,9 @@ int StructAxisPrefDialogBase::ApplyItemHit(short item)
         if (polar) working.showRadialTitle = static_cast<uint8_t>(ShownFromPopupItem(entry));
         break;
     case 23: working.annotate = static_cast<uint8_t>(ShownFromPopupItem(entry)); break;
+    case 63:
+        if (angleLabels) working.hideAngleLabels = entry == 2 ? 1 : 0;
+        break;
     default: break;   // 41 is never read back
     }
     ApplyTheCircleRule();

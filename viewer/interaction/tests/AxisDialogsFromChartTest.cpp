@@ -135,6 +135,14 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
             EXPECT_TRUE(IsWindowVisible(opened->GetWindowPtr()));
             if (auto* ternary = dynamic_cast<TernaryAxisDialog*>(opened))
                 EXPECT_EQ(std::memcmp(&ternary->GetWorkingRecord(), &c.ternaryAxis, sizeof c.ternaryAxis), 0);
+            if (auto* structural = dynamic_cast<StructAxisDialog*>(opened)) {
+                const bool polar = k.type == 42 || k.type == 123;
+                EXPECT_EQ(structural->IsPolarForm(), polar);
+                const StructAxisProperty& chartRecord = polar ? c.polarAxis : c.structuralAxis;
+                StructAxisProperty shown{};
+                structural->GetAxisProperty(&shown);
+                EXPECT_EQ(std::memcmp(&shown, &chartRecord, sizeof shown), 0);
+            }
             if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
                 EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
                 EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);
