@@ -13,7 +13,6 @@
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
-#include "dialogs/axes/PieChartAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
@@ -136,21 +135,6 @@ QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
                        double(c))
 QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
-
-// The pie page keeps its record and mode, and notes each group of controls disabled.
-PieChartAxisDialog::PieChartAxisDialog(BaseWindow* parent, char* title, PieAxisLineAndFontProperty* pie, int mode)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "PieChartAxisDialog");
-    KeepRecord(pie);
-    Keep({static_cast<double>(mode)});
-}
-PieChartAxisDialog::~PieChartAxisDialog() = default;
-void PieChartAxisDialog::FillInPieAxisPara(PieAxisLineAndFontProperty*) {}
-void PieChartAxisDialog::DisableControlsFor3DPieAndDonutChart() { Note("3-D pie"); }
-void PieChartAxisDialog::DisableOutlineColorControl() { Note("outline colour"); }
-void PieChartAxisDialog::DisableControlsNotUsedForManual() { Note("manual labels"); }
 
 // The dendrogram page keeps: the mode, 1 for value input disabled, the retain flag and the
 // line setting; its records: the axes, the colour and the font.

@@ -15,6 +15,7 @@
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/PortGeometry.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
@@ -142,6 +143,16 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
                 StructAxisProperty shown{};
                 structural->GetAxisProperty(&shown);
                 EXPECT_EQ(std::memcmp(&shown, &chartRecord, sizeof shown), 0);
+            }
+            if (auto* pie = dynamic_cast<PieChartAxisDialog*>(opened)) {
+                // Check box 2 off: one outline colour is not offered; box 3 on: manual labels.
+                auto active = [pie](short item) {
+                    return UDialogUtils::IsDialogItemActive(pie->GetfDialogPtr(), item) != 0;
+                };
+                EXPECT_FALSE(active(5));
+                EXPECT_FALSE(active(24));
+                EXPECT_FALSE(active(25));
+                EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
             }
             if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
                 EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
