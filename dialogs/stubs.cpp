@@ -13,7 +13,6 @@
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
-#include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
@@ -283,32 +282,6 @@ SelecErrorBarsDialog::~SelecErrorBarsDialog() = default;
 void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectList* list) { KeepRecord(list); }
 // Without its own list the dialog leaves the caller's in place.
 void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
-
-// Without a window nothing can be typed: the values handed in are the ones handed back.
-The2DChartScaleDialog::The2DChartScaleDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    Reached("The2DChartScaleDialog");
-}
-The2DChartScaleDialog::~The2DChartScaleDialog() = default;
-void The2DChartScaleDialog::ProvideData(double first, double second, int kind)
-{
-    Keep({first, second, static_cast<double>(kind)});
-}
-int The2DChartScaleDialog::GetData(double* first, double* second, int* kind)
-{
-    if (values.size() < 3) return 0;
-    const double a = values[values.size() - 3], b = values[values.size() - 2];
-    const int k = static_cast<int>(values.back());
-    if (kind && k >= 1 && k <= 4) *kind = k;
-    const bool ok = a > 0.0 && a <= 100.0 && b > 0.0 && b <= 100.0 && a / b >= 0.01 && a / b <= 100.0;
-    if (!ok) {
-        if (kind) *kind = -1;
-        return 0;
-    }
-    if (first) *first = a;
-    if (second) *second = b;
-    return 1;
-}
 
 // ---- the viewer's chart dialogs
 Curve_Fit_Dialog::Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Parameters* parameters)
