@@ -12,7 +12,6 @@
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
-#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
@@ -602,27 +601,6 @@ int AlignToGridDialog::AnyAlignment(int* top, int* bottom, int* left, int* right
         any |= edges[k] ? 1 : 0;
     }
     return any;
-}
-
-StratigraphyAxisDialog1::StratigraphyAxisDialog1(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "StratigraphyAxisDialog1");
-}
-StratigraphyAxisDialog1::~StratigraphyAxisDialog1() = default;
-void StratigraphyAxisDialog1::InstallAxisProperty(int mode, double minimum, double maximum, double step)
-{
-    Keep({static_cast<double>(mode), minimum, maximum, step});
-}
-// Answers what it was given: the stand-in has no fields to change.
-void StratigraphyAxisDialog1::GetAxisProperty(int* mode, double* minimum, double* maximum, double* step)
-{
-    if (values.size() < 4) return;
-    const double* v = &values[values.size() - 4];
-    if (mode) *mode = static_cast<int>(v[0]);
-    if (minimum) *minimum = v[1];
-    if (maximum) *maximum = v[2];
-    if (step) *step = v[3];
 }
 
 ScaleByPercentDialog::ScaleByPercentDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
