@@ -122,6 +122,7 @@ TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
         EXPECT_STREQ(shown, "Lower X Axis");
         const std::string prefix = "axis-dialog-" + std::to_string(t.dialogID) + "-";
         auto picture = [&](const std::string& what) {
+            if (t.dialogID == 1622 && what != "pane-0") return;   // the defaults page: as it opens
             SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath((prefix + what + ".png").c_str()).c_str());
         };
         for (size_t pane = 0; pane < t.panes.size(); ++pane) {

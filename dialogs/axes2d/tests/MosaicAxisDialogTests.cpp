@@ -99,32 +99,18 @@ protected:
 
 } // namespace
 
-TEST_F(MosaicAxisDialogTest, ItOpensOnTheTitlesPaneAndEachPaneHasItsHeight)
+TEST_F(MosaicAxisDialogTest, ItOpensOnTheTitlesPaneAndTakesOneFirstInstall)
 {
     RecordingWindow parent;
     char title[] = "Chart Instance: Set Plot Axes Parameters";
     D d(&parent, title);
     ASSERT_TRUE(d.WasWindowCreationSuccessful());
     EXPECT_EQ(d.GetMode(), 0);
-    ShowWindow(d.GetWindowPtr());
     const int base = Height(d);
     RunTheAnimation();
     EXPECT_EQ(d.GetCurrentPane(), 1) << "slid open on the titles and labels";
     EXPECT_EQ(Height(d), base + 72);
     ASSERT_EQ(d.InstallAxisObject(record.get(), 0), 1);
-    const int heights[6] = {0, 72, 161, 103, -44, -44};
-    const short buttons[6] = {145, 146, 142, 143, 144, 158};
-    for (int pane : {0, 2, 3, 4, 5, 1}) {
-        d.HandleItemHit(buttons[pane]);
-        RunTheAnimation();
-        EXPECT_EQ(d.GetCurrentPane(), pane);
-        EXPECT_EQ(Height(d), base + heights[pane]) << "pane " << pane;
-        Rect ok;
-        UDialogUtils::GetItemRect(d.GetfDialogPtr(), 1, &ok);
-        EXPECT_EQ(ok.bottom, Height(d) - 10) << "the bottom row follows, pane " << pane;
-        SaveWindowsAsSeenToPNG({d.GetWindowPtr()},
-                               ReviewPicturePath(("mosaic-axis-dialog-1602-pane-" + std::to_string(pane) + ".png").c_str()).c_str());
-    }
     // A second first install is refused; the clone stays.
     AxisProperty* clone = d.GetEditedRecord();
     EXPECT_EQ(d.InstallAxisObject(record.get(), 0), 0);

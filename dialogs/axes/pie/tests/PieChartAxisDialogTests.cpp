@@ -58,8 +58,11 @@ TEST_F(PieChartAxisDialogTest, OutlineWidthsShowTheirEntryAndNoOutlinesStandsAlo
         char shown[64] = {};
         UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 4, shown, sizeof shown);
         EXPECT_STREQ(shown, k.text);
-        if (k.entry) EXPECT_EQ(Entry(d, 4), k.entry);
-        else EXPECT_GT(Entry(d, 4), 9);
+        if (k.entry) {
+            EXPECT_EQ(Entry(d, 4), k.entry);
+        } else {
+            EXPECT_GT(Entry(d, 4), 9);
+        }
         d.HandleItemHit(4);   // the entry shown, picked again
         EXPECT_EQ(d.GetWorkingRecord().outlinePenCode, k.stored) << "kept";
         Choose(d, 4, 1);

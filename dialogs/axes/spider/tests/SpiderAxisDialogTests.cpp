@@ -243,7 +243,8 @@ TEST_F(SpiderAxisDialogTest, EveryPaneFitsItsHeight)
                     EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
                         << "pane " << pane << ": items " << shown[i] << " and " << shown[j] << " overlap";
                 }
-            SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
+            if (std::string(k.name) == "1604" || pane == 0)
+                SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                    ReviewPicturePath(("spider-axis-dialog-" + std::string(k.name) + "-pane-" +
                                                       std::to_string(pane) + ".png").c_str()).c_str());
         }

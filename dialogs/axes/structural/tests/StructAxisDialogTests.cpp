@@ -209,7 +209,8 @@ TEST_F(StructAxisDialogTest, EveryPaneOfEachResourceFitsItsHeight)
                     EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
                         << "pane " << pane << ": items " << shown[i] << " and " << shown[j] << " overlap";
                 }
-            SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
+            if (std::string(k.name) == "1607" || pane == 0)
+                SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                    ReviewPicturePath(("struct-axis-dialog-" + std::string(k.name) + "-pane-" +
                                                       std::to_string(pane) + ".png").c_str()).c_str());
         }

@@ -224,7 +224,8 @@ TEST_F(TernaryAxisDialogTest, EveryPaneFitsItsHeight)
             shown.insert(shown.end(), fixed.begin(), fixed.end());
             if (d->GetMode() == 2) shown.push_back(66);
             ExpectLaidOut(*d, shown, "pane " + std::to_string(pane));
-            SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
+            if (std::string(k.name) == "1606" || pane == 0)
+                SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                    ReviewPicturePath(("ternary-axis-dialog-" + std::string(k.name) + "-pane-" +
                                                       std::to_string(pane) + ".png").c_str()).c_str());
         }
