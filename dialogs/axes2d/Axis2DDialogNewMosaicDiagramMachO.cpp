@@ -154,13 +154,8 @@ Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(short dialo
     if (app) {
         if (ControlRef selector = UDialogUtils::GetItemControlHandle(dialogRecord, kMosaicAxisSelector))
             app->SetControlFont(selector, 2);
-        for (auto [item, icon] : {std::pair<int16_t, int>{144, 116}, {146, 114}, {158, 115}}) {
-            ControlRef button = UDialogUtils::GetItemControlHandle(dialogRecord, item);
-            ControlButtonContentInfo content{};
-            content.contentType = kControlContentIconRef;
-            content.u.iconRef = app->GetViewersIconRef(icon);
-            if (button && content.u.iconRef) SetBevelButtonContentInfo(button, &content);
-        }
+        for (auto [item, icon] : {std::pair<int16_t, int>{144, 116}, {146, 114}, {158, 115}})
+            PutViewerIconOnPaneButton(dialogRecord, item, icon);
     }
     // The dialog opens on the titles and labels, sliding open at twice the pane speed.
     SetAnimationStep(24);

@@ -95,17 +95,11 @@ SpiderAxisDialog::SpiderAxisDialog(short dialogID, BaseWindow* parent, const cha
         AddStyledField({23, [this](const char* text) {
                             CopyTextWithinSize(working.rangeTitle, sizeof working.rangeTitle, text);
                         }});
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    {
         const int first = kind == 0 ? 119 : (kind == 1 ? 212 : 226);
         const int icons[3] = {first, kind == 0 ? 121 : first + 1, kind == 0 ? 120 : first + 2};
         const int16_t buttons[3] = {38, 42, 40};
-        for (int k = 0; k < 3; ++k) {
-            ControlRef button = UDialogUtils::GetItemControlHandle(d, buttons[k]);
-            ControlButtonContentInfo content{};
-            content.contentType = kControlContentIconRef;
-            content.u.iconRef = app->GetViewersIconRef(icons[k]);
-            if (button && content.u.iconRef) SetBevelButtonContentInfo(button, &content);
-        }
+        for (int k = 0; k < 3; ++k) PutViewerIconOnPaneButton(d, buttons[k], icons[k]);
     }
     InstallAxisProperty(&working);
     if (preferenceForm)

@@ -63,19 +63,13 @@ StructAxisDialog::StructAxisDialog(short dialogID, BaseWindow* parent, const cha
         if (mode == kDefaultsWithRetainMode) bottom.push_back(67);
     }
     SetUpPanes(buttons, panes, heights, polar ? 52 : 43, 0, bottom, 6);
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+    {
         std::vector<std::pair<int16_t, int>> icons;
         if (!polar) icons = {{45, 125}, {47, 126}};
         else if (kind == 100) icons = {{54, 207}, {56, 208}, {58, 209}};
         else if (dialogID == 1608) icons = {{54, 127}, {56, 128}, {58, 129}};
         else icons = {{54, 127}, {58, 129}};
-        for (auto [item, icon] : icons) {
-            ControlRef button = UDialogUtils::GetItemControlHandle(d, item);
-            ControlButtonContentInfo content{};
-            content.contentType = kControlContentIconRef;
-            content.u.iconRef = app->GetViewersIconRef(icon);
-            if (button && content.u.iconRef) SetBevelButtonContentInfo(button, &content);
-        }
+        for (auto [item, icon] : icons) PutViewerIconOnPaneButton(d, item, icon);
     }
     if (polar) InstallAxisPropertyExtrasForPolar(&extras);
 }

@@ -7,6 +7,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -169,15 +170,8 @@ TernaryAxisDialog::TernaryAxisDialog(short dialogID, BaseWindow* parent, const c
                                 CopyTextWithinSize(title, sizeof(TernaryAxisProperty::firstAxisTitle), text);
                             }});
     }
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass)
-        for (auto [item, icon] : {std::pair<int16_t, int>{47, 122}, {49, 124}, {51, 123}}) {
-            if (item == 49 && !chart) continue;
-            ControlRef button = UDialogUtils::GetItemControlHandle(dialogRecord, item);
-            ControlButtonContentInfo content{};
-            content.contentType = kControlContentIconRef;
-            content.u.iconRef = app->GetViewersIconRef(icon);
-            if (button && content.u.iconRef) SetBevelButtonContentInfo(button, &content);
-        }
+    for (auto [item, icon] : {std::pair<int16_t, int>{47, 122}, {49, 124}, {51, 123}})
+        if (item != 49 || chart) PutViewerIconOnPaneButton(dialogRecord, item, icon);
     InstallAxisProperty(&working);
 }
 
