@@ -9,17 +9,9 @@
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
-#include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
-#include "dialogs/axes/StratigraphyAxisDialog1.h"
-#include "dialogs/axes/PieChartAxisDialog.h"
-#include "dialogs/axes/SpiderAxisDialog.h"
-#include "dialogs/axes/StructAxisDialog.h"
-#include "dialogs/axes/TernaryAxisDialog.h"
-#include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
-#include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
@@ -96,29 +88,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         LogOnce(&logged, #Class);                                                                              \
     }
 
-// The mosaic page keeps the mode (chart's own: none) and the axes installed with their
-// retain flag.
-Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title, int mode)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMosaicDiagramMachO");
-    Keep({static_cast<double>(mode)});
-}
-Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMosaicDiagramMachO");
-}
-Axis2DDialogNewMosaicDiagramMachO::~Axis2DDialogNewMosaicDiagramMachO() = default;
-void Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty* axes, int retain)
-{
-    KeepRecord(axes);
-    Keep({static_cast<double>(retain)});
-}
-void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int state) { Keep({static_cast<double>(state)}); }
-
 // The axis pages: the mode, then each record installed.
 #define QUOREL_AXIS_PAGE_STUB(Class, Record)                                                                   \
     Class::Class(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)                     \
@@ -133,8 +102,6 @@ void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int state
     int Class::ShouldWeRetainOverides() { return 0; }
 
 QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
-QUOREL_AXIS_PAGE_STUB(TernaryAxisDialog, TernaryAxisProperty)
-QUOREL_AXIS_PAGE_STUB(SpiderAxisDialog, SpiderAxisProperty)
 void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z)
 {
     Note("labels");
@@ -164,62 +131,7 @@ QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
 QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
                        double(c))
-QUOREL_CHART_AXIS_STUB(TernaryAxisDialog, (BaseWindow* parent, char* title))
-QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title))
-QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
-QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
-                       double(c))
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title))
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polarKind), double(polarKind))
 QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
-void SpiderAxisDialog::ProvideExtemalValues(double a, double b, double c)
-{
-    Note("external");
-    Keep({a, b, c});
-}
-
-#define QUOREL_AXIS_PREF_STUB(Class, Record)                                                                   \
-    Class::Class(BaseWindow* parent, char* title) : StubbedDialog(parent, title)                               \
-    {                                                                                                          \
-        static int logged = 0;                                                                                 \
-        LogOnce(&logged, #Class);                                                                              \
-    }                                                                                                          \
-    Class::~Class() = default;                                                                                 \
-    void Class::InstallAxisProperty(Record* axes) { KeepRecord(axes); }                                        \
-    void Class::GetAxisProperty(Record*) {}
-
-QUOREL_AXIS_PREF_STUB(TernaryAxisPrefDialog, TernaryAxisProperty)
-QUOREL_AXIS_PREF_STUB(StructAxisPrefDialog, StructAxisProperty)
-QUOREL_AXIS_PREF_STUB(PolarAxisPrefDialog, StructAxisProperty)
-
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind), double(polar),
-                       double(kind))
-QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind, int mode),
-                       double(polar), double(kind), double(mode))
-StructAxisDialog::~StructAxisDialog() = default;
-void StructAxisDialog::InstallAxisProperty(StructAxisProperty* axes) { KeepRecord(axes); }
-void StructAxisDialog::InstallAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* extras)
-{
-    Note("polar extras");
-    KeepRecord(extras);
-}
-void StructAxisDialog::GetAxisProperty(StructAxisProperty*) {}
-int StructAxisDialog::ShouldWeRetainOverides() { return 0; }
-
-// The pie page keeps its record and mode, and notes each group of controls disabled.
-PieChartAxisDialog::PieChartAxisDialog(BaseWindow* parent, char* title, PieAxisLineAndFontProperty* pie, int mode)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "PieChartAxisDialog");
-    KeepRecord(pie);
-    Keep({static_cast<double>(mode)});
-}
-PieChartAxisDialog::~PieChartAxisDialog() = default;
-void PieChartAxisDialog::FillInPieAxisPara(PieAxisLineAndFontProperty*) {}
-void PieChartAxisDialog::DisableControlsFor3DPieAndDonutChart() { Note("3-D pie"); }
-void PieChartAxisDialog::DisableOutlineColorControl() { Note("outline colour"); }
-void PieChartAxisDialog::DisableControlsNotUsedForManual() { Note("manual labels"); }
 
 // The dendrogram page keeps: the mode, 1 for value input disabled, the retain flag and the
 // line setting; its records: the axes, the colour and the font.
@@ -368,32 +280,6 @@ SelecErrorBarsDialog::~SelecErrorBarsDialog() = default;
 void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectList* list) { KeepRecord(list); }
 // Without its own list the dialog leaves the caller's in place.
 void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
-
-// Without a window nothing can be typed: the values handed in are the ones handed back.
-The2DChartScaleDialog::The2DChartScaleDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    Reached("The2DChartScaleDialog");
-}
-The2DChartScaleDialog::~The2DChartScaleDialog() = default;
-void The2DChartScaleDialog::ProvideData(double first, double second, int kind)
-{
-    Keep({first, second, static_cast<double>(kind)});
-}
-int The2DChartScaleDialog::GetData(double* first, double* second, int* kind)
-{
-    if (values.size() < 3) return 0;
-    const double a = values[values.size() - 3], b = values[values.size() - 2];
-    const int k = static_cast<int>(values.back());
-    if (kind && k >= 1 && k <= 4) *kind = k;
-    const bool ok = a > 0.0 && a <= 100.0 && b > 0.0 && b <= 100.0 && a / b >= 0.01 && a / b <= 100.0;
-    if (!ok) {
-        if (kind) *kind = -1;
-        return 0;
-    }
-    if (first) *first = a;
-    if (second) *second = b;
-    return 1;
-}
 
 // ---- the viewer's chart dialogs
 Curve_Fit_Dialog::Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Parameters* parameters)
@@ -674,27 +560,6 @@ int AlignToGridDialog::AnyAlignment(int* top, int* bottom, int* left, int* right
         any |= edges[k] ? 1 : 0;
     }
     return any;
-}
-
-StratigraphyAxisDialog1::StratigraphyAxisDialog1(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "StratigraphyAxisDialog1");
-}
-StratigraphyAxisDialog1::~StratigraphyAxisDialog1() = default;
-void StratigraphyAxisDialog1::InstallAxisProperty(int mode, double minimum, double maximum, double step)
-{
-    Keep({static_cast<double>(mode), minimum, maximum, step});
-}
-// Answers what it was given: the stand-in has no fields to change.
-void StratigraphyAxisDialog1::GetAxisProperty(int* mode, double* minimum, double* maximum, double* step)
-{
-    if (values.size() < 4) return;
-    const double* v = &values[values.size() - 4];
-    if (mode) *mode = static_cast<int>(v[0]);
-    if (minimum) *minimum = v[1];
-    if (maximum) *maximum = v[2];
-    if (step) *step = v[3];
 }
 
 ScaleByPercentDialog::ScaleByPercentDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)

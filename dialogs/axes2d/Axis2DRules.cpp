@@ -112,20 +112,11 @@ bool AxisTypeControlsOn(int index, bool logarithmic) { return (index == 0 || ind
 
 namespace {
 
-struct AxisVerdictTexts {
-    int index;
-    int code;
-    const char* range;
-    const char* step;
-    const char* logMessage;
-    const char* logExplanation;
-};
-
 constexpr const char* kAxisRangeMessage = "The maximum value must be larger than the minimum value !";
 constexpr const char* kAxisStepMessage = "The step value is too small !";
 
 // In the order the axes are checked.
-constexpr AxisVerdictTexts kAxisVerdicts[4] = {
+constexpr AxisVerdictLines kAxisVerdicts[4] = {
     {2, -2, "Please correct the defined minimum/maximum values for the upper X-axis.",
      "You must change it's value for the upper X-axis.",
      "X Min Value is out of range (<= 0.0) for a logarithmic scale !",
@@ -148,12 +139,19 @@ constexpr AxisVerdictTexts kAxisVerdicts[4] = {
 
 AxisRangeVerdict CheckAxisRanges(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups)
 {
+    return CheckAxisRangesWithLines(axes, groups, kAxisVerdicts);
+}
+
+AxisRangeVerdict CheckAxisRangesWithLines(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups,
+                                          const AxisVerdictLines lines[4])
+{
     AxisRangeVerdict verdict;
-    if (!axes) return verdict;
+    if (!axes || !lines) return verdict;
     const int32_t a = groups.group[kGroupA], d = groups.group[kGroupD];
     const bool checkX = !(a == 0 || d == 9 || d == 11);
     const bool checkY = !(a == 1 || d == 10 || d == 11);
-    for (const AxisVerdictTexts& t : kAxisVerdicts) {
+    for (int k = 0; k < 4; ++k) {
+        const AxisVerdictLines& t = lines[k];
         if (IsXAxisIndex(t.index) ? !checkX : !checkY) continue;
         const AxisRangeToCheck& axis = axes[t.index];
         // A comparison with NaN fails, so a range that is no number is refused too.
@@ -236,7 +234,7 @@ AxisRangeVerdict CheckOlderAxisRanges(const AxisRangeToCheck axes[4], bool logar
     AxisRangeVerdict verdict;
     if (!axes) return verdict;
     for (int k = 0; k < 4; ++k) {
-        const AxisVerdictTexts& t = kAxisVerdicts[k];
+        const AxisVerdictLines& t = kAxisVerdicts[k];
         const AxisRangeToCheck& axis = axes[t.index];
         if (!(axis.minimum < axis.maximum)) return {t.code, kAxisRangeMessage, t.range};
         if (!(axis.step >= (axis.maximum - axis.minimum) * 0.005)) return {t.code, kAxisStepMessage, t.step};

@@ -68,6 +68,18 @@ struct AxisRangeVerdict {
 // range is switched off (X for group A 0 or group D 9 or 11, Y for A 1 or D 10 or 11); the
 // first failing test of the first failing axis decides.
 AxisRangeVerdict CheckAxisRanges(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups);
+// The same check with a dialog's own alert lines: for each axis in the order checked, its
+// index, its code, its range and step explanations and its logarithmic alert.
+struct AxisVerdictLines {
+    int index;
+    int code;
+    const char* range;
+    const char* step;
+    const char* logMessage;
+    const char* logExplanation;
+};
+AxisRangeVerdict CheckAxisRangesWithLines(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups,
+                                          const AxisVerdictLines lines[4]);
 
 // ---- the older two-dimensional axis dialogs
 // Their seven slots of switch-off values: whole axis, title, scale, range, label format,

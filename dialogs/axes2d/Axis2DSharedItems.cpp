@@ -123,6 +123,18 @@ bool ApplyAxisFontOrSizeHit(DialogRef d, AxisPropertyItem* a, short item, int16_
     return false;
 }
 
+void PutViewerIconOnPaneButton(DialogRef d, int16_t item, int icon)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ControlRef button = d ? UDialogUtils::GetItemControlHandle(d, item) : nullptr;
+    if (!app || !button) return;
+    ControlButtonContentInfo content{};
+    content.contentType = kControlContentIconRef;
+    content.u.iconRef = app->GetViewersIconRef(icon);
+    if (!content.u.iconRef || SetBevelButtonContentInfo(button, &content) != noErr) return;
+    SetControlTitleWithCFString(button, CFSTR(""));
+}
+
 int CreateAxisEntryList(WindowRef window, const AxisEntryListSpec& spec, ControlRef* out)
 {
     *out = nullptr;

@@ -56,6 +56,10 @@ struct AxisOffsetItems {
 };
 void FillAxisOffsetItems(DialogRef dialog, AxisPropertyItem* axis, const AxisOffsetItems& items, int bias = 0);
 
+// Puts the viewer icon on a pane button; a button that shows its icon shows no title (the
+// title is the resource's stand-in where no icon can be drawn).
+void PutViewerIconOnPaneButton(DialogRef dialog, int16_t item, int icon);
+
 // The axis of an index of a record: 0 lower X, 1 left Y, 2 upper X, 3 right Y; null else.
 class AxisProperty;
 AxisPropertyItem* AxisOfRecordIndex(AxisProperty* record, int index);

@@ -1,6 +1,7 @@
 // The layout of the two-dimensional axis dialog's resource: on every pane, and on every
 // layout of the label-format pane, each shown item lies inside the window at that pane's
 // height and no two shown items overlap.
+#include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
 #include "dialogs/axes2d/Axis2DPaneTables.h"
 #include "dialogs/common/AttributeDialogBase.h"
 
@@ -31,10 +32,21 @@ public:
     using AttributeDialogBase::ReplacePaneContents;
 };
 
+bool AxisLayoutIsMosaic(const Axis2DPaneTable& t) { return t.dialogID == 1602 || t.dialogID == 1622; }
+
+// The mosaic's date and time controls stand inside their group box.
+bool AxisLayoutInsideItsBox(const Axis2DPaneTable& t, int16_t a, int16_t b)
+{
+    if (!AxisLayoutIsMosaic(t)) return false;
+    if (b == 111) std::swap(a, b);
+    return a == 111 && b >= 112 && b <= 114;
+}
+
 // The items outside the panes that every pane shows with it.
 std::vector<int16_t> AxisLayoutFixedItems(const Axis2DPaneTable& t)
 {
     std::vector<int16_t> items = {kAxis2DMarkerItem, t.dialogID == 1610 ? int16_t(177) : int16_t(116), 122, 157};
+    if (AxisLayoutIsMosaic(t)) items.push_back(45);   // the mosaic's title field stands above the panes
     items.insert(items.end(), t.buttons.begin(), t.buttons.end());
     return items;
 }
@@ -75,6 +87,7 @@ protected:
         }
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (AxisLayoutInsideItsBox(t, shown[i], shown[j])) continue;
                 Rect both;
                 EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
                     << what << ": items " << shown[i] << " and " << shown[j] << " overlap";
@@ -88,7 +101,7 @@ TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
 {
     for (const Axis2DPaneTable* table :
          {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes(), &Axis2DMatrixDefaultsPanes(), &Axis2DThreePanePanes(),
-          &Axis2DInstanceModePanes()}) {
+          &Axis2DInstanceModePanes(), &MosaicAxisDialogPanes(1602), &MosaicAxisDialogPanes(1622)}) {
         const Axis2DPaneTable& t = *table;
         SCOPED_TRACE("dialog " + std::to_string(t.dialogID));
         AxisLayoutProbe d(t);
@@ -109,6 +122,7 @@ TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
         EXPECT_STREQ(shown, "Lower X Axis");
         const std::string prefix = "axis-dialog-" + std::to_string(t.dialogID) + "-";
         auto picture = [&](const std::string& what) {
+            if (t.dialogID == 1622 && what != "pane-0") return;   // the defaults page: as it opens
             SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath((prefix + what + ".png").c_str()).c_str());
         };
         for (size_t pane = 0; pane < t.panes.size(); ++pane) {

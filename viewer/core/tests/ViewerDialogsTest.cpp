@@ -66,15 +66,6 @@ std::vector<Opener> Openers(Window* v)
     const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
-        {"ternary axes", &Window::DoViewerAxisTernaryPreferences, &S::ternaryAxes, Is<TernaryAxisPrefDialog>(),
-         "Viewer Level: Set Parameters for Ternary Axes", {v->factory.ternary}, {}, kTop},
-        {"structural axes", &Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
-         Is<StructAxisPrefDialog>(), "Viewer Level: Set Parameters for Structural Axes", {v->factory.structural}, {},
-         kTop},
-        {"polar axes", &Window::DoViewerAxisPolarPreferences, &S::polarAxes, Is<PolarAxisPrefDialog>(),
-         "Viewer Level: Set Parameters for Polar Axes", {v->factory.polar}, {}, kTop},
-        {"spider axes", &Window::DoViewerAxisSpiderPreferences, &S::spiderAxes, Is<SpiderAxisDialog>(),
-         "Viewer Level: Set Parameters for Spider Axes", {v->factory.spider}, {1}, kTop},
         {"3-D axes", &Window::DoViewerAxisThreeDPreferences, &S::threeDAxes, Is<ThreeDAxisDialog>(),
          "Viewer Level: Set Parameters for 3-D Axes", {v->factory.threeD}, {1, 1, 1, 1}, kTop},
         {"bar-series axes", &Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes, Is<BarSeriesDialogNewMachO>(),
@@ -181,6 +172,58 @@ TEST_F(ViewerDialogsTest, TheDefaultAxesOpenTheAxisDialogAtViewerLevel)
         EXPECT_EQ(viewer->dialogSlots.*c.slot, d) << "reused, not replaced";
     }
     viewer->CloseTheViewersDialogs();
+}
+
+// The viewer's default ternary, structural, polar and spider records open in their pages at the top
+// of the viewer, and a second request brings the open page back.
+TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
+{
+    using S = Window::DialogSlots;
+    const Rect content = ViewerContent(viewer);
+    struct Case {
+        void (Window::*open)();
+        BaseDialog* S::*slot;
+        const char* title;
+        std::function<bool(BaseDialog*)> holdsTheRecord;
+    } cases[] = {
+        {&Window::DoViewerAxisTernaryPreferences, &S::ternaryAxes, "Viewer Level: Set Parameters for Ternary Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<TernaryAxisPrefDialog*>(d);
+             return t && std::memcmp(&t->GetWorkingRecord(), viewer->factory.ternary, sizeof(TernaryAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
+         "Viewer Level: Set Parameters for Structural Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<StructAxisPrefDialog*>(d);
+             return t && std::memcmp(&t->GetWorkingRecord(), viewer->factory.structural, sizeof(StructAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerAxisPolarPreferences, &S::polarAxes, "Viewer Level: Set Parameters for Polar Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<PolarAxisPrefDialog*>(d);
+             return t && std::memcmp(&t->GetWorkingRecord(), viewer->factory.polar, sizeof(StructAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerAxisSpiderPreferences, &S::spiderAxes, "Viewer Level: Set Parameters for Spider Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<SpiderAxisDialog*>(d);
+             return t && t->GetMode() == 1 && t->GetKind() == 0 &&
+                    std::memcmp(&t->GetWorkingRecord(), viewer->factory.spider, sizeof(SpiderAxisProperty)) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        (viewer->*c.open)();
+        BaseDialog* d = viewer->dialogSlots.*c.slot;
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), c.title);
+        EXPECT_EQ(d->GetParentWindow(), viewer);
+        EXPECT_TRUE(c.holdsTheRecord(d));
+        const Rect frame = WindowContentOnScreen(d->GetWindowPtr());
+        EXPECT_EQ(frame.left, content.left + (content.right - content.left) / 2 - (frame.right - frame.left) / 2);
+        EXPECT_EQ(frame.top, content.top + 2);
+        (viewer->*c.open)();
+        EXPECT_EQ(viewer->dialogSlots.*c.slot, d) << "reused, not replaced";
+        viewer->CloseTheViewersDialogs();
+    }
 }
 
 // A second request while a dialog is open brings that one back: no dialog is left without

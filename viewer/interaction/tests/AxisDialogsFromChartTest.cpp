@@ -15,6 +15,7 @@
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/PortGeometry.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -125,20 +127,54 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         // Check box 2 (unicolour outline) off, 3 (manual labels) on.
         SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
         ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
-        auto* d = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.*k.slot);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->title, k.title);
-        EXPECT_EQ(d->opener, viewer);
-        EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
-        EXPECT_EQ(std::vector<double>(d->values.begin(), d->values.begin() + std::min(d->values.size(), k.values.size())),
-                  k.values);
-        if (k.record) {
-            EXPECT_NE(std::find(d->records.begin(), d->records.end(), k.record), d->records.end());
+        BaseDialog* opened = viewer->dialogSlots.*k.slot;
+        if (!dynamic_cast<StubbedDialog*>(opened)) {
+            // A real dialog: its window and its parent, and the chart's record.
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(WindowTitleText(opened->GetWindowPtr()), k.title);
+            EXPECT_EQ(opened->GetParentWindow(), viewer);
+            EXPECT_TRUE(IsWindowVisible(opened->GetWindowPtr()));
+            if (auto* ternary = dynamic_cast<TernaryAxisDialog*>(opened))
+                EXPECT_EQ(std::memcmp(&ternary->GetWorkingRecord(), &c.ternaryAxis, sizeof c.ternaryAxis), 0);
+            if (auto* structural = dynamic_cast<StructAxisDialog*>(opened)) {
+                const bool polar = k.type == 42 || k.type == 123;
+                EXPECT_EQ(structural->IsPolarForm(), polar);
+                const StructAxisProperty& chartRecord = polar ? c.polarAxis : c.structuralAxis;
+                StructAxisProperty shown{};
+                structural->GetAxisProperty(&shown);
+                EXPECT_EQ(std::memcmp(&shown, &chartRecord, sizeof shown), 0);
+            }
+            if (auto* pie = dynamic_cast<PieChartAxisDialog*>(opened)) {
+                // Check box 2 off: one outline colour is not offered; box 3 on: manual labels.
+                auto active = [pie](short item) {
+                    return UDialogUtils::IsDialogItemActive(pie->GetfDialogPtr(), item) != 0;
+                };
+                EXPECT_FALSE(active(5));
+                EXPECT_FALSE(active(24));
+                EXPECT_FALSE(active(25));
+                EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
+            }
+            if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
+                EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
+                EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);
+            }
+        } else {
+            auto* d = dynamic_cast<StubbedDialog*>(opened);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->title, k.title);
+            EXPECT_EQ(d->opener, viewer);
+            EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
+            EXPECT_EQ(std::vector<double>(d->values.begin(),
+                                          d->values.begin() + std::min(d->values.size(), k.values.size())),
+                      k.values);
+            if (k.record) {
+                EXPECT_NE(std::find(d->records.begin(), d->records.end(), k.record), d->records.end());
+            }
+            std::string calls;
+            for (const std::string& s : d->calls) calls += (calls.empty() ? "" : " ") + s;
+            EXPECT_EQ(calls, k.calls);
         }
-        std::string calls;
-        for (const std::string& s : d->calls) calls += (calls.empty() ? "" : " ") + s;
-        EXPECT_EQ(calls, k.calls);
-        ExpectCentredOver(d, k.overBand ? band : pane, "placed");
+        ExpectCentredOver(opened, k.overBand ? band : pane, "placed");
         if (k.flag) {
             EXPECT_EQ(*k.flag, 1);
         }

@@ -5,6 +5,7 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/testing/ScreenPictures.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
@@ -346,12 +347,14 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
             EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
         }
         if (scale) {
-            EXPECT_EQ(scale->title, "Plot Scale");
-            EXPECT_EQ(scale->values, (std::vector<double>{1.5, 4.0, 3.0}));
+            EXPECT_EQ(WindowTitleText(scale->GetWindowPtr()), "Plot Scale");
+            double shown[2] = {};
+            int kind = 0;
+            EXPECT_EQ(scale->GetData(&shown[0], &shown[1], &kind), 1);
+            EXPECT_EQ(std::vector<double>({shown[0], shown[1], double(kind)}), (std::vector<double>{1.5, 4.0, 3.0}));
             EXPECT_EQ(viewer->window.scale2DChoice, -3) << "the scale waits while its dialog is open";
             PressAt(c.at, c.modifiers);
-            EXPECT_EQ(viewer->dialogSlots.plotScale, scale);
-            EXPECT_EQ(scale->values.size(), 3u);
+            EXPECT_EQ(viewer->dialogSlots.plotScale, scale) << "no second dialog";
         } else {
             EXPECT_EQ(viewer->window.scale2DChoice, 3);
         }

@@ -8,6 +8,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "dialogs/StubbedDialog.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "platform/menus/Menus.h"
@@ -149,9 +150,13 @@ TEST_F(ContextualMenusTest, ThePlotScaleItemOpensOneDialogWithTheAxisScaleCode)
         ASSERT_TRUE(seen.items.count(3067));
         EXPECT_TRUE(seen.items.at(3067)[6].enabled);
         ASSERT_NE(PlotScale(), nullptr) << c.region;
-        EXPECT_EQ(PlotScale()->title, "Plot Scale");
-        EXPECT_EQ(PlotScale()->values, (std::vector<double>{2.0, 5.0, double(c.code)})) << c.region;
-        EXPECT_EQ(PlotScale()->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_EQ(WindowTitleText(PlotScale()->GetWindowPtr()), "Plot Scale");
+        double shown[2] = {};
+        int kind = 0;
+        EXPECT_EQ(PlotScale()->GetData(&shown[0], &shown[1], &kind), 1);
+        EXPECT_EQ(std::vector<double>({shown[0], shown[1], double(kind)}),
+                  (std::vector<double>{2.0, 5.0, double(c.code)})) << c.region;
+        EXPECT_TRUE(IsWindowVisible(PlotScale()->GetWindowPtr()));
         EXPECT_EQ(viewer->window.scale2DChoice, -c.code) << c.region;
         // While it is open the item opens nothing and leaves the code alone.
         BaseDialog* open = viewer->dialogSlots.plotScale;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -202,14 +204,19 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsFirstScaledColumn)
         ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 1);
         auto* dialog = dynamic_cast<StratigraphyAxisDialog1*>(viewer->dialogSlots.columnGraphAxes);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->title, "Set Parameters for Column Graph Axes");
-        EXPECT_EQ(dialog->values, c.installed);
-        EXPECT_EQ(dialog->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Set Parameters for Column Graph Axes");
+        int mode = 0;
+        double v[3] = {};
+        dialog->GetAxisProperty(&mode, &v[0], &v[1], &v[2]);
+        EXPECT_EQ((std::vector<double>{double(mode), v[0], v[1], v[2]}), c.installed);
+        EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
         EXPECT_TRUE(SameRect(viewer->window.axisDialogRect, kHot));
         EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph], 1);
         const Point origin = GlobalOrigin();
-        EXPECT_EQ(dialog->frame.left, origin.h + 265 - 150) << "centred across the axis rectangle";
-        EXPECT_EQ(dialog->frame.top, origin.v + 260 + 2 - 100) << "and down it";
+        const Rect frame = WindowContentOnScreen(dialog->GetWindowPtr());
+        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        EXPECT_EQ(frame.left, origin.h + 265 - width / 2) << "centred across the axis rectangle";
+        EXPECT_EQ(frame.top, std::max(origin.v + 260 + 2 - height / 2, origin.v + 120 + 2)) << "and down it";
 
         // One at a time: a second double click leaves the open one alone.
         EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 0);
