@@ -10,6 +10,8 @@
 #include "foundation/platform/WindowUtilities.h"
 #include "foundation/textpane/TextPane.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/menus/Menus.h"
@@ -144,6 +146,31 @@ void HandleContentClick(EventRecord* event, WindowRef window)
 }
 
 }  // namespace
+
+namespace {
+
+OSStatus ControlPressToTheLoop(EventHandlerCallRef, EventRef event, void*)
+{
+    EventRecord down{};
+    down.what = mouseDown;
+    down.when = TickCount();
+    uint32_t modifiers = 0;
+    if (GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof down.where, nullptr,
+                          &down.where) != noErr)
+        return eventNotHandledErr;
+    GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
+    down.modifiers = static_cast<EventModifiers>(modifiers);
+    HandleMainLoopMouseDown(&down);
+    return noErr;
+}
+
+} // namespace
+
+void PassThePressesOfTheControlToTheLoop(ControlRef control)
+{
+    static const EventTypeSpec press = {kEventClassMouse, kEventMouseDown};
+    if (control) InstallControlEventHandler(control, ControlPressToTheLoop, 1, &press, nullptr, nullptr);
+}
 
 void HandleMainLoopMouseDown(EventRecord* event)
 {

@@ -22,6 +22,10 @@ void MainEventLoop();
 void DispatchMainLoopEvent(EventRecord* event);
 void HandleMainLoopMouseDown(EventRecord* event);
 void HandleMainLoopKeyDown(EventRecord* event);
+// Makes a real press on the control's widget a mouse-down of the loop, so that the window's
+// own click handling tracks the control as it tracks presses on its content: for header
+// buttons and icons whose windows act on them there, not through their hits.
+void PassThePressesOfTheControlToTheLoop(ControlRef control);
 
 // Takes at most one pending mouse-down, mouse-up, update or activate event and handles it,
 // so that long work keeps the screen alive; keys and everything else stay queued.

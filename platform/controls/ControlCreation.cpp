@@ -319,22 +319,22 @@ OSStatus CreateLittleArrowsControl(WindowRef window, const Rect* bounds, SInt32 
 OSStatus CreateIconControl(WindowRef window, const Rect* bounds, const ControlButtonContentInfo* content,
                            Boolean dontTrack, ControlRef* outControl)
 {
-    (void)dontTrack;
     OpaqueControlRef* c;
     OSStatus s = Start(window, bounds, kControlKindIcon, outControl, &c);
     if (s != noErr) return s;
     if (content) c->content = *content;
+    c->clickable = !dontTrack;
     return Finish(window, c, outControl);
 }
 
 OSStatus CreatePictureControl(WindowRef window, const Rect* bounds, const ControlButtonContentInfo* content,
                               Boolean dontTrack, ControlRef* outControl)
 {
-    (void)dontTrack;
     OpaqueControlRef* c;
     OSStatus s = Start(window, bounds, kControlKindPicture, outControl, &c);
     if (s != noErr) return s;
     if (content) c->content = *content;
+    c->clickable = !dontTrack;
     return Finish(window, c, outControl);
 }
 

@@ -42,6 +42,7 @@ struct OpaqueControlRef {
     std::vector<OpaqueControlRef*> children;
     Rect bounds{};
     ControlActionUPP action = nullptr;
+    bool clickable = false;  // an icon or picture made to track: a click on it is its hit
     bool dragTracking = false;
     bool liveTracking = false;
     bool autoToggle = false;

@@ -342,7 +342,14 @@ gboolean OnRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
         if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
         return TRUE;
     }
-    return PassToTheContent(c, ev);
+    if (PassToTheContent(c, ev)) return TRUE;
+    // An icon or picture that tracks is clicked as a button is: released over it, it is hit.
+    if (!c->clickable || ev->button != 1 || !c->inner || !IsControlActive(c) || !IsControlEnabled(c)) return FALSE;
+    GtkAllocation area;
+    gtk_widget_get_allocation(c->inner, &area);
+    if (ev->x < 0 || ev->y < 0 || ev->x >= area.width || ev->y >= area.height) return FALSE;
+    SendControlHit(c, c->kind == kControlKindPicture ? kControlPicturePart : kControlIconPart);
+    return TRUE;
 }
 
 // A control with a tracking handler of its own (a splitter, a well that pops up its menu)

@@ -271,6 +271,8 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
     case kControlKindColorWell: {
         GtkWidget* area = gtk_drawing_area_new();
         Connect(area, "draw", G_CALLBACK(OnContentDraw), c);
+        // A drawing area asks for no presses: one that tracks gets its press and release.
+        if (c->clickable) gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
         if (c->kind == kControlKindColorWell) {
             gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK);
             Connect(area, "button-press-event", G_CALLBACK(OnWellPress), c);

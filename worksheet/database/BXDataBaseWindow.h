@@ -131,6 +131,8 @@ public:
     void Resize(short width, short height) override;
     void ZoomWindowExtras() override;
     void HandleClick(EventRecord& event) override;
+    // The export pop-up's choice made in its own menu arrives as its hit.
+    void NewHandleClick(ControlRef control) override;
     void AdjustMenus() override;
     int HandleMenuSelection(short menu, short item, unsigned long command) override;
     void Idle() override;
@@ -245,6 +247,7 @@ protected:
     void CentreDialogOverTheWindow(BaseWindow* dialog);
     int WriteTheDatabase(FSSpec* file);
     void ClickInMarkerButton(EventRecord& event, Point local);
+    void TakeTheExportStateOfThePopup();
     void ClickInColorButton(EventRecord& event, Point local);
 
     ControlRef rootControl = nullptr;

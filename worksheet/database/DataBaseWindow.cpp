@@ -3,6 +3,7 @@
 #include "worksheet/database/BXDataBaseWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
@@ -272,6 +273,11 @@ int BXDataBaseWindow::BuildTheNewDataBaseWindow()
     content.u.iconRef = app ? app->GetIconRef(kInformationIcon) : nullptr;
     if (CreateIconControl(platformWindow, &info, &content, false, &infoButton) != noErr || !infoButton) return 0;
     EmbedControl(infoButton, rootControl);
+    // The icon is a toolkit widget that would keep a user's press to itself: the window's click
+    // handling tracks it from the press, as it does its content.
+    PassThePressesOfTheControlToTheLoop(infoButton);
+    // The export pop-up shows its own menu; its choice arrives as the pop-up's hit.
+    BXInstallWindowEventHandler(kBxControlHit);
     return 1;
 }
 
@@ -506,17 +512,28 @@ void BXDataBaseWindow::HandleClick(EventRecord& event)
         ClickInColorButton(event, local);
         if (!paletteEditor) TheWindowLookHasChanged();
     } else if (control == exportPopup) {
-        if (HandleControlClick(control, local, event.modifiers, nullptr) && root) {
-            root->SetExportState(static_cast<uint8_t>(std::clamp<int>(GetControl32BitValue(exportPopup), 1, 3)));
-            BroadcastStructureChange();
-            SetWindowHasUnsavedChanges(1);
-        }
+        if (HandleControlClick(control, local, event.modifiers, nullptr)) TakeTheExportStateOfThePopup();
     } else if (control == infoButton) {
         if (HandleControlClick(control, local, event.modifiers, nullptr)) ShowTheInformationDialog();
     } else if (control == dataBrowser) {
         HandleControlClick(control, local, event.modifiers, nullptr);
         ActOnTheTreeChangedFlag();
     }
+}
+
+void BXDataBaseWindow::NewHandleClick(ControlRef control)
+{
+    if (control && control == exportPopup) TakeTheExportStateOfThePopup();
+}
+
+void BXDataBaseWindow::TakeTheExportStateOfThePopup()
+{
+    if (!root || !exportPopup) return;
+    const auto state = static_cast<uint8_t>(std::clamp<int>(GetControl32BitValue(exportPopup), 1, 3));
+    if (state == root->GetExportState()) return;
+    root->SetExportState(state);
+    BroadcastStructureChange();
+    SetWindowHasUnsavedChanges(1);
 }
 
 void BXDataBaseWindow::ClickInMarkerButton(EventRecord& event, Point local)

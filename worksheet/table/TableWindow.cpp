@@ -42,24 +42,6 @@ constexpr int kFirstWorksheetHelpTag = 80;
 constexpr int32_t kSmallestStoredWindowSide = 80;
 constexpr int32_t kLargestStoredWindowSide = 16384;
 
-// The header's icons are toolkit widgets that would keep a user's press to themselves: the
-// press goes to the main loop as a content mouse-down, where the click engine finds the
-// icon and tracks it as it does every other control of the window.
-OSStatus HeaderIconPressedForTheClickEngine(EventHandlerCallRef, EventRef event, void*)
-{
-    EventRecord down{};
-    down.what = mouseDown;
-    down.when = TickCount();
-    uint32_t modifiers = 0;
-    if (GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof down.where, nullptr,
-                          &down.where) != noErr)
-        return eventNotHandledErr;
-    GetEventParameter(event, kEventParamKeyModifiers, typeUInt32, nullptr, sizeof modifiers, nullptr, &modifiers);
-    down.modifiers = static_cast<EventModifiers>(modifiers);
-    HandleMainLoopMouseDown(&down);
-    return noErr;
-}
-
 // Small, large, and a third variation with the large metrics.
 constexpr WorksheetVariation kVariations[kWorksheetVariationCount] = {
     {6, 75, 850, 1, 104, 16, 66, 17, 16, -5, 1},
@@ -365,6 +347,7 @@ int BXTableWindow::SetUpTheBXTableWindow()
     }
     MoveControl(colorSelector, placardColumnWidth - 63, 5);
     if (headerPlacard) EmbedControl(colorSelector, headerPlacard);
+
     markerSelector = GetNewControl(560, platformWindow);
     if (!markerSelector) {
         SendCharMessage("MarkerSelector null");
@@ -385,7 +368,9 @@ int BXTableWindow::SetUpTheBXTableWindow()
     if (!marker || UDialogUtils::ChangePictBevelButtonSymbolPict(markerSelector, marker, 0) != noErr)
         SendCharMessage("Change pict bevel err symb");
 
-    // The information, font and colour icons of the header band.
+    // The information, font and colour icons of the header band. They are toolkit widgets that
+    // would keep a user's press to themselves: the press goes to the main loop as a content
+    // mouse-down, where the click engine finds the icon and tracks it as every other control.
     const struct {
         int icon;
         int from, to;
@@ -398,8 +383,7 @@ int BXTableWindow::SetUpTheBXTableWindow()
         content.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(i.icon) : nullptr;
         if (CreateIconControl(platformWindow, &r, &content, true, i.control) != noErr) *i.control = nullptr;
         if (*i.control && headerPlacard) EmbedControl(*i.control, headerPlacard);
-        static const EventTypeSpec press = {kEventClassMouse, kEventMouseDown};
-        if (*i.control) InstallControlEventHandler(*i.control, HeaderIconPressedForTheClickEngine, 1, &press, this, nullptr);
+        PassThePressesOfTheControlToTheLoop(*i.control);
     }
     return 1;
 }

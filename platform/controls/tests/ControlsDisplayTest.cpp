@@ -421,6 +421,30 @@ TEST_F(ControlPressRealInputTest, AWindowThatTracksItsControlsGetsThePressAndRel
     }
 }
 
+// An icon made to track is clicked as a button is (the analyser palette's drawer icon, the
+// database window's information icon); one made not to track takes no click.
+TEST_F(ControlPressRealInputTest, AnIconMadeToTrackIsHitByAClick)
+{
+    for (const bool tracks : {true, false}) {
+        SCOPED_TRACE(tracks ? "tracks" : "does not track");
+        ResetPlatformForTest();
+        Rect frame{100, 100, 400, 500};
+        ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+        int hits = 0;
+        const EventTypeSpec hit{kEventClassControl, kEventControlHit};
+        ASSERT_EQ(InstallWindowEventHandler(window_, NewEventHandlerUPP(CountHit), 1, &hit, &hits, nullptr), noErr);
+        Rect r{40, 30, 72, 62};
+        ControlButtonContentInfo content{};
+        content.contentType = kControlNoContent;
+        ControlRef icon = nullptr;
+        ASSERT_EQ(CreateIconControl(window_, &r, &content, !tracks, &icon), noErr);
+        ShowWindow(window_);
+        Settle();
+        ClickTheWidget(icon);
+        EXPECT_EQ(hits, tracks ? 1 : 0);
+    }
+}
+
 struct PressTracking {
     int tracks = 0;
     bool endedOnRelease = false;

@@ -418,6 +418,23 @@ TEST_F(DataBaseWindowTest, SavedDatabasesReopenWithTheirTreeAndLook)
     delete opened;
 }
 
+// The export pop-up shows its own menu: a choice made there reaches the window as the pop-up's
+// hit, and sets the export state (once: choosing the state shown again changes nothing).
+TEST_F(DataBaseWindowTest, AChoiceInTheExportPopUpsOwnMenuSetsTheExportState)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    ControlRef popup = w->GetExportStatePopup();
+    ASSERT_NE(popup, nullptr);
+    w->SetWindowHasUnsavedChanges(0);
+    EXPECT_EQ(PlatformClickControl(popup, 3), kControlMenuPart);
+    EXPECT_EQ(root->GetExportState(), 3);
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1);
+    w->SetWindowHasUnsavedChanges(0);
+    PlatformClickControl(popup, 3);
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 0);
+}
+
 TEST_F(DataBaseWindowTest, DataObjectsFollowTheExportState)
 {
     auto w = NewWindow();
