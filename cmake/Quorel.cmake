@@ -10,13 +10,11 @@
 # differ across the library files of one top-level folder and across its test files, and a
 # `using namespace` at file scope reaches the files after it.
 # QUOREL_UNITY=OFF compiles every file on its own (for tools that work file by file).
-# A test program's groups are twice the size of a library's: a test file's own code is small
-# beside the GoogleTest and project headers it reads, so sixteen test files to a group compiled
-# in three quarters of the time of two groups of eight, where a library's files (mostly their
-# own code) compiled no faster in larger groups.
+# Sixteen files to a group: two groups of eight compiled in an eighth to a fifth more time
+# than one of sixteen (library and test files alike); a group of sixteen peaks at 0.66 GB in
+# one compiler process.
 option(QUOREL_UNITY "Compile sources in groups (unity builds)" ON)
-set(QUOREL_UNITY_GROUP_SIZE 8 CACHE STRING "Sources in one unity group of a library")
-set(QUOREL_TEST_UNITY_GROUP_SIZE 16 CACHE STRING "Sources in one unity group of a test program")
+set(QUOREL_UNITY_GROUP_SIZE 16 CACHE STRING "Sources in one unity group")
 
 # quorel_unity_sources(<out-var> <name> [ACROSS_FOLDERS] [GROUP_SIZE <n>] [RENAME <symbol>
 # <prefix>] FILES <file>...): the files to compile for <name>: the files themselves without
@@ -161,7 +159,7 @@ function(quorel_add_folder_tests folder)
     return()
   endif()
   set(program ${folder}_tests)
-  quorel_unity_sources(sources ${program} ACROSS_FOLDERS GROUP_SIZE ${QUOREL_TEST_UNITY_GROUP_SIZE} FILES ${tests})
+  quorel_unity_sources(sources ${program} ACROSS_FOLDERS FILES ${tests})
   add_executable(${program} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp
                  ${CMAKE_SOURCE_DIR}/tests/support/XTestPointer.cpp)
   # A test's fixture in an anonymous namespace is the base of its test classes; in a
