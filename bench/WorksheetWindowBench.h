@@ -51,7 +51,9 @@ inline bool ShowTheBenchWindow(BXTableWindow* w, short width, short height)
 }
 
 // A hidden worksheet window over a view of the given number columns (filled by `value`)
-// and, when asked, a first text column of `categories` category names.
+// and, when asked, a first text column of `categories` category names. Several number
+// columns are made in one insert (named V_1, V_2, ...): one at a time, each insert sorts the
+// view's variable list again, and 10^4 columns took eleven seconds to make.
 template <class Fill>
 std::unique_ptr<BXTableWindow> BenchWorksheet(long rows, int numbers, long categories, Fill value)
 {
@@ -63,9 +65,12 @@ std::unique_ptr<BXTableWindow> BenchWorksheet(long rows, int numbers, long categ
         char group[] = "Group";
         view->InsertNewColumns(-1, group, 1, kMenuText);
     }
-    for (int j = 0; j < numbers; ++j) {
-        std::string variable = "V" + std::to_string(j + 1);
-        view->InsertNewColumns(-1, variable.data(), 1, kMenuNumber);
+    if (numbers > 1) {
+        char variable[] = "V";
+        view->InsertNewColumns(-1, variable, numbers);
+    } else if (numbers == 1) {
+        char variable[] = "V1";
+        view->InsertNewColumns(-1, variable, 1, kMenuNumber);
     }
     const int first = categories > 0 ? 1 : 0;
     for (long i = 0; i < rows; ++i) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kValues = 100000;
 
-void EnsureGlobals()
+void EnsureAxisLabelGlobals()
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) std::abort();
@@ -41,7 +41,7 @@ enum class Form { kFixed, kScientific, kPrefixAndSuffix };
 
 void LabelTexts(benchmark::State& state, Form form)
 {
-    EnsureGlobals();
+    EnsureAxisLabelGlobals();
     AxisPropertyItem item;
     VariableFormatRec rec;
     rec.formatFlags = form == Form::kScientific ? 1 : 0;

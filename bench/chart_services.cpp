@@ -59,7 +59,7 @@ BXGraphicsViewerWindow* Viewer()
     return bench.viewer;
 }
 
-cairo_status_t CountBytes(void* closure, const unsigned char*, unsigned int length)
+cairo_status_t CountServiceBytes(void* closure, const unsigned char*, unsigned int length)
 {
     *static_cast<double*>(closure) += length;
     return CAIRO_STATUS_SUCCESS;
@@ -70,7 +70,7 @@ class Page {
 public:
     Page(bool pdf, double* bytes)
     {
-        surface = pdf ? cairo_pdf_surface_create_for_stream(CountBytes, bytes, 1000, 1000)
+        surface = pdf ? cairo_pdf_surface_create_for_stream(CountServiceBytes, bytes, 1000, 1000)
                       : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1000, 1000);
         cr = cairo_create(surface);
         context = CGContextCreateForCairo(cr, 1000, !pdf);

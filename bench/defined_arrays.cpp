@@ -20,7 +20,7 @@
 
 namespace {
 
-void EnsureGlobals()
+void EnsureDefinedArrayGlobals()
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) std::abort();
@@ -79,7 +79,7 @@ void EnsureThreeCriteria()
 
 void BuildDefinedArrays(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureDefinedArrayGlobals();
     EnsureThreeCriteria();
     BXVirtualDataBase* view = BigView();
     const int mode = static_cast<int>(state.range(0));
@@ -137,7 +137,7 @@ BXVirtualDataBase* TextView()
 
 void CategoriesOfDistinctTexts(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureDefinedArrayGlobals();
     BXVirtualDataBase* view = TextView();
     long categories = 0;
     for (auto _ : state) {
@@ -151,7 +151,7 @@ BENCHMARK(CategoriesOfDistinctTexts)->Unit(benchmark::kMillisecond);
 
 void ContingencyTable100x100(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureDefinedArrayGlobals();
     BXVirtualDataBase* view = TextView();
     for (auto _ : state) {
         int32_t** counts = nullptr;

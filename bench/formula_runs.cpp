@@ -33,11 +33,11 @@ void EnsureGlobals()
     if (!made) std::abort();
 }
 
-constexpr int kColumns = 11;   // X, Y, V3 .. V10, and the target T
+constexpr int kFormulaColumns = 11;   // X, Y, V3 .. V10, and the target T
 
 std::string ColumnName(int j)
 {
-    return j == 0 ? "X" : j == 1 ? "Y" : j == kColumns - 1 ? "T" : "V" + std::to_string(j + 1);
+    return j == 0 ? "X" : j == 1 ? "Y" : j == kFormulaColumns - 1 ? "T" : "V" + std::to_string(j + 1);
 }
 
 // The random columns of one row count, shared by the view and the peer.
@@ -48,7 +48,7 @@ const std::vector<std::vector<double>>& ColumnsOf(long rows)
     if (!columns.empty()) return columns;
     std::mt19937 random(11);
     std::uniform_real_distribution<double> uniform(0, 100);
-    columns.resize(kColumns);
+    columns.resize(kFormulaColumns);
     for (auto& column : columns) {
         column.resize(static_cast<size_t>(rows));
         for (double& v : column) v = uniform(random);
@@ -62,7 +62,7 @@ BXVirtualDataBase* ViewOf(long rows)
     static BenchViewCache views;
     return CachedBenchView(views, rows, [rows](BXDataSheet* sheet) {
         const auto& columns = ColumnsOf(rows);
-        for (int j = 0; j < kColumns; ++j) {
+        for (int j = 0; j < kFormulaColumns; ++j) {
             std::string name = ColumnName(j);
             sheet->InsertNewVariableColumn(name.c_str(), j, kBXSubNumbers);
             std::vector<double> column = columns[static_cast<size_t>(j)];
@@ -100,20 +100,20 @@ void PeerRun(benchmark::State& state, PeerWork work, bool bulk)
     const long rows = state.range(0);
     const auto& columns = ColumnsOf(rows);
     std::vector<double> out(static_cast<size_t>(rows));
-    std::vector<double> bound(kColumns - 1, 0.0);
+    std::vector<double> bound(kFormulaColumns - 1, 0.0);
     std::vector<std::vector<double>> arrays;
     if (bulk) arrays.assign(columns.begin(), columns.end() - 1);
     double mean = 0;
     try {
         mu::Parser parser;
-        for (int j = 0; j < kColumns - 1; ++j)
+        for (int j = 0; j < kFormulaColumns - 1; ++j)
             parser.DefineVar(ColumnName(j), bulk ? arrays[static_cast<size_t>(j)].data() : &bound[static_cast<size_t>(j)]);
         // Bulk mode reads every variable as an array of the run's length: there the mean is
         // a constant, set anew for each run.
         if (!bulk) parser.DefineVar("Ymean", &mean);
         else if (work == PeerWork::ArithmeticAndMean) parser.DefineConst("Ymean", 0.0);
         parser.SetExpr(work == PeerWork::ArithmeticAndMean ? "X*2+Ymean" : "avg(X,Y,V3,V4,V5,V6,V7,V8,V9,V10)");
-        const int used = work == PeerWork::ArithmeticAndMean ? 2 : kColumns - 1;
+        const int used = work == PeerWork::ArithmeticAndMean ? 2 : kFormulaColumns - 1;
         for (auto _ : state) {
             if (work == PeerWork::ArithmeticAndMean) {
                 double sum = 0;

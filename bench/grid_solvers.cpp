@@ -41,10 +41,10 @@ void BM_GridSolvers_Tridiagonal(benchmark::State& state)
 BENCHMARK(BM_GridSolvers_Tridiagonal)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 template <typename T>
-struct BenchGrid {
+struct SolverBenchGrid {
     std::vector<std::vector<T>> cells;
     std::vector<T*> rows;
-    BenchGrid(int r, int c, T fill) : cells(r, std::vector<T>(c, fill))
+    SolverBenchGrid(int r, int c, T fill) : cells(r, std::vector<T>(c, fill))
     {
         for (auto& row : cells) rows.push_back(row.data());
     }
@@ -53,7 +53,7 @@ struct BenchGrid {
 void BM_GridSolvers_PotentialFlow(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    BenchGrid<int> kind(size, size, 0);
+    SolverBenchGrid<int> kind(size, size, 0);
     for (int j = 0; j < size; ++j) {
         kind.cells[0][j] = 2;
         kind.cells[size - 1][j] = 6;
@@ -67,7 +67,7 @@ void BM_GridSolvers_PotentialFlow(benchmark::State& state)
     kind.cells[size - 1][size - 1] = 5;
     kind.cells[size - 1][0] = 7;
     kind.cells[size / 2][size / 2] = 9;
-    BenchGrid<double> phi(size, size, 0.0), gradX(size, size + 1, 0.0), gradY(size + 1, size, 0.0);
+    SolverBenchGrid<double> phi(size, size, 0.0), gradX(size, size + 1, 0.0), gradY(size + 1, size, 0.0);
     for (int i = 0; i < size; ++i) {
         gradX.cells[i][0] = 0.01;
         gradX.cells[i][size] = -0.01;
@@ -98,7 +98,7 @@ void BM_GridSolvers_TrendSurface(benchmark::State& state)
         z[i] = 100 + 0.001 * (x[i] - 515000) - 0.002 * (y[i] - 6705000) + std::sin(0.001 * (x[i] - 510000));
     }
     double* data[] = {x.data(), y.data(), z.data()};
-    BenchGrid<double> grid(500, 500, 0.0);
+    SolverBenchGrid<double> grid(500, 500, 0.0);
     for (auto _ : state)
         benchmark::DoNotOptimize(CoreCalculateTrendSurface(data, n, order, fitted.data(), nullptr, grid.rows.data(), 500,
                                                            500, 510000, 520000, 6700000, 6710000));

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,7 +48,17 @@ const std::string& TextFile()
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> number(-1e4, 1e4);
     std::fprintf(out, "%ld\t%ld\n", kObjects, kVariables);
-    for (long i = 0; i < kObjects * kVariables; ++i) std::fprintf(out, (i % 10 == 9) ? "%.5f\n" : "%.5f\t", number(random));
+    // The bytes of "%.5f" per value, formatted by std::to_chars a line at a time: through
+    // fprintf the file took longer to write than the import takes to read it.
+    char line[10 * 32];
+    for (long i = 0; i < kObjects * kVariables; i += 10) {
+        char* end = line;
+        for (int k = 0; k < 10; ++k) {
+            end = std::to_chars(end, line + sizeof line, number(random), std::chars_format::fixed, 5).ptr;
+            *end++ = k == 9 ? '\n' : '\t';
+        }
+        std::fwrite(line, 1, static_cast<size_t>(end - line), out);
+    }
     std::fclose(out);
     return path;
 }

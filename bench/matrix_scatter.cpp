@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kVariables = 20;
+constexpr int kScatterVariables = 20;
 constexpr int kRows = 10000;
 
 struct MatrixBench {
@@ -33,7 +33,7 @@ struct MatrixBench {
         TheGlobalApplicationClass->SetupTheSymbols();
         std::vector<HeadlessColumn> columns;
         uint32_t seed = 44;
-        for (int k = 0; k < kVariables; k++) {
+        for (int k = 0; k < kScatterVariables; k++) {
             HeadlessColumn c{"v" + std::to_string(k), kBXSubNumbers, {}};
             c.values.reserve(kRows);
             for (int i = 0; i < kRows; i++) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kVariables = 1000;
+constexpr int kScatterSetVariables = 1000;
 const WhichAxisAreWeGoingToDraw kSides[4] = {kLowerXAxis, kUpperXAxis, kLeftYAxis, kRightYAxis};
 
 const std::vector<std::string>& Names()
@@ -22,7 +22,7 @@ const std::vector<std::string>& Names()
     if (names.empty()) {
         static const int made = CreateTheGlobalFlagRecords();
         (void)made;
-        for (int i = 0; i < kVariables; ++i) names.push_back("Variable " + std::to_string(i * 7919 % 10007));
+        for (int i = 0; i < kScatterSetVariables; ++i) names.push_back("Variable " + std::to_string(i * 7919 % 10007));
     }
     return names;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kVariables = 20;
+constexpr int kMosaicVariables = 20;
 
 struct MosaicBench {
     std::unique_ptr<HeadlessWorksheet> source;
@@ -36,7 +36,7 @@ struct MosaicBench {
         static const char* const kCategories[5] = {"alpha", "beta", "gamma", "delta", "epsilon"};
         std::vector<HeadlessColumn> columns;
         uint32_t seed = 94;
-        for (int v = 0; v < kVariables; v++) {
+        for (int v = 0; v < kMosaicVariables; v++) {
             HeadlessColumn c{"v" + std::to_string(v), kBXSubText, {}};
             c.values.reserve(static_cast<size_t>(rows));
             for (long i = 0; i < rows; i++) {

@@ -1,4 +1,4 @@
-// Labels through the port: measuring and drawing 10^4 labels with style tokens in Quartz
+// TextLabelList through the port: measuring and drawing 10^4 labels with style tokens in Quartz
 // mode, with and without the platform's cache of font descriptions; contour labels on 100
 // lines of 100 and 1,000 nodes.
 #include "foundation/globals/GlobalFlags.h"
@@ -37,7 +37,7 @@ struct QuartzPort {
     }
 };
 
-std::vector<std::string> Labels() {
+std::vector<std::string> TextLabelList() {
     std::vector<std::string> labels;
     labels.reserve(10000);
     for (int i = 0; i < 10000; ++i)
@@ -48,7 +48,7 @@ std::vector<std::string> Labels() {
 void Width(benchmark::State& state, bool cached) {
     SetFontDescriptionCacheEnabled(cached);
     QuartzPort q(400, 100);
-    const std::vector<std::string> labels = Labels();
+    const std::vector<std::string> labels = TextLabelList();
     long total = 0;
     for (auto _ : state)
         for (const std::string& label : labels) total += q.port->GetStringWidth(label.c_str());
@@ -60,7 +60,7 @@ void Width(benchmark::State& state, bool cached) {
 void Draw(benchmark::State& state, bool cached) {
     SetFontDescriptionCacheEnabled(cached);
     QuartzPort q(400, 100);
-    const std::vector<std::string> labels = Labels();
+    const std::vector<std::string> labels = TextLabelList();
     for (auto _ : state) {
         for (const std::string& label : labels) {
             q.port->MoveTo(10, 60);

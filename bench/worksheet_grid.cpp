@@ -16,7 +16,7 @@
 
 namespace {
 
-class BenchTableWindow : public BXTableWindow {
+class GridBenchTableWindow : public BXTableWindow {
 public:
     using BXTableWindow::BXTableWindow;
     using BXTableWindow::rowRanges;
@@ -52,10 +52,10 @@ BXVirtualDataBase* MixedSheet(int variables, int objects)
     return view;
 }
 
-std::unique_ptr<BenchTableWindow> MakeWindow(int variables, int objects)
+std::unique_ptr<GridBenchTableWindow> MakeWindow(int variables, int objects)
 {
     int status = -1000;
-    auto w = std::make_unique<BenchTableWindow>(const_cast<char*>("Bench"), MixedSheet(variables, objects), &status);
+    auto w = std::make_unique<GridBenchTableWindow>(const_cast<char*>("Bench"), MixedSheet(variables, objects), &status);
     if (status != 1 || !ShowTheBenchWindow(w.get(), 1920, 1200)) return nullptr;
     return w;
 }

@@ -10,16 +10,24 @@
 # differ across the library files of one top-level folder and across its test files, and a
 # `using namespace` at file scope reaches the files after it.
 # QUOREL_UNITY=OFF compiles every file on its own (for tools that work file by file).
+# Sixteen files to a group: two groups of eight compiled in an eighth to a fifth more time
+# than one of sixteen (library and test files alike); a group of sixteen peaks at 0.66 GB in
+# one compiler process.
 option(QUOREL_UNITY "Compile sources in groups (unity builds)" ON)
-set(QUOREL_UNITY_GROUP_SIZE 8 CACHE STRING "Sources in one unity group")
+set(QUOREL_UNITY_GROUP_SIZE 16 CACHE STRING "Sources in one unity group")
 
-# quorel_unity_sources(<out-var> <name> [ACROSS_FOLDERS] [RENAME <symbol> <prefix>] FILES
-# <file>...): the files to compile for <name>: the files themselves without unity builds,
-# else the generated groups. ACROSS_FOLDERS lets a group run on into the next folder; names
-# at file scope must then differ across the whole target. RENAME defines <symbol> as <prefix><file's name> while each
+# quorel_unity_sources(<out-var> <name> [ACROSS_FOLDERS] [GROUP_SIZE <n>] [RENAME <symbol>
+# <prefix>] FILES <file>...): the files to compile for <name>: the files themselves without
+# unity builds, else the generated groups of QUOREL_UNITY_GROUP_SIZE files (or <n>).
+# ACROSS_FOLDERS lets a group run on into the next folder; names at file scope must then
+# differ across the whole target. RENAME defines <symbol> as <prefix><file's name> while each
 # file is compiled, for files that each define the same entry point (the fuzz targets).
 function(quorel_unity_sources out name)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "ACROSS_FOLDERS" "" "RENAME;FILES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ACROSS_FOLDERS" "GROUP_SIZE" "RENAME;FILES")
+  set(size ${QUOREL_UNITY_GROUP_SIZE})
+  if(arg_GROUP_SIZE)
+    set(size ${arg_GROUP_SIZE})
+  endif()
   set(files ${arg_FILES})
   list(SORT files)
   if(NOT QUOREL_UNITY)
@@ -44,7 +52,7 @@ function(quorel_unity_sources out name)
     if(arg_ACROSS_FOLDERS)
       set(folder "${dir}") # any folder continues the group
     endif()
-    if(group AND (file STREQUAL "" OR NOT dir STREQUAL folder OR count EQUAL QUOREL_UNITY_GROUP_SIZE))
+    if(group AND (file STREQUAL "" OR NOT dir STREQUAL folder OR count EQUAL size))
       set(unity ${CMAKE_BINARY_DIR}/unity/${name}_${index}.cpp)
       file(CONFIGURE OUTPUT ${unity} CONTENT "// Written by cmake/Quorel.cmake: one unity group of ${name}.\n${group}" @ONLY)
       list(APPEND result ${unity})

@@ -8,7 +8,7 @@
 namespace {
 enum : int {
     kA = kImportGroupAStart,
-    kDecimal = kImportGroupBStart, kThousands, kHeaderRadios, kMatrixTab = kHeaderRadios + 5,
+    kDecimal = kImportGroupBStart, kThousands, kStoredHeaderRadios, kMatrixTab = kStoredHeaderRadios + 5,
     kOrder = kImportGroupCStart, kBinaryValues = kOrder + 2,
 };
 
@@ -18,7 +18,7 @@ void PutLayout(const MatrixLayoutSelection& layout, ImportSessionSettings* store
     v[kOrder] = layout.variableAfterVariable;
     v[kOrder + 1] = layout.objectAfterObject;
     const int32_t radios[5] = {layout.header0, layout.header1, layout.header3, layout.header2, layout.header4};
-    for (int i = 0; i < 5; ++i) v[kHeaderRadios + i] = radios[i];
+    for (int i = 0; i < 5; ++i) v[kStoredHeaderRadios + i] = radios[i];
     launch->count = layout.count;
 }
 
@@ -28,11 +28,11 @@ MatrixLayoutSelection GetLayout(const ImportSessionSettings& stored, const Impor
     MatrixLayoutSelection layout;
     layout.variableAfterVariable = v[kOrder];
     layout.objectAfterObject = v[kOrder + 1];
-    layout.header0 = v[kHeaderRadios];
-    layout.header1 = v[kHeaderRadios + 1];
-    layout.header3 = v[kHeaderRadios + 2];
-    layout.header2 = v[kHeaderRadios + 3];
-    layout.header4 = v[kHeaderRadios + 4];
+    layout.header0 = v[kStoredHeaderRadios];
+    layout.header1 = v[kStoredHeaderRadios + 1];
+    layout.header3 = v[kStoredHeaderRadios + 2];
+    layout.header2 = v[kStoredHeaderRadios + 3];
+    layout.header4 = v[kStoredHeaderRadios + 4];
     layout.count = launch.count;
     return layout;
 }

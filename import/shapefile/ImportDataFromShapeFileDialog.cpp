@@ -25,7 +25,7 @@ constexpr short kFieldPopUps[5] = {ImportDataFromShapeFileDialog::kNameField, Im
                                    ImportDataFromShapeFileDialog::kExtraField4};
 constexpr short kExtraBoxes[4] = {ImportDataFromShapeFileDialog::kExtraName1, ImportDataFromShapeFileDialog::kExtraName2,
                                   ImportDataFromShapeFileDialog::kExtraName3, ImportDataFromShapeFileDialog::kExtraName4};
-constexpr short kEncodingMenu = 2111;
+constexpr short kShapeEncodingMenu = 2111;
 constexpr short kLastItem = 30;
 
 // The record columns after the n field columns, in order.
@@ -77,7 +77,7 @@ ImportDataFromShapeFileDialog::ImportDataFromShapeFileDialog(BaseWindow* parent,
     std::vector<std::string> names;
     for (long f = 0; f < fieldCount; ++f) names.push_back(table->GetFieldName(f) ? table->GetFieldName(f) : "");
     for (int k = 0; k < 5; ++k) FillPopUpWithTexts(dialogRecord, kFieldPopUps[k], kFieldMenus[k], names, 1);
-    encodingTable = FillPopUpWithEncodings(dialogRecord, kEncoding, kEncodingMenu, &encodingCount);
+    encodingTable = FillPopUpWithEncodings(dialogRecord, kEncoding, kShapeEncodingMenu, &encodingCount);
     if (fieldCount == 0)
         for (short item = kAttributeSheet; item <= 23; ++item) EnableItem(item, false);
 

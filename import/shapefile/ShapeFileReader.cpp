@@ -19,7 +19,7 @@ int32_t Big32(const uint8_t* p)
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
                                 static_cast<uint32_t>(p[2]) << 8 | p[3]);
 }
-int32_t Little32(const uint8_t* p)
+int32_t ShapeLittle32(const uint8_t* p)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[2]) << 16 |
                                 static_cast<uint32_t>(p[1]) << 8 | p[0]);
@@ -33,7 +33,7 @@ double LittleDouble(const uint8_t* p)
     return x;
 }
 
-void Say(char* message, size_t size, const char* text)
+void SayShapeFault(char* message, size_t size, const char* text)
 {
     if (message && size) CopyTextWithinSize(message, size, text);
 }
@@ -71,7 +71,7 @@ bool AcceptedWithoutGeometry(int32_t type)
 ShapeFileRecord::ShapeFileRecord(int32_t recordNumber, std::vector<uint8_t> bytes)
     : number(recordNumber), content(std::move(bytes))
 {
-    if (content.size() >= 4) shapeType = Little32(content.data());
+    if (content.size() >= 4) shapeType = ShapeLittle32(content.data());
 }
 
 int ShapeFileRecord::InterpretRecord()
@@ -85,14 +85,14 @@ int ShapeFileRecord::InterpretRecord()
         malformed = true;
         return 1;
     }
-    const int64_t parts = Little32(c + 36), points = Little32(c + 40);
+    const int64_t parts = ShapeLittle32(c + 36), points = ShapeLittle32(c + 40);
     if (parts < 0 || points < 0 || 44 + 4 * parts + 16 * points > size) {
         malformed = true;
         return 1;
     }
     std::vector<int32_t> first(static_cast<size_t>(parts));
     for (int64_t p = 0; p < parts; ++p) {
-        first[static_cast<size_t>(p)] = Little32(c + 44 + 4 * p);
+        first[static_cast<size_t>(p)] = ShapeLittle32(c + 44 + 4 * p);
         const int32_t previous = p ? first[static_cast<size_t>(p - 1)] : 0;
         if (first[static_cast<size_t>(p)] < previous || first[static_cast<size_t>(p)] > points) {
             malformed = true;
@@ -173,8 +173,8 @@ ShapeFileReader::ShapeFileReader(std::vector<uint8_t> main, const std::vector<ui
 
 void ShapeFileReader::Read(std::vector<uint8_t> main, int* ok, char* message, size_t size)
 {
-    if (main.size() < kMainHeader) return Say(message, size, "Unable to read file header.");
-    if (Big32(main.data()) != 9994) return Say(message, size, "First 4 bytes of file not consistent with a shape file.");
+    if (main.size() < kMainHeader) return SayShapeFault(message, size, "Unable to read file header.");
+    if (Big32(main.data()) != 9994) return SayShapeFault(message, size, "First 4 bytes of file not consistent with a shape file.");
     size_t at = kMainHeader;
     while (main.size() - at >= kRecordHeader) {
         const int32_t number = Big32(&main[at]);

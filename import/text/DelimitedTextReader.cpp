@@ -42,7 +42,7 @@
 namespace {
 
 constexpr unsigned long kUTF8Encoding = 0x08000100;
-constexpr long kPreCheckField = 1024;
+constexpr long kDelimitedPreCheckField = 1024;
 
 std::string Trimmed(std::string_view s)
 {
@@ -175,7 +175,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         ~Closer() { file->CloseFile(); }
     } closer{fileObject};
 
-    if (!fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, other, otherChar, kPreCheckField))
+    if (!fileObject->CheckFileForDelimiters(tab, comma, semicolon, space, other, otherChar, kDelimitedPreCheckField))
         return answer(kDelimitedReadNotDelimited);
     const long total = fileObject->NumberOfBytesInFile();
     if (total < 0) return answer(kDelimitedReadFailed);

@@ -89,7 +89,7 @@ PangoFontDescription* Description(const std::string& family, int face, double si
     return d;
 }
 
-std::string PascalToUTF8(ConstStr255Param s) {
+std::string PascalNameToUTF8(ConstStr255Param s) {
     if (!s) return std::string();
     return TextFromQuickDrawBytes(s + 1, s[0]);
 }
@@ -167,7 +167,7 @@ void SetFontDescriptionCacheEnabled(bool enabled) { gDescriptionCache = enabled;
 
 void GetFNum(ConstStr255Param name, int16_t* familyID) {
     if (!familyID) return;
-    int16_t n = FontNumberForFamilyName(PascalToUTF8(name).c_str());
+    int16_t n = FontNumberForFamilyName(PascalNameToUTF8(name).c_str());
     *familyID = n < 0 ? 0 : n;
 }
 
@@ -182,7 +182,7 @@ void GetFontName(int16_t familyID, Str255 name) {
 }
 
 FMFontFamily FMGetFontFamilyFromName(ConstStr255Param name) {
-    int16_t n = FontNumberForFamilyName(PascalToUTF8(name).c_str());
+    int16_t n = FontNumberForFamilyName(PascalNameToUTF8(name).c_str());
     return n < 0 ? (FMFontFamily)kInvalidFontFamily : n;
 }
 

@@ -41,7 +41,7 @@ void Fail(std::string* why, const char* text) {
 // ---------------------------------------------------------------------------------------
 // Reading
 
-struct Cursor {
+struct PictCursor {
     const uint8_t* data;
     size_t size;
     size_t pos = 0;
@@ -88,13 +88,13 @@ struct Mask {
     }
 };
 
-OSErr ReadRegion(Cursor* c, const Canvas& canvas, Mask* mask, std::string* why) {
+OSErr ReadRegion(PictCursor* c, const Canvas& canvas, Mask* mask, std::string* why) {
     if (!c->Has(10)) return Fail(why, "region cut short"), eofErr;
     uint16_t size = c->U16();
     if (size < 10) return Fail(why, "region size below 10"), paramErr;
     Rect bbox = c->ReadRect();
     if (!c->Has((size_t)size - 10)) return Fail(why, "region data cut short"), eofErr;
-    Cursor body{c->data + c->pos, (size_t)size - 10};
+    PictCursor body{c->data + c->pos, (size_t)size - 10};
     c->pos += size - 10;
     mask->everything = false;
     Rect clip{std::max(bbox.top, canvas.frame.top), std::max(bbox.left, canvas.frame.left), std::min(bbox.bottom, canvas.frame.bottom),
@@ -172,7 +172,7 @@ int PackBitsDecodeWords(const uint8_t* src, size_t srcSize, uint8_t* dst, size_t
     return 1;
 }
 
-OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
+OSErr ReadBits(PictCursor* c, uint16_t op, Canvas* canvas, std::string* why) {
     bool direct = op == kOpDirectBitsRect || op == kOpDirectBitsRgn;
     bool withRegion = op == kOpBitsRgn || op == kOpPackBitsRgn || op == kOpDirectBitsRgn;
     bool packedOp = op != kOpBitsRect && op != kOpBitsRgn;
@@ -590,7 +590,7 @@ OSErr ReadPICTToSurface(const uint8_t* bytes, size_t size, Rect* frameOut, cairo
     if (pixels) *pixels = nullptr;
     if (!pixels) return Fail(why, "no place for the pixels"), paramErr;
     if (!bytes) size = 0;
-    Cursor c{bytes, size};
+    PictCursor c{bytes, size};
     if (!c.Has(14)) return Fail(why, "picture cut short"), eofErr;
     c.U16();  // size word: only the low 16 bits of the length, so it proves nothing
     Rect frame = c.ReadRect();

@@ -44,7 +44,7 @@ constexpr int kViewerLevel = 1;
 constexpr int kViewerLevel2DAxes = 2;
 constexpr int kQuartzExportType = 3;
 
-char* Title(const char* text) { return const_cast<char*>(text); }
+char* ViewerDialogTitle(const char* text) { return const_cast<char*>(text); }
 } // namespace
 
 Point BXGraphicsViewerWindow::DialogOriginOverTheViewer(const Rect& viewer, const Rect& dialog, DialogPlacement how)
@@ -124,7 +124,7 @@ void BXGraphicsViewerWindow::DoViewerAxisPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.axes2D)) return;
     auto* dialog = new (std::nothrow)
-        Axis2DDialogNewMachO(this, Title("Viewer Level: Set Parameters for 2-D Axes"), kViewerLevel2DAxes);
+        Axis2DDialogNewMachO(this, ViewerDialogTitle("Viewer Level: Set Parameters for 2-D Axes"), kViewerLevel2DAxes);
     if (!dialog) return;
     dialog->InstallAxisObject(factory.binary, 0, nullptr);
     dialog->SetAxisInDisableAdornmentState(kAdornmentsDisabledForViewerDefaults);
@@ -135,7 +135,7 @@ void BXGraphicsViewerWindow::DoViewerMatrixScatterAxisPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.matrixScatterAxes)) return;
     auto* dialog = new (std::nothrow)
-        Axis2DDialogNewMachO(this, Title("Viewer Level: Set Parameters for Matrix Scatter Axes"), kViewerLevel2DAxes);
+        Axis2DDialogNewMachO(this, ViewerDialogTitle("Viewer Level: Set Parameters for Matrix Scatter Axes"), kViewerLevel2DAxes);
     if (!dialog) return;
     dialog->InstallAxisObject(factory.matrixScatter, 0, nullptr);
     dialog->SetAxisInDisableAdornmentState(kAdornmentsDisabledForViewerDefaults);
@@ -147,7 +147,7 @@ void BXGraphicsViewerWindow::DoViewerClusterPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.dendrogramAxes)) return;
     auto* dialog = new (std::nothrow)
-        ClusterAxisDialog(this, Title("Viewer Level: Set Parameters for Dendrogram Axes"), kViewerLevel);
+        ClusterAxisDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Dendrogram Axes"), kViewerLevel);
     if (!dialog) return;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     ClusterDiagramParameters* record = app ? app->GetPointerToViewersTheDefaultClusterDiagramProperties() : nullptr;
@@ -169,7 +169,7 @@ void BXGraphicsViewerWindow::DoViewerClusterPreferences()
 void BXGraphicsViewerWindow::DoViewerAxisTernaryPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.ternaryAxes)) return;
-    auto* dialog = new (std::nothrow) TernaryAxisPrefDialog(this, Title("Viewer Level: Set Parameters for Ternary Axes"));
+    auto* dialog = new (std::nothrow) TernaryAxisPrefDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Ternary Axes"));
     if (!dialog) return;
     dialog->InstallAxisProperty(factory.ternary);
     OpenTheViewersDialog(&dialogSlots.ternaryAxes, dialog, DialogPlacement::kAtTheTop);
@@ -179,7 +179,7 @@ void BXGraphicsViewerWindow::DoViewerAxisStructuralPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.structuralAxes)) return;
     auto* dialog =
-        new (std::nothrow) StructAxisPrefDialog(this, Title("Viewer Level: Set Parameters for Structural Axes"));
+        new (std::nothrow) StructAxisPrefDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Structural Axes"));
     if (!dialog) return;
     dialog->InstallAxisProperty(factory.structural);
     OpenTheViewersDialog(&dialogSlots.structuralAxes, dialog, DialogPlacement::kAtTheTop);
@@ -188,7 +188,7 @@ void BXGraphicsViewerWindow::DoViewerAxisStructuralPreferences()
 void BXGraphicsViewerWindow::DoViewerAxisPolarPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.polarAxes)) return;
-    auto* dialog = new (std::nothrow) PolarAxisPrefDialog(this, Title("Viewer Level: Set Parameters for Polar Axes"));
+    auto* dialog = new (std::nothrow) PolarAxisPrefDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Polar Axes"));
     if (!dialog) return;
     dialog->InstallAxisProperty(factory.polar);
     OpenTheViewersDialog(&dialogSlots.polarAxes, dialog, DialogPlacement::kAtTheTop);
@@ -198,7 +198,7 @@ void BXGraphicsViewerWindow::DoViewerAxisSpiderPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.spiderAxes)) return;
     auto* dialog =
-        new (std::nothrow) SpiderAxisDialog(this, Title("Viewer Level: Set Parameters for Spider Axes"), kViewerLevel);
+        new (std::nothrow) SpiderAxisDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for Spider Axes"), kViewerLevel);
     if (!dialog) return;
     dialog->InstallAxisProperty(factory.spider);
     OpenTheViewersDialog(&dialogSlots.spiderAxes, dialog, DialogPlacement::kAtTheTop);
@@ -208,7 +208,7 @@ void BXGraphicsViewerWindow::DoViewerAxisThreeDPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.threeDAxes)) return;
     auto* dialog =
-        new (std::nothrow) ThreeDAxisDialog(this, Title("Viewer Level: Set Parameters for 3-D Axes"), kViewerLevel);
+        new (std::nothrow) ThreeDAxisDialog(this, ViewerDialogTitle("Viewer Level: Set Parameters for 3-D Axes"), kViewerLevel);
     if (!dialog) return;
     dialog->InstallAxisProperty(factory.threeD);
     dialog->EnableAxisLabelFields(1, 1, 1);
@@ -219,7 +219,7 @@ void BXGraphicsViewerWindow::DoViewerBarSeriesPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.barSeriesAxes)) return;
     auto* dialog = new (std::nothrow) BarSeriesDialogNewMachO(
-        this, Title("Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes"), kViewerLevel);
+        this, ViewerDialogTitle("Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes"), kViewerLevel);
     if (!dialog) return;
     dialog->InstallAxisObject(factory.barSeries);
     OpenTheViewersDialog(&dialogSlots.barSeriesAxes, dialog, DialogPlacement::kAtTheTop);
@@ -230,7 +230,7 @@ void BXGraphicsViewerWindow::DoViewerBarSeriesPreferences()
 void BXGraphicsViewerWindow::DoViewerPreferences()
 {
     if (BringTheOpenDialogToFront(dialogSlots.exportSettings)) return;
-    auto* dialog = new (std::nothrow) ViewerPrefDialog(this, Title("Viewer Level: Export & Clipboard"));
+    auto* dialog = new (std::nothrow) ViewerPrefDialog(this, ViewerDialogTitle("Viewer Level: Export & Clipboard"));
     if (!dialog) return;
     dialog->SetValues(exportSettings[0], exportSettings[1], exportSettings[2], exportSettings[3], exportSettings[4],
                       ShouldWeUseQuartzForGraphics(), copyMarginPercentage);
@@ -285,7 +285,7 @@ void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
 void BXGraphicsViewerWindow::DoViewerHandleGridEtcDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.grid)) return;
-    auto* dialog = new (std::nothrow) Viewer_Grid_Dialog(this, Title("Viewer Level: Grid"), &window.gridSettings);
+    auto* dialog = new (std::nothrow) Viewer_Grid_Dialog(this, ViewerDialogTitle("Viewer Level: Grid"), &window.gridSettings);
     if (!dialog) {
         SendCharMessage("Mem Err");
         return;
@@ -296,7 +296,7 @@ void BXGraphicsViewerWindow::DoViewerHandleGridEtcDialog()
 void BXGraphicsViewerWindow::DoViewerHandleQuartzVsQuickDrawDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.quartz)) return;
-    auto* dialog = new (std::nothrow) QuartzVsQDDialog(this, Title("Viewer Level: Quartz Settings"));
+    auto* dialog = new (std::nothrow) QuartzVsQDDialog(this, ViewerDialogTitle("Viewer Level: Quartz Settings"));
     if (!dialog) {
         SendCharMessage("Mem Err");
         return;
@@ -307,7 +307,7 @@ void BXGraphicsViewerWindow::DoViewerHandleQuartzVsQuickDrawDialog()
 void BXGraphicsViewerWindow::DoViewerLiveChartSizeDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.chartSize)) return;
-    auto* dialog = new (std::nothrow) LiveChartSizeDialog(this, Title("Viewer Level: Default Chart Size"));
+    auto* dialog = new (std::nothrow) LiveChartSizeDialog(this, ViewerDialogTitle("Viewer Level: Default Chart Size"));
     if (!dialog) return;
     const double* size = window.liveChartFractions;
     dialog->Providedata(window.gridSettings.unit, size[0], size[1], size[2], size[3], window.liveChartInUse);
@@ -319,7 +319,7 @@ void BXGraphicsViewerWindow::DoViewerSubSuperScriptPrefDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.subscripts)) return;
     auto* dialog =
-        new (std::nothrow) ViewerSubSuperscriptPrefDialog(this, Title("Viewer Level: Subscript / Superscript Settings"));
+        new (std::nothrow) ViewerSubSuperscriptPrefDialog(this, ViewerDialogTitle("Viewer Level: Subscript / Superscript Settings"));
     if (!dialog) return;
     const double* s = window.subscripts;
     dialog->SetValues(s[0], s[2], s[1], s[3], window.subscriptText);
@@ -331,7 +331,7 @@ void BXGraphicsViewerWindow::DoViewerSubSuperScriptPrefDialog()
 void BXGraphicsViewerWindow::DoViewerCurveFitWindow()
 {
     if (BringTheOpenDialogToFront(dialogSlots.curveFit)) return;
-    auto* dialog = new (std::nothrow) Curve_Fit_Dialog(this, Title("Curve Fit"), &chart.curveFit);
+    auto* dialog = new (std::nothrow) Curve_Fit_Dialog(this, ViewerDialogTitle("Curve Fit"), &chart.curveFit);
     if (!dialog) {
         SendCharMessage("Mem Err");
         return;
@@ -343,7 +343,7 @@ void BXGraphicsViewerWindow::DoViewerCurveFitWindow()
 void BXGraphicsViewerWindow::DoViewerErrorBarWindow()
 {
     if (BringTheOpenDialogToFront(dialogSlots.errorBars)) return;
-    auto* dialog = new (std::nothrow) SelecErrorBarsDialog(this, Title("Define Error Bars"));
+    auto* dialog = new (std::nothrow) SelecErrorBarsDialog(this, ViewerDialogTitle("Define Error Bars"));
     if (!dialog) {
         SendCharMessage("Mem Err Asw");
         return;
@@ -358,7 +358,7 @@ void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.contour)) return;
     contourBackup = chart.contour;
-    auto* dialog = new (std::nothrow) CountorAttributeDialog(this, Title("Define Contour Lines and Labels"),
+    auto* dialog = new (std::nothrow) CountorAttributeDialog(this, ViewerDialogTitle("Define Contour Lines and Labels"),
                                                              &chart.contour, &mirrors.manualContour, chart.chartType);
     if (!dialog) {
         SendCharMessage("Mem Err Asw");

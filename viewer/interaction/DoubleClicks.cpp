@@ -28,18 +28,18 @@
 
 namespace {
 
-constexpr const char* kAxesTitle = "Chart Instance: Set Plot Axes Parameters";
+constexpr const char* kDoubleClickAxesTitle = "Chart Instance: Set Plot Axes Parameters";
 constexpr const char* kColumnGraphTitle = "Set Parameters for Column Graph Axes";
 
-char* Title(const char* text) { return const_cast<char*>(text); }
+char* DoubleClickTitle(const char* text) { return const_cast<char*>(text); }
 
-bool OneOf(long c, std::initializer_list<long> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
+bool ClickCodeIsOneOf(long c, std::initializer_list<long> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
 // Charts whose axes are edited in one dialog opened from anywhere on the chart.
 bool EditedFromAnywhere(long c)
 {
-    return OneOf(c, {4, 13, 17, 32, 75, 101, 102, 120, 121, 128, 131, 132, 136, 137, 143}) ||
-           OneOf(c, {5, 6, 10, 18, 21, 22, 23, 31, 42, 43, 47, 94, 122, 123, 124, 141, 142});
+    return ClickCodeIsOneOf(c, {4, 13, 17, 32, 75, 101, 102, 120, 121, 128, 131, 132, 136, 137, 143}) ||
+           ClickCodeIsOneOf(c, {5, 6, 10, 18, 21, 22, 23, 31, 42, 43, 47, 94, 122, 123, 124, 141, 142});
 }
 
 bool HasTwoDimensionalAxes(long c)
@@ -121,7 +121,7 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
         BringTheOpenDialogToFront(dialogSlots.matrixScatterAxes);
         return 0;
     }
-    auto* dialog = new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0, 0);
+    auto* dialog = new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle), 0, 0, 0);
     if (!dialog) {
         SendCharMessage("Faild to build axis2d dia");
         return 0;
@@ -177,7 +177,7 @@ int BXGraphicsViewerWindow::OpenTheColumnGraphAxisDialog(Point local)
         BringTheOpenDialogToFront(dialogSlots.columnGraphAxes);
         return 0;
     }
-    auto* dialog = new (std::nothrow) StratigraphyAxisDialog1(this, Title(kColumnGraphTitle));
+    auto* dialog = new (std::nothrow) StratigraphyAxisDialog1(this, DoubleClickTitle(kColumnGraphTitle));
     if (!dialog) {
         well.axisDialogOpen[kAxisDialogFromColumnGraph] = 0;
         SendCharMessage("could not create ter ax dia");
@@ -235,8 +235,8 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
         return 0;
     }
     // Chart 104 edits its axes in the dialog's variant form.
-    Axis2DDialogNewMachO* dialog = c == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
-                                            : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
+    Axis2DDialogNewMachO* dialog = c == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle), 0, 0)
+                                            : new (std::nothrow) Axis2DDialogNewMachO(this, DoubleClickTitle(kDoubleClickAxesTitle));
     if (!dialog || !dialog->WasWindowCreationSuccessful()) {
         SendCharMessage("Faild to build axis2d dia");
         delete dialog;

@@ -32,12 +32,12 @@ const RGBColor kBlack{0, 0, 0};
 
 int16_t S16(long v) { return static_cast<int16_t>(std::clamp<long>(v, -32768, 32767)); }
 
-Rect ToRect(const longRect& r) { return Rect{S16(r.top), S16(r.left), S16(r.bottom), S16(r.right)}; }
+Rect ResizedRect(const longRect& r) { return Rect{S16(r.top), S16(r.left), S16(r.bottom), S16(r.right)}; }
 
 // r mapped from the old page area to the new one, then moved by the scroll offsets.
 Rect Remapped(Rect r, const longRect& from, const longRect& to, int32_t dh, int32_t dv)
 {
-    Rect a = ToRect(from), b = ToRect(to);
+    Rect a = ResizedRect(from), b = ResizedRect(to);
     if (a.right > a.left && a.bottom > a.top) MapRect(&r, &a, &b);
     OffsetRect(&r, S16(dh), S16(dv));
     return r;
@@ -194,7 +194,7 @@ void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
     const Rect clip{S16(window.headerHeight - 1), 35, horizontal.top, vertical.left};
     ClipRect(&clip);
 
-    Rect frame = ToRect(imageWell);
+    Rect frame = ResizedRect(imageWell);
     frame.top = S16(frame.top - 6);
     frame.left = S16(frame.left - 6);
     frame.right = std::max<int16_t>(frame.right, S16(P.right - 15));
@@ -213,7 +213,7 @@ void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
     if (window.gridSettings.gridOn) DrawTheViewersGridGuide();
     if (drawing.rulersShown) DrawTheRulersInViewer();
 
-    Rect page = ToRect(well.printableArea);
+    Rect page = ResizedRect(well.printableArea);
     page.right = S16(page.right + 3);
     page.bottom = S16(page.bottom + 3);
     Rect pageClip{};

@@ -42,7 +42,7 @@
 
 namespace {
 
-Rect R(int top, int left, int bottom, int right)
+Rect ClickRect(int top, int left, int bottom, int right)
 {
     return Rect{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
                 static_cast<int16_t>(right)};
@@ -208,7 +208,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
                     else tabKeyMethod = static_cast<uint8_t>(chosen - 1);
                 }
             }
-            Rect r = hit == returnMethodButton ? R(36, 6, 46, 16) : R(36, 38, 46, 48);
+            Rect r = hit == returnMethodButton ? ClickRect(36, 6, 46, 16) : ClickRect(36, 38, 46, 48);
             InvalWindowRect(platformWindow, &r);
         } else if (hit == infoIcon) {
             if (HandleControlClick(hit, point, event.modifiers, nullptr)) {
@@ -272,7 +272,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 2. The link button.
-    Rect link = R(15, P.left + 40, 31, P.left + 54);
+    Rect link = ClickRect(15, P.left + 40, 31, P.left + 54);
     if (active && PtInRect(point, &link)) {
         if (app && app->ActivePassiveButtonClicked(point, &link, GetWindowSelection(), 2)) {
             SetWindowSelectionAndSelectionState(GetWindowSelection() ? 0 : 1);
@@ -283,7 +283,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 3. The header triggers of the selected rows.
-    Rect activity = R(y0 + 16, P.left + 5, y0 + 28, P.left + 17);
+    Rect activity = ClickRect(y0 + 16, P.left + 5, y0 + 28, P.left + 17);
     Rect nameTrigger = activity;
     OffsetRect(&nameTrigger, 46, 0);
     const bool rowsSelected = AreThereAnyObjectSelections() != 0;
@@ -304,7 +304,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 4. The joint colour swatch.
-    Rect swatch = R(y0 + 19, P.left + 23, y0 + 26, P.left + 30);
+    Rect swatch = ClickRect(y0 + 19, P.left + 23, y0 + 26, P.left + 30);
     if (rowsSelected && PtInRect(point, &swatch) && app && dataView) {
         RGBColor joint;
         const long start = GetJointColorForAllObjectSelected(&joint) ? app->FindBestMatchInViewersMarkerColorPalette(&joint)
@@ -322,7 +322,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 5. The joint marker.
-    Rect jointMarker = R(y0 + 15, P.left + 33, y0 + 30, P.left + 48);
+    Rect jointMarker = ClickRect(y0 + 15, P.left + 33, y0 + 30, P.left + 48);
     if (PtInRect(point, &jointMarker) && rowsSelected && LastObjectSelected() >= 1 && app && dataView) {
         bool changed = false;
         if (control) {
@@ -351,8 +351,8 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 6. The all-rows and all-columns triggers.
-    Rect allRows = R(35, L - 30, 47, L - 18);
-    Rect allColumns = R(35, L - 15, 47, L - 3);
+    Rect allRows = ClickRect(35, L - 30, 47, L - 18);
+    Rect allColumns = ClickRect(35, L - 15, 47, L - 3);
     if (active && (PtInRect(point, &allRows) || PtInRect(point, &allColumns))) {
         const bool rowsTrigger = PtInRect(point, &allRows);
         if (app && app->TriggerButtonClicked(point, rowsTrigger ? &allRows : &allColumns)) {
@@ -365,7 +365,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 7. The object-name column's button.
-    Rect nameColumnButton = R(34, L + 1, C + 32, L + W - 3);
+    Rect nameColumnButton = ClickRect(34, L + 1, C + 32, L + W - 3);
     if (active && PtInRect(point, &nameColumnButton)) {
         DoTheRequiredActionOnTextControl(kWSEditControlAccept);
         TrackVariableButtonSelectionNew1_5(&point, &nameColumnButton, -1, shift, command);
@@ -373,7 +373,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 8. The corner button.
-    Rect corner = R(c + 35, L - 61, V + C + 31, L - 2);
+    Rect corner = ClickRect(c + 35, L - 61, V + C + 31, L - 2);
     if (PtInRect(point, &corner)) {
         DoTheRequiredActionOnTextControl(kWSEditControlAccept);
         TrackObjectButtonSelection(&point, &corner, -1, shift, command);
@@ -381,7 +381,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
     }
 
     // 9. The row placards.
-    Rect strip = R(c + V + 34, P.left, P.bottom - 15, L);
+    Rect strip = ClickRect(c + V + 34, P.left, P.bottom - 15, L);
     if (PtInRect(point, &strip) && anchorObject < objects) {
         if (HandleClickInRowPlacards(point, P, shift, command, control)) return;
         return;
@@ -435,7 +435,7 @@ int BXTableWindow::HandleClickInRowPlacards(Point point, Rect P, int shift, int 
         if (bottom > P.bottom - 14 || i >= objects) return 0;
         if (point.v < top || point.v >= bottom) continue;
         const int left = P.left - 1;
-        Rect button = R(top + 2, placardColumnWidth - 61, bottom - 2, placardColumnWidth - 2);
+        Rect button = ClickRect(top + 2, placardColumnWidth - 61, bottom - 2, placardColumnWidth - 2);
         if (PtInRect(point, &button)) {
             DoTheRequiredActionOnTextControl(kWSEditControlAccept);
             TrackObjectButtonSelection(&point, &button, i, shift, command);
@@ -443,10 +443,10 @@ int BXTableWindow::HandleClickInRowPlacards(Point point, Rect P, int shift, int 
         }
         ObjectParameters* record = dataView->GetObject(i);
         if (!record) return 0;
-        Rect box = kind2 ? R(top + 3, left + 4, top + 19, left + 18) : R(top + 1, left + 7, top + 16, left + 22);
-        Rect swatch = kind2 ? R(top + 8, left + 24, top + 15, left + 31) : R(top + 5, left + 24, top + 12, left + 31);
-        Rect marker = kind2 ? R(top + 2, left + 33, top + 18, left + 49) : R(top, left + 33, top + 16, left + 49);
-        Rect nameIcon = kind2 ? R(top + 5, left + 52, top + 17, left + 64) : R(top + 3, left + 52, top + 15, left + 64);
+        Rect box = kind2 ? ClickRect(top + 3, left + 4, top + 19, left + 18) : ClickRect(top + 1, left + 7, top + 16, left + 22);
+        Rect swatch = kind2 ? ClickRect(top + 8, left + 24, top + 15, left + 31) : ClickRect(top + 5, left + 24, top + 12, left + 31);
+        Rect marker = kind2 ? ClickRect(top + 2, left + 33, top + 18, left + 49) : ClickRect(top, left + 33, top + 16, left + 49);
+        Rect nameIcon = kind2 ? ClickRect(top + 5, left + 52, top + 17, left + 64) : ClickRect(top + 3, left + 52, top + 15, left + 64);
         bool handled = false, redrawTriggers = false;
         if (PtInRect(point, &box)) {
             handled = true;
@@ -531,21 +531,21 @@ int BXTableWindow::HandleClickInColumnPlacards(Point point, Rect P, bool active,
             continue;
         }
         const int centre = static_cast<int>((left + right) / 2);
-        Rect button = R(34, left + 1, controlRowHeight32 + 32, right - 2);
+        Rect button = ClickRect(34, left + 1, controlRowHeight32 + 32, right - 2);
         if (PtInRect(point, &button)) {
             if (!active) return 1;
             DoTheRequiredActionOnTextControl(kWSEditControlAccept);
             TrackVariableButtonSelectionNew1_5(&point, &button, j, shift, command);
             return 1;
         }
-        Rect small = R(2, centre - 10, 11, centre + 10);
+        Rect small = ClickRect(2, centre - 10, 11, centre + 10);
         if (PtInRect(point, &small)) {
             if (!active || !app->TriggerButtonClicked(point, &small)) return 1;
             OpenThePropertyDialogOfVariable(j, static_cast<int>(left), static_cast<int>(right));
             return 1;
         }
-        Rect lineSwatch = R(4, centre - 19, 11, centre - 12);
-        Rect fillSwatch = R(4, centre + 12, 11, centre + 19);
+        Rect lineSwatch = ClickRect(4, centre - 19, 11, centre - 12);
+        Rect fillSwatch = ClickRect(4, centre + 12, 11, centre + 19);
         const bool onLine = PtInRect(point, &lineSwatch), onFill = PtInRect(point, &fillSwatch);
         if (active && (onLine || onFill) && j < variables && dataView->DoYouHaveDefinedLineOrFillProperties(j)) {
             VariableDescription* description = GetVariableDescriptionForTableWindowCreateIfNotExist(j);

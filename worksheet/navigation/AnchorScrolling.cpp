@@ -19,7 +19,6 @@ namespace {
 
 // Beyond this many rows or columns past the data a move is suspicious, but still made.
 constexpr long kFarBeyondTheData = 1000;
-constexpr WindowTransitionEffect kZoomTransition = 2;
 
 // The scroll bar reaches the new anchor: its maximum grows when needed (never shrinks).
 void FollowWithTheBar(ControlRef bar, long anchor, long visible)
@@ -187,5 +186,5 @@ void BXTableWindow::ZoomOpenOverTheWindow(BaseWindow* dialog)
     if (top < own.top + 2) top = own.top + 2;
     MoveWindow(window, left, top, true);
     BringToFront(window);
-    TransitionWindow(window, kZoomTransition, kWindowShowTransitionAction, &own);
+    TransitionWindow(window, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &own);
 }

@@ -37,7 +37,7 @@ InternalClipboard* TheUndoStore()
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr;
 }
 
-void EmptyTheUndoStore()
+void EmptyTheUndoStoreAfterEdit()
 {
     if (InternalClipboard* undo = TheUndoStore()) undo->ClearStack();
 }
@@ -184,7 +184,7 @@ int BXTableWindow::ExecuteAppendColumns(long count, char* name, int typeNumber)
     const int result = typeNumber > 0 ? dataView->InsertNewColumns(-1, base.data(), count, typeNumber)
                                       : dataView->InsertNewColumns(-1, base.data(), count);
     if (!result) return 0;
-    EmptyTheUndoStore();
+    EmptyTheUndoStoreAfterEdit();
     GlobalApplicationClass* app = typeNumber > 0 ? nullptr : TheGlobalApplicationClass;
     long progress = 0;
     char updating[] = "Updating Repository: Be Patient";
@@ -210,7 +210,7 @@ int BXTableWindow::ExecuteAppendColumnsWithoutNotifyingUsers(long count, char* b
     std::string base = NameOrEmpty(baseName);
     const int result = dataView->InsertNewColumns(-1, base.data(), count);
     if (!result) return 0;
-    EmptyTheUndoStore();
+    EmptyTheUndoStoreAfterEdit();
     RefreshTheColumnCaches(0, 1, 0);
     return result;
 }
@@ -224,7 +224,7 @@ int BXTableWindow::ExecuteAppendColumnNewWSHighSpeed(char* name, int typeNumber)
 
 void BXTableWindow::SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition()
 {
-    EmptyTheUndoStore();
+    EmptyTheUndoStoreAfterEdit();
     RefreshTheColumnCaches(0, 1, 0);
     InvalidateDrawingArea();
     TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
@@ -270,7 +270,7 @@ int BXTableWindow::ExecuteAppendRowsNoInvalOrMessaging(long count, char* name)
     std::string base = NameOrEmpty(name);
     const int result = dataView->AppendNewRows(base.data(), count);
     if (!result) return 0;
-    EmptyTheUndoStore();
+    EmptyTheUndoStoreAfterEdit();
     SetWindowHasUnsavedChanges(1);
     return result;
 }
@@ -337,7 +337,7 @@ int BXTableWindow::ExecuteDeleteColumns()
     if (!columns || !GrowTheTablesToReach(variables)) {
         delete[] columns;
         SendCharMessage("Mem er cre lvlist in execdelcol");
-        EmptyTheUndoStore();
+        EmptyTheUndoStoreAfterEdit();
         return 0;
     }
     struct Doomed {
@@ -408,7 +408,7 @@ int BXTableWindow::ExecuteDeleteRows()
     long* rows = CreateSortedListOfSelectionRanges(rowRanges, &count);
     if (!rows) {
         SendCharMessage("failed to allocate oblist");
-        EmptyTheUndoStore();
+        EmptyTheUndoStoreAfterEdit();
         return 0;
     }
     // The selected rows in the order the undo record keeps them (the header row aside).

@@ -25,7 +25,7 @@
 
 namespace {
 
-class RecordingWindow : public BaseWindow {
+class LoopRecordingWindow : public BaseWindow {
 public:
     std::vector<std::string> calls;
     void Note(const std::string& call) { calls.push_back(call); }
@@ -74,7 +74,7 @@ public:
 // A window model at a global place with a recording object behind it, the way the window
 // framework marks its windows (kind 2000, the object in the reference constant).
 struct PlacedWindow {
-    RecordingWindow object;
+    LoopRecordingWindow object;
     WindowRef window = nullptr;
 
     PlacedWindow(int16_t left, int16_t top, WindowAttributes attributes = kWindowStandardDocumentAttributes)
@@ -345,7 +345,7 @@ TEST_F(EventLoopTest, IdleTimerFirstFiresAfterOneSecondThenAtTheCaretInterval)
 TEST_F(EventLoopTest, GenericAnimationTicksAndStops)
 {
     UseFakeClock(0);
-    RecordingWindow window;
+    LoopRecordingWindow window;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
 
     // Less than a sixtieth: interval 0, one firing.
@@ -359,7 +359,7 @@ TEST_F(EventLoopTest, GenericAnimationTicksAndStops)
 
     // Six sixtieths: first at once, then every tenth of a second; a second start does nothing.
     window.calls.clear();
-    RecordingWindow other;
+    LoopRecordingWindow other;
     app->StartAnimationTimer(&window, 0.1);
     app->StartAnimationTimer(&other, 0.1);
     AdvanceFakeTicks(13);
@@ -382,7 +382,7 @@ TEST_F(EventLoopTest, ResizeAnimationLandsOnItsTarget)
         {100, 130, 0, {130}},             // a zero step would never arrive: it lands at once
     };
     for (const Case& c : cases) {
-        RecordingWindow window;
+        LoopRecordingWindow window;
         window.SetResize(c.start, c.target, c.step);
         app->StartYWindowResizeAnimation(&window);
         ASSERT_EQ(app->GetResizeAnimationMode(), 1);
@@ -401,7 +401,7 @@ TEST_F(EventLoopTest, WidthThenHeightAnimation)
 {
     UseFakeClock(0);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    RecordingWindow window;
+    LoopRecordingWindow window;
     window.SetResize(100, 120, 10, 200, 215, 10);
     app->StartWindowResizeAnimation(&window);
     std::vector<std::pair<long, long>> sizes;

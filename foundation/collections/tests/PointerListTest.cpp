@@ -34,7 +34,7 @@ std::string Contents(VoidPointerStack& list)
 }
 
 // The cursor as "<index><letter>", read without disturbing the list's contents.
-std::string Cursor(VoidPointerStack& list)
+std::string PointerListCursor(VoidPointerStack& list)
 {
     if (list.Howmany() == 0) return "-";
     int index = CursorIndexByStepsBack(list);
@@ -141,7 +141,7 @@ TEST(PointerList, CursorTable)
         VoidPointerStack list;
         PointerListTestFill(list, c.start);
         EXPECT_EQ(c.call(list), c.result);
-        EXPECT_EQ(Contents(list) + "|" + Cursor(list), c.contents + "|" + c.cursor);
+        EXPECT_EQ(Contents(list) + "|" + PointerListCursor(list), c.contents + "|" + c.cursor);
     }
 }
 
@@ -372,7 +372,7 @@ TEST_F(PointerListSearch, SearchInsertDeleteAndMoveTable)
         VoidPointerStack list;
         PointerListTestFill(list, c.start);
         EXPECT_EQ(c.call(list), c.result);
-        EXPECT_EQ(Contents(list) + "|" + Cursor(list), c.contents + "|" + c.cursor);
+        EXPECT_EQ(Contents(list) + "|" + PointerListCursor(list), c.contents + "|" + c.cursor);
         std::string log = TakeLog();
         if (c.logged)
             EXPECT_NE(log.find(std::string(c.logged) + "\n"), std::string::npos) << log;

@@ -131,7 +131,7 @@ TEST_F(AxisClip, FrameOnlyDrawsTheLinesOfTheAxesThatAreOn)
         DrawTraceCapture trace;
         canvas.port->DrawXYAxisFrameOnly(&p);
         canvas.port->FlushPort();
-        std::vector<Segment> lines = Segments(trace);
+        std::vector<TraceSegment> lines = Segments(trace);
         EXPECT_EQ(lines.size(), c.lines) << c.xmin << " " << c.xstep;
         std::string log = TakeLog();
         if (c.log) {

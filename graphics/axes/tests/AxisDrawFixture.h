@@ -10,7 +10,7 @@
 
 namespace axis_draw_test {
 
-struct Segment {
+struct TraceSegment {
     int x1, y1, x2, y2;
 };
 struct TextAt {
@@ -18,9 +18,9 @@ struct TextAt {
 };
 
 // The segments of the QuickDraw lines and the pen positions of the texts in a trace.
-inline std::vector<Segment> Segments(const DrawTraceCapture& trace)
+inline std::vector<TraceSegment> Segments(const DrawTraceCapture& trace)
 {
-    std::vector<Segment> out;
+    std::vector<TraceSegment> out;
     int x = 0, y = 0;
     for (const auto& e : trace.Entries()) {
         if (e.operation == "MoveTo") {

@@ -504,7 +504,7 @@ TEST_F(ImportSessionTest, MatricesInTextAndBinaryBecomeWorksheetWindows)
 
 namespace {
 
-std::string Bytes(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+std::string BytesAsText(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
 
 // Five polygons around the origin of their own squares, record 4 a lake of two rings.
 std::string Roads()
@@ -516,7 +516,7 @@ std::string Roads()
         records.push_back(ShapeContent({{{x, 0}, {x + 8, 0}, {x + 8, 8 + r}, {x, 8 + r}, {x, 0}}}));
     }
     records.push_back(ShapeContent({{{0, 20}, {38, 20}, {38, 40}, {0, 40}, {0, 20}}, {{10, 25}, {20, 25}, {15, 35}, {10, 25}}}));
-    return Bytes(MainFile(records));
+    return BytesAsText(MainFile(records));
 }
 
 std::string Names()
@@ -524,7 +524,7 @@ std::string Names()
     using namespace import_fixtures;
     std::vector<std::string> records;
     for (const char* name : {"North", "East", "South", "West", "Lake"}) records.push_back(" " + Padded(name, 8));
-    return Bytes(Table({{"NAME", 'C', 8, 0}}, records));
+    return BytesAsText(Table({{"NAME", 'C', 8, 0}}, records));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ std::vector<uint8_t> Content(int32_t type, const std::vector<int>& parts, int32_
     return c;
 }
 
-void Record(std::vector<uint8_t>* file, int32_t number, const std::vector<uint8_t>& content, int32_t words = -1)
+void ShapeRecord(std::vector<uint8_t>* file, int32_t number, const std::vector<uint8_t>& content, int32_t words = -1)
 {
     Big(file, number);
     Big(file, words >= 0 ? words : static_cast<int32_t>(content.size() / 2));
@@ -71,9 +71,9 @@ long Parts(ShapeFileReader& reader, long position)
 TEST(ShapeFileReader, PartsAndPointsOfPolygonsAndPolylines)
 {
     std::vector<uint8_t> file = MainHeader();
-    Record(&file, 1, Content(5, {5, 4, 6}));
-    Record(&file, 7, Content(3, {2}));
-    Record(&file, 3, Content(1, {}));
+    ShapeRecord(&file, 1, Content(5, {5, 4, 6}));
+    ShapeRecord(&file, 7, Content(3, {2}));
+    ShapeRecord(&file, 3, Content(1, {}));
     int ok = 0;
     char message[64] = "";
     ShapeFileReader reader(file, nullptr, &ok, message);
@@ -104,13 +104,13 @@ TEST(ShapeFileReader, PartsAndPointsOfPolygonsAndPolylines)
 TEST(ShapeFileReader, CountsThatDoNotFitTheirContentGiveNoParts)
 {
     std::vector<uint8_t> file = MainHeader();
-    Record(&file, 1, Content(5, {3}, -1, -5));                       // negative points
-    Record(&file, 2, Content(5, {3}, 0x40000000));                   // huge part count
-    Record(&file, 3, Content(5, {3}, -1, 1000));                     // more points than content
-    Record(&file, 4, Content(5, {2, 2}, -1, -1, {2, 0}));            // starts out of order
-    Record(&file, 5, Content(5, {2, 2}, -1, -1, {0, 9}));            // a start past the points
-    Record(&file, 6, std::vector<uint8_t>{5, 0, 0, 0});              // too short for a polygon
-    Record(&file, 7, Content(5, {2}));
+    ShapeRecord(&file, 1, Content(5, {3}, -1, -5));                       // negative points
+    ShapeRecord(&file, 2, Content(5, {3}, 0x40000000));                   // huge part count
+    ShapeRecord(&file, 3, Content(5, {3}, -1, 1000));                     // more points than content
+    ShapeRecord(&file, 4, Content(5, {2, 2}, -1, -1, {2, 0}));            // starts out of order
+    ShapeRecord(&file, 5, Content(5, {2, 2}, -1, -1, {0, 9}));            // a start past the points
+    ShapeRecord(&file, 6, std::vector<uint8_t>{5, 0, 0, 0});              // too short for a polygon
+    ShapeRecord(&file, 7, Content(5, {2}));
     int ok = 0;
     char message[64] = "";
     ShapeFileReader reader(file, nullptr, &ok, message);
@@ -138,8 +138,8 @@ TEST(ShapeFileReader, HeadersAndTruncatedRecords)
     EXPECT_EQ(c.GetNumberOfRecords(), 0);
 
     std::vector<uint8_t> file = MainHeader();
-    Record(&file, 1, Content(5, {3}));
-    Record(&file, 2, Content(5, {3}), 0x7FFFFFFF);   // content far past the file
+    ShapeRecord(&file, 1, Content(5, {3}));
+    ShapeRecord(&file, 2, Content(5, {3}), 0x7FFFFFFF);   // content far past the file
     ShapeFileReader d(file, nullptr, &ok, message);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(d.GetNumberOfRecords(), 1) << "the truncated last record is dropped";
@@ -149,7 +149,7 @@ TEST(ShapeFileReader, HeadersAndTruncatedRecords)
     // Three whole records cut short at every place of the third: inside its header and
     // inside its content the file ends inside record 3; at a record's end it ends whole.
     std::vector<uint8_t> three = MainHeader();
-    for (int32_t n = 1; n <= 3; ++n) Record(&three, n, Content(5, {3}));
+    for (int32_t n = 1; n <= 3; ++n) ShapeRecord(&three, n, Content(5, {3}));
     const size_t third = three.size() - (8 + Content(5, {3}).size());
     for (size_t cut = third - 1; cut <= three.size(); ++cut) {
         SCOPED_TRACE(cut);
@@ -167,7 +167,7 @@ class ShapeFileTableTest : public ScratchFolderTest {};
 TEST_F(ShapeFileTableTest, TheTableIsFoundInAnyCaseAndTheContentTestByName)
 {
     std::vector<uint8_t> file = MainHeader();
-    Record(&file, 1, Content(5, {3}));
+    ShapeRecord(&file, 1, Content(5, {3}));
     const std::string main(file.begin(), file.end());
     // A one-field table with one record.
     std::string table(32, '\0');

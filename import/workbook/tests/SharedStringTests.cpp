@@ -11,13 +11,13 @@
 using namespace workbook_fixtures;
 
 namespace {
-struct Table {
+struct StringTable {
     std::vector<std::string> texts;
     bool complete;
 };
 
 // The SST data and the CONTINUE data given, as records, read into a table.
-Table ReadTable(const Bytes& sst, const std::vector<Bytes>& continues)
+StringTable ReadTable(const Bytes& sst, const std::vector<Bytes>& continues)
 {
     Bytes bytes = Record(kSST, sst);
     for (const Bytes& c : continues) PutBytes(bytes, Record(kCONTINUE, c));
@@ -30,7 +30,7 @@ Table ReadTable(const Bytes& sst, const std::vector<Bytes>& continues)
         pointers.push_back(rest.back().get());
     }
     EnEnkeltTextEllerArkEllerLignendeDepot table(first.get(), pointers.data(), static_cast<int>(pointers.size()));
-    Table out{{}, table.IsComplete()};
+    StringTable out{{}, table.IsComplete()};
     for (long i = 0; i < table.NumberOfStrings(); ++i) out.texts.push_back(TextOf(table.Kan_DU_Gi_megString(i)));
     return out;
 }
@@ -98,7 +98,7 @@ TEST(WorkbookSharedStrings, StringsSplitAcrossContinueRecordsComeWhole)
         {"no strings", Counts(0, 0), {}, V{}},
     };
     for (const auto& c : cases) {
-        const Table table = ReadTable(c.sst, c.continues);
+        const StringTable table = ReadTable(c.sst, c.continues);
         EXPECT_EQ(table.texts, c.texts) << c.what;
         EXPECT_TRUE(table.complete) << c.what;
     }
@@ -107,14 +107,14 @@ TEST(WorkbookSharedStrings, StringsSplitAcrossContinueRecordsComeWhole)
 TEST(WorkbookSharedStrings, CountsBeyondTheDataStopTheTableIncomplete)
 {
     // A unique count of 2^32 - 1 over 20 bytes: the table holds what 12 bytes can.
-    const Table huge = ReadTable(Join({Counts(0xFFFFFFFFu, 0xFFFFFFFFu), StringHead(2, 0), Chars("ok", false), Bytes(7, 0)}), {});
+    const StringTable huge = ReadTable(Join({Counts(0xFFFFFFFFu, 0xFFFFFFFFu), StringHead(2, 0), Chars("ok", false), Bytes(7, 0)}), {});
     EXPECT_LE(huge.texts.size(), 4u);
     ASSERT_FALSE(huge.texts.empty());
     EXPECT_EQ(huge.texts[0], "ok");
     EXPECT_FALSE(huge.complete);
 
     // A string running past the last CONTINUE record ends the table there.
-    const Table cut =
+    const StringTable cut =
         ReadTable(Join({Counts(3, 3), StringHead(1, 0), Chars("a", false), StringHead(50, 0), Chars("bcd", false)}),
                   {Join({{0}, Chars("efg", false)})});
     ASSERT_EQ(cut.texts.size(), 3u);
@@ -124,9 +124,9 @@ TEST(WorkbookSharedStrings, CountsBeyondTheDataStopTheTableIncomplete)
     EXPECT_FALSE(cut.complete);
 
     // Runs claiming more bytes than there are, and a character count of 65,535.
-    const Table runs = ReadTable(Join({Counts(2, 2), StringHead(1, 0x08), {0xFF, 0xFF}, Chars("a", false), StringHead(1, 0)}), {});
+    const StringTable runs = ReadTable(Join({Counts(2, 2), StringHead(1, 0x08), {0xFF, 0xFF}, Chars("a", false), StringHead(1, 0)}), {});
     EXPECT_FALSE(runs.complete);
-    const Table count = ReadTable(Join({Counts(1, 1), StringHead(0xFFFF, 1), Chars("ab", true)}), {});
+    const StringTable count = ReadTable(Join({Counts(1, 1), StringHead(0xFFFF, 1), Chars("ab", true)}), {});
     EXPECT_FALSE(count.complete);
 }
 

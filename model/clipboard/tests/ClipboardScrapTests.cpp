@@ -148,7 +148,7 @@ void PasteAsTextColumns(InternalClipboard* c, const std::vector<std::vector<cons
     c->CopySessionFinished(1);
 }
 
-std::vector<double> Values(InternalClipboard* c, int32_t j)
+std::vector<double> ClipboardValues(InternalClipboard* c, int32_t j)
 {
     int isText = -1;
     auto* column = static_cast<DFPColumnDescription*>(c->GetPointerToColumnObject(j, &isText));
@@ -163,11 +163,11 @@ TEST_F(ClipboardTest, PastedColumnsOfNumbersAndBlanksBecomeNumeric)
 {
     PasteAsTextColumns(clipboard, {{"1", "  ", "2.5"}, {"1", "a", ""}, {"", "4", "-1e3"}});
     clipboard->TryToTurnAllNonObjectnameColumnsIntoNumeric(0);
-    EXPECT_EQ(Values(clipboard, 0), (std::vector<double>{1, UNDEFINED_VALUE, 2.5}));
+    EXPECT_EQ(ClipboardValues(clipboard, 0), (std::vector<double>{1, UNDEFINED_VALUE, 2.5}));
     int isText = 0;
     EXPECT_NE(clipboard->GetPointerToColumnObject(1, &isText), nullptr);
     EXPECT_EQ(isText, 1);  // a letter keeps the column text
-    EXPECT_EQ(Values(clipboard, 2), (std::vector<double>{UNDEFINED_VALUE, 4, -1000}));
+    EXPECT_EQ(ClipboardValues(clipboard, 2), (std::vector<double>{UNDEFINED_VALUE, 4, -1000}));
 
     // A single pasted column is never made numeric.
     PasteAsTextColumns(clipboard, {{"1", "2"}});
@@ -195,8 +195,8 @@ TEST_F(ClipboardTest, APasteAtTheNameRowAsksOnlyForSeveralLines)
     EXPECT_EQ(ModalTranscript()[0].title, "There are no variable names defined");
     EXPECT_STREQ(clipboard->GetPointerToColumnObjectName(0, &isText), "X");
     EXPECT_STREQ(clipboard->GetPointerToColumnObjectName(1, &isText), "Var");
-    EXPECT_EQ(Values(clipboard, 0), (std::vector<double>{1}));
-    EXPECT_EQ(Values(clipboard, 1), (std::vector<double>{2}));
+    EXPECT_EQ(ClipboardValues(clipboard, 0), (std::vector<double>{1}));
+    EXPECT_EQ(ClipboardValues(clipboard, 1), (std::vector<double>{2}));
 
     // At the object-name column, "Use Default" puts object names of its own in front.
     ClearModalScripts();
@@ -208,7 +208,7 @@ TEST_F(ClipboardTest, APasteAtTheNameRowAsksOnlyForSeveralLines)
     auto* names = static_cast<SearchableBxNamedObjectList*>(clipboard->GetPointerToColumnObject(0, &isText));
     ASSERT_NE(names, nullptr);
     EXPECT_STREQ(names->GetPointerToTextAbsolutePos(1), "Ob2");
-    EXPECT_EQ(Values(clipboard, 2), (std::vector<double>{1, 2}));
+    EXPECT_EQ(ClipboardValues(clipboard, 2), (std::vector<double>{1, 2}));
 }
 
 TEST_F(ClipboardTest, AnotherProgramsCopyOfTheSameSizeEmptiesTheClipboardOnResume)

@@ -12,7 +12,7 @@
 #include <vector>
 
 using namespace viewtest;
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 
 namespace {
 // A view of kind `kind` referencing sheets it does not own; the sheets die with the fixture.
@@ -41,7 +41,7 @@ TEST_F(DataViewMembers, MergedListTakesTheFirstSpellingAndPosition)
 {
     View v({MakeSheet("A", {{"Depth", 1}, {"Temp", 1}}, 3), MakeSheet("B", {{"temp", 1}, {"Salinity", 1}, {"Depth", 1}}, 4)});
     EXPECT_EQ(v.view.BuildTheVariableList(), 3);
-    EXPECT_EQ(VariableNames(v.view), (Names{"Depth", "Temp", "Salinity"}));
+    EXPECT_EQ(VariableNames(v.view), (NameList{"Depth", "Temp", "Salinity"}));
     EXPECT_EQ(v.view.GetTheNumberOfObjects(), 7);
     // Row 3 is row 0 of the second sheet, found there by name whatever its column.
     EXPECT_EQ(v.view.GetValue(3, 0L), 20.0);   // B's Depth is its third column
@@ -100,7 +100,7 @@ TEST_F(DataViewMembers, MappingTableTowardsTheOldList)
     EXPECT_EQ(table[1], 1);
     EXPECT_EQ(table[2], -1);
     delete[] table;
-    EXPECT_EQ(VariableNames(v.view), (Names{"A", "B", "D"}));
+    EXPECT_EQ(VariableNames(v.view), (NameList{"A", "B", "D"}));
 }
 
 TEST_F(DataViewMembers, OwningViewRefusesReferences)
@@ -160,8 +160,8 @@ TEST_F(DataViewMembers, ReorderChecksKeepCoordinatePairsTogether)
     int32_t zFirst[] = {2, 0, 1};
     EXPECT_EQ(v.view.IsItOKToReorderVarWithThisPointerListWarUserIfNot(zFirst, 3), 1);
     EXPECT_EQ(v.view.ReorderVariableNameListAccordingToIndexList(zFirst, 3), 1);
-    EXPECT_EQ(VariableNames(v.view), (Names{"Z", "Lon", "Lat"}));
-    EXPECT_EQ(SheetVariableNames(v.sheets[0]), (Names{"Z", "Lon", "Lat"}));
+    EXPECT_EQ(VariableNames(v.view), (NameList{"Z", "Lon", "Lat"}));
+    EXPECT_EQ(SheetVariableNames(v.sheets[0]), (NameList{"Z", "Lon", "Lat"}));
     EXPECT_EQ(v.view.GetVariableMenuIntegerTypeNumFromVariableList(1), 3);
     int32_t repeated[] = {0, 0, 1};
     EXPECT_EQ(v.view.ReorderVariableNameListForGraphicViewerAccordingToIndexList(repeated, 3), 0);
@@ -201,13 +201,13 @@ TEST_F(DataViewMembers, SavingTheMembersForAUser)
     // The first unsaved member's user cancels: -1, and nothing after it is asked.
     a.navigation = kNavAnswerCancel;
     EXPECT_EQ(v.view.SaveAllFilesWichAreNotCurrentOnFile(), -1);
-    EXPECT_EQ(a.calls, (Names{"ask"}));
+    EXPECT_EQ(a.calls, (NameList{"ask"}));
     EXPECT_TRUE(b.calls.empty());
     // Both accept: each gets a file, then B's later edits are saved in place.
     a.saveAnswer = b.saveAnswer = 1;
     a.calls.clear();
     EXPECT_EQ(v.view.SaveAllFilesWichAreNotCurrentOnFile(), 1);
-    EXPECT_EQ(a.calls, (Names{"ask", "saveas"}));
+    EXPECT_EQ(a.calls, (NameList{"ask", "saveas"}));
     b.unsaved = 1;
     b.saveAnswer = 0;
     b.navigation = kNavAnswerDontSave;
@@ -234,7 +234,7 @@ TEST_F(DataViewMembers, MemberWindowsAndColumnRequests)
     EXPECT_EQ(v.view.EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(1), 0);   // no list yet
     v.view.BuildTheVariableList();
     EXPECT_EQ(v.view.EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(1), 1);
-    EXPECT_EQ(a.calls, (Names{"ensure Y"}));
+    EXPECT_EQ(a.calls, (NameList{"ensure Y"}));
     EXPECT_EQ(v.view.EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(5), 0);
     int32_t swap[] = {1, 0};
     EXPECT_EQ(v.view.ReOrderSheetsAndDataBases(swap, 2, nullptr, 0), 1);

@@ -11,10 +11,10 @@
 namespace {
 
 
-struct Square {
+struct DistanceSquare {
     std::vector<double> cells;
     std::vector<double*> rows;
-    explicit Square(long n) : cells(static_cast<size_t>(n * n), -99.0), rows(static_cast<size_t>(n))
+    explicit DistanceSquare(long n) : cells(static_cast<size_t>(n * n), -99.0), rows(static_cast<size_t>(n))
     {
         for (long i = 0; i < n; ++i)
             rows[static_cast<size_t>(i)] = cells.data() + i * n;
@@ -34,7 +34,7 @@ TEST(Distances, FullMatricesOfTwoObjects)
                  {CoreRowManhattanDistance, 7.0},
                  {CoreRowStandardManhattanDistance, 3.5}};
     for (const Case& c : cases) {
-        Square d(2);
+        DistanceSquare d(2);
         c.fn(x, d.rows.data(), 2, 2);
         EXPECT_DOUBLE_EQ(d.rows[0][1], c.expected);
         EXPECT_DOUBLE_EQ(d.rows[1][0], c.expected);
@@ -66,7 +66,7 @@ TEST(Distances, CorrelationKindsAndDissimilarityMatrix)
     EXPECT_NEAR(GetDistanceBetweenObjects(0, 2, x, 3, 3), 0.0, 1e-15);
     EXPECT_EQ(GetDistanceBetweenObjects(0, 3, x, 3, 2), 1.0);
 
-    Square r(4);
+    DistanceSquare r(4);
     CoreRowCorrelation(x, r.rows.data(), 4, 3);
     EXPECT_NEAR(r.rows[0][2], -1.0, 1e-15);
     EXPECT_EQ(r.rows[3][3], 0.0); // a constant object correlates 0 even with itself

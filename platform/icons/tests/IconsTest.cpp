@@ -72,7 +72,7 @@ uint32_t PixbufCentre(GdkPixbuf* pb) {
     return (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
 }
 
-uint32_t Pixel(cairo_surface_t* s, int x, int y) {
+uint32_t IconPixel(cairo_surface_t* s, int x, int y) {
     cairo_surface_flush(s);
     return ((const uint32_t*)(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)))[x] & 0xFFFFFF;
 }
@@ -231,14 +231,14 @@ TEST(Icons, PlottedInPortsWithAlignmentAndTransforms) {
         WhitePort p(64, 64);
         Rect wide{0, 0, 32, 64};
         ASSERT_EQ(PlotIconRef(&wide, kAlignRight, kTransformNone, kIconServicesNormalUsageFlag, icon), noErr);
-        EXPECT_EQ(Pixel(p.surface, 48, 16), 0xFF0000u);
-        EXPECT_EQ(Pixel(p.surface, 16, 16), 0xFFFFFFu);
+        EXPECT_EQ(IconPixel(p.surface, 48, 16), 0xFF0000u);
+        EXPECT_EQ(IconPixel(p.surface, 16, 16), 0xFFFFFFu);
         Rect below{32, 0, 64, 64};
         ASSERT_EQ(PlotIconRef(&below, kAlignAbsoluteCenter, kTransformSelected, kIconServicesNormalUsageFlag, icon), noErr);
-        uint32_t selected = Pixel(p.surface, 32, 48);
+        uint32_t selected = IconPixel(p.surface, 32, 48);
         EXPECT_LT((selected >> 16) & 0xFF, 0xF0u);  // darkened red
         EXPECT_EQ(selected & 0xFFFF, 0u);
-        EXPECT_EQ(Pixel(p.surface, 8, 48), 0xFFFFFFu);
+        EXPECT_EQ(IconPixel(p.surface, 8, 48), 0xFFFFFFu);
         EXPECT_EQ(PlotIconRef(&wide, kAlignNone, kTransformNone, 0, nullptr), invalidIconRefErr);
     }
     {
@@ -281,7 +281,7 @@ TEST(Icons, ColourIconsFromTheResources) {
         WhitePort p(40, 40);
         Rect r{0, 0, 40, 40};
         PlotCIcon(&r, icon);  // stretched over the rectangle
-        EXPECT_EQ(Pixel(p.surface, 37, 37), 0x00FF00u);
+        EXPECT_EQ(IconPixel(p.surface, 37, 37), 0x00FF00u);
         PlotCIcon(&r, nullptr);  // draws nothing
     }
     DisposeCIcon(icon);

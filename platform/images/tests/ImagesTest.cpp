@@ -102,7 +102,7 @@ std::string WriteTemp(const std::string& name, const Bytes& bytes) {
     EXPECT_TRUE(g_file_set_contents(path.c_str(), (const gchar*)bytes.data(), (gssize)bytes.size(), nullptr));
     return path;
 }
-Bytes ReadAll(const std::string& path) {
+Bytes ReadImageFileBytes(const std::string& path) {
     gchar* c = nullptr;
     gsize n = 0;
     if (!g_file_get_contents(path.c_str(), &c, &n, nullptr)) return Bytes();
@@ -282,7 +282,7 @@ TEST(ImageExport, FilesAreReplacedSafely) {
     std::string path = WriteTemp("keep.png", FromText("the old contents"));
     // Nothing to write: the old file stays.
     EXPECT_NE(ExportSurfaceToImageFile(nullptr, path.c_str(), kImageExportPNG, 72), noErr);
-    EXPECT_EQ(ReadAll(path), FromText("the old contents"));
+    EXPECT_EQ(ReadImageFileBytes(path), FromText("the old contents"));
     cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 3);
     ASSERT_EQ(ExportSurfaceToImageFile(src, path.c_str(), kImageExportTIFF, 300), noErr);
     cairo_surface_destroy(src);

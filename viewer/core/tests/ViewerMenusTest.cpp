@@ -56,7 +56,7 @@ bool Checked(uint32_t command)
     return mark == checkMark;
 }
 
-std::string Text(uint32_t command)
+std::string MenuCommandText(uint32_t command)
 {
     const std::vector<Place> p = PlacesOf(command);
     if (p.size() != 1) return {};
@@ -216,8 +216,8 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
         viewer->chart.legendShown[0] = c.drawn;
         viewer->AdjustTheViewersMainMenu();
         SCOPED_TRACE(c.first);
-        EXPECT_EQ(Text('VLEg'), c.toggle);
-        EXPECT_EQ(Text('ELpr'), c.first);
+        EXPECT_EQ(MenuCommandText('VLEg'), c.toggle);
+        EXPECT_EQ(MenuCommandText('ELpr'), c.first);
         EXPECT_EQ(Enabled('ELpr'), c.firstOn);
         // The scatter's legend is a list of entries; the bubble chart's a single size scale.
         EXPECT_EQ(Enabled('ELIr'), c.firstOn && c.chartType != 7 ? 1 : 0);
@@ -226,7 +226,7 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
     // The toggle flips the flag and retitles the item.
     viewer->DoViewerHandleShowLegend();
     EXPECT_EQ(viewer->chart.legendOn, 0);
-    EXPECT_EQ(Text('VLEg'), "Show Legend");
+    EXPECT_EQ(MenuCommandText('VLEg'), "Show Legend");
 }
 
 TEST_F(ViewerMenusTest, RulersGridAndPaletteItemsCarryCheckMarks)
