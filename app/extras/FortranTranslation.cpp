@@ -34,11 +34,11 @@ constexpr Rule kRules[] = {
 
 constexpr const char* kCommentedOut[] = {" FORMAT ", " EXTERNAL", " EQUIVALENCE", " INTRINSIC", " COMMON", " WRITE"};
 
-std::string::size_type FindIgnoringCase(const std::string& line, const char* text)
+std::string::size_type FindIgnoringCase(const std::string& line, const char* text, size_t from = 0)
 {
     const size_t n = std::strlen(text);
     if (n == 0 || line.size() < n) return std::string::npos;
-    for (size_t i = 0; i + n <= line.size(); ++i) {
+    for (size_t i = from; i + n <= line.size(); ++i) {
         size_t k = 0;
         while (k < n && std::toupper(static_cast<unsigned char>(line[i + k])) ==
                             std::toupper(static_cast<unsigned char>(text[k])))
@@ -48,13 +48,17 @@ std::string::size_type FindIgnoringCase(const std::string& line, const char* tex
     return std::string::npos;
 }
 
-// The replacement rule; the position of the first replacement, or npos when none.
+// The replacement rule; the position of the first replacement, or npos when none. The text
+// before a replacement held no match, so the search from the start again can begin where a
+// match could first reach into the replacement: the same result without walking the line
+// once per replacement (a long line of many matches cost the square of its length).
 std::string::size_type ReplaceIgnoringCase(std::string* line, const char* text, const char* replacement)
 {
     const size_t n = std::strlen(text);
     std::string::size_type first = std::string::npos, last = std::string::npos;
     for (;;) {
-        const std::string::size_type at = FindIgnoringCase(*line, text);
+        const size_t from = last == std::string::npos || last < n ? 0 : last - n + 1;
+        const std::string::size_type at = FindIgnoringCase(*line, text, from);
         if (at == std::string::npos || at == last) break;
         line->replace(at, n, replacement);
         if (first == std::string::npos) first = at;

@@ -176,6 +176,22 @@ bool GeographicInputIsAPlace(const double* in, long unit)
     return std::isfinite(lon) && std::fabs(lat) <= M_PI_2 * (1 + 1e-12);
 }
 
+// A Robinson map point beyond the poles: the library's Robinson inverse finds its latitude
+// in a table by the northing, (y - false northing) / (pi/2 x radius), without a bound, so a
+// point past the poles, a NaN false northing or a radius next to zero reads past the table.
+// The northing is taken as the library takes it (its unit factor to metres, its radius of
+// the spheroid); a hair's rounding past the pole still reaches the pole.
+bool RobinsonInputIsOnTheMap(const double* in, const double* parameters, long unit, long datum)
+{
+    double factor = 0;
+    if (untfz(unit, METER, &factor) != 0) return true; // the library refuses the unit itself
+    double parm[COEFCT], major = 0, minor = 0, radius = 0;
+    std::memcpy(parm, parameters, sizeof parm);
+    sphdz(datum, parm, &major, &minor, &radius);
+    const double northing = 2.0 * (in[1] * factor - parameters[7]) / M_PI / radius;
+    return std::fabs(northing) <= 1 + 1e-12;
+}
+
 } // namespace
 
 int GctpAcceptsCodes(long system, long zone, long datum, long unit, long* errorCode)
@@ -202,7 +218,8 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
         return -1;
     }
     if (!std::isfinite(inCoordinates[0]) || !std::isfinite(inCoordinates[1]) ||
-        (inSystem == GEO && !GeographicInputIsAPlace(inCoordinates, inUnit))) {
+        (inSystem == GEO && !GeographicInputIsAPlace(inCoordinates, inUnit)) ||
+        (inSystem == ROBIN && !RobinsonInputIsOnTheMap(inCoordinates, inParameters, inUnit, inDatum))) {
         if (errorCode) *errorCode = kGctpNoFiniteResult;
         return -1;
     }

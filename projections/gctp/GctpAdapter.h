@@ -27,8 +27,9 @@
 //   Polyconic and Oblique Mercator modules with those projections. The adapter therefore
 //   remembers the last configuration that succeeded in each direction and makes the library
 //   initialise again whenever a call's configuration differs from it.
-// - A point that is not a finite number, or a geographic latitude beyond the poles, is
-//   refused (the library's iterative projections may never return for it), and an answer
+// - A point that is not a finite number, a geographic latitude beyond the poles or a
+//   Robinson map point beyond them is refused (the library's iterative projections may
+//   never return for it, its Robinson inverse reads past its table), and an answer
 //   that is not a finite number is a failure (the library divides by zero at the centre of
 //   some inverse projections and reports success).
 
@@ -38,7 +39,7 @@ inline constexpr long kGctpUndefinedStatePlaneZone = 21;
 inline constexpr long kGctpNoParameterFile = 22;
 inline constexpr long kGctpPackedAngleError = 1116;
 // The adapter's own code for a point or an answer that is not a finite number, or a
-// geographic point beyond the poles.
+// geographic or Robinson point beyond the poles.
 inline constexpr long kGctpNoFiniteResult = -1;
 
 // The library's transformation in its argument order: the input pair, system, zone, 15

@@ -215,3 +215,41 @@ TEST(GctpAdapter, PointsThatAreNoPlaceAreRefused)
     EXPECT_EQ(Forward(10.0, 90.0, kProjectionPolarStereographic, 0, kDatumWGS84, kUnitMeters).code, 0)
         << "the pole itself is a place";
 }
+
+TEST(GctpAdapter, RobinsonPointsBeyondThePolesAreRefused)
+{
+    // The library's Robinson inverse looks the latitude up by the northing without a bound.
+    const ProjectedPoint pole = Forward(30.0, 90.0, kProjectionRobinson, 0, kDatumClarke1866, kUnitMeters);
+    ASSERT_EQ(pole.code, 0);
+    struct Case {
+        const char* name;
+        double y, radius, falseNorthing;
+        long datum;
+        bool refused;
+    } cases[] = {
+        {"the pole", pole.y, 0, 0, kDatumClarke1866, false},
+        {"past the pole", pole.y * 1.05, 0, 0, kDatumClarke1866, true},
+        {"past the south pole", -pole.y * 1.05, 0, 0, kDatumClarke1866, true},
+        {"far past the pole", 1e300, 0, 0, kDatumClarke1866, true},
+        {"NaN false northing", 0, 0, std::nan(""), kDatumClarke1866, true},
+        {"a radius next to zero", 1.0, 1e-300, 0, kDatumAxesFromParameters, true},
+        {"the pole above a false northing", pole.y + 5e5, 0, 5e5, kDatumClarke1866, false},
+    };
+    for (const Case& c : cases) {
+        double in[2] = {pole.x, c.y}, out[2] = {0, 0};
+        double parm[15] = {c.radius}, none[15] = {};
+        parm[7] = c.falseNorthing;
+        char empty[1] = {0};
+        long code = 7;
+        const int r = BX_Transformation_Handler(in, kProjectionRobinson, 0, parm, kUnitMeters, c.datum, 0, empty, 0, empty,
+                                                out, kProjectionGeographic, 0, none, kUnitDegrees, c.datum, empty, empty,
+                                                &code);
+        if (c.refused) {
+            EXPECT_EQ(r, -1) << c.name;
+            EXPECT_EQ(code, kGctpNoFiniteResult) << c.name;
+        } else {
+            EXPECT_EQ(r, 0) << c.name;
+            EXPECT_NEAR(out[1], 90.0, 1e-6) << c.name;
+        }
+    }
+}
