@@ -13,6 +13,8 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class DialogsDisplayTest : public ::testing::Test {
@@ -266,11 +268,14 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
         ASSERT_EQ(CountDITL(d), static_cast<int>(record.items.size()));
         Rect port;
         GetWindowPortBounds(GetDialogWindow(d), &port);
-        // The General preferences page, the two-dimensional axis dialog and the colour legend
-        // dialog keep the panes not on show outside their windows and move each in when it
-        // is chosen.
-        const bool panesOutside = record.id == 6665 || record.id == 1601 || record.id == 1610 || record.id == 1611 ||
-                                  record.id == 1614 || record.id == 1620 || record.id == 520 || record.id == 521;
+        // The General preferences page, the axis dialogs and their defaults pages and the
+        // colour legend dialog keep the panes not on show (and the item numbers without a
+        // role) outside their windows and move each pane in when it is chosen; their own
+        // tests check every pane's layout.
+        static const std::set<int> kPanesOutside = {6665, 1601, 1610, 1611, 1614, 1620, 520,  521,  1602,
+                                                    1604, 1606, 1607, 1608, 1615, 1616, 1621, 1622, 1625,
+                                                    1087, 1089};
+        const bool panesOutside = kPanesOutside.count(record.id) > 0;
         // The number, time and date property sheets keep their look pane (and the number
         // sheet its orientation conventions) wholly below the window until it opens; an item
         // cut by the window's edge is still a fault. The text recoding sheet keeps its pairs
