@@ -120,9 +120,57 @@ void CoreCovarianceDealsWithUndefinedSkipOneObject(double** x, double** c, long 
 void CoreCorrelation(double** x, double** r, long n, long p)
 {
     const std::vector<double> m = Centres(x, n, p);
-    FillSymmetric(r, p, [&](long i, long j) {
-        return PairCorrelation(x[i], m[i], x[j], m[j], n, [](long) { return true; });
-    });
+    // With every object in every pair, each variable's sums of deviations and of their squares
+    // are the same in all its pairs: taken once here, each pair sums only its products. The
+    // arithmetic and its order are those of PairCorrelation, so the results are too.
+    std::vector<Extended> sums(p, 0), squares(p, 0);
+    for (long v = 0; v < p; v++) {
+        const double* a = x[v];
+        const double centre = m[v];
+        Extended s = 0, ss = 0;
+        for (long o = 0; o < n; o++) {
+            const Extended d = a[o] - centre;
+            s += d;
+            ss += d * d;
+        }
+        sums[v] = s;
+        squares[v] = ss;
+    }
+    auto finish = [&](long i, long j, Extended sxy) {
+        if (n <= 1) return 0.0;
+        const Extended sx = sums[i], sy = sums[j];
+        const double q = static_cast<double>((squares[i] - sx * sx / n) * (squares[j] - sy * sy / n));
+        if (std::fabs(q) < 1e-32) return 0.0;
+        return static_cast<double>((sxy - sx * sy / n) / std::sqrt(static_cast<Extended>(q)));
+    };
+    // Four pairs share one pass over the objects: their sums are four independent chains,
+    // each still taken over the objects in increasing order.
+    for (long i = 0; i < p; i++) {
+        const double* a = x[i];
+        const double ca = m[i];
+        long j = i;
+        for (; j + 3 < p; j += 4) {
+            const double *b0 = x[j], *b1 = x[j + 1], *b2 = x[j + 2], *b3 = x[j + 3];
+            const double c0 = m[j], c1 = m[j + 1], c2 = m[j + 2], c3 = m[j + 3];
+            Extended s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+            for (long o = 0; o < n; o++) {
+                const Extended d = a[o] - ca;
+                s0 += d * static_cast<Extended>(b0[o] - c0);
+                s1 += d * static_cast<Extended>(b1[o] - c1);
+                s2 += d * static_cast<Extended>(b2[o] - c2);
+                s3 += d * static_cast<Extended>(b3[o] - c3);
+            }
+            const Extended products[] = {s0, s1, s2, s3};
+            for (long k = 0; k < 4; k++) r[i][j + k] = r[j + k][i] = finish(i, j + k, products[k]);
+        }
+        for (; j < p; j++) {
+            const double* b = x[j];
+            const double cb = m[j];
+            Extended sxy = 0;
+            for (long o = 0; o < n; o++) sxy += static_cast<Extended>(a[o] - ca) * static_cast<Extended>(b[o] - cb);
+            r[i][j] = r[j][i] = finish(i, j, sxy);
+        }
+    }
 }
 
 void CoreCorrelationDealsWithUndefined(double** x, double** r, long n, long p)

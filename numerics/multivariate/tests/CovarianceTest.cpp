@@ -51,6 +51,37 @@ TEST(Covariance, CovarianceAndCorrelationTables)
     KillAMatrix(c, 2);
 }
 
+// On complete data the correlation takes each variable's sums once; it must give, bit for
+// bit, what the pairwise form gives, far from zero and near constant variables included.
+TEST(Covariance, CompleteDataCorrelationEqualsThePairwiseFormExactly)
+{
+    const long n = 257, p = 6;
+    double** x = CreateAMatrix(p, n);
+    unsigned state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<double>((state >> 8) & 0xFFFF) / 65536.0;
+    };
+    for (long o = 0; o < n; o++) {
+        x[0][o] = next();
+        x[1][o] = 1e9 + next();                 // far from zero
+        x[2][o] = -3.0 * x[0][o] + 0.01 * next();
+        x[3][o] = 7.0;                          // constant
+        x[4][o] = 7.0 + (o == 100 ? 1e-13 : 0.0);  // all but constant
+        x[5][o] = 2025.0 + 1e-6 * next();
+    }
+    double** full = CreateAMatrix(p, p);
+    double** pairwise = CreateAMatrix(p, p);
+    CoreCorrelation(x, full, n, p);
+    CoreCorrelationDealsWithUndefined(x, pairwise, n, p);
+    for (long i = 0; i < p; i++)
+        for (long j = 0; j < p; j++) EXPECT_EQ(full[i][j], pairwise[i][j]) << i << "," << j;
+    EXPECT_EQ(full[3][3], 0.0);
+    KillAMatrix(x, p);
+    KillAMatrix(full, p);
+    KillAMatrix(pairwise, p);
+}
+
 TEST(Covariance, PairwiseDeletion)
 {
     double** x = Data({{1, U, 3}, {2, 4, 6}, {U, U, 5}});
