@@ -389,28 +389,12 @@ int Axis2DDialogNewMosaicDiagramMachO::FillInTheModifiedAxisProperty(AxisPropert
 
 void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int state)
 {
-    int32_t* g = disable.group;
-    switch (state) {
-    case 0: case 1: g[kGroupA] = state; break;
-    case 2:
-        g[kGroupA] = 2;
-        g[kGroupB] = 3;
-        g[kGroupC] = 6;
-        g[kGroupD] = 9;
-        break;
-    case 3: case 4: g[kGroupB] = state; break;
-    case 6: case 7: g[kGroupC] = state; break;
-    case 9: case 10: g[kGroupD] = state; break;
-    case 12: case 13: g[kGroupE] = state; break;
-    case 14: case 15: g[kGroupF] = state; break;
-    case 16:
-        g[kGroupG] = 16;
-        g[kGroupD] = 11;
-        g[kGroupC] = 8;
-        g[kGroupB] = 5;
-        break;
-    default: break;
-    }
+    // Groups A to G are the older dialogs' slots: whole axis, title, scale, range, label
+    // format, offsets, all.
+    static_assert(kGroupA == kOlderWholeAxis && kGroupB == kOlderTitle && kGroupC == kOlderScale &&
+                  kGroupD == kOlderRange && kGroupE == kOlderLabelFormat && kGroupF == kOlderOffsets &&
+                  kGroupG == kOlderAll);
+    StoreOlderAxisDisableValue(disable.group, state);
     CheckAndDisableAsAppropriate();
 }
 

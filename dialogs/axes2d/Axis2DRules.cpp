@@ -175,8 +175,12 @@ AxisRangeVerdict CheckAxisRangesWithLines(const AxisRangeToCheck axes[4], const 
 
 void StoreOlderAxisDisableValue(OlderAxisDisableStates* states, int value)
 {
-    if (!states) return;
-    int32_t* slot = states->slot;
+    if (states) StoreOlderAxisDisableValue(states->slot, value);
+}
+
+void StoreOlderAxisDisableValue(int32_t* slot, int value)
+{
+    if (!slot) return;
     switch (value) {
     case 0: case 1: slot[kOlderWholeAxis] = value; break;
     case 2:

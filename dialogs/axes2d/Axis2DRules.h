@@ -94,6 +94,9 @@ struct OlderAxisDisableStates {
 // Stores a value (AdornmentWhatToDisable) in its slots: 2 stands for title 3, range 9 and
 // scale 6; 16 for title 5, range 11 and scale 8. Values of no slot are ignored.
 void StoreOlderAxisDisableValue(OlderAxisDisableStates* states, int value);
+// The same into seven slots in the order of OlderAxisDisableSlot (the mosaic dialog keeps them as
+// its groups A to G).
+void StoreOlderAxisDisableValue(int32_t* slots, int value);
 // What the slots switch off for the axis shown (0 lower X, 1 left Y, 2 upper X, 3 right Y).
 struct OlderAxisSwitchOffs {
     bool wholeAxis = false;    // the range, ticks and minor controls (EnableTheStuff)
