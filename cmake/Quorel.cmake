@@ -193,8 +193,10 @@ function(quorel_add_folder_tests folder)
   endforeach()
 
   add_test(NAME ${program}.serial COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
-  set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 ENVIRONMENT
-    "${environment};GTEST_FILTER=${serial}")
+  # One lane for every program's real-input suites: they run one at a time (beside the two
+  # walks of the main path, which lock nothing).
+  set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK quorel_real_input_lane
+    ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
 endfunction()
 
 # The leak checker's suppressions, compiled into every program: the entries of

@@ -172,6 +172,18 @@ void PassThePressesOfTheControlToTheLoop(ControlRef control)
     if (control) InstallControlEventHandler(control, ControlPressToTheLoop, 1, &press, nullptr, nullptr);
 }
 
+EventRecord PressAtTheCentreOfTheControl(ControlRef control)
+{
+    EventRecord event{};
+    event.what = mouseDown;
+    event.when = TickCount();
+    event.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers());
+    Rect bounds{};
+    if (control) GetControlBounds(control, &bounds);
+    event.where = Point{(bounds.top + bounds.bottom) / 2, (bounds.left + bounds.right) / 2};
+    return event;
+}
+
 void HandleMainLoopMouseDown(EventRecord* event)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;

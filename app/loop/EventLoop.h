@@ -26,6 +26,10 @@ void HandleMainLoopKeyDown(EventRecord* event);
 // own click handling tracks the control as it tracks presses on its content: for header
 // buttons and icons whose windows act on them there, not through their hits.
 void PassThePressesOfTheControlToTheLoop(ControlRef control);
+// The mouse-down a window's click handling takes for a toolkit button's hit (a user's click
+// that the button kept to itself): at the button's centre, in the window's port coordinates,
+// with the modifiers held now.
+EventRecord PressAtTheCentreOfTheControl(ControlRef control);
 
 // Takes at most one pending mouse-down, mouse-up, update or activate event and handles it,
 // so that long work keeps the screen alive; keys and everything else stay queued.

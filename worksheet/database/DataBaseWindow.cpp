@@ -521,9 +521,28 @@ void BXDataBaseWindow::HandleClick(EventRecord& event)
     }
 }
 
+// A user's click on a toolkit button arrives as its hit, once released, never as a press in the
+// content: the export pop-up has shown its menu by then; the colour and marker buttons open
+// their pickers as a press on them does, and the pickers take the user's next click.
 void BXDataBaseWindow::NewHandleClick(ControlRef control)
 {
-    if (control && control == exportPopup) TakeTheExportStateOfThePopup();
+    if (!control) return;
+    if (control == exportPopup) {
+        TakeTheExportStateOfThePopup();
+        return;
+    }
+    if (control != colorButton && control != markerButton) return;
+    EventRecord event = PressAtTheCentreOfTheControl(control);
+    const Point local = event.where;
+    PortScope scope(windowPort);
+    LocalToGlobal(&event.where);
+    if (control == markerButton) {
+        ClickInMarkerButton(event, local);
+        TheWindowLookHasChanged();
+    } else {
+        ClickInColorButton(event, local);
+        if (!paletteEditor) TheWindowLookHasChanged();
+    }
 }
 
 void BXDataBaseWindow::TakeTheExportStateOfThePopup()

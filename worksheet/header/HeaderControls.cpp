@@ -308,11 +308,9 @@ int BXTableWindow::HandleClickedInColorPalette(Point where, ControlRef control, 
     RGBColor* table = app->GetPointerToTablesColorPalette();
     long chosen = 0;
     Point corner = {bounds.bottom, bounds.left};
-    if (worksheetmouse::PickColour(corner, table, colourNumber, &chosen) && table) {
-        colourNumber = static_cast<int32_t>(chosen);
-        windowColour = table[std::clamp<long>(chosen, 0, 255)];
-        InvalWindowRect(platformWindow, &bounds);
-    }
+    // The selector's picture shows the window's colour: it is drawn again in the one picked.
+    if (worksheetmouse::PickColour(corner, table, colourNumber, &chosen) && table)
+        ChangeTableWindowsColorID(static_cast<int>(std::clamp<long>(chosen, 0, 255)));
     if (hosted && ownerWindow) ownerWindow->TheColorForThisNodeHasChanged(ownerNode, colourNumber);
     else if (!hosted) app->MessageFromSourceToUser(kSourceDisplayAttributesChanged, this, nullptr);
     HandleVariableListPaletteAfterDatabaseChange(kSourceDisplayAttributesChanged);
@@ -326,8 +324,7 @@ void BXTableWindow::HandleClickedInMarkerPalette(Point where, ControlRef control
     long chosen = 0;
     Point corner = {bounds.bottom, bounds.left};
     if (!worksheetmouse::PickMarker(corner, markerNumber, &chosen) || chosen == markerNumber) return;
-    markerNumber = static_cast<int32_t>(chosen);
-    InvalWindowRect(platformWindow, &bounds);
+    ChangeTableWindowsMarkerID(static_cast<int>(chosen));
     if (hosted && ownerWindow) ownerWindow->TheMarkerForThisNodeHasChanged(ownerNode, markerNumber);
     else if (!hosted)
         if (GlobalApplicationClass* app = TheGlobalApplicationClass)

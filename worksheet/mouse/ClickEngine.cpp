@@ -5,6 +5,7 @@
 #include "worksheet/table/BXTableWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/HelpTags.h"
@@ -168,6 +169,37 @@ void BXTableWindow::HandleClick(EventRecord& event)
     if (variableSelectionChanged) SynchVariableSelectionsToDiscontiuousVariableCellSelectionsAndInformUsers();
 }
 
+// The Return and Tab key methods are the items of their buttons' menus.
+void BXTableWindow::TakeTheKeyMethodOfTheButton(ControlRef button)
+{
+    MenuItemIndex chosen = 0;
+    GetBevelButtonMenuValue(button, &chosen);
+    if (chosen < 1) return;
+    if (button == returnMethodButton) returnKeyMethod = static_cast<uint8_t>(chosen - 1);
+    else if (button == tabMethodButton) tabKeyMethod = static_cast<uint8_t>(chosen - 1);
+}
+
+// A user's click on one of the header's toolkit buttons never reaches the window as a press
+// in its content: the button keeps the press and reports the click as its hit once released.
+// The key-method buttons have shown their menus by then; the colour and marker selectors are
+// served as the click engine serves a press on them, so their pickers open and take the
+// user's next click.
+void BXTableWindow::NewHandleClick(ControlRef control)
+{
+    if (!control) return;
+    if (control == returnMethodButton || control == tabMethodButton) {
+        TakeTheKeyMethodOfTheButton(control);
+        return;
+    }
+    if (control != colorSelector && control != markerSelector) return;
+    EventRecord event = PressAtTheCentreOfTheControl(control);
+    {
+        PortScope port(windowPort);
+        LocalToGlobal(&event.where);
+    }
+    HandleClick(event);
+}
+
 // ---- the hit dispatcher ----------------------------------------------------------------------------
 
 void BXTableWindow::HandleClickEngine(EventRecord& event)
@@ -200,14 +232,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
             HandleControlClick(hit, point, event.modifiers, nullptr);
             SetWindowHasUnsavedChanges(1);
         } else if (hit == returnMethodButton || hit == tabMethodButton) {
-            if (HandleControlClick(hit, point, event.modifiers, nullptr)) {
-                MenuItemIndex chosen = 0;
-                GetBevelButtonMenuValue(hit, &chosen);
-                if (chosen >= 1) {
-                    if (hit == returnMethodButton) returnKeyMethod = static_cast<uint8_t>(chosen - 1);
-                    else tabKeyMethod = static_cast<uint8_t>(chosen - 1);
-                }
-            }
+            if (HandleControlClick(hit, point, event.modifiers, nullptr)) TakeTheKeyMethodOfTheButton(hit);
             Rect r = hit == returnMethodButton ? ClickRect(36, 6, 46, 16) : ClickRect(36, 38, 46, 48);
             InvalWindowRect(platformWindow, &r);
         } else if (hit == infoIcon) {

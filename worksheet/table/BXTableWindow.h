@@ -420,6 +420,8 @@ public:
     // ---- clicks and mouse tracking
     void HandleClick(EventRecord& event) override;
     void HandleClickEngine(EventRecord& event);
+    void NewHandleClick(ControlRef control) override;
+    void TakeTheKeyMethodOfTheButton(ControlRef button);
     void HandleContextualMenuForOjectAndGraphSelections(int item, int shift);
     void SelectRowsByCriterium(int criterion);
     // The trackers answer 1 when they handled the press, 0 for a plain click. Object and

@@ -253,6 +253,8 @@ void BXTableWindow::FinishTableWindowConstruction()
     menuID = kTableWindowWorksheetMenu;
     EnsureACleanCGContextForTableWindow();
     BXInstallWindowEventHandler(kBxUnicodeForKey);
+    // The header's buttons report a user's click as their hit (NewHandleClick).
+    BXInstallWindowEventHandler(kBxControlHit);
 }
 
 BXDataSheet* BXTableWindow::FirstSheetOfTheView()

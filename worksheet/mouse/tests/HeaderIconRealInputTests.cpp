@@ -10,6 +10,8 @@
 #include "foundation/collections/TypedLists.h"
 #include "platform/core/Geometry.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Timers.h"
+#include "platform/windows/Windows.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,46 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheInfoIconOpensTheInformationSheet)
     sheet->HandleItemHit(2);
     TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(w->worksheetInfoDialog, nullptr);
+}
+
+// The colour selector is a toolkit button: it keeps the user's press and reports the click
+// once released. Its picker opens then and takes the next click, on a swatch (made here from
+// a timer of the picker's own loop, on whatever window is in front: the picker); the
+// selector's picture and the window's colour become the swatch's.
+TEST_F(HeaderIconRealInputTest, ARealClickOnTheColourSelectorOpensItsPickerAndTakesTheSwatch)
+{
+    MouseWindow* w = OpenShown();
+    ASSERT_TRUE(w->IsWindowActive());
+    ControlRef selector = w->colorSelector;
+    ASSERT_NE(selector, nullptr);
+    RGBColor* table = TheGlobalApplicationClass->GetPointerToTablesColorPalette();
+    ASSERT_NE(table, nullptr);
+    struct Pick {
+        WindowRef sheet;
+        WindowRef picker = nullptr;
+        bool clicked = false;
+    } pick{w->platformWindow};
+    EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(
+        GetMainEventLoop(), 0.3, 0.1,
+        [](EventLoopTimerRef, void* data) {
+            auto* p = static_cast<Pick*>(data);
+            WindowRef front = FrontWindow();
+            if (p->clicked || !front || front == p->sheet) return;
+            p->picker = front;
+            // Row 4, column 9 of the sixteen by sixteen swatches.
+            p->clicked = SimulateRealClick(front, Point{8 + 16 * 4 + 7, 8 + 16 * 9 + 7}, 1, 0);
+        },
+        &pick, &timer);
+    PressAndRelease(selector);
+    RemoveEventLoopTimer(timer);
+    ASSERT_TRUE(pick.clicked) << "no picker came to the front after the click";
+    EXPECT_EQ(w->colourNumber, 4 * 16 + 9);
+    RGBColor colour{};
+    w->GetACopyOfTheWindowColor(&colour);
+    EXPECT_EQ(colour.red, table[4 * 16 + 9].red);
+    EXPECT_EQ(colour.green, table[4 * 16 + 9].green);
+    EXPECT_EQ(colour.blue, table[4 * 16 + 9].blue);
 }
 
 class HeaderIconTagsTest : public MouseTest {};

@@ -16,6 +16,7 @@ class MouseWindow : public tablewindowtest::RecordingTableWindow {
 public:
     using RecordingTableWindow::RecordingTableWindow;
     using BXTableWindow::colorIcon;
+    using BXTableWindow::colorSelector;
     using BXTableWindow::controlRowHeight;
     using BXTableWindow::fontIcon;
     using BXTableWindow::infoIcon;
@@ -29,6 +30,7 @@ public:
     using BXTableWindow::placardColumnWidth;
     using BXTableWindow::rowHeight;
     using BXTableWindow::variableNameRowHeight;
+    using BaseWindow::colourNumber;
     using BaseWindow::platformWindow;
     using BXTableWindow::pseudoControlWindow;
     using BaseWindow::windowIsActive;
