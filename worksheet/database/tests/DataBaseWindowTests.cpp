@@ -20,6 +20,7 @@
 #include "worksheet/database/DataBaseDialogs.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "platform/testing/PdfPageCount.h"
+#include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/testing/PdfPages.h"
 #include "worksheet/testing/WorksheetWindows.h"
@@ -43,6 +44,8 @@ public:
     using BXDataBaseWindow::treeChanged;
     using BXDataBaseWindow::ClickInColorButton;
     using BXDataBaseWindow::paletteEditor;
+    using BXDataBaseWindow::colorButton;
+    using BaseWindow::colourNumber;
 };
 
 class DataBaseWindowTest : public DisplayApplicationTest {
@@ -542,6 +545,34 @@ TEST_F(DataBaseWindowTest, AModifierClickOnTheColourButtonOpensThePaletteEditorO
     EXPECT_EQ(w->paletteEditor, editor);
     editor->HandleItemHit(1);
     app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(w->paletteEditor, nullptr);
+}
+
+// A user's click on the colour button is the toolkit button's hit, reported once released:
+// the picker opens then and takes the next click, on a swatch (made from a timer of the
+// picker's own loop, on the window in front: the picker).
+TEST_F(DataBaseWindowTest, TheColourButtonsHitOpensThePickerAndTakesTheSwatch)
+{
+    auto w = NewWindow();
+    ASSERT_NE(w->colorButton, nullptr);
+    struct Pick {
+        WindowRef own;
+        bool clicked = false;
+    } pick{w->GetWindowPtr()};
+    EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(
+        GetMainEventLoop(), 0.3, 0.1,
+        [](EventLoopTimerRef, void* data) {
+            auto* p = static_cast<Pick*>(data);
+            WindowRef front = FrontWindow();
+            if (p->clicked || !front || front == p->own) return;
+            p->clicked = SimulateRealClick(front, Point{8 + 16 * 2 + 7, 8 + 16 * 5 + 7}, 1, 0);  // row 2, column 5
+        },
+        &pick, &timer);
+    PlatformClickControl(w->colorButton, kControlButtonPart);
+    RemoveEventLoopTimer(timer);
+    ASSERT_TRUE(pick.clicked) << "no picker came to the front after the hit";
+    EXPECT_EQ(w->colourNumber, 2 * 16 + 5);
     EXPECT_EQ(w->paletteEditor, nullptr);
 }
 
