@@ -6,7 +6,7 @@
 // and 4 select exactly their rows in the chart and in the worksheet window. The window as
 // seen is saved after each step. Run on its own (the suite's name ends in
 // "RealInputTest"): it moves the pointer and needs the focus.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/RealInputViewer.h"
 
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
@@ -37,16 +37,6 @@
 #include <vector>
 
 namespace {
-
-// The server's input through the application's loop, as the running program takes it.
-void PumpTheProgram(int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
-}
 
 // The window of the application's under a point of a window's content once the pointer is
 // there, and the point inside it: where the server delivers a press made there.
@@ -167,67 +157,17 @@ gboolean ClickTheFirstChartItem(gpointer data)
     return G_SOURCE_CONTINUE;
 }
 
-class DistributionChartsRealInputTest : public DisplayApplicationTest {
+class DistributionChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
-        UseRealClock();
-
-        // The worksheet as the worksheet window saves one.
-        HeadlessWorksheet made("Steps", {{"v", kBXSubNumbers, {"1", "2", "2", "3", "3", "3", "4", "4", "4", "4"}}});
-        ComRecordBetweenWindowAndData record;
-        InitComRecord(&record);
-        const std::string path = PathOf("Steps.qws");
-        ASSERT_EQ(SafeReplaceFile(path.c_str(),
-                                  [&](int refNum) {
-                                      return made.GetVirtualDataBase()->SaveTableWindowSheet(
-                                                 static_cast<short>(refNum), &record) == 1
-                                                 ? 1
-                                                 : 0;
-                                  }),
-                  noErr);
-        FSSpec file{};
-        FSPathMakeFSSpec(path.c_str(), &file);
-        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
-        char title[256] = "Steps.qws";
-        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
-        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
-        }
-        ASSERT_NE(sheet, nullptr);
-        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
-
-        BaseWindow* sources[] = {sheet};
-        char name[GlobalApplicationClass::kNewUserNameSize] = "Results";
-        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
-        ASSERT_NE(view, nullptr);
-        int status = 0;
-        std::snprintf(name, sizeof name, "Results");
-        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
-        ASSERT_EQ(status, 1) << ReadLog();
-        window = viewer->GetWindowPtr();
-        MoveWindow(window, 20, 40, false);
-        SizeWindow(window, 900, 760, false);
-        ShowWindow(window);
-        SelectWindow(window);
-        PumpTheProgram(300);
+        ASSERT_TRUE(SetUpTheApplication());
+        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet(
+            "Steps", {{"v", kBXSubNumbers, {"1", "2", "2", "3", "3", "3", "4", "4", "4", "4"}}}, "Results"));
+        Pump(300);
         viewer->chart.legendOn = 0;
-    }
-    void TearDown() override
-    {
-        EnableModalScripting(true);
-        DeleteViewerWindows();
-        delete sheet;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
     }
     static std::set<int> Selected(BXVirtualDataBase* view)
     {
@@ -252,13 +192,9 @@ protected:
     void Picture(const char* name)
     {
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        PumpTheProgram(200);
+        Pump(200);
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
-
-    BXTableWindow* sheet = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    WindowRef window = nullptr;
 };
 
 }  // namespace
@@ -272,8 +208,8 @@ TEST_F(DistributionChartsRealInputTest, TheChartTypeMenuAPickAndADragOverTwoBars
     watch.picture = ReviewPicturePath("distribution-real-chart-menu.png");
     const guint source = g_timeout_add(50, ClickTheFirstChartItem, &watch);
     ASSERT_TRUE(DistributionRealClick(window, CentreOf(viewer->controls.chartTypeMenuButtons[7])));
-    for (int k = 0; k < 150 && !watch.clicked; ++k) PumpTheProgram(20);
-    PumpTheProgram(400);
+    for (int k = 0; k < 150 && !watch.clicked; ++k) Pump(20);
+    Pump(400);
     EnableModalScripting(true);
     if (!watch.clicked) g_source_remove(source);
     ASSERT_TRUE(watch.clicked) << "the menu showed";
@@ -287,20 +223,20 @@ TEST_F(DistributionChartsRealInputTest, TheChartTypeMenuAPickAndADragOverTwoBars
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID first = 1;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &first, kDataBrowserItemsAssign);
-    PumpTheProgram(300);
+    Pump(300);
     ASSERT_EQ(viewer->chart.picks[0], 0);
     Picture("distribution-real-histogram.png");
 
     // 3. A real click on the marquee tool's button, then a real drag from below the bar of 3
     // to above the foot of the bar of 4, clear of the bar of 2.
     ASSERT_TRUE(DistributionRealClick(window, CentreOf(viewer->controls.tools[0])));
-    PumpTheProgram(300);
+    Pump(300);
     ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool";
     const Point from = At(2.85, 0.3), to = At(4.15, 0.7);
     const Point mid{static_cast<int16_t>((from.v + to.v) / 2), static_cast<int16_t>((from.h + to.h) / 2)};
     ASSERT_TRUE(SimulateRealDrag(window, {from, mid, to, to}, 1, 0));
-    for (int k = 0; k < 200 && (RealDragPlaying() || k < 5); ++k) PumpTheProgram(20);
-    PumpTheProgram(300);
+    for (int k = 0; k < 200 && (RealDragPlaying() || k < 5); ++k) Pump(20);
+    Pump(300);
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{3, 4, 5, 6, 7, 8, 9})) << "the worksheet hears it";
     Picture("distribution-real-marquee.png");

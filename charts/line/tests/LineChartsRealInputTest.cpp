@@ -5,7 +5,7 @@
 // click on a marker and a real marquee drag select rows in the chart and in the worksheet.
 // The window as seen is saved after each step. Run on its own (the suite's name ends in
 // "RealInputTest"): it moves the pointer and needs the focus.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/RealInputViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"
@@ -38,106 +38,20 @@
 
 namespace {
 
-// The pop-up menu on the screen, or null while none shows.
-GtkWidget* LineRealShownMenu()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* menu = nullptr;
-    for (GList* l = toplevels; l; l = l->next) {
-        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
-    }
-    g_list_free(toplevels);
-    return menu;
-}
+using realinputviewer::ChooseTheItemOfTheShownMenu;
+using realinputviewer::MenuChoice;
 
-// Activates the first item of the menu once it shows, as a user's release on it does.
-gboolean LineRealChooseTheFirstItem(gpointer data)
-{
-    GtkWidget* menu = LineRealShownMenu();
-    if (!menu) return G_SOURCE_CONTINUE;
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 0));
-    g_list_free(items);
-    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
-    *static_cast<bool*>(data) = true;
-    return G_SOURCE_REMOVE;
-}
-
-class LineChartsRealInputTest : public DisplayApplicationTest {
+class LineChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
-        UseRealClock();
-
-        // The worksheet file as the worksheet window saves one: x and y = x².
-        {
-            HeadlessWorksheet made("Squares", SquaresColumns());
-            ComRecordBetweenWindowAndData record;
-            InitComRecord(&record);
-            ASSERT_EQ(SafeReplaceFile(PathOf("Squares.qws").c_str(),
-                                      [&](int refNum) {
-                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
-                                                     static_cast<short>(refNum), &record) == 1
-                                                     ? 1
-                                                     : 0;
-                                      }),
-                      noErr);
-        }
-        FSSpec file{};
-        const std::string path = PathOf("Squares.qws");
-        FSPathMakeFSSpec(path.c_str(), &file);
-        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
-        char title[256] = "Squares.qws";
-        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
-        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
-        }
-        ASSERT_NE(sheet, nullptr);
-        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
-
-        BaseWindow* sources[] = {sheet};
-        char name[GlobalApplicationClass::kNewUserNameSize] = "Lines";
-        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
-        ASSERT_NE(view, nullptr);
-        int status = 0;
-        std::snprintf(name, sizeof name, "Lines");
-        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
-        ASSERT_EQ(status, 1) << ReadLog();
-        window = viewer->GetWindowPtr();
-        MoveWindow(window, 20, 40, false);
-        SizeWindow(window, 900, 760, false);
-        ShowWindow(window);
-        SelectWindow(window);
+        ASSERT_TRUE(SetUpTheApplication());
+        // x and y = x².
+        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Squares", SquaresColumns(), "Lines"));
         Pump(300);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
-        viewer->PlatenScaleHasChanged();
-        viewer->CheckScrollBarSettings();
-    }
-    void TearDown() override
-    {
-        EnableModalScripting(true);
-        DeleteViewerWindows();
-        delete sheet;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
-    }
-    // The server's input through the application's loop, as the running program takes it.
-    static void Pump(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
+        ShowThePageAtFullSize();
     }
     // The screen pass, and where each row's marker was drawn.
     void Draw()
@@ -159,9 +73,6 @@ protected:
             if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
         return rows;
     }
-    BXTableWindow* sheet = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    WindowRef window = nullptr;
     std::map<int, Point> markers;
 };
 
@@ -175,13 +86,13 @@ TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkers
     GetControlBounds(viewer->controls.chartTypeMenuButtons[1], &button);
     const Point centre{static_cast<int16_t>((button.top + button.bottom) / 2),
                        static_cast<int16_t>((button.left + button.right) / 2)};
-    bool chosen = false;
+    MenuChoice first{0};
     for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 0; ++attempt) {
-        chosen = false;
-        const guint source = g_timeout_add(50, LineRealChooseTheFirstItem, &chosen);
+        first.chosen = false;
+        const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &first);
         ASSERT_TRUE(SimulateRealClick(window, centre, 1, 0));
-        for (int k = 0; k < 40 && !chosen; ++k) Pump(20);
-        if (!chosen) g_source_remove(source);
+        for (int k = 0; k < 40 && !first.chosen; ++k) Pump(20);
+        if (!first.chosen) g_source_remove(source);
         Pump(200);
     }
     ASSERT_EQ(viewer->chart.chartType, 0) << "X-Y Line Series (Sort Along X)";

@@ -7,7 +7,7 @@
 // on "Use Object Names as Categories" draws the columns with their legend. The windows as
 // seen are saved after each step. Run on its own (the suite's name ends in
 // "RealInputTest"): it moves the pointer and needs the focus.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/RealInputViewer.h"
 
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
@@ -50,33 +50,10 @@ std::vector<HeadlessColumn> BarColumns()
             HeadlessColumn{"c", kBXSubNumbers, {"6", "5", "4", "3", "2", "1"}}};
 }
 
-// The pop-up menu on the screen, or null while none shows.
-GtkWidget* ThreeDRealShownMenu()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* menu = nullptr;
-    for (GList* l = toplevels; l; l = l->next) {
-        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
-    }
-    g_list_free(toplevels);
-    return menu;
-}
+using realinputviewer::ChooseTheItemOfTheShownMenu;
+using realinputviewer::MenuChoice;
 
-// Activates the seventh item of the menu once it shows, as a user's release on it does.
-gboolean ThreeDRealChooseTheSeventhItem(gpointer data)
-{
-    GtkWidget* menu = ThreeDRealShownMenu();
-    if (!menu) return G_SOURCE_CONTINUE;
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 6));
-    g_list_free(items);
-    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
-    *static_cast<bool*>(data) = true;
-    return G_SOURCE_REMOVE;
-}
-
-class ThreeDChartsRealInputTest : public DisplayApplicationTest {
+class ThreeDChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
     {
@@ -84,79 +61,17 @@ protected:
         ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
+        ASSERT_TRUE(SetUpTheApplication());
         app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
-        UseRealClock();
-
-        // The worksheet file as the worksheet window saves one: three positive series over six rows.
-        {
-            HeadlessWorksheet made("Bars", BarColumns());
-            ComRecordBetweenWindowAndData record;
-            InitComRecord(&record);
-            ASSERT_EQ(SafeReplaceFile(PathOf("Bars.qws").c_str(),
-                                      [&](int refNum) {
-                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
-                                                     static_cast<short>(refNum), &record) == 1
-                                                     ? 1
-                                                     : 0;
-                                      }),
-                      noErr);
-        }
-        FSSpec file{};
-        const std::string path = PathOf("Bars.qws");
-        FSPathMakeFSSpec(path.c_str(), &file);
-        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
-        char title[256] = "Bars.qws";
-        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
-        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
-        }
-        ASSERT_NE(sheet, nullptr);
-        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
-
-        BaseWindow* sources[] = {sheet};
-        char name[GlobalApplicationClass::kNewUserNameSize] = "Bars";
-        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
-        ASSERT_NE(view, nullptr);
-        int status = 0;
-        std::snprintf(name, sizeof name, "Bars");
-        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
-        ASSERT_EQ(status, 1) << ReadLog();
-        window = viewer->GetWindowPtr();
-        MoveWindow(window, 20, 40, false);
-        SizeWindow(window, 900, 760, false);
-        ShowWindow(window);
-        SelectWindow(window);
-        PumpUntil([&] { return FrontWindow() == window && viewer->activation.active; }, 3000);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
-        viewer->PlatenScaleHasChanged();
-        viewer->CheckScrollBarSettings();
+        // Three positive series over six rows.
+        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Bars", BarColumns(), "Bars"));
+        ShowThePageAtFullSize();
     }
     void TearDown() override
     {
-        EnableModalScripting(true);
         if (viewer) viewer->DeleteBXContext();
-        DeleteViewerWindows();
-        delete sheet;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
+        ViewerOnAWorksheetTest::TearDown();
         gl.reset();
-    }
-    // The server's input through the application's loop, as the running program takes it,
-    // until the condition holds or the limit passes; answers the condition.
-    static bool PumpUntil(const std::function<bool()>& done, int limit)
-    {
-        for (int waited = 0; waited < limit && !done(); waited += 10) {
-            PumpFor(10);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-        return done();
     }
     // A real press and release at a control's centre, in its own window.
     static bool ClickTheCentreOf(ControlRef control, WindowRef in, unsigned modifiers = 0)
@@ -200,9 +115,6 @@ protected:
                                          ReviewPicturePath(name).c_str()),
                   1);
     }
-    BXTableWindow* sheet = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    WindowRef window = nullptr;
     DriverAllocationsIgnored ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
@@ -214,10 +126,10 @@ TEST_F(ThreeDChartsRealInputTest, TheColumnsArePickedAndDrawnThroughThePaletteWi
     // could not take the pointer never shows, and is simply tried again.
     EnableModalScripting(false);
     for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 10; ++attempt) {
-        bool chosen = false;
-        const guint source = g_timeout_add(50, ThreeDRealChooseTheSeventhItem, &chosen);
+        MenuChoice seventh{6};
+        const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &seventh);
         ASSERT_TRUE(ClickTheCentreOf(viewer->controls.chartTypeMenuButtons[2], window));
-        if (!PumpUntil([&] { return chosen; }, 800)) g_source_remove(source);
+        if (!PumpUntil([&] { return seventh.chosen; }, 800)) g_source_remove(source);
         PumpUntil([&] { return viewer->chart.chartType == 10; }, 1000);
     }
     ASSERT_EQ(viewer->chart.chartType, 10) << "3D Column, Pyramid, Area, Band, Prism";

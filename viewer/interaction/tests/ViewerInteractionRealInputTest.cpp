@@ -7,7 +7,7 @@
 // zoom tool's selector) and drag the rectangle. The window as seen is saved after each
 // step. Run on their own (the suite's name ends in "RealInputTest"): they move the pointer
 // and need the focus.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/RealInputViewer.h"
 
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
@@ -121,46 +121,15 @@ Point Offset(Point p, int dh, int dv)
     return Point{static_cast<int16_t>(p.v + dv), static_cast<int16_t>(p.h + dh)};
 }
 
-class ViewerInteractionRealInputTest : public DisplayApplicationTest {
+class ViewerInteractionRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
-        UseRealClock();
-
-        WriteTheWorksheetFile();
-        FSSpec file{};
-        const std::string path = PathOf("Squares.qws");
-        FSPathMakeFSSpec(path.c_str(), &file);
-        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
-        char title[256] = "Squares.qws";
-        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
-        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
-        }
-        ASSERT_NE(sheet, nullptr);
-        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
-
-        BaseWindow* sources[] = {sheet};
-        char name[GlobalApplicationClass::kNewUserNameSize] = "Results";
-        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
-        ASSERT_NE(view, nullptr);
-        int status = 0;
-        std::snprintf(name, sizeof name, "Results");
-        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
-        ASSERT_EQ(status, 1) << ReadLog();
-        window = viewer->GetWindowPtr();
-        MoveWindow(window, 20, 40, false);
-        SizeWindow(window, 900, 760, false);
-        ShowWindow(window);
-        SelectWindow(window);
+        ASSERT_TRUE(SetUpTheApplication());
+        // x and y = x².
+        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Squares", SquaresColumns(), "Results"));
         Pump(300);
         // The chart once the window is shown: its activation re-reads the palette's picks.
         // The scatter's cell, with its two browsers, as the chart-type grid sets it.
@@ -170,11 +139,8 @@ protected:
         SetVariablePicks(viewer, 0, 1);
         // No legend beside the chart, where the cases put their page objects.
         viewer->chart.legendOn = 0;
-        // At 100 % page and window pixels differ only by the scroll offsets.
         // The pop-up's choice: the page area moves, and the chart with it.
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
-        viewer->PlatenScaleHasChanged();
-        viewer->CheckScrollBarSettings();
+        ShowThePageAtFullSize();
         Draw();
         const longRect area = viewer->well.livePrintableArea;
         rectangle = new BXOtherPlotObjects(viewer);
@@ -187,40 +153,6 @@ protected:
         viewer->pages.objects->Push(rectangle);
         Draw();
         ASSERT_FALSE(markers.empty()) << "the chart drew its markers";
-    }
-    void TearDown() override
-    {
-        EnableModalScripting(true);
-        DeleteViewerWindows();
-        delete sheet;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
-    }
-
-    // The worksheet as the worksheet window saves one: x and y = x².
-    void WriteTheWorksheetFile()
-    {
-        HeadlessWorksheet made("Squares", SquaresColumns());
-        ComRecordBetweenWindowAndData record;
-        InitComRecord(&record);
-        ASSERT_EQ(SafeReplaceFile(PathOf("Squares.qws").c_str(),
-                                  [&](int refNum) {
-                                      return made.GetVirtualDataBase()->SaveTableWindowSheet(
-                                                 static_cast<short>(refNum), &record) == 1
-                                                 ? 1
-                                                 : 0;
-                                  }),
-                  noErr);
-    }
-
-    // The server's input through the application's loop, as the running program takes it.
-    static void Pump(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
     }
     void Drag(const std::vector<Point>& path, unsigned modifiers = 0)
     {
@@ -348,9 +280,6 @@ protected:
         EXPECT_LE(differing, compared / 1000) << differing << " of " << compared << " pixels differ";
     }
 
-    BXTableWindow* sheet = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    WindowRef window = nullptr;
     BXOtherPlotObjects* rectangle = nullptr;
     std::map<int, Point> markers;
 };

@@ -1,0 +1,178 @@
+// What the real-input suites of the viewer and its charts share: the application as the
+// running program sets it up, a worksheet file written by the worksheet's own writer and
+// opened through the document path, and a viewer on that worksheet, shown at 100 % beside it.
+// Their cases then send real input through the X server (their suites' names end in
+// "RealInputTest", so they run one at a time).
+#pragma once
+
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/documents/Documents.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "model/view/DataView.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace realinputviewer {
+
+// The pop-up menu on the screen, or null while none shows.
+inline GtkWidget* ShownPopUpMenu()
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* menu = nullptr;
+    for (GList* l = toplevels; l; l = l->next) {
+        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
+    }
+    g_list_free(toplevels);
+    return menu;
+}
+
+// An item to choose in the next pop-up menu that shows (from a GLib timeout, as a user's
+// release on it does); `chosen` says it was.
+struct MenuChoice {
+    int index = 0;   // from 0
+    bool chosen = false;
+};
+
+inline gboolean ChooseTheItemOfTheShownMenu(gpointer data)
+{
+    auto* choice = static_cast<MenuChoice*>(data);
+    GtkWidget* menu = ShownPopUpMenu();
+    if (!menu) return G_SOURCE_CONTINUE;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(choice->index)));
+    g_list_free(items);
+    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    choice->chosen = true;
+    return G_SOURCE_REMOVE;
+}
+
+class ViewerOnAWorksheetTest : public DisplayApplicationTest {
+protected:
+    // The application's services the viewer's drawing and palettes need, as start-up loads
+    // them; false (with the test failed) when one cannot be made.
+    bool SetUpTheApplication()
+    {
+        menutest::LoadTheFixedMenus();
+        EXPECT_EQ(app->SetupTheSymbols(), 1);
+        EnsureTheApplicationsDefaultAxisRecords();
+        LoadTheViewersIcons();
+        EXPECT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
+        UseRealClock();
+        return !HasFailure();
+    }
+
+    // The worksheet `title` written as the worksheet window saves one, to "<title>.qws" in
+    // the test's folder, opened through the document path as File > Open… opens it, and the
+    // viewer `name` made on it, shown in front with the worksheet beside it, once it is
+    // active. Call it with ASSERT_NO_FATAL_FAILURE.
+    void OpenAViewerOnAWorksheet(const char* title, const std::vector<HeadlessColumn>& columns, const char* name)
+    {
+        const std::string file = std::string(title) + ".qws";
+        const std::string path = PathOf(file.c_str());
+        {
+            HeadlessWorksheet made(title, columns);
+            ComRecordBetweenWindowAndData record;
+            InitComRecord(&record);
+            ASSERT_EQ(SafeReplaceFile(path.c_str(),
+                                      [&](int refNum) {
+                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
+                                                     static_cast<short>(refNum), &record) == 1
+                                                     ? 1
+                                                     : 0;
+                                      }),
+                      noErr);
+        }
+        FSSpec spec{};
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+        char shown[256];
+        std::snprintf(shown, sizeof shown, "%s", file.c_str());
+        ASSERT_EQ(OpenWorksheetDocument(&spec, shown), noErr) << ReadLog();
+        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
+        }
+        ASSERT_NE(sheet, nullptr);
+        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
+
+        BaseWindow* sources[] = {sheet};
+        char own[GlobalApplicationClass::kNewUserNameSize];
+        std::snprintf(own, sizeof own, "%s", name);
+        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, own);
+        ASSERT_NE(view, nullptr);
+        int status = 0;
+        std::snprintf(own, sizeof own, "%s", name);
+        viewer = new BXGraphicsViewerWindow(own, view, nullptr, &status);
+        ASSERT_EQ(status, 1) << ReadLog();
+        window = viewer->GetWindowPtr();
+        MoveWindow(window, 20, 40, false);
+        SizeWindow(window, 900, 760, false);
+        ShowWindow(window);
+        SelectWindow(window);
+        PumpUntil([&] { return FrontWindow() == window && viewer->activation.active; }, 3000);
+    }
+
+    // The page at 100 %: page and window pixels differ only by the scroll offsets.
+    void ShowThePageAtFullSize()
+    {
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        viewer->CheckScrollBarSettings();
+    }
+
+    void TearDown() override
+    {
+        EnableModalScripting(true);
+        DeleteViewerWindows();
+        delete sheet;
+        sheet = nullptr;
+        ResetMenusForTesting();
+        DisplayApplicationTest::TearDown();
+    }
+
+    // The server's input through the application's loop, as the running program takes it.
+    static void Pump(int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+    }
+    // Pumps until `done` holds, at most `limit` milliseconds; answers `done`.
+    static bool PumpUntil(const std::function<bool()>& done, int limit)
+    {
+        for (int waited = 0; waited < limit && !done(); waited += 10) {
+            PumpFor(10);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+        return done();
+    }
+
+    BXTableWindow* sheet = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    WindowRef window = nullptr;
+};
+
+}  // namespace realinputviewer
