@@ -189,6 +189,8 @@ void BXTableWindow::NewHandleClick(ControlRef control)
     if (!control) return;
     if (control == returnMethodButton || control == tabMethodButton) {
         TakeTheKeyMethodOfTheButton(control);
+        Rect r = control == returnMethodButton ? ClickRect(36, 6, 46, 16) : ClickRect(36, 38, 46, 48);
+        InvalWindowRect(platformWindow, &r);
         return;
     }
     if (control != colorSelector && control != markerSelector) return;

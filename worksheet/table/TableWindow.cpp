@@ -20,6 +20,7 @@
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/menus/Menus.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
@@ -321,6 +322,9 @@ int BXTableWindow::SetUpTheBXTableWindow()
 
     // The Return-key and Tab-key method buttons, in the small control font.
     auto methodButton = [this](short id, const char* missing, short h, ControlRef* button) {
+        // The button's menu has the button's number; a bevel button finds it among the menus.
+        if (!GetMenuHandle(id))
+            if (MenuRef menu = GetMenu(id)) InsertMenu(menu, hierMenu);
         *button = GetNewControl(id, platformWindow);
         if (!*button) {
             SendCharMessage(missing);
@@ -335,7 +339,7 @@ int BXTableWindow::SetUpTheBXTableWindow()
     };
     if (!methodButton(2500, "ReturnMethods null", 18, &returnMethodButton)) return 0;
     if (!methodButton(2501, "TabMethods null", 51, &tabMethodButton)) return 0;
-    SetControl32BitValue(tabMethodButton, tabKeyMethod + 1);
+    SetBevelButtonMenuValue(tabMethodButton, static_cast<MenuItemIndex>(tabKeyMethod + 1));
 
     Rect placard = {-1, 61, 33, static_cast<short>(placardColumnWidth + minimumObjectNameColumnWidth - 1)};
     if (CreatePlacardControl(platformWindow, &placard, &headerPlacard) != noErr || !headerPlacard) {

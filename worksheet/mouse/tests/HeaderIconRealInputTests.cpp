@@ -1,6 +1,7 @@
 // The header band's icons: a press and release made by the X server itself on the drawn
 // information icon opens the information sheet (the real-input suite runs on its own: it
 // holds the pointer), and each icon's help tag is the one its rectangle answers.
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/XTestPointer.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
@@ -15,6 +16,7 @@
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -119,6 +121,47 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheColourSelectorOpensItsPickerAndTa
     EXPECT_EQ(colour.red, table[4 * 16 + 9].red);
     EXPECT_EQ(colour.green, table[4 * 16 + 9].green);
     EXPECT_EQ(colour.blue, table[4 * 16 + 9].blue);
+}
+
+// The Return-key method button shows its menu on a real click; the item chosen there (from a
+// GLib timeout, as a user's release on it) is the method Return moves by.
+TEST_F(HeaderIconRealInputTest, ARealClickOnTheReturnMethodButtonChoosesTheMethodInItsMenu)
+{
+    MouseWindow* w = OpenShown();
+    ASSERT_EQ(w->returnKeyMethod, 0);
+    struct Choice {
+        int index;
+        bool chosen = false;
+    } third{2};
+    const guint source = g_timeout_add(
+        50,
+        [](gpointer data) -> gboolean {
+            auto* choice = static_cast<Choice*>(data);
+            GList* toplevels = gtk_window_list_toplevels();
+            GtkWidget* menu = nullptr;
+            for (GList* l = toplevels; l; l = l->next) {
+                GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
+                if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
+            }
+            g_list_free(toplevels);
+            if (!menu) return G_SOURCE_CONTINUE;
+            GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+            auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(choice->index)));
+            g_list_free(items);
+            if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+            choice->chosen = true;
+            return G_SOURCE_REMOVE;
+        },
+        &third);
+    EnableModalScripting(false);   // the menu shows as a user's does
+    PressAndRelease(w->returnMethodButton);
+    EnableModalScripting(true);
+    if (!third.chosen) g_source_remove(source);
+    ASSERT_TRUE(third.chosen) << "the button showed no menu";
+    EXPECT_EQ(w->returnKeyMethod, 2);
+    MenuItemIndex shown = 0;
+    GetBevelButtonMenuValue(w->returnMethodButton, &shown);
+    EXPECT_EQ(shown, 3);
 }
 
 class HeaderIconTagsTest : public MouseTest {};

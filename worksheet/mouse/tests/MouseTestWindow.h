@@ -17,6 +17,8 @@ public:
     using RecordingTableWindow::RecordingTableWindow;
     using BXTableWindow::colorIcon;
     using BXTableWindow::colorSelector;
+    using BXTableWindow::returnMethodButton;
+    using BXTableWindow::returnKeyMethod;
     using BXTableWindow::controlRowHeight;
     using BXTableWindow::fontIcon;
     using BXTableWindow::infoIcon;
