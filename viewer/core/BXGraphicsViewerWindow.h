@@ -1980,6 +1980,8 @@ public:
         BaseWindow* globalMarker = nullptr;
         BaseWindow* localMarker = nullptr;
         BaseWindow* nameList[2] = {};           // DataObjectNameListDialog: first and second slot
+        BaseWindow* fill = nullptr;             // ColorPatternObjectDialog
+        BaseWindow* fillAndOutline = nullptr;   // ColorPatternAndLineObjectDialog
         int32_t editedItem = 0;                 // the entry the open editor shows
         int32_t editedSet = 1;                  // 1 the set of selection list 0, 2 that of list 1
         uint8_t nameListSelector = 1;
@@ -2006,6 +2008,13 @@ public:
     void FillInPropertiesFrom_TheLogisticRegressionLineDialog(long item);
     void FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialog(long item);
     void FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialogSkipObjects(long item);
+    // The fill editors' OK and preview: every item's fill into the chart's fill set, or to
+    // the variable the item stands for.
+    void ReadTheFillOfTheLegendEntries();
+    void ReadTheFillAndOutlineOfTheLegendEntries();
+    // A colour of a 256-colour table picked with the picker opened under the click, its
+    // current cell under the mouse; 0 when nothing was picked.
+    int PickALegendColourFromTable(Point where, long kind, RGBColor* table, long current, RGBColor* picked);
     // Legend patches for hot-linked variables: before a legend action the chart's legend
     // attribute sets are backed up and the variables with line or fill properties of their
     // own are written in; maps[0] and maps[1] hold, per legend position, the variable

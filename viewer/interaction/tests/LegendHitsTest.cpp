@@ -6,6 +6,7 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/legends/ColorPatternObjectDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
@@ -16,6 +17,9 @@
 #include "dialogs/legends/RegressionLineDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/PortGeometry.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/records/VariableGraphicsProperties.h"
+#include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
 
@@ -392,6 +396,10 @@ TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTr
         SCOPED_TRACE(item);
         Click(Swatch(c.legendRect[0], 1));
         EXPECT_EQ(viewer->legendEditors.transparency, nullptr) << "a plain click edits the fill";
+        auto* fill = dynamic_cast<ColorPatternObjectDialog*>(viewer->legendEntries.fill);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->ArePatternsIgnored(), 1);
+        viewer->CloseTheLegendEditors();
         Click(Swatch(c.legendRect[0], 1), 1);
         auto* d = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
         ASSERT_NE(d, nullptr);
@@ -404,4 +412,183 @@ TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTr
         EXPECT_EQ(c.boxPercent[1], item == 1 ? 80 : 50);
         c.boxPercent[1] = 50;
     }
+}
+
+// The fill legends' rows: the editor a hit opens, the entry it edits, and OK keeping a
+// picked fill colour in the chart's fill set at that entry (or, for the grouped boxes drawn
+// as lines, the line editor). Two entries each, so every editor shows its list.
+TEST_F(LegendHitsTest, EachFillLegendOpensItsEditorAndOkKeepsThePickedFillInTheChart)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}, {0, 1}}), 1);
+    c.lineType[0] = c.lineType[1] = 1;
+    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][0] = 1;
+    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][1] = 0;
+    int ok = 0;
+    // The grouped boxes' group names and the wind rose's classes, which the viewer owns.
+    for (int k : {1, 2}) {
+        delete viewer->window.legendNames[k];
+        viewer->window.legendNames[k] = new SearchableBxNamedObjectList();
+    }
+    viewer->window.legendNames[1]->Insert("Low", &ok);
+    viewer->window.legendNames[1]->Insert("High", &ok);
+    viewer->window.legendNames[2]->Insert("Calm", &ok);
+    viewer->window.legendNames[2]->Insert("North", &ok);
+    using E = BXGraphicsViewerWindow::LegendEntryEditors;
+    struct Case {
+        int chartType;
+        std::vector<int> popUps;
+        BaseWindow* E::*slot;
+        int row, item;
+        RGBColor* fills;          // the set OK writes; null: only the opening is checked
+        short colourButton;
+        const char* outlineCaption;
+    } cases[] = {
+        {2, {}, &E::fill, 1, 1, c.barFillColour, 3, nullptr},                    // bars
+        {140, {}, &E::fill, 1, 0, c.barFillColour, 3, nullptr},                  // through the line map
+        {8, {1}, &E::fill, 0, 0, nullptr, 0, nullptr},                           // stacked bars
+        {41, {3}, &E::fillAndOutline, 1, 1, c.boxColour, 4, "Outline of Box"},   // boxes
+        {41, {13}, &E::fillAndOutline, 0, 0, nullptr, 0, "Outline of Diamond"},
+        {145, {}, &E::fillAndOutline, 1, 1, c.boxColour, 4, "Outline of Bar"},
+        {84, {2}, &E::fillAndOutline, 1, 1, c.boxColour, 4, "Whisker & Outline of Box"},   // groups
+        {84, {9}, &E::highLow, 1, 1, nullptr, 0, nullptr},                       // groups drawn as lines
+        {123, {}, &E::fill, 1, 1, c.pieSliceColour, 3, nullptr},                 // glyphs of list 0
+        {13, {}, &E::fill, 1, 1, nullptr, 0, nullptr},                           // a pie's objects
+        {120, {}, &E::fill, 0, 0, c.pieSliceColour, 3, nullptr},                 // three-dimensional pies
+        {122, {}, &E::fill, 0, 0, nullptr, 0, nullptr},                          // the wind rose's first class
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.chartType);
+        c.chartType = k.chartType;
+        std::initializer_list<int> none{};
+        if (k.popUps.empty()) SetPaletteValues(viewer, {}, none, none);
+        else SetPaletteValues(viewer, {}, {0, 0, 0}, {k.popUps[0]});
+        viewer->legendEntries.editedItem = -1;
+        Click(Swatch(c.legendRect[0], k.row));
+        auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.*k.slot);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.item);
+        EXPECT_GE(d->GetNumberOfLegendItemsInUse(), 2) << "every entry listed";
+        if (k.outlineCaption) {
+            Str255 caption{};
+            UDialogUtils::GetItemText(d->GetfDialogPtr(), 8, caption);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(caption + 1), caption[0]), k.outlineCaption);
+        }
+        if (!k.fills) {
+            viewer->CloseTheLegendEditors();
+            continue;
+        }
+        const long entry = k.item;
+        const RGBColor before = k.fills[entry];
+        PickAMarkerColour(d, k.colourButton);
+        RGBColor picked{};
+        d->GetACopyOfTheWindowColor(&picked);
+        ASSERT_FALSE(SameColour(picked, before)) << "the picker gave a new colour";
+        EXPECT_TRUE(SameColour(k.fills[entry], picked)) << "the preview reached the chart";
+        k.fills[entry] = before;   // what a stale read would keep
+        d->HandleItemHit(1);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEntries.*k.slot, nullptr);
+        EXPECT_TRUE(SameColour(k.fills[entry], picked)) << "OK keeps the picked fill";
+        k.fills[entry] = before;
+    }
+}
+
+// Cancel after a preview gives the bars their fills from the time the editor opened, for one
+// entry and for a list of them.
+TEST_F(LegendHitsTest, TheFillEditorsCancelPutsThePreviewedFillBack)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    for (const std::vector<long>& list : {std::vector<long>{0}, std::vector<long>{0, 1}}) {
+        SCOPED_TRACE(list.size());
+        ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
+        c.chartType = 2;
+        const RGBColor before = c.barFillColour[0];
+        Click(Swatch(c.legendRect[0], 0));
+        auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.fill);
+        ASSERT_NE(d, nullptr);
+        PickAMarkerColour(d, 3);
+        ASSERT_FALSE(SameColour(c.barFillColour[0], before)) << "the preview reached the chart";
+        d->HandleItemHit(2);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEntries.fill, nullptr);
+        EXPECT_TRUE(SameColour(c.barFillColour[0], before));
+    }
+}
+
+// An entry that stands for a worksheet variable with a look of its own gives the picked fill
+// to the variable, for the bars' and the boxes' editors alike, and the chart keeps its own.
+TEST_F(LegendHitsTest, AFillEntryOfAVariableWithItsOwnLookGivesTheFillToTheVariable)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    VariableGraphicsProperties look;
+    look.fillColour = RGBColor{0x1000, 0x9000, 0x1000};
+    const char mask[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    c.dataView->SetTheVariablesGraphicProperties(1, 1, mask, &look);
+    struct Case {
+        int chartType;
+        BaseWindow* BXGraphicsViewerWindow::LegendEntryEditors::*slot;
+        short colourButton;
+        RGBColor* fills;
+    } cases[] = {
+        {2, &BXGraphicsViewerWindow::LegendEntryEditors::fill, 3, c.barFillColour},
+        {41, &BXGraphicsViewerWindow::LegendEntryEditors::fillAndOutline, 4, c.boxColour},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.chartType);
+        c.chartType = k.chartType;
+        ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}}), 1);
+        const RGBColor own = k.fills[1];
+        Click(Swatch(c.legendRect[0], 1));
+        ASSERT_EQ(viewer->legendPatches.maps[0][1], 1) << "entry 1 stands for variable 1";
+        auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.*k.slot);
+        ASSERT_NE(d, nullptr);
+        PickAMarkerColour(d, k.colourButton);
+        RGBColor picked{};
+        d->GetACopyOfTheWindowColor(&picked);
+        d->HandleItemHit(1);
+        RunTheCloseDowns();
+        VariableGraphicsProperties now;
+        ASSERT_EQ(c.dataView->FillInIfAppropriateTheVariablesGraphicProperties(1, &now), 1);
+        EXPECT_TRUE(SameColour(now.fillColour, picked)) << "the variable keeps the picked fill";
+        EXPECT_TRUE(SameColour(k.fills[1], own)) << "the chart keeps its own";
+    }
+}
+
+// On a pie of the objects' own colours a hit recolours the object of the entry from the
+// viewer's marker colours, the picker opened with the object's colour under the mouse.
+TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 13;
+    SetPaletteValues(viewer, {}, {1}, {});
+    BXGraphicsViewerWindow::DragState& drawn = viewer->dragging;
+    delete[] drawn.pieObjects;
+    drawn.pieObjects = new int32_t[2]{3, 5};
+    drawn.pieObjectCount = 2;
+    ObjectParameters* object = c.dataView->GetObject(5);
+    ASSERT_NE(object, nullptr);
+    RGBColor* palette = app->GetPointerToViewersMarkerColorPalette();
+    const long current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
+    // The picker's cell of the current colour lies under the click: a click 60 across and
+    // 40 down from the picker's corner picks the swatch of row 2, column 3.
+    const Point where = Swatch(c.legendRect[0], 1);
+    Point corner = where;
+    SetPort(viewer->GetBaseWindowPort());
+    LocalToGlobal(&corner);
+    corner.h = static_cast<int16_t>(corner.h - (16 * (current % 16) + 12));
+    for (EventKind what : {mouseDown, mouseUp}) {
+        EventRecord e{};
+        e.what = what;
+        e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
+        PostEventRecord(e);
+    }
+    Click(where);
+    EXPECT_TRUE(SameColour(object->symbolColor, palette[kPickedSwatch]));
+    EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
+    EXPECT_EQ(viewer->legendEntries.fill, nullptr) << "no fill editor for an object's colour";
 }
