@@ -199,6 +199,9 @@ public:
                                                                                      int control);
     int EditTheLegend(int legend, bool commandClick);
     void OpenTheLegendEditor(BaseWindow* editor, int legend);
+    // The active chart's frame, pane and legends shifted by the page's scroll offsets into
+    // the window's pixels (1) and back (-1), around a legend action.
+    void ShiftTheChartsRectanglesByThePageOffset(int direction);
     void OpenTheColourLegendEditor(const char* title, const char* text, int legend);
     void OpenTheStandardLegendEditor(int legend);
     const char* TitleTextOfTheColourLegend();

@@ -592,3 +592,59 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
     EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
     EXPECT_EQ(viewer->legendEntries.fill, nullptr) << "no fill editor for an object's colour";
 }
+
+// A press on a legend entry at the page scales 30 %, 100 % and 200 % (there scrolled): the
+// entry under the pointer opens its editor beside the legend as the window shows it, on the
+// legend's left where the editor fits there, else on its right, tops level.
+TEST_F(LegendHitsTest, TheEditorOpensBesideTheLegendAtEveryPageScale)
+{
+    SetVariablePicks(viewer, 0, 1);
+    // At 30 % the legend's rows are drawn smaller than the stored item size the hits use:
+    // the first entry is where both agree.
+    struct Case {
+        int item;
+        int32_t scroll[2];
+        int row;
+        bool onTheLeft;
+    } cases[] = {{5, {0, 0}, 0, false}, {13, {0, 0}, 1, true}, {21, {-500, -40}, 1, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(k.item));
+        viewer->PlatenScaleHasChanged();
+        viewer->drawing.globalOffset[0] = k.scroll[0];
+        viewer->drawing.globalOffset[1] = k.scroll[1];
+        viewer->CheckScrollBarSettings();
+        ASSERT_EQ(viewer->drawing.globalOffset[0], k.scroll[0]) << "the page scrolls that far";
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const longRect page = viewer->chart.legendRect[0];
+        // The legend as the window shows it, in global pixels.
+        Rect shown{static_cast<int16_t>(page.top + k.scroll[1]), static_cast<int16_t>(page.left + k.scroll[0]),
+                   static_cast<int16_t>(page.bottom + k.scroll[1]), static_cast<int16_t>(page.right + k.scroll[0])};
+        longRect window{shown.top, shown.bottom, shown.left, shown.right};
+        SetPort(viewer->GetBaseWindowPort());
+        Point press = Swatch(window, k.row);
+        Point global = press;
+        LocalToGlobal(&global);
+        LocalToGlobalRect(&shown);
+        EventRecord down{};
+        down.what = mouseDown;
+        down.where = global;
+        down.window = viewer->GetWindowPtr();
+        PostMouseUp(viewer->GetWindowPtr(), press, 0);
+        viewer->HandleClick(down);
+        FlushEvents(everyEvent, 0);
+        auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.binaryScatter);
+        ASSERT_NE(d, nullptr) << "the press hit the source's entry";
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.row);
+        EXPECT_EQ(viewer->chart.legendRect[0].left, page.left) << "the legend is back in page pixels";
+        Rect frame{};
+        GetWindowBounds(d->GetWindowPtr(), kWindowContentRgn, &frame);
+        EXPECT_EQ(frame.top, shown.top);
+        if (k.onTheLeft) EXPECT_EQ(frame.right, shown.left);
+        else EXPECT_EQ(frame.left, shown.right);
+        // What the pass drew at 30 %: the legend the editor now stands beside.
+        if (k.item == 5 && RunTheScreenPass(viewer) == 1)
+            EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("legend-at-30-percent.png").c_str()), 1);
+        viewer->CloseTheLegendEditors();
+    }
+}
