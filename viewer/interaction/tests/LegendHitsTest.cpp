@@ -10,6 +10,7 @@
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
+#include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "viewer/files/ChartRecordParts.h"
@@ -647,4 +648,52 @@ TEST_F(LegendHitsTest, TheEditorOpensBesideTheLegendAtEveryPageScale)
             EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("legend-at-30-percent.png").c_str()), 1);
         viewer->CloseTheLegendEditors();
     }
+}
+
+// A dialog that reports while another of the viewer's dialogs is in front is served in its
+// own slot: the Export sheet's closing item and the fill editor's preview and OK each reach
+// their own dialog, and the error-bar sheet open beside them stays open.
+TEST_F(LegendHitsTest, AReportFromADialogBehindTheFrontOneReachesItsOwnSlot)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    c.chartType = 2;
+    const RGBColor opening = c.barFillColour[0];
+    Click(Swatch(c.legendRect[0], 0));
+    auto* fill = dynamic_cast<ColorPatternObjectDialog*>(viewer->legendEntries.fill);
+    ASSERT_NE(fill, nullptr);
+    viewer->DoWindowExport();
+    ASSERT_NE(viewer->exportDialog, nullptr);
+    viewer->DoViewerErrorBarWindow();
+    BaseDialog* errorBars = viewer->dialogSlots.errorBars;
+    ASSERT_NE(errorBars, nullptr);
+    auto inFront = [&](BaseWindow* w) {
+        SelectWindow(w->GetWindowPtr());
+        BaseWindow* front = nullptr;
+        return app->GetObjectFromWindow(FrontWindow(), &front) && front == w;
+    };
+
+    // The Export sheet's closing item with the fill editor in front.
+    ASSERT_TRUE(inFront(fill));
+    viewer->exportDialog->HandleItemHit(5);
+    ASSERT_EQ(viewer->closeDownRequests.size(), 1u);
+    EXPECT_EQ(viewer->closeDownRequests.back(), static_cast<BaseWindow*>(viewer->exportDialog));
+
+    // The fill editor's preview of its opening fill, and its OK, with "Edit Legend" in front.
+    viewer->OpenTheStandardLegendEditor(1);
+    BaseWindow* legend = viewer->legendEditors.standard;
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(inFront(legend));
+    c.barFillColour[0] = RGBColor{1, 2, 3};
+    fill->DoPreviewIfApplicableNoLegendList(2);
+    EXPECT_TRUE(SameColour(c.barFillColour[0], opening)) << "the preview reached the fill editor's slot";
+    fill->HandleItemHit(1);
+    ASSERT_EQ(viewer->closeDownRequests.size(), 2u);
+    EXPECT_EQ(viewer->closeDownRequests.back(), fill);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.fill, nullptr);
+    EXPECT_EQ(viewer->exportDialog, nullptr);
+    EXPECT_EQ(viewer->legendEditors.standard, legend) << "the editor in front stays open";
+    EXPECT_EQ(viewer->dialogSlots.errorBars, errorBars);
 }
