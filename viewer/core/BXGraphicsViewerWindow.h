@@ -704,6 +704,10 @@ public:
     // "Edit Legend": OK (and its apply item 6) gives the chart the edited legend record,
     // Cancel the record it opened with. Answers whether the dialog asks to close.
     bool StandardLegendDialogWasHit(short item);
+    // "Edit Bubble Legend" and "Edit Color Legend": OK and Apply read the dialog's record
+    // into the chart's, Cancel the one it opened with; true when the dialog closes.
+    bool BubbleLegendDialogWasHit(short item);
+    bool ColourLegendDialogWasHit(short item);
     // The histogram bins: OK stores the bins with the X variable when they cover the data
     // and are not too narrow, else corrects them in the dialog, beeps and keeps it open.
     bool HistogramBinDialogWasHit(short item);

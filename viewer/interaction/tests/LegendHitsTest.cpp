@@ -6,6 +6,7 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorPatternObjectDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -696,4 +698,48 @@ TEST_F(LegendHitsTest, AReportFromADialogBehindTheFrontOneReachesItsOwnSlot)
     EXPECT_EQ(viewer->exportDialog, nullptr);
     EXPECT_EQ(viewer->legendEditors.standard, legend) << "the editor in front stays open";
     EXPECT_EQ(viewer->dialogSlots.errorBars, errorBars);
+}
+
+// "Edit Bubble Legend" and "Edit Color Legend": OK and Apply give the chart the dialog's
+// record (Apply leaving the dialog open), Cancel the one it opened with; the titled colour
+// legend of a contour chart writes its title into the chart's own title text.
+TEST_F(LegendHitsTest, TheBubbleAndColourLegendEditorsKeepTheirRecordOnOkAndApplyAndTheOpeningOneOnCancel)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 16;
+    std::snprintf(c.colourScaleTitle, sizeof c.colourScaleTitle, "%s", "Depth");
+    struct Case {
+        bool colour;
+        short item;
+        bool closes;
+    } cases[] = {{false, 1, true}, {false, 54, false}, {false, 2, true},
+                 {true, 1, true},  {true, 80, false},  {true, 2, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.colour << " " << k.item);
+        const int32_t opening = k.colour ? c.colorLegend.drawFrame : c.bubbleLegend.drawFrame;
+        BaseDialog* d = nullptr;
+        if (k.colour) {
+            viewer->OpenTheColourLegendEditor("Edit Color Legend", viewer->TitleTextOfTheColourLegend(), 1);
+            d = dynamic_cast<BaseDialog*>(viewer->legendEditors.colour);
+        } else {
+            char title[] = "Edit Bubble Legend";
+            viewer->legendEditors.bubble = new BubbleLegendDialog(viewer, title, &c.bubbleLegend);
+            d = dynamic_cast<BaseDialog*>(viewer->legendEditors.bubble);
+        }
+        ASSERT_NE(d, nullptr);
+        // The frame switched over in the dialog; the chart's record left as it opened.
+        UDialogUtils::SetItemValue(d->GetfDialogPtr(), 3, opening ? 0 : 1);
+        if (k.colour) UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 17, "Depth (m)");
+        d->HandleItemHit(k.item);
+        const int32_t now = k.colour ? c.colorLegend.drawFrame : c.bubbleLegend.drawFrame;
+        EXPECT_EQ(now != 0, k.item == 2 ? opening != 0 : opening == 0);
+        if (k.colour) EXPECT_STREQ(c.colourScaleTitle, k.item == 2 ? "Depth" : "Depth (m)");
+        EXPECT_EQ(viewer->closeDownRequests.size(), k.closes ? 1u : 0u);
+        if (k.closes) RunTheCloseDowns();
+        else viewer->CloseTheLegendEditors();
+        EXPECT_EQ(k.colour ? viewer->legendEditors.colour : viewer->legendEditors.bubble, nullptr);
+        if (k.colour) c.colorLegend.drawFrame = opening;
+        else c.bubbleLegend.drawFrame = opening;
+        std::snprintf(c.colourScaleTitle, sizeof c.colourScaleTitle, "%s", "Depth");
+    }
 }
