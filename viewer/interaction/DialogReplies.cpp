@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorLegendDialog.h"
@@ -197,6 +198,21 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             const int value = item == 2 ? legendEditors.pendingTransparency : dialog->transparency;
             if (t == 10) chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
             else legendEditors.xyPlaneTransparency = value;
+            InvalidateDrawingArea();
+        }
+        if (item == 1 || item == 2) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.plotScale) {
+        // An accepted scale becomes the rescale request, which the next drawing of the
+        // active chart carries out.
+        auto* dialog = dynamic_cast<The2DChartScaleDialog*>(dialogSlots.plotScale);
+        double first = 0, second = 0;
+        int kind = 0;
+        if (item == 1 && dialog && dialog->GetData(&first, &second, &kind)) {
+            window.scale2D[0] = first;
+            window.scale2D[1] = second;
+            window.scale2DChoice = kind;
             InvalidateDrawingArea();
         }
         if (item == 1 || item == 2) closeDown();

@@ -6,6 +6,7 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorPatternObjectDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
@@ -741,5 +742,27 @@ TEST_F(LegendHitsTest, TheBubbleAndColourLegendEditorsKeepTheirRecordOnOkAndAppl
         if (k.colour) c.colorLegend.drawFrame = opening;
         else c.bubbleLegend.drawFrame = opening;
         std::snprintf(c.colourScaleTitle, sizeof c.colourScaleTitle, "%s", "Depth");
+    }
+}
+
+// The plot scale's OK makes the accepted scale the rescale request; Cancel leaves the request
+// waiting as the dialog found it.
+TEST_F(LegendHitsTest, ThePlotScalesOkBecomesTheRescaleRequestAndCancelLeavesIt)
+{
+    for (short item : {1, 2}) {
+        SCOPED_TRACE(item);
+        viewer->window.scale2D[0] = viewer->window.scale2D[1] = 1.0;
+        viewer->window.scale2DChoice = 0;
+        viewer->OpenThePlotScaleDialogBeside(Rect{100, 100, 200, 200}, 2);
+        auto* d = dynamic_cast<The2DChartScaleDialog*>(viewer->dialogSlots.plotScale);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(viewer->window.scale2DChoice, -2) << "the request waits while the dialog is open";
+        d->ProvideData(2.0, 0.5, 3);
+        d->HandleItemHit(item);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.plotScale, nullptr);
+        EXPECT_EQ(viewer->window.scale2DChoice, item == 1 ? 3 : -2);
+        EXPECT_DOUBLE_EQ(viewer->window.scale2D[0], item == 1 ? 2.0 : 1.0);
+        EXPECT_DOUBLE_EQ(viewer->window.scale2D[1], item == 1 ? 0.5 : 1.0);
     }
 }
