@@ -483,7 +483,7 @@ const char* LegendHitWorker::NameInNameOrder(long position, long count, const lo
     return variables && k < count ? c.dataView->GetPointerToVariableName(variables[k]) : nullptr;
 }
 
-// Rows 13 and 16: bars, columns, areas and the three-dimensional histogram; for the bars
+// Bars, columns, areas and the three-dimensional histogram; for the bars
 // with lines over them (105 to 108) the second legend edits those lines.
 void LegendHitWorker::BarFills()
 {
@@ -544,7 +544,7 @@ void LegendHitWorker::BarFills()
     DoLineRow(row);
 }
 
-// Rows 14 and 15: boxes drawn with a fill and an outline.
+// Boxes drawn with a fill and an outline.
 void LegendHitWorker::BoxFills(long count, const long* variables, SearchableBxNamedObjectList* names,
                                const char* outlineCaption)
 {
@@ -586,7 +586,7 @@ const char* LegendHitWorker::BoxOutlineCaption()
     }
 }
 
-// Row 15: the grouped box charts, whose legend lists the groups; drawn as lines (high-low
+// The grouped box charts, whose legend lists the groups; drawn as lines (high-low
 // and mean lines) for some of their forms.
 void LegendHitWorker::GroupedBoxes()
 {
@@ -626,7 +626,7 @@ void LegendHitWorker::GroupedBoxes()
     if (groups) BoxFills(groups->Howmany(), nullptr, groups, BoxOutlineCaption());
 }
 
-// Rows 23 and 24: pies and glyphs, whose entries are objects or variables.
+// Pies and glyphs, whose entries are objects or variables.
 void LegendHitWorker::PieFills(int list, long storedCount)
 {
     const long t = c.chartType;
