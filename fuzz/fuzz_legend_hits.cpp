@@ -67,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     v->FillInPropertiesFrom_TheLineObjecDialog_1_SevenCharts(item);
     v->FillInPropertiesFrom_TheLineObjectWithRegressionDialog(item);
     v->FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialogSkipObjects(item);
+    v->legendEntries.editedItem = static_cast<int32_t>(item);
+    v->ReadTheFillOfTheLegendEntries();
+    v->ReadTheFillAndOutlineOfTheLegendEntries();
     v->CloseTheLegendEditors();
     return 0;
 }

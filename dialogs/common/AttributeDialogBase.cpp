@@ -546,7 +546,7 @@ void AttributeDialogBase::HandleItemHit(short item)
 void AttributeDialogBase::HandBack(int code)
 {
     if (parentWindow) {
-        if (code > 0) parentWindow->MovableModalDialogWasHit(static_cast<short>(code));
+        if (code > 0) ReportItemHitToParent(this, parentWindow, static_cast<short>(code));
     } else if ((code == 1 || code == 2) && TheGlobalApplicationClass) {
         TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this, code);
     }

@@ -333,7 +333,7 @@ void BaseLegendDialog::SetWTitle_Try_To_ConvertToSystemScript(WindowRef window, 
 
 void BaseLegendDialog::SendPreviewToParent()
 {
-    if (parentWindow) parentWindow->MovableModalDialogWasHit(kLegendPreviewItem);
+    ReportItemHitToParent(this, parentWindow, kLegendPreviewItem);
 }
 
 // ---- the list --------------------------------------------------------------------------------------------

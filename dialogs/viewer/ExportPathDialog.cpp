@@ -89,7 +89,7 @@ void ExportPathDialog::HandleKeyDown(EventRecord& event)
 
 void ExportPathDialog::HandleItemHit(short item)
 {
-    if (parentWindow) parentWindow->MovableModalDialogWasHit(item);
+    ReportItemHitToParent(this, parentWindow, item);
 }
 
 void ExportPathDialog::AlphaSliderAction(ControlRef control, short)

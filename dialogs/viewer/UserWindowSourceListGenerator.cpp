@@ -296,5 +296,5 @@ void UserWindowSourceListGeneratorForViewer::HandleItemHit(short item)
 {
     if (item != 1 && item != 2) return;
     clickedOK = item == 1 ? 1 : 0;
-    if (BaseWindow* viewer = GetParentWindow()) viewer->MovableModalDialogWasHit(item);
+    ReportItemHitToParent(this, GetParentWindow(), item);
 }

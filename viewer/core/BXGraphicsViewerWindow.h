@@ -199,6 +199,9 @@ public:
                                                                                      int control);
     int EditTheLegend(int legend, bool commandClick);
     void OpenTheLegendEditor(BaseWindow* editor, int legend);
+    // The active chart's frame, pane and legends shifted by the page's scroll offsets into
+    // the window's pixels (1) and back (-1), around a legend action.
+    void ShiftTheChartsRectanglesByThePageOffset(int direction);
     void OpenTheColourLegendEditor(const char* title, const char* text, int legend);
     void OpenTheStandardLegendEditor(int legend);
     const char* TitleTextOfTheColourLegend();
@@ -701,6 +704,10 @@ public:
     // "Edit Legend": OK (and its apply item 6) gives the chart the edited legend record,
     // Cancel the record it opened with. Answers whether the dialog asks to close.
     bool StandardLegendDialogWasHit(short item);
+    // "Edit Bubble Legend" and "Edit Color Legend": OK and Apply read the dialog's record
+    // into the chart's, Cancel the one it opened with; true when the dialog closes.
+    bool BubbleLegendDialogWasHit(short item);
+    bool ColourLegendDialogWasHit(short item);
     // The histogram bins: OK stores the bins with the X variable when they cover the data
     // and are not too narrow, else corrects them in the dialog, beeps and keeps it open.
     bool HistogramBinDialogWasHit(short item);
@@ -1980,6 +1987,8 @@ public:
         BaseWindow* globalMarker = nullptr;
         BaseWindow* localMarker = nullptr;
         BaseWindow* nameList[2] = {};           // DataObjectNameListDialog: first and second slot
+        BaseWindow* fill = nullptr;             // ColorPatternObjectDialog
+        BaseWindow* fillAndOutline = nullptr;   // ColorPatternAndLineObjectDialog
         int32_t editedItem = 0;                 // the entry the open editor shows
         int32_t editedSet = 1;                  // 1 the set of selection list 0, 2 that of list 1
         uint8_t nameListSelector = 1;
@@ -2006,6 +2015,13 @@ public:
     void FillInPropertiesFrom_TheLogisticRegressionLineDialog(long item);
     void FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialog(long item);
     void FillInPropertiesFrom_TheLineObjectWithRegressionForBinaryScatterDialogSkipObjects(long item);
+    // The fill editors' OK and preview: every item's fill into the chart's fill set, or to
+    // the variable the item stands for.
+    void ReadTheFillOfTheLegendEntries();
+    void ReadTheFillAndOutlineOfTheLegendEntries();
+    // A colour of a 256-colour table picked with the picker opened under the click, its
+    // current cell under the mouse; 0 when nothing was picked.
+    int PickALegendColourFromTable(Point where, long kind, RGBColor* table, long current, RGBColor* picked);
     // Legend patches for hot-linked variables: before a legend action the chart's legend
     // attribute sets are backed up and the variables with line or fill properties of their
     // own are written in; maps[0] and maps[1] hold, per legend position, the variable

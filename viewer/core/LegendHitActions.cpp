@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorLegendDialog.h"
@@ -34,13 +35,22 @@ Rect ToRect(const longRect& r)
 
 } // namespace
 
-// The editor placed beside the legend and shown with a zoom from it.
+// The editor placed beside the legend and shown with a zoom from it: on the legend's left,
+// or on its right where the editor would not fit on the left (at a small page scale the
+// legend lies near the screen's left edge, and the desktop correction would push the editor
+// down over the chart).
 void BXGraphicsViewerWindow::OpenTheLegendEditor(BaseWindow* editor, int legend)
 {
     if (!editor) return;
     Rect origin = ToRect(chart.legendRect[legend == 2 ? 1 : 0]);
-    LocalToGlobalRect(&origin);
-    editor->MoveWindowRelativeGlobalCoorRect(&origin, kMoveWindowToTheLeft);
+    {
+        PortScope scope(GetBaseWindowPort());
+        LocalToGlobalRect(&origin);
+    }
+    Rect frame{};
+    editor->GetWindowPortRectInGlobaCoordinates(&frame);
+    const bool fitsOnTheLeft = editor->ThePointInGrayRegion(origin.left - (frame.right - frame.left), origin.top) != 0;
+    editor->MoveWindowRelativeGlobalCoorRect(&origin, fitsOnTheLeft ? kMoveWindowToTheLeft : kMoveWindowToTheRight);
     if (WindowRef w = editor->GetWindowPtr()) {
         TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &origin);
         ShowWindow(w);

@@ -16,6 +16,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/menus/Menus.h"
 #include "numerics/polygon/SegmentTests.h"
@@ -421,6 +422,16 @@ void BXGraphicsViewerWindow::SelectTheViewerTool(int tool, bool purge)
     UpdateTheTextMenuForTheSelection();
 }
 
+// The legend actions work in the window's pixels: the active chart's frame, pane and legends
+// are shifted by the page's scroll offsets for the action (direction 1) and back after it (-1).
+void BXGraphicsViewerWindow::ShiftTheChartsRectanglesByThePageOffset(int direction)
+{
+    const int32_t dx = direction * drawing.globalOffset[0], dy = direction * drawing.globalOffset[1];
+    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);
+    OffsetlongRect(&chart.legendRect[0], dx, dy);
+    OffsetlongRect(&chart.legendRect[1], dx, dy);
+}
+
 int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, int shift, int option, int command,
                                                      int control)
 {
@@ -455,7 +466,7 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
     // 2. A double click with the selection pointer on the legend's frame edits the legend.
     bool legendStepsAllowed = markerTool;
     if (doubleClick && tool == 3 && chart.legendOn) {
-        const long h = local.h + drawing.globalOffset[0], v = local.v + drawing.globalOffset[1];
+        const long h = local.h - drawing.globalOffset[0], v = local.v - drawing.globalOffset[1];
         const int code = longRectHitNew(h, v, &chart.legendRect[0], 4);
         if (code != 0 && code != 13 && code != 14 && code != 15) {
             drawingAreaPress.Route(kRouteLegendEditor);
@@ -475,15 +486,18 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
     if (legendStepsAllowed) {
         // 3. Presses on the legends go to the legend and chart hit routine.
         if (chart.legendOn) {
+            // The legends are kept in page pixels and drawn shifted by the scroll offsets.
             auto inside = [&](const longRect& r) {
-                const long h = local.h + drawing.globalOffset[0], v = local.v + drawing.globalOffset[1];
+                const long h = local.h - drawing.globalOffset[0], v = local.v - drawing.globalOffset[1];
                 return h >= r.left + 5 && h < r.right - 5 && v >= r.top + 5 && v < r.bottom - 5;
             };
             Point where = local;
             if (chart.legendShown[0] && inside(chart.legendRect[0])) {
                 drawingAreaPress.Route(kRouteLegendHit);
+                ShiftTheChartsRectanglesByThePageOffset(1);
                 DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
                                                                                command ? 1 : 0, control ? 1 : 0);
+                ShiftTheChartsRectanglesByThePageOffset(-1);
                 window.curveFitRefresh = 1;
                 return 0;
             }
@@ -492,8 +506,10 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                                       AColorBarLegendIsDrawnAtSecondPos();
             if (secondLegend && chart.legendShown[1] && inside(chart.legendRect[1])) {
                 drawingAreaPress.Route(kRouteLegendHit);
+                ShiftTheChartsRectanglesByThePageOffset(1);
                 DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
                                                                                command ? 2 : 0, control ? 2 : 0);
+                ShiftTheChartsRectanglesByThePageOffset(-1);
                 window.curveFitRefresh = 1;
                 return 0;
             }

@@ -5,7 +5,10 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/legends/BubbleLegendDialog.h"
+#include "dialogs/legends/ColorLegendDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
@@ -178,6 +181,14 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         if (StandardLegendDialogWasHit(item)) closeDown();
         return;
     }
+    if (sender == legendEditors.bubble) {
+        if (BubbleLegendDialogWasHit(item)) closeDown();
+        return;
+    }
+    if (sender == legendEditors.colour) {
+        if (ColourLegendDialogWasHit(item)) closeDown();
+        return;
+    }
     if (sender == legendEditors.transparency) {
         // Chart 10 keeps a transparency per legend entry, charts 18 and 43 one for the X-Y
         // plane; OK and the apply item (3) take the dialog's value, Cancel the one it opened with.
@@ -187,6 +198,21 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             const int value = item == 2 ? legendEditors.pendingTransparency : dialog->transparency;
             if (t == 10) chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
             else legendEditors.xyPlaneTransparency = value;
+            InvalidateDrawingArea();
+        }
+        if (item == 1 || item == 2) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.plotScale) {
+        // An accepted scale becomes the rescale request, which the next drawing of the
+        // active chart carries out.
+        auto* dialog = dynamic_cast<The2DChartScaleDialog*>(dialogSlots.plotScale);
+        double first = 0, second = 0;
+        int kind = 0;
+        if (item == 1 && dialog && dialog->GetData(&first, &second, &kind)) {
+            window.scale2D[0] = first;
+            window.scale2D[1] = second;
+            window.scale2DChoice = kind;
             InvalidateDrawingArea();
         }
         if (item == 1 || item == 2) closeDown();
@@ -279,6 +305,41 @@ bool BXGraphicsViewerWindow::StandardLegendDialogWasHit(short item)
     default:
         return false;
     }
+}
+
+bool BXGraphicsViewerWindow::BubbleLegendDialogWasHit(short item)
+{
+    constexpr short kApply = 54;
+    auto* dialog = dynamic_cast<BubbleLegendDialog*>(legendEditors.bubble);
+    if (!dialog) return item == 1 || item == 2;
+    if (item != 1 && item != 2 && item != kApply) return false;
+    if (item == 2) dialog->FillinLegendPropertyCancel(&chart.bubbleLegend);
+    else dialog->FillinLegendProperty(&chart.bubbleLegend);
+    InvalidateDrawingArea();
+    return item != kApply;
+}
+
+// The charts whose colour legend is titled by a text of their own take it from the titled
+// form of the dialog; the others keep no title.
+bool BXGraphicsViewerWindow::ColourLegendDialogWasHit(short item)
+{
+    constexpr short kApply = 80;
+    auto* dialog = dynamic_cast<ColorLegendDialog*>(legendEditors.colour);
+    if (!dialog) return item == 1 || item == 2;
+    if (item != 1 && item != 2 && item != kApply) return false;
+    char* title = dialog->IsTitled() ? const_cast<char*>(TitleTextOfTheColourLegend()) : nullptr;
+    ViewerColorLegendProperty* legend = &chart.colorLegend;
+    ViewerColorLegendPropertyExtrasForVersion2* extras = &mirrors.colourLegendExtras;
+    if (item == 2) {
+        if (title) dialog->FillinLegendPropertyCancel(legend, title, extras);
+        else dialog->FillinLegendPropertyCancel(legend, extras);
+    } else if (title) {
+        dialog->FillinLegendProperty(legend, title, extras);
+    } else {
+        dialog->FillinLegendProperty(legend, extras);
+    }
+    InvalidateDrawingArea();
+    return item != kApply;
 }
 
 namespace {

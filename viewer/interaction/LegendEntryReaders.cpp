@@ -10,6 +10,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/legends/ColorPatternAndLineObjectDialog.h"
+#include "dialogs/legends/ColorPatternObjectDialog.h"
 #include "dialogs/legends/CurveLineDialogs.h"
 #include "dialogs/legends/DataObjectNameListDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
@@ -356,6 +358,135 @@ void ReadEveryItem(BaseLegendDialog* d, long editedItem, bool cancel, long cap, 
 
 } // namespace
 
+namespace {
+
+// The chart types whose legend entries are pie slices (the pie fill set); every other fill
+// editor edits the bar fill set.
+bool ReaderUsesThePieFills(long t)
+{
+    return ReaderChartIs(t, {13, 14, 32, 101, 102, 112, 113, 117, 120, 121, 122, 123, 124, 125, 126, 142});
+}
+
+// The fill an editor shows for its current item.
+struct ReadFillValues {
+    RGBColor colour{0, 0, 0};
+    int pattern = 0, usePattern = 0;
+};
+
+ReadFillValues ReadTheFill(BaseWindow* d, int usePattern)
+{
+    ReadFillValues f;
+    d->GetACopyOfTheWindowColor(&f.colour);
+    f.pattern = d->GetWindowPatternNum();
+    f.usePattern = usePattern;
+    return f;
+}
+
+void TellTheVariablesUsers(BXGraphicsViewerWindow* v)
+{
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->MessageFromUserToUser(kUserObjectDisplayChanged, v, nullptr);
+        app->VariableSelectionsChangedByViewer(v, v->chart.dataView);
+    }
+}
+
+// The variable legend entry e stands for (the patch of the action that opened the editor);
+// -1 for none, and for every entry without a data view to give it to.
+int ReaderVariableOf(BXGraphicsViewerWindow* v, long e)
+{
+    return v->chart.dataView ? v->legendPatches.maps[0][e] : -1;
+}
+
+} // namespace
+
+void BXGraphicsViewerWindow::ReadTheFillOfTheLegendEntries()
+{
+    auto* d = dynamic_cast<ColorPatternObjectDialog*>(legendEntries.fill);
+    if (!d) return;
+    const bool pie = ReaderUsesThePieFills(chart.chartType);
+    RGBColor* colours = pie ? chart.pieSliceColour : chart.barFillColour;
+    int16_t* patterns = pie ? chart.pieFillPattern : chart.barFillPattern;
+    uint8_t* used = pie ? chart.pieSeriesByte : chart.barSeriesByte;
+    BXVirtualDataBase* view = chart.dataView;
+    const long n = d->GetNumberOfLegendItemsInUse();
+    if (n < 2) {
+        const long e = ReaderEntry(legendEntries.editedItem);
+        ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
+        const int variable = ReaderVariableOf(this, e);
+        if (variable >= 0) {
+            view->SetTheVariablesGraphicFilProperties(variable, &f.colour, f.pattern, f.usePattern);
+            TellTheVariablesUsers(this);
+        } else {
+            colours[e] = f.colour;
+            patterns[e] = static_cast<int16_t>(f.pattern);
+            used[e] = static_cast<uint8_t>(f.usePattern);
+        }
+        return;
+    }
+    const int binned = !pie && d->IsLegendABinnedColorProfile();
+    bool variablesChanged = false;
+    for (long j = 0; j < std::min(n, kReaderEntries); ++j) {
+        d->SetParametersToThisInDialog_DoNotTouchCurrentIndex(j);
+        ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
+        const int variable = ReaderVariableOf(this, j);
+        if (variable < 0) patterns[j] = static_cast<int16_t>(f.pattern);
+        if (binned) {
+            // A binned colour profile keeps its colours in the chart's colour map.
+            if (RGBColor* map = GetPointerToViewersZmapColorPaletteManipulatedToN(n)) {
+                map[j] = f.colour;
+                CopyBackToViewersZmapColorPaletteManipulatedToN(n);
+            }
+        } else if (variable < 0) {
+            colours[j] = f.colour;
+        }
+        if (variable < 0) {
+            used[j] = static_cast<uint8_t>(f.usePattern);
+        } else {
+            view->SetTheVariablesGraphicFilProperties(variable, &f.colour, f.pattern, f.usePattern);
+            variablesChanged = true;
+        }
+    }
+    d->SetParametersBackToCurrentIndex();
+    if (variablesChanged) TellTheVariablesUsers(this);
+}
+
+void BXGraphicsViewerWindow::ReadTheFillAndOutlineOfTheLegendEntries()
+{
+    auto* d = dynamic_cast<ColorPatternAndLineObjectDialog*>(legendEntries.fillAndOutline);
+    if (!d) return;
+    const long n = d->GetNumberOfLegendItemsInUse();
+    bool variablesChanged = false;
+    auto read = [&](long e) {
+        ReadFillValues f = ReadTheFill(d, d->ShouldWeUsepattern());
+        RGBColor outline{0, 0, 0};
+        d->GetACopyOfTheSecondWindowColor(&outline);
+        chart.boxOutlineColour[e] = outline;
+        chart.boxFlags[1][e] = static_cast<uint8_t>(d->ShouldWeUseFill());
+        chart.boxFlags[0][e] = static_cast<uint8_t>(d->GetLineThickness());
+        const int variable = ReaderVariableOf(this, e);
+        if (variable < 0) {
+            chart.boxColour[e] = f.colour;
+            chart.boxFillPattern[e] = static_cast<int16_t>(f.pattern);
+            chart.boxByte[e] = static_cast<uint8_t>(f.usePattern);
+            return;
+        }
+        // The fill of an entry that stands for a variable is the variable's: it goes there
+        // for one entry and for many alike, or the next drawing would show the old fill.
+        chart.dataView->SetTheVariablesGraphicFilProperties(variable, &f.colour, f.pattern, f.usePattern);
+        variablesChanged = true;
+    };
+    if (n < 2) {
+        read(ReaderEntry(legendEntries.editedItem));
+    } else {
+        for (long j = 0; j < std::min(n, kReaderEntries); ++j) {
+            d->SetParametersToThisInDialog_DoNotTouchCurrentIndex(j);
+            read(j);
+        }
+        d->SetParametersBackToCurrentIndex();
+    }
+    if (variablesChanged) TellTheVariablesUsers(this);
+}
+
 void BXGraphicsViewerWindow::LegendEntryEditorWasHit(BaseWindow* editor, short item)
 {
     LegendEntryEditors& e = legendEntries;
@@ -475,6 +606,13 @@ void BXGraphicsViewerWindow::LegendEntryEditorWasHit(BaseWindow* editor, short i
                 if (app) app->MessageFromUserToUser(kUserObjectDisplayChanged, this, nullptr);
             }
             window.curveFitRefresh = 1;
+            redraw = true;
+        }
+    } else if (editor == e.fill || editor == e.fillAndOutline) {
+        // OK and the preview take the editor's fills; Cancel only closes (with the preview
+        // on, the editor has sent its opening fills as a last preview by then).
+        if (item == 1 || item == kLegendPreviewItem) {
+            editor == e.fill ? ReadTheFillOfTheLegendEntries() : ReadTheFillAndOutlineOfTheLegendEntries();
             redraw = true;
         }
     } else if (editor == e.nameList[0] || editor == e.nameList[1]) {

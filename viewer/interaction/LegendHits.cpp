@@ -17,6 +17,9 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/legends/ColorPatternAndLineObjectDialog.h"
+#include "dialogs/legends/ColorPatternObjectDialog.h"
 #include "dialogs/legends/CurveLineDialogs.h"
 #include "dialogs/legends/DataObjectNameListDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
@@ -27,9 +30,12 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/view/DataView.h"
+#include "foundation/records/ObjectParameters.h"
+#include "palettes/pickers/ColorPaletteSelection.h"
 #include "palettes/snapshots/ObjectSelectionStateItem.h"
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "viewer/interaction/LegendAttributeSets.h"
 
@@ -100,7 +106,7 @@ std::vector<BaseWindow**> BXGraphicsViewerWindow::LegendEntryEditorSlots()
 {
     LegendEntryEditors& e = legendEntries;
     return {&e.line, &e.regression, &e.binaryScatter, &e.highLow, &e.logistic, &e.globalMarker, &e.localMarker,
-            &e.nameList[0], &e.nameList[1]};
+            &e.nameList[0], &e.nameList[1], &e.fill, &e.fillAndOutline};
 }
 
 namespace {
@@ -152,8 +158,15 @@ private:
     void PairedLines();
     void LogisticCurves();
     void HighLowLines();
-    void FillLegend(int list, bool pieOrder, void (BXGraphicsViewerWindow::*reorder)(long, long), bool dragAllowed,
-                    long storedCount);
+    ColorPatternObjectDialog* OpenTheFillEditor(RGBColor* colours, int16_t* patterns, uint8_t* used, long item,
+                                                bool ignorePatterns);
+    const char* NameInNameOrder(long position, long count, const long* variables, SearchableBxNamedObjectList* names,
+                                bool objects);
+    void BarFills();
+    void BoxFills(long count, const long* variables, SearchableBxNamedObjectList* names, const char* outlineCaption);
+    const char* BoxOutlineCaption();
+    void GroupedBoxes();
+    void PieFills(int list, long storedCount);
     int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
                  void (BXGraphicsViewerWindow::*reorder)(long, long));
     void Names(BaseLegendDialog* d, const long* variables, long count);
@@ -443,38 +456,232 @@ void LegendHitWorker::HighLowLines()
     OpenTheNameList(0, "Edit Legend Text Items", "Item Name", names, count, map, false);
 }
 
-// The fill legends: a hit opens the fill editor of the entry (the three-dimensional
-// histogram's transparency with shift); a text drag reorders the entries. The fill and
-// fill-and-outline editors are not part of the program yet, so a hit on a fill opens
-// nothing there.
-void LegendHitWorker::FillLegend(int list, bool pieOrder, void (BXGraphicsViewerWindow::*reorder)(long, long),
-                                 bool dragAllowed, long storedCount)
+// The fill legends. A hit opens the fill editor of the entry (with, for more than one entry,
+// every entry's name and fill); a click on an entry's text drags it to a new place.
+ColorPatternObjectDialog* LegendHitWorker::OpenTheFillEditor(RGBColor* colours, int16_t* patterns, uint8_t* used,
+                                                             long item, bool ignorePatterns)
 {
-    long count = storedCount;
-    if (count < 0) {
-        LegendHitList l = LegendHitSelectionList(v, list);
-        if (!l.values) return;
-        count = l.count;
-    }
-    count = std::min<long>(count, kLegendEntryCap);
+    const long s = item % kLegendEntryCap;
+    RGBColor colour = colours[s];
+    auto* d = new (std::nothrow) ColorPatternObjectDialog(v, &colour, patterns[s], used[s],
+                                                          LegendHitTitle("Define Fill Attributes"),
+                                                          v->ShouldWeUseQuartzForGraphics());
+    if (!Keep(d, &e.fill)) return nullptr;
+    if (ignorePatterns) d->MakeDialogIgnorePatterns(1);
+    return d;
+}
+
+// The names of a fill legend are shown in the chart's name order: position i names the
+// entry at name order map[i].
+const char* LegendHitWorker::NameInNameOrder(long position, long count, const long* variables,
+                                             SearchableBxNamedObjectList* names, bool objects)
+{
+    const long k = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral][position % kLegendEntryCap];
+    if (names) return k < names->Howmany() ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k)) : nullptr;
+    if (!c.dataView) return nullptr;
+    if (objects) return c.dataView->GetPointerToObjectName(k);
+    return variables && k < count ? c.dataView->GetPointerToVariableName(variables[k]) : nullptr;
+}
+
+// Bars, columns, areas and the three-dimensional histogram; for the bars
+// with lines over them (105 to 108) the second legend edits those lines.
+void LegendHitWorker::BarFills()
+{
+    using V = BXGraphicsViewerWindow;
+    const long t = c.chartType;
+    LegendHitList list = LegendHitSelectionList(v, 0);
+    if (!list.values) return;
+    const long count = std::min<long>(list.count, kLegendEntryCap);
     if (count <= 0) return;
     long position = -1;
     IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
     if (position >= 0) {
-        if (c.chartType == 10 && shift && LegendEnabled(1)) {
+        if (t == 10 && !LegendEnabled(1)) return;
+        if (t == 10 && shift) {
             e.editedItem = static_cast<int32_t>(position);
-            BXGraphicsViewerWindow::LegendEditors& l = v->legendEditors;
+            V::LegendEditors& l = v->legendEditors;
             if (l.transparency) return;
             l.pendingTransparency = c.boxPercent[position % kLegendEntryCap];
             auto* d = new (std::nothrow) TransparencyDialog("Define Transparency for Variable", l.pendingTransparency);
             if (!d) return;
             l.transparency = d;
             Show(d, 1);
+            return;
         }
+        const long item = t == 140 ? LegendHitItemOf(position, c.orderMaps[V::kOrderMapLine]) : position;
+        e.editedItem = static_cast<int32_t>(item);
+        ColorPatternObjectDialog* d =
+            OpenTheFillEditor(c.barFillColour, c.barFillPattern, c.barSeriesByte, item, t == 140 || t == 10);
+        if (!d) return;
+        if (count > 1) {
+            for (long k = 0; k < count; ++k)
+                d->ProvidingLegendItemName(const_cast<char*>(NameInNameOrder(k, count, list.values.get(), nullptr, false)));
+            d->ProvidingMultiItemData(c.barFillColour, reinterpret_cast<unsigned short*>(c.barFillPattern),
+                                      c.barSeriesByte, count, item < count ? item : position, nullptr);
+        }
+        Show(d, 1);
         return;
     }
-    (void)pieOrder;
-    if (dragAllowed) TextDrag(1, count, false, 0, true, reorder);
+    if (t == 10) {
+        const int sub = v->threeDColumnSubType;
+        if (LegendHitChartIs(sub, {1, 4, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18}))
+            TextDrag(1, count, false, 0, true, &V::MoveVariableObjectIndicesForCurrentSelection);
+        return;
+    }
+    if (TextDrag(1, count, false, 0, true,
+                 t == 140 ? &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection
+                          : &V::MoveVariableObjectIndicesForCurrentSelection))
+        return;
+    if (!LegendHitChartIs(t, {105, 106, 107, 108})) return;
+    LineRow row;
+    row.legend = 2;
+    row.list = 1;
+    row.orderMap = V::kOrderMapLine;
+    row.editor = EditorKind::kRegression;
+    row.which = 1;
+    row.editedSet = 1;
+    row.reorder = &V::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
+    DoLineRow(row);
+}
+
+// Boxes drawn with a fill and an outline.
+void LegendHitWorker::BoxFills(long count, const long* variables, SearchableBxNamedObjectList* names,
+                               const char* outlineCaption)
+{
+    count = std::min<long>(count, kLegendEntryCap);
+    if (count <= 0) return;
+    long position = -1;
+    IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
+    if (position < 0) {
+        TextDrag(1, count, false, 0, true, &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentBoxEtcSelection);
+        return;
+    }
+    const long s = position % kLegendEntryCap;
+    e.editedItem = static_cast<int32_t>(position);
+    RGBColor fill = c.boxColour[s], outline = c.boxOutlineColour[s];
+    auto* d = new (std::nothrow) ColorPatternAndLineObjectDialog(
+        v, &fill, c.boxFillPattern[s], c.boxByte[s], c.boxFlags[1][s], c.boxFlags[0][s], &outline,
+        LegendHitTitle("Define Attributes"), v->ShouldWeUseQuartzForGraphics());
+    if (!Keep(d, &e.fillAndOutline)) return;
+    if (count > 1) {
+        if (names) SourceNames(d, names, count);
+        else Names(d, variables, count);
+        d->ProvidingMultiItemData(c.boxColour, reinterpret_cast<unsigned short*>(c.boxFillPattern), c.boxByte,
+                                  c.boxFlags[1], c.boxFlags[0], c.boxOutlineColour, count, position, nullptr);
+    }
+    UDialogUtils::SetStaticItemTextWithCString(d->GetfDialogPtr(), 8, outlineCaption);
+    Show(d, 1);
+}
+
+// The caption of the box editor's outline by what the box chart draws (pop-up 0).
+const char* LegendHitWorker::BoxOutlineCaption()
+{
+    switch (PopUp(0)) {
+    case 1:
+    case 2: return "Whisker & Outline of Box";
+    case 3:
+    case 4: return "Outline of Box";
+    case 13: return "Outline of Diamond";
+    default: return "Outline of Bar";
+    }
+}
+
+// The grouped box charts, whose legend lists the groups; drawn as lines (high-low
+// and mean lines) for some of their forms.
+void LegendHitWorker::GroupedBoxes()
+{
+    const long t = c.chartType;
+    SearchableBxNamedObjectList* groups = v->window.legendNames[1];
+    const int form = PopUp(0);
+    if (t != 145 && LegendHitChartIs(form, {9, 10, 11, 12, 14})) {
+        const long count = groups ? std::min<long>(groups->Howmany(), kLegendEntryCap) : 0;
+        if (count <= 0) return;
+        const LegendLineSet set = LegendLineSetOf(v, LegendSetKind::kSeries);
+        long position = -1;
+        IsPointInsideALegendItemOfALineDiagram(where, count, LegendRect(1), &position, ItemSize(1),
+                                               LegendHitAnyLine(set.type, count));
+        if (position < 0) return;
+        const long s = position % kLegendEntryCap;
+        e.editedItem = static_cast<int32_t>(position);
+        RGBColor line = set.line[s];
+        auto* d = new (std::nothrow) LineObjectDialogForHighLowAndMeanLine(v, &line, set.thickness[s], set.type[s],
+                                                                         LegendHitTitle("Define Attributes"));
+        if (!Keep(d, &e.highLow)) return;
+        if (count > 1) {
+            SourceNames(d, groups, count);
+            d->ProvidingMultiItemData(set.line, set.thickness, set.type, count, position, nullptr);
+        }
+        DialogRef ref = d->GetfDialogPtr();
+        UDialogUtils::SetItemTitle(ref, 3, "Line Properties");
+        UDialogUtils::SetStaticItemTextWithCString(ref, 6, "Type:");
+        Show(d, 1);
+        return;
+    }
+    if (t == 145) {
+        LegendHitList list = LegendHitSelectionList(v, 0);
+        if (!list.values) return;
+        BoxFills(list.count, list.values.get(), nullptr, "Outline of Bar");
+        return;
+    }
+    if (groups) BoxFills(groups->Howmany(), nullptr, groups, BoxOutlineCaption());
+}
+
+// Pies and glyphs, whose entries are objects or variables.
+void LegendHitWorker::PieFills(int list, long storedCount)
+{
+    const long t = c.chartType;
+    LegendHitList variables;
+    long count = storedCount;
+    if (count < 0) {
+        variables = LegendHitSelectionList(v, list);
+        if (!variables.values) return;
+        count = variables.count;
+    }
+    count = std::min<long>(count, kLegendEntryCap);
+    if (count <= 0) return;
+    long position = -1;
+    IsPointInsideALegendItemExact(where, count, LegendRect(1), &position, ItemSize(1));
+    if (position < 0) {
+        TextDrag(1, count, false, 0, true, &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSelectionPieVersion);
+        return;
+    }
+    // With the objects' own colours (check box 0) a hit recolours the object the entry
+    // stands for, picked from the viewer's marker colours.
+    const bool objectColours = LegendHitChartIs(t, {13, 101, 102, 32, 120, 121}) && CheckBox(0);
+    const BXGraphicsViewerWindow::DragState& drawn = v->dragging;
+    if (objectColours && drawn.pieObjects && position < drawn.pieObjectCount) {
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        RGBColor* palette = app ? app->GetPointerToViewersMarkerColorPalette() : nullptr;
+        if (!palette) return;
+        std::vector<long> objects(drawn.pieObjects, drawn.pieObjects + drawn.pieObjectCount);
+        long current = position;
+        if (c.dataView)
+            if (ObjectParameters* object = c.dataView->GetObject(objects[static_cast<size_t>(position)]))
+                current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
+        RGBColor picked{0, 0, 0};
+        if (!v->PickALegendColourFromTable(where, t == 120 || t == 121 ? 7 : 6, palette, current, &picked)) return;
+        v->SetColorForTheReferencedObjectInThisList(objects.data(), static_cast<long>(objects.size()), position,
+                                                    &picked);
+        e.pendingChangeKind = 3;
+        app->ObjectPropertiesChangedByViewer(v, c.dataView, 1);
+        return;
+    }
+    e.editedItem = static_cast<int32_t>(position);
+    // The wind rose's first class stands for calm air: a hit on it shows the next class.
+    const long shown = t == 122 && position == 0 ? 1 : position;
+    ColorPatternObjectDialog* d = OpenTheFillEditor(c.pieSliceColour, c.pieFillPattern, c.pieSeriesByte, shown, true);
+    if (!d) return;
+    if (count >= 2) {
+        SearchableBxNamedObjectList* classes = t == 122 ? v->window.legendNames[2] : nullptr;
+        if (classes) d->SetFirstItemIsDisabled(1);
+        const bool ofVariables = LegendHitChartIs(t, {14, 112, 113, 117, 123, 124, 142, 125, 126});
+        for (long k = 0; k < count; ++k)
+            d->ProvidingLegendItemName(const_cast<char*>(
+                NameInNameOrder(k, count, variables.values.get(), classes, !ofVariables && !classes)));
+        d->ProvidingMultiItemData(c.pieSliceColour, reinterpret_cast<unsigned short*>(c.pieFillPattern),
+                                  c.pieSeriesByte, count, position, nullptr);
+    }
+    Show(d, 1);
 }
 
 // The conditions under which a chart's legend lists data sources or marker groups.
@@ -868,22 +1075,22 @@ void LegendHitWorker::Run()
         return;
     }
     // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
-    using V2 = BXGraphicsViewerWindow;
     if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
-        FillLegend(0, false,
-                   t == 140 ? &V2::MoveVariableObjectIndicesForCurrentLineDiagramSelection
-                            : &V2::MoveVariableObjectIndicesForCurrentSelection,
-                   true, -1);
+        BarFills();
         return;
     }
     if (t == 41 && !Flag(t)) {
-        FillLegend(0, false, &V2::MoveVariableObjectIndicesForCurrentBoxEtcSelection, true, -1);
+        LegendHitList list = LegendHitSelectionList(v, 0);
+        if (list.values) BoxFills(list.count, list.values.get(), nullptr, BoxOutlineCaption());
+        return;
+    }
+    if (t == 145 || ((t == 84 || t == 135) && v->window.legendNames[1] &&
+                     !(CheckBox(1) && (PopUp(0) < 5 || PopUp(0) == 13)))) {
+        GroupedBoxes();
         return;
     }
     if (t == 10) {
-        const int sub = v->threeDColumnSubType;
-        FillLegend(0, false, &V2::MoveVariableObjectIndicesForCurrentSelection,
-                   LegendHitChartIs(sub, {1, 4, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18}), -1);
+        BarFills();
         return;
     }
     // Row 18: ROC curves, with the chart's label font.
@@ -932,7 +1139,7 @@ void LegendHitWorker::Run()
             // Every object is an entry: at most the 256 a legend holds (the remainder of a
             // division by 256 would show a full legend of 256 objects as empty).
             stored = c.dataView ? std::min<long>(c.dataView->GetTheNumberOfObjects(), kLegendEntryCap) : 0;
-        FillLegend(list, true, &V2::MoveVariableObjectIndicesForCurrentSelectionPieVersion, true, stored);
+        PieFills(list, stored);
         return;
     }
     // Rows 25 and 27: data sources or marker groups.
@@ -968,4 +1175,35 @@ void BXGraphicsViewerWindow::DoActionRealThingOnHitLegendTheLiveDiagramAndHeader
         return;
     }
     LegendHitWorker(this, *where, shift).Run();
+}
+
+int BXGraphicsViewerWindow::PickALegendColourFromTable(Point where, long kind, RGBColor* table, long current,
+                                                       RGBColor* picked)
+{
+    if (!table || !picked) return 0;
+    Point global = where;
+    {
+        PortScope scope(GetBaseWindowPort());
+        LocalToGlobal(&global);
+    }
+    // The picker's cells are 16 pixels wide, 16 a row, inside a 12-pixel margin: the cell of
+    // the current colour comes under the mouse.
+    const long column = ((current % 16) + 16) % 16;
+    global.h = static_cast<int16_t>(global.h - (16 * column + 12));
+    long status = current;
+    WindowRef w = GetWindowPtr();
+    constexpr WindowAttributes kCollapseBox = 8;
+    if (w) ChangeWindowAttributes(w, 0, kCollapseBox);
+    std::unique_ptr<ColorPaletteSelection> p(new (std::nothrow) ColorPaletteSelection(kind, global, table, &status));
+    int chosen = 0;
+    if (p && status) {
+        p->ModalMainEventLoop();
+        *picked = table[((p->GetSelectedColorNum() % 256) + 256) % 256];
+        p->GetACopyOfTheWindowColor(picked);
+        chosen = 1;
+    }
+    p.reset();
+    if (w) ChangeWindowAttributes(w, kCollapseBox, 0);
+    InvalidateDrawingArea();
+    return chosen;
 }

@@ -107,17 +107,12 @@ void BXGraphicsViewerWindow::DoVieweEditLegendItemProperties()
     // The second legend's first entry when only it is selected, else the first legend's.
     const int k = !chart.legendSelected[0] && drawing.activeLegendDrawn[1] && chart.legendSelected[1] ? 1 : 0;
     // The legend's rectangles are in page pixels; a click is in the window's.
-    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);
-    OffsetlongRect(&chart.legendRect[0], dx, dy);
-    OffsetlongRect(&chart.legendRect[1], dx, dy);
+    ShiftTheChartsRectanglesByThePageOffset(1);
     const int32_t inset = chart.legendItemSize[k] / 2 + 4;
     Point where{static_cast<int16_t>(chart.legendRect[k].top + inset),
                 static_cast<int16_t>(chart.legendRect[k].left + inset)};
     DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, 0, 0, 0, 0);
-    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, -dx, -dy);
-    OffsetlongRect(&chart.legendRect[0], -dx, -dy);
-    OffsetlongRect(&chart.legendRect[1], -dx, -dy);
+    ShiftTheChartsRectanglesByThePageOffset(-1);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditContourLinesAndLabels() { DoViewerContourAttributeDialog(); }

@@ -6,9 +6,13 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/legends/BubbleLegendDialog.h"
+#include "dialogs/legends/ColorPatternObjectDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
+#include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "viewer/files/ChartRecordParts.h"
@@ -16,11 +20,15 @@
 #include "dialogs/legends/RegressionLineDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/PortGeometry.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/records/VariableGraphicsProperties.h"
+#include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -392,6 +400,10 @@ TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTr
         SCOPED_TRACE(item);
         Click(Swatch(c.legendRect[0], 1));
         EXPECT_EQ(viewer->legendEditors.transparency, nullptr) << "a plain click edits the fill";
+        auto* fill = dynamic_cast<ColorPatternObjectDialog*>(viewer->legendEntries.fill);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->ArePatternsIgnored(), 1);
+        viewer->CloseTheLegendEditors();
         Click(Swatch(c.legendRect[0], 1), 1);
         auto* d = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
         ASSERT_NE(d, nullptr);
@@ -403,5 +415,354 @@ TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTr
         EXPECT_EQ(viewer->legendEditors.transparency, nullptr);
         EXPECT_EQ(c.boxPercent[1], item == 1 ? 80 : 50);
         c.boxPercent[1] = 50;
+    }
+}
+
+// The fill legends' rows: the editor a hit opens, the entry it edits, and OK keeping a
+// picked fill colour in the chart's fill set at that entry (or, for the grouped boxes drawn
+// as lines, the line editor). Two entries each, so every editor shows its list.
+TEST_F(LegendHitsTest, EachFillLegendOpensItsEditorAndOkKeepsThePickedFillInTheChart)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}, {0, 1}}), 1);
+    c.lineType[0] = c.lineType[1] = 1;
+    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][0] = 1;
+    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][1] = 0;
+    int ok = 0;
+    // The grouped boxes' group names and the wind rose's classes, which the viewer owns.
+    for (int k : {1, 2}) {
+        delete viewer->window.legendNames[k];
+        viewer->window.legendNames[k] = new SearchableBxNamedObjectList();
+    }
+    viewer->window.legendNames[1]->Insert("Low", &ok);
+    viewer->window.legendNames[1]->Insert("High", &ok);
+    viewer->window.legendNames[2]->Insert("Calm", &ok);
+    viewer->window.legendNames[2]->Insert("North", &ok);
+    using E = BXGraphicsViewerWindow::LegendEntryEditors;
+    struct Case {
+        int chartType;
+        std::vector<int> popUps;
+        BaseWindow* E::*slot;
+        int row, item;
+        RGBColor* fills;          // the set OK writes; null: only the opening is checked
+        short colourButton;
+        const char* outlineCaption;
+    } cases[] = {
+        {2, {}, &E::fill, 1, 1, c.barFillColour, 3, nullptr},                    // bars
+        {140, {}, &E::fill, 1, 0, c.barFillColour, 3, nullptr},                  // through the line map
+        {8, {1}, &E::fill, 0, 0, nullptr, 0, nullptr},                           // stacked bars
+        {41, {3}, &E::fillAndOutline, 1, 1, c.boxColour, 4, "Outline of Box"},   // boxes
+        {41, {13}, &E::fillAndOutline, 0, 0, nullptr, 0, "Outline of Diamond"},
+        {145, {}, &E::fillAndOutline, 1, 1, c.boxColour, 4, "Outline of Bar"},
+        {84, {2}, &E::fillAndOutline, 1, 1, c.boxColour, 4, "Whisker & Outline of Box"},   // groups
+        {84, {9}, &E::highLow, 1, 1, nullptr, 0, nullptr},                       // groups drawn as lines
+        {123, {}, &E::fill, 1, 1, c.pieSliceColour, 3, nullptr},                 // glyphs of list 0
+        {13, {}, &E::fill, 1, 1, nullptr, 0, nullptr},                           // a pie's objects
+        {120, {}, &E::fill, 0, 0, c.pieSliceColour, 3, nullptr},                 // three-dimensional pies
+        {122, {}, &E::fill, 0, 0, nullptr, 0, nullptr},                          // the wind rose's first class
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.chartType);
+        c.chartType = k.chartType;
+        std::initializer_list<int> none{};
+        if (k.popUps.empty()) SetPaletteValues(viewer, {}, none, none);
+        else SetPaletteValues(viewer, {}, {0, 0, 0}, {k.popUps[0]});
+        viewer->legendEntries.editedItem = -1;
+        Click(Swatch(c.legendRect[0], k.row));
+        auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.*k.slot);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.item);
+        EXPECT_GE(d->GetNumberOfLegendItemsInUse(), 2) << "every entry listed";
+        if (k.outlineCaption) {
+            Str255 caption{};
+            UDialogUtils::GetItemText(d->GetfDialogPtr(), 8, caption);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(caption + 1), caption[0]), k.outlineCaption);
+        }
+        if (!k.fills) {
+            viewer->CloseTheLegendEditors();
+            continue;
+        }
+        const long entry = k.item;
+        const RGBColor before = k.fills[entry];
+        PickAMarkerColour(d, k.colourButton);
+        RGBColor picked{};
+        d->GetACopyOfTheWindowColor(&picked);
+        ASSERT_FALSE(SameColour(picked, before)) << "the picker gave a new colour";
+        EXPECT_TRUE(SameColour(k.fills[entry], picked)) << "the preview reached the chart";
+        k.fills[entry] = before;   // what a stale read would keep
+        d->HandleItemHit(1);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEntries.*k.slot, nullptr);
+        EXPECT_TRUE(SameColour(k.fills[entry], picked)) << "OK keeps the picked fill";
+        k.fills[entry] = before;
+    }
+}
+
+// Cancel after a preview gives the bars their fills from the time the editor opened, for one
+// entry and for a list of them.
+TEST_F(LegendHitsTest, TheFillEditorsCancelPutsThePreviewedFillBack)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    for (const std::vector<long>& list : {std::vector<long>{0}, std::vector<long>{0, 1}}) {
+        SCOPED_TRACE(list.size());
+        ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
+        c.chartType = 2;
+        const RGBColor before = c.barFillColour[0];
+        Click(Swatch(c.legendRect[0], 0));
+        auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.fill);
+        ASSERT_NE(d, nullptr);
+        PickAMarkerColour(d, 3);
+        ASSERT_FALSE(SameColour(c.barFillColour[0], before)) << "the preview reached the chart";
+        d->HandleItemHit(2);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEntries.fill, nullptr);
+        EXPECT_TRUE(SameColour(c.barFillColour[0], before));
+    }
+}
+
+// An entry that stands for a worksheet variable with a look of its own gives the picked fill
+// to the variable, for the bars' and the boxes' editors alike, and the chart keeps its own.
+TEST_F(LegendHitsTest, AFillEntryOfAVariableWithItsOwnLookGivesTheFillToTheVariable)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    VariableGraphicsProperties look;
+    look.fillColour = RGBColor{0x1000, 0x9000, 0x1000};
+    const char mask[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    c.dataView->SetTheVariablesGraphicProperties(1, 1, mask, &look);
+    struct Case {
+        int chartType;
+        BaseWindow* BXGraphicsViewerWindow::LegendEntryEditors::*slot;
+        short colourButton;
+        RGBColor* fills;
+    } cases[] = {
+        {2, &BXGraphicsViewerWindow::LegendEntryEditors::fill, 3, c.barFillColour},
+        {41, &BXGraphicsViewerWindow::LegendEntryEditors::fillAndOutline, 4, c.boxColour},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.chartType);
+        c.chartType = k.chartType;
+        ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}}), 1);
+        const RGBColor own = k.fills[1];
+        Click(Swatch(c.legendRect[0], 1));
+        ASSERT_EQ(viewer->legendPatches.maps[0][1], 1) << "entry 1 stands for variable 1";
+        auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.*k.slot);
+        ASSERT_NE(d, nullptr);
+        PickAMarkerColour(d, k.colourButton);
+        RGBColor picked{};
+        d->GetACopyOfTheWindowColor(&picked);
+        d->HandleItemHit(1);
+        RunTheCloseDowns();
+        VariableGraphicsProperties now;
+        ASSERT_EQ(c.dataView->FillInIfAppropriateTheVariablesGraphicProperties(1, &now), 1);
+        EXPECT_TRUE(SameColour(now.fillColour, picked)) << "the variable keeps the picked fill";
+        EXPECT_TRUE(SameColour(k.fills[1], own)) << "the chart keeps its own";
+    }
+}
+
+// On a pie of the objects' own colours a hit recolours the object of the entry from the
+// viewer's marker colours, the picker opened with the object's colour under the mouse.
+TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 13;
+    SetPaletteValues(viewer, {}, {1}, {});
+    BXGraphicsViewerWindow::DragState& drawn = viewer->dragging;
+    delete[] drawn.pieObjects;
+    drawn.pieObjects = new int32_t[2]{3, 5};
+    drawn.pieObjectCount = 2;
+    ObjectParameters* object = c.dataView->GetObject(5);
+    ASSERT_NE(object, nullptr);
+    RGBColor* palette = app->GetPointerToViewersMarkerColorPalette();
+    const long current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
+    // The picker's cell of the current colour lies under the click: a click 60 across and
+    // 40 down from the picker's corner picks the swatch of row 2, column 3.
+    const Point where = Swatch(c.legendRect[0], 1);
+    Point corner = where;
+    SetPort(viewer->GetBaseWindowPort());
+    LocalToGlobal(&corner);
+    corner.h = static_cast<int16_t>(corner.h - (16 * (current % 16) + 12));
+    for (EventKind what : {mouseDown, mouseUp}) {
+        EventRecord e{};
+        e.what = what;
+        e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
+        PostEventRecord(e);
+    }
+    Click(where);
+    EXPECT_TRUE(SameColour(object->symbolColor, palette[kPickedSwatch]));
+    EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
+    EXPECT_EQ(viewer->legendEntries.fill, nullptr) << "no fill editor for an object's colour";
+}
+
+// A press on a legend entry at the page scales 30 %, 100 % and 200 % (there scrolled): the
+// entry under the pointer opens its editor beside the legend as the window shows it, on the
+// legend's left where the editor fits there, else on its right, tops level.
+TEST_F(LegendHitsTest, TheEditorOpensBesideTheLegendAtEveryPageScale)
+{
+    SetVariablePicks(viewer, 0, 1);
+    // At 30 % the legend's rows are drawn smaller than the stored item size the hits use:
+    // the first entry is where both agree.
+    struct Case {
+        int item;
+        int32_t scroll[2];
+        int row;
+        bool onTheLeft;
+    } cases[] = {{5, {0, 0}, 0, false}, {13, {0, 0}, 1, true}, {21, {-500, -40}, 1, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(k.item));
+        viewer->PlatenScaleHasChanged();
+        viewer->drawing.globalOffset[0] = k.scroll[0];
+        viewer->drawing.globalOffset[1] = k.scroll[1];
+        viewer->CheckScrollBarSettings();
+        ASSERT_EQ(viewer->drawing.globalOffset[0], k.scroll[0]) << "the page scrolls that far";
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const longRect page = viewer->chart.legendRect[0];
+        // The legend as the window shows it, in global pixels.
+        Rect shown{static_cast<int16_t>(page.top + k.scroll[1]), static_cast<int16_t>(page.left + k.scroll[0]),
+                   static_cast<int16_t>(page.bottom + k.scroll[1]), static_cast<int16_t>(page.right + k.scroll[0])};
+        longRect window{shown.top, shown.bottom, shown.left, shown.right};
+        SetPort(viewer->GetBaseWindowPort());
+        Point press = Swatch(window, k.row);
+        Point global = press;
+        LocalToGlobal(&global);
+        LocalToGlobalRect(&shown);
+        EventRecord down{};
+        down.what = mouseDown;
+        down.where = global;
+        down.window = viewer->GetWindowPtr();
+        PostMouseUp(viewer->GetWindowPtr(), press, 0);
+        viewer->HandleClick(down);
+        FlushEvents(everyEvent, 0);
+        auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.binaryScatter);
+        ASSERT_NE(d, nullptr) << "the press hit the source's entry";
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.row);
+        EXPECT_EQ(viewer->chart.legendRect[0].left, page.left) << "the legend is back in page pixels";
+        Rect frame{};
+        GetWindowBounds(d->GetWindowPtr(), kWindowContentRgn, &frame);
+        EXPECT_EQ(frame.top, shown.top);
+        if (k.onTheLeft) EXPECT_EQ(frame.right, shown.left);
+        else EXPECT_EQ(frame.left, shown.right);
+        // What the pass drew at 30 %: the legend the editor now stands beside.
+        if (k.item == 5 && RunTheScreenPass(viewer) == 1)
+            EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("legend-at-30-percent.png").c_str()), 1);
+        viewer->CloseTheLegendEditors();
+    }
+}
+
+// A dialog that reports while another of the viewer's dialogs is in front is served in its
+// own slot: the Export sheet's closing item and the fill editor's preview and OK each reach
+// their own dialog, and the error-bar sheet open beside them stays open.
+TEST_F(LegendHitsTest, AReportFromADialogBehindTheFrontOneReachesItsOwnSlot)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    c.chartType = 2;
+    const RGBColor opening = c.barFillColour[0];
+    Click(Swatch(c.legendRect[0], 0));
+    auto* fill = dynamic_cast<ColorPatternObjectDialog*>(viewer->legendEntries.fill);
+    ASSERT_NE(fill, nullptr);
+    viewer->DoWindowExport();
+    ASSERT_NE(viewer->exportDialog, nullptr);
+    viewer->DoViewerErrorBarWindow();
+    BaseDialog* errorBars = viewer->dialogSlots.errorBars;
+    ASSERT_NE(errorBars, nullptr);
+    auto inFront = [&](BaseWindow* w) {
+        SelectWindow(w->GetWindowPtr());
+        BaseWindow* front = nullptr;
+        return app->GetObjectFromWindow(FrontWindow(), &front) && front == w;
+    };
+
+    // The Export sheet's closing item with the fill editor in front.
+    ASSERT_TRUE(inFront(fill));
+    viewer->exportDialog->HandleItemHit(5);
+    ASSERT_EQ(viewer->closeDownRequests.size(), 1u);
+    EXPECT_EQ(viewer->closeDownRequests.back(), static_cast<BaseWindow*>(viewer->exportDialog));
+
+    // The fill editor's preview of its opening fill, and its OK, with "Edit Legend" in front.
+    viewer->OpenTheStandardLegendEditor(1);
+    BaseWindow* legend = viewer->legendEditors.standard;
+    ASSERT_NE(legend, nullptr);
+    ASSERT_TRUE(inFront(legend));
+    c.barFillColour[0] = RGBColor{1, 2, 3};
+    fill->DoPreviewIfApplicableNoLegendList(2);
+    EXPECT_TRUE(SameColour(c.barFillColour[0], opening)) << "the preview reached the fill editor's slot";
+    fill->HandleItemHit(1);
+    ASSERT_EQ(viewer->closeDownRequests.size(), 2u);
+    EXPECT_EQ(viewer->closeDownRequests.back(), fill);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.fill, nullptr);
+    EXPECT_EQ(viewer->exportDialog, nullptr);
+    EXPECT_EQ(viewer->legendEditors.standard, legend) << "the editor in front stays open";
+    EXPECT_EQ(viewer->dialogSlots.errorBars, errorBars);
+}
+
+// "Edit Bubble Legend" and "Edit Color Legend": OK and Apply give the chart the dialog's
+// record (Apply leaving the dialog open), Cancel the one it opened with; the titled colour
+// legend of a contour chart writes its title into the chart's own title text.
+TEST_F(LegendHitsTest, TheBubbleAndColourLegendEditorsKeepTheirRecordOnOkAndApplyAndTheOpeningOneOnCancel)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 16;
+    std::snprintf(c.colourScaleTitle, sizeof c.colourScaleTitle, "%s", "Depth");
+    struct Case {
+        bool colour;
+        short item;
+        bool closes;
+    } cases[] = {{false, 1, true}, {false, 54, false}, {false, 2, true},
+                 {true, 1, true},  {true, 80, false},  {true, 2, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.colour << " " << k.item);
+        const int32_t opening = k.colour ? c.colorLegend.drawFrame : c.bubbleLegend.drawFrame;
+        BaseDialog* d = nullptr;
+        if (k.colour) {
+            viewer->OpenTheColourLegendEditor("Edit Color Legend", viewer->TitleTextOfTheColourLegend(), 1);
+            d = dynamic_cast<BaseDialog*>(viewer->legendEditors.colour);
+        } else {
+            char title[] = "Edit Bubble Legend";
+            viewer->legendEditors.bubble = new BubbleLegendDialog(viewer, title, &c.bubbleLegend);
+            d = dynamic_cast<BaseDialog*>(viewer->legendEditors.bubble);
+        }
+        ASSERT_NE(d, nullptr);
+        // The frame switched over in the dialog; the chart's record left as it opened.
+        UDialogUtils::SetItemValue(d->GetfDialogPtr(), 3, opening ? 0 : 1);
+        if (k.colour) UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 17, "Depth (m)");
+        d->HandleItemHit(k.item);
+        const int32_t now = k.colour ? c.colorLegend.drawFrame : c.bubbleLegend.drawFrame;
+        EXPECT_EQ(now != 0, k.item == 2 ? opening != 0 : opening == 0);
+        if (k.colour) EXPECT_STREQ(c.colourScaleTitle, k.item == 2 ? "Depth" : "Depth (m)");
+        EXPECT_EQ(viewer->closeDownRequests.size(), k.closes ? 1u : 0u);
+        if (k.closes) RunTheCloseDowns();
+        else viewer->CloseTheLegendEditors();
+        EXPECT_EQ(k.colour ? viewer->legendEditors.colour : viewer->legendEditors.bubble, nullptr);
+        if (k.colour) c.colorLegend.drawFrame = opening;
+        else c.bubbleLegend.drawFrame = opening;
+        std::snprintf(c.colourScaleTitle, sizeof c.colourScaleTitle, "%s", "Depth");
+    }
+}
+
+// The plot scale's OK makes the accepted scale the rescale request; Cancel leaves the request
+// waiting as the dialog found it.
+TEST_F(LegendHitsTest, ThePlotScalesOkBecomesTheRescaleRequestAndCancelLeavesIt)
+{
+    for (short item : {1, 2}) {
+        SCOPED_TRACE(item);
+        viewer->window.scale2D[0] = viewer->window.scale2D[1] = 1.0;
+        viewer->window.scale2DChoice = 0;
+        viewer->OpenThePlotScaleDialogBeside(Rect{100, 100, 200, 200}, 2);
+        auto* d = dynamic_cast<The2DChartScaleDialog*>(viewer->dialogSlots.plotScale);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(viewer->window.scale2DChoice, -2) << "the request waits while the dialog is open";
+        d->ProvideData(2.0, 0.5, 3);
+        d->HandleItemHit(item);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.plotScale, nullptr);
+        EXPECT_EQ(viewer->window.scale2DChoice, item == 1 ? 3 : -2);
+        EXPECT_DOUBLE_EQ(viewer->window.scale2D[0], item == 1 ? 2.0 : 1.0);
+        EXPECT_DOUBLE_EQ(viewer->window.scale2D[1], item == 1 ? 0.5 : 1.0);
     }
 }
