@@ -396,6 +396,11 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
                 well.axisDialogOpen[kAxisDialogFrom2D] = 0;
                 InvalidateDrawingArea();
             }
+            // The 3-D chart likewise, and it shows what OK took.
+            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.threeDAxes)) {
+                well.axisDialogOpen[kAxisDialogFromThreeD] = 0;
+                InvalidateDrawingArea();
+            }
             return;
         }
 }

@@ -93,8 +93,11 @@ TEST_F(DialogDispatchTest, TheThreeDAxesReachTheChartOnApplyOKAndCancelAndTheDef
     EXPECT_TRUE(viewer->closeDownRequests.empty()) << "Apply leaves the dialog open";
     chartAxes->HandleItemHit(2);
     EXPECT_EQ(viewer->chart.threeDAxis.zMaximum, installed) << "Cancel gives the installed record back";
+    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromThreeD], 1);
     RunTheCloseDowns();
     EXPECT_EQ(viewer->dialogSlots.threeDAxes, nullptr);
+    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromThreeD], 0)
+        << "the chart stops framing its axes";
 
     ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
     chartAxes = dynamic_cast<ThreeDAxisDialog*>(viewer->dialogSlots.threeDAxes);
