@@ -180,9 +180,15 @@ TEST_F(ThreeDAxisDialogTest, EachFormEditsItsAxesAndTheEnablingCallsChooseThem)
         EXPECT_EQ(page.ShouldWeRetainOverides(), 1);
         page.HandleItemHit(107);
         EXPECT_EQ(page.ShouldWeRetainOverides(), 0);
-        // Without a parent an item other than OK and Cancel only edits the copy.
+        // Without a parent an item other than OK and Cancel only edits the copy; Cancel
+        // reaches the application's close-down.
+        const size_t waiting = app->GetNumberOfWindowsWaitingForCloseDown();
         Choose(page, 23, 3);
         EXPECT_EQ(page.GetWorkingRecord().axisLineWidth, 3);
+        EXPECT_EQ(app->GetNumberOfWindowsWaitingForCloseDown(), waiting);
+        page.HandleItemHit(2);
+        EXPECT_EQ(page.GetWorkingRecord().axisLineWidth, record.axisLineWidth);
+        EXPECT_EQ(app->GetNumberOfWindowsWaitingForCloseDown(), waiting + 1);
     }
 }
 
