@@ -11,7 +11,6 @@
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
-#include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
@@ -88,36 +87,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         LogOnce(&logged, #Class);                                                                              \
     }
 
-// The axis pages: the mode, then each record installed.
-#define QUOREL_AXIS_PAGE_STUB(Class, Record)                                                                   \
-    Class::Class(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)                     \
-    {                                                                                                          \
-        static int logged = 0;                                                                                 \
-        LogOnce(&logged, #Class);                                                                              \
-        Keep({static_cast<double>(mode)});                                                                     \
-    }                                                                                                          \
-    Class::~Class() = default;                                                                                 \
-    void Class::InstallAxisProperty(Record* axes) { KeepRecord(axes); }                                        \
-    void Class::GetAxisProperty(Record*) {}                                                                    \
-    int Class::ShouldWeRetainOverides() { return 0; }
-
-QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
-void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z)
-{
-    Note("labels");
-    Keep({double(x), double(y), double(z)});
-}
-void ThreeDAxisDialog::EnableAxisNumericFieldsFields(unsigned char x, unsigned char y, unsigned char z)
-{
-    Note("numbers");
-    Keep({double(x), double(y), double(z)});
-}
-void ThreeDAxisDialog::EnableAxiLinLogScaleAndAxisDirection(unsigned char x, unsigned char y)
-{
-    Note("scales");
-    Keep({double(x), double(y)});
-}
-
 // A chart's own axis dialogs keep their construction numbers, in order.
 #define QUOREL_CHART_AXIS_STUB(Class, Params, ...)                                                             \
     Class::Class Params : StubbedDialog(parent, title)                                                         \
@@ -127,10 +96,6 @@ void ThreeDAxisDialog::EnableAxiLinLogScaleAndAxisDirection(unsigned char x, uns
         Keep({__VA_ARGS__});                                                                                   \
     }
 
-QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title))
-QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
-QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
-                       double(c))
 QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
 
 // The dendrogram page keeps: the mode, 1 for value input disabled, the retain flag and the

@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorLegendDialog.h"
@@ -33,6 +34,21 @@ constexpr int kImageFormat = 2;
 constexpr int kPDFFormat = 3;
 constexpr int kPICTFormat = 1;
 constexpr short kMatrixAxesPreviewItem = 110;
+
+// The 3-D axes: the defaults form gives the viewer's default record on OK; a chart's form
+// gives the chart's record on OK, on Cancel (the record as installed) and on Apply, which
+// redraws the chart, and its axes' settings are kept for the plotted variables.
+void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* dialog, short item)
+{
+    if (dialog->GetKind() == ThreeDAxisDialog::kDefaultsDialog) {
+        if (item == 1 && viewer->factory.threeD) dialog->GetAxisProperty(viewer->factory.threeD);
+        return;
+    }
+    if (item != 1 && item != 2 && item != 70) return;
+    dialog->GetAxisProperty(&viewer->chart.threeDAxis);
+    viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&viewer->chart.threeDAxis);
+    if (item == 70) viewer->InvalidateDrawingArea();
+}
 } // namespace
 
 void BXGraphicsViewerWindow::DoWindowExport()
@@ -227,9 +243,11 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             LegendEntryEditorWasHit(sender, item);
             return;
         }
-    // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's axes
-    // are read.
+    // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's and
+    // the 3-D axes are read.
     if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
+    if (sender == dialogSlots.threeDAxes)
+        if (auto* axes = dynamic_cast<ThreeDAxisDialog*>(dialogSlots.threeDAxes)) ReadTheThreeDAxisDialog(this, axes, item);
     if (item != 1 && item != 2) return;
     closeDown();
 }
@@ -437,6 +455,11 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
             if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.axes2D) ||
                 slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes)) {
                 well.axisDialogOpen[kAxisDialogFrom2D] = 0;
+                InvalidateDrawingArea();
+            }
+            // The 3-D chart likewise, and it shows what OK took.
+            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.threeDAxes)) {
+                well.axisDialogOpen[kAxisDialogFromThreeD] = 0;
                 InvalidateDrawingArea();
             }
             return;

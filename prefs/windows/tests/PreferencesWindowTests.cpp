@@ -152,7 +152,8 @@ TEST_F(PreferencesWindowTest, ChoosingAPageOpensItBesideTheWindowAtItsLevel)
         {20, "Document Settings: Quartz Preferences", kQuartzPageSlot, 0},
         {4, nullptr, -1, 1},    // a container closes the page and opens none
         {13, "Application Defaults: Set Data-Independent Parameters for 2-D Plot Axes", kAxis2DPageSlot, 1},
-        {14, nullptr, -1, 1},   // a page that cannot be made yet: nothing opens
+        {14, "Application Defaults: Set Data-Independent Parameters for 3-D Plot Axes", kThreeDPageSlot, 1},
+        {8, nullptr, -1, 1},    // a page that cannot be made yet: nothing opens
         {3, "Worksheet Preferences", kWorkSheetPageSlot, 1},   // the list is still usable
     };
     for (const Case& c : cases) {
@@ -480,7 +481,7 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
     // A stubbed page opens nothing; the container closes what is open.
-    item = 9;
+    item = 2;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     item = 1;

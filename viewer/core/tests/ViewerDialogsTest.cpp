@@ -16,6 +16,7 @@
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
@@ -66,8 +67,6 @@ std::vector<Opener> Openers(Window* v)
     const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
-        {"3-D axes", &Window::DoViewerAxisThreeDPreferences, &S::threeDAxes, Is<ThreeDAxisDialog>(),
-         "Viewer Level: Set Parameters for 3-D Axes", {v->factory.threeD}, {1, 1, 1, 1}, kTop},
         {"bar-series axes", &Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes, Is<BarSeriesDialogNewMachO>(),
          "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes", {v->factory.barSeries}, {1}, kTop},
         {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
@@ -207,6 +206,14 @@ TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
              auto* t = dynamic_cast<SpiderAxisDialog*>(d);
              return t && t->GetMode() == 1 && t->GetKind() == 0 &&
                     std::memcmp(&t->GetWorkingRecord(), viewer->factory.spider, sizeof(SpiderAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerAxisThreeDPreferences, &S::threeDAxes, "Viewer Level: Set Parameters for 3-D Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<ThreeDAxisDialog*>(d);
+             // The defaults form at level 1, its title fields open to editing.
+             return t && t->GetMode() == 1 && t->GetKind() == ThreeDAxisDialog::kDefaultsDialog &&
+                    UDialogUtils::IsDialogItemActive(t->GetfDialogPtr(), 25) &&
+                    std::memcmp(&t->GetWorkingRecord(), viewer->factory.threeD, sizeof(ThreeDAxisProperty)) == 0;
          }},
     };
     for (const Case& c : cases) {

@@ -154,6 +154,19 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
                 EXPECT_FALSE(active(25));
                 EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
             }
+            if (auto* threeD = dynamic_cast<ThreeDAxisDialog*>(opened)) {
+                // The form by chart type, the chart's record, and the chart type's enabling:
+                // title fields for the column and surface charts, the scale for the scatter.
+                using T = ThreeDAxisDialog;
+                EXPECT_EQ(threeD->GetKind(), k.type == 10 ? T::kColumnDialog
+                                                          : (k.type == 18 ? T::kSurfaceDialog : T::kMainDialog));
+                EXPECT_EQ(std::memcmp(&threeD->GetWorkingRecord(), &c.threeDAxis, sizeof c.threeDAxis), 0);
+                auto active = [threeD](short item) {
+                    return UDialogUtils::IsDialogItemActive(threeD->GetfDialogPtr(), item) != 0;
+                };
+                EXPECT_EQ(active(25), k.type != 5);
+                EXPECT_EQ(active(69), k.type == 5);
+            }
             if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
                 EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
                 EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);

@@ -1,8 +1,11 @@
 // Dialog hits reach the dialog that sent them: with two of the viewer's dialogs open, each
-// one's OK closes it and only it; a direct call with no sender serves the first open one.
+// one's OK closes it and only it; a direct call with no sender serves the first open one;
+// the 3-D axes reach the chart's record or the viewer's default.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/axes/ThreeDAxisDialog.h"
+#include "foundation/dialogs/DialogUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -73,3 +76,50 @@ TEST_F(DialogDispatchTest, AHitWithoutSenderServesTheFirstOpenDialogAndAStranger
 }
 
 } // namespace
+
+TEST_F(DialogDispatchTest, TheThreeDAxesReachTheChartOnApplyOKAndCancelAndTheDefaultOnOK)
+{
+    SetChartTypeByID(viewer, 10);
+    ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
+    auto* chartAxes = dynamic_cast<ThreeDAxisDialog*>(viewer->dialogSlots.threeDAxes);
+    ASSERT_NE(chartAxes, nullptr);
+    const double installed = viewer->chart.threeDAxis.zMaximum;
+    UDialogUtils::SetItemTextWithCString(chartAxes->GetfDialogPtr(), 59, "5");
+    chartAxes->HandleItemHit(59);
+    EXPECT_EQ(viewer->chart.threeDAxis.zMaximum, installed) << "nothing reaches the chart while typing";
+    chartAxes->HandleItemHit(70);
+    EXPECT_EQ(viewer->chart.threeDAxis.zMaximum, 5);
+    EXPECT_EQ(viewer->chart.threeDAxis.edited[2], 1);
+    EXPECT_TRUE(viewer->closeDownRequests.empty()) << "Apply leaves the dialog open";
+    chartAxes->HandleItemHit(2);
+    EXPECT_EQ(viewer->chart.threeDAxis.zMaximum, installed) << "Cancel gives the installed record back";
+    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromThreeD], 1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->dialogSlots.threeDAxes, nullptr);
+    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromThreeD], 0)
+        << "the chart stops framing its axes";
+
+    ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
+    chartAxes = dynamic_cast<ThreeDAxisDialog*>(viewer->dialogSlots.threeDAxes);
+    ASSERT_NE(chartAxes, nullptr);
+    UDialogUtils::SetItemTextWithCString(chartAxes->GetfDialogPtr(), 27, "Height");
+    chartAxes->HandleItemHit(27);
+    chartAxes->HandleItemHit(1);
+    EXPECT_STREQ(viewer->chart.threeDAxis.title[2], "Height");
+    RunTheCloseDowns();
+
+    // The viewer's defaults: OK gives the default record, Cancel leaves it.
+    const uint8_t width = viewer->factory.threeD->axisLineWidth;
+    for (short item : {2, 1}) {
+        SCOPED_TRACE(item);
+        viewer->DoViewerAxisThreeDPreferences();
+        auto* defaults = dynamic_cast<ThreeDAxisDialog*>(viewer->dialogSlots.threeDAxes);
+        ASSERT_NE(defaults, nullptr);
+        UDialogUtils::SetPopupMenuItemMenuSelect(defaults->GetfDialogPtr(), 23, 4);
+        defaults->HandleItemHit(23);
+        defaults->HandleItemHit(item);
+        EXPECT_EQ(viewer->factory.threeD->axisLineWidth, item == 1 ? 4 : width);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.threeDAxes, nullptr);
+    }
+}
