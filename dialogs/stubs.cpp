@@ -9,7 +9,6 @@
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
-#include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
@@ -160,25 +159,6 @@ void ClusterAxisDialog::InstallDendogramSpecifics(int lineSetting, RGBColor* col
     Keep({static_cast<double>(lineSetting)});
 }
 int ClusterAxisDialog::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
-
-BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(BaseWindow* parent, char* title, int mode)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BarSeriesDialogNewMachO");
-    Keep({static_cast<double>(mode)});
-}
-BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(int orientation, BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BarSeriesDialogNewMachO");
-    Keep({static_cast<double>(orientation)});
-}
-BarSeriesDialogNewMachO::~BarSeriesDialogNewMachO() = default;
-void BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty* axes) { KeepRecord(axes); }
-int BarSeriesDialogNewMachO::FillInTheModifiedAxisProperty(BarSeriesAxisProperty*) { return 0; }
-int BarSeriesDialogNewMachO::ShouldWeRetainOverides() { return 0; }
 
 LiveChartSizeDialog::LiveChartSizeDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {

@@ -217,7 +217,9 @@ void AttributeDialogBase::SetUpPanes(const std::vector<int16_t>& buttons, const 
     anchorItem = anchor;
     bottomRow = bottomItems;
     animationStep = step;
+    // Room for the longest pane (at least 50 items a pane).
     paneStride = 50;
+    for (const auto& pane : items) paneStride = std::max(paneStride, static_cast<int>(pane.size()));
     paneItems.assign(panes * static_cast<size_t>(paneStride), 0);
     paneCounts.assign(panes, 0);
     referenceLeft.assign(panes, 0);

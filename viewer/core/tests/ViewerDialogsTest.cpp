@@ -68,8 +68,6 @@ std::vector<Opener> Openers(Window* v)
     return {
         {"3-D axes", &Window::DoViewerAxisThreeDPreferences, &S::threeDAxes, Is<ThreeDAxisDialog>(),
          "Viewer Level: Set Parameters for 3-D Axes", {v->factory.threeD}, {1, 1, 1, 1}, kTop},
-        {"bar-series axes", &Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes, Is<BarSeriesDialogNewMachO>(),
-         "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes", {v->factory.barSeries}, {1}, kTop},
         {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
          "Viewer Level: Export & Clipboard", {}, {3, 2, 3, 3, 2, 1, 10}, kTop},
         {"grid", &Window::DoViewerHandleGridEtcDialog, &S::grid, Is<Viewer_Grid_Dialog>(), "Viewer Level: Grid",
@@ -207,6 +205,13 @@ TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
              auto* t = dynamic_cast<SpiderAxisDialog*>(d);
              return t && t->GetMode() == 1 && t->GetKind() == 0 &&
                     std::memcmp(&t->GetWorkingRecord(), viewer->factory.spider, sizeof(SpiderAxisProperty)) == 0;
+         }},
+        {&Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes,
+         "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<BarSeriesDialogNewMachO*>(d);
+             return t && t->GetMode() == 1 && t->GetChartKind() == 3 &&
+                    std::memcmp(&t->GetWorkingRecord(), viewer->factory.barSeries, sizeof(BarSeriesAxisProperty)) == 0;
          }},
     };
     for (const Case& c : cases) {

@@ -154,6 +154,11 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
                 EXPECT_FALSE(active(25));
                 EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
             }
+            if (auto* bars = dynamic_cast<BarSeriesDialogNewMachO*>(opened)) {
+                EXPECT_EQ(bars->GetChartKind(), k.type == 75 ? 1 : 2);
+                EXPECT_EQ(std::memcmp(&bars->GetWorkingRecord(), &viewer->mirrors.barSeriesAxis,
+                                      sizeof viewer->mirrors.barSeriesAxis), 0);
+            }
             if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
                 EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
                 EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);
