@@ -4,6 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/axes2d/Axis2DRules.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"
 #include "dialogs/common/PopupCodings.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int16_t kRetainItem = 144;
+constexpr int16_t kBarSeriesRetainItem = 144;
 
 // The texts of the dialog: font, size, style, colour and shown pop-ups per text.
 struct TextItems {
@@ -27,16 +28,6 @@ constexpr TextItems kSeriesNames{24, 25, 26, 28};
 constexpr TextItems kValueLabels{30, 31, 32, 34};
 constexpr TextItems kCategoryTitle{42, 43, 44, 45};
 constexpr TextItems kCategoryLabels{47, 48, 49, 50};
-
-// A dragged angle snaps to level, the diagonals and upright.
-int SnapDraggedAngle(int v)
-{
-    const int a = std::abs(v), sign = v < 0 ? -1 : 1;
-    if (a <= 3) return 0;
-    if (a >= 42 && a <= 48) return 45 * sign;
-    if (a >= 87) return 90 * sign;
-    return v;
-}
 
 } // namespace
 
@@ -65,7 +56,7 @@ BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(short dialogID, BaseWindow* par
     // Item 3 has no action and stays hidden; the pages show no Apply.
     std::vector<int16_t> bottom = {1, 2};
     if (chart) bottom.push_back(4);
-    if (mode == kDefaultsWithRetainMode) bottom.push_back(kRetainItem);
+    if (mode == kDefaultsWithRetainMode) bottom.push_back(kBarSeriesRetainItem);
     SetUpPanes({114, 112, 116},
                {{6, 98, 7, 8, 17, 99, 9, 10, 11, 103, 110, 104, 105, 109, 111, 106, 107, 108, 120, 121, 122, 123, 124,
                  125, 126, 127, 128, 129, 130, 131},
@@ -73,10 +64,10 @@ BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(short dialogID, BaseWindow* par
                 texts},
                {0, -60, chart ? 100 : 85}, 13, 0, bottom, 24);
     if (mode == kChartInstanceMode) {
-        HideDialogItem(d, kRetainItem);
-        MoveDialogItem(d, kRetainItem, -5000, 0);
+        HideDialogItem(d, kBarSeriesRetainItem);
+        MoveDialogItem(d, kBarSeriesRetainItem, -5000, 0);
     } else {
-        SetRetainOverridesItem(kRetainItem);
+        SetRetainOverridesItem(kBarSeriesRetainItem);
         HideDialogItem(d, 4);
     }
     SetTransparencySlider(118);
@@ -308,7 +299,7 @@ int BarSeriesDialogNewMachO::ApplyItemHit(short item)
     case 46:
         // The group has written the slider's value; a drag snaps to the marked angles.
         if (!wheeling) {
-            const int snapped = SnapDraggedAngle(UDialogUtils::GetItemValue(d, 46));
+            const int snapped = SnapAxisLabelAngle(UDialogUtils::GetItemValue(d, 46));
             UDialogUtils::SetItemValue(d, 46, static_cast<int16_t>(snapped));
             working.categoryLabelAngle = snapped;
             ApplyTheAngleRule();

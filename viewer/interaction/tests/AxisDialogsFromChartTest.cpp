@@ -154,6 +154,10 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
                 EXPECT_FALSE(active(25));
                 EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
             }
+            if (auto* tree = dynamic_cast<ClusterAxisDialog*>(opened)) {
+                EXPECT_EQ(tree->GetMode(), 0);
+                EXPECT_FALSE(tree->IsValueInputDisabled());
+            }
             if (auto* bars = dynamic_cast<BarSeriesDialogNewMachO*>(opened)) {
                 EXPECT_EQ(bars->GetChartKind(), k.type == 75 ? 1 : 2);
                 EXPECT_EQ(std::memcmp(&bars->GetWorkingRecord(), &viewer->mirrors.barSeriesAxis,
