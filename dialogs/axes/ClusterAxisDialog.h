@@ -45,6 +45,8 @@ public:
 
     void Activate(EventRecord& event) override;
     void MouseMoved(EventRecord& event) override;
+    // Keys wait while the window animates; clicks do not.
+    void HandleKeyDown(EventRecord& event) override;
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
 
     AxisProperty* GetWorkingAxes() const { return working; }

@@ -545,6 +545,39 @@ void AttributeDialogBase::HandleItemHit(short item)
     HandBack(code);
 }
 
+bool AttributeDialogBase::ControlFill::Control(short item)
+{
+    if (dialog.dialogRecord && UDialogUtils::GetItemControlHandle(dialog.dialogRecord, item)) return true;
+    SendCharMessage("Axisdia get COntrol ", item);
+    complete = 0;
+    return false;
+}
+
+void AttributeDialogBase::ControlFill::Popup(short item, int entry)
+{
+    if (Control(item) && entry > 0)
+        UDialogUtils::SetPopupMenuItemMenuSelect(dialog.dialogRecord, item, static_cast<int16_t>(entry));
+}
+
+void AttributeDialogBase::ControlFill::Value(short item, int value)
+{
+    if (Control(item)) UDialogUtils::SetItemValue(dialog.dialogRecord, item, static_cast<int16_t>(value));
+}
+
+void AttributeDialogBase::ControlFill::Text(short item, const char* text)
+{
+    if (!Control(item) || dialog.SelectPopupText(item, text)) return;
+    SendCharMessage("Axisdia get pop menu ", item);
+    complete = 0;
+}
+
+void AttributeDialogBase::ControlFill::Size(short item, int points)
+{
+    char text[32];
+    SizePopupText(points, text, sizeof text);
+    Text(item, text);
+}
+
 void AttributeDialogBase::HandBack(int code)
 {
     if (parentWindow) {

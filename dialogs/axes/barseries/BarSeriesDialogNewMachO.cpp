@@ -20,14 +20,8 @@ namespace {
 
 constexpr int16_t kBarSeriesRetainItem = 144;
 
-// The texts of the dialog: font, size, style, colour and shown pop-ups per text.
-struct TextItems {
-    int16_t font, size, style, shown;
-};
-constexpr TextItems kSeriesNames{24, 25, 26, 28};
-constexpr TextItems kValueLabels{30, 31, 32, 34};
-constexpr TextItems kCategoryTitle{42, 43, 44, 45};
-constexpr TextItems kCategoryLabels{47, 48, 49, 50};
+// The font pop-ups of the series names, value labels, category title and category labels.
+constexpr int16_t kFontPopups[4] = {24, 30, 42, 47};
 
 } // namespace
 
@@ -45,7 +39,7 @@ BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(short dialogID, BaseWindow* par
     PortScope portScope(windowPort);
     DialogRef d = dialogRecord;
     const bool chart = dialogID == 1603;
-    for (int16_t item : {kSeriesNames.font, kValueLabels.font, kCategoryTitle.font, kCategoryLabels.font}) {
+    for (int16_t item : kFontPopups) {
         if (!UDialogUtils::GetItemControlHandle(d, item)) SendCharMessage("Axisdia get COntrol kAxisBarSeriesdMachO_", item);
         else GiveFontPopupItsOwnMenu(item);
     }
@@ -115,81 +109,56 @@ int BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty* record)
     PortScope portScope(windowPort);
     DialogKindScope kindScope(GetWindowPtr());
     DialogRef d = dialogRecord;
-    int complete = 1;
-    auto control = [d, &complete](int16_t item) {
-        if (UDialogUtils::GetItemControlHandle(d, item)) return true;
-        SendCharMessage("Axisdia get COntrol kAxisBarSeriesdMachO_", item);
-        complete = 0;
-        return false;
-    };
-    auto popup = [&](int16_t item, int entry) {
-        if (control(item) && entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
-    };
-    auto value = [&](int16_t item, int v) {
-        if (control(item)) UDialogUtils::SetItemValue(d, item, static_cast<int16_t>(v));
-    };
-    auto text = [&](int16_t item, const char* t) {
-        if (!control(item)) return;
-        if (!SelectPopupText(item, t)) {
-            SendCharMessage("Axisdia get pop menu ", item);
-            complete = 0;
-        }
-    };
-    auto size = [&](int16_t item, int points) {
-        char t[32];
-        SizePopupText(points, t, sizeof t);
-        text(item, t);
-    };
-
-    popup(136, working.seriesNameAngle);
-    popup(45, ShownPopupItem(working.showCategoryTitle));
-    popup(50, ShownPopupItem(working.showCategoryLabels));
-    popup(7, ThicknessPopupItem(working.valueAxisPen));
-    popup(9, ThicknessPopupItem(working.valueTickPen));
-    value(120, working.drawValueAxis ? 1 : 0);
-    value(17, working.drawValueTicks ? 1 : 0);
-    value(79, working.numberFormat.decimals);
+    ControlFill fill{*this};
+    fill.Popup(136, working.seriesNameAngle);
+    fill.Popup(45, ShownPopupItem(working.showCategoryTitle));
+    fill.Popup(50, ShownPopupItem(working.showCategoryLabels));
+    fill.Popup(7, ThicknessPopupItem(working.valueAxisPen));
+    fill.Popup(9, ThicknessPopupItem(working.valueTickPen));
+    fill.Value(120, working.drawValueAxis ? 1 : 0);
+    fill.Value(17, working.drawValueTicks ? 1 : 0);
+    fill.Value(79, working.numberFormat.decimals);
     SetFieldText(78, std::to_string(working.numberFormat.decimals));
     const int scientific = working.numberFormat.formatFlags & 1;
-    value(82, working.scientificStyle != 0 ? 1 : 0);
-    value(83, working.scientificStyle == 0 ? 1 : 0);
-    popup(80, scientific + 1);
+    fill.Value(82, working.scientificStyle != 0 ? 1 : 0);
+    fill.Value(83, working.scientificStyle == 0 ? 1 : 0);
+    fill.Popup(80, scientific + 1);
     UDialogUtils::EnableDialogItem(d, 81, scientific != 0);
-    popup(44, StylePopupItem(working.categoryTitleStyle));
-    popup(49, StylePopupItem(working.categoryLabelStyle));
-    popup(26, StylePopupItem(working.seriesNameStyle));
-    popup(32, StylePopupItem(working.valueLabelStyle));
-    text(24, working.seriesNameFont);
-    text(30, working.valueLabelFont);
-    text(42, working.categoryTitleFont);
-    text(47, working.categoryLabelFont);
+    fill.Popup(44, StylePopupItem(working.categoryTitleStyle));
+    fill.Popup(49, StylePopupItem(working.categoryLabelStyle));
+    fill.Popup(26, StylePopupItem(working.seriesNameStyle));
+    fill.Popup(32, StylePopupItem(working.valueLabelStyle));
+    fill.Text(24, working.seriesNameFont);
+    fill.Text(30, working.valueLabelFont);
+    fill.Text(42, working.categoryTitleFont);
+    fill.Text(47, working.categoryLabelFont);
     PaintColourButtons();
-    size(25, working.seriesNameSize);
-    size(31, working.valueLabelSize);
-    size(43, working.categoryTitleSize);
-    size(48, working.categoryLabelSize);
-    popup(63, working.shadowDirection == 0 ? 1 : working.shadowDirection);
+    fill.Size(25, working.seriesNameSize);
+    fill.Size(31, working.valueLabelSize);
+    fill.Size(43, working.categoryTitleSize);
+    fill.Size(48, working.categoryLabelSize);
+    fill.Popup(63, working.shadowDirection == 0 ? 1 : working.shadowDirection);
     const std::pair<int16_t, uint8_t> boxes[] = {
         {11, working.option11},        {60, working.titleShadow},      {61, working.option61},
         {90, working.noGrouping},      {69, working.option69},         {85, working.leadingZero},
         {86, working.prefixOn},        {88, working.suffixOn},         {22, working.fixedSeriesNamePlacement},
         {103, working.drawCategoryAxis}, {109, working.drawCategoryTicks}, {108, working.option108}};
-    for (const auto& [item, on] : boxes) value(item, on ? 1 : 0);
-    value(65, static_cast<int>(working.shadowTransparency + 0.1));
+    for (const auto& [item, on] : boxes) fill.Value(item, on ? 1 : 0);
+    fill.Value(65, static_cast<int>(working.shadowTransparency + 0.1));
     SetFieldText(62, std::to_string(static_cast<int>(working.shadowTransparency + 0.1)));
-    popup(72, working.labelStep);
-    popup(21, working.seriesNameAlignment);
-    value(46, static_cast<int>(std::lround(working.categoryLabelAngle)));
+    fill.Popup(72, working.labelStep);
+    fill.Popup(21, working.seriesNameAlignment);
+    fill.Value(46, static_cast<int>(std::lround(working.categoryLabelAngle)));
     SetFieldText(56, std::to_string(std::lround(working.categoryLabelAngle)));
     SetFieldText(87, working.prefix);
     SetFieldText(89, working.suffix);
-    popup(104, ThicknessPopupItem(working.categoryAxisPen));
-    popup(106, ThicknessPopupItem(working.categoryTickPen));
-    popup(28, working.showSeriesNames == 0 ? 2 : working.showSeriesNames);
-    popup(34, working.showValueLabels == 0 ? 2 : working.showValueLabels);
+    fill.Popup(104, ThicknessPopupItem(working.categoryAxisPen));
+    fill.Popup(106, ThicknessPopupItem(working.categoryTickPen));
+    fill.Popup(28, working.showSeriesNames == 0 ? 2 : working.showSeriesNames);
+    fill.Popup(34, working.showValueLabels == 0 ? 2 : working.showValueLabels);
     if (mode == kChartInstanceMode) SetFieldText(40, working.categoryTitle);
     ApplyTheAngleRule();
-    return complete;
+    return fill.complete;
 }
 
 int BarSeriesDialogNewMachO::FillInTheModifiedAxisProperty(BarSeriesAxisProperty* record)

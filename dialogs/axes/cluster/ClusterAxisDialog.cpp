@@ -180,31 +180,7 @@ int ClusterAxisDialog::InstallAxisObject(AxisProperty* axes, int which)
                                        : nullptr;
     if (!a) return 0;
     DialogRef d = dialogRecord;
-    int complete = 1;
-    auto control = [d, &complete](int16_t item) {
-        if (UDialogUtils::GetItemControlHandle(d, item)) return true;
-        SendCharMessage("Axisdia get COntrol ", item);
-        complete = 0;
-        return false;
-    };
-    auto popup = [&](int16_t item, int entry) {
-        if (control(item) && entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
-    };
-    auto value = [&](int16_t item, int v) {
-        if (control(item)) UDialogUtils::SetItemValue(d, item, static_cast<int16_t>(v));
-    };
-    auto text = [&](int16_t item, const char* t) {
-        if (!control(item)) return;
-        if (!SelectPopupText(item, t)) {
-            SendCharMessage("Axisdia get pop menu ", item);
-            complete = 0;
-        }
-    };
-    auto size = [&](int16_t item, int points) {
-        char t[32];
-        SizePopupText(points, t, sizeof t);
-        text(item, t);
-    };
+    ControlFill fill{*this};
     if (!valueInputDisabled) {
         SetFieldText(69, RangeText(a->GetMax()));
         SetFieldText(95, a->GetMaxStop() == a->GetMax() ? std::string() : RangeText(a->GetMaxStop()));
@@ -213,41 +189,41 @@ int ClusterAxisDialog::InstallAxisObject(AxisProperty* axes, int which)
         SetFieldText(71, RangeText(a->GetStep()));
         typedFields = 0;
     }
-    popup(4, ThicknessPopupItem(a->GetMajorPenthickness()));
-    popup(28, ThicknessPopupItem(a->GetMajorTagPenthickness()));
-    popup(30, ThicknessPopupItem(a->GetMinorTagPenThickness()));
-    if (which == 0 || which == 2) popup(60, which == 0 ? 1 : 2);
-    value(7, a->GetAxisState() ? 1 : 0);
-    value(6, a->GetAxisAntialiasState() ? 1 : 0);
-    popup(61, a->GetTheScaleType() == 0 ? 1 : 2);
-    popup(18, TickTypePopupItem(a->GetMajorTickType()));
-    popup(21, TickTypePopupItem(a->GetMinorTickType()));
-    popup(20, GridTypePopupItem(a->GetMajorGridType()));
-    popup(23, GridTypePopupItem(a->GetMinorGridType()));
-    popup(24, a->GetNumberOfMinorTicks());
-    text(38, a->GetPointerToTitleFontName());
-    text(43, a->GetPointerToLabelFontName());
-    value(120, static_cast<int>(a->GetLabelAngle()));
+    fill.Popup(4, ThicknessPopupItem(a->GetMajorPenthickness()));
+    fill.Popup(28, ThicknessPopupItem(a->GetMajorTagPenthickness()));
+    fill.Popup(30, ThicknessPopupItem(a->GetMinorTagPenThickness()));
+    if (which == 0 || which == 2) fill.Popup(60, which == 0 ? 1 : 2);
+    fill.Value(7, a->GetAxisState() ? 1 : 0);
+    fill.Value(6, a->GetAxisAntialiasState() ? 1 : 0);
+    fill.Popup(61, a->GetTheScaleType() == 0 ? 1 : 2);
+    fill.Popup(18, TickTypePopupItem(a->GetMajorTickType()));
+    fill.Popup(21, TickTypePopupItem(a->GetMinorTickType()));
+    fill.Popup(20, GridTypePopupItem(a->GetMajorGridType()));
+    fill.Popup(23, GridTypePopupItem(a->GetMinorGridType()));
+    fill.Popup(24, a->GetNumberOfMinorTicks());
+    fill.Text(38, a->GetPointerToTitleFontName());
+    fill.Text(43, a->GetPointerToLabelFontName());
+    fill.Value(120, static_cast<int>(a->GetLabelAngle()));
     SetFieldText(124, std::to_string(UDialogUtils::GetItemValue(d, 120)));
-    value(63, static_cast<int>(a->GetShadowTransparency() + 0.1));
+    fill.Value(63, static_cast<int>(a->GetShadowTransparency() + 0.1));
     SetFieldText(134, std::to_string(UDialogUtils::GetItemValue(d, 63)));
     VariableFormatRec* format = a->GetPointerToVarFormat();
-    value(146, format->decimals);
+    fill.Value(146, format->decimals);
     const int numeric = GetNumericFormatFromVariableFormatRec(format);
-    popup(140, numeric + 1);
+    fill.Popup(140, numeric + 1);
     scientific = a->IsUseStandardScientificFormat();
-    value(147, scientific == 1 ? 1 : 0);
-    value(148, scientific == 1 ? 0 : 1);
+    fill.Value(147, scientific == 1 ? 1 : 0);
+    fill.Value(148, scientific == 1 ? 0 : 1);
     UDialogUtils::EnableDialogItem(d, 141, numeric != 0);
-    value(142, a->GetLeadingZeroFlag() ? 1 : 0);
-    value(143, a->GetSkipThousandSeparartor() ? 1 : 0);
+    fill.Value(142, a->GetLeadingZeroFlag() ? 1 : 0);
+    fill.Value(143, a->GetSkipThousandSeparartor() ? 1 : 0);
     SetFieldText(145, std::to_string(UDialogUtils::GetItemValue(d, 146)));
-    size(39, a->GetTitlePointSize());
-    size(44, a->GetLabelPointSize());
-    popup(41, ShownPopupItem(a->GetTitleState()));
-    popup(46, ShownPopupItem(a->GetLabelState()));
-    popup(40, StylePopupItem(a->GetTitleStyle()));
-    popup(45, StylePopupItem(a->GetLabelStyle()));
+    fill.Size(39, a->GetTitlePointSize());
+    fill.Size(44, a->GetLabelPointSize());
+    fill.Popup(41, ShownPopupItem(a->GetTitleState()));
+    fill.Popup(46, ShownPopupItem(a->GetLabelState()));
+    fill.Popup(40, StylePopupItem(a->GetTitleStyle()));
+    fill.Popup(45, StylePopupItem(a->GetLabelStyle()));
     a->GetMajorColor(&colours[2]);
     a->GetMinorColor(&colours[3]);
     a->GetAxisColor(&colours[1]);
@@ -255,12 +231,12 @@ int ClusterAxisDialog::InstallAxisObject(AxisProperty* axes, int which)
     a->GetLabelColor(&colours[5]);
     a->GetShadowColor(&colours[8]);
     PaintColourButtons();
-    popup(42, a->GetSkipEveryWhichLabel() & 0xFF);
-    value(118, a->GetAlternateLabelPosition() ? 1 : 0);
-    popup(129, a->GetShadowPosition() <= 0 ? 1 : a->GetShadowPosition());
-    value(126, a->GetTitleShadowState() ? 1 : 0);
-    value(127, a->GetLabelShadowState() ? 1 : 0);
-    return complete;
+    fill.Popup(42, a->GetSkipEveryWhichLabel() & 0xFF);
+    fill.Value(118, a->GetAlternateLabelPosition() ? 1 : 0);
+    fill.Popup(129, a->GetShadowPosition() <= 0 ? 1 : a->GetShadowPosition());
+    fill.Value(126, a->GetTitleShadowState() ? 1 : 0);
+    fill.Value(127, a->GetLabelShadowState() ? 1 : 0);
+    return fill.complete;
 }
 
 void ClusterAxisDialog::InstallDendogramSpecifics(int lineThickness, RGBColor* colour, BxFontDescription* leafFont)
@@ -363,6 +339,12 @@ void ClusterAxisDialog::MouseMoved(EventRecord& event)
         return;
     }
     AttributeDialogBase::MouseMoved(event);
+}
+
+void ClusterAxisDialog::HandleKeyDown(EventRecord& event)
+{
+    if (IsWindowBeingAnimated()) return;
+    AttributeDialogBase::HandleKeyDown(event);
 }
 
 void ClusterAxisDialog::HandleMouseWheelAxisY(int a, int b, int c, int e, int delta)
