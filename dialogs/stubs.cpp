@@ -9,8 +9,6 @@
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
-#include "dialogs/axes/BarSeriesDialogNewMachO.h"
-#include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
@@ -96,54 +94,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         Keep({__VA_ARGS__});                                                                                   \
     }
 
-QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
-
-// The dendrogram page keeps: the mode, 1 for value input disabled, the retain flag and the
-// line setting; its records: the axes, the colour and the font.
-ClusterAxisDialog::ClusterAxisDialog(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ClusterAxisDialog");
-    Keep({static_cast<double>(mode)});
-}
-ClusterAxisDialog::~ClusterAxisDialog() = default;
-void ClusterAxisDialog::DisableValueInput() { Keep({1.0}); }
-void ClusterAxisDialog::SetupTheClusterDialogForOrientation(int orientation)
-{
-    Note("orientation");
-    Keep({static_cast<double>(orientation)});
-}
-void ClusterAxisDialog::InstallAxisObject(AxisProperty* axes, int retain)
-{
-    KeepRecord(axes);
-    Keep({static_cast<double>(retain)});
-}
-void ClusterAxisDialog::InstallDendogramSpecifics(int lineSetting, RGBColor* colour, void* font)
-{
-    KeepRecord(colour);
-    KeepRecord(font);
-    Keep({static_cast<double>(lineSetting)});
-}
-int ClusterAxisDialog::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
-
-BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(BaseWindow* parent, char* title, int mode)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BarSeriesDialogNewMachO");
-    Keep({static_cast<double>(mode)});
-}
-BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(int orientation, BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BarSeriesDialogNewMachO");
-    Keep({static_cast<double>(orientation)});
-}
-BarSeriesDialogNewMachO::~BarSeriesDialogNewMachO() = default;
-void BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty* axes) { KeepRecord(axes); }
-int BarSeriesDialogNewMachO::FillInTheModifiedAxisProperty(BarSeriesAxisProperty*) { return 0; }
-int BarSeriesDialogNewMachO::ShouldWeRetainOverides() { return 0; }
 
 LiveChartSizeDialog::LiveChartSizeDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {

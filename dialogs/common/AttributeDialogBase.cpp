@@ -217,7 +217,9 @@ void AttributeDialogBase::SetUpPanes(const std::vector<int16_t>& buttons, const 
     anchorItem = anchor;
     bottomRow = bottomItems;
     animationStep = step;
+    // Room for the longest pane (at least 50 items a pane).
     paneStride = 50;
+    for (const auto& pane : items) paneStride = std::max(paneStride, static_cast<int>(pane.size()));
     paneItems.assign(panes * static_cast<size_t>(paneStride), 0);
     paneCounts.assign(panes, 0);
     referenceLeft.assign(panes, 0);
@@ -541,6 +543,39 @@ void AttributeDialogBase::HandleItemHit(short item)
     }
     HandleSelections();
     HandBack(code);
+}
+
+bool AttributeDialogBase::ControlFill::Control(short item)
+{
+    if (dialog.dialogRecord && UDialogUtils::GetItemControlHandle(dialog.dialogRecord, item)) return true;
+    SendCharMessage("Axisdia get COntrol ", item);
+    complete = 0;
+    return false;
+}
+
+void AttributeDialogBase::ControlFill::Popup(short item, int entry)
+{
+    if (Control(item) && entry > 0)
+        UDialogUtils::SetPopupMenuItemMenuSelect(dialog.dialogRecord, item, static_cast<int16_t>(entry));
+}
+
+void AttributeDialogBase::ControlFill::Value(short item, int value)
+{
+    if (Control(item)) UDialogUtils::SetItemValue(dialog.dialogRecord, item, static_cast<int16_t>(value));
+}
+
+void AttributeDialogBase::ControlFill::Text(short item, const char* text)
+{
+    if (!Control(item) || dialog.SelectPopupText(item, text)) return;
+    SendCharMessage("Axisdia get pop menu ", item);
+    complete = 0;
+}
+
+void AttributeDialogBase::ControlFill::Size(short item, int points)
+{
+    char text[32];
+    SizePopupText(points, text, sizeof text);
+    Text(item, text);
 }
 
 void AttributeDialogBase::HandBack(int code)

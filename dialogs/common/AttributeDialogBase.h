@@ -180,6 +180,17 @@ protected:
     void ShowTextPopups(const TextPopups& items, const char* fontName, int32_t pointSize, int32_t styleCode);
     void ReadTextPopups(const TextPopups& items, char* fontName, size_t fontNameSize, int32_t* pointSize,
                         int32_t* styleCode);
+    // Fills the controls at install: a control that is missing, or a text its pop-up cannot
+    // take, is logged and clears `complete`; the fill goes on with the next control.
+    struct ControlFill {
+        AttributeDialogBase& dialog;
+        int complete = 1;
+        bool Control(short item);
+        void Popup(short item, int entry);   // an entry of 0 leaves the pop-up
+        void Value(short item, int value);
+        void Text(short item, const char* text);
+        void Size(short item, int points);
+    };
     // Hands the hit code on: the parent, or the application's close-down for 1 and 2.
     void HandBack(int code);
     // Steps the slider group whose field has the focus (up or down) and writes its value

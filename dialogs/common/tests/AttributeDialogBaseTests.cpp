@@ -113,6 +113,7 @@ public:
     RGBColor pickerAnswer = {0, 0, 0};
     int thumbWhileHeld = 0;
     using AttributeDialogBase::SelectPopupText;
+    using AttributeDialogBase::ControlFill;
 
     int first = -100, second = -100;
     RGBColor colours[2] = {{0, 0, 0}, {65535, 0, 0}};
@@ -513,4 +514,23 @@ TEST_F(DialogKit, AFontMissingFromTheListIsAppendedToTheDialogsOwnMenu)
     EXPECT_STREQ(shown, "No Such Family 17");
     EXPECT_EQ(GetControl32BitMaximum(popUp), count + 1);
     EXPECT_EQ(d.SelectPopupText(16, ""), 0);
+}
+
+TEST_F(DialogKit, TheInstallFillGoesPastAMissingControlAndSaysSo)
+{
+    KitParent parent;
+    KitDialog d(&parent, AttributeDialogBase::kChartInstanceMode);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    KitDialog::ControlFill fill{d};
+    fill.Text(16, "No Such Family 18");
+    EXPECT_EQ(fill.complete, 1) << "a font the list lacks is added, not missing";
+    fill.Value(99, 1);   // no such item
+    EXPECT_EQ(fill.complete, 0);
+    fill.Value(10, 7);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d.GetfDialogPtr(), 10), 7) << "the fill goes on";
+    fill.Text(16, "");
+    char shown[256];
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 16, shown, sizeof shown);
+    EXPECT_STREQ(shown, "No Such Family 18") << "an empty text selects nothing";
+    EXPECT_NE(ReadLog().find("Axisdia get COntrol"), std::string::npos) << ReadLog();
 }

@@ -20,6 +20,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "graphics/text/FontDescription.h"
 #include "platform/windows/Windows.h"
 #include "prefs/pages/QuartzVsQDDialog.h"
 
@@ -67,8 +68,6 @@ std::vector<Opener> Openers(Window* v)
     const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
-        {"bar-series axes", &Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes, Is<BarSeriesDialogNewMachO>(),
-         "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes", {v->factory.barSeries}, {1}, kTop},
         {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
          "Viewer Level: Export & Clipboard", {}, {3, 2, 3, 3, 2, 1, 10}, kTop},
         {"grid", &Window::DoViewerHandleGridEtcDialog, &S::grid, Is<Viewer_Grid_Dialog>(), "Viewer Level: Grid",
@@ -214,6 +213,12 @@ TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
              return t && t->GetMode() == 1 && t->GetKind() == ThreeDAxisDialog::kDefaultsDialog &&
                     UDialogUtils::IsDialogItemActive(t->GetfDialogPtr(), 25) &&
                     std::memcmp(&t->GetWorkingRecord(), viewer->factory.threeD, sizeof(ThreeDAxisProperty)) == 0;
+        {&Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes,
+         "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes",
+         [this](BaseDialog* d) {
+             auto* t = dynamic_cast<BarSeriesDialogNewMachO*>(d);
+             return t && t->GetMode() == 1 && t->GetChartKind() == 3 &&
+                    std::memcmp(&t->GetWorkingRecord(), viewer->factory.barSeries, sizeof(BarSeriesAxisProperty)) == 0;
          }},
     };
     for (const Case& c : cases) {
@@ -308,14 +313,22 @@ TEST_F(ViewerDialogsTest, TheDendrogramDialogTakesTheApplicationsRecordSynchroni
     viewer->DoViewerClusterPreferences();
     auto* dialog = dynamic_cast<ClusterAxisDialog*>(viewer->dialogSlots.dendrogramAxes);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title, "Viewer Level: Set Parameters for Dendrogram Axes");
+    EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Viewer Level: Set Parameters for Dendrogram Axes");
     for (AxisPropertyItem* item : items)
         if (item) EXPECT_EQ(item->IsTheAxisSynchronized(), 1);
-    // mode 1, value input disabled, the axes without retaining, then the line setting
-    EXPECT_EQ(dialog->values, (std::vector<double>{1, 1, 0, double(record->treeLineWidth)}));
-    EXPECT_EQ(dialog->records,
-              (std::vector<const void*>{record->axes, &record->treeLineColour, record->labelFont}));
-    EXPECT_EQ(dialog->shown, StubbedDialog::kShownAsWindow);
+    // Mode 1 with the range left alone; the dialog holds copies of the record's axes and tree.
+    EXPECT_EQ(dialog->GetMode(), 1);
+    EXPECT_TRUE(dialog->IsValueInputDisabled());
+    ASSERT_NE(dialog->GetWorkingAxes(), nullptr);
+    EXPECT_NE(dialog->GetWorkingAxes(), record->axes);
+    EXPECT_EQ(dialog->GetWorkingAxes()->GetLowerXAxis()->GetMax(), axes->GetLowerXAxis()->GetMax());
+    int thickness = -1;
+    RGBColor colour{1, 2, 3};
+    BxFontDescription font;
+    EXPECT_EQ(dialog->FillInTheModifiedDendogramSpecifics(&thickness, &colour, &font), 1);
+    EXPECT_EQ(thickness, record->treeLineWidth);
+    EXPECT_EQ(colour.red, record->treeLineColour.red);
+    EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
 }
 
 // The export type 3 needs Quartz drawing; viewers always draw with Quartz, so a QuickDraw

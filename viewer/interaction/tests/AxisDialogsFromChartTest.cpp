@@ -166,6 +166,14 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
                 };
                 EXPECT_EQ(active(25), k.type != 5);
                 EXPECT_EQ(active(69), k.type == 5);
+            if (auto* tree = dynamic_cast<ClusterAxisDialog*>(opened)) {
+                EXPECT_EQ(tree->GetMode(), 0);
+                EXPECT_FALSE(tree->IsValueInputDisabled());
+            }
+            if (auto* bars = dynamic_cast<BarSeriesDialogNewMachO*>(opened)) {
+                EXPECT_EQ(bars->GetChartKind(), k.type == 75 ? 1 : 2);
+                EXPECT_EQ(std::memcmp(&bars->GetWorkingRecord(), &viewer->mirrors.barSeriesAxis,
+                                      sizeof viewer->mirrors.barSeriesAxis), 0);
             }
             if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
                 EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
