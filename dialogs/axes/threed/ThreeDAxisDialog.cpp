@@ -25,17 +25,17 @@
 namespace {
 
 constexpr int16_t kRetainItem = 107;
-constexpr int16_t kRangeFields[] = {55, 59, 60, 61, 72};
+constexpr int16_t kThreeDRangeFields[] = {55, 59, 60, 61, 72};
 constexpr const char* kAxisNames[3] = {"X", "Y", "Z"};
-constexpr const char* kUnreadableExplanation = "Correct the value of the axis shown before you go on.";
+constexpr const char* kThreeDUnreadableExplanation = "Correct the value of the axis shown before you go on.";
 
 bool Defined(double v) { return v != UNDEFINED_VALUE && std::isfinite(v); }
 
 // The bit of a range field in the typed-fields mask.
 unsigned RangeFieldBit(short item)
 {
-    for (unsigned k = 0; k < std::size(kRangeFields); ++k)
-        if (kRangeFields[k] == item) return 1u << k;
+    for (unsigned k = 0; k < std::size(kThreeDRangeFields); ++k)
+        if (kThreeDRangeFields[k] == item) return 1u << k;
     return 0;
 }
 
@@ -378,7 +378,7 @@ int ThreeDAxisDialog::ApplyRangeField(short item, bool report)
         return 1;
     }
     if (report) {
-        AlertTheUserWithThisMessage(UnreadableRangeFieldMessage(item), kUnreadableExplanation);
+        AlertTheUserWithThisMessage(UnreadableRangeFieldMessage(item), kThreeDUnreadableExplanation);
         UDialogUtils::SetKeyboardFocus(dialogRecord, item);
     }
     return 0;
@@ -397,7 +397,7 @@ int ThreeDAxisDialog::CommitField(short item)
 std::vector<int16_t> ThreeDAxisDialog::FieldsCommittedAtOK()
 {
     if (mode != kChartInstanceMode) return {};
-    return {std::begin(kRangeFields), std::end(kRangeFields)};
+    return {std::begin(kThreeDRangeFields), std::end(kThreeDRangeFields)};
 }
 
 int ThreeDAxisDialog::CheckDrawableRanges()
@@ -453,7 +453,7 @@ int ThreeDAxisDialog::CheckClipping()
 int ThreeDAxisDialog::CheckBeforeHandingOver()
 {
     if (mode != kChartInstanceMode) return 1;
-    for (int16_t item : kRangeFields)
+    for (int16_t item : kThreeDRangeFields)
         if (!CommitField(item)) return 0;
     return CheckDrawableRanges();
 }

@@ -213,6 +213,7 @@ TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
              return t && t->GetMode() == 1 && t->GetKind() == ThreeDAxisDialog::kDefaultsDialog &&
                     UDialogUtils::IsDialogItemActive(t->GetfDialogPtr(), 25) &&
                     std::memcmp(&t->GetWorkingRecord(), viewer->factory.threeD, sizeof(ThreeDAxisProperty)) == 0;
+         }},
         {&Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes,
          "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes",
          [this](BaseDialog* d) {

@@ -166,6 +166,7 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
                 };
                 EXPECT_EQ(active(25), k.type != 5);
                 EXPECT_EQ(active(69), k.type == 5);
+            }
             if (auto* tree = dynamic_cast<ClusterAxisDialog*>(opened)) {
                 EXPECT_EQ(tree->GetMode(), 0);
                 EXPECT_FALSE(tree->IsValueInputDisabled());
