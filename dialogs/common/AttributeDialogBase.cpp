@@ -210,14 +210,14 @@ int AttributeDialogBase::ShouldWeRetainOverides()
 
 void AttributeDialogBase::SetUpPanes(const std::vector<int16_t>& buttons, const std::vector<std::vector<uint8_t>>& items,
                                      const std::vector<int>& heightChanges, int16_t anchor, int shownInPlace,
-                                     const std::vector<int16_t>& bottomItems, int step)
+                                     const std::vector<int16_t>& bottomItems, int step, int stride)
 {
     const size_t panes = buttons.size();
     paneButtons = buttons;
     anchorItem = anchor;
     bottomRow = bottomItems;
     animationStep = step;
-    paneStride = 50;
+    paneStride = std::max(1, stride);
     paneItems.assign(panes * static_cast<size_t>(paneStride), 0);
     paneCounts.assign(panes, 0);
     referenceLeft.assign(panes, 0);
