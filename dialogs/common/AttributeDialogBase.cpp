@@ -157,6 +157,11 @@ void AttributeDialogBase::GiveThePopupsTheirMenus(short dialogID)
 
 AttributeDialogBase::~AttributeDialogBase()
 {
+    // A pane change still sliding would leave the application's resize timer holding this
+    // window: the animation is run to its end first.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass)
+        for (int tick = 0; tick < 4000 && IsWindowBeingAnimated() && app->GetResizeAnimationMode() != 0; ++tick)
+            app->RespondToResizeAnimationTimer();
     // The pop-ups must not point at menus that are gone while the window closes.
     if (dialogRecord) {
         const DialogItemIndex count = CountDITL(dialogRecord);

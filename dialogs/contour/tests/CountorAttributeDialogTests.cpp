@@ -184,6 +184,17 @@ TEST_F(CountorAttributeDialogTest, TheChartTypePicksThePaneAndItsHeight)
     }
 }
 
+// Closed while its pane still slides open (Cancel at once), the dialog leaves the
+// application's resize timer nothing of its own.
+TEST_F(CountorAttributeDialogTest, ClosingWhileThePaneSlidesLeavesTheTimerNothing)
+{
+    auto d = std::make_unique<TestContourDialog>(&parent, nullptr, &contour, &manual, 139);
+    ASSERT_TRUE(d->IsWindowBeingAnimated());
+    d.reset();
+    EXPECT_EQ(app->GetResizeAnimationMode(), 0);
+    for (int tick = 0; tick < 5; ++tick) app->RespondToResizeAnimationTimer();
+}
+
 // Opened and read back without a change, both records come back byte for byte, also where
 // they hold values the menus show only through their codings: the hairline, a font the
 // menu lacks, the last interval, a style code, decimals, number formats, minor counts and
