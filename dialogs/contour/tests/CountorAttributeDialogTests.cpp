@@ -399,8 +399,9 @@ TEST_F(CountorAttributeDialogTest, EveryPaneFitsItsHeight)
                 EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
                     << "items " << shown[i] << " and " << shown[j] << " overlap";
             }
-        if (pane == 0 || pane == 2)
+        if (pane == 0 || pane == 2) {
             for (int item = 7; item <= 12; ++item) EXPECT_FALSE(Visible(*d, static_cast<short>(item + 15 * pane)));
+        }
         SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                ReviewPicturePath(("contour-1041-pane-" + std::to_string(pane) + ".png").c_str()).c_str());
     }
