@@ -4,16 +4,14 @@
 // hold afterwards.
 #include "dialogs/palette/ColorPaletteBuild.h"
 
-#include "app/loop/EventLoop.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "dialogs/common/tests/RealHand.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "tests/support/XTestPointer.h"
 
-#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,44 +27,7 @@ public:
     int changes = 0;
 };
 
-// One act of the user's hand, played on the GLib loop's timer so that it goes on while
-// the builder's own tracking loop holds the press.
-struct HandStep {
-    enum Kind { kMove, kPress, kRelease, kShiftDown, kShiftUp, kWheelUp, kWheelDown } kind;
-    Point at;   // global, for moves
-};
-
-struct HandPlay {
-    std::vector<HandStep> steps;
-    size_t next = 0;
-    bool done = false;
-};
-
-gboolean PlayAHandStep(gpointer data)
-{
-    auto* play = static_cast<HandPlay*>(data);
-    if (play->next >= play->steps.size()) {
-        play->done = true;
-        return G_SOURCE_REMOVE;
-    }
-    const HandStep& s = play->steps[play->next++];
-    constexpr unsigned long kLeftShift = 0xffe1;
-    switch (s.kind) {
-    case HandStep::kMove: xtestpointer::MoveTo(s.at.h, s.at.v); break;
-    case HandStep::kPress: xtestpointer::Button(1, true); break;
-    case HandStep::kRelease: xtestpointer::Button(1, false); break;
-    case HandStep::kShiftDown: xtestpointer::Key(kLeftShift, true); break;
-    case HandStep::kShiftUp: xtestpointer::Key(kLeftShift, false); break;
-    case HandStep::kWheelUp:
-    case HandStep::kWheelDown: {
-        const unsigned button = s.kind == HandStep::kWheelUp ? 4 : 5;
-        xtestpointer::Button(button, true);
-        xtestpointer::Button(button, false);
-        break;
-    }
-    }
-    return G_SOURCE_CONTINUE;
-}
+using realhand::Step;
 
 class PaletteBuilderRealInputTest : public DisplayApplicationTest {
 protected:
@@ -92,34 +53,20 @@ protected:
     }
     void TearDown() override
     {
-        xtestpointer::Key(0xffe1, false);
-        xtestpointer::Button(1, false);
+        realhand::LetGo();
         dialog.reset();
         if (wheelHandler) RemoveEventHandler(wheelHandler);
         if (wheelUPP) DisposeEventHandlerUPP(wheelUPP);
         DisplayApplicationTest::TearDown();
     }
-    // Dispatches what arrives until the condition holds; answers it. Between events the
-    // application's idle timer ticks, as the running program's does.
+    // Between events the application's idle timer ticks, as the running program's does.
     bool HandOnUntil(const std::function<bool()>& condition, int milliseconds)
     {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            if (condition()) return true;
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-            app->RespondToIdleTimer();
-        }
-        return condition();
+        return realhand::HandOnUntil(condition, milliseconds, [this] { app->RespondToIdleTimer(); });
     }
-    // Plays the steps, 40 ms apart, dispatching events meanwhile; then waits for the condition.
-    bool Play(std::vector<HandStep> steps, const std::function<bool()>& condition)
+    bool Play(std::vector<Step> steps, const std::function<bool()>& condition)
     {
-        HandPlay play{std::move(steps)};
-        g_timeout_add(40, PlayAHandStep, &play);
-        const bool played = HandOnUntil([&] { return play.done; }, 10000);
-        EXPECT_TRUE(played) << "the hand's steps were played";
-        return HandOnUntil(condition, 3000);
+        return realhand::PlayThenWait(std::move(steps), condition, [this] { app->RespondToIdleTimer(); });
     }
     // The global point of a strip row (entry) at the strip's middle.
     Point StripPoint(int entry)
@@ -158,10 +105,10 @@ TEST_F(PaletteBuilderRealInputTest, DraggingTheUpperMarkerMovesIt)
 {
     dialog->SetMarkers(20, 100);
     const Point from = StripPoint(20);
-    std::vector<HandStep> steps = {{HandStep::kMove, Below(from, -3)}, {HandStep::kMove, from}, {HandStep::kPress, {}}};
-    for (int rows = 5; rows <= 40; rows += 5) steps.push_back({HandStep::kMove, Below(from, rows)});
-    steps.push_back({HandStep::kMove, Below(from, 40)});
-    steps.push_back({HandStep::kRelease, {}});
+    std::vector<Step> steps = {{Step::kMove, Below(from, -3)}, {Step::kMove, from}, {Step::kPress, {}}};
+    for (int rows = 5; rows <= 40; rows += 5) steps.push_back({Step::kMove, Below(from, rows)});
+    steps.push_back({Step::kMove, Below(from, 40)});
+    steps.push_back({Step::kRelease, {}});
     EXPECT_TRUE(Play(steps, [&] { return dialog->GetUpperIndex() == 60; })) << dialog->GetUpperIndex();
     EXPECT_EQ(dialog->GetLowerIndex(), 100);
     EXPECT_TRUE(RotatedBy(0)) << "a marker drag changes no colour";
@@ -173,11 +120,11 @@ TEST_F(PaletteBuilderRealInputTest, DraggingTheUpperMarkerMovesIt)
 TEST_F(PaletteBuilderRealInputTest, AShiftDragRotatesThePalette)
 {
     const Point from = StripPoint(100);
-    std::vector<HandStep> steps = {{HandStep::kMove, from}, {HandStep::kShiftDown, {}}, {HandStep::kPress, {}}};
-    for (int rows = 3; rows <= 12; rows += 3) steps.push_back({HandStep::kMove, Below(from, rows)});
-    steps.push_back({HandStep::kMove, Below(from, 12)});
-    steps.push_back({HandStep::kRelease, {}});
-    steps.push_back({HandStep::kShiftUp, {}});
+    std::vector<Step> steps = {{Step::kMove, from}, {Step::kShiftDown, {}}, {Step::kPress, {}}};
+    for (int rows = 3; rows <= 12; rows += 3) steps.push_back({Step::kMove, Below(from, rows)});
+    steps.push_back({Step::kMove, Below(from, 12)});
+    steps.push_back({Step::kRelease, {}});
+    steps.push_back({Step::kShiftUp, {}});
     EXPECT_TRUE(Play(steps, [&] { return parent.changes > 0; }));
     EXPECT_TRUE(RotatedBy(12));
     // The caller holds the rotated colours (through the output adjustment).
@@ -191,15 +138,15 @@ TEST_F(PaletteBuilderRealInputTest, AShiftDragRotatesThePalette)
 TEST_F(PaletteBuilderRealInputTest, TheWheelOverTheStripRotatesThePalette)
 {
     const Point over = StripPoint(128);
-    std::vector<HandStep> steps = {{HandStep::kMove, Below(over, -2)}, {HandStep::kMove, over}};
-    for (int k = 0; k < 3; ++k) steps.push_back({HandStep::kWheelDown, {}});
+    std::vector<Step> steps = {{Step::kMove, Below(over, -2)}, {Step::kMove, over}};
+    for (int k = 0; k < 3; ++k) steps.push_back({Step::kWheelDown, {}});
     EXPECT_TRUE(Play(steps, [&] { return parent.changes > 0; }));
     EXPECT_TRUE(RotatedBy(3) || RotatedBy(-3)) << "three steps of one entry";
     const bool down = RotatedBy(3);
     EXPECT_EQ(parent.changes, 1);
     // Back up by the same three steps: the opening order again.
-    std::vector<HandStep> back;
-    for (int k = 0; k < 3; ++k) back.push_back({HandStep::kWheelUp, {}});
+    std::vector<Step> back;
+    for (int k = 0; k < 3; ++k) back.push_back({Step::kWheelUp, {}});
     EXPECT_TRUE(Play(back, [&] { return parent.changes > 1; }));
     EXPECT_TRUE(RotatedBy(0)) << (down ? "down then up" : "up then down");
     EXPECT_EQ(parent.changes, 2);
