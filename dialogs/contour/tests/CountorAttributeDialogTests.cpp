@@ -8,6 +8,7 @@
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "dialogs/common/LineTypePopUp.h"
+#include "dialogs/common/tests/RealHand.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "platform/controls/Controls.h"
@@ -87,13 +88,7 @@ protected:
     {
         return UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item);
     }
-    std::vector<std::string> Hits() const
-    {
-        std::vector<std::string> hits;
-        for (const std::string& c : parent.calls)
-            if (c.rfind("MovableModalDialogWasHit", 0) == 0) hits.push_back(c);
-        return hits;
-    }
+    std::vector<std::string> Hits() const { return realhand::HitsOf(parent); }
 
     RecordingWindow parent;
     ContourAttributes contour{};
