@@ -174,19 +174,6 @@ void ViewerPrefDialog::GetValues(int* a, int*, int* c, int* d, int* e, double* n
 }
 
 // ---- the chart attribute dialogs
-CountorAttributeDialog::CountorAttributeDialog(BaseWindow* parent, char* title, ContourAttributes* attributes,
-                                               ManualContourAttributesForMatrix* manual, long chartType)
-    : StubbedDialog(parent, title)
-{
-    Reached("CountorAttributeDialog");
-    KeepRecord(attributes);
-    KeepRecord(manual);
-    Keep({static_cast<double>(chartType)});
-}
-CountorAttributeDialog::~CountorAttributeDialog() = default;
-void CountorAttributeDialog::FillInMyContourAttInstanceYouStupidDialog(ContourAttributes*,
-                                                                       ManualContourAttributesForMatrix*) {}
-
 SelecErrorBarsDialog::SelecErrorBarsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {
     Reached("SelecErrorBarsDialog");

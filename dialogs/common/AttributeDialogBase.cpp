@@ -157,6 +157,11 @@ void AttributeDialogBase::GiveThePopupsTheirMenus(short dialogID)
 
 AttributeDialogBase::~AttributeDialogBase()
 {
+    // A pane change still sliding would leave the application's resize timer holding this
+    // window: the animation is run to its end first.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass)
+        for (int tick = 0; tick < 4000 && IsWindowBeingAnimated() && app->GetResizeAnimationMode() != 0; ++tick)
+            app->RespondToResizeAnimationTimer();
     // The pop-ups must not point at menus that are gone while the window closes.
     if (dialogRecord) {
         const DialogItemIndex count = CountDITL(dialogRecord);
@@ -210,15 +215,15 @@ int AttributeDialogBase::ShouldWeRetainOverides()
 
 void AttributeDialogBase::SetUpPanes(const std::vector<int16_t>& buttons, const std::vector<std::vector<uint8_t>>& items,
                                      const std::vector<int>& heightChanges, int16_t anchor, int shownInPlace,
-                                     const std::vector<int16_t>& bottomItems, int step)
+                                     const std::vector<int16_t>& bottomItems, int step, int stride)
 {
     const size_t panes = buttons.size();
     paneButtons = buttons;
     anchorItem = anchor;
     bottomRow = bottomItems;
     animationStep = step;
-    // Room for the longest pane (at least 50 items a pane).
-    paneStride = 50;
+    // Room for the longest pane (at least `stride` items a pane).
+    paneStride = std::max(1, stride);
     for (const auto& pane : items) paneStride = std::max(paneStride, static_cast<int>(pane.size()));
     paneItems.assign(panes * static_cast<size_t>(paneStride), 0);
     paneCounts.assign(panes, 0);

@@ -111,10 +111,10 @@ protected:
     };
     // Panes: the buttons in pane order, each pane's items (its first item is its reference
     // item), the height changes, the anchor, the pane the resource shows in place, the bottom
-    // row and the animation step in pixels per tick.
+    // row and the animation step in pixels per tick; `stride` is the most items a pane holds.
     void SetUpPanes(const std::vector<int16_t>& buttons, const std::vector<std::vector<uint8_t>>& items,
                     const std::vector<int>& heightChanges, int16_t anchor, int shownInPlace,
-                    const std::vector<int16_t>& bottomItems, int step);
+                    const std::vector<int16_t>& bottomItems, int step, int stride = 50);
     // Replaces one pane's items, reference point and height change (a pane with several
     // layouts); the pane must not be the one shown.
     void ReplacePaneContents(int pane, const std::vector<uint8_t>& items, int heightChange);

@@ -39,4 +39,14 @@ void Button(unsigned button, bool down)
     }
 }
 
+void Key(unsigned long keysym, bool down)
+{
+    if (Display* server = ServerOf()) {
+        const KeyCode code = XKeysymToKeycode(server, static_cast<KeySym>(keysym));
+        if (!code) return;
+        XTestFakeKeyEvent(server, code, down ? True : False, CurrentTime);
+        XFlush(server);
+    }
+}
+
 }  // namespace xtestpointer

@@ -15,5 +15,7 @@ bool Available();
 void MoveTo(int h, int v);
 // The button goes down or up where the pointer is.
 void Button(unsigned button, bool down);
+// The key of an X keysym (0xffe1 the left Shift) goes down or up, as held on the keyboard.
+void Key(unsigned long keysym, bool down);
 
 }  // namespace xtestpointer

@@ -14,6 +14,7 @@
 #include "dialogs/axes/SpiderAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/contour/CountorAttributeDialog.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
@@ -360,7 +361,8 @@ void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
     contourBackup = chart.contour;
     auto* dialog = new (std::nothrow) CountorAttributeDialog(this, ViewerDialogTitle("Define Contour Lines and Labels"),
                                                              &chart.contour, &mirrors.manualContour, chart.chartType);
-    if (!dialog) {
+    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
+        delete dialog;
         SendCharMessage("Mem Err Asw");
         return;
     }

@@ -175,7 +175,7 @@ struct Decoder : Walker {
 };
 
 // ContourAttributes has no image of its own: 10 colours, 4 line styles (pen, size, line
-// type, style, 128-byte font), 4 values; 652 bytes.
+// type, style, 128-byte font), the surfaces' two thicknesses and two intervals; 652 bytes.
 template <typename W>
 void WalkContour(W& w, ContourAttributes* c)
 {
@@ -187,7 +187,8 @@ void WalkContour(W& w, ContourAttributes* c)
         w.Ints(&s.fontStyle, 1);
         w.Text(s.fontName, sizeof s.fontName);
     }
-    w.Ints(c->values, 4);
+    for (int32_t* v : {&c->surfaceThicknessA, &c->surfaceThicknessB, &c->surfaceIntervalA, &c->surfaceIntervalB})
+        w.Ints(v, 1);
 }
 
 template <typename W>

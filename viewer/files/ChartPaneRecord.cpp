@@ -634,16 +634,16 @@ int ManualContourBlock(LeafStream& s, ManualContourAttributesForMatrix* record)
 {
     ManualContourAttributesForMatrix& t = *record;
     const char* block = "TheManualContourAttributesForMatrix";
-    double d[4] = {t.firstValue, t.secondValue, t.thirdValue, t.fourthValue};
-    uint8_t* const b[15] = {&t.firstFlag,          &t.secondFlag,         &t.thirdFlag,          &t.fourthFlag,
-                            &t.firstFlagGroup[0],  &t.firstFlagGroup[1],  &t.firstFlagGroup[2],  &t.firstFlagGroup[3],
-                            &t.fifthFlag,          &t.sixthFlag,          &t.secondFlagGroup[0], &t.secondFlagGroup[1],
-                            &t.secondFlagGroup[2], &t.lastFlags[0],       &t.lastFlags[1]};
-    RGBColor* const col[6] = {&t.firstColours[0],  &t.firstColours[1], &t.secondColours[0],
-                              &t.secondColours[1], &t.thirdColours[0], &t.thirdColours[1]};
-    int32_t* const l[9] = {&t.firstStyle.penWidth,  &t.firstStyle.pointSize,  &t.firstStyle.lineType,
-                           &t.firstStyle.fontStyle, &t.secondStyle.penWidth,  &t.secondStyle.pointSize,
-                           &t.secondStyle.lineType, &t.secondStyle.fontStyle, &t.firstInteger};
+    double d[4] = {t.firstLevel, t.interval, t.furtherValues[0], t.furtherValues[1]};
+    uint8_t* const b[15] = {&t.levelsSet,        &t.spareByte,          &t.labelMajorLines,       &t.majorNumberFormat,
+                            &t.majorLeadingZero, &t.majorOmitUnitMantissa, &t.majorNoGrouping,    &t.minorLines,
+                            &t.labelMinorLines,  &t.minorNumberFormat,  &t.minorLeadingZero,      &t.minorOmitUnitMantissa,
+                            &t.minorNoGrouping,  &t.furtherFlags[0],    &t.furtherFlags[1]};
+    RGBColor* const col[6] = {&t.majorLineColour, &t.majorLabelColour,  &t.minorLineColour,
+                              &t.minorLabelColour, &t.furtherColours[0], &t.furtherColours[1]};
+    int32_t* const l[9] = {&t.majorStyle.penWidth,  &t.majorStyle.pointSize, &t.majorStyle.lineType,
+                           &t.majorStyle.fontStyle, &t.minorStyle.penWidth, &t.minorStyle.pointSize,
+                           &t.minorStyle.lineType,  &t.minorStyle.fontStyle, &t.minorCount};
     uint8_t vb[15];
     RGBColor vc[6];
     int32_t vl[9];
@@ -654,18 +654,18 @@ int ManualContourBlock(LeafStream& s, ManualContourAttributesForMatrix* record)
         || !s.Longs("TMC4", vl, 9))
         return 0;
     if (!s.Writing()) {
-        t.firstValue = d[0];
-        t.secondValue = d[1];
-        t.thirdValue = d[2];
-        t.fourthValue = d[3];
+        t.firstLevel = d[0];
+        t.interval = d[1];
+        t.furtherValues[0] = d[2];
+        t.furtherValues[1] = d[3];
         for (int i = 0; i < 15; ++i) *b[i] = vb[i];
         for (int i = 0; i < 6; ++i) *col[i] = vc[i];
         for (int i = 0; i < 9; ++i) *l[i] = vl[i];
     }
-    return s.Shorts(nullptr, &t.firstShort, 1) && s.Shorts(nullptr, &t.secondShort, 1)
-           && s.Longs(nullptr, &t.secondIntegers[0], 1) && s.Longs(nullptr, &t.secondIntegers[1], 1)
-           && s.Text(nullptr, t.firstStyle.fontName, sizeof t.firstStyle.fontName)
-           && s.Text(nullptr, t.secondStyle.fontName, sizeof t.secondStyle.fontName) && s.End(block);
+    return s.Shorts(nullptr, &t.majorDecimals, 1) && s.Shorts(nullptr, &t.minorDecimals, 1)
+           && s.Longs(nullptr, &t.furtherIntegers[0], 1) && s.Longs(nullptr, &t.furtherIntegers[1], 1)
+           && s.Text(nullptr, t.majorStyle.fontName, sizeof t.majorStyle.fontName)
+           && s.Text(nullptr, t.minorStyle.fontName, sizeof t.minorStyle.fontName) && s.End(block);
 }
 
 int ChartNamedList(LeafStream& s, SearchableBxNamedObjectList** list) { return NamedList(s, list); }

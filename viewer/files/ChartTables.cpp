@@ -43,8 +43,8 @@ int Contour(LeafStream& s, ContourAttributes& c)
                && s.Longs(nullptr, &style.lineType, 1);
     };
     if (!three(c.styles[0]) || !three(c.styles[1]) || !three(c.styles[2])) return 0;
-    for (int32_t& value : c.values)
-        if (!s.Longs(nullptr, &value, 1)) return 0;
+    for (int32_t* value : {&c.surfaceThicknessA, &c.surfaceThicknessB, &c.surfaceIntervalA, &c.surfaceIntervalB})
+        if (!s.Longs(nullptr, value, 1)) return 0;
     if (!three(c.styles[3])) return 0;
     // The four font styles travel as single bytes; the reader leaves the chart's own.
     for (LineAndLabelStyle& style : c.styles) {

@@ -30,40 +30,40 @@ void InitContourAttributes(ContourAttributes* r)
     for (RGBColor& c : r->colours) c = kBlack;
     const int32_t sizes[4] = {10, 10, 9, 10};
     for (int i = 0; i < 4; ++i) SetStyle(&r->styles[i], sizes[i]);
-    r->values[0] = 1;
-    r->values[1] = 1;
-    r->values[2] = 16;
-    r->values[3] = 16;
+    r->surfaceThicknessA = 1;
+    r->surfaceThicknessB = 1;
+    r->surfaceIntervalA = 16;
+    r->surfaceIntervalB = 16;
 }
 
 void InitManualContourAttributesForMatrix(ManualContourAttributesForMatrix* r)
 {
     if (!r) return;
-    r->firstValue = UNDEFINED_VALUE;
-    r->secondValue = UNDEFINED_VALUE;
+    r->firstLevel = UNDEFINED_VALUE;
+    r->interval = UNDEFINED_VALUE;
     // No levels are set until both values are entered, so no unset byte reaches a file.
-    r->firstFlag = 0;
-    r->secondFlag = 0;
-    r->firstColours[0] = r->firstColours[1] = kBlack;
-    SetStyle(&r->firstStyle, 9);
-    r->thirdFlag = 1;
-    r->fourthFlag = 0;
-    r->firstShort = 0;
-    r->firstFlagGroup[0] = 1;
-    r->firstFlagGroup[1] = r->firstFlagGroup[2] = r->firstFlagGroup[3] = 0;
-    r->firstInteger = 2;
-    r->secondColours[0] = r->secondColours[1] = kBlack;
-    SetStyle(&r->secondStyle, 10);
-    r->fifthFlag = 0;
-    r->sixthFlag = 0;
-    r->secondShort = 0;
-    r->secondFlagGroup[0] = 1;
-    r->secondFlagGroup[1] = r->secondFlagGroup[2] = 0;
-    r->thirdColours[0] = r->thirdColours[1] = kBlack;
-    r->secondIntegers[0] = r->secondIntegers[1] = 0;
-    r->lastFlags[0] = r->lastFlags[1] = 0;
-    r->thirdValue = UNDEFINED_VALUE;
-    r->fourthValue = UNDEFINED_VALUE;
+    r->levelsSet = 0;
+    r->spareByte = 0;
+    r->majorLineColour = r->majorLabelColour = kBlack;
+    SetStyle(&r->majorStyle, 9);
+    r->labelMajorLines = 1;
+    r->majorNumberFormat = 0;
+    r->majorDecimals = 0;
+    r->majorLeadingZero = 1;
+    r->majorOmitUnitMantissa = r->majorNoGrouping = 0;
+    r->minorLines = 0;
+    r->minorCount = 2;
+    r->minorLineColour = r->minorLabelColour = kBlack;
+    SetStyle(&r->minorStyle, 10);
+    r->labelMinorLines = 0;
+    r->minorNumberFormat = 0;
+    r->minorDecimals = 0;
+    r->minorLeadingZero = 1;
+    r->minorOmitUnitMantissa = r->minorNoGrouping = 0;
+    r->furtherColours[0] = r->furtherColours[1] = kBlack;
+    r->furtherIntegers[0] = r->furtherIntegers[1] = 0;
+    r->furtherFlags[0] = r->furtherFlags[1] = 0;
+    r->furtherValues[0] = r->furtherValues[1] = UNDEFINED_VALUE;
 }
 
 void InitPieAxisLineAndFontProperty(PieAxisLineAndFontProperty* r)

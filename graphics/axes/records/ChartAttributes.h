@@ -20,34 +20,49 @@ struct LineAndLabelStyle {
 };
 
 struct ContourAttributes {
-    RGBColor colours[10];    // the first: all contour lines when the chart draws them in one colour
-    LineAndLabelStyle styles[4];   // the first: the contour lines and labels the chart draws
-    int32_t values[4];
+    // Lines, then labels, of the X-Y contours of scattered data, of gridded data, of
+    // ternary contours and of stereograms; then the contour lines on the triangulated and
+    // on the gridded surface.
+    RGBColor colours[10];
+    LineAndLabelStyle styles[4];   // one per pair of colours: X-Y, gridded, ternary, stereogram
+    int32_t surfaceThicknessA;     // the triangulated surface's contour pen
+    int32_t surfaceThicknessB;     // the gridded surface's
+    int32_t surfaceIntervalA;
+    int32_t surfaceIntervalB;
 };
 
+// The manually set contour levels of a chart of gridded data: major lines from the first
+// level at every interval, minor lines between them, and how each kind is drawn and labelled.
 struct ManualContourAttributesForMatrix {
-    double firstValue;
-    double secondValue;
-    uint8_t firstFlag;       // 1 while both the first value and the step are set
-    uint8_t secondFlag;
-    RGBColor firstColours[2];
-    LineAndLabelStyle firstStyle;
-    uint8_t thirdFlag;
-    uint8_t fourthFlag;
-    int16_t firstShort;
-    uint8_t firstFlagGroup[4];
-    int32_t firstInteger;
-    RGBColor secondColours[2];
-    LineAndLabelStyle secondStyle;
-    uint8_t fifthFlag;
-    uint8_t sixthFlag;
-    int16_t secondShort;
-    uint8_t secondFlagGroup[3];
-    RGBColor thirdColours[2];
-    int32_t secondIntegers[2];
-    uint8_t lastFlags[2];
-    double thirdValue;
-    double fourthValue;
+    double firstLevel;       // undefined when not set
+    double interval;         // undefined when not set
+    uint8_t levelsSet;       // 1 while both the first level and the interval are set
+    uint8_t spareByte;
+    RGBColor majorLineColour;
+    RGBColor majorLabelColour;
+    LineAndLabelStyle majorStyle;
+    uint8_t labelMajorLines;
+    uint8_t majorNumberFormat;   // 0 fixed decimals, 1 exponent with "E", 2 power of ten
+    int16_t majorDecimals;
+    uint8_t majorLeadingZero;
+    uint8_t majorOmitUnitMantissa;
+    uint8_t majorNoGrouping;
+    uint8_t minorLines;
+    int32_t minorCount;      // minor lines between two major ones
+    RGBColor minorLineColour;
+    RGBColor minorLabelColour;
+    LineAndLabelStyle minorStyle;
+    uint8_t labelMinorLines;
+    uint8_t minorNumberFormat;
+    int16_t minorDecimals;
+    uint8_t minorLeadingZero;
+    uint8_t minorOmitUnitMantissa;
+    uint8_t minorNoGrouping;
+    // Kept and copied through, never edited.
+    RGBColor furtherColours[2];
+    int32_t furtherIntegers[2];
+    uint8_t furtherFlags[2];
+    double furtherValues[2];
 };
 
 struct PieAxisLineAndFontProperty {
@@ -83,4 +98,11 @@ int DecodePieAxisLineAndFontPropertyImage(const uint8_t* bytes, size_t size, Pie
 
 static_assert(std::is_trivially_copyable_v<ContourAttributes>);
 static_assert(std::is_trivially_copyable_v<ManualContourAttributesForMatrix>);
+// The viewer's state image and files copy these layouts: they must not move.
+static_assert(sizeof(ContourAttributes) == 652 && sizeof(ManualContourAttributesForMatrix) == 392);
+static_assert(offsetof(ManualContourAttributesForMatrix, majorStyle) == 32
+              && offsetof(ManualContourAttributesForMatrix, minorCount) == 184
+              && offsetof(ManualContourAttributesForMatrix, minorStyle) == 200
+              && offsetof(ManualContourAttributesForMatrix, furtherColours) == 352
+              && offsetof(ManualContourAttributesForMatrix, furtherValues) == 376);
 static_assert(std::is_trivially_copyable_v<PieAxisLineAndFontProperty>);

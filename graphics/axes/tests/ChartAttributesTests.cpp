@@ -67,35 +67,46 @@ TEST(ChartAttributes, ContourInitialiserSetsTheDefaults)
         EXPECT_EQ(r.styles[i].fontStyle, 0);
         EXPECT_STREQ(r.styles[i].fontName, "Helvetica");
     }
-    const int32_t values[4] = {1, 1, 16, 16};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.values[i], values[i]);
+    EXPECT_EQ(r.surfaceThicknessA, 1);
+    EXPECT_EQ(r.surfaceThicknessB, 1);
+    EXPECT_EQ(r.surfaceIntervalA, 16);
+    EXPECT_EQ(r.surfaceIntervalB, 16);
 }
 
-TEST(ChartAttributes, ManualContourInitialiserLeavesTheFirstFlagAlone)
+TEST(ChartAttributes, ManualContourInitialiserClearsTheLevelsSetByte)
 {
     ManualContourAttributesForMatrix r;
     std::memset(&r, 0x5A, sizeof r);
     InitManualContourAttributesForMatrix(&r);
-    EXPECT_EQ(r.firstValue, UNDEFINED_VALUE);
-    EXPECT_EQ(r.secondValue, UNDEFINED_VALUE);
-    EXPECT_EQ(r.thirdValue, UNDEFINED_VALUE);
-    EXPECT_EQ(r.fourthValue, UNDEFINED_VALUE);
-    EXPECT_EQ(r.firstFlag, 0) << "no levels set";
-    EXPECT_EQ(r.secondFlag, 0);
-    EXPECT_EQ(r.firstStyle.pointSize, 9);
-    EXPECT_EQ(r.secondStyle.pointSize, 10);
-    EXPECT_STREQ(r.secondStyle.fontName, "Helvetica");
-    const uint8_t flags[9] = {r.thirdFlag, r.fourthFlag, r.firstFlagGroup[0], r.firstFlagGroup[1],
-                              r.firstFlagGroup[3], r.fifthFlag, r.secondFlagGroup[0], r.secondFlagGroup[2],
-                              r.lastFlags[1]};
-    const uint8_t expected[9] = {1, 0, 1, 0, 0, 0, 1, 0, 0};
-    EXPECT_EQ(std::memcmp(flags, expected, 9), 0);
-    EXPECT_EQ(r.firstShort, 0);
-    EXPECT_EQ(r.secondShort, 0);
-    EXPECT_EQ(r.firstInteger, 2);
-    EXPECT_EQ(r.secondIntegers[0], 0);
-    EXPECT_EQ(r.secondIntegers[1], 0);
-    for (const RGBColor* c : {&r.firstColours[1], &r.secondColours[0], &r.thirdColours[1]})
+    for (double v : {r.firstLevel, r.interval, r.furtherValues[0], r.furtherValues[1]}) EXPECT_EQ(v, UNDEFINED_VALUE);
+    EXPECT_EQ(r.levelsSet, 0) << "no levels set";
+    EXPECT_EQ(r.spareByte, 0);
+    EXPECT_EQ(r.majorStyle.pointSize, 9);
+    EXPECT_EQ(r.minorStyle.pointSize, 10);
+    EXPECT_STREQ(r.minorStyle.fontName, "Helvetica");
+    struct Byte {
+        const char* name;
+        uint8_t value, expected;
+    };
+    const Byte bytes[] = {{"label major lines", r.labelMajorLines, 1},
+                          {"major number format", r.majorNumberFormat, 0},
+                          {"major leading zero", r.majorLeadingZero, 1},
+                          {"major omit unit mantissa", r.majorOmitUnitMantissa, 0},
+                          {"major no grouping", r.majorNoGrouping, 0},
+                          {"minor lines", r.minorLines, 0},
+                          {"label minor lines", r.labelMinorLines, 0},
+                          {"minor number format", r.minorNumberFormat, 0},
+                          {"minor leading zero", r.minorLeadingZero, 1},
+                          {"minor omit unit mantissa", r.minorOmitUnitMantissa, 0},
+                          {"minor no grouping", r.minorNoGrouping, 0},
+                          {"further flag", r.furtherFlags[1], 0}};
+    for (const Byte& b : bytes) EXPECT_EQ(b.value, b.expected) << b.name;
+    EXPECT_EQ(r.majorDecimals, 0);
+    EXPECT_EQ(r.minorDecimals, 0);
+    EXPECT_EQ(r.minorCount, 2);
+    EXPECT_EQ(r.furtherIntegers[0], 0);
+    EXPECT_EQ(r.furtherIntegers[1], 0);
+    for (const RGBColor* c : {&r.majorLabelColour, &r.minorLineColour, &r.furtherColours[1]})
         EXPECT_TRUE(SameColour(*c, kBlack));
 }
 

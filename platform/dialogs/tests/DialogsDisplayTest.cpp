@@ -269,13 +269,13 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
         Rect port;
         GetWindowPortBounds(GetDialogWindow(d), &port);
         // The General preferences page, the axis dialogs and their defaults pages and the
-        // colour legend dialog keep the panes not on show (and the item numbers without a
+        // colour legend and contour dialogs keep the panes not on show (and the item numbers without a
         // role) outside their windows and move each pane in when it is chosen; their own
         // tests check every pane's layout.
         static const std::set<int> kPanesOutside = {6665, 1601, 1610, 1611, 1614, 1620, 520,  521,  1602,
                                                     1604, 1606, 1607, 1608, 1615, 1616, 1621, 1622, 1625,
                                                     1087, 1089, 1605, 1612, 1613, 1618, 1603, 1619, 1609,
-                                                    1617};
+                                                    1617, 1041};
         const bool panesOutside = kPanesOutside.count(record.id) > 0;
         // The number, time and date property sheets keep their look pane (and the number
         // sheet its orientation conventions) wholly below the window until it opens; an item

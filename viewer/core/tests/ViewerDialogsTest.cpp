@@ -4,6 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "dialogs/contour/CountorAttributeDialog.h"
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
@@ -83,9 +84,6 @@ std::vector<Opener> Openers(Window* v)
          {&v->chart.curveFit}, {}, kSheet},
         {"error bars", &Window::DoViewerErrorBarWindow, &S::errorBars, Is<SelecErrorBarsDialog>(), "Define Error Bars",
          {v->mirrors.errorBars}, {}, kSheet},
-        {"contour", &Window::DoViewerContourAttributeDialog, &S::contour, Is<CountorAttributeDialog>(),
-         "Define Contour Lines and Labels", {&v->chart.contour, &v->mirrors.manualContour},
-         {double(v->chart.chartType)}, kSheet},
         {"polygon by name", &Window::DoViewerSelectPolygonByName, &S::polygonByName, Is<SelectPolygonByNameDialog>(),
          "", {}, {}, kSheet},
         {"other font size", &Window::OpenTheOtherFontSizeDialog, &S::otherFontSize, Is<SetOtherFontSizeDialog>(), "",
@@ -260,14 +258,45 @@ TEST_F(ViewerDialogsTest, AnOpenDialogIsReusedNotReplaced)
     viewer->HandleMenuSelection(0, 0, 'SPBn');
     EXPECT_EQ(viewer->dialogSlots.polygonByName, polygons);
     viewer->CloseTheViewersDialogs();
-    viewer->chart.contour.values[0] = 7;
+    viewer->chart.contour.surfaceThicknessA = 7;
     viewer->DoViewerContourAttributeDialog();
-    viewer->chart.contour.values[0] = 12;   // edited while the dialog is open
+    viewer->chart.contour.surfaceThicknessA = 12;   // edited while the dialog is open
     viewer->DoViewerContourAttributeDialog();
-    EXPECT_EQ(viewer->contourBackup.values[0], 7);
+    EXPECT_EQ(viewer->contourBackup.surfaceThicknessA, 7);
     viewer->CloseTheViewersDialogs();
     viewer->DoViewerContourAttributeDialog();
-    EXPECT_EQ(viewer->contourBackup.values[0], 12);
+    EXPECT_EQ(viewer->contourBackup.surfaceThicknessA, 12);
+}
+
+// The contour dialog is a sheet of the viewer, titled, on the pane of the chart's type and
+// over the chart's records; a second request brings the same one back.
+TEST_F(ViewerDialogsTest, TheContourDialogOpensAsASheetOnTheChartsPane)
+{
+    const struct {
+        long type;
+        int pane;
+    } cases[] = {{139, 1}, {43, 4}, {15, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        viewer->chart.chartType = c.type;
+        viewer->chart.contour.surfaceIntervalB = 48;
+        viewer->mirrors.manualContour.minorCount = 7;
+        viewer->DoViewerContourAttributeDialog();
+        auto* d = dynamic_cast<CountorAttributeDialog*>(viewer->dialogSlots.contour);
+        ASSERT_NE(d, nullptr);
+        ASSERT_NE(d->GetWindowPtr(), nullptr);
+        EXPECT_EQ(d->GetCurrentPane(), c.pane);
+        EXPECT_TRUE(IsWindowVisible(d->GetWindowPtr()));
+        EXPECT_TRUE(viewer->DoYouHaveAnOpenSheet());
+        EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Define Contour Lines and Labels");
+        EXPECT_EQ(d->GetWorkingContour().surfaceIntervalB, 48);
+        EXPECT_EQ(d->GetWorkingManual().minorCount, 7);
+        viewer->DoViewerContourAttributeDialog();
+        EXPECT_EQ(viewer->dialogSlots.contour, d);
+        viewer->CloseTheViewersDialogs();
+        EXPECT_EQ(viewer->dialogSlots.contour, nullptr);
+        EXPECT_FALSE(viewer->DoYouHaveAnOpenSheet());
+    }
 }
 
 TEST_F(ViewerDialogsTest, TheQuartzDialogOpensCentredOverTheViewer)

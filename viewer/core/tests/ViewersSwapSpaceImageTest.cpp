@@ -53,7 +53,7 @@ TEST(ViewersSwapSpaceImage, FieldsLandAtTheirOffsets)
     r->boxPercent[0] = 50;
     r->fitBands[5].colour[0] = RGBColor{7, 8, 9};
     r->binaryFitLine.colour[255] = RGBColor{0xFFFF, 0, 0xFFFF};
-    r->contour.values[3] = 33;
+    r->contour.surfaceIntervalB = 33;
     r->histogramBin[0] = -1.0;
     r->sliderSettings[11] = 2.5;
     r->binCounts[0] = 5;

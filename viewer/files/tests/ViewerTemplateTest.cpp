@@ -54,7 +54,7 @@ protected:
         c.markerColour[3] = RGBColor{100, 200, 300};
         c.zMapColours[5] = RGBColor{7, 8, 9};
         std::snprintf(c.standardLegend.fontName, sizeof c.standardLegend.fontName, "Courier");
-        v->mirrors.manualContour.firstValue = 12.5;
+        v->mirrors.manualContour.firstLevel = 12.5;
         v->mirrors.colourLegendExtras.decimals = 4;
         v->factory.ternary->gridLineThickness = 7;
         delete v->mirrors.spiderOrder;
@@ -129,7 +129,7 @@ TEST_F(ViewerTemplateTest, ATemplateGivesAnotherViewerTheLookAndWritesBackTheSam
     EXPECT_EQ(other->chart.lineWidth[10], viewer->chart.lineWidth[10]);
     EXPECT_EQ(other->chart.zMapColours[5].blue, 9);
     EXPECT_STREQ(other->chart.standardLegend.fontName, "Courier");
-    EXPECT_EQ(other->mirrors.manualContour.firstValue, 12.5);
+    EXPECT_EQ(other->mirrors.manualContour.firstLevel, 12.5);
     EXPECT_EQ(other->mirrors.colourLegendExtras.decimals, 4);
     EXPECT_EQ(other->factory.ternary->gridLineThickness, 7);
     ASSERT_NE(other->mirrors.spiderOrder, nullptr);
@@ -214,7 +214,7 @@ TEST_F(ViewerTemplateTest, TemplatesEndedEarlyLeaveTheLaterPartsAndALaterTemplat
     EXPECT_NE(viewer->chart.lineWidth[0], 99);
     EXPECT_STREQ(viewer->chart.standardLegend.fontName, "Courier");
     EXPECT_EQ(viewer->chart.zMapColours[5].blue, zMap.blue);
-    EXPECT_EQ(viewer->mirrors.manualContour.firstValue, 12.5);
+    EXPECT_EQ(viewer->mirrors.manualContour.firstLevel, 12.5);
     EXPECT_EQ(viewer->mirrors.colourLegendExtras.decimals, 4);
 
     spec.stop = 2;   // after the matrix contour block
@@ -222,7 +222,7 @@ TEST_F(ViewerTemplateTest, TemplatesEndedEarlyLeaveTheLaterPartsAndALaterTemplat
     ASSERT_TRUE(gen::WriteTemplateFile(later, spec));
     Load(viewer, later);
     EXPECT_STREQ(viewer->chart.standardLegend.fontName, "Helvetica");
-    EXPECT_NE(viewer->mirrors.manualContour.firstValue, 12.5);
+    EXPECT_NE(viewer->mirrors.manualContour.firstLevel, 12.5);
     EXPECT_EQ(viewer->mirrors.colourLegendExtras.decimals, 4);
 
     spec.stop = 0;
@@ -249,7 +249,7 @@ TEST_F(ViewerTemplateTest, ATemplateCutAnywhereChangesNothingAndSaysSo)
     const std::string other = PathOf("Other.qvt");
     Restyle(viewer);
     viewer->chart.lineWidth[0] = 42;
-    viewer->mirrors.manualContour.firstValue = -3;
+    viewer->mirrors.manualContour.firstLevel = -3;
     Export(viewer, other);
     const std::string look = Read(other);
     std::vector<size_t> cuts;
@@ -276,12 +276,12 @@ TEST_F(ViewerTemplateTest, OpeningATemplateFileWhileAViewerIsInFrontRestylesIt)
     Restyle(viewer);
     const std::string path = PathOf("Opened.qvt");
     Export(viewer, path);
-    viewer->mirrors.manualContour.firstValue = 1;
+    viewer->mirrors.manualContour.firstLevel = 1;
     SelectWindow(viewer->GetWindowPtr());
     FSSpec spec = SpecOf(path);
     FInfo info{};
     EXPECT_EQ(DoOpenBXFile(&spec, &info), noErr);
-    EXPECT_EQ(viewer->mirrors.manualContour.firstValue, 12.5);
+    EXPECT_EQ(viewer->mirrors.manualContour.firstLevel, 12.5);
 }
 
 } // namespace
