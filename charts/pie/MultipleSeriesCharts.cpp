@@ -591,7 +591,8 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
                     c.base[s] = kNonPositiveBase;
                 }
             }
-            out[static_cast<size_t>(l)] = y;
+            // A value the transformation left undefined draws as 0.
+            out[static_cast<size_t>(l)] = std::isfinite(y) ? y : 0;
         }
     }
 
