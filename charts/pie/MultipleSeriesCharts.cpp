@@ -60,32 +60,6 @@ constexpr double kNonNegativeBase = -1;
 constexpr double kNonPositiveBase = -2;
 constexpr int kTextVariableType = 15;
 
-// The bar slots (fill colour, pattern number, pattern flag) a drawing fills with the series'
-// own fills, copied on entry and put back on every exit.
-class BarSlotBackup {
-public:
-    explicit BarSlotBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
-    {
-        std::memcpy(colour, v->chart.barFillColour, sizeof colour);
-        std::memcpy(pattern, v->chart.barFillPattern, sizeof pattern);
-        std::memcpy(patternOn, v->chart.barSeriesByte, sizeof patternOn);
-    }
-    ~BarSlotBackup()
-    {
-        std::memcpy(v->chart.barFillColour, colour, sizeof colour);
-        std::memcpy(v->chart.barFillPattern, pattern, sizeof pattern);
-        std::memcpy(v->chart.barSeriesByte, patternOn, sizeof patternOn);
-    }
-    BarSlotBackup(const BarSlotBackup&) = delete;
-    BarSlotBackup& operator=(const BarSlotBackup&) = delete;
-
-private:
-    BXGraphicsViewerWindow* v;
-    RGBColor colour[kSeriesCount];
-    int16_t pattern[kSeriesCount];
-    uint8_t patternOn[kSeriesCount];
-};
-
 // The kind of pop-up 0's item: items 1 to 8 give kinds 1, 2, 3, 4, 7, 8, 5, 6; anything
 // else kind 0, which draws no series.
 int SeriesKindOfItem(int item)
@@ -393,7 +367,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    BarSlotBackup backup(v);
+    PieFamilySlotBackup backup(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte);
     // No point entries for this chart: its columns make a list of rectangles.
     if (screen) {
         delete v->window.hitList;
@@ -801,26 +775,16 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     delete data;
 }
 
-void EnterTheMultipleSeriesChart(SRefCon viewer, void (BXGraphicsViewerWindow::*draw)(int16_t, int16_t, GDHandle, int, long),
-                                 int16_t depth, int16_t flags, GDHandle device)
-{
-    if (!viewer) {
-        SendCharMessage("@ ent series bands");
-        return;
-    }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
-}
-
 }  // namespace
 
 void BXGraphicsViewerWindow::ExplodedPieSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheMultipleSeriesChart(viewer, &BXGraphicsViewerWindow::ExplodedPieSeriesChart, depth, flags, device);
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ExplodedPieSeriesChart, depth, flags, device, "@ ent series bands");
 }
 
 void BXGraphicsViewerWindow::ExplodedPieSeriesChartVerticalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheMultipleSeriesChart(viewer, &BXGraphicsViewerWindow::ExplodedPieSeriesChartVertical, depth, flags, device);
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ExplodedPieSeriesChartVertical, depth, flags, device, "@ ent series bands");
 }
 
 void BXGraphicsViewerWindow::ExplodedPieSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
