@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -39,6 +38,29 @@ std::vector<HeadlessColumn> PieBenchColumns(long rows, int extra, uint32_t seed)
         columns.push_back(std::move(c));
     }
     return columns;
+}
+
+// The one page these benchmarks keep, whatever its kind: a new key deletes the page before
+// it (two viewers of these kinds left alive together are not what is measured, and their
+// teardown at exit is not either). Making a page of 10^6 rows is not what is timed.
+struct PieBenchKept {
+    std::shared_ptr<void> page;
+    std::string key;
+};
+PieBenchKept& ThePieBenchPage()
+{
+    static PieBenchKept kept;
+    return kept;
+}
+template <typename Page, typename Make> Page& PieBenchPage(const std::string& key, Make make)
+{
+    PieBenchKept& kept = ThePieBenchPage();
+    if (!kept.page || kept.key != key) {
+        kept.page.reset();
+        kept.key = key;
+        kept.page = std::shared_ptr<Page>(make());
+    }
+    return *static_cast<Page*>(kept.page.get());
 }
 
 // Every tenth row selected, then the screen pass that places the chart on its page.
@@ -72,8 +94,8 @@ struct GlyphPage : viewerbench::BenchViewer {
 
 GlyphPage& GlyphPageFor(long n, int chart)
 {
-    return viewerbench::KeptPage<GlyphPage>(std::pair<long, int>{n, chart},
-                                            [n, chart] { return std::make_unique<GlyphPage>(n, chart); });
+    return PieBenchPage<GlyphPage>("glyphs " + std::to_string(n) + " " + std::to_string(chart),
+                                   [n, chart] { return std::make_unique<GlyphPage>(n, chart); });
 }
 
 void GlyphsIntoPDF(benchmark::State& state, int chart)
@@ -111,7 +133,8 @@ struct PieGridPage : viewerbench::BenchViewer {
 
 PieGridPage& PieGridPageFor(int glyphs)
 {
-    return viewerbench::KeptPage<PieGridPage>(glyphs, [glyphs] { return std::make_unique<PieGridPage>(glyphs); });
+    return PieBenchPage<PieGridPage>("grid " + std::to_string(glyphs),
+                                     [glyphs] { return std::make_unique<PieGridPage>(glyphs); });
 }
 
 void PieGridIntoImage(benchmark::State& state)
@@ -165,9 +188,8 @@ struct SpiderPage : viewerbench::BenchViewer {
 void SpiderIntoImage(benchmark::State& state, int type)
 {
     const int axes = static_cast<int>(state.range(0));
-    SpiderPage& page = viewerbench::KeptPage<SpiderPage>(std::pair<int, int>{axes, type}, [axes, type] {
-        return std::make_unique<SpiderPage>(axes, type);
-    });
+    SpiderPage& page = PieBenchPage<SpiderPage>("spider " + std::to_string(axes) + " " + std::to_string(type),
+                                                [axes, type] { return std::make_unique<SpiderPage>(axes, type); });
     viewerbench::TimeThePrintPassIntoImage(state, page.viewer, 360L * axes);
 }
 #define SPIDER_AXES Arg(3)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)
@@ -191,8 +213,8 @@ struct SeriesBandsPage : viewerbench::BenchViewer {
 void SeriesBandsIntoImage(benchmark::State& state, int chart, int item)
 {
     const int series = static_cast<int>(state.range(0));
-    SeriesBandsPage& page = viewerbench::KeptPage<SeriesBandsPage>(
-        std::tuple<int, int, int>{chart, series, item},
+    SeriesBandsPage& page = PieBenchPage<SeriesBandsPage>(
+        "bands " + std::to_string(chart) + " " + std::to_string(series) + " " + std::to_string(item),
         [chart, series, item] { return std::make_unique<SeriesBandsPage>(chart, series, item); });
     viewerbench::TimeThePrintPassIntoImage(state, page.viewer, 4000L * series);
 }
@@ -215,8 +237,8 @@ struct BubblePage : viewerbench::BenchViewer {
 
 BubblePage& BubblePageFor(long n, int type)
 {
-    return viewerbench::KeptPage<BubblePage>(std::pair<long, int>{n, type},
-                                             [n, type] { return std::make_unique<BubblePage>(n, type); });
+    return PieBenchPage<BubblePage>("bubbles " + std::to_string(n) + " " + std::to_string(type),
+                                    [n, type] { return std::make_unique<BubblePage>(n, type); });
 }
 
 void BubblesIntoImage(benchmark::State& state, int type)
