@@ -269,6 +269,11 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
     double extent = 0;
     if (bars.showCategoryLabels) {
         const long step = bars.labelStep > 1 ? bars.labelStep : 1;
+        // The positions are chosen here (0, step, 2 step …); the label routine's own step
+        // rule (every step-th from the step-th) would leave none of them, so it draws each
+        // one it is given.
+        const uint8_t savedStep = bars.labelStep;
+        bars.labelStep = 0;
         char number[256];
         for (long l = 0; l < c.N; l += step) {
             const int32_t k = order[static_cast<size_t>(l)];
@@ -296,6 +301,7 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
             extent = !anyLabel ? reach : c.vertical ? std::min(extent, reach) : std::max(extent, reach);
             anyLabel = true;
         }
+        bars.labelStep = savedStep;
     }
     // The title: the user's, else the categories' own name.
     if (!bars.titleSetByUser || !bars.categoryTitle[0]) {

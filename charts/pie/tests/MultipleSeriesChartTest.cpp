@@ -6,6 +6,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
+#include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/StubCalls.h"
@@ -332,6 +333,59 @@ TEST_F(MultipleSeriesChartTest, TheTitleIsTheUsersOrTheCategoriesName)
         Choose({kA, kB}, kC, 1, 1, 2, 1, {c.namesAsCategories, 0, 1});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_STREQ(bars.categoryTitle, c.shown);
+    }
+}
+
+// Category labels only at every label step's position (0, 3, 6 of the sorted categories;
+// step 0 labels all), and category ticks only with their own flag, in both forms.
+TEST_F(MultipleSeriesChartTest, LabelStepAndCategoryTicks)
+{
+    for (int id : {75, 79}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(Chart(id));
+        BarSeriesAxisProperty& bars = viewer->mirrors.barSeriesAxis;
+        bars.drawValueAxis = 0;
+        bars.showCategoryTitle = 0;
+        viewer->chart.legendOn = 0;
+        Choose({kA, kB}, kC, 1);
+        // Ink in a strip across the middle of category position l's slot beside the last band
+        // (below it, or left of the first band), from `from` to `to` pixels beyond its edge.
+        auto inked = [&](int l, int from, int to) {
+            const std::vector<Rect> rects = Rects();
+            const Rect& r = rects[static_cast<size_t>(id == 75 ? 8 + l : l)];
+            long n = 0;
+            for (int d = from; d < to; d++) {
+                const int centre = id == 75 ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2;
+                for (int across = centre - 4; across <= centre + 4; across++)
+                    n += id == 75 ? Inked(across, r.bottom + d) : Inked(r.left - d, across);
+            }
+            return n;
+        };
+        for (int step : {3, 0}) {
+            SCOPED_TRACE(step);
+            bars.labelStep = static_cast<uint8_t>(step);
+            bars.showCategoryLabels = 1;
+            bars.drawCategoryAxis = 0;
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                    ReviewPicturePath(("series-" + std::to_string(id) + "-label-step-" +
+                                                       std::to_string(step) + ".png").c_str()).c_str());
+            for (int l = 0; l < 8; l++) EXPECT_EQ(inked(l, 4, 45) > 0, step == 0 || l % 3 == 0) << "position " << l;
+        }
+        bars.showCategoryLabels = 0;
+        bars.drawCategoryAxis = 1;
+        // Across each position the axis line alone, then the line with its tick.
+        std::vector<long> without, with;
+        for (int ticks : {0, 1}) {
+            bars.drawCategoryTicks = static_cast<uint8_t>(ticks);
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            for (int l = 0; l < 8; l++) (ticks ? with : without).push_back(inked(l, 1, 45));
+        }
+        for (int l = 0; l < 8; l++) {
+            EXPECT_GT(without[static_cast<size_t>(l)], 0) << "the axis line at " << l;
+            if (l > 0 && l < 7) EXPECT_LE(without[static_cast<size_t>(l)], without[1] + 5) << "no tick at " << l;
+            EXPECT_GT(with[static_cast<size_t>(l)], without[static_cast<size_t>(l)]) << "the tick at " << l;
+        }
     }
 }
 
