@@ -336,6 +336,35 @@ TEST_F(MultipleSeriesChartTest, TheTitleIsTheUsersOrTheCategoriesName)
     }
 }
 
+// The value axes: a series across zero draws its zero line through the whole band (seen in
+// the gaps between columns); one at or above zero has none; each band's axis stands right
+// of the last category.
+TEST_F(MultipleSeriesChartTest, TheZeroLineCrossesTheBandOfASeriesAcrossZero)
+{
+    ASSERT_NO_FATAL_FAILURE(Chart(75));
+    viewer->chart.legendOn = 0;
+    Choose({kA, kM}, kC, 1, 1, 2, 1, {0, 0, 1}, -1, 0.25, 0.6);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<Rect> rects = Rects();
+    ASSERT_EQ(rects.size(), 16u);
+    auto gapInked = [&](const Rect& left, const Rect& right, int v) {
+        for (int dv = -1; dv <= 1; dv++)
+            if (Inked((left.right + right.left) / 2, v + dv)) return true;
+        return false;
+    };
+    // m's fifth value (1) stands on the zero line.
+    EXPECT_TRUE(gapInked(rects[12], rects[13], rects[12].bottom));
+    EXPECT_TRUE(gapInked(rects[8], rects[9], rects[12].bottom));
+    // a has no zero line above its bottom edge.
+    EXPECT_FALSE(gapInked(rects[0], rects[1], rects[0].bottom - 5));
+    // The axis line of each band, right of the last column.
+    for (const Rect* last : {&rects[7], &rects[15]}) {
+        bool found = false;
+        for (int h = last->right + 1; h < last->right + 60 && !found; h++) found = Inked(h, last->bottom - 3);
+        EXPECT_TRUE(found);
+    }
+}
+
 // Category labels only at every label step's position (0, 3, 6 of the sorted categories;
 // step 0 labels all), and category ticks only with their own flag, in both forms.
 TEST_F(MultipleSeriesChartTest, LabelStepAndCategoryTicks)
