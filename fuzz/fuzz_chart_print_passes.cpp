@@ -4,7 +4,11 @@
 // range), the geochemical spider chart over a fuzzed element list (unknown elements,
 // factors of 0, negative or extreme, a fuzzed double-normalisation reference) or a
 // distribution chart (histograms, box plots plain and by group, probability, categorical)
-// with fuzzed palette values, picks (some past the last variable) and box order tables.
+// with fuzzed palette values, picks (some past the last variable) and box order tables,
+// or a pie, glyph, spider, multiple series or bubble chart with fuzzed slice orders. The
+// spider (32), multiple series (75, 79) and bubble (7) charts may also draw with their
+// records decoded from the input's remaining bytes: the spider axis, the bar-series axes,
+// the bubble legend and the colour legend (fonts, sizes, angles, label steps, counts).
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -15,6 +19,9 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/BarSeriesAxisProperty.h"
+#include "graphics/axes/records/SpiderAxisProperty.h"
+#include "graphics/primitives/records/LegendRecords.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -104,6 +111,57 @@ int32_t AFuzzedSpiderDefinition(FuzzBytes& in)
     return 0;
 }
 
+// The records of the spider, multiple series and bubble charts decoded from the input's
+// next bytes (each image as long as the input allows), as a viewer file would bring them;
+// the recycled viewer gets its own records back when the drawing ends.
+class DecodedChartRecords {
+public:
+    DecodedChartRecords(BXGraphicsViewerWindow* viewer, FuzzBytes& in) : v(viewer)
+    {
+        spider = v->chart.spiderAxis;
+        bars = v->mirrors.barSeriesAxis;
+        bubble = v->chart.bubbleLegend;
+        colour = v->chart.colorLegend;
+        const uint8_t which = in.Next<uint8_t>();
+        if (which & 1) Take(in, kSpiderAxisPropertyImageSize, [&](const uint8_t* b, size_t n) {
+            (void)DecodeSpiderAxisPropertyImage(b, n, &v->chart.spiderAxis);
+        });
+        if (which & 2) Take(in, kBarSeriesAxisPropertyImageSize, [&](const uint8_t* b, size_t n) {
+            (void)DecodeBarSeriesAxisPropertyImage(b, n, &v->mirrors.barSeriesAxis);
+        });
+        if (which & 4) Take(in, kViewerBubbleLegendPropertyImageSize, [&](const uint8_t* b, size_t n) {
+            (void)DecodeViewerBubbleLegendPropertyImage(b, n, &v->chart.bubbleLegend);
+        });
+        if (which & 8) Take(in, kViewerColorLegendPropertyImageSize, [&](const uint8_t* b, size_t n) {
+            (void)DecodeViewerColorLegendPropertyImage(b, n, &v->chart.colorLegend);
+        });
+    }
+    ~DecodedChartRecords()
+    {
+        v->chart.spiderAxis = spider;
+        v->mirrors.barSeriesAxis = bars;
+        v->chart.bubbleLegend = bubble;
+        v->chart.colorLegend = colour;
+    }
+    DecodedChartRecords(const DecodedChartRecords&) = delete;
+    DecodedChartRecords& operator=(const DecodedChartRecords&) = delete;
+
+private:
+    template <class Decode>
+    static void Take(FuzzBytes& in, size_t want, Decode decode)
+    {
+        const size_t n = want < in.size ? want : in.size;
+        decode(in.data, n);
+        in.data += n;
+        in.size -= n;
+    }
+    BXGraphicsViewerWindow* v;
+    SpiderAxisProperty spider;
+    BarSeriesAxisProperty bars;
+    ViewerBubbleLegendProperty bubble;
+    ViewerColorLegendProperty colour;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -132,11 +190,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)softwareGL;
     static const int32_t kCharts[] = {24, 44, 94, 111, 0,  1,  33, 34, 54, 55, 88, 89, 92, 93,
                                       39, 11, 12, 41,  80, 81, 83, 84, 10, 6,
-                                      13, 101, 102, 14, 112, 113, 117, 32, 7};
+                                      13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
-                           chart == 113 || chart == 117 || chart == 32 || chart == 7;
+                           chart == 113 || chart == 117 || chart == 32 || chart == 7 || chart == 75 || chart == 79;
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
@@ -160,8 +218,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
     // variable as the second), with the box order table in any state.
     if (pieFamily) {
-        // Lists 0 (pies, spider) and 2 (glyphs at X-Y points) of three variables among the
-        // seven or one past the last, picks among them, and the slice order in any state.
+        // Lists 0 (pies, spider, multiple series) and 2 (glyphs at X-Y points) of three
+        // variables among the seven or one past the last, picks among them (the multiple
+        // series charts' category and sort variables), and the slice order in any state.
         const long third = in.Next<uint8_t>() % 8;
         SetSelectionLists(viewer, {{first, second, third}, {}, {first, second, third}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), static_cast<int32_t>(third),
@@ -192,6 +251,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetVariablePicks(viewer, 0, 1);
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
+    const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7;
+    FuzzBytes none{nullptr, 0};
+    DecodedChartRecords records(viewer, ownRecords ? in : none);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     (void)RunThePrintPass(viewer, surface, kSize, kSize);
     cairo_surface_destroy(surface);

@@ -1,8 +1,13 @@
 #pragma once
-// The page-print wrappers of this family: the chart's drawer for print between the two
-// passes over the page's objects, those below the chart first, those above it after, as
-// the print-mode flag tells the object pass which half it draws.
+// What this family's drawers share.
+// The page-print wrappers: the chart's drawer for print between the two passes over the
+// page's objects, those below the chart first, those above it after, as the print-mode
+// flag tells the object pass which half it draws.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/log/ErrorLog.h"
+
+#include <cstring>
 
 inline void RunThePieFamilyPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
 {
@@ -12,3 +17,44 @@ inline void RunThePieFamilyPagePrint(BXGraphicsViewerWindow* viewer, void (BXGra
     viewer->drawingObjectsBelowChart = 0;
     viewer->DrawRemainingPlotObjectsForPrintOrPict();
 }
+
+// The entries of the drawing loop: the viewer's screen drawer, or the tag in the error log
+// when the loop hands no viewer.
+inline void RunThePieFamilyEntry(SRefCon viewer, void (BXGraphicsViewerWindow::*draw)(int16_t, int16_t, GDHandle, int, long),
+                                 int16_t depth, int16_t flags, GDHandle device, const char* tag)
+{
+    if (!viewer) {
+        SendCharMessage(tag);
+        return;
+    }
+    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
+}
+
+// The slots (fill colour, pattern number, pattern flag) a drawing fills with its variables'
+// own fills, copied on entry and put back on every exit.
+class PieFamilySlotBackup {
+public:
+    PieFamilySlotBackup(RGBColor* colours, int16_t* patterns, uint8_t* flags)
+        : colour(colours), pattern(patterns), patternOn(flags)
+    {
+        std::memcpy(savedColour, colour, sizeof savedColour);
+        std::memcpy(savedPattern, pattern, sizeof savedPattern);
+        std::memcpy(savedPatternOn, patternOn, sizeof savedPatternOn);
+    }
+    ~PieFamilySlotBackup()
+    {
+        std::memcpy(colour, savedColour, sizeof savedColour);
+        std::memcpy(pattern, savedPattern, sizeof savedPattern);
+        std::memcpy(patternOn, savedPatternOn, sizeof savedPatternOn);
+    }
+    PieFamilySlotBackup(const PieFamilySlotBackup&) = delete;
+    PieFamilySlotBackup& operator=(const PieFamilySlotBackup&) = delete;
+
+private:
+    RGBColor* colour;
+    int16_t* pattern;
+    uint8_t* patternOn;
+    RGBColor savedColour[kSeriesCount];
+    int16_t savedPattern[kSeriesCount];
+    uint8_t savedPatternOn[kSeriesCount];
+};

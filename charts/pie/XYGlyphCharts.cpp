@@ -49,37 +49,11 @@ namespace {
 
 enum class XYGlyphForm { kPie, kTriangle, kSquare, kBars };
 
-// The glyph slots (fill colour, pattern number, pattern flag) a drawing fills with the
-// variables' own fills, copied on entry and put back on every exit.
-class XYGlyphSlotBackup {
-public:
-    explicit XYGlyphSlotBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
-    {
-        std::memcpy(colour, v->chart.pieSliceColour, sizeof colour);
-        std::memcpy(pattern, v->chart.pieFillPattern, sizeof pattern);
-        std::memcpy(patternOn, v->chart.pieSeriesByte, sizeof patternOn);
-    }
-    ~XYGlyphSlotBackup()
-    {
-        std::memcpy(v->chart.pieSliceColour, colour, sizeof colour);
-        std::memcpy(v->chart.pieFillPattern, pattern, sizeof pattern);
-        std::memcpy(v->chart.pieSeriesByte, patternOn, sizeof patternOn);
-    }
-    XYGlyphSlotBackup(const XYGlyphSlotBackup&) = delete;
-    XYGlyphSlotBackup& operator=(const XYGlyphSlotBackup&) = delete;
-
-private:
-    BXGraphicsViewerWindow* v;
-    RGBColor colour[kSeriesCount];
-    int16_t pattern[kSeriesCount];
-    uint8_t patternOn[kSeriesCount];
-};
-
 void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, XYGlyphForm form)
 {
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
-    XYGlyphSlotBackup backup(v);
+    PieFamilySlotBackup backup(v->chart.pieSliceColour, v->chart.pieFillPattern, v->chart.pieSeriesByte);
     const bool screen = output == ChartOutput::Screen;
     const bool bars = form == XYGlyphForm::kBars;
     int m = bars ? v->GetPallettesPopupMenuValue(0) - 1 : 0;
@@ -331,36 +305,26 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     delete data;
 }
 
-void EnterTheXYGlyphChart(SRefCon viewer, void (BXGraphicsViewerWindow::*draw)(int16_t, int16_t, GDHandle, int, long),
-                          int16_t depth, int16_t flags, GDHandle device)
-{
-    if (!viewer) {
-        SendCharMessage("@ ent xy glyph");
-        return;
-    }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
-}
-
 }  // namespace
 
 void BXGraphicsViewerWindow::ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterPieChart, depth, flags, device);
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterPieChart, depth, flags, device, "@ ent xy glyph");
 }
 
 void BXGraphicsViewerWindow::ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterTrianglePieChart, depth, flags, device);
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterTrianglePieChart, depth, flags, device, "@ ent xy glyph");
 }
 
 void BXGraphicsViewerWindow::ScatterSquarePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterSquarePieChart, depth, flags, device);
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterSquarePieChart, depth, flags, device, "@ ent xy glyph");
 }
 
 void BXGraphicsViewerWindow::ScatterBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    EnterTheXYGlyphChart(viewer, &BXGraphicsViewerWindow::ScatterBarChart, depth, flags, device);
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterBarChart, depth, flags, device, "@ ent xy glyph");
 }
 
 void BXGraphicsViewerWindow::ScatterPieChart(int16_t depth, int16_t, GDHandle, int, long)

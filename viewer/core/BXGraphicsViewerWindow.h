@@ -3207,6 +3207,13 @@ public:
     // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
     void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
+    // The multiple column, bar and area charts (75 horizontal, 79 vertical): one band per
+    // variable of list 0 over the categories; their screen drawers and the page-print
+    // wrappers that nothing calls.
+    void ExplodedPieSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void ExplodedPieSeriesChartVertical(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageExplodedPieSeries(PMRect pageRect, unsigned long page);
+    void PrintPageExplodedPieSeriesVertical(PMRect pageRect, unsigned long page);
     // The bubble chart (7): one bubble per object at its X-Y point, sized by Z and coloured
     // by the object, Z or Z2; its screen drawer and the page-print wrapper nothing calls.
     void NewBubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);

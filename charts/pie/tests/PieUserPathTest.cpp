@@ -9,11 +9,17 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
+#include "foundation/records/PaletteRecords.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,6 +65,58 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
         }
     }
     PrintAndExportMatchThePrintPass(viewer, "pie");
+}
+
+// Chart 117, which no chart-type cell offers, saved in a viewer file over a worksheet file
+// and opened with File > Open… in a fresh start of the program: it comes back with its
+// type, its picks and its bar variables.
+TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
+{
+    // The files live outside the scratch folder, which the program's restart below renews.
+    char folder[] = "/tmp/quorel-bars-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string sheet = std::string(folder) + "/Bars.qws";
+    const std::string path = std::string(folder) + "/Bars.qvi";
+    ASSERT_EQ(std::rename(WriteWorksheet("Bars", {{"x", {1, 2, 3, 4}}, {"y", {2, 4, 6, 8}}, {"p", {1, 2, 3, 4}},
+                                                  {"q", {4, 3, 2, 1}}, {"r", {2, 2, 2, 2}}})
+                              .c_str(),
+                          sheet.c_str()),
+              0);
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    ASSERT_NE(viewer, nullptr);
+    // Chart 117 keeps its lists in the memory of the square pie's cell.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, 7), 1);
+    SetChartTypeByID(viewer, 117);
+    SetPaletteValues(viewer, {0, 1}, {0, 0, 0}, {1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {2, 3, 4}}), 1);
+    SetVariablePicks(viewer, 0, 1, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(ScreenHitList(viewer).size(), 4u);
+    FSSpec spec{};
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+    ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+
+    TearDown();
+    SetUp();
+    ScriptGetFile({path});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* opened = viewers[0];
+    EXPECT_EQ(opened->chart.chartType, 117);
+    EXPECT_EQ(opened->chart.picks[0], 0);
+    EXPECT_EQ(opened->chart.picks[1], 1);
+    // The bar variables come back in the memory of the cell that holds them.
+    DiagramSpecificParameters* memory = opened->PaletteMemoryOfCell(3, 6);
+    ASSERT_NE(memory, nullptr);
+    long* bars = memory->CreateAndReturnACopyOfTheSelectionList(2);
+    const long n = memory->GetSizeOfSelectionList(2);
+    EXPECT_EQ(bars ? std::vector<long>(bars, bars + n) : std::vector<long>{}, (std::vector<long>{2, 3, 4}));
+    delete[] bars;
+    std::remove(sheet.c_str());
+    std::remove(path.c_str());
+    ::rmdir(folder);
 }
 
 } // namespace

@@ -1,0 +1,231 @@
+// Pies used through the X server as a user uses them: the application opens a worksheet
+// file of eight rows, a viewer shows it, a real press on the fourth chart-type menu button
+// pops its menu up and its first item, "Pie", is chosen in the menu that shows; three
+// variables are picked in the palette's list, three pies stand in a grid, and a real click
+// on a slice of the first pie selects that row in all three pies in one drawing and in the
+// worksheet window. The window as seen is saved after each step. Run on its own (the
+// suite's name ends in "RealInputTest"): it moves the pointer and needs the focus.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/documents/Documents.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pop-up menu on the screen, or null while none shows.
+GtkWidget* PieRealShownMenu()
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* menu = nullptr;
+    for (GList* l = toplevels; l; l = l->next) {
+        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
+    }
+    g_list_free(toplevels);
+    return menu;
+}
+
+// Activates the first item of the menu once it shows, as a user's release on it does.
+gboolean PieRealChooseTheFirstItem(gpointer data)
+{
+    GtkWidget* menu = PieRealShownMenu();
+    if (!menu) return G_SOURCE_CONTINUE;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 0));
+    g_list_free(items);
+    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    *static_cast<bool*>(data) = true;
+    return G_SOURCE_REMOVE;
+}
+
+class PieChartsRealInputTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        app->BuildColorPalettesForWindows();
+        EnsureTheApplicationsDefaultAxisRecords();
+        LoadTheViewersIcons();
+        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
+        UseRealClock();
+
+        // The worksheet file as the worksheet window saves one: eight rows, three positive
+        // columns, row 7 the largest of each.
+        {
+            HeadlessWorksheet made("Shares", {{"a", kBXSubNumbers, {"10", "20", "30", "40", "50", "60", "70", "80"}},
+                                              {"b", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+                                              {"c", kBXSubNumbers, {"2", "2", "2", "2", "2", "2", "2", "9"}}});
+            ComRecordBetweenWindowAndData record;
+            InitComRecord(&record);
+            ASSERT_EQ(SafeReplaceFile(PathOf("Shares.qws").c_str(),
+                                      [&](int refNum) {
+                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
+                                                     static_cast<short>(refNum), &record) == 1
+                                                     ? 1
+                                                     : 0;
+                                      }),
+                      noErr);
+        }
+        FSSpec file{};
+        const std::string path = PathOf("Shares.qws");
+        FSPathMakeFSSpec(path.c_str(), &file);
+        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
+        char title[256] = "Shares.qws";
+        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
+        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
+        }
+        ASSERT_NE(sheet, nullptr);
+        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
+
+        BaseWindow* sources[] = {sheet};
+        char name[GlobalApplicationClass::kNewUserNameSize] = "Pies";
+        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
+        ASSERT_NE(view, nullptr);
+        int status = 0;
+        std::snprintf(name, sizeof name, "Pies");
+        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
+        ASSERT_EQ(status, 1) << ReadLog();
+        window = viewer->GetWindowPtr();
+        MoveWindow(window, 20, 40, false);
+        SizeWindow(window, 900, 760, false);
+        ShowWindow(window);
+        SelectWindow(window);
+        Pump(300);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        viewer->CheckScrollBarSettings();
+    }
+    void TearDown() override
+    {
+        EnableModalScripting(true);
+        DeleteViewerWindows();
+        delete sheet;
+        ResetMenusForTesting();
+        DisplayApplicationTest::TearDown();
+    }
+    // The server's input through the application's loop, as the running program takes it.
+    static void Pump(int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+    }
+    void Picture(const char* name) { EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1); }
+    // The middle of the pixels of slot `slot`'s colour within rows top … bottom of the
+    // window's drawing; (-1, -1) when none has it.
+    Point MiddleOfColour(int slot, int top, int bottom, int left, int right) const
+    {
+        const RGBColor& s = viewer->chart.pieSliceColour[slot];
+        const uint32_t rgb = uint32_t(s.red >> 8) << 16 | uint32_t(s.green >> 8) << 8 | (s.blue >> 8);
+        long sumH = 0, sumV = 0, count = 0;
+        for (int v = top; v < bottom; v += 2)
+            for (int h = left; h < right; h += 2)
+                if ((ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) == rgb) {
+                    sumH += h;
+                    sumV += v;
+                    count++;
+                }
+        if (count == 0) return Point{-1, -1};
+        return Point{static_cast<int16_t>(sumV / count), static_cast<int16_t>(sumH / count)};
+    }
+    static std::set<int> Selected(BXVirtualDataBase* view)
+    {
+        std::set<int> rows;
+        for (int r = 0; view && r < 8; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
+        return rows;
+    }
+    BXTableWindow* sheet = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    WindowRef window = nullptr;
+};
+
+TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelectsInEveryPie)
+{
+    // A real press and release on the fourth chart-type menu button; the menu that shows
+    // chooses its first item. A menu that could not take the pointer never shows, and is
+    // simply tried again.
+    EnableModalScripting(false);
+    Rect button{};
+    GetControlBounds(viewer->controls.chartTypeMenuButtons[3], &button);
+    const Point centre{static_cast<int16_t>((button.top + button.bottom) / 2),
+                       static_cast<int16_t>((button.left + button.right) / 2)};
+    bool chosen = false;
+    for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 13; ++attempt) {
+        chosen = false;
+        const guint source = g_timeout_add(50, PieRealChooseTheFirstItem, &chosen);
+        ASSERT_TRUE(SimulateRealClick(window, centre, 1, 0));
+        for (int k = 0; k < 40 && !chosen; ++k) Pump(20);
+        if (!chosen) g_source_remove(source);
+        Pump(200);
+    }
+    ASSERT_EQ(viewer->chart.chartType, 13) << "Pie";
+    EnableModalScripting(true);
+    Picture("pie-real-chart-type.png");
+
+    // a, b and c picked in the palette's list as its own tracking of a press selects rows
+    // (an item is its variable's number + 1).
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    const DataBrowserItemID picked[] = {1, 2, 3};
+    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, picked, kDataBrowserItemsAssign);
+    for (int k = 0; k < 50 && viewer->chart.picks[0] != 0; ++k) Pump(20);
+    ASSERT_EQ(viewer->chart.picks[0], 0);
+    viewer->chart.legendOn = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    Picture("pie-real-drawn.png");
+
+    // Row 7's slice of the first pie (one pie per row of the grid: the top third).
+    const longRect f = viewer->chart.frame;
+    const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+    const int third = (f.bottom - f.top) / 3;
+    const Point slice = MiddleOfColour(7, f.top + dy, f.top + dy + third, f.left + dx, f.right + dx);
+    ASSERT_GE(slice.h, 0) << "row 7's slice colour in the first pie";
+    ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool is the first";
+    ASSERT_TRUE(SimulateRealClick(window, slice, 1, 0));
+    for (int k = 0; k < 100 && Selected(sheet->GetVirtualDataBase()) != std::set<int>{7}; ++k) Pump(20);
+    EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{7}));
+    EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{7})) << "the worksheet hears it";
+    // One drawing shows the row selected in every pie: no slice keeps row 7's own colour.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    for (int j = 0; j < 3; j++)
+        EXPECT_LT(MiddleOfColour(7, f.top + dy + j * third, f.top + dy + (j + 1) * third, f.left + dx, f.right + dx).h, 0)
+            << "pie " << j;
+    Picture("pie-real-slice-click.png");
+}
+
+}  // namespace
