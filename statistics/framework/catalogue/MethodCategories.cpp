@@ -7,6 +7,7 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
@@ -190,7 +191,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
     case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
-    case 18: return NewStatisticsMethodsStandIn(palette, 18);   // StatisticsTwoWayAnova
+    case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
     case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);

@@ -136,7 +136,7 @@ void CataloguedStatisticsMethod::RequestChart(long placeGraph, long chartType, c
     BaseWindow* viewer = parent ? parent->GetPointerToBaseWindowsParent() : nullptr;
     if (!viewer) return;
     auto list = [](const long* l) { return const_cast<long*>(l); };
-    const auto kind = static_cast<TypeOfDataPointerFromStat>(255);
+    const auto kind = static_cast<TypeOfDataPointerFromStat>(s.dataKind);
     if (placeGraph == 1)
         viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
             list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
