@@ -21,6 +21,7 @@
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/requests/QuantilePlots.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
 #include "statistics/methods/ttests/TTests.h"
@@ -177,7 +178,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 1: return new (std::nothrow) Frequency_Distribution_Continuous_Charts(palette, 1);
     case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
     case 3: return new (std::nothrow) Quantiles_Of_All_Kinds(palette, 3);
-    case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
+    case 4: return new (std::nothrow) Quantile_Plots_Box_And_Whisker(palette, 4);
     case 5: return new (std::nothrow) Statistics_t_TEST(palette, 5);
     case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
     case 7: return new (std::nothrow) StatisticsT_Test_Paired(palette, 7);
@@ -213,17 +214,17 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
     case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
     case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
-    case 40: return NewStatisticsMethodsStandIn(palette, 40);   // Quantile_Plots_Bar_Plot
-    case 41: return NewStatisticsMethodsStandIn(palette, 41);   // Quantile_Plots_Line_Plot
-    case 42: return NewStatisticsMethodsStandIn(palette, 42);   // Quantile_Plots_Clustered_Box_And_Whisker
-    case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
-    case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
+    case 40: return new (std::nothrow) Quantile_Plots_Bar_Plot(palette, 40);
+    case 41: return new (std::nothrow) Quantile_Plots_Line_Plot(palette, 41);
+    case 42: return new (std::nothrow) Quantile_Plots_Clustered_Box_And_Whisker(palette, 42);
+    case 43: return new (std::nothrow) Quantile_Plots_Clustered_Bar_Plot(palette, 43);
+    case 44: return new (std::nothrow) Quantile_Plots_Clustered_Line_Plot(palette, 44);
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
     case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
-    case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means
-    case 50: return NewStatisticsMethodsStandIn(palette, 50);   // Quantile_Plots_Clustered_Diamond_Plot_Of_Means
+    case 49: return new (std::nothrow) Quantile_Plots_Diamond_Plot_Of_Means(palette, 49);
+    case 50: return new (std::nothrow) Quantile_Plots_Clustered_Diamond_Plot_Of_Means(palette, 50);
     case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
     case 52: return NewStatisticsMethodsStandIn(palette, 52);   // Quantile_Plots_Box_And_Percentile
     case 53: return NewStatisticsMethodsStandIn(palette, 53);   // Quantile_Plots_Clustered_Box_And_Percentile

@@ -1,0 +1,98 @@
+// The chart-request protocol every request method runs.
+#include "statistics/methods/requests/ChartRequestMethod.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/platform/MenuTexts.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+ChartRequestMethod::ChartRequestMethod(BaseWindow* palette, long number, const ChartRequestDescriptor& d)
+    : CataloguedStatisticsMethod(palette, number, d.className), descriptor(d)
+{
+}
+
+std::vector<std::string> ChartRequestMethod::PopUpItems(const ChartRequestPopUp& p)
+{
+    std::vector<std::string> items;
+    if (p.count > 0) {
+        for (long i = 0; i < p.count; ++i) items.emplace_back(p.items[i]);
+        return items;
+    }
+    const int menu = GlobalApplicationClass::GetMenuIDOfChartsPopupMenuNo0_n(p.menuChart, p.menuSlot);
+    if (menu < 0) return items;
+    long count = 0;
+    char** list = CreateUTF8EncodedStringListFromMenu((long)menu, &count);
+    if (!list) return items;
+    // Only the items the menu has: a short menu gives a short slice.
+    const long last = p.last > 0 ? std::min(p.last, count) : count;
+    for (long item = std::max(1L, p.first); item <= last; ++item)
+        if (list[item - 1]) items.emplace_back(list[item - 1]);
+    DisposeUTF8EncodedStringList(list, count);
+    return items;
+}
+
+int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
+{
+    if (!parent) return 0;
+    for (int b = 0; b < 3 && descriptor.browsers[b]; ++b)
+        if (!InstallBrowser(b, descriptor.browsers[b], b == 0 ? 9 : 2)) return 0;
+    if (!InstallComputeRow() || !InstallStandardPopUp(0, -2, 1)) return 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        const ChartRequestPopUp& p = descriptor.popUps[slot];
+        if (!p.label) continue;
+        std::vector<std::string> items = PopUpItems(p);
+        if (items.empty()) return 0;
+        std::vector<char*> pointers;
+        for (std::string& item : items) pointers.push_back(item.data());
+        std::string label = p.label;
+        if (!parent->InstallPopUpMenuInStatPalette(slot + 1, label.data(), 1, pointers.data(), (long)pointers.size()))
+            return 0;
+    }
+    for (int c = 0; c < 8 && descriptor.checks[c]; ++c)
+        if (!InstallCheck(c, descriptor.checks[c], 0)) return 0;
+    return FinishInstall();
+}
+
+int ChartRequestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    if (!parent) return 0;
+    const long n = SelectedVariableCount(0);
+    if (descriptor.enable) descriptor.enable(parent, n);
+    if (n < 1) return 0;
+    for (int b = 1; b < 3 && descriptor.browsers[b]; ++b)
+        if (parent->GetDataBrowserFirstSelectedItemOf(b) < 0) return 0;
+    return 1;
+}
+
+void ChartRequestMethod::Execute(BXVirtualDataBase*)
+{
+    if (!parent) return;
+    if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return Say("At least 1 variable selection is required !");
+    ChartRequestValues values;
+    for (int i = 0; i < 4; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
+    for (int c = 0; c < 8 && descriptor.checks[c]; ++c) values.checks[c] = parent->GetControlValueForControlType(2, c);
+    long n = 0;
+    std::unique_ptr<long[]> responses(parent->GetSelectionListForVariableList(0, &n));
+    if (!responses || n < 1) return Say("At least 1 variable selection is required !");
+    std::sort(responses.get(), responses.get() + n);
+    values.responses = n;
+    long groups[2] = {-1, -1};
+    for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) groups[b - 1] = parent->GetDataBrowserFirstSelectedItemOf(b);
+    std::vector<long> checks, popUps;
+    descriptor.fill(values, &checks, &popUps);
+    ChartSettings settings;
+    settings.lists[0] = responses.get();
+    settings.counts[0] = n;
+    for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) {
+        settings.lists[b] = &groups[b - 1];
+        settings.counts[b] = 1;
+    }
+    settings.checkBoxes = checks.empty() ? nullptr : checks.data();
+    settings.checkBoxCount = (long)checks.size();
+    settings.popUps = popUps.empty() ? nullptr : popUps.data();
+    settings.popUpCount = (long)popUps.size();
+    RequestChart(values.popUps[0], descriptor.chartId, settings);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The one protocol of the analyser's chart-request methods: methods that compute nothing
+// and ask the palette's viewer for a chart with the chosen variables and options. Each
+// method class is a thin class over one descriptor row: its browsers, its pop-ups (fixed
+// texts or a slice of the menu that the chart's own pop-up uses), its check boxes, its
+// enabling rule, the chart id and how the settings arrays are filled from its controls.
+//
+// Install: browser 0 (responses) and the further browsers, the "Compute" row, pop-up 0
+// "Place Graph:", the method's pop-ups 1 to 3, its check boxes (all off), the layout call.
+// A menu slice takes only the items the menu has; a pop-up left without items fails the
+// install. Execute: without the selections the rule asks for, "At least 1 variable
+// selection is required !" and no request; else the response list (sorted ascending) and
+// the first selected position of each further browser go to the viewer, replacing the
+// active chart pane when "Place Graph:" reads 1 and adding a pane for any other value.
+#include "statistics/methods/common/CataloguedMethod.h"
+
+#include <vector>
+
+// The values the settings arrays are made of: the pop-ups 0 to 3 (1-based items, -1 for a
+// control the palette lacks), the check boxes 0 to 7 (0 or 1) and the number of responses.
+struct ChartRequestValues {
+    long popUps[4] = {-1, -1, -1, -1};
+    long checks[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    long responses = 0;
+};
+
+struct ChartRequestPopUp {
+    const char* label = nullptr;   // null: no pop-up in this slot
+    // Fixed items (count > 0), or the items first .. last (1-based; last 0: to the end) of
+    // the menu that the chart's pop-up menuSlot uses.
+    const char* const* items = nullptr;
+    long count = 0;
+    long menuChart = 0;
+    int menuSlot = 0;
+    long first = 1, last = 0;
+};
+
+struct ChartRequestDescriptor {
+    const char* className;
+    // Browser 0 takes the responses (flags 9); browsers 1 .. take one variable each (flags 2).
+    const char* browsers[3];
+    ChartRequestPopUp popUps[3];      // the method's pop-ups 1 to 3
+    const char* checks[8];            // titles; the first null ends them
+    long chartId;
+    // Enables or disables the method's controls for n selected responses (null: none).
+    void (*enable)(BaseWindow* palette, long responses);
+    // The check-box and pop-up arrays the viewer receives.
+    void (*fill)(const ChartRequestValues& values, std::vector<long>* checks, std::vector<long>* popUps);
+};
+
+class ChartRequestMethod : public CataloguedStatisticsMethod {
+public:
+    ChartRequestMethod(BaseWindow* palette, long number, const ChartRequestDescriptor& descriptor);
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+    void Execute(BXVirtualDataBase* view) override;
+
+    // The descriptor's pop-up items as the palette receives them (a menu slice read from the
+    // menu resource; empty when the menu cannot be read).
+    static std::vector<std::string> PopUpItems(const ChartRequestPopUp& popUp);
+
+private:
+    const ChartRequestDescriptor& descriptor;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The one-way and one-grouping-variable mean and quantile plots: requests for the viewer's
+// box-and-whisker, bar, line and diamond chart (chart 41) and its form split by a grouping
+// variable (chart 84).
+#include "statistics/methods/requests/ChartRequestMethod.h"
+
+#define QUOREL_CHART_REQUEST_CLASS(name)                                                                             \
+    class name : public ChartRequestMethod {                                                                         \
+    public:                                                                                                          \
+        name(BaseWindow* palette, long number);                                                                      \
+        static const ChartRequestDescriptor kDescriptor;                                                             \
+    };
+
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Box_And_Whisker)
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Line_Plot)
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Diamond_Plot_Of_Means)
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Clustered_Box_And_Whisker)
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Clustered_Bar_Plot)
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Clustered_Line_Plot)
+QUOREL_CHART_REQUEST_CLASS(Quantile_Plots_Clustered_Diamond_Plot_Of_Means)
+
+// The bar plot also announces itself when it is chosen.
+class Quantile_Plots_Bar_Plot : public ChartRequestMethod {
+public:
+    Quantile_Plots_Bar_Plot(BaseWindow* palette, long number);
+    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override;
+    static const ChartRequestDescriptor kDescriptor;
+};
