@@ -226,8 +226,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 49: return new (std::nothrow) Quantile_Plots_Diamond_Plot_Of_Means(palette, 49);
     case 50: return new (std::nothrow) Quantile_Plots_Clustered_Diamond_Plot_Of_Means(palette, 50);
     case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
-    case 52: return NewStatisticsMethodsStandIn(palette, 52);   // Quantile_Plots_Box_And_Percentile
-    case 53: return NewStatisticsMethodsStandIn(palette, 53);   // Quantile_Plots_Clustered_Box_And_Percentile
+    case 52: return new (std::nothrow) Quantile_Plots_Box_And_Percentile(palette, 52);
+    case 53: return new (std::nothrow) Quantile_Plots_Clustered_Box_And_Percentile(palette, 53);
     case 54: return NewStatisticsMethodsStandIn(palette, 54);   // XBar_S_Chart
     case 55: return NewStatisticsMethodsStandIn(palette, 55);   // QC_R_Chart
     case 56: return NewStatisticsMethodsStandIn(palette, 56);   // QC_S_Chart
@@ -253,18 +253,18 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 76: return new (std::nothrow) StatisticsT_Test_UnPaired_SplitByGroup(palette, 76);
     case 77: return new (std::nothrow) StatisticsF_Test_UnPaired_SplitByGroup(palette, 77);
     case 78: return new (std::nothrow) StatisticsMann_Whitney_U_Test_SplitByGroup(palette, 78);
-    case 79: return NewStatisticsMethodsStandIn(palette, 79);   // Quantile_Plots_TwoWay_Clustered_Box_And_Percentile
-    case 80: return NewStatisticsMethodsStandIn(palette, 80);   // Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means
-    case 81: return NewStatisticsMethodsStandIn(palette, 81);   // Quantile_Plots_TwoWay_Clustered_Line_Plot
-    case 82: return NewStatisticsMethodsStandIn(palette, 82);   // Quantile_Plots_TwoWay_Clustered_Box_And_Whisker
-    case 83: return NewStatisticsMethodsStandIn(palette, 83);   // Quantile_Plots_TwoWay_Clustered_Bar_Plot
+    case 79: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Box_And_Percentile(palette, 79);
+    case 80: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means(palette, 80);
+    case 81: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Line_Plot(palette, 81);
+    case 82: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Box_And_Whisker(palette, 82);
+    case 83: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Bar_Plot(palette, 83);
     case 84: return NewAnovaMethodsStandIn(palette, 84);   // Statistics_Mixed_Model_Two_Way
     case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
     case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
     case 87: return NewStatisticsMethodsStandIn(palette, 87);   // Repeated_Dot_Line_Stat_Basic
     case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
-    case 90: return NewStatisticsMethodsStandIn(palette, 90);   // ThreeWayMeanPlot
+    case 90: return new (std::nothrow) ThreeWayMeanPlot(palette, 90);
     case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
     case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
@@ -274,11 +274,11 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
     case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
     case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
-    case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
+    case 100: return new (std::nothrow) ThreeWayMeanDotPlot(palette, 100);
     case 101: return new (std::nothrow) Statistics_Reliability_Kuder_Richardson(palette, 101);
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
-    case 103: return NewStatisticsMethodsStandIn(palette, 103);   // Quantile_Plots_InteractionPlot_ID1
-    case 104: return NewStatisticsMethodsStandIn(palette, 104);   // Quantile_Plots_InteractionPlot_ID2
+    case 103: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID1(palette, 103);
+    case 104: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID2(palette, 104);
     case 105: return NewAnovaMethodsStandIn(palette, 105);   // Statistics_N_Way_Cat_Frequency_Tables
     default: break;
     }

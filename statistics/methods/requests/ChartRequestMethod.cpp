@@ -38,7 +38,7 @@ int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelect
 {
     if (!parent) return 0;
     for (int b = 0; b < 3 && descriptor.browsers[b]; ++b)
-        if (!InstallBrowser(b, descriptor.browsers[b], b == 0 ? 9 : 2)) return 0;
+        if (!InstallBrowser(b, descriptor.browsers[b], b == 0 && !descriptor.oneResponse ? 9 : 2)) return 0;
     if (!InstallComputeRow() || !InstallStandardPopUp(0, -2, 1)) return 0;
     for (int slot = 0; slot < 3; ++slot) {
         const ChartRequestPopUp& p = descriptor.popUps[slot];
@@ -70,14 +70,15 @@ int ChartRequestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 void ChartRequestMethod::Execute(BXVirtualDataBase*)
 {
     if (!parent) return;
-    if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return Say("At least 1 variable selection is required !");
+    if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return Say(descriptor.missing);
     ChartRequestValues values;
     for (int i = 0; i < 4; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
     for (int c = 0; c < 8 && descriptor.checks[c]; ++c) values.checks[c] = parent->GetControlValueForControlType(2, c);
     long n = 0;
     std::unique_ptr<long[]> responses(parent->GetSelectionListForVariableList(0, &n));
-    if (!responses || n < 1) return Say("At least 1 variable selection is required !");
+    if (!responses || n < 1) return Say(descriptor.missing);
     std::sort(responses.get(), responses.get() + n);
+    if (descriptor.oneResponse) n = 1;
     values.responses = n;
     long groups[2] = {-1, -1};
     for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) groups[b - 1] = parent->GetDataBrowserFirstSelectedItemOf(b);

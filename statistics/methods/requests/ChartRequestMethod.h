@@ -8,8 +8,9 @@
 // Install: browser 0 (responses) and the further browsers, the "Compute" row, pop-up 0
 // "Place Graph:", the method's pop-ups 1 to 3, its check boxes (all off), the layout call.
 // A menu slice takes only the items the menu has; a pop-up left without items fails the
-// install. Execute: without the selections the rule asks for, "At least 1 variable
-// selection is required !" and no request; else the response list (sorted ascending) and
+// install. Execute: without the selections the rule asks for, the method's message ("At
+// least 1 variable selection is required !") and no request; else the response list
+// (sorted ascending; or its first entry alone) and
 // the first selected position of each further browser go to the viewer, replacing the
 // active chart pane when "Place Graph:" reads 1 and adding a pane for any other value.
 #include "statistics/methods/common/CataloguedMethod.h"
@@ -37,7 +38,8 @@ struct ChartRequestPopUp {
 
 struct ChartRequestDescriptor {
     const char* className;
-    // Browser 0 takes the responses (flags 9); browsers 1 .. take one variable each (flags 2).
+    // Browser 0 takes the responses (flags 9, or 2 with oneResponse); browsers 1 .. take one
+    // variable each (flags 2).
     const char* browsers[3];
     ChartRequestPopUp popUps[3];      // the method's pop-ups 1 to 3
     const char* checks[8];            // titles; the first null ends them
@@ -46,6 +48,9 @@ struct ChartRequestDescriptor {
     void (*enable)(BaseWindow* palette, long responses);
     // The check-box and pop-up arrays the viewer receives.
     void (*fill)(const ChartRequestValues& values, std::vector<long>* checks, std::vector<long>* popUps);
+    // Browser 0 takes one variable (flags 2) and sends it as a one-entry list.
+    bool oneResponse = false;
+    const char* missing = "At least 1 variable selection is required !";
 };
 
 class ChartRequestMethod : public CataloguedStatisticsMethod {

@@ -57,6 +57,8 @@ struct QuantileRequestRow {
     std::vector<int> setChecks;     // values set on the check boxes
     long chart;
     std::vector<long> sentChecks, sentPopUps;
+    bool oneResponse = false;   // browser 0 takes one variable and sends it alone
+    std::string missing = "At least 1 variable selection is required !";
 };
 
 template <class T>
@@ -74,6 +76,17 @@ const std::vector<QuantileRequestRow>& QuantileRows()
     static const std::vector<std::string> diamond = {"Show Data Points", "X-Axis Proportional to Sample Size"};
     static const std::vector<std::string> one = {"Response, >= 1 Numeric"};
     static const std::vector<std::string> two = {"Response, >= 1 Numeric", "Grouping Variable"};
+    static const std::vector<std::string> twoWay = {"Response, 1 Numeric", "Grouping Variable 1", "Grouping Variable 2"};
+    static const std::vector<std::string> threeWay = {"Response, >= 2 Numeric", "Grouping Variable 1",
+                                                      "Grouping Variable 2"};
+    static const std::vector<std::string> threeBox = {"Show Mean", "Show Data Points", "Connect Boxes"};
+    static const std::vector<std::string> errorBars = {"None",
+                                                       "Std. Error of Mean",
+                                                       "Std. Deviation",
+                                                       "90.0% Confidence Interval",
+                                                       "95.0% Confidence Interval",
+                                                       "97.5% Confidence Interval",
+                                                       "99.0% Confidence Interval"};
     static const std::vector<QuantileRequestRow> rows = {
         {"box", QuantileMaker<Quantile_Plots_Box_And_Whisker>(4), 4, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}}, box, {2, 5}, {1, 0, 1, 1}, 41,
@@ -100,6 +113,41 @@ const std::vector<QuantileRequestRow>& QuantileRows()
         {"clustered diamond", QuantileMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 50,
          {"Response, >= 1 Num.", "Grouping Variable"}, {{"Show:", kQuantileShow}}, diamond, {3}, {1, 0}, 84, {0, 1, 0, 0},
          {13, 1, 1, 3}},
+        // Box-percentile, two grouping variables, three-way and interaction plots.
+        {"box-percentile", QuantileMaker<Quantile_Plots_Box_And_Percentile>(52), 52, one,
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}}, box, {2}, {0, 0, 1, 1}, 41, {0, 0, 1, 1}, {4, 1}},
+        {"clustered box-percentile", QuantileMaker<Quantile_Plots_Clustered_Box_And_Percentile>(53), 53, two,
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}, {"Show:", kQuantileShow}}, box, {1, 2}, {1, 1, 0, 0},
+         84, {1, 1, 0, 0}, {3, 1, 1, 2}},
+        {"two-way bar", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(83), 83, twoWay,
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")},
+          {"Show:", kQuantileShow}},
+         {"Show Mean on Max. Bars", "Connect Bars"}, {2, 6, 3}, {1, 1}, 135, {1, 0, 1, 0}, {6, 1, 6, 3}, true},
+        {"two-way box-percentile", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(79), 79, twoWay,
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}, {"Show:", kQuantileShow}}, threeBox, {2, 2}, {1, 0, 1},
+         135, {1, 0, 1, 0}, {4, 1, 1, 2}, true},
+        {"two-way box", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(82), 82, twoWay,
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}},
+         threeBox, {2, 7, 3}, {0, 1, 1}, 135, {0, 1, 1, 0}, {2, 7, 1, 3}, true},
+        {"two-way diamond", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(80), 80, twoWay,
+         {{"Show:", kQuantileShow}}, {"Show Data Points"}, {2}, {1}, 135, {0, 1, 0, 0}, {13, 1, 1, 2}, true},
+        {"two-way line", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Line_Plot>(81), 81, twoWay,
+         {{"Type:", {"Line Plot of Mean", "Line Plot of Maximum", "Line Plot of Minimum", "Line Plot of Median"}},
+          {"Add:", QuantileAdditions("Line")},
+          {"Show:", kQuantileShow}},
+         {}, {3, 4, 1}, {}, 135, {0, 0, 0}, {11, 1, 4, 1}, true},
+        {"three-way bar", QuantileMaker<ThreeWayMeanPlot>(90), 90, threeWay,
+         {{"Type:", {"Mean Bar Plot", "Mean Dot Plot"}}, {"Error Bars:", errorBars}}, {}, {2, 5}, {}, 145, {}, {2, 5},
+         false, "Insufficient variable selections !"},
+        {"three-way dot at its defaults", QuantileMaker<ThreeWayMeanDotPlot>(100), 100, threeWay,
+         {{"Type:", {"Mean Bar Plot", "Mean Dot Plot"}}, {"Error Bars:", errorBars}}, {}, {}, {}, 145, {}, {1, 1},
+         false, "Insufficient variable selections !"},
+        {"interaction, one grouping variable", QuantileMaker<Quantile_Plots_InteractionPlot_ID1>(103), 103, two,
+         {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileShow}}, {}, {3, 2}, {}, 84, {0, 0, 0},
+         {14, 1, 3, 2}},
+        {"interaction, two grouping variables", QuantileMaker<Quantile_Plots_InteractionPlot_ID2>(104), 104, twoWay,
+         {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileShow}}, {}, {4, 2}, {}, 135, {0, 0, 0},
+         {14, 1, 4, 2}, true},
     };
     return rows;
 }
@@ -119,7 +167,7 @@ TEST_F(QuantilePlotsTest, ControlsAndRequestsOfEachClass)
         ASSERT_EQ(controls.browsers.size(), row.browsers.size());
         for (size_t i = 0; i < row.browsers.size(); ++i) {
             EXPECT_EQ(controls.browsers[i].title, row.browsers[i]);
-            EXPECT_EQ(controls.browsers[i].flags, i == 0 ? 9u : 2u);
+            EXPECT_EQ(controls.browsers[i].flags, i == 0 && !row.oneResponse ? 9u : 2u);
         }
         ASSERT_EQ(controls.buttonRows.size(), 1u);
         EXPECT_EQ(controls.buttonRows[0].titles, std::vector<std::string>{"Compute"});
@@ -138,36 +186,42 @@ TEST_F(QuantilePlotsTest, ControlsAndRequestsOfEachClass)
             EXPECT_EQ(controls.checkBoxes[i].value, 0);
         }
 
-        // Nothing selected (or no grouping variable): Compute disabled, the message, no request.
-        controls.SetSelectedRows(0, {7, 2, 5});
-        if (row.browsers.size() > 1) {
-            EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
+        // Nothing selected, or a grouping variable missing: Compute disabled, the message, no
+        // request.
+        const std::string missing = row.missing + "\n";
+        const long groups[2] = {4, 6};
+        // A browser of one variable keeps one selection.
+        const std::vector<long> chosen = row.oneResponse ? std::vector<long>{5} : std::vector<long>{7, 2, 5};
+        controls.SetSelectedRows(0, chosen);
+        for (size_t g = 1; g < row.browsers.size(); ++g) {
+            b.palette.text.clear();
+            EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0) << "without browser " << g;
             RunCompute(method.get(), &b.palette, nullptr);
-            EXPECT_NE(b.palette.text.find("At least 1 variable selection is required !\n"), std::string::npos);
-            controls.SetSelectedRows(1, {4});
+            EXPECT_NE(b.palette.text.find(missing), std::string::npos);
+            controls.SetSelectedRows((long)g, {groups[g - 1]});
         }
         controls.SetSelectedRows(0, {});
         b.palette.text.clear();
         EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
         RunCompute(method.get(), &b.palette, nullptr);
-        EXPECT_NE(b.palette.text.find("At least 1 variable selection is required !\n"), std::string::npos);
+        EXPECT_NE(b.palette.text.find(missing), std::string::npos);
         EXPECT_TRUE(b.viewer.charts.empty());
 
         // The request: responses at 7, 2, 5 reach the viewer as 2, 5, 7.
-        controls.SetSelectedRows(0, {7, 2, 5});
+        controls.SetSelectedRows(0, chosen);
         for (size_t i = 0; i < row.setPopUps.size(); ++i) controls.SetPopUpValue((int)i + 1, row.setPopUps[i]);
         for (size_t i = 0; i < row.setChecks.size(); ++i) controls.SetCheckBoxValue((int)i, row.setChecks[i]);
         EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 1);
         b.palette.text.clear();
         RunCompute(method.get(), &b.palette, nullptr);
-        EXPECT_EQ(b.palette.text.find("At least"), std::string::npos);
+        EXPECT_EQ(b.palette.text.find(row.missing), std::string::npos);
         ASSERT_EQ(b.viewer.charts.size(), 1u);
         const auto& chart = b.viewer.charts[0];
         EXPECT_EQ(chart.request, RecordingStatisticsViewer::ChartRequest::kReplaceActive);
         EXPECT_EQ(chart.chartType, row.chart);
-        EXPECT_EQ(chart.boxes[0], (std::vector<long>{2, 5, 7}));
+        EXPECT_EQ(chart.boxes[0], (row.oneResponse ? std::vector<long>{5} : std::vector<long>{2, 5, 7}));
         EXPECT_EQ(chart.boxes[1], row.browsers.size() > 1 ? std::vector<long>{4} : std::vector<long>{});
-        EXPECT_TRUE(chart.boxes[2].empty());
+        EXPECT_EQ(chart.boxes[2], row.browsers.size() > 2 ? std::vector<long>{6} : std::vector<long>{});
         EXPECT_TRUE(chart.boxes[3].empty());
         EXPECT_EQ(chart.checkBoxes, row.sentChecks);
         EXPECT_EQ(chart.popUps, row.sentPopUps);
@@ -195,6 +249,7 @@ TEST_F(QuantilePlotsTest, EnablingRulesFollowTheNumberOfResponses)
         {QuantileMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 3, true},
         {QuantileMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 2, false},
         {QuantileMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 1, false},
+        {QuantileMaker<Quantile_Plots_Clustered_Box_And_Percentile>(53), 3, true},
         {QuantileMaker<Quantile_Plots_Clustered_Line_Plot>(44), -1, false},
         {QuantileMaker<Quantile_Plots_Box_And_Whisker>(4), -1, false},
     };
@@ -210,7 +265,9 @@ TEST_F(QuantilePlotsTest, EnablingRulesFollowTheNumberOfResponses)
             for (size_t k = 0; k < controls.checkBoxes.size(); ++k)
                 EXPECT_EQ(controls.checkBoxes[k].enabled, (int)k == c.check ? responses.size() == 1 : true)
                     << k << " with " << responses.size();
-            if (c.showPopUp) EXPECT_EQ(controls.popUps[3].enabled, responses.size() >= 2) << responses.size();
+            // "Show:" is pop-up 3 of the box plot, pop-up 2 of the box-percentile plot.
+            if (c.showPopUp)
+                EXPECT_EQ(controls.popUps[controls.popUps.size() - 1].enabled, responses.size() >= 2) << responses.size();
         }
     }
 }
