@@ -21,6 +21,7 @@
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/requests/ControlCharts.h"
 #include "statistics/methods/requests/QuantilePlots.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
@@ -221,23 +222,23 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 44: return new (std::nothrow) Quantile_Plots_Clustered_Line_Plot(palette, 44);
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
-    case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
+    case 47: return new (std::nothrow) XBar_R_Chart(palette, 47);
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
     case 49: return new (std::nothrow) Quantile_Plots_Diamond_Plot_Of_Means(palette, 49);
     case 50: return new (std::nothrow) Quantile_Plots_Clustered_Diamond_Plot_Of_Means(palette, 50);
     case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
     case 52: return new (std::nothrow) Quantile_Plots_Box_And_Percentile(palette, 52);
     case 53: return new (std::nothrow) Quantile_Plots_Clustered_Box_And_Percentile(palette, 53);
-    case 54: return NewStatisticsMethodsStandIn(palette, 54);   // XBar_S_Chart
-    case 55: return NewStatisticsMethodsStandIn(palette, 55);   // QC_R_Chart
-    case 56: return NewStatisticsMethodsStandIn(palette, 56);   // QC_S_Chart
-    case 57: return NewStatisticsMethodsStandIn(palette, 57);   // QC_Levey_Jennings_Chart
-    case 58: return NewStatisticsMethodsStandIn(palette, 58);   // QC_Individual_Meas_Chart
-    case 59: return NewStatisticsMethodsStandIn(palette, 59);   // QC_Moving_Range
-    case 60: return NewStatisticsMethodsStandIn(palette, 60);   // QC_p_Chart
-    case 61: return NewStatisticsMethodsStandIn(palette, 61);   // QC_np_Chart
-    case 62: return NewStatisticsMethodsStandIn(palette, 62);   // QC_c_Chart
-    case 63: return NewStatisticsMethodsStandIn(palette, 63);   // QC_u_Chart
+    case 54: return new (std::nothrow) XBar_S_Chart(palette, 54);
+    case 55: return new (std::nothrow) QC_R_Chart(palette, 55);
+    case 56: return new (std::nothrow) QC_S_Chart(palette, 56);
+    case 57: return new (std::nothrow) QC_Levey_Jennings_Chart(palette, 57);
+    case 58: return new (std::nothrow) QC_Individual_Meas_Chart(palette, 58);
+    case 59: return new (std::nothrow) QC_Moving_Range(palette, 59);
+    case 60: return new (std::nothrow) QC_p_Chart(palette, 60);
+    case 61: return new (std::nothrow) QC_np_Chart(palette, 61);
+    case 62: return new (std::nothrow) QC_c_Chart(palette, 62);
+    case 63: return new (std::nothrow) QC_u_Chart(palette, 63);
     case 64: return NewStatisticsMethodsStandIn(palette, 64);   // Statistics_KaplanMeierSPSSDataTransform
     case 65: return NewStatisticsMethodsStandIn(palette, 65);   // Statistics_KaplanMeierSPSSDataTransformANDACTION
     case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial

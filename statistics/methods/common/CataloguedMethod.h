@@ -82,6 +82,7 @@ protected:
         const double* sliders = nullptr;
         long sliderCount = 0;
         long dataKind = 255;
+        void* data = nullptr;   // the extra data of that kind
     };
     void RequestChart(long placeGraph, long chartType, const ChartSettings& settings);
     // The palette's edit text (at most the palette's text size).

@@ -5,6 +5,7 @@
 #include "foundation/platform/MenuTexts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +38,12 @@ std::vector<std::string> ChartRequestMethod::PopUpItems(const ChartRequestPopUp&
 int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
 {
     if (!parent) return 0;
-    for (int b = 0; b < 3 && descriptor.browsers[b]; ++b)
-        if (!InstallBrowser(b, descriptor.browsers[b], b == 0 && !descriptor.oneResponse ? 9 : 2)) return 0;
+    for (int b = 0; b < 3 && descriptor.browsers[b]; ++b) {
+        const unsigned long flags = descriptor.browserFlags[b] ? descriptor.browserFlags[b]
+                                    : b == 0 && !descriptor.oneResponse ? 9
+                                                                        : 2;
+        if (!InstallBrowser(b, descriptor.browsers[b], flags)) return 0;
+    }
     if (!InstallComputeRow() || !InstallStandardPopUp(0, -2, 1)) return 0;
     for (int slot = 0; slot < 3; ++slot) {
         const ChartRequestPopUp& p = descriptor.popUps[slot];
@@ -51,8 +56,17 @@ int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelect
         if (!parent->InstallPopUpMenuInStatPalette(slot + 1, label.data(), 1, pointers.data(), (long)pointers.size()))
             return 0;
     }
-    for (int c = 0; c < 8 && descriptor.checks[c]; ++c)
-        if (!InstallCheck(c, descriptor.checks[c], 0)) return 0;
+    int checks = 0;
+    for (; checks < 8 && descriptor.checks[checks]; ++checks)
+        if (!InstallCheck(checks, descriptor.checks[checks], 0)) return 0;
+    if (descriptor.checkGroup && checks > 0) {
+        std::string title = descriptor.checkGroup;
+        parent->CheckboxLayout(title.data(), 0, 0, checks - 1, 1);
+    }
+    if (descriptor.editLabel) {
+        std::string label = descriptor.editLabel, text = descriptor.editText ? descriptor.editText : "";
+        if (!parent->InstallEditField(0, label.data(), text.data())) return 0;
+    }
     return FinishInstall();
 }
 
@@ -85,12 +99,19 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     std::vector<long> checks, popUps;
     descriptor.fill(values, &checks, &popUps);
     ChartSettings settings;
-    settings.lists[0] = responses.get();
-    settings.counts[0] = n;
+    settings.lists[descriptor.lists[0]] = responses.get();
+    settings.counts[descriptor.lists[0]] = n;
     for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) {
-        settings.lists[b] = &groups[b - 1];
-        settings.counts[b] = 1;
+        settings.lists[descriptor.lists[b]] = &groups[b - 1];
+        settings.counts[descriptor.lists[b]] = 1;
     }
+    std::vector<double> sliders;
+    if (descriptor.sliders) descriptor.sliders(EditText(0), &sliders);
+    settings.sliders = sliders.empty() ? nullptr : sliders.data();
+    settings.sliderCount = (long)sliders.size();
+    int32_t floatingSlider[1] = {1};   // the viewer reads 32-bit flags
+    settings.dataKind = descriptor.dataKind;
+    if (descriptor.dataKind == 3) settings.data = floatingSlider;
     settings.checkBoxes = checks.empty() ? nullptr : checks.data();
     settings.checkBoxCount = (long)checks.size();
     settings.popUps = popUps.empty() ? nullptr : popUps.data();

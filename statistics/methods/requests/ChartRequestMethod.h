@@ -15,6 +15,7 @@
 // active chart pane when "Place Graph:" reads 1 and adding a pane for any other value.
 #include "statistics/methods/common/CataloguedMethod.h"
 
+#include <string>
 #include <vector>
 
 // The values the settings arrays are made of: the pop-ups 0 to 3 (1-based items, -1 for a
@@ -51,6 +52,20 @@ struct ChartRequestDescriptor {
     // Browser 0 takes one variable (flags 2) and sends it as a one-entry list.
     bool oneResponse = false;
     const char* missing = "At least 1 variable selection is required !";
+    // Browser flags other than the usual (0: 9 for the responses, 2 for the others); only
+    // the first selected variable of a further browser is sent in any case.
+    unsigned long browserFlags[3] = {0, 0, 0};
+    // The request list each browser's selection goes to.
+    int lists[3] = {0, 1, 2};
+    // A check-box group in one column over all check boxes (null: none).
+    const char* checkGroup = nullptr;
+    // Edit field 0 and the slider values made from its text (null: none).
+    const char* editLabel = nullptr;
+    const char* editText = nullptr;
+    void (*sliders)(const std::string& editText, std::vector<double>* values) = nullptr;
+    // The data kind of the request; kind 3 sends the per-slider flags {1} (the first slider
+    // value goes to a floating-point slider).
+    long dataKind = 255;
 };
 
 class ChartRequestMethod : public CataloguedStatisticsMethod {
