@@ -45,7 +45,7 @@ int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelect
         if (!InstallBrowser(b, descriptor.browsers[b], flags)) return 0;
     }
     if (!InstallComputeRow() || !InstallStandardPopUp(0, -2, 1)) return 0;
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < 4; ++slot) {
         const ChartRequestPopUp& p = descriptor.popUps[slot];
         if (!p.label) continue;
         std::vector<std::string> items = PopUpItems(p);
@@ -53,15 +53,16 @@ int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelect
         std::vector<char*> pointers;
         for (std::string& item : items) pointers.push_back(item.data());
         std::string label = p.label;
-        if (!parent->InstallPopUpMenuInStatPalette(slot + 1, label.data(), 1, pointers.data(), (long)pointers.size()))
+        if (!parent->InstallPopUpMenuInStatPalette(slot + 1, label.data(), p.initial, pointers.data(),
+                                                  (long)pointers.size()))
             return 0;
     }
     int checks = 0;
     for (; checks < 8 && descriptor.checks[checks]; ++checks)
-        if (!InstallCheck(checks, descriptor.checks[checks], 0)) return 0;
+        if (!InstallCheck(checks, descriptor.checks[checks], descriptor.checksOn ? 1 : 0)) return 0;
     if (descriptor.checkGroup && checks > 0) {
         std::string title = descriptor.checkGroup;
-        parent->CheckboxLayout(title.data(), 0, 0, checks - 1, 1);
+        parent->CheckboxLayout(title.data(), 0, 0, checks - 1, descriptor.checkColumns);
     }
     if (descriptor.editLabel) {
         std::string label = descriptor.editLabel, text = descriptor.editText ? descriptor.editText : "";
@@ -86,7 +87,7 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     if (!parent) return;
     if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return Say(descriptor.missing);
     ChartRequestValues values;
-    for (int i = 0; i < 4; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
+    for (int i = 0; i < 5; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
     for (int c = 0; c < 8 && descriptor.checks[c]; ++c) values.checks[c] = parent->GetControlValueForControlType(2, c);
     long n = 0;
     std::unique_ptr<long[]> responses(parent->GetSelectionListForVariableList(0, &n));

@@ -6,7 +6,8 @@
 // enabling rule, the chart id and how the settings arrays are filled from its controls.
 //
 // Install: browser 0 (responses) and the further browsers, the "Compute" row, pop-up 0
-// "Place Graph:", the method's pop-ups 1 to 3, its check boxes (all off), the layout call.
+// "Place Graph:", the method's pop-ups 1 to 4, its check boxes (off unless the row says on),
+// the layout call.
 // A menu slice takes only the items the menu has; a pop-up left without items fails the
 // install. Execute: without the selections the rule asks for, the method's message ("At
 // least 1 variable selection is required !") and no request; else the response list
@@ -18,10 +19,10 @@
 #include <string>
 #include <vector>
 
-// The values the settings arrays are made of: the pop-ups 0 to 3 (1-based items, -1 for a
+// The values the settings arrays are made of: the pop-ups 0 to 4 (1-based items, -1 for a
 // control the palette lacks), the check boxes 0 to 7 (0 or 1) and the number of responses.
 struct ChartRequestValues {
-    long popUps[4] = {-1, -1, -1, -1};
+    long popUps[5] = {-1, -1, -1, -1, -1};
     long checks[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     long responses = 0;
 };
@@ -35,6 +36,7 @@ struct ChartRequestPopUp {
     long menuChart = 0;
     int menuSlot = 0;
     long first = 1, last = 0;
+    int initial = 1;   // the item chosen at first
 };
 
 struct ChartRequestDescriptor {
@@ -42,7 +44,7 @@ struct ChartRequestDescriptor {
     // Browser 0 takes the responses (flags 9, or 2 with oneResponse); browsers 1 .. take one
     // variable each (flags 2).
     const char* browsers[3];
-    ChartRequestPopUp popUps[3];      // the method's pop-ups 1 to 3
+    ChartRequestPopUp popUps[4];      // the method's pop-ups 1 to 4
     const char* checks[8];            // titles; the first null ends them
     long chartId;
     // Enables or disables the method's controls for n selected responses (null: none).
@@ -57,8 +59,9 @@ struct ChartRequestDescriptor {
     unsigned long browserFlags[3] = {0, 0, 0};
     // The request list each browser's selection goes to.
     int lists[3] = {0, 1, 2};
-    // A check-box group in one column over all check boxes (null: none).
+    // A check-box group over all check boxes in that many columns (null: none).
     const char* checkGroup = nullptr;
+    long checkColumns = 1;
     // Edit field 0 and the slider values made from its text (null: none).
     const char* editLabel = nullptr;
     const char* editText = nullptr;
@@ -66,6 +69,8 @@ struct ChartRequestDescriptor {
     // The data kind of the request; kind 3 sends the per-slider flags {1} (the first slider
     // value goes to a floating-point slider).
     long dataKind = 255;
+    // The check boxes start on.
+    bool checksOn = false;
 };
 
 class ChartRequestMethod : public CataloguedStatisticsMethod {
