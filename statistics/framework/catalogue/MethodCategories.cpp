@@ -22,6 +22,7 @@
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/requests/ControlCharts.h"
+#include "statistics/methods/requests/FrequencyRequests.h"
 #include "statistics/methods/requests/QuantilePlots.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
@@ -245,10 +246,10 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
     case 68: return NewStatisticsMethodsStandIn(palette, 68);   // Statistics_Map_Arithmetic
     case 69: return NewStatisticsMethodsStandIn(palette, 69);   // Statistics_Outlier_Analalysis
-    case 70: return NewStatisticsMethodsStandIn(palette, 70);   // Frequency_Distribution_StructuralRose
-    case 71: return NewStatisticsMethodsStandIn(palette, 71);   // Frequency_Distribution_Dot_Plot
-    case 72: return NewStatisticsMethodsStandIn(palette, 72);   // BubbleMatrix_Stat
-    case 73: return NewStatisticsMethodsStandIn(palette, 73);   // Frequency_Distribution_Z_Score_Charts
+    case 70: return new (std::nothrow) Frequency_Distribution_StructuralRose(palette, 70);
+    case 71: return new (std::nothrow) Frequency_Distribution_Dot_Plot(palette, 71);
+    case 72: return new (std::nothrow) BubbleMatrix_Stat(palette, 72);
+    case 73: return new (std::nothrow) Frequency_Distribution_Z_Score_Charts(palette, 73);
     case 74: return new (std::nothrow) Statistics_Reliability_Cronbach_alpha(palette, 74);
     case 75: return new (std::nothrow) StatisticsZ_Test_UnPaired_SplitByGroup(palette, 75);
     case 76: return new (std::nothrow) StatisticsT_Test_UnPaired_SplitByGroup(palette, 76);

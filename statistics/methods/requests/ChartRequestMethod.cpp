@@ -76,9 +76,10 @@ int ChartRequestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
     if (!parent) return 0;
     const long n = SelectedVariableCount(0);
     if (descriptor.enable) descriptor.enable(parent, n);
-    if (n < 1) return 0;
-    for (int b = 1; b < 3 && descriptor.browsers[b]; ++b)
-        if (parent->GetDataBrowserFirstSelectedItemOf(b) < 0) return 0;
+    if (n < std::max(1L, descriptor.minResponses)) return 0;
+    if (!descriptor.missingGroup)
+        for (int b = 1; b < 3 && descriptor.browsers[b]; ++b)
+            if (parent->GetDataBrowserFirstSelectedItemOf(b) < 0) return 0;
     return 1;
 }
 
@@ -94,9 +95,13 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     if (!responses || n < 1) return Say(descriptor.missing);
     std::sort(responses.get(), responses.get() + n);
     if (descriptor.oneResponse) n = 1;
+    if (descriptor.maxResponses > 0) n = std::min(n, descriptor.maxResponses);
     values.responses = n;
     long groups[2] = {-1, -1};
-    for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) groups[b - 1] = parent->GetDataBrowserFirstSelectedItemOf(b);
+    for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) {
+        groups[b - 1] = parent->GetDataBrowserFirstSelectedItemOf(b);
+        if (groups[b - 1] < 0) return Say(descriptor.missingGroup ? descriptor.missingGroup : descriptor.missing);
+    }
     std::vector<long> checks, popUps;
     descriptor.fill(values, &checks, &popUps);
     ChartSettings settings;
@@ -117,5 +122,5 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     settings.checkBoxCount = (long)checks.size();
     settings.popUps = popUps.empty() ? nullptr : popUps.data();
     settings.popUpCount = (long)popUps.size();
-    RequestChart(values.popUps[0], descriptor.chartId, settings);
+    RequestChart(values.popUps[0], descriptor.chartOf ? descriptor.chartOf(values) : descriptor.chartId, settings);
 }

@@ -71,6 +71,14 @@ struct ChartRequestDescriptor {
     long dataKind = 255;
     // The check boxes start on.
     bool checksOn = false;
+    // Responses: at least minResponses for Compute; at most maxResponses sent, the lowest
+    // (0: all of them).
+    long minResponses = 1;
+    long maxResponses = 0;
+    // The further browsers are checked only by Execute, with this message for a missing one.
+    const char* missingGroup = nullptr;
+    // The chart id from the control values (null: chartId).
+    long (*chartOf)(const ChartRequestValues& values) = nullptr;
 };
 
 class ChartRequestMethod : public CataloguedStatisticsMethod {
