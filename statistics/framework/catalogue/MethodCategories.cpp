@@ -22,6 +22,7 @@
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/requests/ControlCharts.h"
+#include "statistics/methods/requests/ExplorationRequests.h"
 #include "statistics/methods/requests/FrequencyRequests.h"
 #include "statistics/methods/requests/QuantilePlots.h"
 #include "statistics/methods/transformations/Transformations.h"
@@ -263,7 +264,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 84: return NewAnovaMethodsStandIn(palette, 84);   // Statistics_Mixed_Model_Two_Way
     case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
     case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
-    case 87: return NewStatisticsMethodsStandIn(palette, 87);   // Repeated_Dot_Line_Stat_Basic
+    case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
     case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
     case 90: return new (std::nothrow) ThreeWayMeanPlot(palette, 90);

@@ -45,7 +45,7 @@ int ChartRequestMethod::InstallYourControls(BXVirtualDataBase*, StatisticsSelect
         if (!InstallBrowser(b, descriptor.browsers[b], flags)) return 0;
     }
     if (!InstallComputeRow() || !InstallStandardPopUp(0, -2, 1)) return 0;
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < 5; ++slot) {
         const ChartRequestPopUp& p = descriptor.popUps[slot];
         if (!p.label) continue;
         std::vector<std::string> items = PopUpItems(p);
@@ -77,7 +77,7 @@ int ChartRequestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
     const long n = SelectedVariableCount(0);
     if (descriptor.enable) descriptor.enable(parent, n);
     if (n < std::max(1L, descriptor.minResponses)) return 0;
-    if (!descriptor.missingGroup)
+    if (!descriptor.missingGroup && descriptor.absentGroup == ChartRequestDescriptor::kGroupRequired)
         for (int b = 1; b < 3 && descriptor.browsers[b]; ++b)
             if (parent->GetDataBrowserFirstSelectedItemOf(b) < 0) return 0;
     return 1;
@@ -88,7 +88,7 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     if (!parent) return;
     if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return Say(descriptor.missing);
     ChartRequestValues values;
-    for (int i = 0; i < 5; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
+    for (int i = 0; i < 6; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
     for (int c = 0; c < 8 && descriptor.checks[c]; ++c) values.checks[c] = parent->GetControlValueForControlType(2, c);
     long n = 0;
     std::unique_ptr<long[]> responses(parent->GetSelectionListForVariableList(0, &n));
@@ -100,7 +100,11 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     long groups[2] = {-1, -1};
     for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) {
         groups[b - 1] = parent->GetDataBrowserFirstSelectedItemOf(b);
-        if (groups[b - 1] < 0) return Say(descriptor.missingGroup ? descriptor.missingGroup : descriptor.missing);
+        if (groups[b - 1] >= 0) continue;
+        if (descriptor.absentGroup == ChartRequestDescriptor::kGroupZero)
+            groups[b - 1] = 0;
+        else if (descriptor.absentGroup == ChartRequestDescriptor::kGroupRequired)
+            return Say(descriptor.missingGroup ? descriptor.missingGroup : descriptor.missing);
     }
     std::vector<long> checks, popUps;
     descriptor.fill(values, &checks, &popUps);
@@ -108,6 +112,7 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     settings.lists[descriptor.lists[0]] = responses.get();
     settings.counts[descriptor.lists[0]] = n;
     for (int b = 1; b < 3 && descriptor.browsers[b]; ++b) {
+        if (groups[b - 1] < 0) continue;   // left out: a position the view does not have
         settings.lists[descriptor.lists[b]] = &groups[b - 1];
         settings.counts[descriptor.lists[b]] = 1;
     }
@@ -123,4 +128,9 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
     settings.popUps = popUps.empty() ? nullptr : popUps.data();
     settings.popUpCount = (long)popUps.size();
     RequestChart(values.popUps[0], descriptor.chartOf ? descriptor.chartOf(values) : descriptor.chartId, settings);
+}
+
+int ChartRequestMethod::IsTheBrowserAStandardVariableBrowser(long browser)
+{
+    return browser == descriptor.objectBrowser ? 2 : 1;
 }

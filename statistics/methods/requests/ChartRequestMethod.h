@@ -6,7 +6,7 @@
 // enabling rule, the chart id and how the settings arrays are filled from its controls.
 //
 // Install: browser 0 (responses) and the further browsers, the "Compute" row, pop-up 0
-// "Place Graph:", the method's pop-ups 1 to 4, its check boxes (off unless the row says on),
+// "Place Graph:", the method's pop-ups 1 to 5, its check boxes (off unless the row says on),
 // the layout call.
 // A menu slice takes only the items the menu has; a pop-up left without items fails the
 // install. Execute: without the selections the rule asks for, the method's message ("At
@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-// The values the settings arrays are made of: the pop-ups 0 to 4 (1-based items, -1 for a
+// The values the settings arrays are made of: the pop-ups 0 to 5 (1-based items, -1 for a
 // control the palette lacks), the check boxes 0 to 7 (0 or 1) and the number of responses.
 struct ChartRequestValues {
-    long popUps[5] = {-1, -1, -1, -1, -1};
+    long popUps[6] = {-1, -1, -1, -1, -1, -1};
     long checks[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     long responses = 0;
 };
@@ -44,7 +44,7 @@ struct ChartRequestDescriptor {
     // Browser 0 takes the responses (flags 9, or 2 with oneResponse); browsers 1 .. take one
     // variable each (flags 2).
     const char* browsers[3];
-    ChartRequestPopUp popUps[4];      // the method's pop-ups 1 to 4
+    ChartRequestPopUp popUps[5];      // the method's pop-ups 1 to 5
     const char* checks[8];            // titles; the first null ends them
     long chartId;
     // Enables or disables the method's controls for n selected responses (null: none).
@@ -79,6 +79,11 @@ struct ChartRequestDescriptor {
     const char* missingGroup = nullptr;
     // The chart id from the control values (null: chartId).
     long (*chartOf)(const ChartRequestValues& values) = nullptr;
+    // A further browser without a selection: Compute needs it (kGroupRequired), its list
+    // holds 0 (kGroupZero), or its list goes with count 0 (kGroupLeftOut).
+    enum AbsentGroup { kGroupRequired, kGroupZero, kGroupLeftOut } absentGroup = kGroupRequired;
+    // The browser that lists the view's objects instead of its variables (-1: none).
+    int objectBrowser = -1;
 };
 
 class ChartRequestMethod : public CataloguedStatisticsMethod {
@@ -87,6 +92,7 @@ public:
     int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
     int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
     void Execute(BXVirtualDataBase* view) override;
+    int IsTheBrowserAStandardVariableBrowser(long browser) override;
 
     // The descriptor's pop-up items as the palette receives them (a menu slice read from the
     // menu resource; empty when the menu cannot be read).
