@@ -86,13 +86,16 @@ int ChartRequestMethod::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 void ChartRequestMethod::Execute(BXVirtualDataBase*)
 {
     if (!parent) return;
-    if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return Say(descriptor.missing);
+    auto refuse = [this](const char* text) {
+        if (text) Say(text);
+    };
+    if (!CanYouExecuteAndEnableDisableYourNonExecuteControls()) return refuse(descriptor.missing);
     ChartRequestValues values;
     for (int i = 0; i < 6; ++i) values.popUps[i] = parent->GetControlValueForControlType(1, i);
     for (int c = 0; c < 8 && descriptor.checks[c]; ++c) values.checks[c] = parent->GetControlValueForControlType(2, c);
     long n = 0;
     std::unique_ptr<long[]> responses(parent->GetSelectionListForVariableList(0, &n));
-    if (!responses || n < 1) return Say(descriptor.missing);
+    if (!responses || n < 1) return refuse(descriptor.missing);
     std::sort(responses.get(), responses.get() + n);
     if (descriptor.oneResponse) n = 1;
     if (descriptor.maxResponses > 0) n = std::min(n, descriptor.maxResponses);
@@ -104,7 +107,7 @@ void ChartRequestMethod::Execute(BXVirtualDataBase*)
         if (descriptor.absentGroup == ChartRequestDescriptor::kGroupZero)
             groups[b - 1] = 0;
         else if (descriptor.absentGroup == ChartRequestDescriptor::kGroupRequired)
-            return Say(descriptor.missingGroup ? descriptor.missingGroup : descriptor.missing);
+            return refuse(descriptor.missingGroup ? descriptor.missingGroup : descriptor.missing);
     }
     std::vector<long> checks, popUps;
     descriptor.fill(values, &checks, &popUps);

@@ -53,7 +53,7 @@ struct ChartRequestDescriptor {
     void (*fill)(const ChartRequestValues& values, std::vector<long>* checks, std::vector<long>* popUps);
     // Browser 0 takes one variable (flags 2) and sends it as a one-entry list.
     bool oneResponse = false;
-    const char* missing = "At least 1 variable selection is required !";
+    const char* missing = "At least 1 variable selection is required !";   // null: no message
     // Browser flags other than the usual (0: 9 for the responses, 2 for the others); only
     // the first selected variable of a further browser is sent in any case.
     unsigned long browserFlags[3] = {0, 0, 0};

@@ -4,7 +4,7 @@
 // The parallel-coordinates request sends every selected variable (a chart of two axes is
 // not what the method is for); the two histogram requests send the first two. The dot plot
 // of independent samples without a grouping variable sends that list empty rather than a
-// position -1, which no view has.
+// position -1, which no view has; without a response it sends nothing and says nothing.
 #include "statistics/methods/requests/ExplorationRequests.h"
 
 namespace {
@@ -105,6 +105,7 @@ const ChartRequestDescriptor Independent_Dot__Stat_Basic::kDescriptor = {
     .enable = nullptr,
     .fill = ExplorationFill<3, 2>,
     .oneResponse = true,
+    .missing = nullptr,
     .absentGroup = ChartRequestDescriptor::kGroupLeftOut};
 
 #define QUOREL_EXPLORATION_REQUEST_CONSTRUCTOR(name)                                                                 \

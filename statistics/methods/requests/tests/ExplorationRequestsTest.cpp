@@ -117,6 +117,7 @@ TEST_F(ExplorationRequestsTest, MessagesForTooFewVariables)
         {ExplorationMaker<Parallel_Coordinates_Stat_SimilarityExplorer>(0), {},
          "\nAt least one variable selection required !\n"},
         {ExplorationMaker<Repeated_Dot_Line_Stat_Basic>(87), {4}, "\nAt least two variables are required !\n"},
+        {ExplorationMaker<Independent_Dot__Stat_Basic>(0), {}, ""},
     };
     for (const Case& c : cases) {
         ResultTableBench b;
@@ -126,7 +127,10 @@ TEST_F(ExplorationRequestsTest, MessagesForTooFewVariables)
         b.palette.controls.SetSelectedRows(0, c.chosen);
         EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
         RunCompute(method.get(), &b.palette, nullptr);
-        EXPECT_NE(b.palette.text.find(c.text), std::string::npos) << b.palette.text;
+        if (*c.text)
+            EXPECT_NE(b.palette.text.find(c.text), std::string::npos) << b.palette.text;
+        else
+            EXPECT_EQ(b.palette.text.find("At least"), std::string::npos) << "no message: " << b.palette.text;
         EXPECT_TRUE(b.viewer.charts.empty());
     }
 }
