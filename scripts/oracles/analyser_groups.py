@@ -151,3 +151,132 @@ w.comment("Unpaired z on the t-test's samples, stated variances 2.5 and 1.5: z (
 zu = diff / math.sqrt(2.5 / nx + 1.5 / ny)
 w.doubles("kZTestUnpairedExpected", [zu, stats.norm.sf(abs(zu))])
 w.close()
+
+# ---- The two-way between-subjects analysis of variance (its own include file).
+# A balanced 3 x 4 design, three values a cell: statsmodels' ols('y ~ C(A) * C(B)') with
+# anova_lm; the random and mixed models' F from the same mean squares; partial omega
+# squared from F; Hartley's Fmax and scipy's bartlett over the twelve cells; pandas' cell,
+# row and column means. An unbalanced 2 x 3 design: cell means inserted (statsmodels on the
+# filled data, the error and total df less the copies) and unweighted means (numpy, the
+# harmonic mean cell size).
+import statsmodels
+import statsmodels.formula.api as smf
+from statsmodels.stats.anova import anova_lm
+
+w2 = IncludeWriter("statistics/methods/anova/tests/oracle/AnalyserTwoWay.inc", "analyser_groups.py",
+                   versions(numpy, scipy, pandas, statsmodels),
+                   ["Inputs: a linear congruential generator (seed 9511), two decimals."])
+state = 9511
+levelsA = [3, 1, 2]                      # a numeric factor, first appearance 3, 1, 2
+levelsB = ["low", "mid", "high", "max"]  # a text factor
+rows = []
+for rep in range(3):
+    for ia, av in enumerate(levelsA):
+        for ib, bv in enumerate(levelsB):
+            rows.append((av, bv, draw(20 + 1.5 * ia + 0.8 * ib + (1.2 if (ia, ib) == (1, 2) else 0))))
+frame = pandas.DataFrame(rows, columns=["A", "B", "y"])
+w2.doubles("kTwoWayA", list(frame["A"]))
+w2.comment("factor B's texts as their positions in {low, mid, high, max}")
+w2.doubles("kTwoWayB", [levelsB.index(v) for v in frame["B"]])
+w2.doubles("kTwoWayY", list(frame["y"]))
+fit = smf.ols("y ~ C(A) * C(B)", data=frame).fit()
+table = anova_lm(fit, typ=1)
+ss = [table.loc[k, "sum_sq"] for k in ("C(A)", "C(B)", "C(A):C(B)", "Residual")]
+df = [table.loc[k, "df"] for k in ("C(A)", "C(B)", "C(A):C(B)", "Residual")]
+ms = [s / d for s, d in zip(ss, df)]
+N = len(frame)
+w2.comment("SS, df, MS of A, B, AB, error; then total SS, df and MS.")
+w2.doubles("kTwoWaySquares", ss + df + ms + [sum(ss), N - 1, sum(ss) / (N - 1)])
+
+
+def f_and_p(i, j):
+    F = ms[i] / ms[j]
+    return [F, stats.f.sf(F, df[i], df[j])]
+
+
+def omega(i, F):
+    x = df[i] * (F - 1)
+    return max(0.0, x / (x + N))
+
+
+fixed = [table.loc[k, "F"] for k in ("C(A)", "C(B)", "C(A):C(B)")]
+w2.comment("Both fixed (anova_lm): F and p of A, B, AB; partial omega squared of A, B, AB.")
+w2.doubles("kTwoWayFixed", [fixed[0], table.loc["C(A)", "PR(>F)"], fixed[1], table.loc["C(B)", "PR(>F)"],
+                            fixed[2], table.loc["C(A):C(B)", "PR(>F)"]] + [omega(i, fixed[i]) for i in range(3)])
+w2.comment("Both random: A and B against AB; A fixed, B random: A against AB, B against error.")
+w2.doubles("kTwoWayRandom", f_and_p(0, 2) + f_and_p(1, 2) + f_and_p(2, 3))
+w2.doubles("kTwoWayMixed", f_and_p(0, 2) + f_and_p(1, 3) + f_and_p(2, 3))
+groups = [g["y"].values for _, g in frame.groupby(["A", "B"], sort=False)]
+variances = [numpy.var(g, ddof=1) for g in groups]
+b = stats.bartlett(*groups)
+w2.comment("Hartley's Fmax over the twelve cells; Bartlett's chi-square and p (scipy).")
+w2.doubles("kTwoWayHomogeneity", [max(variances) / min(variances), b.statistic, b.pvalue])
+w2.comment("Cell means by A level (3, 1, 2), within it B (low, mid, high, max); A means; B means; grand mean.")
+means = frame.groupby(["A", "B"])["y"].mean()
+w2.doubles("kTwoWayCellMeans", [means.loc[(av, bv)] for av in levelsA for bv in levelsB])
+w2.doubles("kTwoWayAMeans", [frame[frame["A"] == av]["y"].mean() for av in levelsA])
+w2.doubles("kTwoWayBMeans", [frame[frame["B"] == bv]["y"].mean() for bv in levelsB])
+w2.scalar("kTwoWayGrandMean", frame["y"].mean())
+# Tukey's HSD over A's levels with the two-way error term: the studentized range of each
+# pair of level means (12 values each) and its upper tail (scipy's studentized_range).
+aMeans = [frame[frame["A"] == av]["y"].mean() for av in levelsA]
+tukey = []
+for i, j in ((0, 1), (0, 2), (1, 2)):
+    q = abs(aMeans[i] - aMeans[j]) / math.sqrt(ms[3] / 12)
+    tukey += [aMeans[i] - aMeans[j], q, stats.studentized_range.sf(q, 3, df[3])]
+w2.comment("Tukey's HSD among A (3, 1, 2): per pair 3-1, 3-2, 1-2 the difference, q and p.")
+w2.doubles("kTwoWayTukeyA", tukey)
+
+# Unbalanced: cell sizes (2, 3, 3 / 3, 1, 3): row 2's middle cell is short by two; rows
+# 1 and 2 are not level, columns 1 and 3 are, so the cells are filled by columns.
+sizes = [[2, 3, 3], [3, 1, 3]]
+urows = []
+for i in range(2):
+    for j in range(3):
+        for r in range(sizes[i][j]):
+            urows.append((i + 1, j + 1, draw(10 + i + 0.7 * j)))
+uframe = pandas.DataFrame(urows, columns=["A", "B", "y"])
+w2.doubles("kUnbalancedA", list(uframe["A"]))
+w2.doubles("kUnbalancedB", list(uframe["B"]))
+w2.doubles("kUnbalancedY", list(uframe["y"]))
+# Filled by columns: each cell up to its column's largest cell.
+filled = uframe.copy()
+inserted = []
+for j in range(3):
+    colmax = max(sizes[i][j] for i in range(2))
+    for i in range(2):
+        cell = uframe[(uframe["A"] == i + 1) & (uframe["B"] == j + 1)]["y"]
+        for _ in range(colmax - sizes[i][j]):
+            inserted.append(cell.mean())
+            filled.loc[len(filled)] = (i + 1, j + 1, cell.mean())
+U = len(inserted)
+ft = anova_lm(smf.ols("y ~ C(A) * C(B)", data=filled).fit(), typ=1)
+fss = [ft.loc[k, "sum_sq"] for k in ("C(A)", "C(B)", "C(A):C(B)", "Residual")]
+fdf = [ft.loc[k, "df"] for k in ("C(A)", "C(B)", "C(A):C(B)", "Residual")]
+fdf[3] -= U
+fms = [s / d for s, d in zip(fss, fdf)]
+fF = [fms[i] / fms[3] for i in range(3)]
+w2.comment("Cell means inserted: the inserted mean; SS, df (error less the copies), MS of A, B, AB, error;")
+w2.comment("the total df less the copies; F and p of A, B, AB (both fixed).")
+w2.doubles("kInsertedMean", inserted[:1])
+w2.doubles("kInsertedSquares", fss + fdf + fms + [len(filled) - 1 - U] +
+           sum(([fF[i], stats.f.sf(fF[i], fdf[i], fdf[3])] for i in range(3)), []))
+# Unweighted means.
+M = numpy.array([[uframe[(uframe["A"] == i + 1) & (uframe["B"] == j + 1)]["y"].mean() for j in range(3)]
+                 for i in range(2)])
+nh = 6 / sum(1.0 / sizes[i][j] for i in range(2) for j in range(3))
+Ai, Bj, g = M.mean(axis=1), M.mean(axis=0), M.mean()
+uss = [nh * 3 * ((Ai - g) ** 2).sum(), nh * 2 * ((Bj - g) ** 2).sum(),
+       nh * ((M - Ai[:, None] - Bj[None, :] + g) ** 2).sum(),
+       sum((y - M[a - 1][b - 1]) ** 2 for a, b, y in urows)]
+Uw = sum(max(sizes[i][j] for i in range(2)) - sizes[i][j] for i in range(2) for j in range(3))
+n_unw = len(urows) + Uw
+udf = [1, 2, 2, n_unw - 1 - 5 - Uw]
+ums = [s / d for s, d in zip(uss, udf)]
+uF = [ums[i] / ums[3] for i in range(3)]
+w2.comment("Unweighted means: SS, df, MS of A, B, AB, error; total df; F, p and partial omega squared")
+w2.comment("(n with the deficit counted) of A, B, AB.")
+w2.doubles("kUnweightedSquares", uss + udf + ums + [n_unw - 1 - Uw] +
+           sum(([uF[i], stats.f.sf(uF[i], udf[i], udf[3]),
+                 max(0.0, udf[i] * (uF[i] - 1) / (udf[i] * (uF[i] - 1) + n_unw))] for i in range(3)), []))
+w2.close()

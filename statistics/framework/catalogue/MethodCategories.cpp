@@ -7,6 +7,7 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
@@ -20,6 +21,10 @@
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/requests/ControlCharts.h"
+#include "statistics/methods/requests/ExplorationRequests.h"
+#include "statistics/methods/requests/FrequencyRequests.h"
+#include "statistics/methods/requests/QuantilePlots.h"
 #include "statistics/methods/transformations/Transformations.h"
 #include "statistics/methods/ttests/GroupedTwoSampleTests.h"
 #include "statistics/methods/ttests/TTests.h"
@@ -176,7 +181,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 1: return new (std::nothrow) Frequency_Distribution_Continuous_Charts(palette, 1);
     case 2: return new (std::nothrow) Frequency_Distribution_SummaryTables(palette, 2);
     case 3: return new (std::nothrow) Quantiles_Of_All_Kinds(palette, 3);
-    case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
+    case 4: return new (std::nothrow) Quantile_Plots_Box_And_Whisker(palette, 4);
     case 5: return new (std::nothrow) Statistics_t_TEST(palette, 5);
     case 6: return new (std::nothrow) Statistics_Chi_Square_TEST_Single_Sample(palette, 6);
     case 7: return new (std::nothrow) StatisticsT_Test_Paired(palette, 7);
@@ -190,7 +195,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
     case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
-    case 18: return NewStatisticsMethodsStandIn(palette, 18);   // StatisticsTwoWayAnova
+    case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
     case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
@@ -212,57 +217,57 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
     case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
     case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
-    case 40: return NewStatisticsMethodsStandIn(palette, 40);   // Quantile_Plots_Bar_Plot
-    case 41: return NewStatisticsMethodsStandIn(palette, 41);   // Quantile_Plots_Line_Plot
-    case 42: return NewStatisticsMethodsStandIn(palette, 42);   // Quantile_Plots_Clustered_Box_And_Whisker
-    case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
-    case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
+    case 40: return new (std::nothrow) Quantile_Plots_Bar_Plot(palette, 40);
+    case 41: return new (std::nothrow) Quantile_Plots_Line_Plot(palette, 41);
+    case 42: return new (std::nothrow) Quantile_Plots_Clustered_Box_And_Whisker(palette, 42);
+    case 43: return new (std::nothrow) Quantile_Plots_Clustered_Bar_Plot(palette, 43);
+    case 44: return new (std::nothrow) Quantile_Plots_Clustered_Line_Plot(palette, 44);
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
-    case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
+    case 47: return new (std::nothrow) XBar_R_Chart(palette, 47);
     case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
-    case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means
-    case 50: return NewStatisticsMethodsStandIn(palette, 50);   // Quantile_Plots_Clustered_Diamond_Plot_Of_Means
+    case 49: return new (std::nothrow) Quantile_Plots_Diamond_Plot_Of_Means(palette, 49);
+    case 50: return new (std::nothrow) Quantile_Plots_Clustered_Diamond_Plot_Of_Means(palette, 50);
     case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
-    case 52: return NewStatisticsMethodsStandIn(palette, 52);   // Quantile_Plots_Box_And_Percentile
-    case 53: return NewStatisticsMethodsStandIn(palette, 53);   // Quantile_Plots_Clustered_Box_And_Percentile
-    case 54: return NewStatisticsMethodsStandIn(palette, 54);   // XBar_S_Chart
-    case 55: return NewStatisticsMethodsStandIn(palette, 55);   // QC_R_Chart
-    case 56: return NewStatisticsMethodsStandIn(palette, 56);   // QC_S_Chart
-    case 57: return NewStatisticsMethodsStandIn(palette, 57);   // QC_Levey_Jennings_Chart
-    case 58: return NewStatisticsMethodsStandIn(palette, 58);   // QC_Individual_Meas_Chart
-    case 59: return NewStatisticsMethodsStandIn(palette, 59);   // QC_Moving_Range
-    case 60: return NewStatisticsMethodsStandIn(palette, 60);   // QC_p_Chart
-    case 61: return NewStatisticsMethodsStandIn(palette, 61);   // QC_np_Chart
-    case 62: return NewStatisticsMethodsStandIn(palette, 62);   // QC_c_Chart
-    case 63: return NewStatisticsMethodsStandIn(palette, 63);   // QC_u_Chart
+    case 52: return new (std::nothrow) Quantile_Plots_Box_And_Percentile(palette, 52);
+    case 53: return new (std::nothrow) Quantile_Plots_Clustered_Box_And_Percentile(palette, 53);
+    case 54: return new (std::nothrow) XBar_S_Chart(palette, 54);
+    case 55: return new (std::nothrow) QC_R_Chart(palette, 55);
+    case 56: return new (std::nothrow) QC_S_Chart(palette, 56);
+    case 57: return new (std::nothrow) QC_Levey_Jennings_Chart(palette, 57);
+    case 58: return new (std::nothrow) QC_Individual_Meas_Chart(palette, 58);
+    case 59: return new (std::nothrow) QC_Moving_Range(palette, 59);
+    case 60: return new (std::nothrow) QC_p_Chart(palette, 60);
+    case 61: return new (std::nothrow) QC_np_Chart(palette, 61);
+    case 62: return new (std::nothrow) QC_c_Chart(palette, 62);
+    case 63: return new (std::nothrow) QC_u_Chart(palette, 63);
     case 64: return NewStatisticsMethodsStandIn(palette, 64);   // Statistics_KaplanMeierSPSSDataTransform
     case 65: return NewStatisticsMethodsStandIn(palette, 65);   // Statistics_KaplanMeierSPSSDataTransformANDACTION
     case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
     case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
     case 68: return NewStatisticsMethodsStandIn(palette, 68);   // Statistics_Map_Arithmetic
     case 69: return NewStatisticsMethodsStandIn(palette, 69);   // Statistics_Outlier_Analalysis
-    case 70: return NewStatisticsMethodsStandIn(palette, 70);   // Frequency_Distribution_StructuralRose
-    case 71: return NewStatisticsMethodsStandIn(palette, 71);   // Frequency_Distribution_Dot_Plot
-    case 72: return NewStatisticsMethodsStandIn(palette, 72);   // BubbleMatrix_Stat
-    case 73: return NewStatisticsMethodsStandIn(palette, 73);   // Frequency_Distribution_Z_Score_Charts
+    case 70: return new (std::nothrow) Frequency_Distribution_StructuralRose(palette, 70);
+    case 71: return new (std::nothrow) Frequency_Distribution_Dot_Plot(palette, 71);
+    case 72: return new (std::nothrow) BubbleMatrix_Stat(palette, 72);
+    case 73: return new (std::nothrow) Frequency_Distribution_Z_Score_Charts(palette, 73);
     case 74: return new (std::nothrow) Statistics_Reliability_Cronbach_alpha(palette, 74);
     case 75: return new (std::nothrow) StatisticsZ_Test_UnPaired_SplitByGroup(palette, 75);
     case 76: return new (std::nothrow) StatisticsT_Test_UnPaired_SplitByGroup(palette, 76);
     case 77: return new (std::nothrow) StatisticsF_Test_UnPaired_SplitByGroup(palette, 77);
     case 78: return new (std::nothrow) StatisticsMann_Whitney_U_Test_SplitByGroup(palette, 78);
-    case 79: return NewStatisticsMethodsStandIn(palette, 79);   // Quantile_Plots_TwoWay_Clustered_Box_And_Percentile
-    case 80: return NewStatisticsMethodsStandIn(palette, 80);   // Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means
-    case 81: return NewStatisticsMethodsStandIn(palette, 81);   // Quantile_Plots_TwoWay_Clustered_Line_Plot
-    case 82: return NewStatisticsMethodsStandIn(palette, 82);   // Quantile_Plots_TwoWay_Clustered_Box_And_Whisker
-    case 83: return NewStatisticsMethodsStandIn(palette, 83);   // Quantile_Plots_TwoWay_Clustered_Bar_Plot
+    case 79: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Box_And_Percentile(palette, 79);
+    case 80: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means(palette, 80);
+    case 81: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Line_Plot(palette, 81);
+    case 82: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Box_And_Whisker(palette, 82);
+    case 83: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Bar_Plot(palette, 83);
     case 84: return NewAnovaMethodsStandIn(palette, 84);   // Statistics_Mixed_Model_Two_Way
     case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
     case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
-    case 87: return NewStatisticsMethodsStandIn(palette, 87);   // Repeated_Dot_Line_Stat_Basic
+    case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
     case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
-    case 90: return NewStatisticsMethodsStandIn(palette, 90);   // ThreeWayMeanPlot
+    case 90: return new (std::nothrow) ThreeWayMeanPlot(palette, 90);
     case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
     case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
@@ -272,11 +277,11 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
     case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
     case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
-    case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
+    case 100: return new (std::nothrow) ThreeWayMeanDotPlot(palette, 100);
     case 101: return new (std::nothrow) Statistics_Reliability_Kuder_Richardson(palette, 101);
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
-    case 103: return NewStatisticsMethodsStandIn(palette, 103);   // Quantile_Plots_InteractionPlot_ID1
-    case 104: return NewStatisticsMethodsStandIn(palette, 104);   // Quantile_Plots_InteractionPlot_ID2
+    case 103: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID1(palette, 103);
+    case 104: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID2(palette, 104);
     case 105: return NewAnovaMethodsStandIn(palette, 105);   // Statistics_N_Way_Cat_Frequency_Tables
     default: break;
     }

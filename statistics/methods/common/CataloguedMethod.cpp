@@ -136,17 +136,17 @@ void CataloguedStatisticsMethod::RequestChart(long placeGraph, long chartType, c
     BaseWindow* viewer = parent ? parent->GetPointerToBaseWindowsParent() : nullptr;
     if (!viewer) return;
     auto list = [](const long* l) { return const_cast<long*>(l); };
-    const auto kind = static_cast<TypeOfDataPointerFromStat>(255);
+    const auto kind = static_cast<TypeOfDataPointerFromStat>(s.dataKind);
     if (placeGraph == 1)
         viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
             list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
             list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
-            const_cast<double*>(s.sliders), s.sliderCount, chartType, nullptr, kind);
+            const_cast<double*>(s.sliders), s.sliderCount, chartType, s.data, kind);
     else
         viewer->CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
             list(s.lists[0]), s.counts[0], list(s.lists[1]), s.counts[1], list(s.lists[2]), s.counts[2],
             list(s.lists[3]), s.counts[3], list(s.checkBoxes), s.checkBoxCount, list(s.popUps), s.popUpCount,
-            const_cast<double*>(s.sliders), s.sliderCount, chartType, nullptr, kind);
+            const_cast<double*>(s.sliders), s.sliderCount, chartType, s.data, kind);
 }
 
 std::string CataloguedStatisticsMethod::EditText(int index)

@@ -70,7 +70,8 @@ protected:
 
     // A chart request to the viewer over the palette: placeGraph 1 replaces the active
     // chart pane, any other value makes a new one. Lists, check boxes, pop-ups and sliders
-    // as the viewer takes them (null with a count of 0 for none); data kind 255 (none).
+    // as the viewer takes them (null with a count of 0 for none); data kind 255 (none) unless
+    // set (8 asks for a chart sequence).
     struct ChartSettings {
         const long* lists[4] = {nullptr, nullptr, nullptr, nullptr};
         long counts[4] = {0, 0, 0, 0};
@@ -80,6 +81,8 @@ protected:
         long popUpCount = 0;
         const double* sliders = nullptr;
         long sliderCount = 0;
+        long dataKind = 255;
+        void* data = nullptr;   // the extra data of that kind
     };
     void RequestChart(long placeGraph, long chartType, const ChartSettings& settings);
     // The palette's edit text (at most the palette's text size).

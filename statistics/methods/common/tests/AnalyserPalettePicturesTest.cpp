@@ -1,4 +1,4 @@
-// The statistics palette holding the one-way ANOVA's controls (its "Additional Output:"
+// The statistics palette holding the one-way and two-way ANOVAs' controls (their "Additional Output:"
 // check boxes in three columns) and the contingency tables' controls, drawn by the server
 // with its widgets and kept as review pictures once the palette has painted them.
 #include "app/window/testing/ApplicationTest.h"
@@ -10,6 +10,7 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
+#include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/WindowsOnceDrawn.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
 
@@ -99,6 +100,23 @@ TEST_F(AnalyserPalettePicturesTest, TheContingencyTablesControls)
     EXPECT_FALSE(palette->browserControls.empty());
     EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({palette->GetWindowPtr()},
                                                           ReviewPicturePath("statistics_palette_contingency.png").c_str()),
+              1);
+}
+
+TEST_F(AnalyserPalettePicturesTest, TheTwoWayAnovasControls)
+{
+    Show(new StatisticsTwoWayAnova(palette.get(), 18));
+    ASSERT_EQ(palette->browserControls.size(), 3u);
+    ASSERT_EQ(palette->checkBoxControls.size(), 9u);
+    std::set<int> lefts;
+    for (ControlRef box : palette->checkBoxControls) {
+        Rect bounds = {};
+        GetControlBounds(box, &bounds);
+        lefts.insert(bounds.left);
+    }
+    EXPECT_EQ(lefts.size(), 3u) << "the additional output in three columns";
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({palette->GetWindowPtr()},
+                                                          ReviewPicturePath("statistics_palette_two_way_anova.png").c_str()),
               1);
 }
 

@@ -7,6 +7,7 @@
 // both orientations, percentiles), kept as analyser_group_test_tables.png.
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
+#include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
@@ -163,6 +164,31 @@ TEST_F(AnalyserReviewSheetTest, GroupTestTablesDrawnOnOnePage)
     EXPECT_EQ((long)tableWidth, 120);
     EXPECT_EQ((long)tableHeight, 6 * 101 + 2);
     DrawTheTablesOnAPage(viewer.tables, "analyser_group_test_tables.png", 1400, 1000);
+}
+
+// The two-way analysis of variance with both factors fixed (seven columns, the partial
+// omega squared heading in its superscript mark-up), its homogeneity and mean tables and
+// the Scheffé comparisons among the levels of the text factor.
+TEST_F(AnalyserReviewSheetTest, TwoWayAnovaTablesDrawnOnOnePage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "T", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2",
+                                        "25.3", "24.4", "26.0"}},
+              {"Dose", kBXSubNumbers, {"1", "1", "1", "2", "2", "2", "1", "1", "1", "2", "2", "2"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay",
+                                    "sand", "loam"}}});
+    StatisticsTwoWayAnova anova(&palette, 18);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetSelectedRows(2, {2});
+    for (int box : {3, 7, 8}) palette.controls.SetCheckBoxValue(box, 1);
+    RunCompute(&anova, &palette, view);
+    ASSERT_GE(viewer.tables.size(), 4u);
+    EXPECT_EQ(viewer.tables[0]->GetNumColumns(), 7);
+    DrawTheTablesOnAPage(viewer.tables, "analyser_two_way_anova_tables.png", 1100, 700);
 }
 
 } // namespace

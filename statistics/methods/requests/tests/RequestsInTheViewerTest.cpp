@@ -1,0 +1,99 @@
+// The requests reach the real viewer: for one method of each chart id, Compute loads that
+// chart type into the active pane where the viewer has the chart's family (41, 84, 111, 12
+// here), keeps its chart where it has not, and "Create New Chart Pane" adds a pane. The
+// palette values go on to the variables palette, which a headless viewer lacks; what the
+// methods send is checked exactly by the recording viewer's tests.
+#include "statistics/methods/requests/ControlCharts.h"
+#include "statistics/methods/requests/ExplorationRequests.h"
+#include "statistics/methods/requests/FrequencyRequests.h"
+#include "statistics/methods/requests/LinkageDendrograms.h"
+#include "statistics/methods/requests/QuantilePlots.h"
+
+#include "app/window/testing/ApplicationTest.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class RequestsInTheViewerTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2", "3", "4"}},
+                                                {"B", kBXSubNumbers, {"2", "3", "5", "4"}},
+                                                {"C", kBXSubNumbers, {"3", "1", "2", "2"}},
+                                                {"G", kBXSubNumbers, {"1", "1", "2", "2"}}});
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ApplicationTest::TearDown();
+    }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+template <class T>
+std::function<StatisticsBaseClass*(BaseWindow*)> ViewerMaker()
+{
+    return [](BaseWindow* palette) { return new T(palette, 0); };
+}
+
+TEST_F(RequestsInTheViewerTest, EachChartIdReachesTheViewersActiveOrNewPane)
+{
+    struct Case {
+        std::function<StatisticsBaseClass*(BaseWindow*)> make;
+        std::vector<std::vector<long>> chosen;   // per browser
+        long chart;
+        bool loaded;   // the landed viewer has the chart's family
+    };
+    const std::vector<Case> cases = {
+        {ViewerMaker<Quantile_Plots_Bar_Plot>(), {{0, 1}}, 41, true},
+        {ViewerMaker<Quantile_Plots_Clustered_Box_And_Whisker>(), {{0}, {3}}, 84, true},
+        {ViewerMaker<Quantile_Plots_InteractionPlot_ID2>(), {{0}, {3}, {2}}, 135, false},
+        {ViewerMaker<ThreeWayMeanPlot>(), {{0, 1}, {3}, {2}}, 145, false},
+        {ViewerMaker<XBar_R_Chart>(), {{0}, {3}}, 110, false},
+        {ViewerMaker<Statistics_Dendrograms_Wards_Method>(), {{0, 1, 2}}, 31, false},
+        {ViewerMaker<Frequency_Distribution_Dot_Plot>(), {{1}}, 127, false},
+        {ViewerMaker<Frequency_Distribution_FrequencyWindowRose>(), {{0}, {1}}, 122, false},
+        {ViewerMaker<Frequency_Distribution_StackedStandardWindowRose>(), {{0, 1}, {2}}, 123, false},
+        {ViewerMaker<Frequency_Distribution_StructuralRose>(), {{0}}, 23, false},
+        {ViewerMaker<BubbleMatrix_Stat>(), {{0, 1, 2}}, 111, true},
+        {ViewerMaker<Frequency_Distribution_Z_Score_Charts>(), {{0, 1}}, 12, true},
+        {ViewerMaker<HeatMap_PCA_Cluster_Etc>(), {{0, 1, 2}}, 129, false},
+        {ViewerMaker<Parallel_Coordinates_Stat_Basic>(), {{0, 1, 2}}, 128, false},
+        {ViewerMaker<Repeated_Dot_Line_Stat_Basic>(), {{0, 1}}, 137, false},
+        {ViewerMaker<Independent_Dot__Stat_Basic>(), {{0}, {3}}, 143, false},
+    };
+    for (const Case& c : cases) {
+        RecordingStatisticsPalette palette(viewer);
+        std::unique_ptr<StatisticsBaseClass> method(c.make(&palette));
+        SCOPED_TRACE(method->GetPointerToYourMethodName());
+        ASSERT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
+        for (size_t b = 0; b < c.chosen.size(); ++b) palette.controls.SetSelectedRows((long)b, c.chosen[b]);
+        const long panes = viewer->HowmanyViewerLiveChartsInSwapSpace();
+        const long before = viewer->chart.chartType;
+        RunCompute(method.get(), &palette, viewer->GetVirtualDataBase());
+        EXPECT_EQ(viewer->chart.chartType, c.loaded ? c.chart : before);
+        EXPECT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), panes) << "the active pane replaced";
+        // Another pane on request.
+        palette.controls.SetPopUpValue(0, 2);
+        RunCompute(method.get(), &palette, viewer->GetVirtualDataBase());
+        EXPECT_GT(viewer->HowmanyViewerLiveChartsInSwapSpace(), panes) << "a new pane";
+    }
+}
+
+} // namespace
