@@ -2,6 +2,7 @@
 // The application's one event loop: it waits without a time-out and hands each event to
 // the window object concerned or to the application object. Periodic work runs on the
 // timers of the same thread (app/loop/LoopTimers.cpp), never inside the loop.
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/events/Timers.h"
 

@@ -5,7 +5,7 @@
 // on a slice of the first pie selects that row in all three pies in one drawing and in the
 // worksheet window. The window as seen is saved after each step. Run on its own (the
 // suite's name ends in "RealInputTest"): it moves the pointer and needs the focus.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/RealInputViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"
@@ -38,110 +38,25 @@
 
 namespace {
 
-// The pop-up menu on the screen, or null while none shows.
-GtkWidget* PieRealShownMenu()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* menu = nullptr;
-    for (GList* l = toplevels; l; l = l->next) {
-        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
-    }
-    g_list_free(toplevels);
-    return menu;
-}
+using realinputviewer::ChooseTheItemOfTheShownMenu;
+using realinputviewer::MenuChoice;
 
-// Activates the first item of the menu once it shows, as a user's release on it does.
-gboolean PieRealChooseTheFirstItem(gpointer data)
-{
-    GtkWidget* menu = PieRealShownMenu();
-    if (!menu) return G_SOURCE_CONTINUE;
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 0));
-    g_list_free(items);
-    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
-    *static_cast<bool*>(data) = true;
-    return G_SOURCE_REMOVE;
-}
-
-class PieChartsRealInputTest : public DisplayApplicationTest {
+class PieChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
     {
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_TRUE(SetUpTheApplication());
         app->BuildColorPalettesForWindows();
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
-        UseRealClock();
-
-        // The worksheet file as the worksheet window saves one: eight rows, three positive
-        // columns, row 7 the largest of each.
-        {
-            HeadlessWorksheet made("Shares", {{"a", kBXSubNumbers, {"10", "20", "30", "40", "50", "60", "70", "80"}},
-                                              {"b", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8"}},
-                                              {"c", kBXSubNumbers, {"2", "2", "2", "2", "2", "2", "2", "9"}}});
-            ComRecordBetweenWindowAndData record;
-            InitComRecord(&record);
-            ASSERT_EQ(SafeReplaceFile(PathOf("Shares.qws").c_str(),
-                                      [&](int refNum) {
-                                          return made.GetVirtualDataBase()->SaveTableWindowSheet(
-                                                     static_cast<short>(refNum), &record) == 1
-                                                     ? 1
-                                                     : 0;
-                                      }),
-                      noErr);
-        }
-        FSSpec file{};
-        const std::string path = PathOf("Shares.qws");
-        FSPathMakeFSSpec(path.c_str(), &file);
-        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
-        char title[256] = "Shares.qws";
-        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
-        for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
-            BaseWindow* object = nullptr;
-            if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
-        }
-        ASSERT_NE(sheet, nullptr);
-        MoveWindow(sheet->GetWindowPtr(), 1000, 60, false);
-
-        BaseWindow* sources[] = {sheet};
-        char name[GlobalApplicationClass::kNewUserNameSize] = "Pies";
-        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, 1, name);
-        ASSERT_NE(view, nullptr);
-        int status = 0;
-        std::snprintf(name, sizeof name, "Pies");
-        viewer = new BXGraphicsViewerWindow(name, view, nullptr, &status);
-        ASSERT_EQ(status, 1) << ReadLog();
-        window = viewer->GetWindowPtr();
-        MoveWindow(window, 20, 40, false);
-        SizeWindow(window, 900, 760, false);
-        ShowWindow(window);
-        SelectWindow(window);
+        // Eight rows, three positive columns, row 7 the largest of each.
+        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Shares",
+                                                        {{"a", kBXSubNumbers, {"10", "20", "30", "40", "50", "60", "70", "80"}},
+                                                         {"b", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+                                                         {"c", kBXSubNumbers, {"2", "2", "2", "2", "2", "2", "2", "9"}}},
+                                                        "Pies"));
         Pump(300);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
-        viewer->PlatenScaleHasChanged();
-        viewer->CheckScrollBarSettings();
-    }
-    void TearDown() override
-    {
-        EnableModalScripting(true);
-        DeleteViewerWindows();
-        delete sheet;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
-    }
-    // The server's input through the application's loop, as the running program takes it.
-    static void Pump(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
+        ShowThePageAtFullSize();
     }
     void Picture(const char* name) { EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1); }
     // The middle of the pixels of slot `slot`'s colour within rows top … bottom of the
@@ -168,9 +83,6 @@ protected:
             if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
         return rows;
     }
-    BXTableWindow* sheet = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    WindowRef window = nullptr;
 };
 
 TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelectsInEveryPie)
@@ -183,13 +95,13 @@ TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelect
     GetControlBounds(viewer->controls.chartTypeMenuButtons[3], &button);
     const Point centre{static_cast<int16_t>((button.top + button.bottom) / 2),
                        static_cast<int16_t>((button.left + button.right) / 2)};
-    bool chosen = false;
+    MenuChoice first{0};
     for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 13; ++attempt) {
-        chosen = false;
-        const guint source = g_timeout_add(50, PieRealChooseTheFirstItem, &chosen);
+        first.chosen = false;
+        const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &first);
         ASSERT_TRUE(SimulateRealClick(window, centre, 1, 0));
-        for (int k = 0; k < 40 && !chosen; ++k) Pump(20);
-        if (!chosen) g_source_remove(source);
+        for (int k = 0; k < 40 && !first.chosen; ++k) Pump(20);
+        if (!first.chosen) g_source_remove(source);
         Pump(200);
     }
     ASSERT_EQ(viewer->chart.chartType, 13) << "Pie";
