@@ -10,6 +10,15 @@
 #include <cstring>
 #include <malloc.h>
 #include <string>
+#include <sys/resource.h>
+
+// The process's peak resident size since it began, in MB (the kernel's high-water mark).
+inline double ProcessPeakMB()
+{
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
 
 class PeakResidentMeter {
 public:

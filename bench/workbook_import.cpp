@@ -7,6 +7,7 @@
 // linear in the cells; the import adds the worksheet's own per-row cost.
 #include <benchmark/benchmark.h>
 
+#include "bench/PeakMemory.h"
 #include "bench/WorksheetWindowBench.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "import/workbook/CompoundFile.h"
@@ -25,13 +26,6 @@
 using namespace workbook_fixtures;
 
 namespace {
-double PeakMB()
-{
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-}
-
 void EnsureFlags()
 {
     static const int made = CreateTheGlobalFlagRecords();
@@ -73,7 +67,7 @@ void BM_WorkbookWalkParseAndLoadOneSheet(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
     state.counters["cells"] = 65536.0 * 20;
     state.counters["file_MB"] = static_cast<double>(file.size()) / 1e6;
-    state.counters["peak_MB"] = PeakMB();
+    state.counters["peak_MB"] = ProcessPeakMB();
 }
 BENCHMARK(BM_WorkbookWalkParseAndLoadOneSheet)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +88,7 @@ void BM_WorkbookSharedStrings(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
-    state.counters["peak_MB"] = PeakMB();
+    state.counters["peak_MB"] = ProcessPeakMB();
 }
 BENCHMARK(BM_WorkbookSharedStrings)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -124,7 +118,7 @@ void BM_WorkbookImportIntoHiddenWindows(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
-    state.counters["peak_MB"] = PeakMB();
+    state.counters["peak_MB"] = ProcessPeakMB();
 }
 // 10^5 rows do not fit a sheet of the format (its row numbers are 16-bit): the larger
 // case is the format's whole height.

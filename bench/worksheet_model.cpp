@@ -5,6 +5,7 @@
 // one by one against the express form with one clean-up.
 #include <benchmark/benchmark.h>
 
+#include "bench/PeakMemory.h"
 #include "bench/BenchFiles.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -46,13 +47,6 @@ double ResidentMB()
         std::fclose(f);
     }
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-double PeakMB()
-{
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
 std::string Folder()
@@ -176,7 +170,7 @@ void BM_ReadDelimitedText(benchmark::State& state)
     }
     // Peak memory over what the program held before, as a multiple of the file's size
     // (meaningful when this benchmark runs alone: --benchmark_filter=ReadDelimited).
-    state.counters["peak_per_file_size"] = (PeakMB() - before) * 1e6 / size;
+    state.counters["peak_per_file_size"] = (ProcessPeakMB() - before) * 1e6 / size;
     state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
     ::unlink(path.c_str());
 }
