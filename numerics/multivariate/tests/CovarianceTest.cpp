@@ -55,7 +55,7 @@ TEST(Covariance, CovarianceAndCorrelationTables)
 // bit, what the pairwise form gives, far from zero and near constant variables included.
 TEST(Covariance, CompleteDataCorrelationEqualsThePairwiseFormExactly)
 {
-    const long n = 257, p = 6;
+    const long n = 600, p = 7;   // more than two blocks of objects; an odd number of variables
     double** x = CreateAMatrix(p, n);
     unsigned state = 12345;
     auto next = [&state] {
@@ -69,6 +69,7 @@ TEST(Covariance, CompleteDataCorrelationEqualsThePairwiseFormExactly)
         x[3][o] = 7.0;                          // constant
         x[4][o] = 7.0 + (o == 100 ? 1e-13 : 0.0);  // all but constant
         x[5][o] = 2025.0 + 1e-6 * next();
+        x[6][o] = next() - 0.5 * x[0][o];
     }
     double** full = CreateAMatrix(p, p);
     double** pairwise = CreateAMatrix(p, p);
