@@ -257,30 +257,52 @@ int CoreDifferenceMeanAndDiffVArianceCovariance(double** x, long n, long row1, l
     return 1;
 }
 
+namespace {
+
+// Σ(x - mean)² by two passes, never (mΣx² - (Σx)²)/m: the variable's spread, not its
+// distance from zero, sets the digits. The deviations are taken from the mean as a double
+// and what it could not hold of the mean (MeanBeyond's sum, taken here alongside). W
+// variables share each pass over the objects: their sums are independent chains, each in
+// the order of its own values.
+template <int W>
+void GroupStandardise(double** x, long n, long first, const double* centres)
+{
+    double* a[W];
+    double mean[W], beyond[W], squares[W], factor[W];
+    long double sum[W];
+    long m[W];
+    bool scaled[W];
+    for (int w = 0; w < W; w++) a[w] = x[first + w], mean[w] = centres[first + w], sum[w] = 0, m[w] = 0;
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (Defined(a[w][o])) sum[w] += a[w][o] - mean[w], ++m[w];
+    for (int w = 0; w < W; w++) beyond[w] = m[w] > 0 ? static_cast<double>(sum[w] / m[w]) : 0.0, squares[w] = 0.0;
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (Defined(a[w][o])) {
+                const double d = (a[w][o] - mean[w]) - beyond[w];
+                squares[w] += d * d;
+            }
+    for (int w = 0; w < W; w++) {
+        // Fewer than two values, or no spread: left alone.
+        const double s = m[w] - 1 <= 0.01 ? 0.0 : std::sqrt(squares[w] / (static_cast<double>(m[w]) - 1.0));
+        scaled[w] = s > 0.0;
+        factor[w] = scaled[w] ? 1.0 / s : 0.0;
+    }
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (scaled[w] && Defined(a[w][o])) a[w][o] = ((a[w][o] - mean[w]) - beyond[w]) * factor[w];
+}
+
+}  // namespace
+
 void StandardDizeMatrix(double** x, long n, long p)
 {
     if (n < 2) return;
     const std::vector<double> centres = Centres(x, n, p);
-    for (long v = 0; v < p; v++) {
-        // Σ(x - mean)² by two passes, never (mΣx² - (Σx)²)/m: the variable's spread, not its
-        // distance from zero, sets the digits. The deviations are taken from the mean as a
-        // double and what it could not hold of the mean (MeanBeyond).
-        const double mean = centres[v], beyond = MeanBeyond(x[v], n, mean, UNDEFINED_VALUE);
-        double squares = 0.0;
-        long m = 0;
-        for (long o = 0; o < n; o++) {
-            if (!Defined(x[v][o])) continue;
-            const double d = (x[v][o] - mean) - beyond;
-            squares += d * d;
-            m++;
-        }
-        if (m - 1 <= 0.01) continue;
-        const double s = std::sqrt(squares / (static_cast<double>(m) - 1.0));
-        if (!(s > 0.0)) continue;   // no spread
-        const double factor = 1.0 / s;
-        for (long o = 0; o < n; o++)
-            if (Defined(x[v][o])) x[v][o] = ((x[v][o] - mean) - beyond) * factor;
-    }
+    long v = 0;
+    for (; v + 3 < p; v += 4) GroupStandardise<4>(x, n, v, centres.data());
+    for (; v < p; v++) GroupStandardise<1>(x, n, v, centres.data());
 }
 
 int FillInMahalanobisDistances(double** x, long n, long p, double* distances, int leaveOneOut)

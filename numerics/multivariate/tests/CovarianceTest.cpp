@@ -122,6 +122,36 @@ TEST(Covariance, DifferenceAndStandardisation)
     KillAMatrix(x, 3);
 }
 
+// Variables standardised together come out bit for bit as each standardised alone, however
+// many share the call: undefined cells in different rows, far from zero, constant, one value.
+TEST(Covariance, StandardisingTogetherEqualsStandardisingAlone)
+{
+    const long n = 40, p = 6;
+    auto fill = [&] {
+        double** x = CreateAMatrix(p, n);
+        for (long o = 0; o < n; o++) {
+            x[0][o] = o % 7 == 3 ? U : 0.1 * static_cast<double>((o * 37) % 11);
+            x[1][o] = 1e12 + static_cast<double>((o * 13) % 9) / 8;
+            x[2][o] = o % 5 == 0 ? U : -2.5 + 0.01 * static_cast<double>(o);
+            x[3][o] = 4.0;
+            x[4][o] = o == 17 ? 9.0 : U;
+            x[5][o] = static_cast<double>((o * o) % 17) - 8;
+        }
+        return x;
+    };
+    double** together = fill();
+    double** alone = fill();
+    StandardDizeMatrix(together, n, p);
+    for (long v = 0; v < p; v++) StandardDizeMatrix(alone + v, n, 1);
+    for (long v = 0; v < p; v++)
+        for (long o = 0; o < n; o++) EXPECT_EQ(together[v][o], alone[v][o]) << v << "," << o;
+    EXPECT_LT(std::fabs(together[1][0]), 3.0);   // standardised, not left near 10^12
+    EXPECT_EQ(together[3][0], 4.0);
+    EXPECT_EQ(together[4][17], 9.0);
+    KillAMatrix(together, p);
+    KillAMatrix(alone, p);
+}
+
 TEST(Covariance, MahalanobisAgainstReferences)
 {
     // Reference distances computed once in 40-digit arithmetic (mpmath): pairwise covariance,
