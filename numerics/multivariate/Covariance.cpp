@@ -24,21 +24,32 @@ bool Defined(double v)
 // about: sums of products of deviations keep the digits of the spread where raw sums of
 // data far from zero (a year, a shift of 10¹²) would cancel to noise. Objects left out of a
 // pair are then only a small correction (the Σa·Σb/m term below), never a cancellation.
+//
+// Four variables are taken in one pass over the objects: their sums are independent chains,
+// each still over its own defined values in increasing order.
+template <int W>
+void GroupCentres(double** x, long n, long first, double* centres)
+{
+    const double* a[W];
+    double sum[W], correction[W], mean[W];
+    long m[W];
+    for (int w = 0; w < W; w++) a[w] = x[first + w], sum[w] = 0, correction[w] = 0, m[w] = 0;
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (Defined(a[w][o])) sum[w] += a[w][o], m[w]++;
+    for (int w = 0; w < W; w++) mean[w] = m[w] == 0 ? 0.0 : sum[w] / m[w];
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (Defined(a[w][o])) correction[w] += a[w][o] - mean[w];
+    for (int w = 0; w < W; w++) centres[first + w] = m[w] == 0 ? 0.0 : mean[w] + correction[w] / m[w];
+}
+
 std::vector<double> Centres(double** x, long n, long p)
 {
     std::vector<double> centres(p, 0.0);
-    for (long v = 0; v < p; v++) {
-        double sum = 0;
-        long m = 0;
-        for (long o = 0; o < n; o++)
-            if (Defined(x[v][o])) sum += x[v][o], m++;
-        if (m == 0) continue;
-        const double first = sum / m;
-        double correction = 0;
-        for (long o = 0; o < n; o++)
-            if (Defined(x[v][o])) correction += x[v][o] - first;
-        centres[v] = first + correction / m;
-    }
+    long v = 0;
+    for (; v + 3 < p; v += 4) GroupCentres<4>(x, n, v, centres.data());
+    for (; v < p; v++) GroupCentres<1>(x, n, v, centres.data());
     return centres;
 }
 
@@ -121,54 +132,78 @@ void CoreCorrelation(double** x, double** r, long n, long p)
 {
     const std::vector<double> m = Centres(x, n, p);
     // With every object in every pair, each variable's sums of deviations and of their squares
-    // are the same in all its pairs: taken once here, each pair sums only its products. The
+    // are the same in all its pairs: taken once, each pair sums only its products. The
     // arithmetic and its order are those of PairCorrelation, so the results are too.
+    //
+    // The objects are taken a block at a time: every variable's deviations from its centre are
+    // made once per block and stay in the processor's cache while all pairs are summed over
+    // them, and every sum is carried from block to block in extended precision, so each is
+    // still taken over the objects in increasing order.
+    constexpr long kBlock = 256;
+    std::vector<double> deviations(static_cast<size_t>(p) * kBlock);
     std::vector<Extended> sums(p, 0), squares(p, 0);
-    for (long v = 0; v < p; v++) {
-        const double* a = x[v];
-        const double centre = m[v];
-        Extended s = 0, ss = 0;
-        for (long o = 0; o < n; o++) {
-            const Extended d = a[o] - centre;
-            s += d;
-            ss += d * d;
-        }
-        sums[v] = s;
-        squares[v] = ss;
-    }
-    auto finish = [&](long i, long j, Extended sxy) {
-        if (n <= 1) return 0.0;
-        const Extended sx = sums[i], sy = sums[j];
-        const double q = static_cast<double>((squares[i] - sx * sx / n) * (squares[j] - sy * sy / n));
-        if (std::fabs(q) < 1e-32) return 0.0;
-        return static_cast<double>((sxy - sx * sy / n) / std::sqrt(static_cast<Extended>(q)));
-    };
-    // Four pairs share one pass over the objects: their sums are four independent chains,
-    // each still taken over the objects in increasing order.
-    for (long i = 0; i < p; i++) {
-        const double* a = x[i];
-        const double ca = m[i];
-        long j = i;
-        for (; j + 3 < p; j += 4) {
-            const double *b0 = x[j], *b1 = x[j + 1], *b2 = x[j + 2], *b3 = x[j + 3];
-            const double c0 = m[j], c1 = m[j + 1], c2 = m[j + 2], c3 = m[j + 3];
-            Extended s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-            for (long o = 0; o < n; o++) {
-                const Extended d = a[o] - ca;
-                s0 += d * static_cast<Extended>(b0[o] - c0);
-                s1 += d * static_cast<Extended>(b1[o] - c1);
-                s2 += d * static_cast<Extended>(b2[o] - c2);
-                s3 += d * static_cast<Extended>(b3[o] - c3);
+    // The upper triangle of the pairs' sums of products: pair (i, j), j >= i, at rowBase[i] + j.
+    std::vector<size_t> rowBase(p, 0);
+    for (long i = 1; i < p; i++) rowBase[i] = rowBase[i - 1] + static_cast<size_t>(p - i);
+    std::vector<Extended> products(p > 0 ? rowBase[p - 1] + static_cast<size_t>(p) : 0, 0);
+    for (long first = 0; first < n; first += kBlock) {
+        const long count = n - first < kBlock ? n - first : kBlock;
+        for (long v = 0; v < p; v++) {
+            const double* a = x[v] + first;
+            const double centre = m[v];
+            double* d = &deviations[static_cast<size_t>(v) * kBlock];
+            Extended s = sums[v], ss = squares[v];
+            for (long o = 0; o < count; o++) {
+                d[o] = a[o] - centre;
+                const Extended e = d[o];
+                s += e;
+                ss += e * e;
             }
-            const Extended products[] = {s0, s1, s2, s3};
-            for (long k = 0; k < 4; k++) r[i][j + k] = r[j + k][i] = finish(i, j + k, products[k]);
+            sums[v] = s;
+            squares[v] = ss;
         }
-        for (; j < p; j++) {
-            const double* b = x[j];
-            const double cb = m[j];
-            Extended sxy = 0;
-            for (long o = 0; o < n; o++) sxy += static_cast<Extended>(a[o] - ca) * static_cast<Extended>(b[o] - cb);
-            r[i][j] = r[j][i] = finish(i, j, sxy);
+        // Four pairs share one pass over the block: their sums are four independent chains.
+        for (long i = 0; i < p; i++) {
+            const double* a = &deviations[static_cast<size_t>(i) * kBlock];
+            Extended* row = products.data() + rowBase[i];
+            long j = i;
+            for (; j + 3 < p; j += 4) {
+                const double* b0 = &deviations[static_cast<size_t>(j) * kBlock];
+                const double* b1 = b0 + kBlock;
+                const double* b2 = b1 + kBlock;
+                const double* b3 = b2 + kBlock;
+                Extended s0 = row[j], s1 = row[j + 1], s2 = row[j + 2], s3 = row[j + 3];
+                for (long o = 0; o < count; o++) {
+                    const Extended e = a[o];
+                    s0 += e * static_cast<Extended>(b0[o]);
+                    s1 += e * static_cast<Extended>(b1[o]);
+                    s2 += e * static_cast<Extended>(b2[o]);
+                    s3 += e * static_cast<Extended>(b3[o]);
+                }
+                row[j] = s0;
+                row[j + 1] = s1;
+                row[j + 2] = s2;
+                row[j + 3] = s3;
+            }
+            for (; j < p; j++) {
+                const double* b = &deviations[static_cast<size_t>(j) * kBlock];
+                Extended s = row[j];
+                for (long o = 0; o < count; o++) s += static_cast<Extended>(a[o]) * static_cast<Extended>(b[o]);
+                row[j] = s;
+            }
+        }
+    }
+    for (long i = 0; i < p; i++) {
+        const Extended* row = products.data() + rowBase[i];
+        for (long j = i; j < p; j++) {
+            double value = 0.0;
+            if (n > 1) {
+                const Extended sx = sums[i], sy = sums[j];
+                const double q = static_cast<double>((squares[i] - sx * sx / n) * (squares[j] - sy * sy / n));
+                if (std::fabs(q) >= 1e-32)
+                    value = static_cast<double>((row[j] - sx * sy / n) / std::sqrt(static_cast<Extended>(q)));
+            }
+            r[i][j] = r[j][i] = value;
         }
     }
 }
@@ -222,30 +257,52 @@ int CoreDifferenceMeanAndDiffVArianceCovariance(double** x, long n, long row1, l
     return 1;
 }
 
+namespace {
+
+// Σ(x - mean)² by two passes, never (mΣx² - (Σx)²)/m: the variable's spread, not its
+// distance from zero, sets the digits. The deviations are taken from the mean as a double
+// and what it could not hold of the mean (MeanBeyond's sum, taken here alongside). W
+// variables share each pass over the objects: their sums are independent chains, each in
+// the order of its own values.
+template <int W>
+void GroupStandardise(double** x, long n, long first, const double* centres)
+{
+    double* a[W];
+    double mean[W], beyond[W], squares[W], factor[W];
+    long double sum[W];
+    long m[W];
+    bool scaled[W];
+    for (int w = 0; w < W; w++) a[w] = x[first + w], mean[w] = centres[first + w], sum[w] = 0, m[w] = 0;
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (Defined(a[w][o])) sum[w] += a[w][o] - mean[w], ++m[w];
+    for (int w = 0; w < W; w++) beyond[w] = m[w] > 0 ? static_cast<double>(sum[w] / m[w]) : 0.0, squares[w] = 0.0;
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (Defined(a[w][o])) {
+                const double d = (a[w][o] - mean[w]) - beyond[w];
+                squares[w] += d * d;
+            }
+    for (int w = 0; w < W; w++) {
+        // Fewer than two values, or no spread: left alone.
+        const double s = m[w] - 1 <= 0.01 ? 0.0 : std::sqrt(squares[w] / (static_cast<double>(m[w]) - 1.0));
+        scaled[w] = s > 0.0;
+        factor[w] = scaled[w] ? 1.0 / s : 0.0;
+    }
+    for (long o = 0; o < n; o++)
+        for (int w = 0; w < W; w++)
+            if (scaled[w] && Defined(a[w][o])) a[w][o] = ((a[w][o] - mean[w]) - beyond[w]) * factor[w];
+}
+
+}  // namespace
+
 void StandardDizeMatrix(double** x, long n, long p)
 {
     if (n < 2) return;
     const std::vector<double> centres = Centres(x, n, p);
-    for (long v = 0; v < p; v++) {
-        // Σ(x - mean)² by two passes, never (mΣx² - (Σx)²)/m: the variable's spread, not its
-        // distance from zero, sets the digits. The deviations are taken from the mean as a
-        // double and what it could not hold of the mean (MeanBeyond).
-        const double mean = centres[v], beyond = MeanBeyond(x[v], n, mean, UNDEFINED_VALUE);
-        double squares = 0.0;
-        long m = 0;
-        for (long o = 0; o < n; o++) {
-            if (!Defined(x[v][o])) continue;
-            const double d = (x[v][o] - mean) - beyond;
-            squares += d * d;
-            m++;
-        }
-        if (m - 1 <= 0.01) continue;
-        const double s = std::sqrt(squares / (static_cast<double>(m) - 1.0));
-        if (!(s > 0.0)) continue;   // no spread
-        const double factor = 1.0 / s;
-        for (long o = 0; o < n; o++)
-            if (Defined(x[v][o])) x[v][o] = ((x[v][o] - mean) - beyond) * factor;
-    }
+    long v = 0;
+    for (; v + 3 < p; v += 4) GroupStandardise<4>(x, n, v, centres.data());
+    for (; v < p; v++) GroupStandardise<1>(x, n, v, centres.data());
 }
 
 int FillInMahalanobisDistances(double** x, long n, long p, double* distances, int leaveOneOut)

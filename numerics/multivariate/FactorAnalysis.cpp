@@ -30,6 +30,30 @@ double Criterion(double** a, long m, long k)
     return v;
 }
 
+// scores[l][c] = sum over d < m of data[d][c] * product[d][l] (l < k, c < q), each sum taken
+// from 0 over d in increasing order. The counterparts are taken a block at a time, so that
+// every item's row of data is read once per block for all k factors, in the order it lies in
+// memory.
+void ScoresFromProduct(double** data, double** product, double** scores, long m, long q, long k)
+{
+    constexpr long kBlock = 1024;
+    for (long first = 0; first < q; first += kBlock) {
+        const long count = q - first < kBlock ? q - first : kBlock;
+        for (long l = 0; l < k; ++l)
+            for (long c = 0; c < count; ++c)
+                scores[l][first + c] = 0.0;
+        for (long d = 0; d < m; ++d) {
+            const double* row = data[d] + first;
+            for (long l = 0; l < k; ++l) {
+                const double weight = product[d][l];
+                double* out = scores[l] + first;
+                for (long c = 0; c < count; ++c)
+                    out[c] += row[c] * weight;
+            }
+        }
+    }
+}
+
 // Scores of the factors in the columns of f (m items by k factors) for the q counterparts
 // in data (m rows by q): data' f (f'f)^-1, into scores (m by q, rows below k). (f'f)^-1
 // comes from the shared least-squares solver (QR of f, never f'f inverted as it stands),
@@ -60,7 +84,7 @@ int FactorScores(double** f, double** data, double** scores, long m, long q, lon
     }
     if (ok) {
         MultiplyMatrixAByMatrixBToFormC(f, inverse, product, m, k, k);
-        MultiplyMatrixAByMatrixBToFormC_A_And_C_areTransposeType(data, product, scores, q, m, k);
+        ScoresFromProduct(data, product, scores, m, q, k);
     } else {
         for (long l = 0; l < k; ++l)
             for (long c = 0; c < q; ++c)

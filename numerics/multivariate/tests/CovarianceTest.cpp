@@ -55,7 +55,7 @@ TEST(Covariance, CovarianceAndCorrelationTables)
 // bit, what the pairwise form gives, far from zero and near constant variables included.
 TEST(Covariance, CompleteDataCorrelationEqualsThePairwiseFormExactly)
 {
-    const long n = 257, p = 6;
+    const long n = 600, p = 7;   // more than two blocks of objects; an odd number of variables
     double** x = CreateAMatrix(p, n);
     unsigned state = 12345;
     auto next = [&state] {
@@ -69,6 +69,7 @@ TEST(Covariance, CompleteDataCorrelationEqualsThePairwiseFormExactly)
         x[3][o] = 7.0;                          // constant
         x[4][o] = 7.0 + (o == 100 ? 1e-13 : 0.0);  // all but constant
         x[5][o] = 2025.0 + 1e-6 * next();
+        x[6][o] = next() - 0.5 * x[0][o];
     }
     double** full = CreateAMatrix(p, p);
     double** pairwise = CreateAMatrix(p, p);
@@ -119,6 +120,36 @@ TEST(Covariance, DifferenceAndStandardisation)
     EXPECT_EQ(x[1][1], U);
     EXPECT_EQ(x[2][1], 3);   // no spread: left alone
     KillAMatrix(x, 3);
+}
+
+// Variables standardised together come out bit for bit as each standardised alone, however
+// many share the call: undefined cells in different rows, far from zero, constant, one value.
+TEST(Covariance, StandardisingTogetherEqualsStandardisingAlone)
+{
+    const long n = 40, p = 6;
+    auto fill = [&] {
+        double** x = CreateAMatrix(p, n);
+        for (long o = 0; o < n; o++) {
+            x[0][o] = o % 7 == 3 ? U : 0.1 * static_cast<double>((o * 37) % 11);
+            x[1][o] = 1e12 + static_cast<double>((o * 13) % 9) / 8;
+            x[2][o] = o % 5 == 0 ? U : -2.5 + 0.01 * static_cast<double>(o);
+            x[3][o] = 4.0;
+            x[4][o] = o == 17 ? 9.0 : U;
+            x[5][o] = static_cast<double>((o * o) % 17) - 8;
+        }
+        return x;
+    };
+    double** together = fill();
+    double** alone = fill();
+    StandardDizeMatrix(together, n, p);
+    for (long v = 0; v < p; v++) StandardDizeMatrix(alone + v, n, 1);
+    for (long v = 0; v < p; v++)
+        for (long o = 0; o < n; o++) EXPECT_EQ(together[v][o], alone[v][o]) << v << "," << o;
+    EXPECT_LT(std::fabs(together[1][0]), 3.0);   // standardised, not left near 10^12
+    EXPECT_EQ(together[3][0], 4.0);
+    EXPECT_EQ(together[4][17], 9.0);
+    KillAMatrix(together, p);
+    KillAMatrix(alone, p);
 }
 
 TEST(Covariance, MahalanobisAgainstReferences)

@@ -14,6 +14,7 @@
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@ void FactorAppendRow(BXTableWindow* window, const std::string& name)
 {
     std::string text = name;
     window->ExecuteAppendRows(1, text.data());
+}
+
+// One row per name, in order. A scores worksheet has a row per data row: the window redraws
+// and tells its users once, with the last row, not after every one.
+void FactorAppendRows(BXTableWindow* window, long count, const std::function<std::string(long)>& name)
+{
+    for (long r = 0; r + 1 < count; ++r) {
+        std::string text = name(r);
+        window->ExecuteAppendRowsNoInvalOrMessaging(1, text.data());
+    }
+    if (count > 0) FactorAppendRow(window, name(count - 1));
+}
+
+// values[0..count-1] into rows first.. of a worksheet's column.
+void FactorSetColumn(BXVirtualDataBase* view, long first, long column, double* values, long count)
+{
+    if (values && count > 0) view->SetValuesInSingleSheetDB(first, column, values, count);
 }
 
 void FactorDecimals(BXTableWindow* window, long first, long last, uint32_t decimals)
@@ -129,22 +147,23 @@ void StatisticsFactorAnalysis::Execute(BXVirtualDataBase* view)
         if (ObjectParameters* record = loadingView->GetObject(loadingView->GetTheNumberOfObjects() - 1))
             record->flags &= (uint16_t)~kObjectActiveBit;
     }
-    for (long i = 0; i < items; ++i) FactorAppendRow(loadings.get(), rMode ? variableName(i) : objectName(i));
+    auto itemName = [&](long i) { return rMode ? variableName(i) : objectName(i); };
+    FactorAppendRows(loadings.get(), items, itemName);
     if (rMode) {
-        for (const char* head : {"Correlation", "Reproduced Correlation", "Residual Correlation"}) {
-            FactorAppendRow(matrix.get(), head);
-            for (long i = 0; i < p; ++i) FactorAppendRow(matrix.get(), variableName(i));
-        }
+        // "Correlation", the names, "Reproduced Correlation", the names, "Residual Correlation", the names.
+        const char* heads[] = {"Correlation", "Reproduced Correlation", "Residual Correlation"};
+        FactorAppendRows(matrix.get(), 3 * (p + 1), [&](long r) {
+            return r % (p + 1) == 0 ? std::string(heads[r / (p + 1)]) : variableName(r % (p + 1) - 1);
+        });
+        FactorAppendRows(scores.get(), n, objectName);
         ObjectParameters** sourceRecords = data->GetTheObjectList();
-        for (long o = 0; o < n; ++o) {
-            FactorAppendRow(scores.get(), objectName(o));
+        for (long o = 0; sourceRecords && o < n; ++o) {
             ObjectParameters* record = scoreView->GetObject(o);
-            if (record && sourceRecords && sourceRecords[o]) *record = *sourceRecords[o];
+            if (record && sourceRecords[o]) *record = *sourceRecords[o];
         }
     } else {
-        FactorAppendRow(matrix.get(), "Cosine Theta");
-        for (long o = 0; o < n; ++o) FactorAppendRow(matrix.get(), objectName(o));
-        for (long i = 0; i < p; ++i) FactorAppendRow(scores.get(), variableName(i));
+        FactorAppendRows(matrix.get(), n + 1, [&](long r) { return r == 0 ? std::string("Cosine Theta") : objectName(r - 1); });
+        FactorAppendRows(scores.get(), p, variableName);
     }
 
     double** C = factor->GetPointerToCorrelationMatrix();
@@ -156,33 +175,29 @@ void StatisticsFactorAnalysis::Execute(BXVirtualDataBase* view)
     double** eigen = factor->GetPointerToMatrixWithEigValAtDiag();
     double** S = factor->GetPointerToFactorScores();
     double** VS = factor->GetPointerToVarimaxFactorScores();
-    for (long l = 0; C && l < items; ++l)
-        for (long K = 0; K < items; ++K) matrixView->SetValue(K + 1, l, C[l][K]);
-    for (long j = 0; L && j < k; ++j)
-        for (long i = 0; i < items; ++i) loadingView->SetValue(i + 4, j, L[j][i]);
-    if (varimax && V)
-        for (long j = 0; j < k; ++j)
-            for (long i = 0; i < items; ++i) {
-                loadingView->SetValue(i + 4, rMode ? k + 2 + j : k + j, V[j][i]);
-                if (rMode && communalities && j == 0) loadingView->SetValue(i + 4, 2 * k + 2, communalities[i]);
-            }
+    // Matrix rows are the worksheets' columns: each is stored as one run of values.
+    for (long l = 0; C && l < items; ++l) FactorSetColumn(matrixView, 1, l, C[l], items);
+    for (long j = 0; L && j < k; ++j) FactorSetColumn(loadingView, 4, j, L[j], items);
+    if (varimax && V) {
+        for (long j = 0; j < k; ++j) FactorSetColumn(loadingView, 4, rMode ? k + 2 + j : k + j, V[j], items);
+        if (rMode && communalities) FactorSetColumn(loadingView, 4, 2 * k + 2, communalities, items);
+    }
     if (rMode) {
         for (long l = 0; P && l < p; ++l) {
-            for (long K = 0; K < p; ++K) matrixView->SetValue(K + p + 2, l, P[l][K]);
+            FactorSetColumn(matrixView, p + 2, l, P[l], p);
             loadingView->SetValue(l + 4, k, P[l][l]);
         }
         for (long l = 0; E && l < p; ++l) {
-            for (long K = 0; K < p; ++K) matrixView->SetValue(K + 2 * p + 3, l, E[l][K]);
+            FactorSetColumn(matrixView, 2 * p + 3, l, E[l], p);
             loadingView->SetValue(l + 4, k + 1, E[l][l]);
         }
     }
     for (long j = 0; eigen && j < k; ++j)
         for (long c = 0; c < 3; ++c) loadingView->SetValue(c, j, eigen[j][c]);
-    for (long j = 0; S && j < k; ++j)
-        for (long i = 0; i < others; ++i) {
-            scoreView->SetValue(i, j, S[j][i]);
-            if (varimax && VS) scoreView->SetValue(i, k + j, VS[j][i]);
-        }
+    for (long j = 0; S && j < k; ++j) {
+        FactorSetColumn(scoreView, 0, j, S[j], others);
+        if (varimax && VS) FactorSetColumn(scoreView, 0, k + j, VS[j], others);
+    }
 
     FactorDecimals(scores.get(), 0, varimax ? 2 * k - 1 : k - 1, 6);
     FactorDecimals(loadings.get(), 0, loadingView->GetTheNumberOfVariables() - 1, 4);

@@ -4,6 +4,7 @@
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
@@ -103,6 +104,76 @@ TEST_F(FactorAnalysisMethodTest, RModeWorksheetsAgainstRAndTheRefusals)
     ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(FactorSheetNamed(made, "(Loadings)")->GetVirtualDataBase()->GetTheNumberOfVariables(), 7);
     EXPECT_EQ(FactorSheetNamed(made, "(Fact Scores)")->GetVirtualDataBase()->GetTheNumberOfVariables(), 4);
+}
+
+std::vector<std::string> FactorRowNames(BXVirtualDataBase* view)
+{
+    std::vector<std::string> names;
+    for (long r = 0; r < view->GetTheNumberOfObjects(); ++r) {
+        const char* name = view->GetPointerToObjectName(r);
+        names.push_back(name ? name : "");
+    }
+    return names;
+}
+
+// Where each block lands: the matrix worksheet's row names and its three blocks (reproduced
+// plus residual is the correlation), the communalities beside the loadings, the varimax
+// communality of the rotated loadings, the scores rows named as the source's complete rows;
+// in Q-mode the objects' cosine matrix and the variables as score rows.
+TEST_F(FactorAnalysisMethodTest, EveryBlockLandsInItsRowsAndColumns)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "F", {{"A", kBXSubNumbers, {"2.1", "3.4", "1.9", "4.8", "5.2", "3.3", "2.7", "4.1", "9"}},
+              {"B", kBXSubNumbers, {"1.0", "2.2", "1.4", "3.9", "4.1", "2.0", "2.5", "3.1", ""}},
+              {"C", kBXSubNumbers, {"7.5", "6.1", "8.2", "5.0", "4.4", "6.6", "6.9", "5.3", "1"}}});
+    std::vector<std::string> complete;
+    for (long r = 0; r < 8; ++r) complete.push_back(view->GetPointerToObjectName(r));
+    StatisticsFactorAnalysis method(&bench.palette, 20);
+    Install(method, view);
+    bench.palette.controls.SetCheckBoxValue(0, 1);
+    Compute(method, view, {0, 1, 2});
+    std::vector<std::unique_ptr<BXTableWindow>> made = TakeFactorWorksheets();
+    ASSERT_EQ(made.size(), 3u);
+    BXVirtualDataBase* l = FactorSheetNamed(made, "(Loadings)")->GetVirtualDataBase();
+    BXVirtualDataBase* s = FactorSheetNamed(made, "(Fact Scores)")->GetVirtualDataBase();
+    BXVirtualDataBase* m = FactorSheetNamed(made, "(Correlation)")->GetVirtualDataBase();
+    const std::vector<std::string> blocks = {"Correlation", "A", "B", "C", "Reproduced Correlation", "A", "B", "C",
+                                             "Residual Correlation", "A", "B", "C"};
+    EXPECT_EQ(FactorRowNames(m), blocks);
+    EXPECT_EQ(FactorRowNames(s), complete);
+    const long p = 3, k = 2;
+    for (long i = 0; i < p; ++i) {
+        for (long j = 0; j < p; ++j)
+            EXPECT_NEAR(m->GetValue(j + p + 2, i) + m->GetValue(j + 2 * p + 3, i), m->GetValue(j + 1, i), 1e-12) << i << j;
+        EXPECT_NEAR(m->GetValue(i + 1, i), 1.0, 1e-12);
+        EXPECT_EQ(l->GetValue(i + 4, k), m->GetValue(i + p + 2, i));        // Communality
+        EXPECT_EQ(l->GetValue(i + 4, k + 1), m->GetValue(i + 2 * p + 3, i)); // Unique
+        const double a = l->GetValue(i + 4, k + 2), b = l->GetValue(i + 4, k + 3);
+        EXPECT_NEAR(l->GetValue(i + 4, 2 * k + 2), a * a + b * b, 1e-12) << i;
+    }
+    for (long r = 0; r < 8; ++r)
+        for (long c = 0; c < 2 * k; ++c) EXPECT_NE(s->GetValue(r, c), UNDEFINED_VALUE) << r << "," << c;
+    made.clear();
+
+    bench.palette.controls.SetCheckBoxValue(0, 0);
+    bench.palette.controls.SetPopUpValue(0, 2);
+    Compute(method, view, {0, 1, 2});
+    made = TakeFactorWorksheets();
+    ASSERT_EQ(made.size(), 3u);
+    l = FactorSheetNamed(made, "(Loadings)")->GetVirtualDataBase();
+    s = FactorSheetNamed(made, "(Fact Scores)")->GetVirtualDataBase();
+    m = FactorSheetNamed(made, "(Cosine Theta)")->GetVirtualDataBase();
+    std::vector<std::string> cosine = {"Cosine Theta"};
+    cosine.insert(cosine.end(), complete.begin(), complete.end());
+    EXPECT_EQ(FactorRowNames(m), cosine);
+    EXPECT_EQ(FactorRowNames(s), (std::vector<std::string>{"A", "B", "C"}));
+    const std::vector<std::string> loadingRows = FactorRowNames(l);
+    EXPECT_EQ(std::vector<std::string>(loadingRows.begin() + 4, loadingRows.end()), complete);
+    ASSERT_EQ(m->GetTheNumberOfVariables(), 8);
+    for (long o = 0; o < 8; ++o) {
+        EXPECT_STREQ(m->GetPointerToVariableName(o), complete[(size_t)o].c_str());
+        EXPECT_NEAR(m->GetValue(o + 1, o), 1.0, 1e-12);
+    }
 }
 
 TEST_F(FactorAnalysisMethodTest, AFailedAnalysisAndALargeQModeLeaveNoWorksheets)
