@@ -7,6 +7,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -78,5 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The worksheets made are closed again, so a long run stays bounded.
     for (BXTableWindow* sheet : Sheets())
         if (!before.count(sheet)) delete sheet;
+    // The activations the new worksheet posted wait for an event loop this program does not
+    // run; left queued, they carry from input to input until the queue's bound, and the
+    // queue's storage then grows in one input and shrinks in another, which sends libFuzzer
+    // to a leak check of the whole heap (a third of the run's time).
+    FlushEvents(everyEvent, 0);
     return 0;
 }

@@ -278,7 +278,9 @@ void NumericalIntegration::FillInExtremalValues(double* xMin, double* xMax, doub
 double NumericalIntegration::GetYForNumericalIntegrationInClass(double xq)
 {
     ++evaluations;
-    return GetYFromSortedIncreasingOrderVectorsVSTx(x, y, n, xq);
+    // The kept points hold no undefined x (they were dropped above), so the lookup need not
+    // scan all n points for one at each of the hundreds of thousands of evaluations.
+    return GetYFromSortedIncreasingOrderVectorsWithoutUndefinedX(x, y, n, xq);
 }
 
 double GetYForNumericalIntegration(double x, void* object)
