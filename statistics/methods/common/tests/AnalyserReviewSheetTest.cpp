@@ -1,11 +1,17 @@
-// A review sheet of the analyser's result tables as they are drawn: Kruskal-Wallis,
+// A review sheet of the analyser's result tables as they are shown: Kruskal-Wallis,
 // Mann-Whitney with its critical block, Wilcoxon with the row-21 note, Spearman with
 // "undefined" criticals, the one-way ANOVA with its homogeneity and mean tables,
-// Newman-Keuls with "NA", Scheffé and a colour-coded contingency table, kept as
-// analyser_result_tables.png and drawn once into a PDF page; and a second sheet of the
-// group tests' tables (t-test, homogeneity, reliability, descriptive statistics by group in
-// both orientations, percentiles), kept as analyser_group_test_tables.png.
-#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
+// Newman-Keuls with "NA", Scheffé and a colour-coded contingency table, handed to a viewer
+// as Compute hands them, placed on its page at its next idle tick, drawn by its screen pass
+// (analyser_result_tables.png) and printed into a PDF page that poppler rasterises
+// (analyser_result_tables-pdf.png), the two compared over every table; and a second sheet
+// of the group tests' tables (t-test, homogeneity, reliability, descriptive statistics by
+// group in both orientations, percentiles) the same way, kept as
+// analyser_group_test_tables.png.
+#include "app/menus/tests/MenuTestSupport.h"
+#include "foundation/collections/PointerList.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -17,6 +23,10 @@
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/HomogeneityTests.h"
 
+#include <cairo.h>
+
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,33 +44,79 @@ public:
     RGBColor palette[256];
 };
 
-// The tables side by side in rows on one page, drawn on screen (kept as the named picture)
-// and into a PDF page.
-void DrawTheTablesOnAPage(const std::vector<BXTableObjects*>& tables, const char* picture, int width, int height)
+uint32_t ReviewPixel(cairo_surface_t* s, int h, int v)
 {
-    PrimitiveCanvas canvas(width, height, true);
-    PrimitivePdf pdf(width, height);
-    canvas.Place(longRect{0, height, 0, width});
-    pdf.Place(longRect{0, height, 0, width});
-    long x = 10, y = 10, rowHeight = 0;
-    for (BXTableObjects* table : tables) {
-        double tableWidth = 0, tableHeight = 0;
-        ASSERT_EQ(table->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
-        const long w = (long)tableWidth, h = (long)tableHeight;
-        if (x + w > width - 10) {
-            x = 10;
-            y += rowHeight + 16;
-            rowHeight = 0;
-        }
-        longRect rect{0, height, 0, width};
-        EXPECT_EQ(table->Draw(canvas.port, &rect, x, y, nullptr), 1);
-        longRect page{0, height, 0, width};
-        EXPECT_EQ(table->Draw(pdf.port, &page, x, y, nullptr), 1);
-        x += w + 16;
-        if (h > rowHeight) rowHeight = h;
+    if (h < 0 || v < 0 || h >= cairo_image_surface_get_width(s) || v >= cairo_image_surface_get_height(s)) return 0xFFFFFF;
+    const unsigned char* row = cairo_image_surface_get_data(s) + v * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[h] & 0xFFFFFF;
+}
+
+bool ReviewInk(uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; }
+
+// The tables handed to a viewer of width x height as Compute hands them (the viewer owns
+// them from then on), placed on its page at its next idle tick, drawn by the screen pass
+// (kept as the named picture) and printed into a one-page PDF that poppler rasterises at
+// one pixel a point (kept beside it): every table lies on the page, and over each table's
+// frame the two drawings ink the same pixels (the screen shows the page moved by the
+// global offset), but for the edges of glyphs.
+void ShowTheTablesOnAViewerPage(std::vector<BXTableObjects*>& tables, const char* picture, int width, int height)
+{
+    menutest::LoadTheFixedMenus();
+    HeadlessWorksheet source("Data", SquaresColumns(3));
+    int status = 0;
+    std::unique_ptr<BXGraphicsViewerWindow> viewer(MakeHeadlessViewerOfSize({&source}, &status, width, height));
+    ASSERT_TRUE(viewer);
+    ASSERT_EQ(status, 1);
+    const size_t count = tables.size();
+    for (BXTableObjects* table : tables) viewer->PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(table);
+    tables.clear();
+    viewer->Idle();
+    EXPECT_EQ(viewer->requests.newTables->Howmany(), 0);
+    std::vector<longRect> frames;
+    for (int32_t i = 0; i < viewer->pages.objects->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i));
+        if (object && object->GetState() == kPageObjectTable) frames.push_back(*object->GetFrame());
     }
-    canvas.Snapshot(picture);
-    EXPECT_EQ(pdf.Finish(), 1);
+    ASSERT_EQ(frames.size(), count);
+
+    ASSERT_EQ(RunTheScreenPass(viewer.get()), 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer.get());
+    ASSERT_NE(shown, nullptr);
+    const std::string name(picture), stem = name.substr(0, name.rfind('.'));
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath(picture).c_str());
+    const std::string pdf = ReviewPicturePath((stem + ".pdf").c_str());
+    std::remove(pdf.c_str());
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer.get(), pdf.c_str(), bounds.right, bounds.bottom), 1);
+    cairo_surface_t* printed = RasterisePDFPage(pdf.c_str(), 0, 1.0);
+    ASSERT_NE(printed, nullptr);
+    (void)cairo_surface_write_to_png(printed, ReviewPicturePath((stem + "-pdf.png").c_str()).c_str());
+    const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+    const longRect& page = viewer->well.livePrintableArea;
+    for (size_t t = 0; t < frames.size(); ++t) {
+        const longRect& f = frames[t];
+        SCOPED_TRACE("table " + std::to_string(t));
+        EXPECT_GE(f.left, page.left);
+        EXPECT_GE(f.top, page.top);
+        EXPECT_LE(f.right, page.right);
+        EXPECT_LE(f.bottom, page.bottom);
+        long compared = 0, inked = 0, differing = 0;
+        for (int v = f.top + 1; v < f.bottom - 1; ++v)
+            for (int h = f.left + 1; h < f.right - 1; ++h) {
+                const bool onPaper = ReviewInk(ReviewPixel(printed, h, v));
+                const bool onScreen = ReviewInk(ReviewPixel(shown, h + dx, v + dy));
+                ++compared;
+                inked += onPaper;
+                differing += onPaper != onScreen;
+            }
+        EXPECT_GT(inked, compared / 100);
+        EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+    }
+    cairo_surface_destroy(shown);
+    cairo_surface_destroy(printed);
+    viewer.reset();
+    ResetMenusForTesting();
 }
 
 TEST_F(AnalyserReviewSheetTest, ResultTablesDrawnOnOnePage)
@@ -115,7 +171,7 @@ TEST_F(AnalyserReviewSheetTest, ResultTablesDrawnOnOnePage)
     ASSERT_GE(bestColumn, 0);
     EXPECT_EQ(crossed->GetPointerToBackgroundColor(bestColumn, bestRow)->blue, viewer.palette[255].blue);
 
-    DrawTheTablesOnAPage(viewer.tables, "analyser_result_tables.png", 1400, 1000);
+    ShowTheTablesOnAViewerPage(viewer.tables, "analyser_result_tables.png", 1400, 1000);
 }
 
 TEST_F(AnalyserReviewSheetTest, GroupTestTablesDrawnOnOnePage)
@@ -163,7 +219,7 @@ TEST_F(AnalyserReviewSheetTest, GroupTestTablesDrawnOnOnePage)
     ASSERT_EQ(viewer.tables.back()->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
     EXPECT_EQ((long)tableWidth, 120);
     EXPECT_EQ((long)tableHeight, 6 * 101 + 2);
-    DrawTheTablesOnAPage(viewer.tables, "analyser_group_test_tables.png", 1400, 1000);
+    ShowTheTablesOnAViewerPage(viewer.tables, "analyser_group_test_tables.png", 1400, 1000);
 }
 
 // The two-way analysis of variance with both factors fixed (seven columns, the partial
