@@ -141,7 +141,10 @@ int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
     for (BXOtherPlotObjects* object : layers.objects)
         if (object->GetState() != kPagePlacementChartAnchor) objects.push_back(*object->GetFrame());
     const bool narrow = c.right < P.right;
-    while (c.bottom < P.bottom) {
+    // A candidate whose foot is on the page's foot still lies on the page: it is tested, and
+    // only one that has passed the foot goes on to the next column. Ending the search there
+    // would give up every later column whenever the steps happen to land on the foot.
+    while (c.bottom <= P.bottom) {
         bool hit = false;
         for (longRect& pane : charts)
             if (narrow ? AnyOverlapBetweenTheTwoRects(&pane, &c) : AnyVerticalOverlapBetweenTheTwoRects(&pane, &c)) {

@@ -200,11 +200,16 @@ void BXOtherPlotObjects::Draw(GraphicsPort* port)
         table->SetEditingSession(0);
         std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
         if (!copy || !owner) break;
+        // The table lays itself out in the pixels of the port it is given, from the port's
+        // top-left corner: the copy becomes the frame's own pixel rectangle, so the table
+        // starts at the frame's corner and keeps its rows at the port's magnification,
+        // whatever the page port's world and size.
         int h = 0, v = 0;
         port->GetIntegerCoordinates(frame.left, frame.top, &h, &v);
         longRect r{v, v + (frame.bottom - frame.top), h, h + (frame.right - frame.left)};
+        copy->ChangeGraphicsPortDimensions(r);
         if (themed) table->SetTableIntoThemeMode(1, &lineColor);
-        table->Draw(copy.get(), &r, r.left, r.top, owner->GetWindowPtr());
+        table->Draw(copy.get(), &r, 0, 0, owner->GetWindowPtr());
         if (themed) table->SetTableIntoThemeMode(0, nullptr);
         break;
     }

@@ -82,6 +82,14 @@ TEST_F(PagePlacementTest, FreePlacesAreFoundDownTheFirstColumnThenFromFiftyBelow
     const int32_t sx = std::max(static_cast<int32_t>((P.right - P.left) * 0.08), 5);
     EXPECT_LE(small.left - sx, wall.right + 1);
     EXPECT_EQ((small.left - first) % sx, 0);
+    // One whose steps down the walled column land exactly on the page's foot still goes on
+    // to the next column.
+    const int32_t sy = std::max(static_cast<int32_t>((P.bottom - P.top) * 0.025), 5);
+    longRect landing{0, P.bottom - top - 4 * sy, 0, 60};
+    ASSERT_EQ(viewer->FillInBestRectLocationOnCurrectPage(&landing), 1);
+    EXPECT_EQ(landing.top, static_cast<int32_t>(P.top + 50 * m));
+    EXPECT_GT(landing.left, wall.right + 1);
+    EXPECT_LE(landing.bottom, P.bottom);
     // A page covered everywhere has no place.
     AddObject(1, P);
     small = longRect{0, 40, 0, 60};

@@ -24,6 +24,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -319,3 +320,107 @@ TEST_F(PageObjectScreen, ThePropertyCopySwapsTwiceAndIsDroppedAfterAReorder)
     EXPECT_EQ(viewer->pages.undoMode, 2) << "the copy taken before the reorder is dropped";
     EXPECT_EQ(first->symbolColor.red, now.red);
 }
+
+namespace {
+
+// A table of two columns and four rows of the default 80 by 11 cells on the viewer's page,
+// its frame the table's size at the page's scale, as the viewer gives a new table: row 0
+// holds text, rows 1 and 3 are filled red and blue.
+class PageObjectTableAtScale : public PageObjectScreen, public testing::WithParamInterface<int> {};
+
+bool Red(uint32_t p) { return (p >> 16 & 255) > 200 && (p >> 8 & 255) < 80 && (p & 255) < 80; }
+bool Blue(uint32_t p) { return (p >> 16 & 255) < 80 && (p >> 8 & 255) < 80 && (p & 255) > 200; }
+
+uint32_t SurfacePixel(cairo_surface_t* s, int h, int v)
+{
+    if (h < 0 || v < 0 || h >= cairo_image_surface_get_width(s) || v >= cairo_image_surface_get_height(s)) return 0xFFFFFF;
+    const unsigned char* row = cairo_image_surface_get_data(s) + v * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[h] & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST_P(PageObjectTableAtScale, ATableDrawsInsideItsFrameWithRowsAtThePageScale)
+{
+    SetBevelButtonMenuValue(viewer->controls.magnification, GetParam());
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    area = viewer->well.livePrintableArea;
+    const double s = viewer->GetImageWellScaling();
+    SCOPED_TRACE("scale " + std::to_string(s));
+
+    RGBColor black{0, 0, 0}, red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+    int size = 9;
+    auto* table = new BXTableObjects(2, 4, &black, 0, &size);
+    ASSERT_EQ(size, 1);
+    for (long c = 0; c < 2; ++c) {
+        table->SetCellContent(c, 0, c == 0 ? "Name" : "Value");
+        table->SetBacgroundToBeDrawn(c, 1, 1);
+        table->SetBackgroundColor(c, 1, &red);
+        table->SetBacgroundToBeDrawn(c, 3, 1);
+        table->SetBackgroundColor(c, 3, &blue);
+    }
+    double width = 0, height = 0;
+    ASSERT_EQ(table->GetTableSize(s, &width, &height), 1);
+    const int left = int(40 * s), top = int(60 * s);
+    BXOtherPlotObjects* object = Add(15, left, top, left + int(width), top + int(height));
+    object->ProvideNewTable(table);
+    const longRect f = *object->GetFrame();
+
+    // Every inked pixel of the page that the picture holds (on screen: above and left of
+    // the scroll bars) lies in the frame, or on the pixel beside it that the antialiased
+    // hairline of the table's outline touches; the red and blue rows start and end where
+    // rows of 11 units at this scale do, in both columns.
+    auto check = [&](cairo_surface_t* image, int dx, int dy, int right, int bottom, const char* pass) {
+        SCOPED_TRACE(pass);
+        long outside = 0, inside = 0;
+        for (int v = area.top + 2; v < std::min(area.bottom - 2, bottom - dy); ++v)
+            for (int h = area.left + 2; h < std::min(area.right - 2, right - dx); ++h) {
+                if (SurfacePixel(image, h + dx, v + dy) == 0xFFFFFFu) continue;
+                const bool in = h >= f.left - 1 && h <= f.right + 1 && v >= f.top - 1 && v <= f.bottom + 1;
+                (in ? inside : outside) += 1;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, (f.right - f.left) * (f.bottom - f.top) / 4);
+        for (const double column : {0.5, 1.5}) {
+            const int h = f.left + int(column * 80 * s);
+            int redFirst = -1, redLast = -1, blueFirst = -1, blueLast = -1;
+            for (int v = f.top; v <= f.bottom; ++v) {
+                const uint32_t p = SurfacePixel(image, h + dx, v + dy);
+                if (Red(p)) {
+                    if (redFirst < 0) redFirst = v;
+                    redLast = v;
+                }
+                if (Blue(p)) {
+                    if (blueFirst < 0) blueFirst = v;
+                    blueLast = v;
+                }
+            }
+            EXPECT_NEAR(redFirst - f.top, 11 * s, 1.5) << "column " << column;
+            EXPECT_NEAR(redLast + 1 - f.top, 22 * s, 1.5);
+            EXPECT_NEAR(blueFirst - f.top, 33 * s, 1.5);
+            EXPECT_NEAR(blueLast + 1 - f.top, 44 * s, 1.5);
+        }
+    };
+
+    const std::string stem = "page-object-table-" + std::to_string(GetParam());
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath((stem + ".png").c_str()).c_str());
+    check(shown, viewer->drawing.globalOffset[0], viewer->drawing.globalOffset[1], bounds.right - 15, bounds.bottom - 15,
+          "screen");
+    cairo_surface_destroy(shown);
+
+    const std::string pdf = ReviewPicturePath((stem + ".pdf").c_str());
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), bounds.right, bounds.bottom), 1);
+    cairo_surface_t* printed = RasterisePDFPage(pdf.c_str(), 0, 1.0);
+    ASSERT_NE(printed, nullptr);
+    (void)cairo_surface_write_to_png(printed, ReviewPicturePath((stem + "-pdf.png").c_str()).c_str());
+    check(printed, 0, 0, bounds.right, bounds.bottom, "printed into a PDF");
+    cairo_surface_destroy(printed);
+}
+
+// 100 %, 150 % and 70 %: items 13, 19 and 9 of the scale pop-up.
+INSTANTIATE_TEST_SUITE_P(Scales, PageObjectTableAtScale, testing::Values(13, 19, 9));

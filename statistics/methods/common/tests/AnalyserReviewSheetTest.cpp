@@ -1,11 +1,18 @@
-// A review sheet of the analyser's result tables as they are drawn: Kruskal-Wallis,
+// Review sheets of the analyser's result tables as they are shown: Kruskal-Wallis,
 // Mann-Whitney with its critical block, Wilcoxon with the row-21 note, Spearman with
 // "undefined" criticals, the one-way ANOVA with its homogeneity and mean tables,
-// Newman-Keuls with "NA", Scheffé and a colour-coded contingency table, kept as
-// analyser_result_tables.png and drawn once into a PDF page; and a second sheet of the
-// group tests' tables (t-test, homogeneity, reliability, descriptive statistics by group in
-// both orientations, percentiles), kept as analyser_group_test_tables.png.
-#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
+// Newman-Keuls with "NA", Scheffé and a colour-coded contingency table; the group tests'
+// tables (t-test, homogeneity, reliability, descriptive statistics by group in both
+// orientations, percentiles); and the two-way analysis of variance's tables. Each set is
+// handed to viewers as Compute hands them, a page's worth at a time, placed on the page at
+// the viewer's next idle tick, drawn by its screen pass (analyser_result_tables.png,
+// analyser_group_test_tables.png, analyser_two_way_anova_tables.png, then "-2", "-3" for
+// the next pages) and printed into a PDF page that poppler rasterises ("-pdf.png" beside
+// each), the two compared over every table.
+#include "app/menus/tests/MenuTestSupport.h"
+#include "foundation/collections/PointerList.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -17,6 +24,11 @@
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/HomogeneityTests.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,36 +46,109 @@ public:
     RGBColor palette[256];
 };
 
-// The tables side by side in rows on one page, drawn on screen (kept as the named picture)
-// and into a PDF page.
-void DrawTheTablesOnAPage(const std::vector<BXTableObjects*>& tables, const char* picture, int width, int height)
+uint32_t ReviewPixel(cairo_surface_t* s, int h, int v)
 {
-    PrimitiveCanvas canvas(width, height, true);
-    PrimitivePdf pdf(width, height);
-    canvas.Place(longRect{0, height, 0, width});
-    pdf.Place(longRect{0, height, 0, width});
-    long x = 10, y = 10, rowHeight = 0;
-    for (BXTableObjects* table : tables) {
-        double tableWidth = 0, tableHeight = 0;
-        ASSERT_EQ(table->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
-        const long w = (long)tableWidth, h = (long)tableHeight;
-        if (x + w > width - 10) {
-            x = 10;
-            y += rowHeight + 16;
-            rowHeight = 0;
-        }
-        longRect rect{0, height, 0, width};
-        EXPECT_EQ(table->Draw(canvas.port, &rect, x, y, nullptr), 1);
-        longRect page{0, height, 0, width};
-        EXPECT_EQ(table->Draw(pdf.port, &page, x, y, nullptr), 1);
-        x += w + 16;
-        if (h > rowHeight) rowHeight = h;
-    }
-    canvas.Snapshot(picture);
-    EXPECT_EQ(pdf.Finish(), 1);
+    if (h < 0 || v < 0 || h >= cairo_image_surface_get_width(s) || v >= cairo_image_surface_get_height(s)) return 0xFFFFFF;
+    const unsigned char* row = cairo_image_surface_get_data(s) + v * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[h] & 0xFFFFFF;
 }
 
-TEST_F(AnalyserReviewSheetTest, ResultTablesDrawnOnOnePage)
+bool ReviewInk(uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; }
+
+// The tables handed to a viewer of width x height as Compute hands them (the viewer owns
+// them from then on), placed on its page at its next idle tick, drawn by the screen pass
+// (kept as the named picture) and printed into a one-page PDF that poppler rasterises at
+// one pixel a point (kept beside it): every table lies on the page apart from the others
+// (one wider than the page starts at the page's first free place and runs past its right
+// edge, as the page places it), and over the part of each table's frame on the page the
+// two drawings ink the same pixels (the screen shows the page moved by the global offset),
+// but for the edges of glyphs. A page that has no free place left keeps a table below the
+// chart pane, wherever that falls: the callers hand over no more tables than fit a page.
+void ShowTheTablesOnAViewerPage(std::vector<BXTableObjects*> tables, const std::string& picture, int width, int height)
+{
+    menutest::LoadTheFixedMenus();
+    HeadlessWorksheet source("Data", SquaresColumns(3));
+    int status = 0;
+    std::unique_ptr<BXGraphicsViewerWindow> viewer(MakeHeadlessViewerOfSize({&source}, &status, width, height));
+    ASSERT_TRUE(viewer);
+    ASSERT_EQ(status, 1);
+    const size_t count = tables.size();
+    for (BXTableObjects* table : tables) viewer->PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(table);
+    viewer->Idle();
+    EXPECT_EQ(viewer->requests.newTables->Howmany(), 0);
+    std::vector<longRect> frames;
+    for (int32_t i = 0; i < viewer->pages.objects->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i));
+        if (object && object->GetState() == kPageObjectTable) frames.push_back(*object->GetFrame());
+    }
+    ASSERT_EQ(frames.size(), count);
+
+    ASSERT_EQ(RunTheScreenPass(viewer.get()), 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer.get());
+    ASSERT_NE(shown, nullptr);
+    const std::string stem = picture.substr(0, picture.rfind('.'));
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath(picture.c_str()).c_str());
+    const std::string pdf = ReviewPicturePath((stem + ".pdf").c_str());
+    std::remove(pdf.c_str());
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer.get(), pdf.c_str(), bounds.right, bounds.bottom), 1);
+    cairo_surface_t* printed = RasterisePDFPage(pdf.c_str(), 0, 1.0);
+    ASSERT_NE(printed, nullptr);
+    (void)cairo_surface_write_to_png(printed, ReviewPicturePath((stem + "-pdf.png").c_str()).c_str());
+    const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+    const longRect& page = viewer->well.livePrintableArea;
+    const double scale = viewer->GetImageWellScaling();
+    for (size_t t = 0; t < frames.size(); ++t) {
+        const longRect& f = frames[t];
+        SCOPED_TRACE("table " + std::to_string(t));
+        EXPECT_GE(f.left, page.left);
+        EXPECT_GE(f.top, page.top);
+        if (f.right - f.left < page.right - page.left)
+            EXPECT_LE(f.right, page.right);
+        else
+            EXPECT_EQ(f.left, int32_t(page.left + 25 * scale));
+        EXPECT_LE(f.bottom, page.bottom);
+        for (size_t u = 0; u < t; ++u) {
+            const longRect& g = frames[u];
+            EXPECT_FALSE(f.left < g.right && g.left < f.right && f.top < g.bottom && g.top < f.bottom)
+                << "overlaps table " << u;
+        }
+        long compared = 0, inked = 0, differing = 0;
+        for (int v = f.top + 1; v < f.bottom - 1; ++v)
+            for (int h = f.left + 1; h < std::min(f.right, page.right) - 1; ++h) {
+                const bool onPaper = ReviewInk(ReviewPixel(printed, h, v));
+                const bool onScreen = ReviewInk(ReviewPixel(shown, h + dx, v + dy));
+                ++compared;
+                inked += onPaper;
+                differing += onPaper != onScreen;
+            }
+        EXPECT_GT(inked, compared / 100);
+        EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+    }
+    cairo_surface_destroy(shown);
+    cairo_surface_destroy(printed);
+    viewer.reset();
+    ResetMenusForTesting();
+}
+
+// The tables on as many viewer pages as take `perPage` each, in order: the first page keeps
+// the picture's name, the next ones add "-2", "-3" and so on to its stem.
+void ShowTheTablesOnViewerPages(std::vector<BXTableObjects*>& tables, const char* picture, int width, int height,
+                                size_t perPage)
+{
+    const std::string name(picture), stem = name.substr(0, name.rfind('.'));
+    std::vector<BXTableObjects*> all;
+    all.swap(tables);
+    for (size_t first = 0, sheet = 1; first < all.size(); first += perPage, ++sheet) {
+        SCOPED_TRACE("page " + std::to_string(sheet));
+        const auto end = all.begin() + long(std::min(all.size(), first + perPage));
+        ShowTheTablesOnAViewerPage({all.begin() + long(first), end},
+                                   sheet == 1 ? name : stem + "-" + std::to_string(sheet) + ".png", width, height);
+    }
+}
+
+TEST_F(AnalyserReviewSheetTest, ResultTablesShownOnViewerPages)
 {
     ReviewColourViewer viewer;
     RecordingStatisticsPalette palette(&viewer);
@@ -115,10 +200,10 @@ TEST_F(AnalyserReviewSheetTest, ResultTablesDrawnOnOnePage)
     ASSERT_GE(bestColumn, 0);
     EXPECT_EQ(crossed->GetPointerToBackgroundColor(bestColumn, bestRow)->blue, viewer.palette[255].blue);
 
-    DrawTheTablesOnAPage(viewer.tables, "analyser_result_tables.png", 1400, 1000);
+    ShowTheTablesOnViewerPages(viewer.tables, "analyser_result_tables.png", 1400, 1000, 5);
 }
 
-TEST_F(AnalyserReviewSheetTest, GroupTestTablesDrawnOnOnePage)
+TEST_F(AnalyserReviewSheetTest, GroupTestTablesShownOnViewerPages)
 {
     ReviewColourViewer viewer;
     RecordingStatisticsPalette palette(&viewer);
@@ -163,13 +248,13 @@ TEST_F(AnalyserReviewSheetTest, GroupTestTablesDrawnOnOnePage)
     ASSERT_EQ(viewer.tables.back()->GetTableSize(1.0, &tableWidth, &tableHeight), 1);
     EXPECT_EQ((long)tableWidth, 120);
     EXPECT_EQ((long)tableHeight, 6 * 101 + 2);
-    DrawTheTablesOnAPage(viewer.tables, "analyser_group_test_tables.png", 1400, 1000);
+    ShowTheTablesOnViewerPages(viewer.tables, "analyser_group_test_tables.png", 1400, 1000, 3);
 }
 
 // The two-way analysis of variance with both factors fixed (seven columns, the partial
 // omega squared heading in its superscript mark-up), its homogeneity and mean tables and
 // the Scheffé comparisons among the levels of the text factor.
-TEST_F(AnalyserReviewSheetTest, TwoWayAnovaTablesDrawnOnOnePage)
+TEST_F(AnalyserReviewSheetTest, TwoWayAnovaTablesShownOnViewerPages)
 {
     ReviewColourViewer viewer;
     RecordingStatisticsPalette palette(&viewer);
@@ -188,7 +273,7 @@ TEST_F(AnalyserReviewSheetTest, TwoWayAnovaTablesDrawnOnOnePage)
     RunCompute(&anova, &palette, view);
     ASSERT_GE(viewer.tables.size(), 4u);
     EXPECT_EQ(viewer.tables[0]->GetNumColumns(), 7);
-    DrawTheTablesOnAPage(viewer.tables, "analyser_two_way_anova_tables.png", 1100, 700);
+    ShowTheTablesOnViewerPages(viewer.tables, "analyser_two_way_anova_tables.png", 1100, 700, 5);
 }
 
 } // namespace
