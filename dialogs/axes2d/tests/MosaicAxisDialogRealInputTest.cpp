@@ -117,8 +117,9 @@ protected:
     }
     void Key(D* d, unsigned key, unsigned modifiers = 0)
     {
+        // The next key follows as a typist's does: the loop turns once between them.
         ASSERT_TRUE(SimulateRealKey(d->GetWindowPtr(), key, modifiers));
-        Pump(60);
+        Pump(20);
     }
     // Two clicks on the middle of the lower side of the axis frame the mosaic registered as
     // its axis region, as a hand makes them; then the wait for the dialog, slid open on its
@@ -144,13 +145,19 @@ protected:
         ASSERT_TRUE(XTestClick(d->GetWindowPtr(), ItemCentre(d, 145)));
         ASSERT_TRUE(WaitFor([&] { return Settled(d, 0); })) << "the range pane; now pane " << d->GetCurrentPane();
         ASSERT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(d->GetfDialogPtr(), 116), 1) << "the lower X axis shown";
+        ControlRef maximum = UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 12);
+        ASSERT_NE(maximum, nullptr);
         ASSERT_TRUE(XTestClick(d->GetWindowPtr(), ItemCentre(d, 12)));
-        Pump(100);
+        ASSERT_TRUE(WaitFor([&] {
+            ControlRef focus = nullptr;
+            GetKeyboardFocus(d->GetWindowPtr(), &focus);
+            return focus == maximum;
+        })) << "the click put the focus in the maximum";
         ASSERT_NO_FATAL_FAILURE(Key(d, GDK_KEY_End));
         ASSERT_NO_FATAL_FAILURE(Key(d, GDK_KEY_Home, GDK_SHIFT_MASK));
         for (unsigned key : {GDK_KEY_1, GDK_KEY_0, GDK_KEY_semicolon, GDK_KEY_1, GDK_KEY_2})
             ASSERT_NO_FATAL_FAILURE(Key(d, key));
-        ASSERT_EQ(Text(d, 12), "10;12");
+        ASSERT_TRUE(WaitFor([&] { return Text(d, 12) == "10;12"; })) << Text(d, 12);
     }
     // Waits for the viewer to close the dialog; a dialog still there is closed here so that
     // the next case finds no window of this one.
