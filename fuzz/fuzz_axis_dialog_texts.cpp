@@ -1,7 +1,8 @@
 // What a user types into the range, start, stop and step fields of the axis dialogs, and the
 // style commands on a selection of a title: every reader answers a finite value or says it
-// cannot read the text, and the style edit keeps the text valid UTF-8 when it was, keeps
-// its marks paired and its styled stretch inside the text.
+// cannot read the text, the two readers of "limit;start" texts agree where both read one,
+// and the style edit keeps the text valid UTF-8 when it was, keeps its marks paired and its
+// styled stretch inside the text.
 //
 // Input: one byte of the label kind (numbers, extended date, system date, time), one byte
 // of the token letter, two bytes each of the selection's start and end, then two texts
@@ -12,6 +13,7 @@
 #include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/NumberText.h"
 
 #include <cmath>
 #include <cstddef>
@@ -58,12 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     double a = -1, b = -1;
     switch (kind) {
-    case 0:
-        if (ReadNumericRangeText(text.c_str(), companionText.c_str(), &a, &b) != RangeTextForm::kUnreadable &&
-            (!std::isfinite(a) || !std::isfinite(b)))
-            std::abort();
+    case 0: {
+        const RangeTextForm form = ReadNumericRangeText(text.c_str(), companionText.c_str(), &a, &b);
+        if (form != RangeTextForm::kUnreadable && (!std::isfinite(a) || !std::isfinite(b))) std::abort();
+        // The 3-D dialog reads its range fields with the older reader: whatever the two
+        // readers both take, they take alike, so one text means one range in every dialog.
+        double first = -1, second = -1;
+        const int read = GetOneOrTwoFloatingPointValuesForAxisMinMax(text.c_str(), &first, &second);
+        if (read && (!AxisTextUsable(first) || !AxisTextUsable(second))) std::abort();
+        if (read && !std::strchr(text.c_str(), ';') && first != second) std::abort();
+        if (form == RangeTextForm::kPair && (!read || first != a || second != b)) std::abort();
+        if (form == RangeTextForm::kOneNumber && (!read || first != a || second != a)) std::abort();
         if (ReadNumericFieldText(text.c_str(), &a) && !std::isfinite(a)) std::abort();
         break;
+    }
     case 1: {
         const double defaultDate = translator->TranslateToBitpattern(companionText.c_str());
         if (ReadExtendedDateRangeText(text.c_str(), translator, AxisTextUsable(defaultDate) ? defaultDate : 0, 255,
