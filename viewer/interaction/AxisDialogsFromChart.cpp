@@ -24,6 +24,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "model/view/DataView.h"
+#include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/interaction/TriggeringAxisFrame.h"
@@ -109,8 +110,11 @@ void BXGraphicsViewerWindow::ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rec
 int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
 {
     const long type = chart.chartType;
-    const Rect band = window.axisHotRects[kWholePlotBand];
     const Rect pane = ThePaneInWindowPixels();
+    // Charts that register their axes as regions of their own (the mosaic's segments) leave
+    // the whole-plot band empty: their dialog goes over the pane, not to the screen's corner.
+    const Rect& drawnBand = window.axisHotRects[kWholePlotBand];
+    const Rect band = EmptyRect(&drawnBand) ? pane : drawnBand;
     // What every row does with its dialog once made: the slot, the flag, the region it is
     // placed over and the one it zooms from, framed or not, and its records installed.
     struct Row {

@@ -185,6 +185,19 @@ TEST_F(MosaicAxisDialogRealInputTest, ADoubleClickOnTheLowerAxisOpensTheDialogWh
     const Rect framed = viewer->window.axisDialogRect;
     EXPECT_TRUE(framed.top == pane.top && framed.left == pane.left && framed.bottom == pane.bottom &&
                 framed.right == pane.right);
+    // The dialog is placed over the chart (the mosaic's axes are segments, so no whole-plot
+    // band is drawn to place it over): centred across the pane as far as the screen lets it
+    // (it is wider than the pane here), and not above the pane's top.
+    {
+        Rect own{}, content{};
+        GetWindowBounds(dialog->GetWindowPtr(), kWindowContentRgn, &own);
+        GetWindowBounds(window, kWindowContentRgn, &content);
+        const int middle = (own.left + own.right) / 2;
+        EXPECT_TRUE(middle >= content.left + pane.left && middle <= content.left + pane.right)
+            << "the dialog's middle " << middle << ", the pane from " << content.left + pane.left << " to "
+            << content.left + pane.right;
+        EXPECT_GE(own.top, content.top + pane.top) << "the dialog's top, the pane's " << content.top + pane.top;
+    }
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window, dialog->GetWindowPtr()},
                                      ReviewPicturePath("mosaic-real-titles-pane.png").c_str()),
               1);
