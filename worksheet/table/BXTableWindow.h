@@ -703,6 +703,10 @@ public:
     // ---- the screen drawing context of the cell texts
     void EnsureACleanCGContextForTableWindow();
     void KillContentDrawingCGRefForTableWindow();
+    // A hidden or collapsed window's content cannot be seen: rather than drawn now, its whole
+    // port is left invalid for the update that comes when it shows. Answers 1 when it left
+    // the drawing so, 0 when the window is on the screen and may draw now.
+    int LeaveTheDrawingForTheUpdateWhenOffScreen();
 
     // Popup settings of a column's variable popup and the variable type numbers.
     static int TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(int item);

@@ -7,6 +7,7 @@
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/draw/Quartz.h"
+#include "platform/windows/Windows.h"
 
 void BXTableWindow::EnsureACleanCGContextForTableWindow()
 {
@@ -32,6 +33,16 @@ void BXTableWindow::EnsureACleanCGContextForTableWindow()
     CGContextSetRGBFillColor(context, 0, 0, 0, 1);
     CGContextSetRGBStrokeColor(context, 0, 0, 0, 1);
     contentDrawingContext = context;
+}
+
+int BXTableWindow::LeaveTheDrawingForTheUpdateWhenOffScreen()
+{
+    if (!platformWindow || !windowPort) return 0;
+    if (IsWindowVisible(platformWindow) && !IsWindowCollapsed(platformWindow)) return 0;
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    InvalWindowRect(platformWindow, &port);
+    return 1;
 }
 
 void BXTableWindow::KillContentDrawingCGRefForTableWindow()

@@ -211,10 +211,12 @@ void BXTableWindow::RespondToLiveResize(EventRef)
     if (horizontalScrollBar)
         SetControlViewSize(horizontalScrollBar, std::max<int32_t>(lastVisibleVariable - anchorVariable + 1, 0));
     ResizeTheRowAndColumnSelectionHotRects();
-    fullRedrawDuringLiveResize = 1;
     EnsureACleanCGContextForTableWindow();
-    Draw();
-    fullRedrawDuringLiveResize = 0;
+    if (!LeaveTheDrawingForTheUpdateWhenOffScreen()) {
+        fullRedrawDuringLiveResize = 1;
+        Draw();
+        fullRedrawDuringLiveResize = 0;
+    }
     GetWindowBounds(platformWindow, kWindowContentRgn, &contentRectBeforeResize);
 }
 

@@ -604,13 +604,15 @@ void BXTableWindow::Activate(EventRecord& event)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     BaseWindow::Activate(event);
-    DrawTheActivationFrame(this, true);
+    // A window off the screen shows its new state when its update draws it.
+    const bool drawNow = !LeaveTheDrawingForTheUpdateWhenOffScreen();
+    if (drawNow) DrawTheActivationFrame(this, true);
     for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
         if (c) ActivateControl(c);
     for (int i = 0; variablePopups && i < popupCount; ++i)
         if (variablePopups[i]) ActivateControl(variablePopups[i]);
     if (editControl) ActivateControl(editControl);
-    DrawTheFrameOfTheObjectNameColumnSelector(1);
+    if (drawNow) DrawTheFrameOfTheObjectNameColumnSelector(1);
     windowIsActive = 1;
     useQuartz = 0;
     if (TheGlobalApplicationClass) {
@@ -632,13 +634,15 @@ void BXTableWindow::Deactivate(EventRecord& event)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     if (!textToDateDialog) ClearTheWorksheetUndoStack();
-    DrawTheActivationFrame(this, false);
+    // A window off the screen shows its new state when its update draws it.
+    const bool drawNow = !LeaveTheDrawingForTheUpdateWhenOffScreen();
+    if (drawNow) DrawTheActivationFrame(this, false);
     for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
         if (c) DeactivateControl(c);
     for (int i = 0; variablePopups && i < popupCount; ++i)
         if (variablePopups[i]) DeactivateControl(variablePopups[i]);
     if (editControl) DeactivateControl(editControl);
-    DrawTheFrameOfTheObjectNameColumnSelector(0);
+    if (drawNow) DrawTheFrameOfTheObjectNameColumnSelector(0);
     if (TheGlobalApplicationClass) {
         TheGlobalApplicationClass->SuspendMouseMovedEventsForApp();
         TheGlobalApplicationClass->LetTheGlobalApplicationHandleTheMouseMoveEvent(nullptr, 1);

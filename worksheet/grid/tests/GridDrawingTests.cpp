@@ -5,6 +5,7 @@
 #include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/testing/WorksheetWindowTest.h"
 
+#include "app/loop/EventLoop.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
@@ -220,6 +221,91 @@ TEST_F(GridDrawingTest, DeactivationAndActivationRedrawTheHeaderBandInTheirState
     EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-inactive.png").c_str()), 1);
     w->Activate(event);
     EXPECT_EQ(ProbePortPixel(port, 600, 20), active);
+}
+
+// A sheet made hidden, sized, shown and collapsed at once (as the analyser leaves its result
+// sheets) draws nothing while its content cannot be seen, however it was sized: its surface
+// stays blank. Expanded, its update draws the whole window as a full redraw does; a shown
+// window's resize still draws at once.
+TEST_F(GridDrawingTest, AHiddenOrCollapsedSheetDrawsOnlyWhenItShows)
+{
+    struct CountingSheet : OpenTableWindow {
+        using OpenTableWindow::OpenTableWindow;
+        void Draw() override
+        {
+            ++draws;
+            OpenTableWindow::Draw();
+        }
+        int draws = 0;
+    };
+    auto painted = [](CGrafPtr port) {
+        cairo_surface_t* surface = GetPortSurface(port);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const long bytes = static_cast<long>(cairo_image_surface_get_stride(surface)) * cairo_image_surface_get_height(surface);
+        long count = 0;
+        for (long i = 0; i < bytes; ++i) count += data[i] != 0;
+        return count;
+    };
+    for (bool invalidating : {true, false}) {
+        SCOPED_TRACE(invalidating);
+        int status = -1000;
+        char name[] = "Hidden";
+        auto w = std::make_unique<CountingSheet>(name, MakeMixedSheet(), &status);
+        ASSERT_EQ(status, 1) << TakeLog();
+        WindowRef ref = w->GetWindowPtr();
+        CGrafPtr port = GetWindowPort(ref);
+        SizeWindow(ref, 900, 500, invalidating);
+        EXPECT_EQ(w->draws, 0) << "drawn while hidden";
+        ShowWindow(ref);
+        w->CollapseTheWindow(1);
+        EXPECT_EQ(w->draws, 0) << "drawn while collapsed";
+        EXPECT_EQ(painted(port), 0) << "the surface was drawn on before the window showed";
+        EXPECT_TRUE(WindowHasPendingUpdate(ref));
+
+        w->CollapseTheWindow(0);
+        EventRecord event{};
+        while (GetNextEvent(updateMask, &event)) DispatchMainLoopEvent(&event);
+        EXPECT_EQ(w->draws, 1);
+        EXPECT_FALSE(WindowHasPendingUpdate(ref));
+        if (invalidating) EXPECT_EQ(SnapshotWindowToPNG(ref, Png("grid-shown-after-hidden.png").c_str()), 1);
+
+        const RGBColor grid = *app->GetDefaultColor(34);
+        const Rect first = Cell(0, 0), text = Cell(0, 2);
+        EXPECT_TRUE(Near(ProbePortPixel(port, first.left + 40, first.bottom), Pixel(grid)));
+        int number = 0, words = 0;
+        for (int y = first.top + 1; y < first.bottom - 1; ++y) {
+            for (int x = 1; x < 30; ++x) {
+                number += IsInk(ProbePortPixel(port, first.right - x, y));
+                words += IsInk(ProbePortPixel(port, text.left + x, y));
+            }
+        }
+        EXPECT_GT(number, 5) << "the number of object 0, variable 0";
+        EXPECT_GT(words, 5) << "the text of object 0, variable 2";
+        EXPECT_NE(ProbePortPixel(port, 600, 20), 0u) << "the header band";
+
+        // What the update drew is what a full redraw of the window as it stands draws.
+        Rect bounds;
+        GetPortBounds(port, &bounds);
+        cairo_surface_t* shown = Crop(port, bounds);
+        SetPort(port);
+        w->Draw();
+        cairo_surface_t* redrawn = Crop(port, bounds);
+        const int stride = cairo_image_surface_get_stride(shown);
+        long differing = 0;
+        for (int y = 0; y < bounds.bottom - bounds.top; ++y) {
+            const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(shown) + y * stride);
+            const auto* b = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(redrawn) + y * stride);
+            for (int x = 0; x < bounds.right - bounds.left; ++x) differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+        }
+        EXPECT_EQ(differing, 0);
+        cairo_surface_destroy(shown);
+        cairo_surface_destroy(redrawn);
+
+        const int before = w->draws;
+        SizeWindow(ref, 800, 450, invalidating);
+        EXPECT_EQ(w->draws, before + 1) << "a shown window's live resize draws it at once";
+    }
 }
 
 TEST_F(GridDrawingTest, EachCellIsPaintedByTheColourRule)

@@ -368,6 +368,9 @@ TEST_F(KeyboardRealInputTest, PageStepsAndThumbMovesShowTheRowsTheyDrew)
     int status = 0;   // registered and shown
     auto sheet = std::make_unique<OpenTableWindow>(name, view, &status);
     ASSERT_EQ(status, 1);
+    // The shown window is first drawn by its update, as the main loop gives it.
+    EventRecord update{};
+    while (GetNextEvent(updateMask, &update)) DispatchMainLoopEvent(&update);
     PumpFor(300);
     ControlRef bar = sheet.get()->*(&KeyboardBarPeek::verticalScrollBar);
     ASSERT_NE(bar, nullptr);
