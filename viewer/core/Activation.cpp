@@ -8,7 +8,9 @@
 #include "app/menus/ApplicationMenus.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/records/PaletteRecords.h"
 #include "model/view/DataView.h"
+#include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
@@ -46,6 +48,25 @@ void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int cha
     activation.firstActivationChartType = chartType;
 }
 
+// A chart type that no grid cell offers (as a viewer file brings) keeps its lists in the
+// memory of the cell whose button its record names: the button was on when it was saved.
+// With no button on, that memory is out of reach and the chart finds none of its lists;
+// the button comes on again, as the file saved it. A button the user switched off is
+// recorded as none and stays off; an item the grid no longer has names no cell.
+void BXGraphicsViewerWindow::TurnOnTheRecordedButtonOfAChartWithoutACell()
+{
+    const int b = chart.chartTypeButton;
+    if (b >= kChartTypeButtonCount || !controls.chartTypeButtons[b]) return;
+    if (chart.chartType == kChartTypeNone || chart.chartType == -1 || GetSelectedPushButton(nullptr) >= 0) return;
+    if (GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr)) return;
+    const int item = chart.buttonItems[b];
+    if (item < 1 || item > grid.itemCounts[b]) return;
+    SetControl32BitValue(controls.chartTypeButtons[b], 1);
+    UnselectAllPushButtonsExcept(b);
+    if (controls.chartTypeMenuButtons[b])
+        SetBevelButtonMenuValue(controls.chartTypeMenuButtons[b], static_cast<MenuItemIndex>(item));
+}
+
 void BXGraphicsViewerWindow::Activate(EventRecord& event)
 {
     BaseWindow::Activate(event);
@@ -61,6 +82,18 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     SetBaseMemorySelectionsToTheUniquePlotID(chart.chartType);
     if (app) app->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns, chart.stratigraphicSelection);
 
+    // A chart type without a grid cell keeps its own picks, as it shows its own options
+    // (its record is all that holds them): they go into the memory of the cell its button
+    // names, so that the palette shows them, and they are not read back, since the palette
+    // may show fewer browsers than the chart has picks.
+    TurnOnTheRecordedButtonOfAChartWithoutACell();
+    const bool withoutACell = chart.chartType != kChartTypeNone && chart.chartType != -1 &&
+                              !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr);
+    int32_t own[4];
+    std::copy(std::begin(chart.picks), std::end(chart.picks), own);
+    if (DiagramSpecificParameters* memory = withoutACell ? SelectedPaletteMemory() : nullptr)
+        memory->SetvariableSelections(own[0], own[1], own[2], own[3]);
+
     int item = -1;
     if (GetSelectedPushButton(&item) < 0 || SelectedPaletteMemory()) {
         // The first viewer to come to the front makes the palette; one made for a chart with
@@ -69,8 +102,6 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
         // so the second call designs it for this chart.
         // The empty palette also reports its empty picks, so the chart's are kept for it.
         const bool paletteExisted = app && app->GetTheVariableSelPallette();
-        int32_t own[4];
-        std::copy(std::begin(chart.picks), std::end(chart.picks), own);
         ShowTheLoadedChartInThePaletteOnComingToFront();
         if (!paletteExisted && app && app->GetTheVariableSelPallette() && !SelectedPaletteMemory()) {
             std::copy(std::begin(own), std::end(own), chart.picks);
@@ -78,7 +109,9 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
         }
         CheckQuartzStatusForThreeDBarCharts();
     }
-    if (!pending && app) {
+    if (withoutACell) {
+        std::copy(std::begin(own), std::end(own), chart.picks);
+    } else if (!pending && app) {
         long picks[4] = {-1, -1, -1, -1};
         app->GetSelectedVariables(&picks[0], &picks[1], &picks[2], &picks[3]);
         for (int i = 0; i < 4; ++i) chart.picks[i] = static_cast<int32_t>(picks[i]);

@@ -119,11 +119,14 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
         memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);
     }
     const bool remembered = values != nullptr;
-    // A chart without a remembered cell (a chart type the grid does not offer, as a viewer
-    // file brings) shows its own stored options: the palette reports what it shows, and its
-    // defaults would overwrite what the chart was saved with, its view among them.
+    // A chart without a remembered cell, or of a chart type the grid does not offer (as a
+    // viewer file brings; its lists may lie in the cell of the button its record names),
+    // shows its own stored options: the palette reports what it shows, and its defaults or
+    // the cell's options would overwrite what the chart was saved with, its view among them.
+    const bool withoutACell = chart.chartType != kChartTypeNone && chart.chartType != -1 &&
+                              !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr);
     DiagramSlidersEtc own;
-    if (!values && (chart.sliderCount > 0 || chart.checkBoxCount > 0)) {
+    if ((!values || withoutACell) && (chart.sliderCount > 0 || chart.checkBoxCount > 0)) {
         for (int i = 0; i < 5; ++i) {
             own.sliderValues[i] = i < chart.sliderCount ? chart.paletteSliders[i] : -1.0;
             own.sliderKinds[i] = -1;

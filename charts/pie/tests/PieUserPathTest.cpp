@@ -69,7 +69,8 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
 
 // Chart 117, which no chart-type cell offers, saved in a viewer file over a worksheet file
 // and opened with File > Open… in a fresh start of the program: it comes back with its
-// type, its picks and its bar variables.
+// type, its picks and its bar variables, and keeps them as its window comes to the front,
+// goes behind and comes back, drawing its bars each time.
 TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
 {
     // The files live outside the scratch folder, which the program's restart below renews.
@@ -86,7 +87,8 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     ASSERT_NE(viewer, nullptr);
     // Chart 117 keeps its lists in the memory of the square pie's cell.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, 7), 1);
-    SetChartTypeByID(viewer, 117);
+    // Its palette is the square pie's: X, Y and the bar variables in the third box.
+    SetChartTypeByID(viewer, 117, 3, 10);
     SetPaletteValues(viewer, {0, 1}, {0, 0, 0}, {1});
     ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {2, 3, 4}}), 1);
     SetVariablePicks(viewer, 0, 1, 2);
@@ -114,6 +116,20 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     const long n = memory->GetSizeOfSelectionList(2);
     EXPECT_EQ(bars ? std::vector<long>(bars, bars + n) : std::vector<long>{}, (std::vector<long>{2, 3, 4}));
     delete[] bars;
+
+    EventRecord activate{}, deactivate{};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        opened->Activate(activate);
+        EXPECT_EQ(opened->chart.chartType, 117);
+        EXPECT_EQ(std::vector<int32_t>(opened->chart.picks, opened->chart.picks + 3), (std::vector<int32_t>{0, 1, 2}));
+        ASSERT_EQ(RunTheScreenPass(opened), 1);
+        EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+        EXPECT_EQ(ScreenHitList(opened).size(), 4u) << "one bar glyph per row";
+        if (round == 1)
+            EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("pie-bar-scatter-reopened.png").c_str()), 1);
+        opened->Deactivate(deactivate);
+    }
     std::remove(sheet.c_str());
     std::remove(path.c_str());
     ::rmdir(folder);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 // A viewer whose file writes answer what the test says, and count.
@@ -195,3 +196,67 @@ TEST_F(ActivationAndClosingTest, ChartSixteenSelectsAllNumberVariablesOnItsFirst
     EXPECT_EQ(memory->GetSizeOfSelectionList(0), first);
 }
 } // namespace
+
+TEST_F(ActivationAndClosingTest, AChartTypeWithoutAGridCellKeepsItsPicksAndListsAcrossActivations)
+{
+    // As a viewer file's chart record brings them: a type no grid cell offers, its browsers
+    // and layout, its picks and, where it names one, the button whose cell holds its lists.
+    struct Case {
+        int32_t chartType, browsers, layout;
+        int button, item;   // -1: the record names no button
+        int32_t picks[4];
+    };
+    const Case cases[] = {
+        {117, 3, 10, 3, 7, {0, 1, 1, -1}},   // glyph bars over the square pie's cell
+        {43, 2, 0, -1, -1, {1, 0, 1, -1}},   // its third pick has no browser in the palette
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chartType);
+        ASSERT_FALSE(viewer->GetCoordinatesForDiaID(c.chartType, nullptr, nullptr));
+        if (c.button >= 0) {
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, c.button, c.item), 1);
+            ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {0, 1}}), 1);
+        }
+        // Loaded from the file, no button is on; the record keeps the one it was saved with.
+        viewer->UnselectAllPushButtons();
+        if (c.button >= 0) {
+            viewer->chart.chartTypeButton = static_cast<uint8_t>(c.button);
+            viewer->chart.buttonItems[c.button] = static_cast<uint8_t>(c.item);
+        }
+        SetChartTypeByID(viewer, c.chartType, c.browsers, c.layout);
+        SetVariablePicks(viewer, c.picks[0], c.picks[1], c.picks[2], c.picks[3]);
+        EventRecord event{};
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            viewer->Activate(event);
+            EXPECT_EQ(viewer->chart.chartType, c.chartType);
+            EXPECT_EQ(std::vector<int32_t>(viewer->chart.picks, viewer->chart.picks + 4),
+                      std::vector<int32_t>(c.picks, c.picks + 4));
+            int item = -1;
+            EXPECT_EQ(viewer->GetSelectedPushButton(&item), c.button);
+            EXPECT_EQ(item, c.item);
+            long n = 0;
+            long* list = viewer->GetViewerToolsSelectionList(2, &n);
+            const std::vector<long> lists = list ? std::vector<long>(list, list + n) : std::vector<long>{};
+            EXPECT_EQ(lists, c.button >= 0 ? std::vector<long>({0, 1}) : std::vector<long>());
+            delete[] list;
+            viewer->Deactivate(event);
+        }
+    }
+}
+
+TEST_F(ActivationAndClosingTest, AChartWithAGridCellTakesThePalettesPicksOnComingToFront)
+{
+    // The pie's palette has one browser: its other picks are read back as none.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 3, 1), 1);
+    ASSERT_EQ(viewer->chart.chartType, 13);
+    viewer->SelectedPaletteMemory()->SetvariableSelections(1, 0, 1, -1);
+    SetVariablePicks(viewer, 1, 0, 1);
+    EventRecord event{};
+    viewer->Activate(event);
+    EXPECT_EQ(std::vector<int32_t>(viewer->chart.picks, viewer->chart.picks + 4),
+              (std::vector<int32_t>{1, -1, -1, -1}));
+    int item = -1;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 3);
+    viewer->Deactivate(event);
+}
