@@ -16,7 +16,7 @@
 namespace {
 constexpr int kFolders = 10;
 constexpr int kMembersPerFolder = 100;
-constexpr int kRows = 100;
+constexpr int kDatabaseRows = 100;
 const char* const kVariables[] = {"x", "y", "z"};
 
 FSSpec SpecOf(const std::string& path)
@@ -37,7 +37,7 @@ void WriteMember(const std::string& path, int seed)
     std::string leaf = LeafOf(spec);
     if (!sheet.BuildFileObject(leaf.data(), &spec)) std::abort();
     for (const char* v : kVariables) sheet.AppendNewVariableColumnSafeName(v);
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kDatabaseRows; ++r) {
         sheet.AppendNewObjectRow(("row " + std::to_string(r)).c_str());
         for (int v = 0; v < 3; ++v) sheet.SetValue(static_cast<long>(r), kVariables[v], seed + r * 0.5 + v);
     }

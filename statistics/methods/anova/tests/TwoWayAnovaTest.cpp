@@ -10,6 +10,7 @@
 #include "numerics/anova/OneWayAnova.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "statistics/methods/anova/tests/oracle/AnalyserTwoWay.inc"
+#include "statistics/methods/ttests/tests/oracle/AnalyserGroupsR.inc"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 
 #include <algorithm>
@@ -495,6 +496,18 @@ TEST_F(TwoWayAnovaTest, PostHocFamiliesAndTheirGroups)
         pairs += names[k] + std::string(numbers) + Shown('p', r[2]) + "|" + (r[2] < 0.05 ? "Yes" : "No") + "\n";
     }
     EXPECT_EQ(PairRowsOf(tables[1]), pairs);
+    // Among B's levels, against R's ptukey (the same p as TukeyHSD of aov).
+    pairs.clear();
+    const char* const levels[4] = {"low", "mid", "high", "max"};
+    const double* r = kRTwoWayTukeyB;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j, r += 3) {
+            char numbers[64];
+            std::snprintf(numbers, sizeof numbers, "|%.3f|%.3f|", r[0], r[1]);
+            pairs += levels[i] + std::string(" !Ivs.; ") + levels[j] + numbers + Shown('p', r[2]) + "|" +
+                     (r[2] < 0.05 ? "Yes" : "No") + "\n";
+        }
+    EXPECT_EQ(PairRowsOf(tables[2]), pairs);
 
     // A random factor: only the other factor's main effect; both random: none.
     EXPECT_EQ(run.Compute(view, 1, 2, 1, 1, {0, 3}), "");

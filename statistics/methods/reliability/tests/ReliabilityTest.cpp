@@ -4,6 +4,7 @@
 #include "statistics/methods/reliability/Reliability.h"
 
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/ttests/tests/oracle/AnalyserGroupsR.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 
 #include <string>
@@ -69,6 +70,11 @@ TEST_F(ReliabilityTest, CronbachsAlphaPlainAndStandardised)
     std::snprintf(expected, sizeof expected, "\xCE\xB1: %.4f  !IN;: 11", kCronbachExpected[0]);
     EXPECT_NE(plain.find(expected), std::string::npos) << plain;
     std::snprintf(expected, sizeof expected, "\xCE\xB1: %.4f  !IN;: 11", kCronbachExpected[1]);
+    EXPECT_NE(standardised.find(expected), std::string::npos) << standardised;
+    // R's psych::alpha over the complete subjects agrees with both coefficients.
+    std::snprintf(expected, sizeof expected, "\xCE\xB1: %.4f  !IN;: %.0f", kRCronbach[0], kRCronbach[2]);
+    EXPECT_NE(plain.find(expected), std::string::npos) << plain;
+    std::snprintf(expected, sizeof expected, "\xCE\xB1: %.4f  !IN;: %.0f", kRCronbach[1], kRCronbach[2]);
     EXPECT_NE(standardised.find(expected), std::string::npos) << standardised;
     EXPECT_EQ(standardised.rfind("|Standardized Cronbach's \xCE\xB1|", 0), 0u);
     const auto itemRows = [](const std::string& text) { return text.substr(text.find("\nI1|"), text.find("\n||\n|") - text.find("\nI1|")); };

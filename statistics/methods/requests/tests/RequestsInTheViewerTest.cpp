@@ -10,8 +10,11 @@
 #include "statistics/methods/requests/QuantilePlots.h"
 
 #include "app/window/testing/ApplicationTest.h"
+#include "foundation/records/PaletteRecords.h"
+#include "graphics/port/GraphicsPort.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +97,79 @@ TEST_F(RequestsInTheViewerTest, EachChartIdReachesTheViewersActiveOrNewPane)
         RunCompute(method.get(), &palette, viewer->GetVirtualDataBase());
         EXPECT_GT(viewer->HowmanyViewerLiveChartsInSwapSpace(), panes) << "a new pane";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The one-way bar plot asked for by the method, drawn: with the viewer in front its palette
+// takes the request's lists and values and reports them to the chart, which draws a bar per
+// variable on the screen pass (review picture analyser-requested-chart-41.png).
+class RequestedBarPlotDrawnTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        data = new HeadlessWorksheet("Yields", {{"North", kBXSubNumbers, {"2", "3", "4", "3", "2"}},
+                                                {"South", kBXSubNumbers, {"6", "7", "8", "7", "6"}},
+                                                {"East", kBXSubNumbers, {"9", "10", "11", "10", "9"}}});
+        int status = 0;
+        viewer = MakeHeadlessViewer({data}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) {
+            delete viewer;
+            delete data;
+        }
+        ViewerDisplayTest::TearDown();
+    }
+    HeadlessWorksheet* data = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+TEST_F(RequestedBarPlotDrawnTest, TheBarPlotsChartFortyOneDrawsItsVariables)
+{
+    RecordingStatisticsPalette palette(viewer);
+    Quantile_Plots_Bar_Plot method(&palette, 40);
+    ASSERT_EQ(method.InstallYourControls(nullptr, nullptr), 1);
+    ASSERT_EQ(palette.controls.SetSelectedRows(0, {2, 0, 1}), 1);
+    RunCompute(&method, &palette, viewer->GetVirtualDataBase());
+    ASSERT_EQ(viewer->chart.chartType, 41);
+    DiagramSpecificParameters* memory = viewer->SelectedPaletteMemory();
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->GetSizeOfSelectionList(0), 3) << "the three variables reach the chart";
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(), Png("analyser-requested-chart-41.png").c_str()), 1);
+    // The bars stand at the means 2.8, 6.8 and 9.8: a row of the plot at a value crosses as
+    // many bars (dark runs wider than a frame line) as there are means above it.
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    const auto barsCrossedAt = [&](double value) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(1, value, &h, &v);
+        int runs = 0, run = 0;
+        for (int x = 0; x < 1000; ++x) {
+            // Opaque and dark: a point outside the window reads as 0, with no alpha.
+            const uint32_t pixel = ProbePortPixel(viewer->GetBaseWindowPort(), x, v);
+            const bool dark = (pixel >> 24) == 0xFF && ((pixel >> 16) & 0xFF) < 64 && ((pixel >> 8) & 0xFF) < 64 &&
+                              (pixel & 0xFF) < 64;
+            run = dark ? run + 1 : 0;
+            if (run == 20) ++runs;
+        }
+        return runs;
+    };
+    EXPECT_EQ(barsCrossedAt(1.5), 3);
+    EXPECT_EQ(barsCrossedAt(5), 2);
+    EXPECT_EQ(barsCrossedAt(8), 1);
+    EXPECT_EQ(barsCrossedAt(9.95), 0);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc"
 #include "statistics/methods/ttests/TTests.h"
+#include "statistics/methods/ttests/tests/oracle/AnalyserGroupsR.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 #include "statistics/methods/variance/FTest.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,13 @@ TEST_F(GroupedTwoSampleTestsTest, MannWhitneyAndFTestMatchTheirTwoVariableForms)
                   "Unpaired Samples F-Test||\n||\n!ga; = 0.10||\nResponse Variable:|Response|\nGroups:|B|A\n", 0),
               0u)
         << ResultTableCellTexts(ft);
+    // R's var.test(B, A): F, the two-tailed criticals at 0.10 and the two-sided p.
+    char rows[160];
+    std::snprintf(rows, sizeof rows, "%g", kRFTestByGroup[0]);
+    EXPECT_EQ(Cell(1, 10), rows);
+    std::snprintf(rows, sizeof rows, "%g , %g", kRFTestByGroup[4], kRFTestByGroup[5]);
+    EXPECT_EQ(Cell(1, 15), rows);
+    EXPECT_NEAR(std::strtod(Cell(1, 16).c_str(), nullptr), kRFTestByGroup[3], 5e-4) << Cell(1, 16);
     ResultTableBench fTwo;
     StatisticsF_Test_UnPaired fPair(&fTwo.palette, 10);
     ASSERT_EQ(fPair.InstallYourControls(separate, nullptr), 1);

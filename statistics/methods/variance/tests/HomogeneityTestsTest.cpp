@@ -6,6 +6,7 @@
 
 #include "foundation/globals/GlobalFlags.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "statistics/methods/ttests/tests/oracle/AnalyserGroupsR.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 
 #include <cmath>
@@ -108,14 +109,18 @@ TEST_F(HomogeneityTestsTest, BartlettCochranAndHartleyMatchInBothLayouts)
 
     // Fmax 3.40 and C 0.556 (numpy's) lie below their tabled 5 % critical values for k 3 and
     // the largest group's df 11.
+    // The critical values are read from tables by interpolation: within 2 % of R's
+    // (SuppDists' qmaxFratio, Cochran's C from the F quantile).
     struct Case {
         StatisticsBaseClass* method;
         const char* head;
         double statistic;
+        double critical;
     };
     Hartleys_Homo hartley(&bench.palette, 92);
     Cochrans_Homo_By_Group cochran(&bench.palette, 0);
-    for (const Case& c : {Case{&hartley, "Fmax", kHomogeneityExpected[2]}, Case{&cochran, "C", kHomogeneityExpected[3]}}) {
+    for (const Case& c : {Case{&hartley, "Fmax", kHomogeneityExpected[2], kRHomogeneityCriticals[2]},
+                          Case{&cochran, "C", kHomogeneityExpected[3], kRHomogeneityCriticals[3]}}) {
         SCOPED_TRACE(c.head);
         if (c.method == &hartley)
             Compute(*c.method, data.columns, {0, 1, 2});
@@ -127,6 +132,7 @@ TEST_F(HomogeneityTestsTest, BartlettCochranAndHartleyMatchInBothLayouts)
         EXPECT_EQ(Cell(2, 2), "Critical Value \xCE\xB1 = 0.05");
         const double critical = std::strtod(Cell(2, 3).c_str(), nullptr);
         EXPECT_GT(critical, c.statistic);
+        EXPECT_NEAR(critical, c.critical, 0.02 * c.critical);
         EXPECT_EQ(Cell(3, 3), "Yes");
     }
     // Too few values for Hartley's table: no critical value and no decision.

@@ -1,0 +1,155 @@
+// The analyser's group methods on views of generated columns, each computed as Compute runs
+// it (selections read, arrays built and split, statistic, result table): the Mann-Whitney
+// test by a grouping variable of two categories and the two-way analysis of variance of a
+// balanced 5 x 4 design at 10^4, 10^5 and 10^6 rows; descriptive statistics by a grouping
+// variable of 100 categories, all ten statistics checked, at 10^4, 10^5 and 10^6 rows;
+// Bartlett's test over 10 groups at 10^4, 10^5 and 10^6 values; Cronbach's alpha over 50
+// items at 10^4 and 10^5 subjects; and the percentile table (100 subdivisions) at 10^4, 10^5
+// and 10^6 values. Values come from the linear congruential generator of the analyser's
+// other benchmarks with seed 95 and three decimals; the group of row r is r mod k (factor A
+// r mod 5, factor B (r / 5) mod 4), so that bench/peers/analyser_group_peers.py measures
+// scipy, statsmodels, pandas and numpy on the same numbers:
+//
+//     build/run/quorel_bench --benchmark_filter=AnalyserGroup
+//     /usr/bin/python3 bench/peers/analyser_group_peers.py
+//
+// Each case is expected to grow as its rows (the ranking and the percentiles as n log n),
+// Cronbach's alpha as subjects x items.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/BenchViews.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/methods/anova/TwoWayAnova.h"
+#include "statistics/methods/descriptive/DescriptiveStatistics.h"
+#include "statistics/methods/descriptive/QuantilesTable.h"
+#include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/ttests/GroupedTwoSampleTests.h"
+#include "statistics/methods/variance/HomogeneityTests.h"
+
+namespace {
+
+// The peers' generator: uniform in [0, 100) with three decimals.
+struct GroupBenchValues {
+    uint32_t seed = 95;
+    double Next()
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return (double)((seed >> 8) % 100000) / 1000.0;
+    }
+};
+
+BenchViewCache gGroupViews;
+
+// A response column and, after it, grouping columns: column g + 1 holds (r / divisor) mod
+// levels for each (levels, divisor) given.
+BXVirtualDataBase* GroupBenchView(long rows, const std::vector<std::pair<long, long>>& groups)
+{
+    long key = rows;
+    for (const auto& [levels, divisor] : groups) key = key * 131 + levels * 7 + divisor;
+    return CachedBenchView(gGroupViews, key, rows, [rows, groups](BXDataSheet* sheet) {
+        GroupBenchValues values;
+        std::vector<double> cells((size_t)rows);
+        for (double& cell : cells) cell = values.Next();
+        sheet->InsertNewVariableColumn("y", 0, kBXSubNumbers);
+        sheet->SetVector(0, "y", cells.data(), rows);
+        for (size_t g = 0; g < groups.size(); ++g) {
+            for (long r = 0; r < rows; ++r) cells[(size_t)r] = (double)((r / groups[g].second) % groups[g].first);
+            const std::string name = "g" + std::to_string(g);
+            sheet->InsertNewVariableColumn(name.c_str(), (long)g + 1, kBXSubNumbers);
+            sheet->SetVector(0, name.c_str(), cells.data(), rows);
+        }
+    });
+}
+
+// items columns of rows values, filled row by row from the generator.
+BXVirtualDataBase* ItemBenchView(long rows, int items)
+{
+    return CachedBenchView(gGroupViews, -(rows * 100 + items), rows, [rows, items](BXDataSheet* sheet) {
+        GroupBenchValues values;
+        std::vector<std::vector<double>> cells((size_t)items, std::vector<double>((size_t)rows));
+        for (long r = 0; r < rows; ++r)
+            for (int c = 0; c < items; ++c) cells[(size_t)c][(size_t)r] = values.Next();
+        for (int c = 0; c < items; ++c) {
+            const std::string name = "i" + std::to_string(c);
+            sheet->InsertNewVariableColumn(name.c_str(), c, kBXSubNumbers);
+            sheet->SetVector(0, name.c_str(), cells[(size_t)c].data(), rows);
+        }
+    });
+}
+
+// Runs the method's Execute on the view with one selection per browser and the pop-up
+// values given, dropping its tables between runs.
+template <class Method>
+void RunGroupMethod(benchmark::State& state, BXVirtualDataBase* view, const std::vector<std::vector<long>>& selections,
+                    const std::vector<std::pair<int, long>>& popUps = {})
+{
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Method method(&palette, 0);
+    if (method.InstallYourControls(view, nullptr) != 1) {
+        state.SkipWithError("the method's controls were not installed");
+        return;
+    }
+    for (size_t b = 0; b < selections.size(); ++b) palette.controls.SetSelectedRows((long)b, selections[b]);
+    for (const auto& [popUp, value] : popUps) palette.controls.SetPopUpValue(popUp, value);
+    for (auto _ : state) {
+        method.Execute(view);
+        state.PauseTiming();
+        if (viewer.tables.empty()) state.SkipWithError("no table was made");
+        for (BXTableObjects* table : viewer.tables) delete table;
+        viewer.tables.clear();
+        viewer.charts.clear();
+        palette.text.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_AnalyserGroupMannWhitney(benchmark::State& state)
+{
+    RunGroupMethod<StatisticsMann_Whitney_U_Test_SplitByGroup>(state, GroupBenchView(state.range(0), {{2, 1}}),
+                                                               {{0}, {1}});
+}
+
+// Both factors fixed, the table only.
+void BM_AnalyserGroupTwoWayAnova(benchmark::State& state)
+{
+    RunGroupMethod<StatisticsTwoWayAnova>(state, GroupBenchView(state.range(0), {{5, 1}, {4, 5}}), {{0}, {1}, {2}});
+}
+
+void BM_AnalyserGroupDescriptive(benchmark::State& state)
+{
+    RunGroupMethod<Descriptive_STAT_Using_Grouping_Variable>(state, GroupBenchView(state.range(0), {{100, 1}}),
+                                                             {{0}, {1}});
+}
+
+void BM_AnalyserGroupBartlett(benchmark::State& state)
+{
+    RunGroupMethod<Bartletts_Homo_By_Group>(state, GroupBenchView(state.range(0), {{10, 1}}), {{0}, {1}});
+}
+
+void BM_AnalyserGroupCronbach(benchmark::State& state)
+{
+    std::vector<long> items(50);
+    for (long i = 0; i < 50; ++i) items[(size_t)i] = i;
+    RunGroupMethod<Statistics_Reliability_Cronbach_alpha>(state, ItemBenchView(state.range(0), 50), {items});
+}
+
+// "Subdivisions:" 100 (the fourth item).
+void BM_AnalyserGroupPercentiles(benchmark::State& state)
+{
+    RunGroupMethod<Quantiles_Of_All_Kinds>(state, GroupBenchView(state.range(0), {}), {{0}}, {{0, 4}});
+}
+
+} // namespace
+
+BENCHMARK(BM_AnalyserGroupMannWhitney)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserGroupTwoWayAnova)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserGroupDescriptive)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserGroupBartlett)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserGroupCronbach)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserGroupPercentiles)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
