@@ -757,6 +757,25 @@ long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& a
     return differing;
 }
 
+long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area)
+{
+    if (!a || !b) return -1;
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const unsigned char* da = cairo_image_surface_get_data(a);
+    const unsigned char* db = cairo_image_surface_get_data(b);
+    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    auto ink = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
+    long differing = 0;
+    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x)
+            differing += ink(reinterpret_cast<const uint32_t*>(da + v * sa)[x]) !=
+                         ink(reinterpret_cast<const uint32_t*>(db + v * sb)[x]);
+    return differing;
+}
+
 std::vector<double> ChartShareOfThePage(BXGraphicsViewerWindow* viewer)
 {
     const longRect& f = viewer->chart.frame;

@@ -231,6 +231,10 @@ cairo_surface_t* RasterisePDFPage(const char* path, int index, double scale);
 // Pixels of a and b (two images of one size) within the rectangle whose channels differ by
 // more than `tolerance`; -1 when the sizes differ.
 long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance);
+// Pixels within the rectangle that are ink (darker than 160 of 255 on average) in one image
+// and not in the other: how texts drawn two ways are compared, their glyphs' edges aside;
+// -1 when the sizes differ.
+long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area);
 // The viewer's chart's place as shares of its page area: left, right, top and bottom, 0 at
 // the area's left or top and 1 at its right or bottom; what a change of scale keeps.
 std::vector<double> ChartShareOfThePage(BXGraphicsViewerWindow* viewer);

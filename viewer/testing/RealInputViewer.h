@@ -132,6 +132,31 @@ protected:
         PumpUntil([&] { return FrontWindow() == window && viewer->activation.active; }, 3000);
     }
 
+    // A real press and release on chart-type menu button `button`, and item `item` (from 0)
+    // chosen in the menu that shows, until the chart type is `type`; the modal scripting is
+    // off meanwhile, so that the menu shows as a user's does. Test programs side by side share
+    // the server: a menu that could not take the pointer never shows, and is simply tried again.
+    bool ChooseTheChartTypeThroughItsMenu(int button, int item, long type)
+    {
+        EnableModalScripting(false);
+        Rect bounds{};
+        GetControlBounds(viewer->controls.chartTypeMenuButtons[button], &bounds);
+        const Point centre{(bounds.top + bounds.bottom) / 2, (bounds.left + bounds.right) / 2};
+        MenuChoice choice{item};
+        for (int attempt = 0; attempt < 20 && viewer->chart.chartType != type; ++attempt) {
+            choice.chosen = false;
+            const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &choice);
+            if (!SimulateRealClick(window, centre, 1, 0)) {
+                g_source_remove(source);
+                break;
+            }
+            if (!PumpUntil([&] { return choice.chosen; }, 800)) g_source_remove(source);
+            PumpUntil([&] { return viewer->chart.chartType == type; }, 1000);
+        }
+        EnableModalScripting(true);
+        return viewer->chart.chartType == type;
+    }
+
     // The page at 100 %: page and window pixels differ only by the scroll offsets.
     void ShowThePageAtFullSize()
     {

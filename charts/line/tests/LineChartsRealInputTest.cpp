@@ -38,9 +38,6 @@
 
 namespace {
 
-using realinputviewer::ChooseTheItemOfTheShownMenu;
-using realinputviewer::MenuChoice;
-
 class LineChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
@@ -78,25 +75,8 @@ protected:
 
 TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkersAClickAndAMarqueeSelect)
 {
-    // A real press and release on the second chart-type menu button; the menu that shows
-    // chooses its first item. Test programs side by side share the server: a menu that could
-    // not take the pointer never shows, and is simply tried again.
-    EnableModalScripting(false);
-    Rect button{};
-    GetControlBounds(viewer->controls.chartTypeMenuButtons[1], &button);
-    const Point centre{static_cast<int16_t>((button.top + button.bottom) / 2),
-                       static_cast<int16_t>((button.left + button.right) / 2)};
-    MenuChoice first{0};
-    for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 0; ++attempt) {
-        first.chosen = false;
-        const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &first);
-        ASSERT_TRUE(SimulateRealClick(window, centre, 1, 0));
-        for (int k = 0; k < 40 && !first.chosen; ++k) Pump(20);
-        if (!first.chosen) g_source_remove(source);
-        Pump(200);
-    }
-    ASSERT_EQ(viewer->chart.chartType, 0) << "X-Y Line Series (Sort Along X)";
-    EnableModalScripting(true);
+    // The second chart-type menu button's first item.
+    ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(1, 0, 0)) << "X-Y Line Series (Sort Along X)";
     Picture("line-real-chart-type.png");
 
     // y along x, picked in the palette's two lists as their own tracking of a press selects

@@ -50,9 +50,6 @@ std::vector<HeadlessColumn> BarColumns()
             HeadlessColumn{"c", kBXSubNumbers, {"6", "5", "4", "3", "2", "1"}}};
 }
 
-using realinputviewer::ChooseTheItemOfTheShownMenu;
-using realinputviewer::MenuChoice;
-
 class ThreeDChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
@@ -121,19 +118,8 @@ protected:
 
 TEST_F(ThreeDChartsRealInputTest, TheColumnsArePickedAndDrawnThroughThePaletteWithTheHintBetween)
 {
-    // A real press and release on the third chart-type menu button; the menu that shows
-    // chooses its seventh item. Test programs side by side share the server: a menu that
-    // could not take the pointer never shows, and is simply tried again.
-    EnableModalScripting(false);
-    for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 10; ++attempt) {
-        MenuChoice seventh{6};
-        const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &seventh);
-        ASSERT_TRUE(ClickTheCentreOf(viewer->controls.chartTypeMenuButtons[2], window));
-        if (!PumpUntil([&] { return seventh.chosen; }, 800)) g_source_remove(source);
-        PumpUntil([&] { return viewer->chart.chartType == 10; }, 1000);
-    }
-    ASSERT_EQ(viewer->chart.chartType, 10) << "3D Column, Pyramid, Area, Band, Prism";
-    EnableModalScripting(true);
+    // The third chart-type menu button's seventh item.
+    ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(2, 6, 10)) << "3D Column, Pyramid, Area, Band, Prism";
     NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return palette->GetCheckBox(1) != nullptr; }, 2000)) << "the chart's palette";

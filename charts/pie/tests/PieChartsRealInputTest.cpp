@@ -38,9 +38,6 @@
 
 namespace {
 
-using realinputviewer::ChooseTheItemOfTheShownMenu;
-using realinputviewer::MenuChoice;
-
 class PieChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
@@ -87,25 +84,8 @@ protected:
 
 TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelectsInEveryPie)
 {
-    // A real press and release on the fourth chart-type menu button; the menu that shows
-    // chooses its first item. A menu that could not take the pointer never shows, and is
-    // simply tried again.
-    EnableModalScripting(false);
-    Rect button{};
-    GetControlBounds(viewer->controls.chartTypeMenuButtons[3], &button);
-    const Point centre{static_cast<int16_t>((button.top + button.bottom) / 2),
-                       static_cast<int16_t>((button.left + button.right) / 2)};
-    MenuChoice first{0};
-    for (int attempt = 0; attempt < 20 && viewer->chart.chartType != 13; ++attempt) {
-        first.chosen = false;
-        const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &first);
-        ASSERT_TRUE(SimulateRealClick(window, centre, 1, 0));
-        for (int k = 0; k < 40 && !first.chosen; ++k) Pump(20);
-        if (!first.chosen) g_source_remove(source);
-        Pump(200);
-    }
-    ASSERT_EQ(viewer->chart.chartType, 13) << "Pie";
-    EnableModalScripting(true);
+    // The fourth chart-type menu button's first item.
+    ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(3, 0, 13)) << "Pie";
     Picture("pie-real-chart-type.png");
 
     // a, b and c picked in the palette's list as its own tracking of a press selects rows

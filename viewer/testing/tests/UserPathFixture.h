@@ -17,6 +17,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/controls/Controls.h"
+#include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/events/PlatformInit.h"
@@ -28,6 +29,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
 #include <cairo.h>
@@ -217,8 +219,23 @@ protected:
         cairo_destroy(cr);
         ASSERT_EQ(RunThePrintPass(viewer, image, bounds.right, bounds.bottom), 1);
         (void)cairo_surface_write_to_png(fromPDF, ReviewPicturePath(("user-path-" + name + "-pdf.png").c_str()).c_str());
-        const long differing = CompareSurfaces(image, fromPDF, 96);
+        // Tables the chart put on the page are mostly text, whose glyphs' edges differ
+        // between a PDF's raster and the direct drawing more than a chart's lines do: within
+        // their frames the two drawings must ink the same pixels but for 2 % of the frame;
+        // the rest of the page is compared as before.
+        long differing = CompareSurfaces(image, fromPDF, 96);
         EXPECT_GE(differing, 0);
+        for (int32_t i = 0; viewer->pages.objects && i < viewer->pages.objects->Howmany(); ++i) {
+            auto* object = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i));
+            if (!object || object->GetState() != kPageObjectTable) continue;
+            const longRect& f = *object->GetFrame();
+            const Rect frame{std::max<int32_t>(f.top, 0), std::max<int32_t>(f.left, 0),
+                             std::min<int32_t>(f.bottom, bounds.bottom), std::min<int32_t>(f.right, bounds.right)};
+            if (EmptyRect(&frame)) continue;
+            differing -= CompareSurfacesWithin(image, fromPDF, frame, 96);
+            const long area = static_cast<long>(frame.right - frame.left) * (frame.bottom - frame.top);
+            EXPECT_LT(InkDifferingWithin(image, fromPDF, frame), area / 50) << "table " << i;
+        }
         EXPECT_LT(differing, static_cast<long>(bounds.right) * bounds.bottom / 1000) << differing;
         cairo_surface_destroy(image);
         cairo_surface_destroy(fromPDF);
