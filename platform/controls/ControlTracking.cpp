@@ -22,6 +22,60 @@ using namespace controls_internal;
 
 // --- Hits, tracking, drawing, focus and keys ------------------------------------------------------
 
+// Where a scroll bar's or slider's parts lie along its long side: the arrows at the ends
+// (scroll bars only), the track between them and a thumb that travels the track less its
+// own length. A slider's thumb is 12 pixels; a scroll bar's is in proportion to its view.
+struct RangeGeometry {
+    bool vertical;
+    int32_t lo, hi;   // the long side's extent in window coordinates
+    int32_t arrow;    // each arrow's length
+    int32_t track;    // the length between the arrows
+    int32_t thumb;    // the thumb's length
+};
+
+static RangeGeometry RangeGeometryOf(const OpaqueControlRef* c)
+{
+    const Rect& b = c->bounds;
+    RangeGeometry g{};
+    g.vertical = (b.bottom - b.top) > (b.right - b.left);
+    g.lo = g.vertical ? b.top : b.left;
+    g.hi = g.vertical ? b.bottom : b.right;
+    g.arrow = c->kind == kControlKindScrollBar ? std::min<int32_t>(15, (g.hi - g.lo) / 4) : 0;
+    g.track = std::max<int32_t>(1, g.hi - g.lo - 2 * g.arrow);
+    const int64_t range = static_cast<int64_t>(c->maximum) - c->minimum;
+    int32_t thumb = 12;
+    if (c->kind == kControlKindScrollBar)
+        thumb = std::max<int32_t>(16, range + c->viewSize > 0
+                                          ? static_cast<int32_t>(static_cast<int64_t>(g.track) * c->viewSize /
+                                                                 (range + c->viewSize))
+                                          : g.track);
+    g.thumb = std::min(thumb, g.track);
+    return g;
+}
+
+// The first pixel of the thumb at the control's value.
+static int32_t ThumbStart(const OpaqueControlRef* c, const RangeGeometry& g)
+{
+    const int64_t range = static_cast<int64_t>(c->maximum) - c->minimum;
+    if (range <= 0) return g.lo + g.arrow;
+    return g.lo + g.arrow +
+           static_cast<int32_t>((static_cast<int64_t>(c->value) - c->minimum) * (g.track - g.thumb) / range);
+}
+
+// The value of a slider whose thumb is centred on the point, nearest first and held to the
+// range: both ends are reached with the pointer still inside the control, and the thumb at
+// that value lies under the point, so a drag of the thumb stays on it.
+static int32_t SliderValueAt(const OpaqueControlRef* c, Point p)
+{
+    const RangeGeometry g = RangeGeometryOf(c);
+    const int64_t range = static_cast<int64_t>(c->maximum) - c->minimum;
+    const int64_t travel = g.track - g.thumb;
+    if (range <= 0 || travel <= 0) return c->value;
+    const int64_t offset = static_cast<int64_t>(g.vertical ? p.v : p.h) - g.lo - g.thumb / 2;
+    const int64_t steps = std::clamp<int64_t>((offset * range * 2 + travel) / (travel * 2), 0, range);
+    return static_cast<int32_t>(c->minimum + steps);
+}
+
 static ControlPartCode PartAt(OpaqueControlRef* c, Point p)
 {
     const Rect& b = c->bounds;
@@ -64,27 +118,13 @@ static ControlPartCode PartAt(OpaqueControlRef* c, Point p)
     }
     case kControlKindScrollBar:
     case kControlKindSlider: {
-        bool vertical = (b.bottom - b.top) > (b.right - b.left);
-        int32_t lo = vertical ? b.top : b.left, hi = vertical ? b.bottom : b.right;
-        int32_t at = vertical ? p.v : p.h;
-        int32_t arrow = c->kind == kControlKindScrollBar ? std::min<int32_t>(15, (hi - lo) / 4) : 0;
-        if (at < lo + arrow) return kControlUpButtonPart;
-        if (at >= hi - arrow) return kControlDownButtonPart;
-        int64_t range = static_cast<int64_t>(c->maximum) - c->minimum;
-        int32_t track = std::max<int32_t>(1, hi - lo - 2 * arrow);
-        int32_t thumb = c->kind == kControlKindScrollBar
-                            ? std::max<int32_t>(16, range + c->viewSize > 0
-                                                        ? static_cast<int32_t>(static_cast<int64_t>(track) *
-                                                                               c->viewSize / (range + c->viewSize))
-                                                        : track)
-                            : 12;
-        thumb = std::min(thumb, track);
-        int32_t pos = lo + arrow +
-                      (range > 0 ? static_cast<int32_t>((static_cast<int64_t>(c->value) - c->minimum) *
-                                                        (track - thumb) / range)
-                                 : 0);
+        const RangeGeometry g = RangeGeometryOf(c);
+        const int32_t at = g.vertical ? p.v : p.h;
+        if (at < g.lo + g.arrow) return kControlUpButtonPart;
+        if (at >= g.hi - g.arrow) return kControlDownButtonPart;
+        const int32_t pos = ThumbStart(c, g);
         if (at < pos) return kControlPageUpPart;
-        if (at >= pos + thumb) return kControlPageDownPart;
+        if (at >= pos + g.thumb) return kControlPageDownPart;
         return kControlIndicatorPart;
     }
     case kControlKindUserPane:
@@ -155,18 +195,8 @@ static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, Con
         break;
     case kControlKindScrollBar:
     case kControlKindSlider:
-        if (part == kControlIndicatorPart && c->kind == kControlKindSlider) {
-            // The thumb lands where the click is.
-            const Rect& b = c->bounds;
-            bool vertical = (b.bottom - b.top) > (b.right - b.left);
-            int32_t lo = vertical ? b.top : b.left, hi = vertical ? b.bottom : b.right;
-            int32_t at = vertical ? where.v : where.h;
-            if (hi > lo) {
-                int64_t v = c->minimum + (static_cast<int64_t>(at) - lo) * (static_cast<int64_t>(c->maximum) -
-                                                                            c->minimum) / (hi - lo);
-                SetValue(c, static_cast<int32_t>(v));
-            }
-        }
+        // The thumb lands where the click is.
+        if (part == kControlIndicatorPart && c->kind == kControlKindSlider) SetValue(c, SliderValueAt(c, where));
         if (action) {
             action(c, part);
             if (!Live(c)) return part;
@@ -197,6 +227,12 @@ static bool PressStillHeld()
 // A press held on the control: the action procedure runs at the press and then at least
 // once per tick wherever the mouse is, until the button comes up. The click counts only
 // when it comes up inside the part it started on.
+//
+// A slider's thumb follows the pointer: from the press on, each round sets the value from
+// where the mouse is (the widget shows it) before the action runs, so a live action sees
+// the value the thumb stands at. A release inside the slider leaves the last value and
+// counts as a click on the thumb; a release outside counts for nothing, as for every other
+// part, so the value goes back to where the press found it and the action is told once more.
 static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP action,
                                       Point startPoint)
 {
@@ -205,7 +241,20 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     GrafPtr port = window ? GetWindowPort(window) : nullptr;
     Point where = startPoint;
     bool released = false;
-    if (action) action(c, part);
+    const bool thumbFollows = c->kind == kControlKindSlider && part == kControlIndicatorPart;
+    const int32_t valueAtPress = c->value;
+    int32_t valueActedOn = c->value;
+    // Moves a following thumb to the mouse, then runs the action.
+    auto step = [&]() {
+        if (thumbFollows) {
+            const int32_t v = SliderValueAt(c, where);
+            if (v != c->value) SetValue(c, v);
+        }
+        if (!action) return;
+        valueActedOn = c->value;
+        action(c, part);
+    };
+    step();
     while (Live(c) && !released) {
         // A release already queued is taken with its place; without one the press must
         // still be held (an action may have run a loop of its own that took the release).
@@ -214,12 +263,24 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
         MouseTrackingResult result = kMouseTrackingMouseMoved;
         TrackMouseLocationWithOptions(port, 0, 1.0 / 60.0, &where, nullptr, &result);
         released = result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled;
-        if (!released && Live(c) && action) action(c, part);
+        if (!released && Live(c)) step();
     }
     if (grabbed) EndMouseTracking();
     if (!Live(c)) return kControlNoPart;
     if (!released) GetMouse(&where);
-    if (!PtInRect(where, &c->bounds) || PartAt(c, where) != part) return kControlNoPart;
+    const bool inside = PtInRect(where, &c->bounds);
+    if (thumbFollows) {
+        // The thumb is under the pointer whatever part the geometry now puts there.
+        const int32_t v = inside ? SliderValueAt(c, where) : valueAtPress;
+        if (v != c->value) SetValue(c, v);
+        if (action && c->value != valueActedOn) {
+            action(c, part);
+            if (!Live(c)) return kControlNoPart;
+        }
+        if (!inside) return kControlNoPart;
+        return ApplyClick(c, part, nullptr, where, false);
+    }
+    if (!inside || PartAt(c, where) != part) return kControlNoPart;
     // The action has run throughout: the click's own effect is all that is left.
     return ApplyClick(c, part, nullptr, where, false);
 }

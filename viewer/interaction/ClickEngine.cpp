@@ -323,7 +323,9 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
     // the palettes of the tool column.
     if (const int answer = HandleClickOnAToolOrHeaderPopUp(control, local, modifiers); answer >= 0) return answer;
     if (control == c.transparencySlider) {
-        // The window shows through while the slider is held; it comes back opaque.
+        // The window shows through while the slider is held; it comes back opaque. The
+        // live action finds the viewer through the slider's reference.
+        SetControlReference(control, reinterpret_cast<SRefCon>(static_cast<BaseWindow*>(this)));
         if (TrackControl(control, local, MyUserTransparencyHandlerForViewer) != kControlNoPart) {
             SetControl32BitValue(control, 0);
             SetWindowAlpha(1.0f);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,15 +105,7 @@ public:
     {
         if (colour) *colour = pickerAnswer;
     }
-    // Under the scripted pointer the slider's thumb does not follow the mouse: the held
-    // press puts it where a drag would have.
-    void AlphaScrollBarAction(ControlRef control, short part) override
-    {
-        if (thumbWhileHeld) SetControlValue(control, thumbWhileHeld);
-        AttributeDialogBase::AlphaScrollBarAction(control, part);
-    }
     RGBColor pickerAnswer = {0, 0, 0};
-    int thumbWhileHeld = 0;
     using AttributeDialogBase::SelectPopupText;
     using AttributeDialogBase::ControlFill;
 
@@ -378,7 +372,8 @@ TEST_F(DialogKit, TheTransparencySliderFadesWhileHeldAndTheParentOnlyWithShift)
     ShowWindow(d.GetWindowPtr());
     const Rect r = KitItemRect(d, 7);
     const int16_t v = static_cast<int16_t>((r.top + r.bottom) / 2);
-    d.thumbWhileHeld = 40;
+    // The thumb (90 pixels of track, 12 of thumb) follows the pointer: 40 pixels in stands
+    // for 44, 60 pixels in for 69.
     for (EventModifiers modifiers : {EventModifiers(0), EventModifiers(shiftKey)}) {
         parent.alphas.clear();
         d.alphas.clear();
@@ -389,8 +384,13 @@ TEST_F(DialogKit, TheTransparencySliderFadesWhileHeldAndTheParentOnlyWithShift)
         EventRecord press;
         ASSERT_TRUE(GetNextEvent(mDownMask, &press));
         d.HandleClick(press);
-        ASSERT_GE(d.alphas.size(), 2u);
-        EXPECT_FLOAT_EQ(*std::min_element(d.alphas.begin(), d.alphas.end()), 0.6f) << "faded while held";
+        ASSERT_GE(d.alphas.size(), 3u);
+        EXPECT_NE(std::find(d.alphas.begin(), d.alphas.end(), 1.0f - 44 / 100.0f), d.alphas.end())
+            << "faded with the thumb while held";
+        EXPECT_FLOAT_EQ(*std::min_element(d.alphas.begin(), d.alphas.end()), 1.0f - 69 / 100.0f)
+            << "as far as the pointer took it";
+        EXPECT_TRUE(std::is_sorted(d.alphas.begin(), d.alphas.end() - 1, std::greater<float>()))
+            << "fading further as the thumb went on";
         EXPECT_FLOAT_EQ(d.alphas.back(), 1.0f) << "opaque after the release";
         ASSERT_FALSE(parent.alphas.empty());
         EXPECT_FLOAT_EQ(parent.alphas.back(), 1.0f);

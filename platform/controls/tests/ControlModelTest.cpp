@@ -398,6 +398,72 @@ TEST_F(ControlModelTest, HeldPressesCallTheActionEveryTickAndLandOnlyInside)
     UseRealClock();
 }
 
+std::vector<SInt32> gSeenValues;
+void RecordValue(ControlRef control, ControlPartCode)
+{
+    gSeenValues.push_back(GetControl32BitValue(control));
+}
+
+// A held drag of a slider's thumb: the value follows the pointer from the press on and the
+// action sees each new value; a release inside keeps the last one and hits the thumb, a
+// release outside puts the value back as the press found it and tells the action so.
+TEST_F(ControlModelTest, ADraggedSliderThumbCarriesTheValueWithThePointer)
+{
+    UseFakeClock(1000);
+    // 112 pixels across with a 12-pixel thumb: the thumb centred at h stands for h - 16.
+    Rect r{10, 10, 30, 122};
+    ControlRef slider = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &r, 30, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &slider),
+              noErr);
+    struct Case {
+        const char* what;
+        std::vector<int16_t> across;   // the pointer's h, on the slider's middle row
+        Point release;
+        ControlPartCode part;
+        SInt32 value;
+        std::vector<SInt32> seen;      // the values the action saw, in order, repeats removed
+    } cases[] = {
+        {"released on the slider", {46, 66, 86, 106}, {20, 106}, kControlIndicatorPart, 90, {30, 50, 70, 90}},
+        {"past the end and back", {46, 90, 300, 121}, {20, 121}, kControlIndicatorPart, 100, {30, 74, 100}},
+        {"beyond the start, released at its edge", {46, 20, 0}, {20, 10}, kControlIndicatorPart, 0, {30, 4, 0}},
+        {"released below it", {46, 76}, {60, 76}, kControlNoPart, 30, {30, 60, 30}},
+    };
+    for (const Case& c : cases) {
+        SetControl32BitValue(slider, 30);
+        gSeenValues.clear();
+        std::vector<Point> path;
+        for (int16_t h : c.across) path.push_back(Point{20, h});
+        path.push_back(c.release);
+        ScriptPointerPath(window_, path, 0, 2);
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+        EXPECT_EQ(TrackControl(slider, Point{20, 46}, RecordValue), c.part) << c.what;
+        EXPECT_EQ(GetControl32BitValue(slider), c.value) << c.what;
+        std::vector<SInt32> seen;
+        for (SInt32 v : gSeenValues)
+            if (seen.empty() || seen.back() != v) seen.push_back(v);
+        EXPECT_EQ(seen, c.seen) << c.what;
+        EXPECT_FALSE(StillDown()) << c.what;
+        if (c.part == kControlIndicatorPart) {
+            ControlPartCode under = kControlNoPart;
+            FindControlUnderMouse(c.release, window_, &under);
+            EXPECT_EQ(under, kControlIndicatorPart) << c.what << ": the thumb is left under the pointer";
+        }
+    }
+
+    // A one-shot click lands the thumb on the click as well; both ends are in reach inside.
+    for (const auto& [h, value] : {std::pair{16, 0}, std::pair{116, 100}, std::pair{66, 50}}) {
+        PostMouseDown(window_, Point{20, static_cast<int16_t>(h)}, 0);
+        PostMouseUp(window_, Point{20, static_cast<int16_t>(h)}, 0);
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+        SetControl32BitValue(slider, value);   // the thumb under the click
+        TrackControl(slider, Point{20, static_cast<int16_t>(h)}, nullptr);
+        EXPECT_EQ(GetControl32BitValue(slider), value) << h;
+    }
+    UseRealClock();
+}
+
 TEST_F(ControlModelTest, KeyboardFocusSkipsWhatCannotTakeIt)
 {
     Rect r{10, 10, 26, 100};

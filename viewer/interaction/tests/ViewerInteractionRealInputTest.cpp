@@ -33,6 +33,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/table/BXTableWindow.h"
+#include "tests/support/XTestPointer.h"
 
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -684,6 +686,69 @@ TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZ
     Key(GDK_KEY_z, GDK_CONTROL_MASK);
     EXPECT_EQ(rectangle->GetFrame()->left, r0.left);
     EXPECT_EQ(rectangle->GetFrame()->top, r0.top);
+}
+
+// The server's own pointer played on the loop's timer, 40 ms a step, so that it goes on
+// while a tracking loop holds the press; and the window's transparency read at each step.
+struct SliderHand {
+    std::vector<Point> path;   // global points: pressed at the first, let go at the last
+    size_t next = 0;
+    int waits = 0;             // ticks spent waiting for the tracking, bounded
+    bool done = false;
+    WindowRef window = nullptr;
+    std::vector<float> seen;   // the window's transparency, repeats left out
+};
+
+gboolean PlayTheSliderHand(gpointer data)
+{
+    auto* hand = static_cast<SliderHand*>(data);
+    float alpha = 1.0f;
+    if (GetWindowAlpha(hand->window, &alpha) == noErr && (hand->seen.empty() || hand->seen.back() != alpha))
+        hand->seen.push_back(alpha);
+    // The moves wait for the tracking to take the press: pressed low on the thumb, the
+    // window shows through as soon as it does.
+    if (hand->next == 1 && alpha >= 1.0f && ++hand->waits < 100) return G_SOURCE_CONTINUE;
+    if (hand->next < hand->path.size()) {
+        xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
+        if (hand->next == 0) xtestpointer::Button(1, true);
+        ++hand->next;
+        return G_SOURCE_CONTINUE;
+    }
+    xtestpointer::Button(1, false);
+    hand->done = true;
+    return G_SOURCE_REMOVE;
+}
+
+// The header's transparency slider (upright, 40 pixels with a 12-pixel thumb) dragged from
+// its top (pressed on the thumb's lower part) to its foot: the window shows through more with each move while the press lasts,
+// and comes back opaque with the slider at 0 once let go.
+TEST_F(ViewerInteractionRealInputTest, DraggingTheTransparencySliderFadesTheWindowWhileItIsHeld)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    Rect r{}, content{};
+    GetControlBounds(viewer->controls.transparencySlider, &r);
+    ASSERT_GT(r.bottom - r.top, r.right - r.left) << "the slider stands upright";
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    SliderHand hand;
+    hand.window = window;
+    const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
+    for (int v : {11, 18, 25, 32, 34, 34}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + v), h});
+    const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
+    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    if (!played) {
+        g_source_remove(source);
+        xtestpointer::Button(1, false);
+    }
+    Pump(200);
+    ASSERT_TRUE(played);
+    ASSERT_GE(hand.seen.size(), 4u) << "the window faded step by step while held";
+    EXPECT_TRUE(std::is_sorted(hand.seen.begin(), hand.seen.end(), std::greater<float>()));
+    EXPECT_LT(hand.seen.back(), 0.1f) << "almost clear with the thumb at the foot";
+    float alpha = 0;
+    GetWindowAlpha(window, &alpha);
+    EXPECT_FLOAT_EQ(alpha, 1.0f) << "opaque again once let go";
+    EXPECT_EQ(GetControl32BitValue(viewer->controls.transparencySlider), 0);
+    Picture("viewer-real-transparency-let-go.png");
 }
 
 // The user path of a legend entry's editor, through the X server: a real click on the

@@ -1,0 +1,166 @@
+// A slider's thumb dragged with the server's own pointer in a window that tracks its
+// controls: the value follows the pointer while the button is held, the action sees each
+// new value and the widget shows it, and the release leaves the value under the pointer.
+// The suite moves the server's pointer, so it runs on its own.
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
+
+#include <glib.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pointer's moves and the button, played 40 ms apart on the GLib loop's timer, so that
+// they go on while the tracking loop holds the press.
+struct Hand {
+    enum Kind { kMove, kPress, kRelease };
+    struct Step {
+        Kind kind;
+        int h = 0, v = 0;
+    };
+    std::vector<Step> steps;
+    size_t next = 0;
+
+    static gboolean Play(gpointer data)
+    {
+        auto* hand = static_cast<Hand*>(data);
+        if (hand->next >= hand->steps.size()) return G_SOURCE_REMOVE;
+        const Step& s = hand->steps[hand->next++];
+        if (s.kind == kMove) xtestpointer::MoveTo(s.h, s.v);
+        else xtestpointer::Button(1, s.kind == kPress);
+        return hand->next < hand->steps.size() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    }
+    bool Done() const { return next >= steps.size(); }
+};
+
+void SaveWhatTheServerShows(WindowRef window, const char* name);
+
+struct Seen {
+    std::vector<SInt32> values;
+    std::vector<double> shown;   // the widget's value at each call
+    GtkRange* widget = nullptr;
+    WindowRef window = nullptr;
+};
+Seen* gSeen = nullptr;
+
+void RecordTheValue(ControlRef control, ControlPartCode)
+{
+    if (!gSeen) return;
+    const SInt32 value = GetControl32BitValue(control);
+    // The thumb halfway, as the server shows it a round after the value came (the widget
+    // draws on the loop's next frame).
+    if (value == 50 && std::count(gSeen->values.begin(), gSeen->values.end(), 50) == 1)
+        SaveWhatTheServerShows(gSeen->window, "slider-drag-held-at-50.png");
+    gSeen->values.push_back(value);
+    if (gSeen->widget) gSeen->shown.push_back(gtk_adjustment_get_value(gtk_range_get_adjustment(gSeen->widget)));
+}
+
+GtkRange* FindRange(GtkWidget* widget)
+{
+    if (GTK_IS_RANGE(widget)) return GTK_RANGE(widget);
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkRange* found = nullptr;
+    for (GList* l = kids; l && !found; l = l->next) found = FindRange(GTK_WIDGET(l->data));
+    g_list_free(kids);
+    return found;
+}
+
+void SaveWhatTheServerShows(WindowRef window, const char* name)
+{
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(window)));
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
+    if (!picture) return;
+    gdk_pixbuf_save(picture, ReviewPicturePath(name).c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+}
+
+class SliderDragRealInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable() || !xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
+        ResetPlatformForTest();
+        Rect frame{100, 100, 300, 400};
+        ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+        ASSERT_EQ(SetWindowTracksItsControls(window_, true), noErr);
+    }
+    void TearDown() override
+    {
+        gSeen = nullptr;
+        xtestpointer::Button(1, false);
+        ResetPlatformForTest();
+    }
+
+    WindowRef window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SliderDragRealInputTest, TheValueFollowsTheThumbWhileItIsHeld)
+{
+    // 112 pixels across with a 12-pixel thumb: the thumb centred at local h stands for h - 36.
+    Rect bounds{40, 30, 60, 142};
+    ControlRef slider = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &bounds, 20, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr,
+                                  &slider),
+              noErr);
+    ShowWindow(window_);
+    SelectWindow(window_);
+    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
+              window_, 3000);
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+    Seen seen;
+    seen.widget = FindRange(GetWindowControlLayer(window_));
+    seen.window = window_;
+    ASSERT_NE(seen.widget, nullptr);
+    gSeen = &seen;
+
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    const int row = content.top + 50;
+    auto at = [&](int local) { return content.left + local; };
+    // Pressed on the thumb's centre (value 20), moved right in steps of 15, let go at 116.
+    Hand hand;
+    hand.steps.push_back({Hand::kMove, at(56), row});
+    hand.steps.push_back({Hand::kPress});
+    for (int h = 71; h <= 116; h += 15) hand.steps.push_back({Hand::kMove, at(h), row});
+    hand.steps.push_back({Hand::kMove, at(116), row});
+    hand.steps.push_back({Hand::kRelease});
+    const guint source = g_timeout_add(40, Hand::Play, &hand);
+
+    ASSERT_TRUE(PumpUntil([](void*) {
+        EventRecord e{};
+        return EventAvail(mDownMask, &e) != 0;
+    }, nullptr, 3000)) << "the press on the widget reached the queue";
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    const Point local{down.where.v - content.top, down.where.h - content.left};
+    EXPECT_EQ(local.h, 56);
+    const ControlPartCode part = TrackControl(slider, local, RecordTheValue);
+    if (!hand.Done()) g_source_remove(source);
+    SaveWhatTheServerShows(window_, "slider-drag-released.png");
+
+    EXPECT_TRUE(hand.Done()) << "the tracking ended before the hand let go";
+    EXPECT_EQ(part, kControlIndicatorPart);
+    EXPECT_EQ(GetControl32BitValue(slider), 80) << "the value under the pointer at the release";
+    ASSERT_FALSE(seen.values.empty());
+    EXPECT_EQ(seen.values.front(), 20);
+    EXPECT_EQ(seen.values.back(), 80);
+    for (size_t i = 1; i < seen.values.size(); ++i) EXPECT_GE(seen.values[i], seen.values[i - 1]) << i;
+    // Each move of the hand was seen by the action while the press lasted.
+    for (SInt32 v : {35, 50, 65}) EXPECT_NE(std::find(seen.values.begin(), seen.values.end(), v), seen.values.end()) << v;
+    ASSERT_EQ(seen.shown.size(), seen.values.size());
+    for (size_t i = 0; i < seen.values.size(); ++i) EXPECT_EQ(std::lround(seen.shown[i]), seen.values[i]) << i;
+    EXPECT_EQ(std::lround(gtk_adjustment_get_value(gtk_range_get_adjustment(seen.widget))), 80);
+}
