@@ -767,12 +767,23 @@ long InkDifferingWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area
     const unsigned char* da = cairo_image_surface_get_data(a);
     const unsigned char* db = cairo_image_surface_get_data(b);
     const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    auto ink = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
+    auto ink = [w, h](const unsigned char* d, int stride, int x, int v) {
+        if (x < 0 || v < 0 || x >= w || v >= h) return false;
+        const uint32_t p = reinterpret_cast<const uint32_t*>(d + v * stride)[x];
+        return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160;
+    };
+    auto inkNear = [&](const unsigned char* d, int stride, int x, int v) {
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ink(d, stride, x + dx, v + dv)) return true;
+        return false;
+    };
     long differing = 0;
     for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x)
-            differing += ink(reinterpret_cast<const uint32_t*>(da + v * sa)[x]) !=
-                         ink(reinterpret_cast<const uint32_t*>(db + v * sb)[x]);
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x) {
+            if (ink(da, sa, x, v) && !inkNear(db, sb, x, v)) ++differing;
+            else if (ink(db, sb, x, v) && !inkNear(da, sa, x, v)) ++differing;
+        }
     return differing;
 }
 

@@ -219,10 +219,10 @@ protected:
         cairo_destroy(cr);
         ASSERT_EQ(RunThePrintPass(viewer, image, bounds.right, bounds.bottom), 1);
         (void)cairo_surface_write_to_png(fromPDF, ReviewPicturePath(("user-path-" + name + "-pdf.png").c_str()).c_str());
-        // Tables the chart put on the page are mostly text, whose glyphs' edges differ
-        // between a PDF's raster and the direct drawing more than a chart's lines do: within
-        // their frames the two drawings must ink the same pixels but for 2 % of the frame;
-        // the rest of the page is compared as before.
+        // Tables the chart put on the page are mostly text, whose glyphs' edges fall a pixel
+        // apart between a PDF's raster and the direct drawing: within their frames every
+        // inked pixel of one drawing must have ink within a pixel in the other, but for
+        // 0.5 % of the frame; the rest of the page is compared as before.
         long differing = CompareSurfaces(image, fromPDF, 96);
         EXPECT_GE(differing, 0);
         for (int32_t i = 0; viewer->pages.objects && i < viewer->pages.objects->Howmany(); ++i) {
@@ -234,7 +234,7 @@ protected:
             if (EmptyRect(&frame)) continue;
             differing -= CompareSurfacesWithin(image, fromPDF, frame, 96);
             const long area = static_cast<long>(frame.right - frame.left) * (frame.bottom - frame.top);
-            EXPECT_LT(InkDifferingWithin(image, fromPDF, frame), area / 50) << "table " << i;
+            EXPECT_LT(InkDifferingWithin(image, fromPDF, frame), area / 200) << "table " << i;
         }
         EXPECT_LT(differing, static_cast<long>(bounds.right) * bounds.bottom / 1000) << differing;
         cairo_surface_destroy(image);
