@@ -96,7 +96,12 @@ Rect BXGraphicsViewerWindow::PlaceTheAxisDialogOver(BaseDialog* dialog, const Re
     dialog->MoveDialogTo(Short(left), Short(top));
     if (WindowRef w = dialog->GetWindowPtr()) SelectWindow(w);
     dialog->EnsureWidowIsPositionedOnScreen(1);
-    dialog->GetWindowBoundRect(bounds);
+    // Where the dialog now stands on the screen: the zoom's end. A dialog's own bound
+    // rectangle is its port's, at the origin.
+    if (WindowRef w = dialog->GetWindowPtr())
+        GetWindowBounds(w, kWindowContentRgn, &bounds);
+    else
+        dialog->GetWindowBoundRect(bounds);
     return bounds;
 }
 

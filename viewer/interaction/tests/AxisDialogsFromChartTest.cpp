@@ -258,6 +258,23 @@ TEST_F(AxisDialogsFromChartTest, ATallDialogStartsTwoBelowTheRegionsTop)
     ExpectCentredOver(&tall, region, "tall");
 }
 
+// The zoom ends where the dialog stands on the screen, not at its port's origin.
+TEST_F(AxisDialogsFromChartTest, ThePlacedDialogsBoundsAreWhereItStandsOnTheScreen)
+{
+    char title[] = "Axes";
+    TernaryAxisDialog dialog(viewer, title);
+    ASSERT_NE(dialog.GetWindowPtr(), nullptr);
+    const Rect region{100, 100, 300, 500};
+    const Rect to = viewer->PlaceTheAxisDialogOver(&dialog, region);
+    Rect shown{};
+    GetWindowBounds(dialog.GetWindowPtr(), kWindowContentRgn, &shown);
+    EXPECT_EQ(to.top, shown.top);
+    EXPECT_EQ(to.left, shown.left);
+    EXPECT_EQ(to.bottom, shown.bottom);
+    EXPECT_EQ(to.right, shown.right);
+    EXPECT_GT(to.top, 0) << "below the region's top, not at the screen's corner";
+}
+
 TEST_F(AxisDialogsFromChartTest, TheFourSidedDialogIsTunedToTheChartType)
 {
     struct Case {
