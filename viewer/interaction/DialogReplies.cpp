@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -457,11 +458,23 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
                 well.axisDialogOpen[kAxisDialogFrom2D] = 0;
                 InvalidateDrawingArea();
             }
-            // The 3-D chart likewise, and it shows what OK took.
-            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.threeDAxes)) {
-                well.axisDialogOpen[kAxisDialogFromThreeD] = 0;
-                InvalidateDrawingArea();
-            }
+            // A chart's own axis dialog likewise: its chart stops framing the region, and the
+            // 3-D chart shows what OK took.
+            const std::pair<BaseDialog**, int32_t*> framing[] = {
+                {&dialogSlots.threeDAxes, &well.axisDialogOpen[kAxisDialogFromThreeD]},
+                {&dialogSlots.mosaicAxes, &axisDialogFromChart.mosaic},
+                {&dialogSlots.dendrogramAxes, &axisDialogFromChart.cluster},
+                {&dialogSlots.ternaryAxes, &well.axisDialogOpen[kAxisDialogFromTernary]},
+                {&dialogSlots.pieAxes, &well.axisDialogOpen[kAxisDialogFromPie]},
+                {&dialogSlots.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural]},
+                {&dialogSlots.polarAxes, &axisDialogFromChart.polar},
+                {&dialogSlots.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider]},
+            };
+            for (const auto& [dialogSlot, highlight] : framing)
+                if (slot == reinterpret_cast<BaseWindow**>(dialogSlot)) {
+                    *highlight = 0;
+                    InvalidateDrawingArea();
+                }
             return;
         }
 }

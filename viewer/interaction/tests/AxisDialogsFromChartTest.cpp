@@ -204,6 +204,15 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         EXPECT_EQ(viewer->window.axisDialogRect.top, triggering.top);
         EXPECT_EQ(viewer->window.axisDialogRect.left, triggering.left);
         EXPECT_EQ(viewer->window.axisDialogRect.bottom, triggering.bottom);
+        // Cancelled and closed down, the dialog leaves the chart no longer framing the region.
+        if (k.flag) {
+            BaseDialog* open = viewer->dialogSlots.*k.slot;
+            ASSERT_NE(open, nullptr);
+            open->HandleItemHit(2);
+            while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+            EXPECT_EQ(viewer->dialogSlots.*k.slot, nullptr);
+            EXPECT_EQ(*k.flag, 0) << "the chart still frames the axis region";
+        }
         CloseAll();
     }
     // The specific dialog classes.
