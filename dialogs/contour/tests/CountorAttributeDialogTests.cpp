@@ -4,6 +4,7 @@
 // every pane (each shown item inside the window, no two overlapping) with its picture.
 #include "dialogs/contour/CountorAttributeDialog.h"
 
+#include "dialogs/common/tests/PaneLayout.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -377,23 +378,9 @@ TEST_F(CountorAttributeDialogTest, EveryPaneFitsItsHeight)
         auto d = Open(typeOfPane[pane]);
         ShowWindow(d->GetWindowPtr());
         ASSERT_EQ(d->GetCurrentPane(), pane);
-        Rect port{};
-        GetWindowPortBounds(d->GetWindowPtr(), &port);
         std::vector<short> shown = ShownItemsOfPane(pane);
         for (short item : {1, 2, 77, 78, 79, 83, 84, 85, 136, 137, 138}) shown.push_back(item);
-        std::vector<Rect> rects;
-        for (short item : shown) {
-            const Rect r = ItemRect(*d, item);
-            EXPECT_TRUE(r.top >= 0 && r.left >= 0 && r.bottom <= port.bottom && r.right <= port.right)
-                << "item " << item << " at " << r.top << "," << r.left << "," << r.bottom << "," << r.right;
-            rects.push_back(r);
-        }
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                Rect both;
-                EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
-                    << "items " << shown[i] << " and " << shown[j] << " overlap";
-            }
+        ExpectItemsInsideAndApart(*d, std::vector<int16_t>(shown.begin(), shown.end()), "pane " + std::to_string(pane), false);
         if (pane == 0 || pane == 2) {
             for (int item = 7; item <= 12; ++item) EXPECT_FALSE(Visible(*d, static_cast<short>(item + 15 * pane)));
         }

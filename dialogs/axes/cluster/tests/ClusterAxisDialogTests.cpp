@@ -6,6 +6,7 @@
 // form reaching the close-down, and the layout of every pane of both resources.
 #include "dialogs/axes/ClusterAxisDialog.h"
 
+#include "dialogs/common/tests/PaneLayout.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
@@ -420,22 +421,7 @@ TEST_F(ClusterAxisDialogTest, EveryPaneFitsItsHeight)
             std::vector<int16_t> shown = panes[static_cast<size_t>(pane)];
             shown.insert(shown.end(), fixed.begin(), fixed.end());
             shown.insert(shown.end(), k.bottom.begin(), k.bottom.end());
-            Rect port;
-            GetWindowPortBounds(d->GetWindowPtr(), &port);
-            std::vector<Rect> rects;
-            for (int16_t item : shown) {
-                const Rect r = ItemRect(*d, item);
-                EXPECT_TRUE(Shown(*d, item)) << "pane " << pane << " item " << item;
-                EXPECT_TRUE(r.top >= 0 && r.left >= 0 && r.bottom <= port.bottom && r.right <= port.right)
-                    << "pane " << pane << " item " << item;
-                rects.push_back(r);
-            }
-            for (size_t i = 0; i < rects.size(); ++i)
-                for (size_t j = i + 1; j < rects.size(); ++j) {
-                    Rect both;
-                    EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
-                        << "pane " << pane << ": items " << shown[i] << " and " << shown[j] << " overlap";
-                }
+            ExpectItemsInsideAndApart(*d, shown, "pane " + std::to_string(pane), true);
             if (std::string(k.name) == "1609")
                 SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                        ReviewPicturePath(("cluster-axis-dialog-1609-pane-" + std::to_string(pane) +

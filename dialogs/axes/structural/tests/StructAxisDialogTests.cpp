@@ -4,6 +4,7 @@
 // pane of the four resources.
 #include "dialogs/axes/StructAxisDialog.h"
 
+#include "dialogs/common/tests/PaneLayout.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
@@ -194,21 +195,7 @@ TEST_F(StructAxisDialogTest, EveryPaneOfEachResourceFitsItsHeight)
             EXPECT_EQ(Height(*d), base + k.heights[pane]) << "pane " << pane;
             std::vector<int16_t> shown = k.panes[pane];
             shown.insert(shown.end(), k.fixed.begin(), k.fixed.end());
-            Rect port;
-            GetWindowPortBounds(d->GetWindowPtr(), &port);
-            std::vector<Rect> rects;
-            for (int16_t item : shown) {
-                const Rect r = ItemRect(*d, item);
-                EXPECT_TRUE(r.top >= 0 && r.left >= 0 && r.bottom <= port.bottom && r.right <= port.right)
-                    << "pane " << pane << " item " << item;
-                rects.push_back(r);
-            }
-            for (size_t i = 0; i < rects.size(); ++i)
-                for (size_t j = i + 1; j < rects.size(); ++j) {
-                    Rect both;
-                    EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
-                        << "pane " << pane << ": items " << shown[i] << " and " << shown[j] << " overlap";
-                }
+            ExpectItemsInsideAndApart(*d, shown, "pane " + std::to_string(pane), false);
             if (std::string(k.name) == "1607" || pane == 0)
                 SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                    ReviewPicturePath(("struct-axis-dialog-" + std::string(k.name) + "-pane-" +

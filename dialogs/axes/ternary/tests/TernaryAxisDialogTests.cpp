@@ -4,6 +4,7 @@
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/TernaryAxisDialog.h"
 
+#include "dialogs/common/tests/PaneLayout.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
@@ -62,26 +63,6 @@ protected:
         Rect port;
         GetWindowPortBounds(d.GetWindowPtr(), &port);
         return port.bottom - port.top;
-    }
-    // Every shown item inside the window, no two overlapping.
-    static void ExpectLaidOut(AttributeDialogBase& d, const std::vector<int16_t>& shown, const std::string& what)
-    {
-        Rect port;
-        GetWindowPortBounds(d.GetWindowPtr(), &port);
-        std::vector<Rect> rects;
-        for (int16_t item : shown) {
-            Rect r;
-            UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
-            EXPECT_TRUE(r.top >= 0 && r.left >= 0 && r.bottom <= port.bottom && r.right <= port.right)
-                << what << ": item " << item;
-            rects.push_back(r);
-        }
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                Rect both;
-                EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
-                    << what << ": items " << shown[i] << " and " << shown[j] << " overlap";
-            }
     }
     TernaryAxisProperty record{};
 };
@@ -223,7 +204,7 @@ TEST_F(TernaryAxisDialogTest, EveryPaneFitsItsHeight)
             std::vector<int16_t> shown = k.panes[static_cast<size_t>(pane)];
             shown.insert(shown.end(), fixed.begin(), fixed.end());
             if (d->GetMode() == 2) shown.push_back(66);
-            ExpectLaidOut(*d, shown, "pane " + std::to_string(pane));
+            ExpectItemsInsideAndApart(*d, shown, "pane " + std::to_string(pane), false);
             if (std::string(k.name) == "1606" || pane == 0)
                 SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                    ReviewPicturePath(("ternary-axis-dialog-" + std::string(k.name) + "-pane-" +
@@ -234,6 +215,6 @@ TEST_F(TernaryAxisDialogTest, EveryPaneFitsItsHeight)
     ShowWindow(page.GetWindowPtr());
     std::vector<int16_t> all;
     for (int16_t item = 1; item <= 30; ++item) all.push_back(item);
-    ExpectLaidOut(page, all, "1085");
+    ExpectItemsInsideAndApart(page, all, "1085", false);
     SaveWindowsAsSeenToPNG({page.GetWindowPtr()}, ReviewPicturePath("ternary-axis-dialog-1085.png").c_str());
 }
