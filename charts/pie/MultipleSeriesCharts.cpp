@@ -777,7 +777,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     } else {
         v->drawing.chartLegendDrawn[0] = 0;
     }
-    if (hits && hits != v->window.hitList) delete hits;
+    ReleaseTheChartHitList(v, hits);
     delete data;
 }
 
