@@ -26,6 +26,7 @@
 #include "viewer/records/ViewerPaneErrorCondition.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -703,6 +704,15 @@ public:
     // The matrix scatter's per-variable axes dialog: preview (110), OK and Cancel. While a
     // preview shows, the chart's own records wait in matrixScatterAxesAside.
     void MatrixScatterAxesDialogWasHit(short item);
+    // The axis dialogs (2-D, mosaic, matrix scatter, bar series, dendrogram, ternary, pie,
+    // spider, structural and polar, each on a chart or on the viewer's defaults): OK, Cancel
+    // and the live items store their axes. True when the sender is one of them.
+    bool AxisDialogWasHit(BaseWindow* sender, short item);
+    // The 2-D and mosaic dialogs' axes into the chart's plot template (OK), or into the
+    // preview template the active chart draws with while the dialog previews.
+    void TakeTheAxesIntoThePlotTemplate(const std::function<int(AxisProperty*)>& fill, bool preview,
+                                        bool mosaicDialog);
+    void DeleteTheAxisDialogPreviewTemplate();
     // "Edit Legend": OK (and its apply item 6) gives the chart the edited legend record,
     // Cancel the record it opened with. Answers whether the dialog asks to close.
     bool StandardLegendDialogWasHit(short item);

@@ -99,6 +99,7 @@ void BXGraphicsViewerWindow::CloseTheViewersDialogs()
     // A preview of the matrix scatter's axes shows the dialog's records: the chart's own
     // come back before the dialog goes.
     PutBackTheMatrixScatterAxesAside();
+    DeleteTheAxisDialogPreviewTemplate();
     closeDownRequests.clear();
     BaseDialog** slots[] = {
         &dialogSlots.axes2D,        &dialogSlots.matrixScatterAxes, &dialogSlots.barSeriesAxes,

@@ -45,6 +45,8 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
         if (item == 1 && viewer->factory.threeD) dialog->GetAxisProperty(viewer->factory.threeD);
         return;
     }
+    if ((item == 1 || item == 2) && TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SeeIfWeShouldStoreWindowPosition(dialog);
     if (item != 1 && item != 2 && item != 70) return;
     dialog->GetAxisProperty(&viewer->chart.threeDAxis);
     viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&viewer->chart.threeDAxis);
@@ -244,9 +246,9 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             LegendEntryEditorWasHit(sender, item);
             return;
         }
-    // Any other dialog the viewer keeps closes on OK and Cancel; the matrix scatter's and
-    // the 3-D axes are read.
-    if (sender == dialogSlots.matrixScatterAxes) MatrixScatterAxesDialogWasHit(item);
+    // Any other dialog the viewer keeps closes on OK and Cancel; the axis dialogs' axes are
+    // read first.
+    AxisDialogWasHit(sender, item);
     if (sender == dialogSlots.threeDAxes)
         if (auto* axes = dynamic_cast<ThreeDAxisDialog*>(dialogSlots.threeDAxes)) ReadTheThreeDAxisDialog(this, axes, item);
     if (item != 1 && item != 2) return;
@@ -448,13 +450,15 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     }
     // A preview never outlives its dialog: the chart gets its own axes back first.
     if (closing == dialogSlots.matrixScatterAxes) PutBackTheMatrixScatterAxesAside();
+    if (closing == dialogSlots.axes2D || closing == dialogSlots.mosaicAxes) DeleteTheAxisDialogPreviewTemplate();
     for (BaseWindow** slot : AllTheDialogSlots())
         if (*slot == closing) {
             *slot = nullptr;
             delete closing;
             // The chart stops framing the axis region the dialog was opened from.
             if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.axes2D) ||
-                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes)) {
+                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes) ||
+                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.barSeriesAxes)) {
                 well.axisDialogOpen[kAxisDialogFrom2D] = 0;
                 InvalidateDrawingArea();
             }

@@ -4,8 +4,23 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "dialogs/axes/BarSeriesDialogNewMachO.h"
+#include "dialogs/axes/ClusterAxisDialog.h"
+#include "dialogs/axes/PieChartAxisDialog.h"
+#include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/StructAxisDialog.h"
+#include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "viewer/services/PlotTemplateRecord.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -123,3 +138,190 @@ TEST_F(DialogDispatchTest, TheThreeDAxesReachTheChartOnApplyOKAndCancelAndTheDef
         EXPECT_EQ(viewer->dialogSlots.threeDAxes, nullptr);
     }
 }
+
+namespace {
+
+double LowerXMaximumOf(PlotTemplateRecord* record)
+{
+    AxisProperty* axes = record ? record->GetAxisProperty() : nullptr;
+    AxisPropertyItem* lowerX = axes ? axes->GetLowerXAxis() : nullptr;
+    return lowerX ? lowerX->GetMax() : -1;
+}
+
+TEST_F(DialogDispatchTest, TheTwoDAxesReachTheChartsTemplateOnOkAndItsDrawingWhilePreviewed)
+{
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), nullptr);
+    // Maxima a little above the chart's own, so that its step stays a sensible one.
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    const double top = std::ceil(viewer->drawing.currentAxis->GetLowerXAxis()->GetMax());
+    auto typeTheLowerXMaximum = [&](Axis2DDialogNewMachO* d, double value) {
+        const std::string text = std::to_string(static_cast<int>(value));
+        UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), 13, text.c_str());
+        d->HandleItemHit(13);
+    };
+    auto drawnLowerXMaximum = [&] {
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        return viewer->drawing.currentAxis ? viewer->drawing.currentAxis->GetLowerXAxis()->GetMax() : -1;
+    };
+
+    viewer->DoVieweOpenAxisDialog();
+    auto* d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(d, nullptr) << ReadLog();
+    typeTheLowerXMaximum(d, top + 1);
+    // The preview: the chart draws with the dialog's axes, its own template untouched.
+    d->HandleItemHit(110);
+    ASSERT_NE(viewer->AxisDialogPreviewTemplate, nullptr);
+    EXPECT_EQ(drawnLowerXMaximum(), top + 1);
+    EXPECT_TRUE(viewer->closeDownRequests.empty()) << "a preview leaves the dialog open";
+    // OK: the chart keeps the axes in a template of its own, found by its variables, and
+    // draws with them after the dialog has gone.
+    d->HandleItemHit(1);
+    EXPECT_EQ(viewer->AxisDialogPreviewTemplate, nullptr) << "the preview is never installed";
+    PlotTemplateRecord* kept = viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    ASSERT_NE(kept, nullptr) << ReadLog();
+    EXPECT_EQ(LowerXMaximumOf(kept), top + 1);
+    EXPECT_EQ(viewer->chart.plotTemplates->Howmany(), 1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr);
+    EXPECT_EQ(drawnLowerXMaximum(), top + 1);
+
+    // A second dialog previews another and is cancelled: the chart's template and drawing keep the first.
+    viewer->DoVieweOpenAxisDialog();
+    d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(d, nullptr);
+    typeTheLowerXMaximum(d, top + 2);
+    d->HandleItemHit(110);
+    EXPECT_EQ(drawnLowerXMaximum(), top + 2);
+    d->HandleItemHit(2);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->AxisDialogPreviewTemplate, nullptr);
+    EXPECT_EQ(LowerXMaximumOf(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection()), top + 1);
+    EXPECT_EQ(drawnLowerXMaximum(), top + 1);
+
+    // A third one's OK after a preview fills the template the chart has, no second one.
+    viewer->DoVieweOpenAxisDialog();
+    d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(d, nullptr);
+    typeTheLowerXMaximum(d, top + 3);
+    d->HandleItemHit(110);
+    d->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->chart.plotTemplates->Howmany(), 1);
+    EXPECT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), kept);
+    EXPECT_EQ(LowerXMaximumOf(kept), top + 3);
+    EXPECT_EQ(drawnLowerXMaximum(), top + 3);
+
+    // The viewer's defaults page gives the default axes on OK, not the chart's template.
+    viewer->DoViewerAxisPreferences();
+    d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(d, nullptr);
+    AxisPropertyItem* defaultLowerX = viewer->factory.binary->GetLowerXAxis();
+    const int before = defaultLowerX->GetTitlePointSize();
+    d->GetEditedRecord()->GetLowerXAxis()->SetAxisTitleFontSize(before + 3);
+    d->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(defaultLowerX->GetTitlePointSize(), before + 3);
+    EXPECT_EQ(LowerXMaximumOf(kept), top + 3);
+}
+
+// Each chart's own axis dialog gives the chart what it shows on OK, on Cancel (the record
+// as installed) and on its Apply item; other items leave the chart alone. The chart's
+// record is changed behind the dialog's back after it opened, so that only what the
+// dialog hands over can put it back.
+TEST_F(DialogDispatchTest, EachChartsAxisDialogGivesItsRecordToTheChart)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    struct Case {
+        int type;
+        short apply;
+        std::function<long()> get;
+        std::function<void(long)> set;
+    };
+    const Case cases[] = {
+        {4, 44, [&] { return long{c.ternaryAxis.frameLineThickness}; },
+         [&](long v) { c.ternaryAxis.frameLineThickness = static_cast<uint8_t>(v); }},
+        {13, 3, [&] { return long{viewer->mirrors.pieAxis.titleTextSize}; },
+         [&](long v) { viewer->mirrors.pieAxis.titleTextSize = static_cast<int32_t>(v); }},
+        {22, 42, [&] { return long{c.structuralAxis.circleColour.red}; },
+         [&](long v) { c.structuralAxis.circleColour.red = static_cast<uint16_t>(v); }},
+        {42, 49, [&] { return long{c.polarAxis.circleColour.red}; },
+         [&](long v) { c.polarAxis.circleColour.red = static_cast<uint16_t>(v); }},
+        {32, 34, [&] { return long{c.spiderAxis.axisColour.red}; },
+         [&](long v) { c.spiderAxis.axisColour.red = static_cast<uint16_t>(v); }},
+        {75, 4, [&] { return long{viewer->mirrors.barSeriesAxis.categoryTitleStyle}; },
+         [&](long v) { viewer->mirrors.barSeriesAxis.categoryTitleStyle = static_cast<int32_t>(v); }},
+        {31, 73, [&] { return c.cluster ? long{c.cluster->treeLineWidth} : -1; },
+         [&](long v) { if (c.cluster) c.cluster->treeLineWidth = static_cast<int32_t>(v); }},
+    };
+    for (const Case& k : cases) {
+        for (short item : {k.apply, short{1}, short{2}, short{7}}) {
+            SCOPED_TRACE(testing::Message() << "chart " << k.type << ", item " << item);
+            SetChartTypeByID(viewer, k.type);
+            SetVariablePicks(viewer, 0, 1, 2);
+            ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
+            BaseDialog* d = nullptr;
+            for (BaseWindow** slot : viewer->AllTheDialogSlots())
+                if (*slot) d = dynamic_cast<BaseDialog*>(*slot);
+            ASSERT_NE(d, nullptr);
+            const long shown = k.get();
+            ASSERT_NE(shown, -1) << "the chart has the record";
+            const long behind = shown == 1 ? 2 : 1;
+            k.set(behind);
+            d->HandleItemHit(item);
+            EXPECT_EQ(k.get(), item == 7 ? behind : shown);
+            EXPECT_EQ(viewer->closeDownRequests.size(), item == 1 || item == 2 ? 1u : 0u);
+            RunTheCloseDowns();
+            viewer->CloseTheViewersDialogs();
+            k.set(shown);
+        }
+    }
+}
+
+// The same dialogs on the viewer's defaults pages give the viewer's default record on OK
+// and leave it on Cancel.
+TEST_F(DialogDispatchTest, EachDefaultsPageGivesTheViewersDefaultRecordOnOk)
+{
+    ViewerFactoryAxisRecords& f = viewer->factory;
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<long()> get;
+        std::function<void(long)> set;
+    };
+    const Case cases[] = {
+        {"ternary", [&] { viewer->DoViewerAxisTernaryPreferences(); }, [&] { return long{f.ternary->frameLineThickness}; },
+         [&](long v) { f.ternary->frameLineThickness = static_cast<uint8_t>(v); }},
+        {"structural", [&] { viewer->DoViewerAxisStructuralPreferences(); },
+         [&] { return long{f.structural->circleColour.red}; },
+         [&](long v) { f.structural->circleColour.red = static_cast<uint16_t>(v); }},
+        {"polar", [&] { viewer->DoViewerAxisPolarPreferences(); }, [&] { return long{f.polar->circleColour.red}; },
+         [&](long v) { f.polar->circleColour.red = static_cast<uint16_t>(v); }},
+        {"spider", [&] { viewer->DoViewerAxisSpiderPreferences(); }, [&] { return long{f.spider->axisColour.red}; },
+         [&](long v) { f.spider->axisColour.red = static_cast<uint16_t>(v); }},
+        {"bar series", [&] { viewer->DoViewerBarSeriesPreferences(); },
+         [&] { return long{f.barSeries->categoryTitleStyle}; },
+         [&](long v) { f.barSeries->categoryTitleStyle = static_cast<int32_t>(v); }},
+    };
+    for (const Case& k : cases) {
+        for (short item : {short{2}, short{1}}) {
+            SCOPED_TRACE(testing::Message() << k.what << ", item " << item);
+            k.open();
+            BaseDialog* d = nullptr;
+            for (BaseWindow** slot : viewer->AllTheDialogSlots())
+                if (*slot) d = dynamic_cast<BaseDialog*>(*slot);
+            ASSERT_NE(d, nullptr);
+            const long shown = k.get();
+            const long behind = shown == 1 ? 2 : 1;
+            k.set(behind);
+            d->HandleItemHit(item);
+            EXPECT_EQ(k.get(), item == 1 ? shown : behind);
+            RunTheCloseDowns();
+            k.set(shown);
+        }
+    }
+}
+
+} // namespace

@@ -24,6 +24,8 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
@@ -32,6 +34,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/services/PlotTemplateRecord.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "tests/support/XTestPointer.h"
 
@@ -371,6 +374,47 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
     Pump(100);
     if (viewer->dialogSlots.axes2D) app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr) << ReadLog();
+    if (viewer->dialogSlots.axes2D) {
+        delete viewer->dialogSlots.axes2D;
+        viewer->dialogSlots.axes2D = nullptr;
+    }
+
+    // Open again, type a new maximum for the X axis and press OK: the chart keeps the
+    // axis in its template and draws to the typed maximum.
+    ASSERT_TRUE(SimulateRealClick(window, onTheAxis, 1, 0));
+    PumpFor(60);
+    ASSERT_TRUE(SimulateRealClick(window, onTheAxis, 1, 0));
+    giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (!shownDialog() && g_get_monotonic_time() < giveUp) Pump(20);
+    Pump(100);
+    dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr) << "the double click opened the axis dialog again";
+    Rect maximum{};
+    UDialogUtils::GetItemRect(dialog->GetfDialogPtr(), 13, &maximum);
+    ASSERT_TRUE(RealClickAt(dialog->GetWindowPtr(), Centre(maximum)));
+    Pump(100);
+    // Select All goes through the menu command, after the keys the field takes itself: a
+    // hand's pause before typing.
+    ASSERT_TRUE(SimulateRealKey(dialog->GetWindowPtr(), GDK_KEY_a, GDK_CONTROL_MASK));
+    Pump(100);
+    for (unsigned key : {GDK_KEY_1, GDK_KEY_2}) ASSERT_TRUE(SimulateRealKey(dialog->GetWindowPtr(), key, 0));
+    Pump(100);
+    Rect ok{};
+    UDialogUtils::GetItemRect(dialog->GetfDialogPtr(), 1, &ok);
+    ASSERT_TRUE(RealClickAt(dialog->GetWindowPtr(), Centre(ok)));
+    giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (shownDialog() && g_get_monotonic_time() < giveUp) Pump(20);
+    Pump(100);
+    if (viewer->dialogSlots.axes2D) app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr) << "OK closed it; " << ReadLog();
+    PlotTemplateRecord* kept = viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    ASSERT_NE(kept, nullptr) << "the chart keeps the axes; " << ReadLog();
+    ASSERT_NE(kept->GetAxisProperty(), nullptr);
+    EXPECT_EQ(kept->GetAxisProperty()->GetLowerXAxis()->GetMax(), 12);
+    viewer->Draw();
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    EXPECT_EQ(viewer->drawing.currentAxis->GetLowerXAxis()->GetMax(), 12) << "the chart draws to the typed maximum";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("viewer-real-axis-typed-maximum.png").c_str()), 1);
     if (viewer->dialogSlots.axes2D) {
         delete viewer->dialogSlots.axes2D;
         viewer->dialogSlots.axes2D = nullptr;
