@@ -739,6 +739,7 @@ public:
     void CloseTheViewersDialogs();
     // The contour attributes as they were when the contour dialog opened, for Cancel.
     ContourAttributes contourBackup{};
+    ManualContourAttributesForMatrix manualContourBackup{};
     // The export and clipboard settings, the application's when the viewer is made: five
     // values (the fourth the export type: 1, 2, or 3 with Quartz drawing) and the copy
     // margin percentage.

@@ -354,12 +354,13 @@ void BXGraphicsViewerWindow::DoViewerErrorBarWindow()
     OpenTheViewersDialog(&dialogSlots.errorBars, dialog, DialogPlacement::kAsSheet);
 }
 
-// Cancel puts back the attributes as they were when the dialog opened; a second request
-// while it is open keeps that copy.
+// Cancel puts back the attributes and the manual levels as they were when the dialog
+// opened; a second request while it is open keeps that copy.
 void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
 {
     if (BringTheOpenDialogToFront(dialogSlots.contour)) return;
     contourBackup = chart.contour;
+    manualContourBackup = mirrors.manualContour;
     auto* dialog = new (std::nothrow) CountorAttributeDialog(this, ViewerDialogTitle("Define Contour Lines and Labels"),
                                                              &chart.contour, &mirrors.manualContour, chart.chartType);
     if (!dialog || !dialog->WasWindowCreationSuccessful()) {

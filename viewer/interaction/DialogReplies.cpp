@@ -8,6 +8,7 @@
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/contour/CountorAttributeDialog.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorLegendDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
@@ -232,6 +233,22 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             window.scale2D[0] = first;
             window.scale2D[1] = second;
             window.scale2DChoice = kind;
+            InvalidateDrawingArea();
+        }
+        if (item == 1 || item == 2) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.contour) {
+        // Every hit but Cancel shows the chart what the dialog shows; Cancel puts back what
+        // the chart had when the dialog opened, the manual levels too (a preview may have
+        // changed them).
+        if (auto* dialog = dynamic_cast<CountorAttributeDialog*>(sender)) {
+            if (item == 2) {
+                chart.contour = contourBackup;
+                mirrors.manualContour = manualContourBackup;
+            } else {
+                dialog->FillInMyContourAttInstanceYouStupidDialog(&chart.contour, &mirrors.manualContour);
+            }
             InvalidateDrawingArea();
         }
         if (item == 1 || item == 2) closeDown();

@@ -324,4 +324,30 @@ TEST_F(DialogDispatchTest, EachDefaultsPageGivesTheViewersDefaultRecordOnOk)
     }
 }
 
+// The contour lines: every item but Cancel gives the chart what the dialog shows (OK and
+// the live previews); Cancel puts back the lines and the manual levels of the opening.
+TEST_F(DialogDispatchTest, TheContourDialogPreviewsOnEveryItemAndCancelPutsTheOpeningBack)
+{
+    SetChartTypeByID(viewer, 16);
+    ContourAttributes& lines = viewer->chart.contour;
+    ManualContourAttributesForMatrix& levels = viewer->mirrors.manualContour;
+    for (short item : {short{7}, short{1}, short{2}}) {
+        SCOPED_TRACE(item);
+        const int32_t shown = lines.surfaceIntervalA;
+        const uint8_t set = levels.levelsSet;
+        viewer->DoViewerContourAttributeDialog();
+        BaseDialog* d = viewer->dialogSlots.contour;
+        ASSERT_NE(d, nullptr) << ReadLog();
+        // Behind the dialog's back, as a preview would have done.
+        lines.surfaceIntervalA = shown + 5;
+        levels.levelsSet = set ? 0 : 1;
+        d->HandleItemHit(item);
+        EXPECT_EQ(lines.surfaceIntervalA, shown);
+        EXPECT_EQ(levels.levelsSet, set);
+        EXPECT_EQ(viewer->closeDownRequests.size(), item == 7 ? 0u : 1u);
+        RunTheCloseDowns();
+        viewer->CloseTheViewersDialogs();
+    }
+}
+
 } // namespace
