@@ -81,7 +81,7 @@ void ToAxis(const ChartSpecificVariableProperty& r, const AxisFields& f, const c
     f.label->dateTimeFormat = r.labelFormatNumber;
     CopyTextWithinSize(f.label->prefix, sizeof f.label->prefix, r.firstText);
     CopyTextWithinSize(f.label->suffix, sizeof f.label->suffix, r.secondText);
-    CopyTextWithinSize(f.title, 256, title);
+    if (title) CopyTextWithinSize(f.title, 256, title);
 }
 
 // The keys of the chart's axes, X, Y, Z (null where the chart keeps none); 0 for a chart
@@ -201,7 +201,10 @@ void BXGraphicsViewerWindow::InsertVariableSpecificPropertiesFor3DAxisIfAvailabl
         }
         auto* record = static_cast<ChartSpecificVariableProperty*>(store->GetPointerToDataAbsolutePos(pos));
         if (!record) return;
-        if (record->kind == kThreeDAxisSettingsKind) ToAxis(*record, FieldsOf(axes, k), titles[k]);
+        // The store keeps no titles: a title the user gave the axis stays, an empty one
+        // gets the axis's name.
+        AxisFields f = FieldsOf(axes, k);
+        if (record->kind == kThreeDAxisSettingsKind) ToAxis(*record, f, f.title[0] ? nullptr : titles[k]);
     }
 }
 

@@ -173,6 +173,11 @@ TEST_F(ThreeDAxesTest, TheContourMatrixTitlesItsThreeAxes)
     EXPECT_STREQ(other.title[0], "X-axis");
     EXPECT_STREQ(other.title[1], "Y-axis");
     EXPECT_STREQ(other.title[2], "Z-axis");
+    // A title the user gave an axis stays at the next drawing: the store keeps no titles.
+    std::strcpy(other.title[2], "Height");
+    viewer->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(&other);
+    EXPECT_STREQ(other.title[2], "Height");
+    EXPECT_STREQ(other.title[0], "X-axis");
 }
 
 } // namespace
