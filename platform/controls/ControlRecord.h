@@ -118,6 +118,7 @@ struct WindowControls {
     OpaqueControlRef* focus = nullptr;
     bool autoDragTracking = false;
     bool tracksItsControls = false;  // presses on its widgets are content presses
+    bool tracksItsSliders = false;   // presses on its sliders are (a dialog's)
     std::vector<OpaqueControlRef*> all;
 };
 

@@ -20,9 +20,10 @@ namespace {
 // In a window that tracks its controls itself, a press or release on a control's widget is
 // its canvas's: the canvas queues it as a content mouse-down or mouse-up with its global
 // point and modifiers, and the widget never sees it (it would click on its own otherwise).
+// A dialog's slider is the dialog's too (see TheDialogTracksThisSlider).
 gboolean PassToTheContent(OpaqueControlRef* c, GdkEventButton* ev)
 {
-    if (!WindowTracksItsControls(c)) return FALSE;
+    if (!WindowTracksItsControls(c) && !TheDialogTracksThisSlider(c)) return FALSE;
     GtkWidget* canvas = GetWindowCanvas(c->window);
     if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
     return TRUE;
@@ -36,6 +37,13 @@ bool WindowTracksItsControls(const OpaqueControlRef* c)
 {
     const WindowControls* wc = ControlsOf(c->window, false);
     return wc && wc->tracksItsControls;
+}
+
+bool TheDialogTracksThisSlider(const OpaqueControlRef* c)
+{
+    if (c->kind != kControlKindSlider) return false;
+    const WindowControls* wc = ControlsOf(c->window, false);
+    return wc && wc->tracksItsSliders;
 }
 
 void OnClicked(GtkButton*, gpointer data)

@@ -624,6 +624,14 @@ OSStatus SetWindowTracksItsControls(WindowRef window, Boolean tracks)
     return noErr;
 }
 
+OSStatus SetWindowTracksItsSliders(WindowRef window, Boolean tracks)
+{
+    WindowControls* wc = ControlsOf(window, true);
+    if (!wc) return errInvalidWindowRef;
+    wc->tracksItsSliders = tracks != 0;
+    return noErr;
+}
+
 OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean* tracks)
 {
     if (!tracks) return paramErr;

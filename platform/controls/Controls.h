@@ -707,6 +707,10 @@ OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolea
 // is left out. Off by default (the widget handles its presses and reports hits); set it before
 // the window's controls are made.
 OSStatus SetWindowTracksItsControls(WindowRef window, Boolean tracks);
+// The same for its sliders alone: a dialog tracks a press on its slider from the click, so
+// that the thumb follows the held pointer and its action sees every value on the way (left
+// to itself the widget would drag alone and report values only). Dialogs set it.
+OSStatus SetWindowTracksItsSliders(WindowRef window, Boolean tracks);
 // For the drag module: the deepest visible, active control under a window-local point that
 // tracks drags (its own flag, with the window's automatic tracking on), or null; and the
 // 'cntl' 18 to 21 events to it with the drag (kEventParamDragRef). For 18 (enter), *accepts

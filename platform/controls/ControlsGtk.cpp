@@ -318,8 +318,9 @@ void GtkCreateControl(OpaqueControlRef* c)
         gtk_fixed_put(GTK_FIXED(layer), w, c->bounds.left, c->bounds.top);  // GtkSyncBounds places it
     }
     // Where the window tracks its controls, the release must reach the widget that took the
-    // press (GDK drops it at a window that does not ask for it).
-    gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | (WindowTracksItsControls(c) ? GDK_BUTTON_RELEASE_MASK : 0));
+    // press (GDK drops it at a window that does not ask for it); a slider may be a dialog's.
+    const bool releases = WindowTracksItsControls(c) || c->kind == kControlKindSlider;
+    gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | (releases ? GDK_BUTTON_RELEASE_MASK : 0));
     g_signal_connect(w, "button-press-event", G_CALLBACK(OnPress), c);
     g_signal_connect(w, "button-release-event", G_CALLBACK(OnRelease), c);
     if (c->inner && c->inner != w) {

@@ -67,6 +67,9 @@ gboolean OnProgressPulse(gpointer data);
 void OnClockChanged(GtkEditable* editable, gpointer data);
 // Whether the control's window tracks its controls itself (its canvas takes their presses).
 bool WindowTracksItsControls(const OpaqueControlRef* c);
+// A slider of a window that tracks its sliders (a dialog): its presses and releases are
+// the window's clicks.
+bool TheDialogTracksThisSlider(const OpaqueControlRef* c);
 
 // Following the model (ControlSyncGtk.cpp).
 void SyncBevelChildren(OpaqueControlRef* c, GtkWidget* box);

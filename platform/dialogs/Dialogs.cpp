@@ -471,6 +471,7 @@ OpaqueDialogPtr* NewDialogShell(WindowClass windowClass, const Rect& bounds, con
     WindowRef window = nullptr;
     if (CreateNewWindow(windowClass, kWindowNoAttributes, &bounds, &window) != noErr || !window) return nullptr;
     SetWindowKind(window, kDialogWindowKind);
+    SetWindowTracksItsSliders(window, true);
     CFText cfTitle(title);
     SetWindowTitleWithCFString(window, cfTitle.ref);
     auto* d = new OpaqueDialogPtr;

@@ -1,7 +1,7 @@
 // A slider's thumb dragged with the server's own pointer in a window that tracks its
-// controls: the value follows the pointer while the button is held, the action sees each
-// new value and the widget shows it, and the release leaves the value under the pointer.
-// The suite moves the server's pointer, so it runs on its own.
+// controls, and in a dialog: the value follows the pointer while the button is held, the
+// action sees each new value and the widget shows it, and the release leaves the value
+// under the pointer. The suite moves the server's pointer, so it runs on its own.
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -49,6 +49,7 @@ struct Seen {
     std::vector<double> shown;   // the widget's value at each call
     GtkRange* widget = nullptr;
     WindowRef window = nullptr;
+    std::string heldPicture;
 };
 Seen* gSeen = nullptr;
 
@@ -59,7 +60,7 @@ void RecordTheValue(ControlRef control, ControlPartCode)
     // The thumb halfway, as the server shows it a round after the value came (the widget
     // draws on the loop's next frame).
     if (value == 50 && std::count(gSeen->values.begin(), gSeen->values.end(), 50) == 1)
-        SaveWhatTheServerShows(gSeen->window, "slider-drag-held-at-50.png");
+        SaveWhatTheServerShows(gSeen->window, gSeen->heldPicture.c_str());
     gSeen->values.push_back(value);
     if (gSeen->widget) gSeen->shown.push_back(gtk_adjustment_get_value(gtk_range_get_adjustment(gSeen->widget)));
 }
@@ -92,7 +93,6 @@ protected:
         ResetPlatformForTest();
         Rect frame{100, 100, 300, 400};
         ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
-        ASSERT_EQ(SetWindowTracksItsControls(window_, true), noErr);
     }
     void TearDown() override
     {
@@ -102,11 +102,12 @@ protected:
     }
 
     WindowRef window_ = nullptr;
+    void DragTheThumb(const std::string& picture);
 };
 
 }  // namespace
 
-TEST_F(SliderDragRealInputTest, TheValueFollowsTheThumbWhileItIsHeld)
+void SliderDragRealInputTest::DragTheThumb(const std::string& picture)
 {
     // 112 pixels across with a 12-pixel thumb: the thumb centred at local h stands for h - 36.
     Rect bounds{40, 30, 60, 142};
@@ -123,6 +124,7 @@ TEST_F(SliderDragRealInputTest, TheValueFollowsTheThumbWhileItIsHeld)
     Seen seen;
     seen.widget = FindRange(GetWindowControlLayer(window_));
     seen.window = window_;
+    seen.heldPicture = picture + "-held-at-50.png";
     ASSERT_NE(seen.widget, nullptr);
     gSeen = &seen;
 
@@ -149,7 +151,7 @@ TEST_F(SliderDragRealInputTest, TheValueFollowsTheThumbWhileItIsHeld)
     EXPECT_EQ(local.h, 56);
     const ControlPartCode part = TrackControl(slider, local, RecordTheValue);
     if (!hand.Done()) g_source_remove(source);
-    SaveWhatTheServerShows(window_, "slider-drag-released.png");
+    SaveWhatTheServerShows(window_, (picture + "-released.png").c_str());
 
     EXPECT_TRUE(hand.Done()) << "the tracking ended before the hand let go";
     EXPECT_EQ(part, kControlIndicatorPart);
@@ -163,4 +165,18 @@ TEST_F(SliderDragRealInputTest, TheValueFollowsTheThumbWhileItIsHeld)
     ASSERT_EQ(seen.shown.size(), seen.values.size());
     for (size_t i = 0; i < seen.values.size(); ++i) EXPECT_EQ(std::lround(seen.shown[i]), seen.values[i]) << i;
     EXPECT_EQ(std::lround(gtk_adjustment_get_value(gtk_range_get_adjustment(seen.widget))), 80);
+}
+
+TEST_F(SliderDragRealInputTest, TheValueFollowsTheThumbWhileItIsHeld)
+{
+    ASSERT_EQ(SetWindowTracksItsControls(window_, true), noErr);
+    DragTheThumb("slider-drag");
+}
+
+// A dialog does not track its other controls, but its sliders' presses reach its queue as
+// its clicks, so that the dialog's own tracking (with its action) moves the thumb.
+TEST_F(SliderDragRealInputTest, InADialogThePressIsTheDialogsClickAndTheValueFollows)
+{
+    ASSERT_EQ(SetWindowTracksItsSliders(window_, true), noErr);
+    DragTheThumb("slider-drag-dialog");
 }

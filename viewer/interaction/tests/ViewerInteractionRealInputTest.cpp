@@ -795,6 +795,47 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheTransparencySliderFadesTheWind
     Picture("viewer-real-transparency-let-go.png");
 }
 
+// The 2-D axis dialog's transparency slider dragged by the server's pointer: the dialog
+// tracks the press as its own click, so the dialog shows through more with each move while
+// the press lasts, and is opaque again with the slider at 0 once let go.
+TEST_F(ViewerInteractionRealInputTest, DraggingTheAxisDialogsTransparencySliderFadesItWhileItIsHeld)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    viewer->DoVieweOpenAxisDialog();
+    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(dialog, nullptr) << ReadLog();
+    Pump(300);
+    Rect r{}, content{};
+    UDialogUtils::GetItemRect(dialog->GetfDialogPtr(), 157, &r);
+    ASSERT_GT(r.right - r.left, 40) << "the slider lies across";
+    GetWindowBounds(dialog->GetWindowPtr(), kWindowContentRgn, &content);
+    SliderHand hand;
+    hand.window = dialog->GetWindowPtr();
+    const int16_t v = static_cast<int16_t>(content.top + (r.top + r.bottom) / 2);
+    const int width = r.right - r.left;
+    // Pressed on the thumb (at 0, the slider's left end) a little right of its middle, so
+    // that the press itself shows through; moved right while held.
+    hand.path.push_back(Point{v, static_cast<int16_t>(content.left + r.left + 9)});
+    for (int percent : {35, 50, 65, 80, 80})
+        hand.path.push_back(Point{v, static_cast<int16_t>(content.left + r.left + width * percent / 100)});
+    const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
+    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    if (!played) {
+        g_source_remove(source);
+        xtestpointer::Button(1, false);
+    }
+    Pump(200);
+    ASSERT_TRUE(played);
+    ASSERT_GE(hand.seen.size(), 4u) << "the dialog faded step by step while held";
+    EXPECT_TRUE(std::is_sorted(hand.seen.begin(), hand.seen.end(), std::greater<float>()));
+    EXPECT_LT(hand.seen.back(), 0.6f) << "well faded with the thumb far along";
+    float alpha = 0;
+    GetWindowAlpha(dialog->GetWindowPtr(), &alpha);
+    EXPECT_FLOAT_EQ(alpha, 1.0f) << "opaque again once let go";
+    EXPECT_EQ(UDialogUtils::GetItemValue(dialog->GetfDialogPtr(), 157), 0);
+    viewer->CloseTheViewersDialogs();
+}
+
 // The user path of a legend entry's editor, through the X server: a real click on the
 // source's entry in the scatter's legend opens "Define Attributes" beside the legend, a real
 // click on its marker colour button opens the picker, a real click on a swatch there shows
