@@ -76,6 +76,21 @@ static int32_t SliderValueAt(const OpaqueControlRef* c, Point p)
     return static_cast<int32_t>(c->minimum + steps);
 }
 
+// The value of a scroll bar whose thumb, grabbed at `pressedAt` with the bar at
+// `valueAtPress`, has been dragged to the point: the thumb keeps the grabbed spot under the
+// pointer along the bar (nearest value, held to the range), whatever the distance across.
+static int32_t ScrollBarValueDraggedTo(const OpaqueControlRef* c, int32_t valueAtPress, Point pressedAt, Point p)
+{
+    const RangeGeometry g = RangeGeometryOf(c);
+    const int64_t range = static_cast<int64_t>(c->maximum) - c->minimum;
+    const int64_t travel = g.track - g.thumb;
+    if (range <= 0 || travel <= 0) return c->value;
+    const int64_t moved = g.vertical ? static_cast<int64_t>(p.v) - pressedAt.v : static_cast<int64_t>(p.h) - pressedAt.h;
+    const int64_t twice = moved * range * 2;
+    const int64_t steps = (twice >= 0 ? twice + travel : twice - travel) / (travel * 2);
+    return static_cast<int32_t>(std::clamp<int64_t>(valueAtPress + steps, c->minimum, c->maximum));
+}
+
 static ControlPartCode PartAt(OpaqueControlRef* c, Point p)
 {
     const Rect& b = c->bounds;
@@ -241,13 +256,19 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     GrafPtr port = window ? GetWindowPort(window) : nullptr;
     Point where = startPoint;
     bool released = false;
-    const bool thumbFollows = c->kind == kControlKindSlider && part == kControlIndicatorPart;
+    // A slider's thumb is centred on the pointer; a scroll bar's keeps the spot it was
+    // grabbed at, so that the view moves with the hand from the first pixel.
+    const bool scrollBar = c->kind == kControlKindScrollBar;
+    const bool thumbFollows = (c->kind == kControlKindSlider || scrollBar) && part == kControlIndicatorPart;
     const int32_t valueAtPress = c->value;
     int32_t valueActedOn = c->value;
+    auto valueAt = [&](Point p) {
+        return scrollBar ? ScrollBarValueDraggedTo(c, valueAtPress, startPoint, p) : SliderValueAt(c, p);
+    };
     // Moves a following thumb to the mouse, then runs the action.
     auto step = [&]() {
         if (thumbFollows) {
-            const int32_t v = SliderValueAt(c, where);
+            const int32_t v = valueAt(where);
             if (v != c->value) SetValue(c, v);
         }
         if (!action) return;
@@ -270,14 +291,17 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     if (!released) GetMouse(&where);
     const bool inside = PtInRect(where, &c->bounds);
     if (thumbFollows) {
-        // The thumb is under the pointer whatever part the geometry now puts there.
-        const int32_t v = inside ? SliderValueAt(c, where) : valueAtPress;
+        // The thumb is under the pointer whatever part the geometry now puts there. A
+        // slider let go outside goes back; a scroll bar's thumb stays where it was dragged
+        // (a hand drags it loosely beside the bar).
+        const bool kept = inside || scrollBar;
+        const int32_t v = kept ? valueAt(where) : valueAtPress;
         if (v != c->value) SetValue(c, v);
         if (action && c->value != valueActedOn) {
             action(c, part);
             if (!Live(c)) return kControlNoPart;
         }
-        if (!inside) return kControlNoPart;
+        if (!kept) return kControlNoPart;
         return ApplyClick(c, part, nullptr, where, false);
     }
     if (!inside || PartAt(c, where) != part) return kControlNoPart;

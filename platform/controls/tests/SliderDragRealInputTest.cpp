@@ -180,3 +180,54 @@ TEST_F(SliderDragRealInputTest, InADialogThePressIsTheDialogsClickAndTheValueFol
     ASSERT_EQ(SetWindowTracksItsSliders(window_, true), noErr);
     DragTheThumb("slider-drag-dialog");
 }
+
+// A scroll bar's thumb, grabbed in its middle and dragged along in a window that tracks its
+// controls: the value moves with the hand while the press lasts (the action, which scrolls
+// a view, sees each value), and the thumb stays where it was let go, a little beside the bar.
+TEST_F(SliderDragRealInputTest, AScrollBarsThumbMovesTheValueWithTheHandWhileHeld)
+{
+    ASSERT_EQ(SetWindowTracksItsControls(window_, true), noErr);
+    // 300 pixels across: 15-pixel arrows, a 270-pixel track and, with a view as large as the
+    // range, a 135-pixel thumb that travels 135 pixels for the 100 steps.
+    Rect bounds{40, 30, 56, 330};
+    ControlRef bar = nullptr;
+    ASSERT_EQ(CreateScrollBarControl(window_, &bounds, 0, 0, 100, 100, true, nullptr, &bar), noErr);
+    ShowWindow(window_);
+    SelectWindow(window_);
+    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
+              window_, 3000);
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+    Seen seen;
+    seen.window = window_;
+    seen.heldPicture = "scroll-bar-drag-held-at-50.png";
+    gSeen = &seen;
+
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    auto at = [&](int local) { return content.left + local; };
+    // Grabbed at the thumb's middle (local 112), moved right 27 pixels (20 steps) at a time,
+    // the last move 6 pixels below the bar.
+    Hand hand;
+    hand.steps.push_back({Hand::kMove, at(112), content.top + 48});
+    hand.steps.push_back({Hand::kPress});
+    for (int h = 139; h <= 220; h += 27) hand.steps.push_back({Hand::kMove, at(h), content.top + 48});
+    hand.steps.push_back({Hand::kMove, at(220), content.top + 62});
+    hand.steps.push_back({Hand::kRelease});
+    const guint source = g_timeout_add(40, Hand::Play, &hand);
+    ASSERT_TRUE(PumpUntil([](void*) {
+        EventRecord e{};
+        return EventAvail(mDownMask, &e) != 0;
+    }, nullptr, 3000)) << "the press on the widget reached the queue";
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    const Point local{down.where.v - content.top, down.where.h - content.left};
+    const ControlPartCode part = TrackControl(bar, local, RecordTheValue);
+    if (!hand.Done()) g_source_remove(source);
+
+    EXPECT_TRUE(hand.Done()) << "the tracking ended before the hand let go";
+    EXPECT_EQ(part, kControlIndicatorPart);
+    EXPECT_EQ(GetControl32BitValue(bar), 80) << "where the thumb was let go, beside the bar";
+    for (SInt32 v : {20, 40, 60}) EXPECT_NE(std::find(seen.values.begin(), seen.values.end(), v), seen.values.end()) << v;
+    for (size_t i = 1; i < seen.values.size(); ++i) EXPECT_GE(seen.values[i], seen.values[i - 1]) << i;
+}

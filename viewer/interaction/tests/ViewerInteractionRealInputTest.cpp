@@ -836,6 +836,61 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheAxisDialogsTransparencySliderF
     viewer->CloseTheViewersDialogs();
 }
 
+// The page's vertical scroll bar: its thumb grabbed and dragged down by the server's pointer
+// scrolls the page while the press lasts, and the page stays where the thumb was let go.
+struct ThumbHand {
+    std::vector<Point> path;   // global points: pressed at the first, let go at the last
+    size_t next = 0;
+    bool done = false;
+    const int32_t* offset = nullptr;
+    std::vector<int32_t> seen;   // the page's vertical offset at each step, repeats left out
+};
+
+gboolean PlayTheThumbHand(gpointer data)
+{
+    auto* hand = static_cast<ThumbHand*>(data);
+    if (hand->seen.empty() || hand->seen.back() != *hand->offset) hand->seen.push_back(*hand->offset);
+    if (hand->next < hand->path.size()) {
+        xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
+        if (hand->next == 0) xtestpointer::Button(1, true);
+        ++hand->next;
+        return G_SOURCE_CONTINUE;
+    }
+    xtestpointer::Button(1, false);
+    hand->done = true;
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(ViewerInteractionRealInputTest, DraggingThePagesScrollThumbScrollsItWhileItIsHeld)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    ControlRef bar = viewer->controls.verticalScrollBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(GetControl32BitMaximum(bar), 100) << "the page is taller than the window";
+    ASSERT_EQ(GetControl32BitValue(bar), 0);
+    Rect r{}, content{};
+    GetControlBounds(bar, &r);
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    ThumbHand hand;
+    hand.offset = &viewer->drawing.globalOffset[1];
+    // Grabbed just below the top arrow (the thumb's top at 0), dragged down 10 pixels a step.
+    const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
+    for (int dv : {20, 30, 40, 50, 60, 60}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + dv), h});
+    const guint source = g_timeout_add(40, PlayTheThumbHand, &hand);
+    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    if (!played) {
+        g_source_remove(source);
+        xtestpointer::Button(1, false);
+    }
+    Pump(200);
+    ASSERT_TRUE(played);
+    EXPECT_GE(hand.seen.size(), 4u) << "the page moved step by step while the thumb was held";
+    EXPECT_TRUE(std::is_sorted(hand.seen.begin(), hand.seen.end(), std::greater<int32_t>()));
+    EXPECT_GT(GetControl32BitValue(bar), 0) << "the thumb stays where it was let go";
+    EXPECT_EQ(viewer->drawing.globalOffset[1], -GetControl32BitValue(bar));
+    Picture("viewer-real-scroll-thumb-dragged.png");
+}
+
 // The user path of a legend entry's editor, through the X server: a real click on the
 // source's entry in the scatter's legend opens "Define Attributes" beside the legend, a real
 // click on its marker colour button opens the picker, a real click on a swatch there shows
