@@ -381,10 +381,20 @@ void DoubleAxisPass::DrawTheLegends()
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
     } else if (objectMarkers) {
-        // The group legend of the objects' own markers is the chart's one legend.
-        v->drawing.chartLegendDrawn[1] = 0;
-        sets[1].looks.Load(v);
-        DrawTheSeriesLegendStep(v, sets[1].in, sets[1].names.data(), v->chart.lineColour);
+        // The group legend of the second set's objects (their own markers or their data
+        // sources) in the chart's first legend; the objects whose points all lie off the
+        // second pair's pane (their second out-of-range mark set) form no group.
+        v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
+        const SeriesSet& s = sets[1];
+        std::vector<long> rows(static_cast<size_t>(s.m));
+        for (long i = 0; i < s.m; i++) rows[static_cast<size_t>(i)] = s.in.arrayIndex ? s.in.arrayIndex[i] : i;
+        long groups = 0;
+        int largest = 0;
+        ObjectParameters** unique =
+            s.in.objectList ? v->CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups, &largest)
+                            : nullptr;
+        v->DrawTheGroupLegendOfTheScatter(port, unique, groups, largest, v->LocalMarkersAreInUse() == 1);
+        delete[] unique;
     } else {
         // The first set's legend is the chart's second legend, the second set's its first.
         for (int k = 0; k < 2; k++) {

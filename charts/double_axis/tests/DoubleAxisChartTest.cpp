@@ -302,6 +302,11 @@ TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
         EXPECT_GT(r.bottom - r.top, 20) << k;
         EXPECT_GT(r.right - r.left, 20) << k;
     }
+    // With the objects' own markers the second set's data sources make the one legend.
+    SetPaletteValues(viewer, {}, {0, 1, 0}, {});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    EXPECT_FALSE(LegendDrawn(viewer, 1));
     viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
