@@ -328,6 +328,20 @@ TEST_F(DoubleAxisChartTest, EarlyExitsLeaveAHitListAndTheTables)
         EXPECT_NE(viewer->GetGraphicsPort(), nullptr);
     }
     SetDoubleAxisFailureForTesting(DoubleAxisFailure::None);
+    // Without an axis property (no default record to make one from) the plain frame and
+    // titles are drawn, and no point is placed.
+    AxisProperty* defaults = viewer->factory.binary;
+    viewer->factory.binary = nullptr;
+    const int drawn = RunTheScreenPass(viewer);
+    viewer->factory.binary = defaults;
+    ASSERT_EQ(drawn, 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-37-without-axes.png").c_str());
+    cairo_surface_destroy(shown);
+    EXPECT_EQ(viewer->drawing.currentAxis, nullptr);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    EXPECT_EQ(viewer->chart.lineWidth[0], width + 3);
 }
 
 // The print pass into a PDF agrees with the screen over the pane and keeps the screen's
