@@ -19,6 +19,8 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "viewer/services/CurveFitHolder.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -109,7 +111,7 @@ TEST_F(DoubleAxisChartTest, OneHitListHoldsBothSetsEachPlacedByItsOwnAxisPair)
         ASSERT_NO_FATAL_FAILURE(Choose(cell));
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-        if (cell.id == 37 || cell.id == 56) {
+        {
             cairo_surface_t* shown = ScreenPassImage(viewer);
             ASSERT_NE(shown, nullptr);
             (void)cairo_surface_write_to_png(
@@ -370,6 +372,31 @@ TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)
     }
     EXPECT_EQ(DoubleAxisTypeOf(0), nullptr);
     EXPECT_EQ(DoubleAxisTypeOf(54), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A linear fit per value variable of each set, behind the data and in front of it: each set
+// is fitted anew in its own pair, and the screen and the print agree.
+TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+    Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
+    viewer->chart.curveFit.curveFitOn = 1;
+    viewer->chart.curveFit.curveKind = 1;   // linear
+    for (int behind = 0; behind < 2; behind++) {
+        SCOPED_TRACE(behind);
+        viewer->chart.curveFit.fittedCurveStep = behind;
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, behind ? "double-axis-37-fits-behind" : "double-axis-37-fits");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_LT(a.differing, a.inked / 5);
+        // The holder ends with the last fitted set's fits: the second set's two variables.
+        ASSERT_NE(viewer->chart.curveFits, nullptr);
+        EXPECT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 2);
+    }
 }
 
 }  // namespace
