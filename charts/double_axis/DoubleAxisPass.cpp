@@ -23,6 +23,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/services/CurveFitHolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,36 @@ void StartTheOutOfRangeMarks(BXVirtualDataBase* view, SeriesSet* sets)
                 SetBelongsToOutOfValueRangeBitOn(o);
                 SetBelongsToOutOfValueRangeBit2On(o);
             }
+}
+
+// The fits of one family of the second set after the first set's, the second set's slot k
+// at firstSlot + k (the first set's slots padded to firstSlot), so that slot and equation
+// numbers agree. Without memory the first set's fits alone stay.
+template <typename T>
+void AppendTheFits(T**& into, long& intoCount, T**& from, long& fromCount, long firstSlot)
+{
+    if (!from || fromCount <= 0) return;
+    const long start = std::max(intoCount, firstSlot);
+    T** merged = new (std::nothrow) T*[static_cast<size_t>(start + fromCount)]();
+    if (!merged) return;
+    for (long i = 0; i < intoCount; i++) merged[i] = into ? into[i] : nullptr;
+    for (long i = 0; i < fromCount; i++) merged[start + i] = from[i];
+    delete[] into;
+    into = merged;
+    intoCount = start + fromCount;
+    delete[] from;
+    from = nullptr;
+    fromCount = 0;
+}
+
+// Both sets' fits in one holder: the first set's, then the second's.
+void KeepTheFitsOfBothSets(HolderForAssembliesOfDifferentCurveFits* first, HolderForAssembliesOfDifferentCurveFits* second,
+                           long n1)
+{
+    AppendTheFits(first->linearTrends, first->numberOfLinearTrends, second->linearTrends, second->numberOfLinearTrends, n1);
+    AppendTheFits(first->splines, first->numberOfSplines, second->splines, second->numberOfSplines, n1);
+    AppendTheFits(first->regressions, first->numberOfRegressions, second->regressions, second->numberOfRegressions, n1);
+    AppendTheFits(first->fftTrends, first->numberOfFFTTrends, second->fftTrends, second->numberOfFFTTrends, n1);
 }
 
 class DoubleAxisPass {
@@ -275,17 +306,29 @@ void DoubleAxisPass::CurveFits()
 {
     PairCurrent(0);
     v->MarkAllTextAsEquationOfThisChartPaneAsUnused();
-    // Each set is fitted anew in its own pair; the second set's equations follow the first's.
+    // Each set is fitted anew in its own pair; the second set's equations follow the first's,
+    // and the chart keeps both sets' fits for its fit reports and clicks.
+    HolderForAssembliesOfDifferentCurveFits* first = nullptr;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         PairCurrent(k);
         v->refitPending = 1;
         v->GenerateCurveFitIfRequired(s.arrays, s.n, s.n, s.m, fitOrientation, k == 0 ? 0 : sets[0].n, s.list,
                                       s.sortVariable);
-        if (k == 0)
+        if (k == 0) {
             v->DrawCurveFits(r.x1Min, r.x1Max, r.y1Min, r.y1Max, port, fitOrientation);
-        else
+            first = v->chart.curveFits;
+            v->chart.curveFits = nullptr;
+        } else {
             v->DrawCurveFits(r.x2Min, r.x2Max, r.y2Min, r.y2Max, port, fitOrientation);
+        }
+    }
+    if (first) {
+        if (HolderForAssembliesOfDifferentCurveFits* second = v->chart.curveFits) {
+            KeepTheFitsOfBothSets(first, second, sets[0].n);
+            delete second;
+        }
+        v->chart.curveFits = first;
     }
     v->refitPending = 1;
     PairCurrent(0);

@@ -393,9 +393,10 @@ TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
             DrawTheChartOnScreenAndInPrint(viewer, behind ? "double-axis-37-fits-behind" : "double-axis-37-fits");
         EXPECT_TRUE(a.hitListKept);
         EXPECT_LT(a.differing, a.inked / 5);
-        // The holder ends with the last fitted set's fits: the second set's two variables.
+        // The chart keeps both sets' fits, the first set's two, then the second set's two.
         ASSERT_NE(viewer->chart.curveFits, nullptr);
-        EXPECT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 2);
+        ASSERT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 4);
+        for (int k = 0; k < 4; k++) EXPECT_NE(viewer->chart.curveFits->linearTrends[k], nullptr) << k;
     }
 }
 
