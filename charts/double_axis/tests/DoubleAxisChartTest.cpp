@@ -372,6 +372,12 @@ TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)
     }
     EXPECT_EQ(DoubleAxisTypeOf(0), nullptr);
     EXPECT_EQ(DoubleAxisTypeOf(54), nullptr);
+    // An entry called without its viewer logs its orientation's tag and draws nothing.
+    BXGraphicsViewerWindow::NewHorisonalLineDoubleYChartEntry(32, 0, nullptr, 0);
+    BXGraphicsViewerWindow::NewVerticalScatterSeriesDoubleXDoubleYChartEntry(32, 0, nullptr, 0);
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("@ imkbbm vbc6vd7vhthk8522rbrlaa"), std::string::npos) << log;
+    EXPECT_NE(log.find("@ klsdf,mnr7835nlkjsd0rsaj"), std::string::npos) << log;
 }
 
 }  // namespace
@@ -397,6 +403,30 @@ TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
         ASSERT_NE(viewer->chart.curveFits, nullptr);
         ASSERT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 4);
         for (int k = 0; k < 4; k++) EXPECT_NE(viewer->chart.curveFits->linearTrends[k], nullptr) << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Connect Points by Pipeline Order" (box 2 of the line types, 1 of the scatter types)
+// keeps both sets in the rows' order instead of sorting them.
+TEST_F(DoubleAxisChartTest, PipelineOrderKeepsBothSetsInTheirRowsOrder)
+{
+    for (const TypeCell& cell : {kCells[4], kCells[2]}) {   // 37 (line), 56 (scatter)
+        SCOPED_TRACE(cell.id);
+        ASSERT_NO_FATAL_FAILURE(Choose(cell));
+        SetPaletteValues(viewer, {}, cell.id == 37 ? std::initializer_list<int>{0, 0, 1} : std::initializer_list<int>{0, 1, 0}, {});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        const std::vector<int> set1 = {0, 1, 3, 5};
+        const std::vector<int> set2 = XY(cell.id) ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0, 1, 3, 4, 5};
+        ASSERT_EQ(hits.size(), 2 * set1.size() + 2 * set2.size());
+        size_t e = 0;
+        for (const std::vector<int>* rows : {&set1, &set2})
+            for (int i = 0; i < 2; i++)
+                for (int row : *rows) EXPECT_EQ(hits[e++].objectIndex, row);
     }
 }
 
