@@ -8,7 +8,10 @@
 // or a pie, glyph, spider, multiple series or bubble chart with fuzzed slice orders. The
 // spider (32), multiple series (75, 79) and bubble (7) charts may also draw with their
 // records decoded from the input's remaining bytes: the spider axis, the bar-series axes,
-// the bubble legend and the colour legend (fonts, sizes, angles, label steps, counts).
+// the bubble legend and the colour legend (fonts, sizes, angles, label steps, counts). The
+// double-axis charts (35-38, 52, 53, 56, 57) take two lists and four picks, fuzzed series
+// tables of both sets (line types 0-255, markers, size steps), legend rectangles, legend
+// order lists and margins (NaN too); their drawing must leave every series table as it was.
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -30,6 +33,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -190,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)softwareGL;
     static const int32_t kCharts[] = {24, 44, 94, 111, 0,  1,  33, 34, 54, 55, 88, 89, 92, 93,
                                       39, 11, 12, 41,  80, 81, 83, 84, 10, 6,
-                                      13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79};
+                                      13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
+                                      35, 36, 37, 38, 52, 53, 56, 57};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -212,7 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The matrices read their variables from the selection lists, the scatter its picks.
     // The series charts take their series (or runs) from list 0, any of the seven variables
     // or one past the last, and their shared variable from the second pick.
-    const bool series = !distribution && !pieFamily && chart != 6 &&
+    const bool doubleAxis = chart == 35 || chart == 36 || chart == 37 || chart == 38 || chart == 52 || chart == 53 ||
+                            chart == 56 || chart == 57;
+    const bool series = !distribution && !pieFamily && !doubleAxis && chart != 6 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
@@ -230,10 +237,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetSelectionLists(viewer, {{first, second}, {second}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second));
         for (int k = 0; k < 3; ++k) viewer->userBoxOrder.order[k] = in.Next<uint8_t>();
+    } else if (doubleAxis) {
+        const long third = in.Next<uint8_t>() % 8, fourth = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{first, second}, {third, fourth}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(third), in.Next<uint8_t>() % 9 - 1,
+                         in.Next<uint8_t>() % 9 - 1);
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (distribution || pieFamily) {
+    if (distribution || pieFamily || doubleAxis) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {
         // A category and a sort variable among the seven, or none.
@@ -254,8 +266,70 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7;
     FuzzBytes none{nullptr, 0};
     DecodedChartRecords records(viewer, ownRecords ? in : none);
+    // The double-axis charts' series tables, legends and margins, put back after the drawing.
+    struct DoubleAxisState {
+        SwapSeriesSet line[2], scatter[2];
+        int16_t numbers[4][256];
+        longRect legends[2];
+        uint8_t orders[3][256];
+        double borderX, borderY;
+        int32_t legendOn;
+    };
+    static DoubleAxisState kept;
+    auto keep = [&](DoubleAxisState* s) {
+        std::memcpy(s->line, viewer->chart.doubleAxisLine, sizeof s->line);
+        std::memcpy(s->scatter, viewer->chart.doubleAxisScatter, sizeof s->scatter);
+        std::memcpy(s->numbers, viewer->mirrors.markerTables[1], sizeof s->numbers);
+        std::memcpy(s->legends, viewer->chart.legendRect, sizeof s->legends);
+        std::memcpy(s->orders, viewer->chart.orderMaps[0], sizeof s->orders);
+        s->borderX = viewer->chart.borderX;
+        s->borderY = viewer->chart.borderY;
+        s->legendOn = viewer->chart.legendOn;
+    };
+    if (doubleAxis) {
+        keep(&kept);
+        for (int k = 0; k < 2; ++k)
+            for (SwapSeriesSet* set : {&viewer->chart.doubleAxisLine[k], &viewer->chart.doubleAxisScatter[k]})
+                for (int i = 0; i < 4; ++i) {
+                    const int slot = i < 2 ? i : in.Next<uint8_t>();
+                    set->lineType[slot] = in.Next<uint8_t>();
+                    set->lineWidth[slot] = in.Next<uint8_t>() % 12;
+                    set->markersShown[slot] = in.Next<uint8_t>() % 2;
+                    set->markerSizeStep[slot] = in.Next<int8_t>();
+                }
+        for (int t = 0; t < 4; ++t)
+            for (int i = 0; i < 2; ++i) viewer->mirrors.markerTables[1 + t][i] = in.Next<int16_t>();
+        for (int k = 0; k < 2; ++k) {
+            const int32_t top = in.Next<int16_t>(), left = in.Next<int16_t>();
+            viewer->chart.legendRect[k] = longRect{top, top + in.Next<int8_t>(), left, left + 80};
+        }
+        for (int m = 0; m < 3; ++m)
+            for (int i = 0; i < 3; ++i) viewer->chart.orderMaps[m][i] = in.Next<uint8_t>();
+        viewer->chart.borderX = in.Next<uint8_t>() % 4 ? (in.Next<uint8_t>() % 30) / 100.0 : ANumber(in);
+        viewer->chart.borderY = in.Next<uint8_t>() % 4 ? (in.Next<uint8_t>() % 30) / 100.0 : ANumber(in);
+        viewer->chart.legendOn = in.Next<uint8_t>() % 2;
+    }
+    DoubleAxisState before{};
+    if (doubleAxis) keep(&before);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
     (void)RunThePrintPass(viewer, surface, kSize, kSize);
     cairo_surface_destroy(surface);
+    if (doubleAxis) {
+        DoubleAxisState after{};
+        keep(&after);
+        // The legends' rectangles are measured by every drawing; the tables must come back.
+        if (std::memcmp(before.line, after.line, sizeof before.line) ||
+            std::memcmp(before.scatter, after.scatter, sizeof before.scatter) ||
+            std::memcmp(before.numbers, after.numbers, sizeof before.numbers))
+            std::abort();
+        std::memcpy(viewer->chart.doubleAxisLine, kept.line, sizeof kept.line);
+        std::memcpy(viewer->chart.doubleAxisScatter, kept.scatter, sizeof kept.scatter);
+        std::memcpy(viewer->mirrors.markerTables[1], kept.numbers, sizeof kept.numbers);
+        std::memcpy(viewer->chart.legendRect, kept.legends, sizeof kept.legends);
+        std::memcpy(viewer->chart.orderMaps[0], kept.orders, sizeof kept.orders);
+        viewer->chart.borderX = kept.borderX;
+        viewer->chart.borderY = kept.borderY;
+        viewer->chart.legendOn = kept.legendOn;
+    }
     return 0;
 }

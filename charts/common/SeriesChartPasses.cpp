@@ -203,11 +203,19 @@ void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, con
 }
 
 SeriesPlotClip::SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes,
-                               SeriesPassInput* in)
+                               SeriesPassInput* in, Pair pair)
     : v(viewer)
 {
     Rect clip{};
-    if (!axes || !port->FillInAxisClipQuickDrawRect(axes, &clip, &in->world)) return;
+    if (!axes) return;
+    int made = 0;
+    switch (pair) {
+    case LowerXLeftY: made = port->FillInAxisClipQuickDrawRect(axes, &clip, &in->world); break;
+    case LowerXRightY: made = port->FillInAxisClipQuickDrawRectLowerXAndRightYBased(axes, &clip, &in->world); break;
+    case UpperXLeftY: made = port->FillInAxisClipQuickDrawRectUpperXAndLeftYBased(axes, &clip, &in->world); break;
+    case UpperXRightY: made = port->FillInAxisClipQuickDrawRectUpperXAndRightYBased(axes, &clip, &in->world); break;
+    }
+    if (!made) return;
     if (in->world.top < in->world.bottom) std::swap(in->world.top, in->world.bottom);
     if (in->world.right < in->world.left) std::swap(in->world.left, in->world.right);
     saved = NewRgn();
@@ -262,7 +270,12 @@ void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row,
     }
     ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
     const Point p{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
-    if (o && h != kOffTheChart && PtInRect(p, &in.hitRect)) ClearBelongsToOutOfValueRangeBitOn(o);
+    if (o && h != kOffTheChart && PtInRect(p, &in.hitRect)) {
+        if (in.secondSet)
+            ClearBelongsToOutOfValueRangeBit2On(o);
+        else
+            ClearBelongsToOutOfValueRangeBitOn(o);
+    }
     if (!in.hits->AddNewPair(h, v, static_cast<int32_t>(row), in.arrayIndex ? in.arrayIndex[row] : 0, o))
         SendCharMessage("Mem err could not add pair");
 }
@@ -303,7 +316,14 @@ bool SeriesObjectMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, co
 // The slot of the series an entry belongs to.
 int SeriesSlotOfEntry(const SeriesPassInput& in, int32_t e)
 {
-    return static_cast<int>((in.objects > 0 ? e / in.objects : 0) % 256);
+    return static_cast<int>((in.objects > 0 ? (e - in.firstEntry) / in.objects : 0) % 256);
+}
+
+// One past the last entry the passes read.
+int32_t SeriesEntriesEnd(const SeriesPassInput& in)
+{
+    const long all = in.hits->HowMany();
+    return static_cast<int32_t>(in.entryCount < 0 ? all : std::min(all, in.firstEntry + in.entryCount));
 }
 
 // The marker an entry shows: number, size step and colour; false when it shows none.
@@ -324,7 +344,7 @@ bool SeriesEntryMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, int
 void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 {
     const bool local = v->LocalMarkersAreInUse() == 1;
-    for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+    for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsSelected(entry.object)) continue;
         int number = 0, size = 0;
@@ -354,7 +374,7 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
     // style reach the page as one batch.
     SymbolMod* marker = nullptr;
     int current = -1;
-    for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+    for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry)) continue;
         if (in.objectMarkers && (!entry.object || WillObjectBeDrawnAsALabelRatherThenSymbol(entry.object))) continue;
@@ -371,7 +391,7 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 
 void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 {
-    for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+    for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsNameToBeDrawn(entry.object)) continue;
         if (in.names && entry.row >= 0 && entry.row < in.objects && in.names[entry.row])
@@ -405,14 +425,15 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& i
 
 void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
-                             const SeriesLookTables* tables)
+                             const SeriesLookTables* tables, const SeriesLegendPlace* place)
 {
+    const SeriesLegendPlace at = place ? *place : SeriesLegendPlace{};
     const SeriesLookTables own{v->chart.lineWidth,     v->chart.lineType,
                                v->chart.markersShown,  v->chart.markerSizeStep,
                                v->mirrors.markerTables[0], v->chart.markerColour};
     const SeriesLookTables& t = tables ? *tables : own;
     ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-    longRect& rect = v->chart.legendRect[0];
+    longRect& rect = v->chart.legendRect[at.legend];
     rect.right = rect.left + 80;
     long width = 80, height = rect.bottom - rect.top, itemHeight = 0;
     const int anyLine = v->ShouldAnyLinesBeDrawn(t.type, n);
@@ -434,9 +455,9 @@ void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long
     DrawLineDiagramHeader(n, anyLine, markerless ? 0 : largest, seriesNames, seriesColours, 0, &black, -1,
                           t.width, lineTypes ? lineTypes : t.type, markerless ? noMarkers : t.shown, t.marker,
                           t.number, reinterpret_cast<signed char*>(t.size), &shown,
-                          v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[0]);
+                          v->GetWindowPtr(), copy, &legend, at.set, v->chart.orderMaps[at.order]);
     copy->EndDrawing();
     if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
     delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
+    v->drawing.chartLegendDrawn[at.legend] = 1;
 }

@@ -90,6 +90,12 @@ struct SeriesPassInput {
     ObjectParameters** objectList = nullptr;
     char** names = nullptr;    // object names per row
     bool objectMarkers = false;
+    // The entries of the hit list the passes read: from firstEntry, entryCount of them (-1:
+    // to the end). A chart of two series sets keeps both in one list, one after the other.
+    long firstEntry = 0;
+    long entryCount = -1;
+    // The points belong to the second series set: they clear its own out-of-range flag.
+    bool secondSet = false;
 };
 
 // The registered entry of a series chart: without a viewer it logs `missing` and draws
@@ -126,7 +132,10 @@ void SetUpTheSeriesChartWorld(BXGraphicsViewerWindow* viewer, GraphicsPort* port
 // rectangles of the input; without an axis property or clip nothing is to be plotted.
 class SeriesPlotClip {
 public:
-    SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in);
+    // The axis pair whose clip it takes (the port's current world must be that pair's).
+    enum Pair { LowerXLeftY, LowerXRightY, UpperXLeftY, UpperXRightY };
+    SeriesPlotClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in,
+                   Pair pair = LowerXLeftY);
     ~SeriesPlotClip();
     SeriesPlotClip(const SeriesPlotClip&) = delete;
     SeriesPlotClip& operator=(const SeriesPlotClip&) = delete;
@@ -174,6 +183,13 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* viewer, const SeriesPassInp
 // The series legend alone: names, line samples of the given types (the tables' own when
 // null) and, unless markerless, the series markers; measured with the largest series
 // marker either way. Sets the legend-drawn flag.
+// Where a series legend goes: the chart's legend rectangle and drawn flag (0, or 1 for the
+// second legend), the legend order list and the set number the legend routines are given.
+struct SeriesLegendPlace {
+    int legend = 0;
+    int order = 0;
+    int set = 1;
+};
 void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, long series, char** seriesNames,
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
-                             const SeriesLookTables* tables = nullptr);
+                             const SeriesLookTables* tables = nullptr, const SeriesLegendPlace* place = nullptr);

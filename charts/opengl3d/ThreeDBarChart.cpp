@@ -33,6 +33,7 @@
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "platform/gl/GLContext.h"
 
 #include <GL/gl.h>
 

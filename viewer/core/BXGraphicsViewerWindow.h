@@ -3324,6 +3324,15 @@ public:
     static void NewVerticalLineDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorisonalScatterDoubleYDoubleXSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalScatterSeriesDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's screen drawers
+    void NewHorisonalScatterDoubleYSeriesChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewVerticalScatterSeriesDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewHorisonalLineDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewVerticalLineDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewHorisonalLineDoubleYDoubleXChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewVerticalLineDoubleXDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewHorisonalScatterDoubleYDoubleXSeriesChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewVerticalScatterSeriesDoubleXDoubleYChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     // the family's drawers for print and pictures
     void NewHorisonalScatterDoubleYSeriesChartPrintOrPict();
     void NewVerticalScatterSeriesDoubleXChartPrintOrPict();

@@ -1,0 +1,127 @@
+// The double-axis charts through the viewer's whole print pass, as a print or a PDF export
+// runs it: the page of one chart and size built once and kept, then printed into a PDF file
+// and into an 800 x 600 image. Workloads (fixed seed, random walks of unit steps over a
+// shared ramp from 100 down to 0, which the sort reverses; the second set's walks start at
+// 500 so that its own axis pair carries them):
+// - chart 37 (Double Y line series): 1 value variable a set, lines only and lines with
+//   markers of one style, at N = 10^4, 10^5, 10^6; 5 variables a set at 10^4 and 10^5;
+// - chart 56 (Double X-Y scatter series, the second set along its own ramp): markers, at
+//   the same sizes.
+// Expected growth: N log N (both sets are sorted); the one-pixel thinning bounds a line's
+// nodes by the pixels it crosses, so the lines-only PDF grows far slower than N. The PDF's
+// size is reported as a counter.
+#include "bench/BenchFiles.h"
+#include "ViewerBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+enum class DoubleAxisLook { Lines, LinesAndMarkers, Scatter };
+
+HeadlessColumn DoubleAxisBenchWalk(const std::string& name, long n, uint32_t* seed, double start)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    double v = start;
+    for (long i = 0; i < n; ++i) {
+        v += (viewerbench::Next(seed) % 2001) / 1000.0 - 1.0;
+        std::snprintf(text, sizeof text, "%.3f", v);
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+HeadlessColumn DoubleAxisBenchRamp(const char* name, long n, double top)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    for (long i = 0; i < n; ++i) {
+        std::snprintf(text, sizeof text, "%.6f", top * static_cast<double>(n - i) / static_cast<double>(n));
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+// Columns: x, x2, then the first set's walks, then the second set's.
+std::vector<HeadlessColumn> DoubleAxisBenchColumns(long n, int perSet)
+{
+    uint32_t seed = 85;
+    std::vector<HeadlessColumn> columns{DoubleAxisBenchRamp("x", n, 100), DoubleAxisBenchRamp("x2", n, 40)};
+    for (int k = 0; k < 2; ++k)
+        for (int s = 0; s < perSet; ++s)
+            columns.push_back(DoubleAxisBenchWalk(std::string(k ? "B" : "A") + std::to_string(s), n, &seed, k ? 500 : 50));
+    return columns;
+}
+
+struct DoubleAxisPage : viewerbench::BenchViewer {
+    DoubleAxisPage(DoubleAxisLook look, long n, int perSet)
+        : BenchViewer(std::vector<std::vector<HeadlessColumn>>{DoubleAxisBenchColumns(n, perSet)}, 800, 600)
+    {
+        const int type = look == DoubleAxisLook::Scatter ? 56 : 37;
+        long column = -1, row = -1;
+        if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+            !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
+            std::abort();
+        std::vector<long> first, second;
+        for (int s = 0; s < perSet; ++s) {
+            first.push_back(2 + s);
+            second.push_back(2 + perSet + s);
+        }
+        SetPaletteValues(viewer, {}, {0, 0, 0}, {});
+        SetSelectionLists(viewer, {first, second});
+        SetVariablePicks(viewer, 2, 2 + perSet, 0, 1);
+        for (int k = 0; k < 2; ++k) {
+            SwapSeriesSet& set = type == 37 ? viewer->chart.doubleAxisLine[k] : viewer->chart.doubleAxisScatter[k];
+            for (int s = 0; s < 256; ++s) {
+                set.lineType[s] = look == DoubleAxisLook::Scatter ? 25 : 1;
+                set.markersShown[s] = look != DoubleAxisLook::Lines;
+                viewer->mirrors.markerTables[(type == 37 ? 1 : 3) + k][s] = 2;
+            }
+        }
+        viewer->chart.legendOn = 0;
+        RunTheScreenPass(viewer);
+    }
+};
+
+DoubleAxisPage& DoubleAxisPageFor(DoubleAxisLook look, long n, int perSet)
+{
+    return viewerbench::KeptPage<DoubleAxisPage>(std::tuple<int, long, int>{static_cast<int>(look), n, perSet},
+                                                [=] { return std::make_unique<DoubleAxisPage>(look, n, perSet); });
+}
+
+void DoubleAxisPrintIntoPDF(benchmark::State& state, DoubleAxisLook look, int perSet)
+{
+    const long n = state.range(0);
+    DoubleAxisPage& page = DoubleAxisPageFor(look, n, perSet);
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("double_axis") + "/passes.pdf", n);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void DoubleAxisPrintIntoImage(benchmark::State& state, DoubleAxisLook look, int perSet)
+{
+    const long n = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, DoubleAxisPageFor(look, n, perSet).viewer, n);
+}
+
+#define DOUBLE_AXIS_TO_1E6 RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+#define DOUBLE_AXIS_TO_1E5 RangeMultiplier(10)->Range(10000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoPDF, chart37_lines, DoubleAxisLook::Lines, 1)->DOUBLE_AXIS_TO_1E6;
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoImage, chart37_lines, DoubleAxisLook::Lines, 1)->DOUBLE_AXIS_TO_1E6;
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoPDF, chart37_lines_markers, DoubleAxisLook::LinesAndMarkers, 1)->DOUBLE_AXIS_TO_1E6;
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoImage, chart37_lines_markers, DoubleAxisLook::LinesAndMarkers, 1)->DOUBLE_AXIS_TO_1E6;
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoPDF, chart37_5_series_a_set, DoubleAxisLook::Lines, 5)->DOUBLE_AXIS_TO_1E5;
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoPDF, chart56_markers, DoubleAxisLook::Scatter, 1)->DOUBLE_AXIS_TO_1E6;
+BENCHMARK_CAPTURE(DoubleAxisPrintIntoImage, chart56_markers, DoubleAxisLook::Scatter, 1)->DOUBLE_AXIS_TO_1E6;
+
+}  // namespace

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""The peers of the double-axis chart benchmarks (bench/double_axis_charts.cpp): the same kind
+of rows written as a text file, drawn into an 800 x 600 PNG and into a PDF, timed as
+processor time with each peer's empty-plot start-up subtracted, medians of three runs.
+
+- gnuplot: chart 37 as "plot ... axes x1y1, ... axes x1y2" with lines, chart 56 as
+  "plot ... axes x1y1, ... axes x2y2" with points, into pngcairo and pdfcairo;
+- matplotlib: Axes.plot on an axes and its twinx() (chart 37) or its twinx().twiny()
+  (chart 56, markers only), into an Agg PNG and a PDF.
+
+Sizes as the benchmark's: 10^4, 10^5 and 10^6 rows. The rows: a ramp x from 100 down to 0,
+a second ramp x2 from 40 down to 0 and two random walks of unit steps starting at 50 and
+500 (fixed seed).
+
+    build/run/bench/quorel_bench --benchmark_filter='DoubleAxis'
+    /usr/bin/python3 bench/peers/double_axis_peers.py
+
+Needs gnuplot-nox, and python3-matplotlib for the matplotlib peer (Debian packages, not
+dependencies of the build or of the test command); says which are missing and runs the peers
+it has."""
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+SIZES = (10_000, 100_000, 1_000_000)
+
+
+def missing_packages():
+    missing = []
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        missing.append("python3-matplotlib")
+    if not shutil.which("gnuplot"):
+        missing.append("gnuplot-nox")
+    return missing
+
+
+def median_cpu(action, repeats=3):
+    """Processor time of the action and of the child processes it waits for."""
+    seconds = []
+    for _ in range(repeats):
+        before = os.times()
+        action()
+        after = os.times()
+        seconds.append((after.user - before.user) + (after.system - before.system) +
+                       (after.children_user - before.children_user) +
+                       (after.children_system - before.children_system))
+    return statistics.median(seconds)
+
+
+def write_rows(path, n, seed=85):
+    rng = random.Random(seed)
+    a, b = 50.0, 500.0
+    with open(path, "w") as f:
+        for i in range(n):
+            a += rng.uniform(-1, 1)
+            b += rng.uniform(-1, 1)
+            f.write("%.6f\t%.6f\t%.3f\t%.3f\n" % (100.0 * (n - i) / n, 40.0 * (n - i) / n, a, b))
+
+
+def gnuplot_peers(folder, report):
+    def run(script):
+        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder, stderr=subprocess.DEVNULL)
+
+    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
+    for n in SIZES:
+        write_rows(os.path.join(folder, "rows.txt"), n)
+        for suffix, terminal in terminals.items():
+            head = "%s\nset output 'peer.%s'\nset y2tics\n" % (terminal, suffix)
+            empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+            cases = [("chart37_lines", "plot 'rows.txt' using 1:3 with lines axes x1y1 notitle, "
+                                       "'' using 1:4 with lines axes x1y2 notitle\n"),
+                     ("chart56_markers", "set x2tics\nplot 'rows.txt' using 1:3 with points pt 7 axes x1y1 notitle, "
+                                         "'' using 2:4 with points pt 7 axes x2y2 notitle\n")]
+            for name, plot in cases:
+                cpu = median_cpu(lambda: run(head + plot))
+                report("gnuplot %s %s %d: %.0f ms" % (suffix, name, n, 1000 * (cpu - empty)))
+
+
+def matplotlib_peers(folder, report):
+    import numpy
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    def draw(plot, suffix):
+        fig = plt.figure(figsize=(8, 6), dpi=100)
+        ax = fig.add_subplot()
+        plot(ax)
+        fig.savefig(os.path.join(folder, "peer." + suffix))
+        plt.close(fig)
+
+    for n in SIZES:
+        path = os.path.join(folder, "rows.txt")
+        write_rows(path, n)
+        for suffix in ("png", "pdf"):
+            empty = median_cpu(lambda: draw(lambda ax: None, suffix))
+
+            def lines(ax, rows):
+                ax.plot(rows[:, 0], rows[:, 2], linewidth=1)
+                ax.twinx().plot(rows[:, 0], rows[:, 3], linewidth=1)
+
+            def markers(ax, rows):
+                ax.plot(rows[:, 0], rows[:, 2], "o", markersize=3)
+                ax.twinx().twiny().plot(rows[:, 1], rows[:, 3], "o", markersize=3)
+
+            for name, plot in (("chart37_lines", lines), ("chart56_markers", markers)):
+                def case():
+                    rows = numpy.loadtxt(path)
+                    draw(lambda ax: plot(ax, rows), suffix)
+                report("matplotlib %s %s %d: %.0f ms" % (suffix, name, n, 1000 * (median_cpu(case) - empty)))
+
+
+def main():
+    missing = missing_packages()
+    if missing:
+        print("double_axis_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
+    report = lambda line: print(line, flush=True)  # noqa: E731
+    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
+        if "gnuplot-nox" not in missing:
+            gnuplot_peers(folder, report)
+        if "python3-matplotlib" not in missing:
+            matplotlib_peers(folder, report)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

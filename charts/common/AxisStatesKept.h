@@ -1,0 +1,53 @@
+#pragma once
+// The four on/off states of a chart's axes, saved when an axis pass starts switching axes
+// on and off to draw some of them alone, and put back on every way out, so the axis
+// dialogs (which start from the chart's axis property) find every axis as the user left
+// it. Without an axis property it does nothing.
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
+
+#include <initializer_list>
+
+class AxisStatesKept {
+public:
+    explicit AxisStatesKept(AxisProperty* property) : axes(property)
+    {
+        for (int s = 0; s < 4; s++)
+            if (AxisPropertyItem* item = Item(s)) saved[s] = item->GetAxisState();
+    }
+    ~AxisStatesKept() { Restore(); }
+    AxisStatesKept(const AxisStatesKept&) = delete;
+    AxisStatesKept& operator=(const AxisStatesKept&) = delete;
+
+    // The state a side had when the guard was made.
+    int Saved(WhichAxisAreWeGoingToDraw side) const { return saved[side]; }
+    // The listed sides in their saved states, every other side off.
+    void Only(std::initializer_list<WhichAxisAreWeGoingToDraw> sides)
+    {
+        for (int s = 0; s < 4; s++) {
+            bool listed = false;
+            for (WhichAxisAreWeGoingToDraw side : sides) listed = listed || side == s;
+            if (AxisPropertyItem* item = Item(s)) item->SetAxisState(listed ? saved[s] : 0);
+        }
+    }
+    void Restore()
+    {
+        for (int s = 0; s < 4; s++)
+            if (AxisPropertyItem* item = Item(s)) item->SetAxisState(saved[s]);
+    }
+
+private:
+    AxisPropertyItem* Item(int side) const
+    {
+        if (!axes) return nullptr;
+        switch (side) {
+        case kLowerXAxis: return axes->GetLowerXAxis();
+        case kUpperXAxis: return axes->GetUpperXAxis();
+        case kLeftYAxis: return axes->GetLeftYAxis();
+        default: return axes->GetRightYAxis();
+        }
+    }
+    AxisProperty* axes;
+    int saved[4] = {};
+};

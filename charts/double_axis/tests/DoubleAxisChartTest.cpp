@@ -1,0 +1,433 @@
+// The eight double-axis charts through the viewer's screen and print passes over a six-row
+// worksheet: one hit list of both sets, each set placed by its own axis pair; the ranges;
+// the axis states kept around the axis passes; the pane tips; the series tables and
+// out-of-range marks after a pass; the two legends; the exits that must still leave the
+// viewer a hit list; print agreeing with the screen.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/double_axis/DoubleAxisPass.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "viewer/services/CurveFitHolder.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Variables: 0 X (undefined in row 2), 1 X2, 2 Y1a, 3 Y1b (undefined in row 1), 4 Y2a
+// (positive, up to 1000), 5 Y2b (no positive value). Row 4 has neither Y1 value, so it is
+// only in the second set.
+constexpr int kRows = 6;
+const char* const kDA[6][kRows] = {
+    {"3", "1", "", "4", "2", "5"},            // X
+    {"30", "10", "50", "40", "20", "0"},      // X2
+    {"1", "2", "3", "4", "", "5"},            // Y1a
+    {"2", "", "4", "1", "", "3"},             // Y1b
+    {"100", "300", "500", "200", "400", "1000"},   // Y2a
+    {"-1", "-2", "-3", "-4", "-5", "-6"},     // Y2b
+};
+const char* const kDANames[6] = {"X", "X2", "Y1a", "Y1b", "Y2a", "Y2b"};
+
+struct TypeCell {
+    int id, button, item;
+};
+constexpr TypeCell kCells[8] = {{35, 0, 6}, {36, 0, 7}, {56, 0, 8}, {57, 0, 9},
+                                {37, 1, 5}, {38, 1, 6}, {52, 1, 9}, {53, 1, 10}};
+
+class DoubleAxisChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        std::vector<HeadlessColumn> columns;
+        for (int c = 0; c < 6; c++) {
+            HeadlessColumn col{kDANames[c], kBXSubNumbers, {}};
+            for (int r = 0; r < kRows; r++) col.values.push_back(kDA[c][r]);
+            columns.push_back(col);
+        }
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("TwoAxes", columns));
+    }
+    void TearDown() override
+    {
+        SetDoubleAxisFailureForTesting(DoubleAxisFailure::None);
+        ChartViewerTest::TearDown();
+    }
+    // The type from its grid cell; set 1 Y1a, Y1b and set 2 Y2a, Y2b over X (and X2 for
+    // the second set of the Double X-Y types); solid lines, markers shown, legends off.
+    void Choose(const TypeCell& cell)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, cell.button, cell.item), 1);
+        ASSERT_EQ(viewer->chart.chartType, cell.id);
+        SetPaletteValues(viewer, {}, {0, 0, 0}, {});
+        ASSERT_EQ(SetSelectionLists(viewer, {{2, 3}, {4, 5}}), 1);
+        SetVariablePicks(viewer, 2, 4, 0, 1);
+        const bool line = cell.id == 37 || cell.id == 38 || cell.id == 52 || cell.id == 53;
+        for (int k = 0; k < 2; k++) {
+            SwapSeriesSet& s = line ? viewer->chart.doubleAxisLine[k] : viewer->chart.doubleAxisScatter[k];
+            for (int i = 0; i < 2; i++) {
+                s.lineType[i] = 1;
+                s.lineWidth[i] = 1;
+                s.markersShown[i] = 1;
+                s.lineColour[i] = s.markerColour[i] = k == 0 ? RGBColor{60000, 0, 0} : RGBColor{0, 0, 60000};
+            }
+        }
+        viewer->chart.legendOn = 0;
+    }
+    bool XY(int id) const { return id == 52 || id == 53 || id == 56 || id == 57; }
+    bool Horizontal(int id) const { return id == 35 || id == 37 || id == 52 || id == 56; }
+    double Value(int variable, int row) const
+    {
+        const char* t = kDA[variable][row];
+        return *t ? std::atof(t) : UNDEFINED_VALUE;
+    }
+};
+
+// Each set's entries, variable by variable in sorted order, every point where its own axis
+// pair puts it; the second set's points would mostly be off the chart in the first pair.
+TEST_F(DoubleAxisChartTest, OneHitListHoldsBothSetsEachPlacedByItsOwnAxisPair)
+{
+    for (const TypeCell& cell : kCells) {
+        SCOPED_TRACE(testing::Message() << "chart " << cell.id);
+        ASSERT_NO_FATAL_FAILURE(Choose(cell));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        {
+            cairo_surface_t* shown = ScreenPassImage(viewer);
+            ASSERT_NE(shown, nullptr);
+            (void)cairo_surface_write_to_png(
+                shown, ReviewPicturePath(("double-axis-" + std::to_string(cell.id) + ".png").c_str()).c_str());
+            cairo_surface_destroy(shown);
+        }
+        // Set 1: rows 0, 1, 3, 5 (X and a Y1 value); set 2: rows with its sort value.
+        const std::vector<int> set1 = {1, 0, 3, 5};   // by increasing X
+        const std::vector<int> set2 = XY(cell.id) ? std::vector<int>{5, 1, 4, 0, 3, 2} : std::vector<int>{1, 4, 0, 3, 5};
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 2 * set1.size() + 2 * set2.size());
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        AxisProperty* axes = viewer->drawing.currentAxis;
+        ASSERT_NE(port, nullptr);
+        ASSERT_NE(axes, nullptr);
+        const DoubleAxisType* t = DoubleAxisTypeOf(cell.id);
+        ASSERT_NE(t, nullptr);
+        size_t e = 0;
+        for (int k = 0; k < 2; k++) {
+            AxisPropertyItem* xa = k == 0 ? axes->GetLowerXAxis() : (t->layout == DoubleAxisLayout::DoubleY ? axes->GetLowerXAxis() : axes->GetUpperXAxis());
+            AxisPropertyItem* ya = k == 0 ? axes->GetLeftYAxis() : (t->layout == DoubleAxisLayout::DoubleX ? axes->GetLeftYAxis() : axes->GetRightYAxis());
+            MakeAxisPairCurrent(viewer, port, axes, xa->GetMin(), xa->GetMax(), ya->GetMin(), ya->GetMax(),
+                                k == 0 ? kLowerXAxis : DoubleAxisSecondX(*t), k == 0 ? kLeftYAxis : DoubleAxisSecondY(*t));
+            const std::vector<int>& rows = k == 0 ? set1 : set2;
+            const int sortVariable = k == 1 && XY(cell.id) ? 1 : 0;
+            int onTheChart = 0;
+            for (int i = 0; i < 2; i++)
+                for (int row : rows) {
+                    const HitListEntry& h = hits[e++];
+                    SCOPED_TRACE(testing::Message() << "set " << k << " variable " << i << " row " << row);
+                    ASSERT_EQ(h.objectIndex, row);
+                    const double value = Value(2 + 2 * k + i, row), sort = Value(sortVariable, row);
+                    if (value == UNDEFINED_VALUE) {
+                        EXPECT_EQ(h.h, kOffTheChart);
+                        continue;
+                    }
+                    int ph = 0, pv = 0;
+                    port->GetIntegerCoordinates(Horizontal(cell.id) ? sort : value, Horizontal(cell.id) ? value : sort,
+                                                &ph, &pv);
+                    EXPECT_EQ(h.h, ph);
+                    EXPECT_EQ(h.v, pv);
+                    onTheChart += h.h != kOffTheChart;
+                }
+            EXPECT_GT(onTheChart, 0);
+        }
+        MakeAxisPairCurrent(viewer, port, axes, axes->GetLowerXAxis()->GetMin(), axes->GetLowerXAxis()->GetMax(),
+                            axes->GetLeftYAxis()->GetMin(), axes->GetLeftYAxis()->GetMax(), kLowerXAxis, kLeftYAxis);
+    }
+}
+
+// A shared sort axis spans both sets' rows; a variable without positive values leaves the
+// set's logarithmic range to the others; non-finite bounds take no part.
+TEST_F(DoubleAxisChartTest, RangesSkipBoundsThatStandForNoValue)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    int32_t second[3] = {4, 5, 1};
+    std::unique_ptr<DefinedDataArrays> d(view->BuildDefinedDFPArrays(nullptr, -1, second, 3, 110, 1, -1));
+    ASSERT_NE(d, nullptr);
+    const DoubleAxisRange values = DoubleAxisRangeOver(d.get(), 0, 2);
+    EXPECT_DOUBLE_EQ(values.actualMin, -6);
+    EXPECT_DOUBLE_EQ(values.actualMax, 1000);
+    EXPECT_LT(values.logMax, 1e6);   // Y2a's, not the undefined bound of Y2b
+    EXPECT_GT(values.logMax, 999);
+    EXPECT_GT(values.logMin, 0);
+    const DoubleAxisRange noPositive = DoubleAxisRangeOver(d.get(), 1, 1);
+    EXPECT_EQ(noPositive.logMax, UNDEFINED_VALUE);
+    int32_t first[3] = {2, 3, 0};
+    std::unique_ptr<DefinedDataArrays> f(view->BuildDefinedDFPArrays(nullptr, -1, first, 3, 110, 1, -1));
+    ASSERT_NE(f, nullptr);
+    // X over set 1 (rows 0, 1, 3, 5) is 1 … 5; X2 over set 2 is 0 … 50.
+    const DoubleAxisRange shared = DoubleAxisRangeOver(f.get(), 2, 1, d.get(), 2, 1);
+    EXPECT_DOUBLE_EQ(shared.actualMin, 0);
+    EXPECT_DOUBLE_EQ(shared.actualMax, 50);
+    EXPECT_DOUBLE_EQ(shared.min, 0);
+    EXPECT_GE(shared.max, 50);
+}
+
+// Every layout with the right Y and upper X axes on and off: the axis passes switch axes
+// on and off, and all four states are as before after the pass.
+TEST_F(DoubleAxisChartTest, TheAxisPassesLeaveEveryAxisStateAsItWas)
+{
+    // A chart without a template takes its axes from the viewer's default record.
+    AxisProperty* defaults = viewer->factory.binary;
+    ASSERT_NE(defaults, nullptr);
+    for (const TypeCell& cell : {kCells[4], kCells[5], kCells[6]}) {
+        ASSERT_NO_FATAL_FAILURE(Choose(cell));
+        for (int right = 0; right < 2; right++)
+            for (int upper = 0; upper < 2; upper++) {
+                SCOPED_TRACE(testing::Message() << "chart " << cell.id << " right " << right << " upper " << upper);
+                defaults->GetRightYAxis()->SetAxisState(right);
+                defaults->GetUpperXAxis()->SetAxisState(upper);
+                defaults->GetLeftYAxis()->SetAxisState(1);
+                defaults->GetLowerXAxis()->SetAxisState(1);
+                ASSERT_EQ(RunTheScreenPass(viewer), 1);
+                AxisProperty* after = viewer->drawing.currentAxis;
+                ASSERT_NE(after, nullptr);
+                EXPECT_EQ(after->GetRightYAxis()->GetAxisState(), right);
+                EXPECT_EQ(after->GetUpperXAxis()->GetAxisState(), upper);
+                EXPECT_EQ(after->GetLeftYAxis()->GetAxisState(), 1);
+                EXPECT_EQ(after->GetLowerXAxis()->GetAxisState(), 1);
+                EXPECT_EQ(after->ShouldWeHonorAxisItemsEvenWhenOFF(), 1);
+                if (cell.id == 52 && right && upper) {
+                    cairo_surface_t* shown = ScreenPassImage(viewer);
+                    ASSERT_NE(shown, nullptr);
+                    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-52-four-axes.png").c_str());
+                    cairo_surface_destroy(shown);
+                }
+            }
+    }
+}
+
+// A Double X-Y chart needs its fourth variable, a Double Y chart does not; the second list
+// is checked for mixed types after the first.
+TEST_F(DoubleAxisChartTest, PaneTipsNameTheMissingPickAndTheIncompatibleList)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[6]));   // 52
+    SetVariablePicks(viewer, 2, 4, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::InsufficientSelections);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));   // 37
+    SetVariablePicks(viewer, 2, 4, 0, -1);
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 18u);
+    // Y2b read as a date beside the number Y2a.
+    auto* type = static_cast<unsigned char*>(viewer->chart.dataView->GetVariableList()->GetPointerToDataAbsolutePos(5));
+    ASSERT_NE(type, nullptr);
+    const unsigned char numeric = *type;
+    *type = kMenuDate;
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> keys;
+    EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
+    bool second = false;
+    for (const std::string& k : keys) second |= k == "IncompatibleVariableCombination1";
+    EXPECT_TRUE(second);
+    EXPECT_EQ(viewer->drawing.paneProblemKind, 0);
+    *type = numeric;
+}
+
+// After a pass the chart's and both sets' series tables are as before; an object only in
+// the second set keeps the first set's out-of-range mark, one in both sets none.
+TEST_F(DoubleAxisChartTest, APassLeavesTheTablesAndMarksEachObjectBySet)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+    viewer->chart.lineWidth[0] = 7;
+    const SwapSeriesSet first = viewer->chart.doubleAxisLine[0], second = viewer->chart.doubleAxisLine[1];
+    const uint8_t width = viewer->chart.lineWidth[0];
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.lineWidth[0], width);
+    EXPECT_EQ(std::memcmp(&first, &viewer->chart.doubleAxisLine[0], sizeof first), 0);
+    EXPECT_EQ(std::memcmp(&second, &viewer->chart.doubleAxisLine[1], sizeof second), 0);
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ObjectParameters* onlySecond = view->GetObject(4);
+    ObjectParameters* both = view->GetObject(0);
+    ObjectParameters* neither = view->GetObject(2);
+    ASSERT_TRUE(onlySecond && both && neither);
+    EXPECT_TRUE(IsBelongsToOutOfValueRangeBitOn(onlySecond));
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBit2On(onlySecond));
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(both));
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBit2On(both));
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBit2On(neither));
+    // Marks of an earlier pass do not stay: with the Double X-Y chart row 2 is in set 2.
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[6]));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(neither));
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBit2On(neither));
+}
+
+// With legends on the first set's legend is the second box and the second set's the
+// first; with legends off neither is drawn.
+TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendRect[0] = longRect{150, 170, 600, 700};
+    viewer->chart.legendRect[1] = longRect{300, 320, 600, 700};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-37-legends.png").c_str());
+    cairo_surface_destroy(shown);
+    for (int k = 0; k < 2; k++) {
+        longRect r{};
+        EXPECT_TRUE(LegendDrawn(viewer, k, &r)) << k;
+        EXPECT_GT(r.bottom - r.top, 20) << k;
+        EXPECT_GT(r.right - r.left, 20) << k;
+    }
+    // With the objects' own markers the second set's data sources make the one legend.
+    SetPaletteValues(viewer, {}, {0, 1, 0}, {});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    EXPECT_FALSE(LegendDrawn(viewer, 1));
+    viewer->chart.legendOn = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
+    EXPECT_FALSE(LegendDrawn(viewer, 1));
+}
+
+// A pass that cannot make its hit list still leaves the viewer one (empty); one that stops
+// after the axes leaves the list it made; both put the series tables back.
+TEST_F(DoubleAxisChartTest, EarlyExitsLeaveAHitListAndTheTables)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+    const uint8_t width = viewer->chart.lineWidth[0];
+    viewer->chart.lineWidth[0] = static_cast<uint8_t>(width + 3);
+    for (DoubleAxisFailure f : {DoubleAxisFailure::HitList, DoubleAxisFailure::Names}) {
+        SetDoubleAxisFailureForTesting(f);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_NE(viewer->window.hitList, nullptr);
+        EXPECT_EQ(viewer->chart.lineWidth[0], width + 3);
+        EXPECT_NE(viewer->GetGraphicsPort(), nullptr);
+    }
+    SetDoubleAxisFailureForTesting(DoubleAxisFailure::None);
+    // Without an axis property (no default record to make one from) the plain frame and
+    // titles are drawn, and no point is placed.
+    AxisProperty* defaults = viewer->factory.binary;
+    viewer->factory.binary = nullptr;
+    const int drawn = RunTheScreenPass(viewer);
+    viewer->factory.binary = defaults;
+    ASSERT_EQ(drawn, 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-37-without-axes.png").c_str());
+    cairo_surface_destroy(shown);
+    EXPECT_EQ(viewer->drawing.currentAxis, nullptr);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    EXPECT_EQ(viewer->chart.lineWidth[0], width + 3);
+}
+
+// The print pass into a PDF agrees with the screen over the pane and keeps the screen's
+// hit list, for every type.
+TEST_F(DoubleAxisChartTest, PrintAgreesWithTheScreenForEveryType)
+{
+    for (const TypeCell& cell : kCells) {
+        SCOPED_TRACE(testing::Message() << "chart " << cell.id);
+        ASSERT_NO_FATAL_FAILURE(Choose(cell));
+        viewer->chart.legendOn = 1;
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, ("double-axis-" + std::to_string(cell.id)).c_str());
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+    }
+}
+
+TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)
+{
+    for (const TypeCell& cell : kCells) {
+        const DoubleAxisType* t = DoubleAxisTypeOf(cell.id);
+        ASSERT_NE(t, nullptr) << cell.id;
+        EXPECT_EQ(t->horizontal, Horizontal(cell.id)) << cell.id;
+        EXPECT_EQ(t->layout == DoubleAxisLayout::DoubleXY, XY(cell.id)) << cell.id;
+    }
+    EXPECT_EQ(DoubleAxisTypeOf(0), nullptr);
+    EXPECT_EQ(DoubleAxisTypeOf(54), nullptr);
+    // An entry called without its viewer logs its orientation's tag and draws nothing.
+    BXGraphicsViewerWindow::NewHorisonalLineDoubleYChartEntry(32, 0, nullptr, 0);
+    BXGraphicsViewerWindow::NewVerticalScatterSeriesDoubleXDoubleYChartEntry(32, 0, nullptr, 0);
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("@ imkbbm vbc6vd7vhthk8522rbrlaa"), std::string::npos) << log;
+    EXPECT_NE(log.find("@ klsdf,mnr7835nlkjsd0rsaj"), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+// A linear fit per value variable of each set, behind the data and in front of it: each set
+// is fitted anew in its own pair, and the screen and the print agree.
+TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+    Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
+    viewer->chart.curveFit.curveFitOn = 1;
+    viewer->chart.curveFit.curveKind = 1;   // linear
+    for (int behind = 0; behind < 2; behind++) {
+        SCOPED_TRACE(behind);
+        viewer->chart.curveFit.fittedCurveStep = behind;
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, behind ? "double-axis-37-fits-behind" : "double-axis-37-fits");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_LT(a.differing, a.inked / 5);
+        // The chart keeps both sets' fits, the first set's two, then the second set's two.
+        ASSERT_NE(viewer->chart.curveFits, nullptr);
+        ASSERT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 4);
+        for (int k = 0; k < 4; k++) EXPECT_NE(viewer->chart.curveFits->linearTrends[k], nullptr) << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Connect Points by Pipeline Order" (box 2 of the line types, 1 of the scatter types)
+// keeps both sets in the rows' order instead of sorting them.
+TEST_F(DoubleAxisChartTest, PipelineOrderKeepsBothSetsInTheirRowsOrder)
+{
+    for (const TypeCell& cell : {kCells[4], kCells[2]}) {   // 37 (line), 56 (scatter)
+        SCOPED_TRACE(cell.id);
+        ASSERT_NO_FATAL_FAILURE(Choose(cell));
+        SetPaletteValues(viewer, {}, cell.id == 37 ? std::initializer_list<int>{0, 0, 1} : std::initializer_list<int>{0, 1, 0}, {});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        const std::vector<int> set1 = {0, 1, 3, 5};
+        const std::vector<int> set2 = XY(cell.id) ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0, 1, 3, 4, 5};
+        ASSERT_EQ(hits.size(), 2 * set1.size() + 2 * set2.size());
+        size_t e = 0;
+        for (const std::vector<int>* rows : {&set1, &set2})
+            for (int i = 0; i < 2; i++)
+                for (int row : *rows) EXPECT_EQ(hits[e++].objectIndex, row);
+    }
+}
+
+}  // namespace
