@@ -338,9 +338,11 @@ void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheVie
         }
         seriesSet(r->doubleAxisLine[0], i, 255, 1, 0, c, c);
         seriesSet(r->doubleAxisLine[1], i, 255, 1, 0, swapped, swapped);
-        seriesSet(r->doubleAxisScatter[0], i, 255, 25, 1, c, c);
-        seriesSet(r->doubleAxisScatter[1], i, 255, 25, 1, c, c);
-        seriesSet(r->crossScatter, i, 255, 25, 1, c, c);
+        // The scatter series show markers and no line (line type 25) with the thinnest pen
+        // (255) should the user turn a line on; the other way round they drew a 25-pixel line.
+        seriesSet(r->doubleAxisScatter[0], i, 25, 255, 1, c, c);
+        seriesSet(r->doubleAxisScatter[1], i, 25, 255, 1, c, c);
+        seriesSet(r->crossScatter, i, 25, 255, 1, c, c);
         seriesSet(r->survival, i, 255, 1, 0, c, c);
         seriesSet(r->kaplanMeier, i, 255, 1, 0, c, c);
         seriesSet(r->spider, i, 1, 1, 0, c, c);

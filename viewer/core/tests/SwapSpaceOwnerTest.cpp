@@ -106,7 +106,12 @@ TEST_F(SwapSpaceOwnerTest, ANewChartsRecordHoldsItsDefaultsAtTheirOffsets)
         EXPECT_EQ(r->doubleAxisLine[1].lineColour[3].green, c.green / 2);
         EXPECT_EQ(r->geochemicalSpider.lineColour[3].red, 0);
         EXPECT_EQ(r->spider.lineType[9], 1);
-        EXPECT_EQ(r->crossScatter.lineWidth[9], 25);
+        // The scatter series: markers, no line, the thinnest pen.
+        for (const SwapSeriesSet* set : {&r->crossScatter, &r->doubleAxisScatter[0], &r->doubleAxisScatter[1]}) {
+            EXPECT_EQ(set->lineType[9], 25);
+            EXPECT_EQ(set->lineWidth[9], 255);
+            EXPECT_EQ(set->markersShown[9], 1);
+        }
         ASSERT_NE(r->paletteMemory[143], nullptr);
         ASSERT_NE(r->originNames, nullptr);
         ASSERT_EQ(r->originNames->Howmany(), 1);
