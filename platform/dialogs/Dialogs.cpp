@@ -953,16 +953,24 @@ void SetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType i
     DialogItemRecord* r = ItemRecord(theDialog, itemNo);
     if (!r) return;
     r->type = itemType;
+    // What GetDialogItem gives for an item with a control (a user item's pane among them) is
+    // the control: handed back, to move the item say, it keeps the item's procedure (taken
+    // for the procedure it was called as code).
+    const bool itsControl = r->control && reinterpret_cast<Handle>(r->control) == item;
     if ((itemType & 0x7F) == kUserDialogItem) {
-        r->userProc = reinterpret_cast<UserItemUPP>(item);
-        InstallUserPaneDraw(r);
-    } else if (!r->control || reinterpret_cast<Handle>(r->control) != item) {
+        if (!itsControl) {
+            r->userProc = reinterpret_cast<UserItemUPP>(item);
+            InstallUserPaneDraw(r);
+        }
+    } else if (!itsControl) {
         r->handle = item;
     }
     if (box && (box->top != r->rect.top || box->left != r->rect.left || box->bottom != r->rect.bottom ||
                 box->right != r->rect.right)) {
         r->rect = *box;
         if (r->frame) SetControlBounds(r->frame, box);
+        // A user item draws in its pane, which goes with it.
+        if ((itemType & 0x7F) == kUserDialogItem && r->control) SetControlBounds(r->control, box);
     }
 }
 

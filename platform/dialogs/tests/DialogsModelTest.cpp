@@ -259,6 +259,25 @@ TEST_F(DialogsModelTest, UserItemProcedureDrawsWithTheDialog)
     g_drawnItem = 0;
     DrawDialog(d);
     EXPECT_EQ(g_drawnItem, 21);
+    // Moved by handing back what GetDialogItem gives (the item's pane, not its procedure):
+    // the item keeps its procedure, and its pane goes to the new rectangle.
+    GetDialogItem(d, 21, &type, &h, &box);
+    const Rect moved{static_cast<int16_t>(box.top + 10), static_cast<int16_t>(box.left + 20),
+                     static_cast<int16_t>(box.bottom + 10), static_cast<int16_t>(box.right + 20)};
+    SetDialogItem(d, 21, type, h, &moved);
+    g_drawnItem = 0;
+    DrawDialog(d);
+    EXPECT_EQ(g_drawnItem, 21);
+    Rect now{};
+    GetDialogItem(d, 21, nullptr, nullptr, &now);
+    EXPECT_EQ(now.left, moved.left);
+    EXPECT_EQ(now.top, moved.top);
+    if (ControlRef pane = ItemControl(d, 21)) {
+        Rect paneBounds{};
+        GetControlBounds(pane, &paneBounds);
+        EXPECT_EQ(paneBounds.left, moved.left);
+        EXPECT_EQ(paneBounds.top, moved.top);
+    }
 }
 
 // A classic edit item replaced by a Unicode one in place: removed, a control made at its
