@@ -19,7 +19,6 @@
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
-#include "dialogs/viewer/ViewersTableEditor.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
@@ -424,15 +423,6 @@ char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* ori
     if (colour) *colour = handed.colour;
     return handed.text.data();
 }
-
-ViewersTableEditor::ViewersTableEditor(BaseWindow* parentWindow, char* editorTitle, BXTableObjects* edited, int* result)
-    : StubbedDialog(parentWindow, editorTitle), table(edited)
-{
-    Reached("ViewersTableEditor");
-    if (result) *result = 0;
-}
-
-ViewersTableEditor::~ViewersTableEditor() = default;
 
 AlignObjectsDialog::AlignObjectsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {

@@ -17,7 +17,10 @@
 #include "foundation/numeric/PlaneRecords.h"
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/records/ForeignRecords.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <string>
@@ -376,16 +379,24 @@ TEST_F(DrawingToolsTest, TheTableVariantOnEmptySpaceOpensTheTableEditorAtTheView
     EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
     ViewersTableEditor* editor = viewer->textEditing.tableEditor;
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->Title(), "Table Editor");
-    EXPECT_EQ(editor->GetPointerToTableObject(), nullptr);
+    Str255 title{};
+    GetWTitle(editor->GetWindowPtr(), title);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Table Editor");
+    // A new 2 x 2 table, in editing mode.
+    ASSERT_NE(editor->GetPointerToTableObject(), nullptr);
+    EXPECT_EQ(editor->GetPointerToTableObject()->GetNumColumns(), 2);
+    EXPECT_EQ(editor->GetPointerToTableObject()->GetNumRows(), 2);
+    EXPECT_EQ(editor->GetPointerToTableObject()->GetEditingSession(), 1);
     EXPECT_DOUBLE_EQ(editor->GetThePortMagnification(), viewer->GetImageWellScaling());
     EXPECT_EQ(viewer->textEditing.editedPageObject, 0u);
     EXPECT_EQ(viewer->window.textToolPoint.h, at.h);
     Rect bounds{};
     editor->GetWindowRect(&bounds);
     const Rect small = GlobalOf(Rect{at.v - 10, at.h - 20, at.v + 10, at.h});
-    EXPECT_EQ(bounds.top, small.top - 100);
-    EXPECT_EQ(bounds.bottom - bounds.top, 200);
+    // Centred on the click's corner, then kept on the screen: the corner stays inside it.
+    EXPECT_EQ(bounds.bottom - bounds.top, 600);
+    EXPECT_GE(bounds.top, 0);
+    EXPECT_TRUE(PtInRect(Point{small.top, small.left}, &bounds));
 }
 
 TEST_F(DrawingToolsTest, TheResizeCornerIsTheNearestWithTiesToTheEarlierCorner)
