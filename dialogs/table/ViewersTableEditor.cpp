@@ -7,6 +7,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/common/PopupCodings.h"
 #include "dialogs/common/StyleMarkupEdit.h"
+#include "dialogs/table/TableBlockPaste.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
@@ -59,15 +60,6 @@ RGBColor TableSelectionColour()
     if (GlobalApplicationClass* app = TheGlobalApplicationClass)
         return app->GetTheApplicationPreferences()->selectedCellColor;
     return RGBColor{0xCCCC, 0xCCCC, 0xFFFF};
-}
-
-// The byte length of at most `limit` bytes of the text, ending at the start of a character.
-size_t TableFieldCut(const char* text, size_t length, size_t limit)
-{
-    if (length <= limit) return length;
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return n;
 }
 
 // The integer an edit field's text starts with; 0 for none.
@@ -682,7 +674,7 @@ void ViewersTableEditor::DoPasteCommand()
     // A one-cell block without an active cell goes into the focused field.
     bool intoField = false;
     if (!hadActive) {
-        CountTheBlock(*text, length, &columns, &rows);
+        tableblock::Count(*text, length, &columns, &rows);
         intoField = columns == 1 && rows == 1;
     }
     if (!intoField && !CopyThisBlockIntoTable(*text, length, &columns, &rows)) Core_Sys_Beep(100);
@@ -696,78 +688,9 @@ void ViewersTableEditor::DoPasteCommand()
     HandleSelections();
 }
 
-void ViewersTableEditor::CountTheBlock(const char* text, long length, long* columns, long* rows)
-{
-    long widest = 0, lines = 0, tabs = 0;
-    for (long i = 0; i < length; ++i) {
-        if (text[i] == '\t') ++tabs;
-        else if (text[i] == '\r') {
-            widest = std::max(widest, tabs + 1);
-            ++lines;
-            tabs = 0;
-        }
-    }
-    if (length > 0) {
-        const char last = text[length - 1];
-        if (last == '\t') {
-            widest = std::max(widest, tabs);
-            ++lines;
-        } else if (last != '\r') {
-            widest = std::max(widest, tabs + 1);
-            ++lines;
-        }
-    }
-    *columns = widest;
-    *rows = lines;
-}
-
 int ViewersTableEditor::CopyThisBlockIntoTable(char* text, long length, long* columns, long* rows)
 {
-    long w = 0, h = 0;
-    if (columns) *columns = 0;
-    if (rows) *rows = 0;
-    if (!workingTable || !text || length <= 0) return 0;
-    CountTheBlock(text, length, &w, &h);
-    if (columns) *columns = w;
-    if (rows) *rows = h;
-    if (w == 0 || h == 0) return 0;
-    if (w > kMostPastedColumns || h > kMostPastedRows) return 0;
-
-    // The fields of each line, each cut to its longest.
-    std::vector<std::vector<std::string>> lines(1);
-    size_t from = 0;
-    const size_t n = static_cast<size_t>(length);
-    for (size_t i = 0; i <= n; ++i) {
-        if (i < n && text[i] != '\t' && text[i] != '\r') continue;
-        if (i == n && from == n) break;   // nothing after the last delimiter
-        const char* field = text + from;
-        lines.back().emplace_back(field, TableFieldCut(field, i - from, kMostFieldBytes));
-        if (i < n && text[i] == '\r' && i + 1 < n) lines.emplace_back();
-        from = i + 1;
-    }
-
-    // Without an active cell the block goes to the table's first cell, which becomes active.
-    long c0 = 0, r0 = 0;
-    if (!ActiveCell(&c0, &r0)) {
-        longPoint first{0, 0};
-        workingTable->SetActiveCell(&first);
-        c0 = r0 = 0;
-    }
-    std::vector<long> heights;
-    for (size_t line = 0; line < lines.size(); ++line)
-        heights.push_back(workingTable->CellExist(c0, r0 + static_cast<long>(line))
-                              ? workingTable->GetCellHeight(c0, r0 + static_cast<long>(line))
-                              : 0);
-    if (workingTable->MakeRoomForPaste(w, h) != 1) return 0;
-    for (size_t line = 0; line < lines.size(); ++line) {
-        const long row = r0 + static_cast<long>(line);
-        for (size_t f = 0; f < lines[line].size(); ++f) {
-            const long column = c0 + static_cast<long>(f);
-            workingTable->SetCellContent(column, row, lines[line][f].c_str());
-            if (heights[line] > 0) workingTable->SetCellHeight(column, row, heights[line]);
-        }
-    }
-    return 1;
+    return tableblock::Paste(workingTable, text, length, columns, rows);
 }
 
 void ViewersTableEditor::DoSelectAllCommand()

@@ -13,6 +13,7 @@
 // frees it (Cancel, or the window closed without an answer). The cancel copy is freed unless
 // it was handed out.
 #include "dialogs/common/AttributeDialogBase.h"
+#include "dialogs/table/TableBlockPaste.h"
 #include "foundation/numeric/PlaneRecords.h"
 
 #include <cstdint>
@@ -24,11 +25,10 @@ inline constexpr short kTableEditorDialogID = 4510;
 
 class ViewersTableEditor : public AttributeDialogBase {
 public:
-    // The largest block a paste may make the table grow to hold.
-    static constexpr long kMostPastedRows = 10000;
-    static constexpr long kMostPastedColumns = 1000;
-    // A pasted field keeps at most this many bytes (cut at a character's start).
-    static constexpr size_t kMostFieldBytes = 255;
+    // The most rows and columns a pasted block may have and an insertion or an append may
+    // make the table hold.
+    static constexpr long kMostPastedRows = tableblock::kMostRows;
+    static constexpr long kMostPastedColumns = tableblock::kMostColumns;
 
     // `result` is 1 when the editor has its window and its working table, else 0.
     ViewersTableEditor(BaseWindow* parent, char* title, BXTableObjects* table, int* result);
@@ -109,8 +109,6 @@ private:
     // Refuses (with a beep) growth by a count that is no positive number or takes the table
     // past the block limits.
     bool GrowthAllowed(long columns, long rows);
-    // The block's size as the paste counts it.
-    static void CountTheBlock(const char* text, long length, long* columns, long* rows);
     int ThicknessOfPopup(short item);
     std::string TextOfPopupEntry(short item);
 
