@@ -2,7 +2,7 @@
 // dialog, the source choosers, the preference pages and the dialogs a worksheet opens make no
 // window (WasWindowCreationSuccessful answers false), so nobody is asked for a name, no source is
 // chosen, no page opens and the opener deletes the dialog. The worksheet's dialogs are counted
-// each time they are made. The viewer's tool dialogs, one-line text dialog and table editor
+// each time they are made. The viewer's tool dialogs
 // stand in without a window (StubbedDialog.h), keeping what they were handed and where
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
@@ -14,7 +14,6 @@
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
-#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
@@ -204,13 +203,6 @@ SelectPolygonByNameDialog::SelectPolygonByNameDialog(BaseWindow* parent) : Stubb
 SelectPolygonByNameDialog::~SelectPolygonByNameDialog() = default;
 int SelectPolygonByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
 
-SetOtherFontSizeDialog::SetOtherFontSizeDialog(BaseWindow* parent) : StubbedDialog(parent, "")
-{
-    Reached("SetOtherFontSizeDialog");
-}
-SetOtherFontSizeDialog::~SetOtherFontSizeDialog() = default;
-int SetOtherFontSizeDialog::GetSelectedFontSize() { return 0; }
-
 BarColumnDatumDialog::BarColumnDatumDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {
     Reached("BarColumnDatumDialog");
@@ -382,46 +374,6 @@ void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int
 {
     variable = v;
     inUse = on;
-}
-
-NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
-{
-    Reached("NameOfNewObjectDialog");
-}
-NameOfNewObjectDialog::~NameOfNewObjectDialog() = default;
-// ---- the viewer's one-line text dialog and table editor
-
-TextInputGraphicViewerDialog::TextInputGraphicViewerDialog(BaseWindow* parentWindow, char* text)
-    : StubbedDialog(parentWindow, nullptr)
-{
-    Reached("TextInputGraphicViewerDialog");
-    if (text) handed.text = text;
-}
-
-TextInputGraphicViewerDialog::~TextInputGraphicViewerDialog() = default;
-
-void TextInputGraphicViewerDialog::PopulateTextInputGraphicViewerDialog(char* text, int orientation, short font,
-                                                                        BXFontStyle style, int size, RGBColor* colour)
-{
-    handed.text = text ? text : "";
-    handed.orientation = orientation;
-    handed.font = font;
-    handed.style = static_cast<int>(style);
-    handed.size = size;
-    if (colour) handed.colour = *colour;
-    handed.populated = 1;
-}
-
-char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* orientation, short* font,
-                                                                        BXFontStyle* style, int* size,
-                                                                        RGBColor* colour)
-{
-    if (orientation) *orientation = handed.orientation;
-    if (font) *font = handed.font;
-    if (style) *style = static_cast<BXFontStyle>(handed.style);
-    if (size) *size = handed.size;
-    if (colour) *colour = handed.colour;
-    return handed.text.data();
 }
 
 AlignObjectsDialog::AlignObjectsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)

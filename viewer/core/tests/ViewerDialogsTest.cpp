@@ -86,8 +86,6 @@ std::vector<Opener> Openers(Window* v)
          {v->mirrors.errorBars}, {}, kSheet},
         {"polygon by name", &Window::DoViewerSelectPolygonByName, &S::polygonByName, Is<SelectPolygonByNameDialog>(),
          "", {}, {}, kSheet},
-        {"other font size", &Window::OpenTheOtherFontSizeDialog, &S::otherFontSize, Is<SetOtherFontSizeDialog>(), "",
-         {}, {}, kSheet},
     };
 }
 
@@ -125,6 +123,19 @@ TEST_F(ViewerDialogsTest, EachOpenerShowsItsDialogWithTitleDataAndPlace)
     }
     auto* subscripts = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.subscripts);
     EXPECT_EQ(subscripts->text, "Symbol");
+}
+
+// Text > Size > Other... opens the font size sheet over the viewer, one at a time.
+TEST_F(ViewerDialogsTest, TheOtherFontSizeOpensItsSheetOnce)
+{
+    viewer->OpenTheOtherFontSizeDialog();
+    auto* d = dynamic_cast<SetOtherFontSizeDialog*>(viewer->dialogSlots.otherFontSize);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Set Font Size");
+    EXPECT_EQ(d->GetParentWindow(), viewer);
+    EXPECT_TRUE(IsWindowVisible(d->GetWindowPtr()));
+    viewer->OpenTheOtherFontSizeDialog();
+    EXPECT_EQ(viewer->dialogSlots.otherFontSize, d);
 }
 
 // The viewer's default 2-D and matrix-scatter axes open in the axis dialog's defaults form

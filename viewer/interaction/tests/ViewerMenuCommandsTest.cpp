@@ -344,9 +344,10 @@ TEST_F(ViewerMenuCommandsTest, FreeRotationOpensTheTextDialogOnTheFirstFreeSelec
     EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
     TextInputGraphicViewerDialog* dialog = viewer->textEditing.textDialog;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->HandedValues().text, "Total");
-    EXPECT_EQ(dialog->HandedValues().orientation, 90);
-    EXPECT_EQ(dialog->HandedValues().size, line->GetFontSize());
+    int orientation = 0, size = 0;
+    EXPECT_STREQ(dialog->GetResultsAsTextPointerAndIntFillIn(&orientation, nullptr, nullptr, &size, nullptr), "Total");
+    EXPECT_EQ(orientation, 90);
+    EXPECT_EQ(size, line->GetFontSize());
     EXPECT_EQ(viewer->textEditing.editedPageObject, line->GetSerialNumber());
     EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
     EXPECT_EQ(viewer->textEditing.textDialog, dialog) << "one text dialog at a time";

@@ -1,0 +1,200 @@
+// The text line editor (populating and the results, the angle field, the text limit, the
+// rotated preview), the font size sheet's reading and the region name handed back.
+#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
+#include "dialogs/viewer/ViewerSettingDialogs.h"
+#include "dialogs/viewer/ViewerToolDialogs.h"
+
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/RecordingWindow.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "dialogs/common/tests/RealHand.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "platform/draw/Fonts.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class TestTextDialog : public TextInputGraphicViewerDialog {
+public:
+    using TextInputGraphicViewerDialog::TextInputGraphicViewerDialog;
+    using AttributeDialogBase::FieldText;
+    using AttributeDialogBase::SetFieldText;
+};
+
+class TestSizeDialog : public SetOtherFontSizeDialog {
+public:
+    using SetOtherFontSizeDialog::SetOtherFontSizeDialog;
+    using AttributeDialogBase::SetFieldText;
+};
+
+class TextObjectDialogsTest : public DisplayApplicationTest {
+protected:
+    std::unique_ptr<TestTextDialog> Open(const char* text, int angle, int size, RGBColor colour = {0xFFFF, 0, 0})
+    {
+        auto d = std::make_unique<TestTextDialog>(&parent, const_cast<char*>("ignored"));
+        std::string t = text;
+        d->PopulateTextInputGraphicViewerDialog(t.data(), angle, FontNumberForFamilyName("Helvetica"),
+                                                static_cast<BXFontStyle>(2), size, &colour);
+        return d;
+    }
+    static std::string Entry(BaseDialog& d, short item)
+    {
+        char text[256] = {};
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), item, text, sizeof text);
+        return text;
+    }
+    std::vector<std::string> Hits() const { return realhand::HitsOf(parent); }
+    RecordingWindow parent;
+};
+
+TEST_F(TextObjectDialogsTest, PopulatingCompletesForSizesTheMenuLacksAndHandsTheResultsBack)
+{
+    for (int size : {13, 250, 12}) {
+        SCOPED_TRACE(size);
+        auto d = Open("Label", 30, size);
+        Str255 title{};
+        GetWTitle(d->GetWindowPtr(), title);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Text Line Editor");
+        EXPECT_EQ(Entry(*d, 12), std::to_string(size));
+        EXPECT_EQ(Entry(*d, 13), "Bold");
+        int angle = 0, points = 0;
+        short font = -1;
+        BXFontStyle style{};
+        RGBColor colour{};
+        const char* text = d->GetResultsAsTextPointerAndIntFillIn(&angle, &font, &style, &points, &colour);
+        EXPECT_STREQ(text, "Label");
+        EXPECT_EQ(angle, 30);
+        EXPECT_EQ(points, size);
+        EXPECT_EQ(static_cast<int>(style), 2);
+        EXPECT_EQ(font, FontNumberForFamilyName("Helvetica"));
+        // The colour reaches the results even when the size had to be added.
+        EXPECT_EQ(colour.red, 0xFFFF);
+        EXPECT_EQ(colour.green, 0);
+    }
+}
+
+TEST_F(TextObjectDialogsTest, ANewLineStartsPlainAtTwelveInBlackAndATypedAngleOutsideTheRangeGivesWay)
+{
+    auto d = std::make_unique<TestTextDialog>(&parent, nullptr);
+    int angle = -1, points = 0;
+    short font = -1;
+    BXFontStyle style = static_cast<BXFontStyle>(3);
+    RGBColor colour{1, 1, 1};
+    d->GetResultsAsTextPointerAndIntFillIn(&angle, &font, &style, &points, &colour);
+    EXPECT_EQ(font, 0);
+    EXPECT_EQ(static_cast<int>(style), 0);
+    EXPECT_EQ(points, 12);
+    EXPECT_EQ(colour.red | colour.green | colour.blue, 0);
+
+    auto e = Open("x", 10, 12);
+    struct Case {
+        const char* typed;
+        int slider;
+    } cases[] = {{"45", 45}, {"400", 45}, {"-5", 45}, {"360", 360}, {"0", 0}};
+    for (const Case& c : cases) {
+        e->SetFieldText(7, c.typed);
+        e->HandleItemHit(7);
+        EXPECT_EQ(UDialogUtils::GetItemValue(e->GetfDialogPtr(), 6), c.slider) << c.typed;
+        EXPECT_EQ(e->FieldText(7), std::to_string(c.slider)) << c.typed;
+    }
+}
+
+TEST_F(TextObjectDialogsTest, ALongerTextIsCutAtACharacterWithinTheLimit)
+{
+    std::string longText(254, 'a');
+    longText += "\xC3\xA9\xC3\xA9";   // two two-byte characters: the first would end at byte 256
+    auto d = Open(longText.c_str(), 0, 12);
+    const char* text = d->GetResultsAsTextPointerAndIntFillIn(nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(std::strlen(text), 254u);
+    EXPECT_EQ(d->FieldText(4).size(), 254u);
+}
+
+TEST_F(TextObjectDialogsTest, ReturnIsOKAndEscapeIsCancelForTheParent)
+{
+    auto d = Open("Label", 0, 12);
+    for (char key : {'\r', '\x1b'}) {
+        EventRecord event{};
+        event.what = keyDown;
+        event.message = static_cast<unsigned char>(key);
+        d->HandleKeyDown(event);
+    }
+    EXPECT_EQ(Hits(), (std::vector<std::string>{"MovableModalDialogWasHit(1)", "MovableModalDialogWasHit(2)"}));
+}
+
+// The preview: the text starts on the far side of the centre at angle + 180 degrees and runs
+// towards it, so at 0 degrees the ink begins near the left edge and at 180 near the right.
+TEST_F(TextObjectDialogsTest, ThePreviewStartsTheTextOppositeItsAngle)
+{
+    for (int angle : {0, 180, 45}) {
+        SCOPED_TRACE(angle);
+        auto d = Open("!BStyled; text", angle, 24, RGBColor{0, 0, 0});
+        ShowWindow(d->GetWindowPtr());
+        d->Draw();
+        Rect r{};
+        UDialogUtils::GetItemRect(d->GetfDialogPtr(), 9, &r);
+        InsetRect(&r, 4, 4);
+        CGrafPtr port = GetWindowPort(d->GetWindowPtr());
+        int left = r.right, right = r.left;
+        for (int v = r.top; v < r.bottom; ++v)
+            for (int h = r.left; h < r.right; ++h) {
+                const uint32_t p = ProbePortPixel(port, h, v);
+                if ((p & 0xFF) < 128) {
+                    left = std::min(left, h);
+                    right = std::max(right, h);
+                }
+            }
+        const int width = r.right - r.left, centre = (r.left + r.right) / 2;
+        ASSERT_LT(left, right) << "no ink";
+        if (angle == 0) {
+            EXPECT_LT(left, r.left + width / 5);
+            EXPECT_LT(right, centre + width / 4);
+        } else if (angle == 180) {
+            EXPECT_GT(right, r.right - width / 5);
+            EXPECT_GT(left, centre - width / 4);
+        } else {
+            EXPECT_EQ(d->FieldText(7), "45");
+            SaveWindowsAsSeenToPNG({d->GetWindowPtr()}, ReviewPicturePath("text-line-editor-3810-45.png").c_str());
+        }
+    }
+}
+
+TEST_F(TextObjectDialogsTest, TheFontSizeSheetReadsTwoTo1200AndTheNameComesBackAsTyped)
+{
+    auto d = std::make_unique<TestSizeDialog>(&parent);
+    struct Case {
+        const char* typed;
+        int size;
+    } cases[] = {{"1200", 1200}, {"1201", -1}, {"1", -1}, {"2", 2}, {"12pt", 12}, {"", -1}, {"pt", -1}};
+    for (const Case& c : cases) {
+        d->SetFieldText(6, c.typed);
+        EXPECT_EQ(d->GetSelectedFontSize(), c.size) << c.typed;
+    }
+    Str255 title{};
+    GetWTitle(d->GetWindowPtr(), title);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Set Font Size");
+    d->SetFieldText(6, "14");
+    ShowWindow(d->GetWindowPtr());
+    d->Draw();
+    SaveWindowsAsSeenToPNG({d->GetWindowPtr()}, ReviewPicturePath("font-size-529.png").c_str());
+
+    char title2[] = "Input Name of New Region";
+    NameOfNewObjectDialog name(&parent, title2);
+    for (const char* typed : {"Region A", ""}) {
+        UDialogUtils::SetItemTextWithCString(name.GetfDialogPtr(), 4, typed);
+        char buffer[1023] = "stale";
+        name.FillInTheName(buffer);
+        EXPECT_STREQ(buffer, typed);
+    }
+    name.HandleItemHit(1);
+    EXPECT_EQ(Hits().back(), "MovableModalDialogWasHit(1)");
+}
+
+}  // namespace
