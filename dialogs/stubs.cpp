@@ -19,7 +19,6 @@
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
-#include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -376,44 +375,3 @@ void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int
     inUse = on;
 }
 
-AlignObjectsDialog::AlignObjectsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "AlignObjectsDialog");
-}
-AlignObjectsDialog::~AlignObjectsDialog() = default;
-int AlignObjectsDialog::AnyAlignment(int* v, int* h)
-{
-    if (v) *v = vertical;
-    if (h) *h = horizontal;
-    return vertical || horizontal ? 1 : 0;
-}
-
-AlignToGridDialog::AlignToGridDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "AlignToGridDialog");
-}
-AlignToGridDialog::~AlignToGridDialog() = default;
-int AlignToGridDialog::AnyAlignment(int* top, int* bottom, int* left, int* right)
-{
-    int* out[4] = {top, bottom, left, right};
-    int any = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (out[k]) *out[k] = edges[k] ? 1 : 0;
-        any |= edges[k] ? 1 : 0;
-    }
-    return any;
-}
-
-ScaleByPercentDialog::ScaleByPercentDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ScaleByPercentDialog");
-}
-ScaleByPercentDialog::~ScaleByPercentDialog() = default;
-void ScaleByPercentDialog::GetXYScalings(double* x, double* y)
-{
-    if (x) *x = percent[0];
-    if (y) *y = percent[1];
-}

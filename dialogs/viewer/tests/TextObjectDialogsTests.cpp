@@ -1,5 +1,6 @@
 // The text line editor (populating and the results, the angle field, the text limit, the
 // rotated preview), the font size sheet's reading and the region name handed back.
+#include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -7,6 +8,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "dialogs/common/tests/PaneLayout.h"
 #include "dialogs/common/tests/RealHand.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -195,6 +197,33 @@ TEST_F(TextObjectDialogsTest, TheFontSizeSheetReadsTwoTo1200AndTheNameComesBackA
     }
     name.HandleItemHit(1);
     EXPECT_EQ(Hits().back(), "MovableModalDialogWasHit(1)");
+}
+
+// The arrange sheets and the text dialogs laid out: every shown item inside the window and
+// apart from the others, with a picture of each.
+TEST_F(TextObjectDialogsTest, TheSheetsAndTextDialogsHoldTheirLayout)
+{
+    char align[] = "Align Objects", scale[] = "Scale By Percent";
+    std::vector<std::unique_ptr<BaseDialog>> dialogs;
+    dialogs.emplace_back(new AlignObjectsDialog(&parent, align));
+    dialogs.emplace_back(new AlignToGridDialog(&parent, align));
+    dialogs.emplace_back(new ScaleByPercentDialog(&parent, scale));
+    dialogs.emplace_back(new SetOtherFontSizeDialog(&parent));
+    dialogs.emplace_back(Open("Label", 0, 12).release());
+    const char* names[] = {"align-objects-523.png", "align-to-grid-524.png", "scale-by-percent-525.png",
+                           "font-size-529-layout.png", "text-line-editor-3810.png"};
+    for (size_t k = 0; k < dialogs.size(); ++k) {
+        BaseDialog& d = *dialogs[k];
+        SCOPED_TRACE(names[k]);
+        std::vector<int16_t> items;
+        for (int16_t i = 1; i <= CountDITL(d.GetfDialogPtr()); ++i) {
+            ControlRef c = UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), i);
+            if (c && IsControlVisible(c)) items.push_back(i);
+        }
+        ShowWindow(d.GetWindowPtr());
+        ExpectItemsInsideAndApart(d, items, names[k], false);
+        SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath(names[k]).c_str());
+    }
 }
 
 }  // namespace
