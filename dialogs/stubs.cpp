@@ -10,7 +10,6 @@
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
-#include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
@@ -315,15 +314,6 @@ ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* name) : Stubbed
 ViewerFilterWindow::~ViewerFilterWindow() = default;
 void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 
-// ---- the legend editors: made without a window until their dialogs are built
-
-
-TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name ? name : ""), transparency(value)
-{
-    static int logged = 0;
-    LogOnce(&logged, "TransparencyDialog");
-}
-TransparencyDialog::~TransparencyDialog() = default;
 
 // ---- the viewer's tool dialogs: windowless, keeping what they were handed
 ViewerColorThemes::ViewerColorThemes(BaseWindow* parent, char* name, long theme)

@@ -1,6 +1,7 @@
 // The text line editor (populating and the results, the angle field, the text limit, the
 // rotated preview), the font size sheet's reading and the region name handed back.
 #include "dialogs/viewer/ArrangeDialogs.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -199,6 +200,19 @@ TEST_F(TextObjectDialogsTest, TheFontSizeSheetReadsTwoTo1200AndTheNameComesBackA
     EXPECT_EQ(Hits().back(), "MovableModalDialogWasHit(1)");
 }
 
+// The transparency editor starts at the value handed in; a value typed beside the slider
+// moves it and reaches the viewer as the slider's hit.
+TEST_F(TextObjectDialogsTest, TheTransparencyEditorHoldsItsPercentage)
+{
+    char plane[] = "Define Transparency for X-Y Plane";
+    TransparencyDialog d(&parent, 35, plane);
+    EXPECT_EQ(d.GetTransparencyValue(), 35);
+    UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), 5, "70");
+    d.HandleItemHit(5);
+    EXPECT_EQ(d.GetTransparencyValue(), 70);
+    EXPECT_EQ(Hits(), std::vector<std::string>{"MovableModalDialogWasHit(3)"});
+}
+
 // The arrange sheets and the text dialogs laid out: every shown item inside the window and
 // apart from the others, with a picture of each.
 TEST_F(TextObjectDialogsTest, TheSheetsAndTextDialogsHoldTheirLayout)
@@ -210,8 +224,10 @@ TEST_F(TextObjectDialogsTest, TheSheetsAndTextDialogsHoldTheirLayout)
     dialogs.emplace_back(new ScaleByPercentDialog(&parent, scale));
     dialogs.emplace_back(new SetOtherFontSizeDialog(&parent));
     dialogs.emplace_back(Open("Label", 0, 12).release());
+    char plane[] = "Define Transparency for X-Y Plane";
+    dialogs.emplace_back(new TransparencyDialog(&parent, 35, plane));
     const char* names[] = {"align-objects-523.png", "align-to-grid-524.png", "scale-by-percent-525.png",
-                           "font-size-529-layout.png", "text-line-editor-3810.png"};
+                           "font-size-529-layout.png", "text-line-editor-3810.png", "transparency-4050.png"};
     for (size_t k = 0; k < dialogs.size(); ++k) {
         BaseDialog& d = *dialogs[k];
         SCOPED_TRACE(names[k]);
