@@ -10,7 +10,6 @@
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
-#include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
@@ -89,28 +88,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         LogOnce(&logged, #Class);                                                                              \
         Keep({__VA_ARGS__});                                                                                   \
     }
-
-
-LiveChartSizeDialog::LiveChartSizeDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "LiveChartSizeDialog");
-}
-QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*, int)
-LiveChartSizeDialog::~LiveChartSizeDialog() = default;
-void LiveChartSizeDialog::Providedata(Viewer_GridUnit unit, double a, double b, double c, double d, int inUse)
-{
-    Keep({static_cast<double>(unit), a, b, c, d, static_cast<double>(inUse)});
-}
-// Unedited: what it was given comes back; nothing before it was given anything.
-void LiveChartSizeDialog::Getdata(double* a, double* b, double* c, double* d, int* inUse)
-{
-    if (values.size() < 6) return;
-    double* out[4] = {a, b, c, d};
-    for (int k = 0; k < 4; ++k)
-        if (out[k]) *out[k] = values[1 + k];
-    if (inUse) *inUse = static_cast<int>(values[5]);
-}
 
 void Init_ViewerGridParameters(Viewer_GridParameters* record)
 {

@@ -2,6 +2,10 @@
 // rotated preview), the font size sheet's reading and the region name handed back.
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/LegendEditors.h"
+#include "dialogs/viewer/LiveChartSizeDialog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "viewer/records/ViewerGridCodes.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -213,6 +217,66 @@ TEST_F(TextObjectDialogsTest, TheTransparencyEditorHoldsItsPercentage)
     EXPECT_EQ(Hits(), std::vector<std::string>{"MovableModalDialogWasHit(3)"});
 }
 
+// The default chart size: what it is handed shows with its decimals and comes back, the box
+// enabling the fields; a field emptied reads as undefined; the unit labels; OK refused with
+// an alert for sizes and margins the page cannot use.
+TEST_F(TextObjectDialogsTest, TheChartSizeShowsReadsAndRefusesWhatThePageCannotUse)
+{
+    class TestChartSize : public LiveChartSizeDialog {
+    public:
+        using LiveChartSizeDialog::LiveChartSizeDialog;
+        using AttributeDialogBase::FieldText;
+        using AttributeDialogBase::SetFieldText;
+    };
+    char title[] = "Viewer Level: Default Chart Size";
+    TestChartSize d(&parent, title);
+    d.Providedata(static_cast<Viewer_GridUnit>(2), 12.345, 8, 15, 7.5, 0);
+    EXPECT_EQ(d.FieldText(8), "12.35");
+    EXPECT_EQ(d.FieldText(10), "15.0");
+    EXPECT_FALSE(UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), 9));
+    double v[4] = {};
+    int fixed = 9;
+    EXPECT_EQ(d.Getdata(&v[0], &v[1], &v[2], &v[3], &fixed), 0);
+    EXPECT_EQ(fixed, 0);
+    EXPECT_EQ(v[0], 12.35);
+    EXPECT_EQ(v[3], 7.5);
+    d.HandleItemHit(3);
+    EXPECT_TRUE(UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), 9));
+    EXPECT_EQ(d.Getdata(nullptr, nullptr, nullptr, nullptr, &fixed), 1);
+    d.SetFieldText(9, "");
+    d.Getdata(&v[0], &v[1], &v[2], &v[3], nullptr);
+    EXPECT_EQ(v[1], UNDEFINED_VALUE);
+
+    struct Label {
+        int unit;
+        const char* text;
+    } labels[] = {{1, "Inches"}, {2, "cm"}, {0, "mm"}, {3, "mm"}};
+    for (const Label& l : labels) {
+        d.Providedata(static_cast<Viewer_GridUnit>(l.unit), 4, 4, 20, 20, 1);
+        Str255 text{};
+        UDialogUtils::GetItemText(d.GetfDialogPtr(), 13, text);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(text + 1), text[0]), l.text) << l.unit;
+    }
+
+    // In centimetres: 254 is the largest size; margins 0 to 100.
+    struct Refusal {
+        short field;
+        const char* typed;
+        bool accepted;
+    } refusals[] = {{8, "254", true}, {8, "254.5", false}, {9, "0", false}, {9, "-2", false}, {8, "abc", false},
+                    {10, "0", true},  {10, "100", true},   {11, "101", false}, {11, "-1", false}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        d.Providedata(static_cast<Viewer_GridUnit>(2), 4, 4, 20, 20, 1);
+        d.SetFieldText(r.field, r.typed);
+        parent.calls.clear();
+        if (!r.accepted) ScriptStandardAlert(1);
+        d.HandleItemHit(1);
+        EXPECT_EQ(Hits().size(), r.accepted ? 1u : 0u);
+        ClearModalScripts();
+    }
+}
+
 // The arrange sheets and the text dialogs laid out: every shown item inside the window and
 // apart from the others, with a picture of each.
 TEST_F(TextObjectDialogsTest, TheSheetsAndTextDialogsHoldTheirLayout)
@@ -226,8 +290,11 @@ TEST_F(TextObjectDialogsTest, TheSheetsAndTextDialogsHoldTheirLayout)
     dialogs.emplace_back(Open("Label", 0, 12).release());
     char plane[] = "Define Transparency for X-Y Plane";
     dialogs.emplace_back(new TransparencyDialog(&parent, 35, plane));
+    char size[] = "Viewer Level: Default Chart Size";
+    dialogs.emplace_back(new LiveChartSizeDialog(&parent, size));
     const char* names[] = {"align-objects-523.png", "align-to-grid-524.png", "scale-by-percent-525.png",
-                           "font-size-529-layout.png", "text-line-editor-3810.png", "transparency-4050.png"};
+                           "font-size-529-layout.png", "text-line-editor-3810.png", "transparency-4050.png",
+                           "chart-size-5600.png"};
     for (size_t k = 0; k < dialogs.size(); ++k) {
         BaseDialog& d = *dialogs[k];
         SCOPED_TRACE(names[k]);
