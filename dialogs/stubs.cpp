@@ -2,7 +2,7 @@
 // dialog, the source choosers, the preference pages and the dialogs a worksheet opens make no
 // window (WasWindowCreationSuccessful answers false), so nobody is asked for a name, no source is
 // chosen, no page opens and the opener deletes the dialog. The worksheet's dialogs are counted
-// each time they are made. The viewer's tool dialogs, one-line text dialog and table editor
+// each time they are made. The viewer's tool dialogs
 // stand in without a window (StubbedDialog.h), keeping what they were handed and where
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
@@ -10,18 +10,13 @@
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
-#include "dialogs/viewer/LegendEditors.h"
-#include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
-#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
-#include "dialogs/viewer/ViewersTableEditor.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
-#include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -93,28 +88,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         LogOnce(&logged, #Class);                                                                              \
         Keep({__VA_ARGS__});                                                                                   \
     }
-
-
-LiveChartSizeDialog::LiveChartSizeDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "LiveChartSizeDialog");
-}
-QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*, int)
-LiveChartSizeDialog::~LiveChartSizeDialog() = default;
-void LiveChartSizeDialog::Providedata(Viewer_GridUnit unit, double a, double b, double c, double d, int inUse)
-{
-    Keep({static_cast<double>(unit), a, b, c, d, static_cast<double>(inUse)});
-}
-// Unedited: what it was given comes back; nothing before it was given anything.
-void LiveChartSizeDialog::Getdata(double* a, double* b, double* c, double* d, int* inUse)
-{
-    if (values.size() < 6) return;
-    double* out[4] = {a, b, c, d};
-    for (int k = 0; k < 4; ++k)
-        if (out[k]) *out[k] = values[1 + k];
-    if (inUse) *inUse = static_cast<int>(values[5]);
-}
 
 void Init_ViewerGridParameters(Viewer_GridParameters* record)
 {
@@ -204,13 +177,6 @@ SelectPolygonByNameDialog::SelectPolygonByNameDialog(BaseWindow* parent) : Stubb
 }
 SelectPolygonByNameDialog::~SelectPolygonByNameDialog() = default;
 int SelectPolygonByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
-
-SetOtherFontSizeDialog::SetOtherFontSizeDialog(BaseWindow* parent) : StubbedDialog(parent, "")
-{
-    Reached("SetOtherFontSizeDialog");
-}
-SetOtherFontSizeDialog::~SetOtherFontSizeDialog() = default;
-int SetOtherFontSizeDialog::GetSelectedFontSize() { return 0; }
 
 BarColumnDatumDialog::BarColumnDatumDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {
@@ -325,15 +291,6 @@ ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* name) : Stubbed
 ViewerFilterWindow::~ViewerFilterWindow() = default;
 void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 
-// ---- the legend editors: made without a window until their dialogs are built
-
-
-TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name ? name : ""), transparency(value)
-{
-    static int logged = 0;
-    LogOnce(&logged, "TransparencyDialog");
-}
-TransparencyDialog::~TransparencyDialog() = default;
 
 // ---- the viewer's tool dialogs: windowless, keeping what they were handed
 ViewerColorThemes::ViewerColorThemes(BaseWindow* parent, char* name, long theme)
@@ -385,93 +342,3 @@ void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int
     inUse = on;
 }
 
-NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
-{
-    Reached("NameOfNewObjectDialog");
-}
-NameOfNewObjectDialog::~NameOfNewObjectDialog() = default;
-// ---- the viewer's one-line text dialog and table editor
-
-TextInputGraphicViewerDialog::TextInputGraphicViewerDialog(BaseWindow* parentWindow, char* text)
-    : StubbedDialog(parentWindow, nullptr)
-{
-    Reached("TextInputGraphicViewerDialog");
-    if (text) handed.text = text;
-}
-
-TextInputGraphicViewerDialog::~TextInputGraphicViewerDialog() = default;
-
-void TextInputGraphicViewerDialog::PopulateTextInputGraphicViewerDialog(char* text, int orientation, short font,
-                                                                        BXFontStyle style, int size, RGBColor* colour)
-{
-    handed.text = text ? text : "";
-    handed.orientation = orientation;
-    handed.font = font;
-    handed.style = static_cast<int>(style);
-    handed.size = size;
-    if (colour) handed.colour = *colour;
-    handed.populated = 1;
-}
-
-char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* orientation, short* font,
-                                                                        BXFontStyle* style, int* size,
-                                                                        RGBColor* colour)
-{
-    if (orientation) *orientation = handed.orientation;
-    if (font) *font = handed.font;
-    if (style) *style = static_cast<BXFontStyle>(handed.style);
-    if (size) *size = handed.size;
-    if (colour) *colour = handed.colour;
-    return handed.text.data();
-}
-
-ViewersTableEditor::ViewersTableEditor(BaseWindow* parentWindow, char* editorTitle, BXTableObjects* edited, int* result)
-    : StubbedDialog(parentWindow, editorTitle), table(edited)
-{
-    Reached("ViewersTableEditor");
-    if (result) *result = 0;
-}
-
-ViewersTableEditor::~ViewersTableEditor() = default;
-
-AlignObjectsDialog::AlignObjectsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "AlignObjectsDialog");
-}
-AlignObjectsDialog::~AlignObjectsDialog() = default;
-int AlignObjectsDialog::AnyAlignment(int* v, int* h)
-{
-    if (v) *v = vertical;
-    if (h) *h = horizontal;
-    return vertical || horizontal ? 1 : 0;
-}
-
-AlignToGridDialog::AlignToGridDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "AlignToGridDialog");
-}
-AlignToGridDialog::~AlignToGridDialog() = default;
-int AlignToGridDialog::AnyAlignment(int* top, int* bottom, int* left, int* right)
-{
-    int* out[4] = {top, bottom, left, right};
-    int any = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (out[k]) *out[k] = edges[k] ? 1 : 0;
-        any |= edges[k] ? 1 : 0;
-    }
-    return any;
-}
-
-ScaleByPercentDialog::ScaleByPercentDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ScaleByPercentDialog");
-}
-ScaleByPercentDialog::~ScaleByPercentDialog() = default;
-void ScaleByPercentDialog::GetXYScalings(double* x, double* y)
-{
-    if (x) *x = percent[0];
-    if (y) *y = percent[1];
-}

@@ -805,6 +805,9 @@ void AttributeDialogBase::Draw()
         if (g.liveDrag) UDialogUtils::SynchonizeEditFieldWithSlider(dialogRecord, g.field, g.slider);
 }
 
+std::u16string AttributeDialogBase::TypedTextOf(EventRef event) { return DialogKitTypedText(event); }
+uint32_t AttributeDialogBase::KeyModifiersOf(EventRef event) { return DialogKitKeyModifiers(event); }
+
 // ---- fields and pop-ups -------------------------------------------------------------------------------
 
 std::string AttributeDialogBase::FieldText(short item)

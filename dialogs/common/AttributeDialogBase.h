@@ -158,6 +158,9 @@ protected:
     virtual std::vector<int16_t> FieldsCommittedAtOK() { return {}; }
 
     // ---- helpers for dialogs
+    // The text and the modifier keys of a key typed into an edit field.
+    static std::u16string TypedTextOf(EventRef event);
+    static uint32_t KeyModifiersOf(EventRef event);
     // Paints every colour button from its slot.
     void PaintColourButtons();
     // The whole text of an edit field (UTF-8); empty without the control.

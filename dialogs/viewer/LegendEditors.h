@@ -1,15 +1,18 @@
 #pragma once
-// The transparency editor a viewer opens from its legend menu (the legend editors are in
-// dialogs/legends). It keeps its title and the value it edits; the viewer remembers it
-// until it closes.
-#include "app/window/BaseWindow.h"
+// The transparency editor of a three-dimensional chart (dialog 4050): one percentage, 0
+// opaque to 100 fully transparent, on slider 3, for the X-Y plane of the 3-D contour charts
+// or one variable of the 3-D histogram. Every item goes to the viewer, which stores the
+// slider's value at each slider hit and at OK and restores its own at Cancel.
+#include "dialogs/common/AttributeDialogBase.h"
 
-#include <string>
-
-class TransparencyDialog : public BaseWindow {
+class TransparencyDialog : public AttributeDialogBase {
 public:
-    TransparencyDialog(const char* title, int transparency);
+    TransparencyDialog(BaseWindow* parent, int percentage, char* title);
     ~TransparencyDialog() override;
-    std::string title;
-    int transparency = 0;
+    // The slider's value; 0 without the slider.
+    int GetTransparencyValue();
+
+protected:
+    // A value typed beside the slider counts as a slider hit.
+    int ApplyItemHit(short item) override { return item == 5 ? 3 : item; }
 };

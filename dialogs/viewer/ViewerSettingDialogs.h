@@ -3,6 +3,7 @@
 // a font size not in the menu, and the settings behind the palette's action buttons (datum
 // line, matrix contour range filter, wind-speed bins).
 #include "dialogs/StubbedDialog.h"
+#include "dialogs/common/AttributeDialogBase.h"
 
 struct Curve_Fit_Parameters;
 
@@ -25,12 +26,16 @@ public:
     virtual int GetSelectColumnByNameParaCallerProvideMem(int* mode, char** name, int* caseSensitive);
 };
 
-class SetOtherFontSizeDialog : public StubbedDialog {
+// "Set Font Size" (dialog 529), a sheet of the viewer: any size for the selected objects.
+// Items: 1 OK, 2 Cancel, 3 the heading, 5 the transparency slider, 6 the size.
+class SetOtherFontSizeDialog : public AttributeDialogBase {
 public:
     explicit SetOtherFontSizeDialog(BaseWindow* parent);
     ~SetOtherFontSizeDialog() override;
-    // 0 or less when none.
+    // The integer typed (its leading digits) when it lies from 2 to 1200, else -1.
     virtual int GetSelectedFontSize();
+    void AdjustMenus() override;
+    void Draw() override;
 };
 
 class BarColumnDatumDialog : public StubbedDialog {

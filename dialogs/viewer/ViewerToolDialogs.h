@@ -46,8 +46,14 @@ public:
     int inUse = 0;
 };
 
-class NameOfNewObjectDialog : public StubbedDialog {
+// The name of a new object (the name editor, dialog 3018): item 4 holds the name; every
+// item goes to the parent.
+class NameOfNewObjectDialog : public BaseDialog {
 public:
     NameOfNewObjectDialog(BaseWindow* parent, char* title);
     ~NameOfNewObjectDialog() override;
+    // The name exactly as typed (at most 1022 bytes and the terminator: the buffer must hold
+    // 1023 bytes).
+    void FillInTheName(char* name) override;
+    void HandleItemHit(short item) override;
 };

@@ -193,8 +193,8 @@ int BXGraphicsViewerWindow::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndH
     case 4: {
         if (legendEditors.transparency) return 0;
         legendEditors.pendingTransparency = legendEditors.xyPlaneTransparency;
-        auto* editor = new (std::nothrow)
-            TransparencyDialog("Define Transparency for X-Y Plane", legendEditors.pendingTransparency);
+        char title[] = "Define Transparency for X-Y Plane";
+        auto* editor = new (std::nothrow) TransparencyDialog(this, legendEditors.pendingTransparency, title);
         if (!editor) return 0;
         legendEditors.transparency = editor;
         OpenTheLegendEditor(editor, 1);

@@ -531,8 +531,8 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
             if (shift && !control && (chart.chartType == 18 || chart.chartType == 43) && !legendEditors.transparency) {
                 drawingAreaPress.Route(kRouteTransparency);
                 legendEditors.pendingTransparency = legendEditors.xyPlaneTransparency;
-                auto* editor = new (std::nothrow)
-                    TransparencyDialog("Define Transparency for X-Y Plane", legendEditors.pendingTransparency);
+                char title[] = "Define Transparency for X-Y Plane";
+                auto* editor = new (std::nothrow) TransparencyDialog(this, legendEditors.pendingTransparency, title);
                 if (editor) {
                     legendEditors.transparency = editor;
                     ShowBeside(editor, GlobalRectOfTheWindow(chart.axisHotRect));

@@ -215,7 +215,7 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         auto* dialog = dynamic_cast<TransparencyDialog*>(legendEditors.transparency);
         const int32_t t = chart.chartType;
         if (dialog && (item == 1 || item == 2 || item == 3) && (t == 10 || t == 18 || t == 43)) {
-            const int value = item == 2 ? legendEditors.pendingTransparency : dialog->transparency;
+            const int value = item == 2 ? legendEditors.pendingTransparency : dialog->GetTransparencyValue();
             if (t == 10) chart.boxPercent[((legendEntries.editedItem % 256) + 256) % 256] = static_cast<uint8_t>(value);
             else legendEditors.xyPlaneTransparency = value;
             InvalidateDrawingArea();

@@ -502,7 +502,8 @@ void LegendHitWorker::BarFills()
             V::LegendEditors& l = v->legendEditors;
             if (l.transparency) return;
             l.pendingTransparency = c.boxPercent[position % kLegendEntryCap];
-            auto* d = new (std::nothrow) TransparencyDialog("Define Transparency for Variable", l.pendingTransparency);
+            char title[] = "Define Transparency for Variable";
+            auto* d = new (std::nothrow) TransparencyDialog(v, l.pendingTransparency, title);
             if (!d) return;
             l.transparency = d;
             Show(d, 1);

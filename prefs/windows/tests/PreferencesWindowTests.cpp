@@ -153,7 +153,8 @@ TEST_F(PreferencesWindowTest, ChoosingAPageOpensItBesideTheWindowAtItsLevel)
         {4, nullptr, -1, 1},    // a container closes the page and opens none
         {13, "Application Defaults: Set Data-Independent Parameters for 2-D Plot Axes", kAxis2DPageSlot, 1},
         {14, "Application Defaults: Set Data-Independent Parameters for 3-D Plot Axes", kThreeDPageSlot, 1},
-        {8, nullptr, -1, 1},    // a page that cannot be made yet: nothing opens
+        {8, "Application Defaults: Default Chart Size", kLiveChartSizePageSlot, 1},
+        {9, nullptr, -1, 1},    // a page that cannot be made yet: nothing opens
         {3, "Worksheet Preferences", kWorkSheetPageSlot, 1},   // the list is still usable
     };
     for (const Case& c : cases) {
@@ -480,8 +481,8 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     RunTheCloseDown();
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
-    // A stubbed page opens nothing; the container closes what is open.
-    item = 2;
+    // A stubbed page (the grid) opens nothing; the container closes what is open.
+    item = 3;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     item = 1;

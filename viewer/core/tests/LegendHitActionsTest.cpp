@@ -41,12 +41,11 @@ protected:
     static std::string TitleOf(BaseWindow* editor)
     {
         if (dynamic_cast<StandardLegendDialog*>(editor) || dynamic_cast<BubbleLegendDialog*>(editor) ||
-            dynamic_cast<ColorLegendDialog*>(editor)) {
+            dynamic_cast<ColorLegendDialog*>(editor) || dynamic_cast<TransparencyDialog*>(editor)) {
             Str255 title;
             GetWTitle(editor->GetWindowPtr(), title);
             return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
         }
-        if (auto* t = dynamic_cast<TransparencyDialog*>(editor)) return t->title;
         return editor ? "?" : "";
     }
     static std::vector<int> enabled;

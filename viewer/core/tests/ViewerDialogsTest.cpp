@@ -66,17 +66,12 @@ Rect ViewerContent(Window* viewer)
 std::vector<Opener> Openers(Window* v)
 {
     using S = Window::DialogSlots;
-    const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
         {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
          "Viewer Level: Export & Clipboard", {}, {3, 2, 3, 3, 2, 1, 10}, kTop},
         {"grid", &Window::DoViewerHandleGridEtcDialog, &S::grid, Is<Viewer_Grid_Dialog>(), "Viewer Level: Grid",
          {&v->window.gridSettings}, {}, kCentred},
-        {"chart size", &Window::DoViewerLiveChartSizeDialog, &S::chartSize, Is<LiveChartSizeDialog>(),
-         "Viewer Level: Default Chart Size", {},
-         {double(v->window.gridSettings.unit), size[0], size[1], size[2], size[3], double(v->window.liveChartInUse)},
-         kTop},
         // The dialog's second and third numbers are the viewer's third and second.
         {"subscripts", &Window::DoViewerSubSuperScriptPrefDialog, &S::subscripts, Is<ViewerSubSuperscriptPrefDialog>(),
          "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
@@ -86,8 +81,6 @@ std::vector<Opener> Openers(Window* v)
          {v->mirrors.errorBars}, {}, kSheet},
         {"polygon by name", &Window::DoViewerSelectPolygonByName, &S::polygonByName, Is<SelectPolygonByNameDialog>(),
          "", {}, {}, kSheet},
-        {"other font size", &Window::OpenTheOtherFontSizeDialog, &S::otherFontSize, Is<SetOtherFontSizeDialog>(), "",
-         {}, {}, kSheet},
     };
 }
 
@@ -125,6 +118,38 @@ TEST_F(ViewerDialogsTest, EachOpenerShowsItsDialogWithTitleDataAndPlace)
     }
     auto* subscripts = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.subscripts);
     EXPECT_EQ(subscripts->text, "Symbol");
+}
+
+// 'BxDl' opens the default chart size at the viewer's top with the viewer's values, and OK
+// hands them back.
+TEST_F(ViewerDialogsTest, TheChartSizeOpensWithTheViewersValues)
+{
+    viewer->window.liveChartFractions[0] = 3.25;
+    viewer->window.liveChartInUse = 1;
+    viewer->DoViewerLiveChartSizeDialog();
+    auto* d = dynamic_cast<LiveChartSizeDialog*>(viewer->dialogSlots.chartSize);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Viewer Level: Default Chart Size");
+    double height = 0, width = 0, h = 0, v = 0;
+    int fixed = 0;
+    EXPECT_EQ(d->Getdata(&height, &width, &h, &v, &fixed), 1);
+    EXPECT_EQ(height, 3.25);
+    EXPECT_EQ(width, viewer->window.liveChartFractions[1]);
+    viewer->DoViewerLiveChartSizeDialog();
+    EXPECT_EQ(viewer->dialogSlots.chartSize, d);
+}
+
+// Text > Size > Other... opens the font size sheet over the viewer, one at a time.
+TEST_F(ViewerDialogsTest, TheOtherFontSizeOpensItsSheetOnce)
+{
+    viewer->OpenTheOtherFontSizeDialog();
+    auto* d = dynamic_cast<SetOtherFontSizeDialog*>(viewer->dialogSlots.otherFontSize);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Set Font Size");
+    EXPECT_EQ(d->GetParentWindow(), viewer);
+    EXPECT_TRUE(IsWindowVisible(d->GetWindowPtr()));
+    viewer->OpenTheOtherFontSizeDialog();
+    EXPECT_EQ(viewer->dialogSlots.otherFontSize, d);
 }
 
 // The viewer's default 2-D and matrix-scatter axes open in the axis dialog's defaults form

@@ -4,6 +4,8 @@
 
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "tests/support/LongRects.h"
 
 #include <gtest/gtest.h>
@@ -136,27 +138,59 @@ TEST_F(AlignScaleGridTest, TheDefaultChartSizeFollowsTheGridUnit)
     EXPECT_NEAR(viewer->window.liveChartFractions[1], 3.0 * 2.54, 1e-9);
 }
 
-TEST(ArrangeDialogsTest, TheDialogsAnswerWhatTheirUserChose)
+// The sheets' answers from their controls: none in both groups answers 0; a radio turns the
+// others of its group off; the grid boxes keep "none" on exactly when no edge of its group is;
+// a scaling that is no number is the undefined value.
+TEST_F(AlignScaleGridTest, TheArrangeSheetsAnswerFromTheirControls)
 {
     char title[] = "Align Objects";
-    AlignObjectsDialog align(nullptr, title);
+    AlignObjectsDialog align(viewer, title);
+    DialogRef d = align.GetfDialogPtr();
     int v = 9, h = 9;
     EXPECT_EQ(align.AnyAlignment(&v, &h), 0) << "none in both groups";
-    align.vertical = 2;
+    EXPECT_EQ(v + h, 0);
+    align.HandleItemHit(8);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 6), 0);
     EXPECT_EQ(align.AnyAlignment(&v, &h), 1);
     EXPECT_EQ(v, 2);
     EXPECT_EQ(h, 0);
-    AlignToGridDialog grid(nullptr, title);
-    grid.edges[0] = grid.edges[3] = 1;
-    int t = 0, b = 0, l = 0, r = 0;
+    align.HandleItemHit(14);
+    align.HandleItemHit(9);
+    EXPECT_EQ(align.AnyAlignment(&v, &h), 1);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(h, 3);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 8), 0);
+
+    AlignToGridDialog grid(viewer, title);
+    DialogRef g = grid.GetfDialogPtr();
+    int t = 9, b = 9, l = 9, r = 9;
+    EXPECT_EQ(grid.AnyAlignment(&t, &b, &l, &r), 0);
+    grid.HandleItemHit(6);   // none off: both edges on
+    EXPECT_EQ(UDialogUtils::GetItemValue(g, 7), 1);
+    EXPECT_EQ(UDialogUtils::GetItemValue(g, 8), 1);
+    grid.HandleItemHit(7);
+    EXPECT_EQ(UDialogUtils::GetItemValue(g, 6), 0);
+    grid.HandleItemHit(8);   // no edge left: none is on again
+    EXPECT_EQ(UDialogUtils::GetItemValue(g, 6), 1);
+    grid.HandleItemHit(12);
+    EXPECT_EQ(UDialogUtils::GetItemValue(g, 10), 0);
     EXPECT_EQ(grid.AnyAlignment(&t, &b, &l, &r), 1);
-    EXPECT_EQ(t + 2 * b + 4 * l + 8 * r, 9);
+    EXPECT_EQ(t + 2 * b + 4 * l + 8 * r, 8);
+
     char scaleTitle[] = "Scale By Percent";
-    ScaleByPercentDialog scale(nullptr, scaleTitle);
-    EXPECT_EQ(scale.title, "Scale By Percent");
-    double x = 0, y = 0;
-    scale.GetXYScalings(&x, &y);
-    EXPECT_EQ(x, 100.0);
+    ScaleByPercentDialog scale(viewer, scaleTitle);
+    struct Case {
+        const char* typed;
+        double value;
+    } cases[] = {{"", UNDEFINED_VALUE}, {"abc", UNDEFINED_VALUE}, {"150", 150.0}, {"12.5", 12.5}};
+    for (const Case& c : cases) {
+        UDialogUtils::SetItemTextWithCString(scale.GetfDialogPtr(), 5, c.typed);
+        UDialogUtils::SetItemTextWithCString(scale.GetfDialogPtr(), 6, "100");
+        double x = 0, y = 0;
+        scale.GetXYScalings(&x, &y);
+        EXPECT_EQ(x, c.value) << c.typed;
+        EXPECT_EQ(y, 100.0);
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
+#include "platform/windows/Windows.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -338,8 +340,10 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
         EXPECT_EQ(transparency != nullptr, c.transparency);
         EXPECT_EQ(scale != nullptr, c.scale);
         if (transparency) {
-            EXPECT_EQ(transparency->title, "Define Transparency for X-Y Plane");
-            EXPECT_EQ(transparency->transparency, 35);
+            Str255 title{};
+            GetWTitle(transparency->GetWindowPtr(), title);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Define Transparency for X-Y Plane");
+            EXPECT_EQ(transparency->GetTransparencyValue(), 35);
             // A second shift-click while it is open opens no other and selects as usual.
             viewer->drawingAreaPress.routeCount = 0;
             PressAt(c.at, c.modifiers);

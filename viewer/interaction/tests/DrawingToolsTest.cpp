@@ -17,9 +17,13 @@
 #include "foundation/numeric/PlaneRecords.h"
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/records/ForeignRecords.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -301,24 +305,20 @@ TEST_F(DrawingToolsTest, CommandOpensTheOneLineDialogBesideTheClickAndItsObjectI
     BXOtherPlotObjects* text =
         Put(kPageObjectTextLine, longRect{click.v - dv - 5, click.v - dv + 10, click.h - dh - 30, click.h - dh + 30},
             "Label");
-    const long made = DialogStubCalls("TextInputGraphicViewerDialog");
     SetCurrentKeyModifiersState(cmdKey);
     Point at = click;
     EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
     TextInputGraphicViewerDialog* dialog = viewer->textEditing.textDialog;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(DialogStubCalls("TextInputGraphicViewerDialog"), made + 1);
-    EXPECT_EQ(dialog->HandedValues().text, "Label");
-    EXPECT_EQ(dialog->HandedValues().populated, 1);
+    EXPECT_STREQ(dialog->GetResultsAsTextPointerAndIntFillIn(nullptr, nullptr, nullptr, nullptr, nullptr), "Label");
     EXPECT_EQ(viewer->window.textToolPoint.h, click.h);
     EXPECT_EQ(viewer->window.textToolPoint.v, click.v);
-    // Centred on the small rectangle's top-left corner (the stand-in is 300 by 200).
-    Rect bounds{};
-    dialog->GetWindowRect(&bounds);
+    // Centred on the small rectangle's top-left corner (within the frame's few pixels).
     const Rect small = GlobalOf(Rect{click.v - 10, click.h - 20, click.v + 10, click.h});
-    EXPECT_EQ(bounds.right - bounds.left, 300);
-    EXPECT_EQ(bounds.left, small.left - 150);
-    EXPECT_EQ(bounds.top, small.top - 100);
+    Rect content{};
+    GetWindowBounds(dialog->GetWindowPtr(), kWindowContentRgn, &content);
+    EXPECT_LE(std::abs((content.left + content.right) / 2 - small.left), 10);
+    EXPECT_LE(std::abs((content.top + content.bottom) / 2 - small.top), 10);
     EXPECT_EQ(viewer->GetTheEditedPageObject(), text);
 
     // Once the object has left the page the editor's object is not found, never used.
@@ -331,9 +331,12 @@ TEST_F(DrawingToolsTest, CommandOpensTheOneLineDialogBesideTheClickAndItsObjectI
     at = Inside(40, 40);
     EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
     ASSERT_NE(viewer->textEditing.textDialog, nullptr);
-    EXPECT_EQ(viewer->textEditing.textDialog->HandedValues().text, "");
-    EXPECT_EQ(viewer->textEditing.textDialog->HandedValues().orientation, 0);
-    EXPECT_GT(viewer->textEditing.textDialog->HandedValues().size, 0);
+    int orientation = -1, size = 0;
+    EXPECT_STREQ(viewer->textEditing.textDialog->GetResultsAsTextPointerAndIntFillIn(&orientation, nullptr, nullptr,
+                                                                                     &size, nullptr),
+                 "");
+    EXPECT_EQ(orientation, 0);
+    EXPECT_GT(size, 0);
     EXPECT_EQ(viewer->textEditing.editedPageObject, 0u);
     EXPECT_EQ(viewer->inlineTextEditor, nullptr);
 }
@@ -376,16 +379,20 @@ TEST_F(DrawingToolsTest, TheTableVariantOnEmptySpaceOpensTheTableEditorAtTheView
     EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
     ViewersTableEditor* editor = viewer->textEditing.tableEditor;
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->Title(), "Table Editor");
-    EXPECT_EQ(editor->GetPointerToTableObject(), nullptr);
+    Str255 title{};
+    GetWTitle(editor->GetWindowPtr(), title);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Table Editor");
+    // A new 2 x 2 table, in editing mode.
+    ASSERT_NE(editor->GetPointerToTableObject(), nullptr);
+    EXPECT_EQ(editor->GetPointerToTableObject()->GetNumColumns(), 2);
+    EXPECT_EQ(editor->GetPointerToTableObject()->GetNumRows(), 2);
+    EXPECT_EQ(editor->GetPointerToTableObject()->GetEditingSession(), 1);
     EXPECT_DOUBLE_EQ(editor->GetThePortMagnification(), viewer->GetImageWellScaling());
     EXPECT_EQ(viewer->textEditing.editedPageObject, 0u);
     EXPECT_EQ(viewer->window.textToolPoint.h, at.h);
-    Rect bounds{};
-    editor->GetWindowRect(&bounds);
-    const Rect small = GlobalOf(Rect{at.v - 10, at.h - 20, at.v + 10, at.h});
-    EXPECT_EQ(bounds.top, small.top - 100);
-    EXPECT_EQ(bounds.bottom - bounds.top, 200);
+    Rect content{};
+    GetWindowBounds(editor->GetWindowPtr(), kWindowContentRgn, &content);
+    EXPECT_EQ(content.bottom - content.top, 600);
 }
 
 TEST_F(DrawingToolsTest, TheResizeCornerIsTheNearestWithTiesToTheEarlierCorner)

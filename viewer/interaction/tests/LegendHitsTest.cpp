@@ -407,9 +407,11 @@ TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTr
         Click(Swatch(c.legendRect[0], 1), 1);
         auto* d = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->title, "Define Transparency for Variable");
-        EXPECT_EQ(d->transparency, 50);
-        d->transparency = 80;
+        Str255 title{};
+        GetWTitle(d->GetWindowPtr(), title);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Define Transparency for Variable");
+        EXPECT_EQ(d->GetTransparencyValue(), 50);
+        UDialogUtils::SetItemValue(d->GetfDialogPtr(), 3, 80);
         viewer->MovableModalDialogWasHit(item);
         RunTheCloseDowns();
         EXPECT_EQ(viewer->legendEditors.transparency, nullptr);

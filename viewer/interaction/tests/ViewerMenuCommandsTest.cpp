@@ -233,7 +233,8 @@ TEST_F(ViewerMenuCommandsTest, TheArrangeSheetsOpenOnceAndTheirOKMovesTheSelecti
          [](BaseDialog* d) {
              auto* sheet = dynamic_cast<ScaleByPercentDialog*>(d);
              ASSERT_NE(sheet, nullptr);
-             sheet->percent[0] = 200, sheet->percent[1] = 50;
+             UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), 5, "200");
+             UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), 6, "50");
          },
          [&] {
              EXPECT_TRUE(SameFrame(*a->GetFrame(), longRect{20, 40, 30, 150})) << "top-left kept";
@@ -243,14 +244,17 @@ TEST_F(ViewerMenuCommandsTest, TheArrangeSheetsOpenOnceAndTheirOKMovesTheSelecti
          [](BaseDialog* d) {
              auto* sheet = dynamic_cast<AlignObjectsDialog*>(d);
              ASSERT_NE(sheet, nullptr);
-             sheet->vertical = 3, sheet->horizontal = 1;   // bottoms and left edges
+             // Bottoms and left edges.
+             for (short item : {6, 9, 11, 12})
+                 UDialogUtils::SetItemValue(sheet->GetfDialogPtr(), item, item == 9 || item == 12);
          },
          [&] { EXPECT_TRUE(SameFrame(*b->GetFrame(), longRect{10, 40, 30, 110})) << "to the first item's edges"; }},
         {'AltG', "Align Objects", &viewer->arrangeDialogs.alignToGrid,
          [&](BaseDialog* d) {
              auto* sheet = dynamic_cast<AlignToGridDialog*>(d);
              ASSERT_NE(sheet, nullptr);
-             sheet->edges[0] = 1;   // the top only
+             UDialogUtils::SetItemValue(sheet->GetfDialogPtr(), 6, 0);   // the top only
+             UDialogUtils::SetItemValue(sheet->GetfDialogPtr(), 7, 1);
              viewer->FindNearestGridPosition(a->GetFrame()->left, a->GetFrame()->top, &gridH, &gridV);
          },
          [&] {
@@ -261,10 +265,12 @@ TEST_F(ViewerMenuCommandsTest, TheArrangeSheetsOpenOnceAndTheirOKMovesTheSelecti
     for (const Row& row : rows) {
         SCOPED_TRACE(Id(row.command));
         EXPECT_TRUE(DoHandleKBCommandNew(row.command));
-        auto* sheet = dynamic_cast<StubbedDialog*>(*row.slot);
+        BaseDialog* sheet = *row.slot;
         ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->title, row.title);
-        EXPECT_EQ(sheet->shown, StubbedDialog::kShownAsSheet);
+        Str255 title{};
+        GetWTitle(sheet->GetWindowPtr(), title);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), row.title);
+        EXPECT_TRUE(IsWindowVisible(sheet->GetWindowPtr()));
         EXPECT_TRUE(DoHandleKBCommandNew(row.command));
         EXPECT_EQ(*row.slot, sheet) << "no second sheet while one is open";
         row.answer(sheet);
@@ -282,7 +288,8 @@ TEST_F(ViewerMenuCommandsTest, TheArrangeSheetsOpenOnceAndTheirOKMovesTheSelecti
     EXPECT_TRUE(DoHandleKBCommandNew('ScBp'));
     auto* sheet = dynamic_cast<ScaleByPercentDialog*>(viewer->arrangeDialogs.scaleByPercent);
     ASSERT_NE(sheet, nullptr);
-    sheet->percent[0] = sheet->percent[1] = 300;
+    UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), 5, "300");
+    UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), 6, "300");
     viewer->MovableModalDialogWasHit(2);
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->arrangeDialogs.scaleByPercent, nullptr);
@@ -344,9 +351,10 @@ TEST_F(ViewerMenuCommandsTest, FreeRotationOpensTheTextDialogOnTheFirstFreeSelec
     EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
     TextInputGraphicViewerDialog* dialog = viewer->textEditing.textDialog;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->HandedValues().text, "Total");
-    EXPECT_EQ(dialog->HandedValues().orientation, 90);
-    EXPECT_EQ(dialog->HandedValues().size, line->GetFontSize());
+    int orientation = 0, size = 0;
+    EXPECT_STREQ(dialog->GetResultsAsTextPointerAndIntFillIn(&orientation, nullptr, nullptr, &size, nullptr), "Total");
+    EXPECT_EQ(orientation, 90);
+    EXPECT_EQ(size, line->GetFontSize());
     EXPECT_EQ(viewer->textEditing.editedPageObject, line->GetSerialNumber());
     EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
     EXPECT_EQ(viewer->textEditing.textDialog, dialog) << "one text dialog at a time";

@@ -203,13 +203,16 @@ TEST_F(PolygonConversionTest, ANamedRegionTakesTheDrawnPolygonsPlaceInTheFilters
     viewer->ConnectSelectedPolygonToChart();
     auto* naming = dynamic_cast<NameOfNewObjectDialog*>(viewer->polygonConversion.namingDialog.get());
     ASSERT_NE(naming, nullptr);
-    EXPECT_EQ(naming->title, "Input Name of New Region");
+    Str255 title{};
+    GetWTitle(naming->GetWindowPtr(), title);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Input Name of New Region");
     // Centred over the viewer, never above its top.
-    Rect bounds{};
+    Rect bounds{}, frame{};
     GetWindowBounds(viewer->GetWindowPtr(), kWindowContentRgn, &bounds);
-    EXPECT_EQ(naming->frame.left, bounds.left + (bounds.right - bounds.left) / 2 - 150);
-    EXPECT_EQ(naming->frame.top,
-              std::max(bounds.top + (bounds.bottom - bounds.top) / 2 + 2 - 100, bounds.top + 2));
+    GetWindowBounds(naming->GetWindowPtr(), kWindowContentRgn, &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, bounds.left + (bounds.right - bounds.left) / 2 - width / 2);
+    EXPECT_EQ(frame.top, std::max(bounds.top + (bounds.bottom - bounds.top) / 2 + 2 - height / 2, bounds.top + 2));
     EXPECT_EQ(viewer->TheHeldPolygonObject(), drawn);
 
     char name[] = "Shale";
