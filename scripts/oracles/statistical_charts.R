@@ -26,3 +26,49 @@ e <- eigen(cor(x), symmetric = TRUE)
 scores <- x %*% e$vectors
 for (k in 1:3) oracle_ints(w, sprintf("kHeatMapComponentOrder%d", k), order(scores[, k]) - 1)
 oracle_close(w)
+
+# Kaplan-Meier from summarised rows: two groups of seeded censored times (distinct, with
+# interleaved times), summarised by survfit into time, number at risk, censored and events;
+# KMsurv's lifetab on those rows (its survival is that at the start of each interval, so row
+# i's cumulative survival is its entry i + 1) and survdiff's expected events and chi-square
+# (its variance form, and the sum of (O - E)^2 / E that the comparison table shows).
+# Writes charts/survival/tests/oracle/KaplanMeierR.inc.
+suppressPackageStartupMessages({
+  library(survival)
+  library(KMsurv)
+})
+set.seed(9051)
+km_group <- function(n, rate) {
+  t <- round(rexp(n, rate), 3)
+  c <- round(runif(n, 0, 2 / rate), 3)
+  data.frame(time = pmin(t, c), status = as.integer(t <= c))
+}
+ga <- km_group(30, 0.10)
+gb <- km_group(25, 0.16)
+stopifnot(!any(duplicated(c(ga$time, gb$time))))
+w <- oracle_open("charts/survival/tests/oracle/KaplanMeierR.inc", "statistical_charts.R",
+                 packages = c("survival", "KMsurv"),
+                 notes = "Inputs: the summarised rows kKmA* and kKmB* (time, at risk, censored, events).")
+summarise <- function(g) {
+  f <- survfit(Surv(time, status) ~ 1, data = g)
+  data.frame(time = f$time, n = f$n.risk, w = f$n.censor, d = f$n.event)
+}
+for (name in c("A", "B")) {
+  s <- summarise(if (name == "A") ga else gb)
+  oracle_doubles(w, sprintf("kKm%sTime", name), s$time)
+  oracle_doubles(w, sprintf("kKm%sNumber", name), s$n)
+  oracle_doubles(w, sprintf("kKm%sCensored", name), s$w)
+  oracle_doubles(w, sprintf("kKm%sEvents", name), s$d)
+  lt <- lifetab(c(s$time, Inf), s$n[1], s$w, s$d)
+  oracle_doubles(w, sprintf("kKm%sEffective", name), lt$nrisk)
+  q <- ifelse(abs(lt$nrisk) <= 1e-8, 0, s$d / lt$nrisk)
+  oracle_doubles(w, sprintf("kKm%sQ", name), q)
+  oracle_doubles(w, sprintf("kKm%sSurvival", name), c(lt$surv[-1], prod(1 - q)))
+}
+both <- rbind(cbind(ga, group = "A"), cbind(gb, group = "B"))
+sd <- survdiff(Surv(time, status) ~ group, data = both)
+oracle_doubles(w, "kKmExpected", as.vector(sd$exp))
+oracle_scalar(w, "kKmChiSquare", sd$chisq)
+# The comparison table's chi-square is the sum of (O - E)^2 / E over the groups.
+oracle_scalar(w, "kKmChiSquareFromTotals", sum((sd$obs - sd$exp)^2 / sd$exp))
+oracle_close(w)

@@ -3402,6 +3402,10 @@ public:
     void NewKaplanMeyerSurvivalPrintOrPict();
     void DrawBlandAndAltmanPrintOrPict();
     void NewQC_ANALYSISByGroupEtcPrintOrPict();
+    // the Kaplan-Meier chart's screen drawer and the names of its groups (a new array of new
+    // strings; null with count 0 when there is no complete group)
+    void NewKaplanMeyerSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    char** CreateNameListForFullKaplanMeyer(long* count);
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
     // structural (40)
