@@ -41,6 +41,9 @@
 
 namespace kaplan_meier_chart {
 
+// The marker numbers of the chart's series looks.
+constexpr int kKaplanMeierMarkerTable = 7;
+
 // The groups of the selection: per group its four members (time, number, censored, events)
 // and its name, the prefix of its time variable.
 struct Groups {
@@ -230,15 +233,18 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         }
     }
 
-    // 5-7. Per group: the step curve from (0, 1), the ticks and the event markers.
+    // 5-7. Per group: the step curve from (0, 1), the ticks and the event markers, in the
+    // chart's own series looks (those its legend edits).
+    SwapSeriesSet& look = v->chart.kaplanMeier;
+    int16_t* numbers = v->mirrors.markerTables[kKaplanMeierMarkerTable];
     const bool ticks = v->GetPallettesCheckBoxValue(0) == 1;
     for (long g = 0; g < G; ++g) {
         const KaplanMeierLifeTable& t = tables.groups[g];
         const int slot = static_cast<int>(g % 256);
-        const int width = v->chart.lineWidth[slot];
+        const int width = look.lineWidth[slot];
         port->PenThickness(width, width);
-        port->RGBForeColor(&v->chart.lineColour[slot]);
-        const int type = v->chart.lineType[slot];
+        port->RGBForeColor(&look.lineColour[slot]);
+        const int type = look.lineType[slot];
         if (type != kNoSeriesLine) {
             ThinnedPolyline curve(port, SeriesDashMask(type));
             curve.Add(0, 1);
@@ -260,13 +266,13 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 before = t.columns[7][j];
             }
         }
-        if (v->chart.markersShown[slot]) {
-            SymbolMod* m = GetMarkerForPort(v->mirrors.markerTables[0][slot], port);
+        if (look.markersShown[slot]) {
+            SymbolMod* m = GetMarkerForPort(numbers[slot], port);
             for (long j = 0; m && j < t.Rows(); ++j) {
                 if (!(t.columns[4][j] > 0)) continue;
                 int h = 0, vv = 0;
                 port->GetIntegerCoordinates(t.columns[0][j], t.columns[7][j], &h, &vv);
-                m->DrawSymbol(h, vv, v->chart.markerSizeStep[slot], &v->chart.markerColour[slot]);
+                m->DrawSymbol(h, vv, look.markerSizeStep[slot], &look.markerColour[slot]);
             }
         }
     }
@@ -295,7 +301,9 @@ void DrawTheCurves(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
     if (v->chart.legendOn) {
         std::vector<char*> names;
         for (const std::string& n : groups.names) names.push_back(const_cast<char*>(n.c_str()));
-        DrawTheSeriesLineLegend(v, port, G, names.data(), v->chart.lineColour, nullptr, false);
+        const SeriesLookTables tables{look.lineWidth,      look.lineType, look.markersShown,
+                                      look.markerSizeStep, numbers,       look.markerColour};
+        DrawTheSeriesLineLegend(v, port, G, names.data(), look.lineColour, nullptr, false, &tables);
     } else {
         v->drawing.chartLegendDrawn[0] = 0;
     }

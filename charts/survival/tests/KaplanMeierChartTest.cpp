@@ -63,7 +63,7 @@ protected:
         SetPaletteValues(viewer, {}, {1}, {});
         viewer->chart.legendOn = 1;
         viewer->chart.legendRect[0] = longRect{200, 0, 560, 0};
-        viewer->chart.markersShown[0] = viewer->chart.markersShown[1] = 1;
+        viewer->chart.kaplanMeier.markersShown[0] = viewer->chart.kaplanMeier.markersShown[1] = 1;
     }
     void TearDown() override
     {
