@@ -72,3 +72,25 @@ oracle_scalar(w, "kKmChiSquare", sd$chisq)
 # The comparison table's chi-square is the sum of (O - E)^2 / E over the groups.
 oracle_scalar(w, "kKmChiSquareFromTotals", sum((sd$obs - sd$exp)^2 / sd$exp))
 oracle_close(w)
+
+# Bland and Altman: two seeded methods of 20 measurements; for the difference, percentage
+# difference and ratio the mean and standard deviation of the plotted values, mean ± 1.96 SD
+# and t.test's 95 % and 99 % confidence intervals of the plotted values' mean.
+# Writes charts/statcharts/tests/oracle/BlandAltmanR.inc.
+set.seed(9078)
+ma <- round(rnorm(20, 50, 8), 4)
+mb <- round(ma + rnorm(20, 1.5, 2.5), 4)
+w <- oracle_open("charts/statcharts/tests/oracle/BlandAltmanR.inc", "statistical_charts.R",
+                 notes = "Inputs: kBaA and kBaB; per mode (1 difference, 2 percentage, 3 ratio) mean, sd, mean - 1.96 sd, mean + 1.96 sd, 95 % low, high, 99 % low, high.")
+oracle_doubles(w, "kBaA", ma)
+oracle_doubles(w, "kBaB", mb)
+avg <- (ma + mb) / 2
+plotted <- list((ma - mb), (ma - mb) / avg * 100, ma / mb)
+for (k in 1:3) {
+  p <- plotted[[k]]
+  c95 <- t.test(p, conf.level = 0.95)$conf.int
+  c99 <- t.test(p, conf.level = 0.99)$conf.int
+  oracle_doubles(w, sprintf("kBaMode%d", k),
+                 c(mean(p), sd(p), mean(p) - 1.96 * sd(p), mean(p) + 1.96 * sd(p), c95[1], c95[2], c99[1], c99[2]))
+}
+oracle_close(w)

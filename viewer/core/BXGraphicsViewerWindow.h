@@ -3406,6 +3406,8 @@ public:
     // strings; null with count 0 when there is no complete group)
     void NewKaplanMeyerSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     char** CreateNameListForFullKaplanMeyer(long* count);
+    // the Bland and Altman chart's screen drawer
+    void DrawBlandAndAltman(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
     // structural (40)
