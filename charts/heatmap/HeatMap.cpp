@@ -60,12 +60,9 @@ std::string FrameTitleFromMenu(int slot, int item, size_t prefix)
     if (menu <= 0) return {};
     char* text = CreateUTF8EncodedStringFromMenuItem(menu, item);
     if (!text) return {};
-    std::string s(text, strnlen(text, 511));
+    const std::string s(text, strnlen(text, 511));
     delete[] text;
-    if (s.size() <= prefix) return s;
-    size_t cut = prefix;
-    while (cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) ++cut;
-    return s.substr(cut);
+    return HeatMapFrameTitle(s, prefix);
 }
 
 // The ordering of one axis and what it left, owned.

@@ -69,6 +69,14 @@ bool HeatMapOrderIsBeyondTheBound(long option, long items, long dimensions)
     return false;
 }
 
+std::string HeatMapFrameTitle(const std::string& item, size_t prefix)
+{
+    if (item.size() <= prefix) return item;
+    size_t cut = prefix;
+    while (cut < item.size() && (static_cast<unsigned char>(item[cut]) & 0xC0) == 0x80) ++cut;
+    return item.substr(cut);
+}
+
 void ReleaseTheClusterNodes(VoidPointerStack* nodes)
 {
     if (!nodes) return;

@@ -20,6 +20,7 @@
 #include "numerics/multivariate/HierarchicalClustering.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class VoidPointerStack;
@@ -74,6 +75,11 @@ long* OrderTheHeatMapItems(double** matrix, long nvar, long nobj, bool itemsAreV
 // runs out.
 long* ClusterTheHeatMapItems(double** data, long d, long n, VoidPointerStack** nodes, double** values, long method,
                              long distanceChoice, long ordinal);
+
+// A frame title from an order menu's item: the item without its fixed prefix of `prefix`
+// bytes, the cut moved on to the next character boundary so that no character is split; a
+// text no longer than the prefix is kept whole.
+std::string HeatMapFrameTitle(const std::string& item, size_t prefix);
 
 // Frees every record of a node list, then the list.
 void ReleaseTheClusterNodes(VoidPointerStack* nodes);

@@ -222,6 +222,25 @@ TEST(HeatMapOrdering, ClusteringsAndComponentsBeyondTheBoundKeepTheOrder)
     EXPECT_TRUE(o.nodes.empty());
 }
 
+TEST(HeatMapOrdering, FrameTitlesDropThePrefixWithoutSplittingACharacter)
+{
+    struct Case {
+        std::string item;
+        size_t prefix;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"Order Variables by Mean", 19, "Mean"},
+        {"Order Objects by Median", 17, "Median"},
+        {"Short", 19, "Short"},
+        {"Order Variables by", 19, "Order Variables by"},
+        // "\xC3\xA9" (e acute) fills bytes 17 and 18: a cut at 18 moves on past it.
+        {"Order Variables b\xC3\xA9zier", 18, "zier"},
+        {"Order Variables by \xC3\xA9t\xC3\xA9", 19, "\xC3\xA9t\xC3\xA9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeatMapFrameTitle(c.item, c.prefix), c.title) << c.item;
+}
+
 Matrix OracleMatrix()
 {
     std::vector<std::vector<double>> columns(3);
