@@ -358,3 +358,25 @@ TEST_F(HeatMapTest, ThePrintAgreesWithTheScreenAndLeavesItsState)
 }
 
 }  // namespace heatmap_chart_test
+
+namespace heatmap_chart_test {
+
+// Extreme and equal values with every order option, flip and slider past the palette's
+// ranges: each drawing ends, and the map stays within the pane.
+TEST_F(HeatMapTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFault)
+{
+    Make({Numbers("a", {"1e308", "-1e308", "0", "0", "5"}), Numbers("b", {"2", "2", "2", "2", "2"}),
+          Numbers("c", {"-1e-300", "1e300", "3", "", "1e308"})},
+         {0, 1, 2});
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendRect[0] = longRect{40, 0, 760, 0};
+    for (int order = 0; order <= 19; ++order) {
+        const int flip = (order * 3) % 8;   // 0 to 7 once each over the orders
+        SCOPED_TRACE(testing::Message() << "order " << order << " flip " << flip);
+        Palette(order, 19 - order, flip, {1, 1, order % 2, (order / 2) % 2, 0}, order % 3 ? -3.0 : 7.5, 0.95);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->NewDrawHeatMapWithColorPalettePrintOrPict();
+    }
+}
+
+}  // namespace heatmap_chart_test

@@ -205,3 +205,22 @@ TEST_F(BlandAltmanChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitList)
 }
 
 }  // namespace bland_altman_test
+
+namespace bland_altman_test {
+
+// Extreme and equal measurements with every plot and limit setting past the menus: each
+// drawing ends.
+TEST_F(BlandAltmanChartTest, ExtremeValuesAndSettingsPastTheMenusDrawWithoutFault)
+{
+    Make({Numbers("A", {"1e308", "-1e308", "1e-300", "5", "5"}), Numbers("B", {"-1e308", "1e308", "1e300", "5", "5"})});
+    for (int plot = 0; plot <= 5; ++plot)
+        for (int limits = 0; limits <= 6; ++limits) {
+            Palette(plot, limits, limits % 2 == 0);
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            viewer->DrawBlandAndAltmanPrintOrPict();
+        }
+    Make({Numbers("A", {"4"}), Numbers("B", {"4"})});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+}
+
+}  // namespace bland_altman_test

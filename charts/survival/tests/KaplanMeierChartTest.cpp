@@ -197,3 +197,22 @@ TEST_F(KaplanMeierChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitList)
 }
 
 }  // namespace kaplan_meier_chart_test
+
+namespace kaplan_meier_chart_test {
+
+// Extreme counts and times, fractional and negative counts and unsorted rows: each drawing
+// ends with a code or a chart.
+TEST_F(KaplanMeierChartTest, ExtremeRowsDrawWithoutFault)
+{
+    const std::vector<std::vector<std::string>> numbers = {
+        {"1e308", "1e308", "1e308"}, {"0.5", "0.25", "0"}, {"-1", "-2", "-3"}, {"0", "0", "0"}, {"3", "2", "1e-300"}};
+    for (const auto& n : numbers) {
+        std::vector<HeadlessColumn> columns = TwoGroups(n);
+        columns[0].values = {"1e308", "-1e308", "0"};
+        Make(columns, {0, 4});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->NewKaplanMeyerSurvivalPrintOrPict();
+    }
+}
+
+}  // namespace kaplan_meier_chart_test
