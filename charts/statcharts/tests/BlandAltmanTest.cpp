@@ -19,6 +19,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,9 +200,31 @@ TEST_F(BlandAltmanChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitList)
     const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "bland-altman-print");
     Snapshot("bland-altman-print-screen.png");
     EXPECT_TRUE(agreement.hitListKept);
-    // The print draws the chart (frame, lines, points and texts); its dark pixels are not
-    // compared with the screen's here (see the two pictures).
     EXPECT_GT(agreement.inked, 100);
+    // Most of this chart's ink is text, whose glyph edges fall a pixel apart when drawn two
+    // ways: over the pane, ink of either drawing needs ink within a pixel in the other.
+    cairo_surface_t* screen = ScreenPassImage(viewer);
+    cairo_surface_t* printed = RasterisePDFPage(ReviewPicturePath("bland-altman-print.pdf").c_str(), 0, 1.0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(printed, nullptr);
+    // The print puts the pane at its page place, the screen shifted by the page offset.
+    cairo_surface_t* shifted = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(screen),
+                                                          cairo_image_surface_get_height(screen));
+    cairo_t* cr = cairo_create(shifted);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, printed, viewer->drawing.globalOffset[0], viewer->drawing.globalOffset[1]);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(shifted);
+    const longRect f = viewer->chart.frame;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const Rect pane{static_cast<short>(f.top + gy + 2), static_cast<short>(f.left + gx + 2),
+                    static_cast<short>(f.bottom + gy - 2), static_cast<short>(f.right + gx - 2)};
+    EXPECT_EQ(InkDifferingWithin(shifted, screen, pane), 0);
+    cairo_surface_destroy(shifted);
+    cairo_surface_destroy(printed);
+    cairo_surface_destroy(screen);
 }
 
 }  // namespace bland_altman_test
