@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewClusterDiagramChartEntry(int16_t depth, int16_t 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewClusterDiagramChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawBlandAndAltmanEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -35,12 +29,6 @@ void BXGraphicsViewerWindow::NewClusterDiagramChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewClusterDiagramChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::DrawBlandAndAltmanPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawBlandAndAltmanPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewLogisticRegressionChartPrintOrPict()

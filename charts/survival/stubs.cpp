@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewSurvivalEntry(int16_t depth, int16_t flags, GDHa
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSurvivalEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewKaplanMeyerSurvivalEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
@@ -23,10 +17,4 @@ void BXGraphicsViewerWindow::NewSurvivalPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewSurvivalPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewKaplanMeyerSurvivalPrintOrPict");
 }

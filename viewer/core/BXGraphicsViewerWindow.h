@@ -3396,6 +3396,18 @@ public:
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
     void New3_WAY_MeanBarChartPrintOrPict();
+    // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
+    void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };
+    enum DendrogramType { kStraightDendrogram = 1, kStandardDendrogram = 2 };
+    long* ReorderVariables(double** matrix, long nvar, long nobj, VoidPointerStack** nodes, double** values,
+                           long option, long referenceObject);
+    long* ReorderObjects(double** matrix, long nvar, long nobj, VoidPointerStack** nodes, double** values,
+                         long option, long referenceVariable);
+    static long* CreateClusterRecords(double** data, long d, long n, VoidPointerStack** nodes, double** values,
+                                      long method, long distanceChoice, long ordinal);
+    static void DrawTheNewFlexiClusterDiagram(VoidPointerStack* nodes, GraphicsPort* port, Orientation orientation,
+                                              DendrogramType type, unsigned char ordinal);
     // survival, statcharts, qc (39)
     static void NewSurvivalEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewKaplanMeyerSurvivalEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -3410,6 +3422,12 @@ public:
     void NewKaplanMeyerSurvivalPrintOrPict();
     void DrawBlandAndAltmanPrintOrPict();
     void NewQC_ANALYSISByGroupEtcPrintOrPict();
+    // the Kaplan-Meier chart's screen drawer and the names of its groups (a new array of new
+    // strings; null with count 0 when there is no complete group)
+    void NewKaplanMeyerSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    char** CreateNameListForFullKaplanMeyer(long* count);
+    // the Bland and Altman chart's screen drawer
+    void DrawBlandAndAltman(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
     // structural (40)

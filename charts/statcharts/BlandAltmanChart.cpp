@@ -1,0 +1,271 @@
+// The Bland and Altman chart (chart 78): per object the average of two methods against
+// their difference, percentage difference or ratio (BlandAltmanStatistics.h), with the mean
+// line, the limits of agreement or the confidence limits of the mean, and the zero line,
+// each labelled at its right end; the values go into a table or a worksheet on request.
+//
+// The body in order: the picks; the data; the port on the chart; the plotted values (a zero
+// average or divisor stops with its pane message); the requests; the ranges and the axis
+// record with its titles; the hit list; world and axes; the reference lines; halos,
+// markers and labels of the objects; the legend of data sources or local markers.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/distribution/WorksheetRows.h"
+#include "charts/statcharts/BlandAltmanStatistics.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "viewer/core/ChartResultTables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace bland_altman_chart {
+
+// One record per row for the table and the worksheet (malloc blocks: the idle maker frees them).
+bool MakeTheRecords(const double* a, const double* b, const BlandAltmanNumbers& numbers, long n, VoidPointerStack* out)
+{
+    for (long i = 0; i < n; ++i) {
+        auto* r = static_cast<BlandAltmanPairRecord*>(std::malloc(sizeof(BlandAltmanPairRecord)));
+        if (!r || !out->Push(r)) {
+            std::free(r);
+            return false;
+        }
+        *r = BlandAltmanPairRecord{a[i], b[i], numbers.average[i], numbers.plotted[i]};
+    }
+    return true;
+}
+
+void FreeTheRecords(VoidPointerStack* records)
+{
+    void* p = nullptr;
+    while (records->Pop(&p)) std::free(p);
+}
+
+void ServeTheRequests(BXGraphicsViewerWindow* v, const double* a, const double* b, const BlandAltmanNumbers& numbers,
+                      long n)
+{
+    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart) return;
+    if (v->requests.blandAltmanTableRequest) {
+        VoidPointerStack records;
+        if (v->requests.newTables && MakeTheRecords(a, b, numbers, n, &records)) {
+            BXTableObjects* table =
+                BuildTheTableForBlandAndAltman(v->requests.blandAltmanTableRequest, &records, ResultTableNumberFormat{0, 2});
+            if (table && !v->requests.newTables->Push(table)) delete table;
+        }
+        FreeTheRecords(&records);
+        v->requests.blandAltmanTableRequest = 0;
+    }
+    if (v->actionRequests.blandAltmanWorksheet) {
+        VoidPointerStack records;
+        if (v->requests.pendingWorksheets && MakeTheRecords(a, b, numbers, n, &records))
+            (void)QueueTheRowsForAWorksheet(v, &records, std::free, "@ bland altman worksheet memory");
+        FreeTheRecords(&records);
+        v->actionRequests.blandAltmanWorksheet = 0;
+    }
+}
+
+// A horizontal reference line across the X range at y, labelled at its right end: outside
+// the plot area one letter right and half a text lower, inside one letter left of the end
+// (the label's width measured on `measure`) and half a text higher.
+void ReferenceLine(GraphicsPort* port, double xMin, double xMax, double y, const char* label, const char* measure,
+                   bool outside, const char* dashes)
+{
+    {
+        ThinnedPolyline line(port, dashes);
+        line.Add(xMin, y);
+        line.Add(xMax, y);
+    }
+    const int letter = port->GetStringWidth("A"), height = port->GetStringHeight("A");
+    port->PortMoveto(xMax, y);
+    if (outside)
+        port->Move(letter, height / 2);
+    else
+        port->Move(-letter - port->GetStringWidth(measure), -height / 2);
+    port->DrawCharStr(label);
+}
+
+void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    const bool screen = output == ChartOutput::Screen;
+    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (!v->OKToUseSelectedVariablesForChart()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port, 1));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+    const long n = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    if (!arrays) return;
+
+    // The plotted values; a zero average or divisor stops here, requests kept.
+    int plotSetting = v->GetPallettesPopupMenuValue(0);
+    if (plotSetting < 1 || plotSetting > 3) plotSetting = 1;
+    const auto plot = static_cast<BlandAltmanPlot>(plotSetting);
+    const int limitKind = v->GetPallettesPopupMenuValue(1);
+    BlandAltmanNumbers numbers;
+    const int code = ComputeBlandAltmanNumbers(arrays[0], arrays[1], n, plot, &numbers);
+    if (code != kBlandAltmanDone) {
+        if (screen && code == kBlandAltmanAverageOfZero) v->DrawViewerGraphPaneTips(PaneAverageOfZero, port);
+        if (screen && code == kBlandAltmanDivisorOfZero) v->DrawViewerGraphPaneTips(PaneRatioWithZeroDivisor, port);
+        return;
+    }
+    ServeTheRequests(v, arrays[0], arrays[1], numbers, n);
+
+    // Ranges: the averages along X, the plotted values along Y (symmetric about 0 when
+    // they span it).
+    auto extremes = [&](const std::vector<double>& values, double* lo, double* hi) {
+        *lo = 1.7976931348623156e306;
+        *hi = -1.7976931348623156e306;
+        for (double x : values)
+            if (std::isfinite(x)) {
+                *lo = std::min(*lo, x);
+                *hi = std::max(*hi, x);
+            }
+    };
+    double ax0 = 0, ax1 = 0, py0 = 0, py1 = 0;
+    extremes(numbers.average, &ax0, &ax1);
+    extremes(numbers.plotted, &py0, &py1);
+    SeriesChartRanges r;
+    AutoAxis axis;
+    axis.get_autorange(ax0, ax1, &r.xMin, &r.xMax, &r.xStep);
+    axis.get_autorange(py0, py1, &r.yMin, &r.yMax, &r.yStep);
+    BlandAltmanSymmetricRange(&r.yMin, &r.yMax);
+    r.xLogMin = r.xMin > 0 ? std::log10(r.xMin) : UNDEFINED_VALUE;
+    r.xLogMax = r.xMax > 0 ? std::log10(r.xMax) : UNDEFINED_VALUE;
+    r.yLogMin = r.yMin > 0 ? std::log10(r.yMin) : UNDEFINED_VALUE;
+    r.yLogMax = r.yMax > 0 ? std::log10(r.yMax) : UNDEFINED_VALUE;
+    const double dx0 = r.xMin, dx1 = r.xMax, dy0 = r.yMin, dy1 = r.yMax;
+    const int answer = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
+                                                          &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, dx0, dx1,
+                                                          dy0, dy1, -1, -1, nullptr);
+    AxisProperty* axes = answer != 0 ? v->drawing.currentAxis : nullptr;
+    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    char** names = data->GetDefinedVariableNames();
+    const char* aName = names ? names[0] : nullptr;
+    const char* bName = names ? names[1] : nullptr;
+    if (axes && answer == 2) {
+        if (aName && bName) {
+            const std::string a(aName), b(bName);
+            std::string y = plot == BlandAltmanPlot::Difference ? a + " - " + b
+                            : plot == BlandAltmanPlot::Percentage ? "((" + a + " - " + b + ") / Average) * 100"
+                                                                  : a + " / " + b;
+            std::string x = "(" + a + " + " + b + ") / 2";
+            axes->GetLeftYAxis()->SetAxisTitle(y.data());
+            axes->GetRightYAxis()->SetAxisTitle(y.data());
+            axes->GetLowerXAxis()->SetAxisTitle(x.data());
+            axes->GetUpperXAxis()->SetAxisTitle(x.data());
+        } else {
+            SendCharMessage("bug gu 122");
+        }
+    }
+
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    if (!hits) return;
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    std::string aTitle(aName ? aName : ""), bTitle(bName ? bName : "");
+    SetUpTheSeriesChartWorld(v, port, r, axes, output, aTitle.data(), bTitle.data());
+
+    // The objects at (average, plotted value) in the hit list.
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
+    in.objectMarkers = true;
+    {
+        SeriesPlotClip clip(v, port, axes, &in);
+        if (clip.Plots())
+            for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, numbers.average[i], numbers.plotted[i], i);
+        clip.Unclip();
+    }
+
+    // The reference lines in the default line look, with the lower X axis's label font.
+    const bool meanLine = v->GetPallettesCheckBoxValue(0) == 1, zeroLine = v->GetPallettesCheckBoxValue(1) == 1;
+    const bool outside = v->GetPallettesCheckBoxValue(2) == 1;
+    if (meanLine || zeroLine || limitKind > 1) {
+        const int thickness = v->chart.frameLineThickness;
+        port->PenThickness(thickness, thickness);
+        port->RGBForeColor(&v->chart.controlColour);
+        if (axes) {
+            AxisPropertyItem* lower = axes->GetLowerXAxis();
+            if (lower->GetPointerToLabelFontName()) port->SetFont(lower->GetPointerToLabelFontName());
+            port->SetFontStyle(lower->GetLabelStyle());
+            port->SetTextSize(lower->GetLabelPointSize());
+        }
+        auto inside = [&](double y) { return std::isfinite(y) && y != UNDEFINED_VALUE && y > r.yMin && y < r.yMax; };
+        if (meanLine && inside(numbers.mean))
+            ReferenceLine(port, r.xMin, r.xMax, numbers.mean, "Mean", "Mean", outside, SeriesDashMask(8));
+        if (limitKind == 2 && numbers.sd != UNDEFINED_VALUE && std::isfinite(numbers.sd)) {
+            const double lo = numbers.mean - 1.96 * numbers.sd, hi = numbers.mean + 1.96 * numbers.sd;
+            if (lo > r.yMin) ReferenceLine(port, r.xMin, r.xMax, lo, "-1.96 !Is;", "-1.96 s", outside, nullptr);
+            if (hi < r.yMax) ReferenceLine(port, r.xMin, r.xMax, hi, "+1.96 !Is;", "-1.96 s", outside, nullptr);
+        }
+        if ((limitKind == 3 || limitKind == 4) && numbers.limits) {
+            const bool five = limitKind == 3;
+            const double lo = five ? numbers.lower95 : numbers.lower99, hi = five ? numbers.upper95 : numbers.upper99;
+            const char* measure = five ? "LL(95%)" : "LL(99%)";
+            if (lo > r.yMin) ReferenceLine(port, r.xMin, r.xMax, lo, five ? "LL(95%)" : "LL(99%)", measure, outside, nullptr);
+            if (hi < r.yMax) ReferenceLine(port, r.xMin, r.xMax, hi, five ? "UL(95%)" : "UL(99%)", measure, outside, nullptr);
+        }
+        if (zeroLine && r.yMin < 0 && r.yMax > 0)
+            ReferenceLine(port, r.xMin, r.xMax, 0, "Zero Bias", "Zero Bias", outside, nullptr);
+        port->PenThickness(1, 1);
+    }
+
+    // Halos, markers and labels of the objects.
+    const RGBColor selection = SeriesSelectionColour(), black{0, 0, 0};
+    port->RGBForeColor(&selection);
+    DrawTheSeriesHalos(v, in);
+    DrawTheSeriesMarkers(v, in);
+    DrawTheSeriesLabels(v, in);
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+    port->SwitchOffTeporaryLinearMode();
+    ReleaseTheChartHitList(v, hits);
+}
+
+}  // namespace bland_altman_chart
+
+void BXGraphicsViewerWindow::DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ bland altman without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawBlandAndAltman(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::DrawBlandAndAltman(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (!frame.Drawable()) return;
+    bland_altman_chart::DrawTheBlandAltmanBody(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::DrawBlandAndAltmanPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (!frame.Port() || !chart.dataView) return;
+    bland_altman_chart::DrawTheBlandAltmanBody(this, frame.Port(), ChartOutput::Print);
+}
