@@ -1,10 +1,16 @@
 #include "numerics/stats/DescriptiveStatistics.h"
 
+#include "foundation/numeric/Sorting.h"
+#include "numerics/stats/QuantileOrder.h"
+
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 #include "tests/support/Undefined.h"
 
 namespace {
@@ -132,3 +138,46 @@ TEST(DescriptiveStatistics, CombinedRoutine)
 }
 
 }   // namespace
+
+// The order quantiles read: the same values at every rank as the Shell-sorted index gives,
+// by the fast sort where equal values are the same number, by that index where they are
+// not (a NaN, both signs of zero), with ties, negatives and both sizes of the fast sort.
+TEST(QuantileOrder, EveryRankHoldsTheValueTheShellSortGives)
+{
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (double)((int)(seed >> 20) - 2048) / 8.0;
+    };
+    std::vector<std::vector<double>> cases = {{3, 1, 2}, {5}, {-0.0, 1, -0.0}};
+    for (int size : {300, 5000}) {
+        std::vector<double> values((size_t)size);
+        for (double& v : values) v = next();
+        values[7] = 1e300;
+        values[9] = -std::numeric_limits<double>::infinity();
+        cases.push_back(values);
+        values[11] = std::nan("");
+        cases.push_back(values);
+        values[11] = 0.0;
+        values[12] = -0.0;
+        cases.push_back(values);
+    }
+    for (size_t c = 0; c < cases.size(); ++c) {
+        const std::vector<double>& given = cases[c];
+        const int32_t n = (int32_t)given.size();
+        std::vector<int32_t> shellIndex((size_t)n), index((size_t)n);
+        SortDPFVectorIndex(given.data(), shellIndex.data(), n);
+        std::vector<double> values = given;
+        OrderValuesForQuantiles(values.data(), index.data(), n);
+        for (int32_t k = 0; k < n; ++k) {
+            const double want = given[(size_t)shellIndex[(size_t)k]], got = values[(size_t)index[(size_t)k]];
+            ASSERT_TRUE(std::memcmp(&want, &got, sizeof want) == 0 || (std::isnan(want) && std::isnan(got)))
+                << "case " << c << " rank " << k << ": " << want << " " << got;
+        }
+        for (int32_t q = 1; q < 100; ++q) {
+            const double fast = Quantile(values.data(), index.data(), n, q, 100);
+            const double shell = Quantile(given.data(), shellIndex.data(), n, q, 100);
+            EXPECT_TRUE(fast == shell || (std::isnan(fast) && std::isnan(shell))) << c << " " << q;
+        }
+    }
+}
