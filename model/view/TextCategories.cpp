@@ -34,6 +34,47 @@ namespace {
 
 inline int NonEmpty(const char* text) { return text && text[0]; }
 
+// The category of each pooled text by its address (open addressing; pooled texts are equal
+// exactly when their addresses are).
+class PooledTextIds {
+public:
+    // The id of text, or next when it is new (then remembered as next).
+    int32_t FindOrAdd(const char* text, int32_t next)
+    {
+        if (2 * (used_ + 1) > keys_.size()) Grow();
+        size_t at = Slot(text);
+        while (keys_[at]) {
+            if (keys_[at] == text) return ids_[at];
+            at = (at + 1) & (keys_.size() - 1);
+        }
+        keys_[at] = text;
+        ids_[at] = next;
+        ++used_;
+        return next;
+    }
+
+private:
+    size_t Slot(const char* text) const
+    {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(text) * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
+    void Grow()
+    {
+        std::vector<const char*> keys = std::move(keys_);
+        std::vector<int32_t> ids = std::move(ids_);
+        bits_ = keys.empty() ? 6 : bits_ + 1;
+        keys_.assign(size_t(1) << bits_, nullptr);
+        ids_.assign(size_t(1) << bits_, 0);
+        used_ = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i]) FindOrAdd(keys[i], ids[i]);
+    }
+    std::vector<const char*> keys_;
+    std::vector<int32_t> ids_;
+    size_t used_ = 0;
+    int bits_ = 0;
+};
+
 } // namespace
 
 // ---- DefinedTextListAndOccurence ------------------------------------------------------------
@@ -75,8 +116,7 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
     std::vector<int32_t> ids(static_cast<size_t>(count), -1);
     std::vector<int32_t> firsts;   // listed entry of each category's first occurrence
     std::unordered_map<std::string_view, int32_t> seen;
-    // Pooled texts are equal exactly when their pointers are.
-    std::unordered_map<const char*, int32_t> seenAt;
+    PooledTextIds seenAt;
     for (long i = 0; i < count; ++i) {
         const char* t = texts[i];
         if (!t) {
@@ -87,8 +127,7 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
         const int32_t next = static_cast<int32_t>(firsts.size());
         int32_t id = next;
         if (pool) {
-            auto found = seenAt.emplace(t, next);
-            id = found.first->second;
+            id = seenAt.FindOrAdd(t, next);
         } else {
             auto found = seen.emplace(std::string_view(t), next);
             id = found.first->second;
@@ -420,11 +459,19 @@ void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultU
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i)) continue;
         const long rows = sheets[i]->GetNumObjects();
-        // A sheet's column is looked up once, not once a row.
-        if (BXSheetVariableObject* column = sheets[i]->GetVariableObject(name))
+        // A sheet's column is looked up once, not once a row, and so is its unit: without
+        // one a value in the default unit is the value.
+        if (BXSheetVariableObject* column = sheets[i]->GetVariableObject(name)) {
+            BXNumericUnitType unitType = 0;
+            BXNumericUnit unit = 0;
+            double multiplier = 1;
+            if (inDefaultUnit && column->GetVariableDescription())
+                column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
+            const int converted = inDefaultUnit && unitType != 0;
             for (long r = 0; r < rows && at + r < n; ++r)
-                out[at + r] = inDefaultUnit ? column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r))
-                                            : column->GetDFPValue(static_cast<int32_t>(r));
+                out[at + r] = converted ? column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r))
+                                        : column->GetDFPValue(static_cast<int32_t>(r));
+        }
         at += rows;
     }
     for (long j = at; j < n; ++j) out[j] = inDefaultUnit ? GetValueInDefaultUnit(j, variable) : GetValue(j, variable);

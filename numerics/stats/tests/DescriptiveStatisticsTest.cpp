@@ -181,3 +181,34 @@ TEST(QuantileOrder, EveryRankHoldsTheValueTheShellSortGives)
         }
     }
 }
+
+// Many columns at once give each column's mean, variance and deviation to the bit as the
+// one-column routines do: seven columns (a pass of four and one of three) with undefined
+// entries, a constant, one defined value, none, and values near 10^12.
+TEST(DescriptiveStatistics, ColumnsTogetherEqualEachColumnAlone)
+{
+    const long n = 9;
+    std::vector<std::vector<double>> columns = {
+        {1.5, 2.25, U, 4, 5.125, -6, 7, 8.5, 9},
+        {1e12 + 0.1, 1e12 + 0.7, 1e12 + 0.3, U, 1e12 + 0.9, 1e12, 1e12 + 0.2, 1e12 + 0.4, 1e12 + 0.6},
+        {3, 3, 3, 3, 3, 3, 3, 3, 3},
+        {U, U, U, 42, U, U, U, U, U},
+        {U, U, U, U, U, U, U, U, U},
+        {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9},
+        {-1e-300, 1e-300, U, 2e-300, U, 0, -0.0, 5, U},
+    };
+    std::vector<double*> pointers;
+    for (auto& c : columns) pointers.push_back(c.data());
+    for (long rows : {n, 1L, 0L}) {
+        const long k = (long)columns.size();
+        std::vector<double> means((size_t)k), variances((size_t)k), deviations((size_t)k);
+        CalculateMeansAndVariances(pointers.data(), rows, k, means.data(), variances.data(), deviations.data());
+        auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        for (long c = 0; c < k; ++c) {
+            EXPECT_TRUE(same(means[(size_t)c], CalculateMean(pointers[(size_t)c], rows))) << rows << " " << c;
+            EXPECT_TRUE(same(variances[(size_t)c], CalculateVariance(pointers[(size_t)c], rows))) << rows << " " << c;
+            EXPECT_TRUE(same(deviations[(size_t)c], CalculateStandardDeviation(pointers[(size_t)c], rows)))
+                << rows << " " << c;
+        }
+    }
+}
