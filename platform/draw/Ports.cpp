@@ -205,37 +205,44 @@ std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length) {
 namespace {
 
 // The rectangle of an image surface's pixels that are not 0, in device pixels; false when
-// every pixel is 0.
+// every pixel is 0. The first and last inked rows are found from either end; between them
+// each row is looked at only outside the columns already known to be inked, so a store
+// inked to its edges costs a few rows, not its whole area.
 bool InkedBounds(cairo_surface_t* surface, int* left, int* top, int* right, int* bottom) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface), height = cairo_image_surface_get_height(surface);
     const int width = cairo_image_surface_get_width(surface);
-    *left = width;
-    *right = -1;
-    *top = height;
-    *bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* line = (const uint32_t*)(data + (size_t)y * stride);
-        // Most rows are blank: one pass of wide ors says so before any pixel is looked for.
-        uint64_t any = 0;
-        const unsigned char* bytes = data + (size_t)y * stride;
-        for (int w = 0; w < width / 2; ++w) {
-            uint64_t word;
-            std::memcpy(&word, bytes + (size_t)w * 8, sizeof word);
-            any |= word;
-        }
-        if (!any && !(width % 2 && line[width - 1])) continue;
-        int x = 0;
-        while (x < width && !line[x]) ++x;
-        if (x == width) continue;
-        int last = width - 1;
-        while (!line[last]) --last;
-        *left = std::min(*left, x);
-        *right = std::max(*right, last);
-        *top = std::min(*top, y);
-        *bottom = y;
+    auto line = [&](int y) { return (const uint32_t*)(data + (size_t)y * stride); };
+    auto blank = [&](int y) {
+        const uint32_t* pixels = line(y);
+        uint32_t any = 0;
+        for (int x = 0; x < width; ++x) any |= pixels[x];
+        return any == 0;
+    };
+    int first = 0;
+    while (first < height && blank(first)) ++first;
+    if (first == height) return false;
+    int last = height - 1;
+    while (blank(last)) --last;
+    int from = width, to = -1;
+    for (int y = first; y <= last && (from > 0 || to < width - 1); ++y) {
+        const uint32_t* pixels = line(y);
+        for (int x = 0; x < from; ++x)
+            if (pixels[x]) {
+                from = x;
+                break;
+            }
+        for (int x = width - 1; x > to; --x)
+            if (pixels[x]) {
+                to = x;
+                break;
+            }
     }
-    return *right >= 0;
+    *left = from;
+    *right = to;
+    *top = first;
+    *bottom = last;
+    return true;
 }
 
 // What painting from onto to with the source operator leaves, for two ARGB32 image

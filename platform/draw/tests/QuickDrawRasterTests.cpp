@@ -432,8 +432,12 @@ TEST(QuickDrawPorts, AResizedPortKeepsWhatFitsAndIsBlankElsewhere) {
                 RGBForeColor(&red);
                 Rect box{2, 2, 6, 6};   // top, left, bottom, right
                 PaintRect(&box);
+                Rect corner{8, 0, 9, 1};   // further left and lower than the box: one inked rectangle holds both
+                PaintRect(&corner);
             }
             const int at = 3 * scale, blank = 1 * scale, far = 25 * scale;
+            const uint32_t corner = pixel(port, 0, 8 * scale);
+            EXPECT_EQ(corner != 0, drawn);
             const uint32_t inside = pixel(port, at, at);
             EXPECT_EQ(inside != 0, drawn);
             ASSERT_EQ(ResizeWindowPort(port, 30, 20), 1);
@@ -444,6 +448,8 @@ TEST(QuickDrawPorts, AResizedPortKeepsWhatFitsAndIsBlankElsewhere) {
             EXPECT_EQ(pixel(port, 5 * scale, 5 * scale), inside) << scale << drawn;
             EXPECT_EQ(pixel(port, 6 * scale, 6 * scale), 0u) << scale << drawn;
             EXPECT_EQ(pixel(port, far, 15 * scale), 0u) << scale << drawn;
+            EXPECT_EQ(pixel(port, 0, 8 * scale), corner) << scale << drawn;
+            EXPECT_EQ(pixel(port, 0, 3 * scale), 0u) << scale << drawn;
             ASSERT_EQ(ResizeWindowPort(port, 4, 4), 1);
             EXPECT_EQ(pixel(port, at, at), inside) << scale << drawn;
             EXPECT_EQ(pixel(port, blank, blank), 0u) << scale << drawn;
