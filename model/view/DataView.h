@@ -302,6 +302,10 @@ public:
                                              long labelTextVariable);
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariable(int32_t* variables, long numberOfVariables,
                                                             long groupVariable, long labelTextVariable);
+    // The same split packed (DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList):
+    // for routines that read each category's values as a sample and need no object rows.
+    DefinedDataArrays* BuildDefinedDFPArraysSplitByVariablePacked(int32_t* variables, long numberOfVariables,
+                                                                  long groupVariable, long labelTextVariable);
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariables(long valueVariable, long firstGroupVariable,
                                                              long secondGroupVariable, long labelTextVariable);
     DefinedDataArraysForPoly* BuildDefinedDFPArraysForPoly(int32_t* variablePairs, long numberOfEntries);
@@ -489,6 +493,8 @@ public:
     void ReturnALentArrayBuild(DefinedDataArrays* set);
 private:
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
+    DefinedDataArrays* SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
+                                       long labelTextVariable, int packed);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
     // kDefinedArraysTextLevels: before compaction each listed text variable's cells get the
     // number of their text among all rows (texts kept in `texts`, an empty one missing);
@@ -502,7 +508,12 @@ private:
     // empty text missing.
     void TurnEveryValueIntoZeroOrOne(DefinedDataArrays* set, const int32_t* variables, long count);
     int IncompatibleTypesFrom(const int32_t* variables, long count);
-    char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made);
+    // *made: 0 borrowed text values, 1 new texts one per object, 2 texts in *pool (one
+    // block; equal texts share one pointer), which the caller then owns with the array.
+    char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool);
+    // The number a category text of the object is formed from (its value, in the
+    // variable's default unit for plain numbers) for every object.
+    void CategoryValuesOfAllObjects(long variable, int inDefaultUnit, double* out);
     DefinedTextListAndOccurence* BuildCategories(long variable, long other, AxisPropertyItem* axis, int mustPass,
                                                  int keep, int withIds, int withRecords, int allExtras);
     void ReportFilterStateOfAllObjects();

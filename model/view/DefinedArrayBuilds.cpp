@@ -578,10 +578,8 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
     return set;
 }
 
-DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32_t* variables,
-                                                                          long numberOfVariables,
-                                                                          long groupVariable,
-                                                                          long labelTextVariable)
+DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
+                                                      long labelTextVariable, int packed)
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
@@ -594,11 +592,34 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32
         char** names = list->GetPointerToTextList(&categories);
         int32_t* ids = list->GetPointerToIDList(&listed);
         int32_t* indices = list->GetPointerToTrueObjectIndexList(&listed);
-        set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, list->GetPointerToFirstOccurenceList(), categories,
-                                                         indices, ids, listed);
+        if (!packed)
+            set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, list->GetPointerToFirstOccurenceList(), categories,
+                                                             indices, ids, listed);
+        else if (!set->PackTheDFPArraysAndCopyTheCategoryNameList(names, list->GetPointerToFirstOccurenceList(),
+                                                                  categories, indices, ids, listed)) {
+            delete list;
+            delete set;
+            return nullptr;
+        }
     }
     delete list;
     return FinishABuild(set);
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32_t* variables,
+                                                                          long numberOfVariables,
+                                                                          long groupVariable,
+                                                                          long labelTextVariable)
+{
+    return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 0);
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked(int32_t* variables,
+                                                                                long numberOfVariables,
+                                                                                long groupVariable,
+                                                                                long labelTextVariable)
+{
+    return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1);
 }
 
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long valueVariable,

@@ -517,6 +517,28 @@ void DefinedDataArrays::MapVirtObjectAndVariableIndicesToDefinedPositions(long* 
 // variable v at the objects in slot s (undefined elsewhere) and keeps that variable's index
 // and name. The set takes copies of the category names (null for empty ones) and of the
 // first occurrences. 1, or 0 with nothing changed when memory runs out.
+int DefinedDataArrays::TakeTheCategoryNames(char** names, int32_t* occurrences, long categories)
+{
+    char** copiedNames = NewArray<char*>(categories);
+    int32_t* copiedOccurrences = occurrences ? NewArray<int32_t>(categories) : nullptr;
+    int ok = copiedNames && (!occurrences || copiedOccurrences);
+    for (long c = 0; copiedNames && c < categories; ++c) copiedNames[c] = nullptr;
+    for (long c = 0; ok && c < categories; ++c)
+        if (names[c] && names[c][0]) ok = (copiedNames[c] = CreateNewCharStringFromCharString(names[c])) != nullptr;
+    if (!ok) {
+        KillCharstrPtrListAndContent(&copiedNames, categories);
+        delete[] copiedOccurrences;
+        return 0;
+    }
+    categoryNames = copiedNames;
+    numberOfCategories = static_cast<int32_t>(categories);
+    if (occurrences) {
+        std::copy(occurrences, occurrences + categories, copiedOccurrences);
+        firstOccurrences = copiedOccurrences;
+    }
+    return 1;
+}
+
 int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences,
                                       long categories)
 {
@@ -525,12 +547,7 @@ int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** na
     double** split = NewArray<double*>(total);
     int32_t* splitIndex = NewArray<int32_t>(total);
     char** splitNames = NewArray<char*>(total);
-    char** copiedNames = NewArray<char*>(categories);
-    int32_t* copiedOccurrences = occurrences ? NewArray<int32_t>(categories) : nullptr;
-    int ok = split && splitIndex && splitNames && copiedNames && (!occurrences || copiedOccurrences);
-    for (long c = 0; copiedNames && c < categories; ++c) copiedNames[c] = nullptr;
-    for (long c = 0; ok && c < categories; ++c)
-        if (names[c] && names[c][0]) ok = (copiedNames[c] = CreateNewCharStringFromCharString(names[c])) != nullptr;
+    int ok = split && splitIndex && splitNames;
     long made = 0;
     for (long k = 0; ok && k < total; ++k) {
         double* a = NewArray<double>(n);
@@ -538,20 +555,25 @@ int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** na
             ok = 0;
             break;
         }
-        const long v = k / slots, s = k % slots;
-        for (long j = 0; j < n; ++j) a[j] = slot[j] == s && arrays[v] ? arrays[v][j] : UNDEFINED_VALUE;
         split[k] = a;
-        splitIndex[k] = variableIndexList[v];
-        splitNames[k] = variableNames[v];
+        splitIndex[k] = variableIndexList[k / slots];
+        splitNames[k] = variableNames[k / slots];
         ++made;
     }
-    if (!ok) {
+    // One pass per variable: every slot's array undefined, then each object's value into
+    // its own slot's array.
+    for (long v = 0; ok && v < numberOfVariables; ++v) {
+        double** own = split + v * slots;
+        for (long s = 0; s < slots; ++s) std::fill(own[s], own[s] + n, UNDEFINED_VALUE);
+        if (!arrays[v]) continue;
+        for (long j = 0; j < n; ++j)
+            if (slot[j] >= 0 && slot[j] < slots) own[slot[j]][j] = arrays[v][j];
+    }
+    if (!ok || !TakeTheCategoryNames(names, occurrences, categories)) {
         for (long i = 0; i < made; ++i) delete[] split[i];
         delete[] split;
         delete[] splitIndex;
         delete[] splitNames;
-        KillCharstrPtrListAndContent(&copiedNames, categories);
-        delete[] copiedOccurrences;
         return 0;
     }
     for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
@@ -561,31 +583,25 @@ int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** na
     arrays = split;
     variableIndexList = splitIndex;
     variableNames = splitNames;
-    categoryNames = copiedNames;
-    numberOfCategories = static_cast<int32_t>(categories);
-    if (occurrences) {
-        std::copy(occurrences, occurrences + categories, copiedOccurrences);
-        firstOccurrences = copiedOccurrences;
-    }
     numberOfVariables = static_cast<int32_t>(total);
     FreeRanges();
     FreeStatistics();
     return 1;
 }
 
-void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
-                                                                   long categories, int32_t* objectIndices,
-                                                                   int32_t* categoryIds, long listed)
+std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names, long categories,
+                                                                  int32_t* objectIndices, int32_t* categoryIds,
+                                                                  long listed)
 {
     if (numberOfObjects < listed) {
         SendCharMessage("@ fgh y7gt");
         Core_Sys_Beep(100);
     }
-    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return;
-    if (static_cast<long long>(categories) * numberOfVariables > INT32_MAX) return;
+    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return nullptr;
+    if (static_cast<long long>(categories) * numberOfVariables > INT32_MAX) return nullptr;
     const long n = numberOfObjects;
-    int32_t* category = NewArray<int32_t>(n);
-    if (!category) return;
+    std::unique_ptr<int32_t[]> category(NewArray<int32_t>(n));
+    if (!category) return nullptr;
     for (long j = 0; j < n; ++j) category[j] = -1;
     if (objectIndices && categoryIds && listed > 0 && indexList) {
         long at = 0;
@@ -595,8 +611,81 @@ void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names
             if (at < listed - 1) ++at;
         }
     }
-    SplitIntoSlots(category, categories, names, occurrences, categories);
-    delete[] category;
+    return category;
+}
+
+void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
+                                                                   long categories, int32_t* objectIndices,
+                                                                   int32_t* categoryIds, long listed)
+{
+    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
+    if (category) SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+}
+
+int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
+                                                                 long categories, int32_t* objectIndices,
+                                                                 int32_t* categoryIds, long listed)
+{
+    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
+    if (!category) return 0;
+    const long n = numberOfObjects;
+    std::vector<int32_t> counts(static_cast<size_t>(categories), 0);
+    for (long j = 0; j < n; ++j)
+        if (category[j] >= 0 && category[j] < categories) ++counts[static_cast<size_t>(category[j])];
+    int32_t longest = 0;
+    for (int32_t c : counts) longest = std::max(longest, c);
+    if (longest < 1) longest = 1;
+    const long total = numberOfVariables * categories;
+    double** packed = NewArray<double*>(total);
+    int32_t* packedIndex = NewArray<int32_t>(total);
+    char** packedNames = NewArray<char*>(total);
+    int ok = packed && packedIndex && packedNames;
+    long made = 0;
+    std::vector<int32_t> filled(static_cast<size_t>(categories));
+    for (long v = 0; ok && v < numberOfVariables; ++v) {
+        for (long c = 0; c < categories; ++c) {
+            double* a = NewArray<double>(longest);
+            if (!a) {
+                ok = 0;
+                break;
+            }
+            std::fill(a, a + longest, UNDEFINED_VALUE);
+            packed[v * categories + c] = a;
+            packedIndex[v * categories + c] = variableIndexList[v];
+            packedNames[v * categories + c] = variableNames[v];
+            ++made;
+        }
+        if (!ok || !arrays[v]) continue;
+        std::fill(filled.begin(), filled.end(), 0);
+        double** slots = packed + v * categories;
+        for (long j = 0; j < n; ++j) {
+            const int32_t c = category[j];
+            if (c >= 0 && c < categories) slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
+        }
+    }
+    if (!ok || !TakeTheCategoryNames(names, occurrences, categories)) {
+        for (long i = 0; i < made; ++i) delete[] packed[i];
+        delete[] packed;
+        delete[] packedIndex;
+        delete[] packedNames;
+        return 0;
+    }
+    for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
+    delete[] arrays;
+    delete[] variableIndexList;
+    delete[] variableNames;
+    arrays = packed;
+    variableIndexList = packedIndex;
+    variableNames = packedNames;
+    numberOfVariables = static_cast<int32_t>(total);
+    // The rows no longer line up with objects.
+    FreeObjectLists();
+    delete[] ownNameTexts;
+    ownNameTexts = nullptr;
+    numberOfObjects = longest;
+    FreeRanges();
+    FreeStatistics();
+    return 1;
 }
 
 void DefinedDataArrays::SetNumberOfPseudoVariablesAndCreateList(long n)

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ public:
     void SplitTheDFPArraysAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
                                                      long numberOfCategories, int32_t* objectIndices,
                                                      int32_t* categoryIds, long numberOfListed);
+    // As above, but packed: array c holds only the values of category c's objects, in
+    // object order, then the undefined value up to the largest category's count, which
+    // becomes the set's object count; the object list, names and index list are dropped.
+    // What a routine that reads each category's values as a sample sees is the same, in
+    // the largest category's length instead of every object's for each category. 1, or 0
+    // with nothing changed.
+    int PackTheDFPArraysAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
+                                                   long numberOfCategories, int32_t* objectIndices,
+                                                   int32_t* categoryIds, long numberOfListed);
     int SplitTheDFPArraysAndCopyTheCategoryNameLists(char** firstNames, int32_t* firstOccurrencesA, long firstCount,
                                                      int32_t* firstIndices, int32_t* firstIds, long firstListed,
                                                      char** secondNames, int32_t* secondOccurrences,
@@ -138,6 +148,10 @@ public:
 private:
     int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
+    // Each object's category for the split (-1 for none); empty when the split cannot be made.
+    std::unique_ptr<int32_t[]> CategoryOfEachObject(char** names, long categories, int32_t* objectIndices,
+                                                    int32_t* categoryIds, long listed);
+    int TakeTheCategoryNames(char** names, int32_t* occurrences, long categories);
     int Statistics(int grand, int tolerant);
     void FreeStatistics();
     void FreeRanges();

@@ -14,14 +14,18 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
 #include "model/view/NewArray.h"
+#include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Categories.h"
 #include "numerics/stats/DescriptiveStatistics.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,22 +34,72 @@ namespace {
 
 inline int NonEmpty(const char* text) { return text && text[0]; }
 
+// The category of each pooled text by its address (open addressing; pooled texts are equal
+// exactly when their addresses are).
+class PooledTextIds {
+public:
+    // The id of text, or next when it is new (then remembered as next).
+    int32_t FindOrAdd(const char* text, int32_t next)
+    {
+        if (2 * (used_ + 1) > keys_.size()) Grow();
+        size_t at = Slot(text);
+        while (keys_[at]) {
+            if (keys_[at] == text) return ids_[at];
+            at = (at + 1) & (keys_.size() - 1);
+        }
+        keys_[at] = text;
+        ids_[at] = next;
+        ++used_;
+        return next;
+    }
+
+private:
+    size_t Slot(const char* text) const
+    {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(text) * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
+    void Grow()
+    {
+        std::vector<const char*> keys = std::move(keys_);
+        std::vector<int32_t> ids = std::move(ids_);
+        bits_ = keys.empty() ? 6 : bits_ + 1;
+        keys_.assign(size_t(1) << bits_, nullptr);
+        ids_.assign(size_t(1) << bits_, 0);
+        used_ = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i]) FindOrAdd(keys[i], ids[i]);
+    }
+    std::vector<const char*> keys_;
+    std::vector<int32_t> ids_;
+    size_t used_ = 0;
+    int bits_ = 0;
+};
+
 } // namespace
 
 // ---- DefinedTextListAndOccurence ------------------------------------------------------------
 
 DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long count, int32_t* objectIndices,
                                                          int takeTexts, int withIds, ObjectParameters** objects,
-                                                         int* instruction)
+                                                         int* instruction, char* pool)
 {
     int copyTexts = instruction && *instruction == 1;
     if (instruction) *instruction = 0;
     if (count < 0 || count > INT32_MAX || (count > 0 && !texts)) {
-        if (takeTexts) KillCharstrPtrListAndContent(&texts, count);
+        if (pool) {
+            delete[] texts;
+            delete[] pool;
+        } else if (takeTexts) {
+            KillCharstrPtrListAndContent(&texts, count);
+        }
         return;
     }
-    // The listed-text list: taken over, copied, or none.
-    if (takeTexts) {
+    // The listed-text list: taken over (pooled or text by text), copied, or none.
+    if (pool) {
+        textPool = pool;
+        listedTexts = texts;
+        numberOfListedTexts = static_cast<int32_t>(count);
+    } else if (takeTexts) {
         listedTexts = texts;
         numberOfListedTexts = static_cast<int32_t>(count);
     } else if (copyTexts) {
@@ -62,6 +116,7 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
     std::vector<int32_t> ids(static_cast<size_t>(count), -1);
     std::vector<int32_t> firsts;   // listed entry of each category's first occurrence
     std::unordered_map<std::string_view, int32_t> seen;
+    PooledTextIds seenAt;
     for (long i = 0; i < count; ++i) {
         const char* t = texts[i];
         if (!t) {
@@ -69,9 +124,16 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
             firsts.push_back(static_cast<int32_t>(i));
             continue;
         }
-        auto found = seen.emplace(std::string_view(t), static_cast<int32_t>(firsts.size()));
-        if (found.second) firsts.push_back(static_cast<int32_t>(i));
-        ids[static_cast<size_t>(i)] = found.first->second;
+        const int32_t next = static_cast<int32_t>(firsts.size());
+        int32_t id = next;
+        if (pool) {
+            id = seenAt.FindOrAdd(t, next);
+        } else {
+            auto found = seen.emplace(std::string_view(t), next);
+            id = found.first->second;
+        }
+        if (id == next) firsts.push_back(static_cast<int32_t>(i));
+        ids[static_cast<size_t>(i)] = id;
     }
     const long k = static_cast<long>(firsts.size());
     categoryTexts = NewArray<char*>(k);
@@ -119,7 +181,12 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
 DefinedTextListAndOccurence::~DefinedTextListAndOccurence()
 {
     delete[] categoryTexts;
-    KillCharstrPtrListAndContent(&listedTexts, numberOfListedTexts);
+    if (textPool) {
+        delete[] listedTexts;
+        delete[] textPool;
+    } else {
+        KillCharstrPtrListAndContent(&listedTexts, numberOfListedTexts);
+    }
     delete[] occurrences;
     delete[] selectedOccurrences;
     delete[] firstOccurrences;
@@ -382,13 +449,44 @@ char** BXVirtualDataBase::CreateTextVectorOfCategories(long variable)
     return texts;
 }
 
+void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultUnit, double* out)
+{
+    const long n = GetTheNumberOfObjects();
+    for (long j = 0; j < n; ++j) out[j] = UNDEFINED_VALUE;
+    const char* name = VariableName(variable);
+    if (!name) return;
+    long at = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        const long rows = sheets[i]->GetNumObjects();
+        // A sheet's column is looked up once, not once a row, and so is its unit: without
+        // one a value in the default unit is the value.
+        if (BXSheetVariableObject* column = sheets[i]->GetVariableObject(name)) {
+            BXNumericUnitType unitType = 0;
+            BXNumericUnit unit = 0;
+            double multiplier = 1;
+            if (inDefaultUnit && column->GetVariableDescription())
+                column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
+            const int converted = inDefaultUnit && unitType != 0;
+            for (long r = 0; r < rows && at + r < n; ++r)
+                out[at + r] = converted ? column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r))
+                                        : column->GetDFPValue(static_cast<int32_t>(r));
+        }
+        at += rows;
+    }
+    for (long j = at; j < n; ++j) out[j] = inDefaultUnit ? GetValueInDefaultUnit(j, variable) : GetValue(j, variable);
+}
+
 // The texts of every object: borrowed text values for a text variable (made == 0), else
-// new category texts (made == 1). Null when the variable has no description or memory runs out.
-char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made)
+// category texts pooled (made == 2): each distinct number is formatted once and each
+// distinct text kept once. Null when the variable has no description or memory runs out.
+char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool)
 {
     *made = 0;
+    *pool = nullptr;
     long n = GetTheNumberOfObjects();
-    if (!GetVariableDescriptionForTableWindow(variable)) return nullptr;
+    VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
+    if (!d) return nullptr;
     char** texts = NewArray<char*>(n);
     if (!texts) return nullptr;
     if (GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText) {
@@ -396,8 +494,54 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
         FillTextPointersOfAllObjects(variable, texts);
         return texts;
     }
-    *made = 1;
-    for (long j = 0; j < n; ++j) texts[j] = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
+    const BXMainVariableType type = d->GetVariableMainType();
+    if (type == kBXText) {
+        *made = 1;
+        for (long j = 0; j < n; ++j)
+            texts[j] = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
+        return texts;
+    }
+    // The text of an object is a function of the number the formatter reads from it.
+    std::unique_ptr<double[]> values(NewArray<double>(n));
+    std::vector<int32_t> textOf;
+    std::vector<std::string> distinct;
+    if (!values) {
+        delete[] texts;
+        return nullptr;
+    }
+    CategoryValuesOfAllObjects(variable, type != kBXDate && type != kBXTime && type != kBXDipPlunge, values.get());
+    textOf.resize(static_cast<size_t>(n));
+    std::unordered_map<uint64_t, int32_t> byValue;
+    std::unordered_map<std::string, int32_t> byText;
+    for (long j = 0; j < n; ++j) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &values[j], sizeof bits);
+        auto found = byValue.find(bits);
+        if (found == byValue.end()) {
+            char* text = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
+            std::string kept = text ? text : "";
+            delete[] text;
+            auto placed = byText.emplace(kept, static_cast<int32_t>(distinct.size()));
+            if (placed.second) distinct.push_back(std::move(kept));
+            found = byValue.emplace(bits, placed.first->second).first;
+        }
+        textOf[static_cast<size_t>(j)] = found->second;
+    }
+    size_t bytes = 0;
+    std::vector<size_t> offset(distinct.size());
+    for (size_t t = 0; t < distinct.size(); ++t) {
+        offset[t] = bytes;
+        bytes += distinct[t].size() + 1;
+    }
+    char* block = NewArray<char>(static_cast<long>(bytes > 0 ? bytes : 1));
+    if (!block) {
+        delete[] texts;
+        return nullptr;
+    }
+    for (size_t t = 0; t < distinct.size(); ++t) std::memcpy(block + offset[t], distinct[t].c_str(), distinct[t].size() + 1);
+    for (long j = 0; j < n; ++j) texts[j] = block + offset[static_cast<size_t>(textOf[static_cast<size_t>(j)])];
+    *made = 2;
+    *pool = block;
     return texts;
 }
 
@@ -409,15 +553,23 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
                                                                 int withRecords, int allExtras)
 {
     int made = 0, otherMade = 0;
-    char** texts = CategoryTextsOfAllObjects(variable, axis, &made);
+    char* pool = nullptr;
+    char* otherPool = nullptr;
+    // Gives back a text list the builder still owns: borrowed (the array), made (each
+    // text too) or pooled (the array and its block).
+    auto release = [](char** list, int how, char* block, long count) {
+        if (how == 1) KillCharstrPtrListAndContent(&list, count);
+        else delete[] list;
+        delete[] block;
+    };
+    char** texts = CategoryTextsOfAllObjects(variable, axis, &made, &pool);
     if (!texts) return nullptr;
     long n = GetTheNumberOfObjects();
     char** others = nullptr;
     if (other >= 0) {
-        others = CategoryTextsOfAllObjects(other, nullptr, &otherMade);
+        others = CategoryTextsOfAllObjects(other, nullptr, &otherMade, &otherPool);
         if (!others) {
-            if (made) KillCharstrPtrListAndContent(&texts, n);
-            else delete[] texts;
+            release(texts, made, pool, n);
             return nullptr;
         }
     }
@@ -431,7 +583,7 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
             int take = NonEmpty(texts[j]) && (!others || NonEmpty(others[j])) &&
                        (!mustPass || PassesFilterAndZoom(records[j]));
             if (!take) {
-                if (made) delete[] texts[j];
+                if (made == 1) delete[] texts[j];
                 continue;
             }
             texts[k] = texts[j];
@@ -440,10 +592,11 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
             ++k;
         }
         int instruction = keep;
+        // The list takes made and pooled texts (a pool with its array, even on failure).
         list = new (std::nothrow)
-            DefinedTextListAndOccurence(texts, k, indices, made, withIds, keptRecords, &instruction);
+            DefinedTextListAndOccurence(texts, k, indices, made == 1, withIds, keptRecords, &instruction, pool);
         if (!list) {
-            if (made) KillCharstrPtrListAndContent(&texts, k);
+            release(texts, made, pool, k);
         } else if (!instruction) {
             delete list;
             list = nullptr;
@@ -451,13 +604,9 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
         if (!made) delete[] texts;
         texts = nullptr;
     } else {
-        if (made) KillCharstrPtrListAndContent(&texts, n);
-        else delete[] texts;
+        release(texts, made, pool, n);
     }
-    if (others) {
-        if (otherMade) KillCharstrPtrListAndContent(&others, n);
-        else delete[] others;
-    }
+    if (others) release(others, otherMade, otherPool, n);
     if (list && list->GetNumberOfDefinedObjects() > 0) {
         long categories = list->GetNumberOfDefinedObjects();
         int32_t* firsts = list->GetPointerToFirstOccurenceList();

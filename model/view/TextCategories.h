@@ -16,8 +16,10 @@ public:
     // listed entry and its object index are kept. objects: the records of the listed
     // entries, for selected counts and the records of each category. *instruction ends 1
     // on success, 0 on failure.
+    // pool: the texts point into this block, equal texts to one place; the list takes the
+    // array and the block (takeTexts is then not looked at).
     DefinedTextListAndOccurence(char** texts, long count, int32_t* objectIndices, int takeTexts, int withIds,
-                                ObjectParameters** objects, int* instruction);
+                                ObjectParameters** objects, int* instruction, char* pool = nullptr);
     ~DefinedTextListAndOccurence();
     DefinedTextListAndOccurence(const DefinedTextListAndOccurence&) = delete;
     DefinedTextListAndOccurence& operator=(const DefinedTextListAndOccurence&) = delete;
@@ -46,6 +48,7 @@ private:
     int32_t numberOfListedTexts = 0;
     char** categoryTexts = nullptr;
     char** listedTexts = nullptr;
+    char* textPool = nullptr;
     int32_t* occurrences = nullptr;
     int32_t* selectedOccurrences = nullptr;
     int32_t* firstOccurrences = nullptr;

@@ -5,6 +5,7 @@
 #include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -164,6 +165,49 @@ double CalculateStandardDeviation(double* v, long n)
 {
     int32_t count = ClampedCount(n);
     return get_sdv(v, &count);
+}
+
+void CalculateMeansAndVariances(double* const* columns, long n, long k, double* means, double* variances,
+                                double* deviations)
+{
+    if (n > INT32_MAX) {
+        for (long c = 0; c < k; ++c) {
+            if (means) means[c] = CalculateMean(columns[c], n);
+            if (variances) variances[c] = CalculateVariance(columns[c], n);
+            if (deviations) deviations[c] = CalculateStandardDeviation(columns[c], n);
+        }
+        return;
+    }
+    constexpr long kTogether = 4;
+    for (long first = 0; first < k; first += kTogether) {
+        const long width = std::min(kTogether, k - first);
+        const double* v[kTogether];
+        double sum[kTogether] = {}, mean[kTogether] = {}, ss[kTogether] = {}, spread[kTogether] = {};
+        int32_t m[kTogether] = {};
+        for (long c = 0; c < kTogether; ++c) v[c] = columns[first + std::min(c, width - 1)];
+        // Each column's sum of its defined entries in increasing order, as get_sum forms it.
+        for (long i = 0; i < n; ++i)
+            for (long c = 0; c < kTogether; ++c)
+                if (v[c][i] != UNDEFINED_VALUE) {
+                    sum[c] += v[c][i];
+                    ++m[c];
+                }
+        for (long c = 0; c < kTogether; ++c) mean[c] = m[c] == 0 ? 0 : sum[c] / m[c];
+        // The second pass of get_variance: deviations and their squares.
+        for (long i = 0; i < n; ++i)
+            for (long c = 0; c < kTogether; ++c)
+                if (v[c][i] != UNDEFINED_VALUE) {
+                    spread[c] += v[c][i] - mean[c];
+                    ss[c] += (v[c][i] - mean[c]) * (v[c][i] - mean[c]);
+                }
+        for (long c = 0; c < width; ++c) {
+            const double variance = n <= 1 || m[c] <= 1 ? UNDEFINED_VALUE
+                                                        : (ss[c] - spread[c] * spread[c] / m[c]) / (m[c] - 1);
+            if (means) means[first + c] = m[c] == 0 ? UNDEFINED_VALUE : sum[c] / static_cast<double>(m[c]);
+            if (variances) variances[first + c] = variance;
+            if (deviations) deviations[first + c] = variance == UNDEFINED_VALUE ? UNDEFINED_VALUE : std::sqrt(variance);
+        }
+    }
 }
 
 double CalculateStandardError(double* v, long n)

@@ -18,6 +18,12 @@ double CalculateMean(double* v, long n);
 double CalculateMedian(double* v, long n);
 double CalculateVariance(double* v, long n);
 double CalculateStandardDeviation(double* v, long n);
+// Of each of k columns of n entries, into the outputs given (any may be null): the mean,
+// variance and standard deviation, each the same to the bit as CalculateMean,
+// CalculateVariance and CalculateStandardDeviation give it (every column's sums are its
+// own, in its own order), with four columns a pass.
+void CalculateMeansAndVariances(double* const* columns, long n, long k, double* means, double* variances,
+                                double* deviations);
 double CalculateStandardError(double* v, long n);
 double CalculateRange(double* v, long n);
 // Bias-corrected sample skewness; undefined below three defined values or for a deviation

@@ -202,6 +202,83 @@ std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length) {
 
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The rectangle of an image surface's pixels that are not 0, in device pixels; false when
+// every pixel is 0. The first and last inked rows are found from either end; between them
+// each row is looked at only outside the columns already known to be inked, so a store
+// inked to its edges costs a few rows, not its whole area.
+bool InkedBounds(cairo_surface_t* surface, int* left, int* top, int* right, int* bottom) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface), height = cairo_image_surface_get_height(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    auto line = [&](int y) { return (const uint32_t*)(data + (size_t)y * stride); };
+    auto blank = [&](int y) {
+        const uint32_t* pixels = line(y);
+        uint32_t any = 0;
+        for (int x = 0; x < width; ++x) any |= pixels[x];
+        return any == 0;
+    };
+    int first = 0;
+    while (first < height && blank(first)) ++first;
+    if (first == height) return false;
+    int last = height - 1;
+    while (blank(last)) --last;
+    int from = width, to = -1;
+    for (int y = first; y <= last && (from > 0 || to < width - 1); ++y) {
+        const uint32_t* pixels = line(y);
+        for (int x = 0; x < from; ++x)
+            if (pixels[x]) {
+                from = x;
+                break;
+            }
+        for (int x = width - 1; x > to; --x)
+            if (pixels[x]) {
+                to = x;
+                break;
+            }
+    }
+    *left = from;
+    *right = to;
+    *top = first;
+    *bottom = last;
+    return true;
+}
+
+// What painting from onto to with the source operator leaves, for two ARGB32 image
+// surfaces of one device scale: to starts with every pixel 0, so only the rows and columns
+// where from is not 0 are copied (a window's backing store often holds little but its
+// scroll bars, and a hidden one nothing; copying the rest would only write zeros over every
+// page of the new store).
+void CopyTheInkedPixels(cairo_surface_t* from, cairo_surface_t* to) {
+    if (cairo_surface_get_type(from) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(from) != CAIRO_FORMAT_ARGB32 || !cairo_image_surface_get_data(from) ||
+        !cairo_image_surface_get_data(to)) {
+        cairo_t* cr = cairo_create(to);
+        cairo_set_source_surface(cr, from, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return;
+    }
+    cairo_surface_flush(from);
+    int left, top, right, bottom;
+    if (!InkedBounds(from, &left, &top, &right, &bottom)) return;
+    right = std::min(right, cairo_image_surface_get_width(to) - 1);
+    bottom = std::min(bottom, cairo_image_surface_get_height(to) - 1);
+    if (right < left || bottom < top) return;
+    cairo_surface_flush(to);
+    const unsigned char* source = cairo_image_surface_get_data(from);
+    unsigned char* target = cairo_image_surface_get_data(to);
+    const int sourceStride = cairo_image_surface_get_stride(from), targetStride = cairo_image_surface_get_stride(to);
+    for (int y = top; y <= bottom; ++y)
+        std::memcpy(target + (size_t)y * targetStride + (size_t)left * 4, source + (size_t)y * sourceStride + (size_t)left * 4,
+                    (size_t)(right - left + 1) * 4);
+    cairo_surface_mark_dirty(to);
+}
+
+}  // namespace
+
 CGrafPtr CreateWindowPort(int32_t width, int32_t height, double deviceScale) {
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
@@ -230,11 +307,7 @@ int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height) {
     }
     cairo_surface_set_device_scale(s, port->deviceScale, port->deviceScale);
     RetireCairoContext(port);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_surface(cr, port->surface, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    CopyTheInkedPixels(port->surface, s);
     cairo_surface_destroy(port->surface);
     port->surface = s;
     if (port->overlay) {

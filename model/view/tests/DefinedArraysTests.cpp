@@ -305,6 +305,78 @@ TEST(DefinedArrayBuilds, SplitByOneAndTwoGroupingVariables)
     EXPECT_EQ(Values(two.get(), 2), (std::vector<double>{U, 1, U, U}));   // q, u
 }
 
+// The packed split the analyser's grouped methods read: each category's values in row
+// order, padded to the largest category. The rows span two sheets; row 3 is inactive and
+// row 4's group is undefined. G's numbers 1, 1.001, 1.002 and 1.004 all read "1.00" at two
+// decimals, so they are one category as their texts are; T's texts that read as the same
+// number ("1", "1.0", "01") stay apart.
+//   row:  0    1      2     3      4   5    6      7    8      9
+//   V:    1    U      3     4      5   6    7      U    9     10
+//   G:    2  1.001    2   1.002    U   3    2      1  1.004    3
+//   T:   "1" "1.0"  "01"  "1"     ""  "b" "1.0"  "1"  "01"   "b"
+TEST(DefinedArrayBuilds, APackedSplitHoldsEachCategorysValuesInRowOrder)
+{
+    BXVirtualDataBase view;
+    BXDataSheet* a = MakeSheet("A", {{"V", 1}, {"G", 1}, {"T", 15}}, 5);
+    BXDataSheet* b = MakeSheet("B", {{"V", 1}, {"G", 1}, {"T", 15}}, 5);
+    const double v[10] = {1, U, 3, 4, 5, 6, 7, U, 9, 10};
+    const double g[10] = {2, 1.001, 2, 1.002, U, 3, 2, 1, 1.004, 3};
+    const char* t[10] = {"1", "1.0", "01", "1", "", "b", "1.0", "1", "01", "b"};
+    for (int r = 0; r < 10; ++r) {
+        BXDataSheet* s = r < 5 ? a : b;
+        s->SetValue(r % 5, "V", v[r]);
+        s->SetValue(r % 5, "G", g[r]);
+        s->SetValue(r % 5, "T", t[r]);
+    }
+    a->GetVariableDescription(1L)->SetNumericFormat(0, 2);
+    b->GetVariableDescription(1L)->SetNumericFormat(0, 2);
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(a, 1);
+    view.InsertDataSheet(b, 1);
+    view.BuildTheVariableList();
+    ClearActiveFlag(view.GetObject(3));
+    std::unique_ptr<char[]> two(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 1, nullptr));
+    std::unique_ptr<char[]> one(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(1, 1, nullptr));
+    std::unique_ptr<char[]> three(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(5, 1, nullptr));
+    ASSERT_STREQ(one.get(), std::unique_ptr<char[]>(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(8, 1, nullptr)).get());
+
+    struct Case {
+        long grouping;
+        std::vector<std::string> names;
+        std::vector<int> firsts;
+        std::vector<std::vector<double>> packed;
+    };
+    const Case cases[] = {
+        {1, {two.get(), one.get(), three.get()}, {0, 1, 5}, {{1, 3, 7}, {U, U, 9}, {6, 10, U}}},
+        {2, {"1", "1.0", "01", "b"}, {0, 1, 2, 5}, {{1, U}, {U, 7}, {3, 9}, {6, 10}}},
+    };
+    int32_t response[1] = {0};
+    for (const Case& c : cases) {
+        std::unique_ptr<DefinedDataArrays> packed(view.BuildDefinedDFPArraysSplitByVariablePacked(response, 1, c.grouping, -1));
+        std::unique_ptr<DefinedDataArrays> split(view.BuildDefinedDFPArraysSplitByVariable(response, 1, c.grouping, -1));
+        ASSERT_TRUE(packed && split) << c.grouping;
+        ASSERT_EQ(packed->GetNumberOfDefinedVariables(), (long)c.names.size()) << c.grouping;
+        ASSERT_EQ(split->GetNumberOfDefinedVariables(), (long)c.names.size()) << c.grouping;
+        EXPECT_EQ(packed->GetNumberOfDefinedObjects(), (long)c.packed[0].size()) << c.grouping;
+        EXPECT_EQ(packed->GetTheObjectList(), nullptr);
+        EXPECT_EQ(packed->GetDefinedArrayIndex(), nullptr);
+        for (size_t k = 0; k < c.names.size(); ++k) {
+            EXPECT_STREQ(packed->GetPointerToCatNameList()[k], c.names[k].c_str()) << c.grouping << " " << k;
+            EXPECT_STREQ(split->GetPointerToCatNameList()[k], c.names[k].c_str()) << c.grouping << " " << k;
+            EXPECT_EQ(packed->GetPointerToFirstOccurenceList()[k], c.firsts[k]) << c.grouping << " " << k;
+            EXPECT_EQ(Values(packed.get(), (int)k), c.packed[k]) << c.grouping << " " << k;
+            // The same sample as the split's array over every kept row gives.
+            std::vector<double> defined, packedDefined;
+            for (double x : Values(split.get(), (int)k))
+                if (x != U) defined.push_back(x);
+            for (double x : c.packed[k])
+                if (x != U) packedDefined.push_back(x);
+            EXPECT_EQ(defined, packedDefined) << c.grouping << " " << k;
+        }
+        EXPECT_EQ(packed->GetActualMaxValues()[2], split->GetActualMaxValues()[2]);
+    }
+}
+
 TEST(DefinedDataArrays, SixSplitArraysInTheirOrder)
 {
     auto set = Plain({{1, 2, 3, 4, 5, 6}, {10, 20, 30, 40, 50, 60}}, 1);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -209,6 +210,47 @@ TEST(TextCategories, ThreeWayCellsCountUndefinedValuesButLeaveThemOutOfMeans)
     EXPECT_DOUBLE_EQ(cells->means[1], 10);
     EXPECT_EQ(cells->counts[1], 2);
     EXPECT_DOUBLE_EQ(cells->means[2], 5);
+}
+
+// The category texts of numbers are formatted once per number and kept once per text:
+// every listed row's text is what formatting that row gives, one category per distinct
+// text (1.001 and 1.004 read alike at two decimals, 0 and -0 may or may not), over two
+// sheets of which the second lacks the variable (its rows have no text).
+TEST(TextCategories, NumberTextsAreEachRowsOwnFormattedText)
+{
+    BXVirtualDataBase view;
+    BXDataSheet* a = MakeSheet("A", {{"N", 1}}, 8);
+    BXDataSheet* b = MakeSheet("B", {{"M", 1}}, 3);
+    const double n[8] = {1.001, 2, U, 1.004, -0.0, 0.0, 2, 1e300};
+    for (int r = 0; r < 8; ++r) a->SetValue(r, "N", n[r]);
+    a->GetVariableDescription(0L)->SetNumericFormat(0, 2);
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(a, 1);
+    view.InsertDataSheet(b, 1);
+    view.BuildTheVariableList();
+    long variable = -1;
+    for (long v = 0; v < view.GetTheNumberOfVariables(); ++v)
+        if (const char* name = view.GetPointerToVariableName(v); name && std::string(name) == "N") variable = v;
+    ASSERT_GE(variable, 0);
+    std::unique_ptr<DefinedTextListAndOccurence> list(
+        view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(variable, 1));
+    ASSERT_TRUE(list);
+    long listed = 0, categories = 0;
+    char** texts = list->GetPointerToOriginalTextList(&listed);
+    int32_t* rows = list->GetPointerToTrueObjectIndexList(&listed);
+    int32_t* ids = list->GetPointerToIDList(&listed);
+    char** names = list->GetPointerToTextList(&categories);
+    ASSERT_EQ(listed, 7);   // not the undefined value, not sheet B's rows
+    std::vector<std::string> distinct;
+    for (long l = 0; l < listed; ++l) {
+        std::unique_ptr<char[]> own(view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(rows[l], variable, nullptr));
+        EXPECT_STREQ(texts[l], own.get()) << l;
+        EXPECT_STREQ(names[ids[l]], own.get()) << l;
+        if (std::find(distinct.begin(), distinct.end(), own.get()) == distinct.end()) distinct.push_back(own.get());
+    }
+    EXPECT_EQ(categories, (long)distinct.size());
+    EXPECT_EQ(ids[0], ids[2]);   // 1.001 and 1.004
+    EXPECT_EQ(ids[1], ids[5]);   // 2 and 2
 }
 
 TEST(TextCategories, MarkersByCategoryAndGroupNumbers)

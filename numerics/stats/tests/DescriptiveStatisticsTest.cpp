@@ -1,10 +1,16 @@
 #include "numerics/stats/DescriptiveStatistics.h"
 
+#include "foundation/numeric/Sorting.h"
+#include "numerics/stats/QuantileOrder.h"
+
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 #include "tests/support/Undefined.h"
 
 namespace {
@@ -132,3 +138,77 @@ TEST(DescriptiveStatistics, CombinedRoutine)
 }
 
 }   // namespace
+
+// The order quantiles read: the same values at every rank as the Shell-sorted index gives,
+// by the fast sort where equal values are the same number, by that index where they are
+// not (a NaN, both signs of zero), with ties, negatives and both sizes of the fast sort.
+TEST(QuantileOrder, EveryRankHoldsTheValueTheShellSortGives)
+{
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (double)((int)(seed >> 20) - 2048) / 8.0;
+    };
+    std::vector<std::vector<double>> cases = {{3, 1, 2}, {5}, {-0.0, 1, -0.0}};
+    for (int size : {300, 5000}) {
+        std::vector<double> values((size_t)size);
+        for (double& v : values) v = next();
+        values[7] = 1e300;
+        values[9] = -std::numeric_limits<double>::infinity();
+        cases.push_back(values);
+        values[11] = std::nan("");
+        cases.push_back(values);
+        values[11] = 0.0;
+        values[12] = -0.0;
+        cases.push_back(values);
+    }
+    for (size_t c = 0; c < cases.size(); ++c) {
+        const std::vector<double>& given = cases[c];
+        const int32_t n = (int32_t)given.size();
+        std::vector<int32_t> shellIndex((size_t)n), index((size_t)n);
+        SortDPFVectorIndex(given.data(), shellIndex.data(), n);
+        std::vector<double> values = given;
+        OrderValuesForQuantiles(values.data(), index.data(), n);
+        for (int32_t k = 0; k < n; ++k) {
+            const double want = given[(size_t)shellIndex[(size_t)k]], got = values[(size_t)index[(size_t)k]];
+            ASSERT_TRUE(std::memcmp(&want, &got, sizeof want) == 0 || (std::isnan(want) && std::isnan(got)))
+                << "case " << c << " rank " << k << ": " << want << " " << got;
+        }
+        for (int32_t q = 1; q < 100; ++q) {
+            const double fast = Quantile(values.data(), index.data(), n, q, 100);
+            const double shell = Quantile(given.data(), shellIndex.data(), n, q, 100);
+            EXPECT_TRUE(fast == shell || (std::isnan(fast) && std::isnan(shell))) << c << " " << q;
+        }
+    }
+}
+
+// Many columns at once give each column's mean, variance and deviation to the bit as the
+// one-column routines do: seven columns (a pass of four and one of three) with undefined
+// entries, a constant, one defined value, none, and values near 10^12.
+TEST(DescriptiveStatistics, ColumnsTogetherEqualEachColumnAlone)
+{
+    const long n = 9;
+    std::vector<std::vector<double>> columns = {
+        {1.5, 2.25, U, 4, 5.125, -6, 7, 8.5, 9},
+        {1e12 + 0.1, 1e12 + 0.7, 1e12 + 0.3, U, 1e12 + 0.9, 1e12, 1e12 + 0.2, 1e12 + 0.4, 1e12 + 0.6},
+        {3, 3, 3, 3, 3, 3, 3, 3, 3},
+        {U, U, U, 42, U, U, U, U, U},
+        {U, U, U, U, U, U, U, U, U},
+        {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9},
+        {-1e-300, 1e-300, U, 2e-300, U, 0, -0.0, 5, U},
+    };
+    std::vector<double*> pointers;
+    for (auto& c : columns) pointers.push_back(c.data());
+    for (long rows : {n, 1L, 0L}) {
+        const long k = (long)columns.size();
+        std::vector<double> means((size_t)k), variances((size_t)k), deviations((size_t)k);
+        CalculateMeansAndVariances(pointers.data(), rows, k, means.data(), variances.data(), deviations.data());
+        auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        for (long c = 0; c < k; ++c) {
+            EXPECT_TRUE(same(means[(size_t)c], CalculateMean(pointers[(size_t)c], rows))) << rows << " " << c;
+            EXPECT_TRUE(same(variances[(size_t)c], CalculateVariance(pointers[(size_t)c], rows))) << rows << " " << c;
+            EXPECT_TRUE(same(deviations[(size_t)c], CalculateStandardDeviation(pointers[(size_t)c], rows)))
+                << rows << " " << c;
+        }
+    }
+}

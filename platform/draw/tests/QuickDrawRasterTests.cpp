@@ -414,3 +414,46 @@ TEST(QuickDrawRaster, BatchedPixelsAreThePixelsSetOneByOne) {
         }
     }
 }
+
+// A resized window port keeps the pixels that still fit and is 0 elsewhere, whether it was
+// drawn into or never was, at device scales 1 and 2 (only the inked part is copied).
+TEST(QuickDrawPorts, AResizedPortKeepsWhatFitsAndIsBlankElsewhere) {
+    auto pixel = [](CGrafPtr port, int x, int y) {
+        cairo_surface_t* s = GetPortSurface(port);
+        cairo_surface_flush(s);
+        return ((const uint32_t*)(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)))[x];
+    };
+    for (int scale : {1, 2})
+        for (bool drawn : {false, true}) {
+            CGrafPtr port = CreateWindowPort(10, 10, scale);
+            SetPort(port);
+            if (drawn) {
+                RGBColor red{0xFFFF, 0, 0};
+                RGBForeColor(&red);
+                Rect box{2, 2, 6, 6};   // top, left, bottom, right
+                PaintRect(&box);
+                Rect corner{8, 0, 9, 1};   // further left and lower than the box: one inked rectangle holds both
+                PaintRect(&corner);
+            }
+            const int at = 3 * scale, blank = 1 * scale, far = 25 * scale;
+            const uint32_t corner = pixel(port, 0, 8 * scale);
+            EXPECT_EQ(corner != 0, drawn);
+            const uint32_t inside = pixel(port, at, at);
+            EXPECT_EQ(inside != 0, drawn);
+            ASSERT_EQ(ResizeWindowPort(port, 30, 20), 1);
+            cairo_surface_t* s = GetPortSurface(port);
+            EXPECT_EQ(cairo_image_surface_get_width(s), 30 * scale);
+            EXPECT_EQ(cairo_image_surface_get_height(s), 20 * scale);
+            EXPECT_EQ(pixel(port, at, at), inside) << scale << drawn;
+            EXPECT_EQ(pixel(port, 5 * scale, 5 * scale), inside) << scale << drawn;
+            EXPECT_EQ(pixel(port, 6 * scale, 6 * scale), 0u) << scale << drawn;
+            EXPECT_EQ(pixel(port, far, 15 * scale), 0u) << scale << drawn;
+            EXPECT_EQ(pixel(port, 0, 8 * scale), corner) << scale << drawn;
+            EXPECT_EQ(pixel(port, 0, 3 * scale), 0u) << scale << drawn;
+            ASSERT_EQ(ResizeWindowPort(port, 4, 4), 1);
+            EXPECT_EQ(pixel(port, at, at), inside) << scale << drawn;
+            EXPECT_EQ(pixel(port, blank, blank), 0u) << scale << drawn;
+            SetPort(nullptr);
+            DisposePort(port);
+        }
+}

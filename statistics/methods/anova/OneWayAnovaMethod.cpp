@@ -112,7 +112,7 @@ void StatisticsOneWayAnova::Execute(BXVirtualDataBase* view)
     std::unique_ptr<DefinedDataArrays> data;
     if (view)
         data.reset(layout == 1 ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
-                               : view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, s, -1));
+                               : view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, s, -1));
     if (data && data->GetDefinedDFPArrays()) {
         const long groups = layout == 1 ? k : data->GetNumberOfDefinedVariables();
         const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();

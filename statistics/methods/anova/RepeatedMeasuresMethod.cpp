@@ -147,7 +147,7 @@ void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
     std::unique_ptr<DefinedDataArrays> data;
     if (view)
         data.reset(layout == 1 ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
-                               : view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, s, -1));
+                               : view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, s, -1));
     if (data && data->GetDefinedDFPArrays()) {
         const long K = layout == 1 ? k : data->GetNumberOfDefinedVariables();
         const long R = data->GetNumberOfDefinedObjects();

@@ -80,7 +80,7 @@ std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchSplitArrays(
     const long chosen[1] = {response};
     std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 1));
     if (!list) return nullptr;
-    std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariable(list.get(), 1, grouping, -1));
+    std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, grouping, -1));
     if (split && !split->GetDefinedDFPArrays()) split.reset();
     return split;
 }

@@ -51,7 +51,8 @@ protected:
     static std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count,
                                                           int mode);
     // The response split by the categories of the grouping variable (worksheet layout I:
-    // one array per category over the kept rows); null without a view or data.
+    // one array per category holding its kept rows' values, packed, so the object count is
+    // the largest category's); null without a view or data.
     static std::unique_ptr<DefinedDataArrays> FetchSplitArrays(BXVirtualDataBase* view, long response, long grouping);
     // Every cell size 8, then the table goes to the viewer (deleted without one).
     void FinishAndSendTable(std::unique_ptr<BXTableObjects> table);

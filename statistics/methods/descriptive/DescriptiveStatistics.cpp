@@ -7,6 +7,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "numerics/stats/QuantileOrder.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <cmath>
@@ -168,7 +169,7 @@ void Descriptive_STAT_1::SendTheStatisticsTable(DefinedDataArrays* data, const s
             CreateVectorCompactedWithRespectToUndefinedValues(data->GetDefinedDFPArrays()[i], (int32_t)rows, &m));
         if (values && m > 0) {
             std::vector<int32_t> index((size_t)m);
-            SortDPFVectorIndex(values.get(), index.data(), m);
+            OrderValuesForQuantiles(values.get(), index.data(), m);
             put(kDMedian, i, Quantile(values.get(), index.data(), m, 2, 4));
         } else {
             m = 0;

@@ -8,6 +8,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "numerics/stats/QuantileOrder.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ void Quantiles_Of_All_Kinds::Execute(BXVirtualDataBase* view)
         std::unique_ptr<double[]> values(CreateVectorCompactedWithRespectToUndefinedValues(data->GetDefinedDFPArrays()[k], rows, &m));
         if (!values || m < 3) continue;
         std::vector<int32_t> index((size_t)m);
-        SortDPFVectorIndex(values.get(), index.data(), m);
+        OrderValuesForQuantiles(values.get(), index.data(), m);
         for (int32_t q = 1; q <= quantiles; ++q) {
             const double value = Quantile(values.get(), index.data(), m, q, kind.divisor);
             if (value == UNDEFINED_VALUE || !std::isfinite(value)) continue;

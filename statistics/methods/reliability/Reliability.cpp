@@ -93,21 +93,19 @@ void Statistics_Reliability_Cronbach_alpha::Execute(BXVirtualDataBase* view)
     if (!data) return;
     const long N = data->GetNumberOfDefinedObjects();
     double** items = data->GetDefinedDFPArrays();
-    std::vector<double> means((size_t)k), deviations((size_t)k);
-    for (long i = 0; i < k; ++i) {
-        means[(size_t)i] = CalculateMean(items[i], N);
-        deviations[(size_t)i] = CalculateStandardDeviation(items[i], N);
-    }
+    std::vector<double> means((size_t)k), deviations((size_t)k), variances((size_t)k);
+    CalculateMeansAndVariances(items, N, k, means.data(), variances.data(), deviations.data());
     double alpha = UNDEFINED_VALUE;
     if (N > 1) {
         if (standardised) {
             char report[128];
             PreProcessVectors(items, N, k, 2, report, sizeof report);
+            CalculateMeansAndVariances(items, N, k, nullptr, variances.data(), nullptr);
         }
         double itemVariances = 0;
         std::vector<double> totals((size_t)N, 0.0);
         for (long i = 0; i < k; ++i) {
-            itemVariances += CalculateVariance(items[i], N);
+            itemVariances += variances[(size_t)i];
             for (long j = 0; j < N; ++j) totals[(size_t)j] += items[i][j];
         }
         const double totalVariance = CalculateVariance(totals.data(), N);
