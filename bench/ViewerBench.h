@@ -118,15 +118,18 @@ struct BenchViewer {
 };
 
 // The page made for `key` by make(), kept while the benchmarks of that key run (making a
-// page of 10^6 rows is not what they time); a new key deletes the old page first.
+// page of 10^6 rows is not what they time); a new key deletes the old page first. The last
+// page is left to the process's end: destroyed with the statics, its windows would reach
+// the platform's event queue after that queue's own static had gone.
 template <typename Page, typename Key, typename Make> Page& KeptPage(const Key& key, Make make)
 {
-    static std::unique_ptr<Page> page;
+    static Page* page = nullptr;
     static Key kept{};
     if (!page || !(kept == key)) {
-        page.reset();
+        delete page;
+        page = nullptr;
         kept = key;
-        page = make();
+        page = make().release();
     }
     return *page;
 }
