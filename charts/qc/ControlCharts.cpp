@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -209,6 +210,8 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     SeriesLookBackup backup(v);
+    // A drawing that ends early leaves no clickable point of the last one behind.
+    if (screen) (void)TheChartHitList(v, 1, output);
     if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
     if (!v->OKToUseSelectedVariablesForChart()) {
         if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
@@ -223,10 +226,13 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
         long length = 0;
         long* list = v->GetViewerToolsSelectionList(0, &length);
         if (!list || length <= 0) {
+            // Chart 110 has no cell of the chart-type grid, so a chart read from a file or
+            // asked for by the analyser may have no list of its own: its X pick serves.
             delete[] list;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
-            return;
+            list = new (std::nothrow) long[1]{picks[0]};
+            length = 1;
         }
+        if (!list) return;
         int32_t first = static_cast<int32_t>(list[0]);
         data = picks[2] >= 0 ? view->BuildDefinedDFPArraysSplitByVariable(&first, 1, picks[2], v->chart.nameVariable)
                              : nullptr;
