@@ -3,7 +3,6 @@
 // the pane messages and the settings dialog's hand-back.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/testing/ScreenPictures.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "dialogs/common/tests/PaneLayout.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -334,9 +333,6 @@ TEST_F(ControlChartTest, TheSettingsDialogStoresWhatOKTakes)
     EXPECT_EQ(viewer->mirrors.qualityControl[0][0], UNDEFINED_VALUE);
 
     UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 5, "2");
-    dialog->MoveDialogTo(80, 80);
-    ShowWindow(dialog->GetWindowPtr());
-    SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, ReviewPicturePath("qc-settings-dialog.png").c_str());
     dialog->HandleItemHit(1);
     viewer->CloseDownYourMovableModalDialog();
     EXPECT_EQ(viewer->dialogSlots.qualityControl, nullptr);
