@@ -300,7 +300,7 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
         for (long i = 0; i < labelCount; i++) {
             const long at = labelOrder ? labelOrder[i] : i;
             char* name = labels[at];
-            if (!name) continue;
+            if (!name || !*name) continue;
             const double x = static_cast<double>(i) + 1.5;
             v->DrawCategoryXLabel(port, x, name, static_cast<long>(std::trunc(x + 0.1)), &low, &high);
         }
