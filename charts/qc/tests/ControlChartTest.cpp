@@ -306,6 +306,20 @@ TEST_F(ControlChartTest, PaneMessages)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(ScreenHitList(viewer).empty());
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+
+    // A missing sample size takes the one above it; rows before the first take the first.
+    MakeTheViewer("Carried", {{"d", kBXSubNumbers, {"1", "2", "3", "4"}}, {"n", kBXSubNumbers, {"", "10", "", "20"}}});
+    SetChartTypeByID(viewer, 110);
+    Choose(kQCp, 0, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);
+    const double fractions[] = {0.1, 0.2, 0.3, 0.2};
+    for (int i = 0; i < 4; i++) {
+        int h = 0, v = 0;
+        Pixel(i + 1.5, fractions[i], &h, &v);
+        EXPECT_EQ(hits[static_cast<size_t>(i)].v, v) << i;
+    }
 }
 
 // The settings dialog: OK stores the fields under the kind shown and, with check box 1, the
