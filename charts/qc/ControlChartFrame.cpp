@@ -122,8 +122,8 @@ void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char
             if (f->axisMode >= 2) lower->SetAxisLabelFontAngle(90);
         }
     } else {
-        const double xStep = titles == ControlTitles::Subgroup ? 1 : 0.2 * (f->xMax - f->xMin);
-        const double yStep = 0.2 * (f->yMax - f->yMin);
+        const double xStep = f->xStep > 0 ? f->xStep : 0.2 * (f->xMax - f->xMin);
+        const double yStep = f->yStep > 0 ? f->yStep : 0.2 * (f->yMax - f->yMin);
         if (v->chart.axes2DDrawn) port->DrawXYAxis(f->xMin, f->yMin, f->xMax, f->yMax, xStep, yStep);
         port->SetFont("Helvetica");
         port->SetFontStyle(kBXPlain);
@@ -283,14 +283,26 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
     }
     // The line, broken where a value is undefined.
     DrawTheSlotPolyline(f, line, 0);
-    // Markers.
-    if (v->chart.markersShown[0] && marker)
+    // Markers: all of one look, so a pixel that already has one is not painted again (a
+    // long series has many samples to a pixel column).
+    if (v->chart.markersShown[0] && marker) {
+        DFPRect world{};
+        world.left = f->xMin;
+        world.right = f->xMax;
+        world.bottom = f->yMin;
+        world.top = f->yMax;
+        Rect pixels{0, 0, 0, 0};
+        if (!(f->yMax > f->yMin) || !WorldRectToPixels(port, world, &pixels)) pixels = Rect{0, 0, 0, 0};
+        OnePerPixelInALook once(pixels);
+        once.Look(marker, size, v->chart.markerColour[0]);
         for (const auto& [x, y] : line) {
             if (y == UNDEFINED_VALUE || !std::isfinite(y)) continue;
             int h = 0, pv = 0;
             pixel(ControlPoint{x, y, 0}, &h, &pv);
+            if (!once.First(h, pv)) continue;
             marker->DrawSymbol(h, pv, size, &v->chart.markerColour[0]);
         }
+    }
     // Category labels under the sample positions.
     if (labels && labelCount > 0 && f->axisMode != 0 && f->axes && v->chart.axes2DDrawn) {
         RGBColor black{0, 0, 0};

@@ -31,6 +31,7 @@ struct ControlChartFrame {
     AxisProperty* axes = nullptr;   // null in axis mode 0
     bool screen = true;
     double w2 = 0, w3 = 0;
+    double xStep = 0, yStep = 0;   // the plain frame's steps (0: a fifth of the range)
     bool labelFontSet = false;
 };
 

@@ -416,8 +416,8 @@ int BXGraphicsViewerWindow::GetExtremeValuesForQC(double* xMin, double* xMax, do
 // ---- the subgroup frame
 
 int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
-                                                         double yMax, double, double, DefinedDataArrays* data,
-                                                         long*, int axisMode)
+                                                         double yMax, double xStep, double yStep,
+                                                         DefinedDataArrays* data, long*, int axisMode)
 {
     if (!port || !data) return 0;
     const int kind = QccKindOf(this);
@@ -426,6 +426,8 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
     const long count = std::min(groups, data->GetNumberOfDefinedVariables());
     if (count <= 0) return 0;
     ControlChartFrame f = QccFrameOf(this, port, xMin, xMax, yMin, yMax, axisMode);
+    f.xStep = xStep;
+    f.yStep = yStep;
     const char* suffix = kind == kQCRange ? " Range" : kind == kQCStdDev ? " Std. Dev." : " Mean";
     BeginTheControlChart(&f, ControlTitles::Subgroup, suffix);
     // The display order.
