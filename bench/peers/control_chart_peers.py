@@ -81,6 +81,8 @@ def matplotlib_peers(folder, report):
     import numpy
     import matplotlib
     matplotlib.use("Agg")
+    # Long paths (the lag plot's 10^6 points) are drawn in chunks, as Agg asks for.
+    matplotlib.rcParams["agg.path.chunksize"] = 10000
     import matplotlib.pyplot as plt
 
     def draw(plot, suffix):
