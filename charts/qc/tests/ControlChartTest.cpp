@@ -383,3 +383,39 @@ TEST_F(ControlChartTest, TheSettingsDialogStoresWhatOKTakes)
     EXPECT_EQ(viewer->mirrors.qualityControl[0][kQCp - 1], 50) << "the fields as the dialog showed them";
     ClearModalScripts();
 }
+
+// The subgroup kinds take the first variable of list 0 when the chart has a list, whatever
+// the X pick; a check box whose stored pair is incomplete counts as off and beeps once for
+// each change of the settings, not at every redraw.
+TEST_F(ControlChartTest, TheSubgroupVariableAndTheMissingValuesBeep)
+{
+    // A chart-type cell selected first gives the chart a palette memory and so a list.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 7), 1);
+    SetChartTypeByID(viewer, 110);
+    SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kQCXBarR, 1, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{1, 0}}), 1);
+    SetVariablePicks(viewer, 0, -1, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 20u);
+    int h = 0, v = 0;
+    Pixel(1.5, 20.8, &h, &v);   // the first subgroup's mean of n (20, 21, 22, 20, 21), not of x
+    EXPECT_EQ(hits[0].v, v);
+    // A subgroup without a value of the listed variable (s is empty past row 6): no
+    // statistics, so the pane's no-data message.
+    ASSERT_EQ(SetSelectionLists(viewer, {{4}}), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::NoValidData);
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+
+    viewer->mirrors.qualityControl[0][0] = 12;   // a mean without its deviation
+    SetPaletteValues(viewer, {3}, {0, 1, 0, 0}, {kQCXBarR, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const uint64_t beeped = viewer->qualityControlBeepKey;
+    EXPECT_NE(beeped, 0u);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->qualityControlBeepKey, beeped) << "a redraw does not beep again";
+    viewer->mirrors.qualityControl[1][0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->qualityControlBeepKey, 0u) << "the pair is whole: nothing to beep";
+}
