@@ -59,47 +59,47 @@ struct ControlPage : viewerbench::BenchViewer {
     }
 };
 
-ControlPage& PageFor(long n, int kind, bool labels)
+ControlPage& ControlPageFor(long n, int kind, bool labels)
 {
     return viewerbench::KeptPage<ControlPage>(std::tuple<long, int, bool>{n, kind, labels}, [n, kind, labels] {
         return std::make_unique<ControlPage>(n, kind, labels);
     });
 }
 
-void PrintIntoPDF(benchmark::State& state, int kind, bool labels)
+void ControlPrintIntoPDF(benchmark::State& state, int kind, bool labels)
 {
     const long n = state.range(0);
-    ControlPage& page = PageFor(n, kind, labels);
+    ControlPage& page = ControlPageFor(n, kind, labels);
     const double bytes =
         viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("control") + "/passes.pdf", n);
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
-void PrintIntoImage(benchmark::State& state, int kind, bool labels)
+void ControlPrintIntoImage(benchmark::State& state, int kind, bool labels)
 {
     const long n = state.range(0);
-    viewerbench::TimeThePrintPassIntoImage(state, PageFor(n, kind, labels).viewer, n);
+    viewerbench::TimeThePrintPassIntoImage(state, ControlPageFor(n, kind, labels).viewer, n);
 }
 
 #define CONTROL_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 #define CONTROL_KIND(name, kind)                                                        \
-    BENCHMARK_CAPTURE(PrintIntoPDF, name##_labels, kind, true)->CONTROL_SIZES;          \
-    BENCHMARK_CAPTURE(PrintIntoImage, name##_labels, kind, true)->CONTROL_SIZES;        \
-    BENCHMARK_CAPTURE(PrintIntoPDF, name##_no_labels, kind, false)->CONTROL_SIZES;      \
-    BENCHMARK_CAPTURE(PrintIntoImage, name##_no_labels, kind, false)->CONTROL_SIZES
+    BENCHMARK_CAPTURE(ControlPrintIntoPDF, name##_labels, kind, true)->CONTROL_SIZES;          \
+    BENCHMARK_CAPTURE(ControlPrintIntoImage, name##_labels, kind, true)->CONTROL_SIZES;        \
+    BENCHMARK_CAPTURE(ControlPrintIntoPDF, name##_no_labels, kind, false)->CONTROL_SIZES;      \
+    BENCHMARK_CAPTURE(ControlPrintIntoImage, name##_no_labels, kind, false)->CONTROL_SIZES
 #define CONTROL_SMALL Arg(10000)->Unit(benchmark::kMillisecond)
 CONTROL_KIND(individuals, kQCIndividuals);
 CONTROL_KIND(levey_jennings, kQCLeveyJennings);
 CONTROL_KIND(p_chart_step_limits, kQCp);
 CONTROL_KIND(lag_plot, kQCLag);
-BENCHMARK_CAPTURE(PrintIntoPDF, xbar_r_by_name_labels, kQCXBarR, true)->CONTROL_SMALL;
-BENCHMARK_CAPTURE(PrintIntoImage, xbar_r_by_name_labels, kQCXBarR, true)->CONTROL_SMALL;
-BENCHMARK_CAPTURE(PrintIntoPDF, xbar_r_by_name_no_labels, kQCXBarR, false)->CONTROL_SMALL;
-BENCHMARK_CAPTURE(PrintIntoImage, xbar_r_by_name_no_labels, kQCXBarR, false)->CONTROL_SMALL;
+BENCHMARK_CAPTURE(ControlPrintIntoPDF, xbar_r_by_name_labels, kQCXBarR, true)->CONTROL_SMALL;
+BENCHMARK_CAPTURE(ControlPrintIntoImage, xbar_r_by_name_labels, kQCXBarR, true)->CONTROL_SMALL;
+BENCHMARK_CAPTURE(ControlPrintIntoPDF, xbar_r_by_name_no_labels, kQCXBarR, false)->CONTROL_SMALL;
+BENCHMARK_CAPTURE(ControlPrintIntoImage, xbar_r_by_name_no_labels, kQCXBarR, false)->CONTROL_SMALL;
 
 // The rule engines over N values inside zone C (a slow sine with a little noise): WECO scans
 // rules 1 to 6 over all N before rule 7 fires, Westgard rule 1 and its gate.
-void RuleEngines(benchmark::State& state)
+void ControlRuleEngines(benchmark::State& state)
 {
     const long n = state.range(0);
     std::vector<double> v(static_cast<size_t>(n));
@@ -114,6 +114,6 @@ void RuleEngines(benchmark::State& state)
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(RuleEngines)->CONTROL_SIZES;
+BENCHMARK(ControlRuleEngines)->CONTROL_SIZES;
 
 }  // namespace

@@ -13,7 +13,7 @@ subtracted, medians of three runs.
 
 Sizes as the benchmark's: 10^4, 10^5 and 10^6 samples (fixed seed).
 
-    build/run/bench/quorel_bench --benchmark_filter='Print.*(individuals|levey|xbar|p_chart|lag)'
+    build/run/bench/quorel_bench --benchmark_filter='Control'
     /usr/bin/python3 bench/peers/control_chart_peers.py
 
 Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not dependencies
