@@ -419,3 +419,26 @@ TEST_F(ControlChartTest, TheSubgroupVariableAndTheMissingValuesBeep)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->qualityControlBeepKey, 0u) << "the pair is whole: nothing to beep";
 }
+
+// The page wrapper draws the page objects behind the chart, the chart as its print drawer
+// does and the objects in front, and leaves the layer flag cleared.
+TEST_F(ControlChartTest, ThePageWrapperDrawsWhatThePrintDrawerDraws)
+{
+    Choose(kQCIndividuals, 4, -1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> direct, wrapped;
+    {
+        DrawTraceCapture trace;
+        viewer->NewQC_ANALYSISByGroupEtcPrintOrPict();
+        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+    }
+    {
+        DrawTraceCapture trace;
+        viewer->PrintPageQC_ANALYSISByGroupEtc(PMRect{}, 0);
+        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+    }
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(wrapped, direct);
+    EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 6u) << "the screen's hit list stays";
+}
