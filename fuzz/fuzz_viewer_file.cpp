@@ -1,7 +1,7 @@
 // Viewer files come from anywhere: any bytes opened through the application's viewer-file
 // opener, in a folder that also holds the worksheet the seed files name, either open a
 // viewer or are refused with everything made for them released, never read outside a buffer
-// or allocate without bound.
+// or allocate without bound; a viewer it opens is drawn once through the print pass.
 #include "FuzzInputFile.h"
 #include "HeadlessDrawing.h"
 
@@ -10,6 +10,8 @@
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
 
 #include <string>
 
@@ -42,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FSSpec spec;
     if (FSPathMakeFSSpec(path.c_str(), &spec) != noErr) return 0;
     TheGlobalApplicationClass->TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(&spec, 10);
+    // What was read is drawn once, as printing the page draws it: settings a file holds
+    // that the palette never offers must draw too.
+    for (BXGraphicsViewerWindow* viewer : ViewerWindows()) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 240);
+        (void)RunThePrintPass(viewer, surface, 240, 240);
+        cairo_surface_destroy(surface);
+    }
     DeleteViewerWindows();
     ClearModalScripts();
     return 0;

@@ -3428,6 +3428,44 @@ public:
     char** CreateNameListForFullKaplanMeyer(long* count);
     // the Bland and Altman chart's screen drawer
     void DrawBlandAndAltman(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    // the control charts (chart 110): the screen drawer, the page wrapper, the ranges, the
+    // subgroup frame with its four charts and the eight single-series charts
+    void NewQC_ANALYSISByGroupEtc(int16_t depth, int16_t flags, GDHandle device, int kind, long data);
+    void PrintPageQC_ANALYSISByGroupEtc(PMRect pageRect, unsigned long page);
+    int GetExtremeValuesForQC(double* xMin, double* xMax, double* yMin, double* yMax, double* xStep, double* yStep,
+                              DefinedDataArrays* data);
+    int CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(int kind, int predefined, double* yMin, double* yMax,
+                                                                 DefinedDataArrays* data);
+    int DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                                     double xStep, double yStep, DefinedDataArrays* data, long* variables,
+                                     int axisMode);
+    void DrawXBarRChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
+                        double xMin, double yMin, double xMax, double yMax);
+    void DrawXBarSChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
+                        double xMin, double yMin, double xMax, double yMax);
+    void DrawRChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
+                    double xMin, double yMin, double xMax, double yMax);
+    void DrawSChart(GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal, int axisMode,
+                    double xMin, double yMin, double xMax, double yMax);
+    void PlotQC_p_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, DefinedDataArrays* data,
+                        int axisMode);
+    void PlotQC_np_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                         DefinedDataArrays* data, int axisMode);
+    void PlotQC_c_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, DefinedDataArrays* data,
+                        int axisMode);
+    void PlotQC_u_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, DefinedDataArrays* data,
+                        int axisMode);
+    void PlotLeveyJenkinsChart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                               DefinedDataArrays* data, int axisMode);
+    void PlotIndividualMeasurementsChart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                                         DefinedDataArrays* data, int axisMode);
+    void PlotMovingRangeMeasurementsChart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                                          DefinedDataArrays* data, int axisMode);
+    void PlotQC_Lag_Plot_Chart(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
+                               DefinedDataArrays* data, int axisMode);
+    // The control chart's settings when a missing stored value last beeped, so that it beeps
+    // once per change of the settings, not at every redraw.
+    uint64_t qualityControlBeepKey = 0;
     void NewLogisticRegressionChartPrintOrPict();
     void DrawROCPrintOrPict();
     // structural (40)

@@ -73,6 +73,11 @@ void BXGraphicsViewerWindow::SetMeanAndStdevAndCLForQC()
     title += kind;
     auto* dialog = new (std::nothrow) QCPredefinedPropertiesDialog(this, title.data());
     if (!dialog) return;
+    if (!dialog->GetWindowPtr()) {
+        // The dialog could not be made (logged by the dialog): the viewer keeps none.
+        delete dialog;
+        return;
+    }
     const int at = popUp >= 1 && popUp <= 12 ? popUp - 1 : 0;
     const auto& qc = mirrors.qualityControl;
     dialog->ProvideValues(qc[0][at], qc[1][at], qc[2][at], qc[3][at], 0.0, 0.0);

@@ -212,6 +212,8 @@ void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view,
     Init_DepotOf_DFP_longs_colors(&mirrors.depot);
     InitManualContourAttributesForMatrix(&mirrors.manualContour);
     InitialiseThePieAxis(&mirrors.pieAxis);
+    // No predefined control-chart value is given until the user gives one.
+    for (auto& values : mirrors.qualityControl) std::fill(std::begin(values), std::end(values), UNDEFINED_VALUE);
     chart.dataView = view;
     chart.ownsDataView = 1;
     if (app && app->GetPointerToViewersZmapColorPalette())

@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
@@ -258,6 +259,20 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         if (HistogramBinDialogWasHit(item)) closeDown();
         return;
     }
+    if (sender == dialogSlots.qualityControl) {
+        // OK stores the fields under the kind the chart shows now (kind 1 for a kind outside
+        // 1 to 12), once they pass the dialog's check; Cancel stores nothing.
+        auto* dialog = dynamic_cast<QCPredefinedPropertiesDialog*>(dialogSlots.qualityControl);
+        if (item == 1 && dialog) {
+            if (!dialog->TheFieldsMayBeStored()) return;
+            const int kind = GetPallettesPopupMenuValue(0);
+            const int at = kind >= 1 && kind <= 12 ? kind - 1 : 0;
+            auto& qc = mirrors.qualityControl;
+            dialog->GetValues(&qc[0][at], &qc[1][at], &qc[2][at], &qc[3][at], nullptr, nullptr);
+        }
+        if (item == 1 || item == 2) closeDown();
+        return;
+    }
     for (BaseWindow** slot : LegendEntryEditorSlots())
         if (*slot == sender) {
             LegendEntryEditorWasHit(sender, item);
@@ -472,6 +487,8 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
         if (*slot == closing) {
             *slot = nullptr;
             delete closing;
+            // The control chart shows the values its settings dialog stored.
+            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.qualityControl)) InvalidateDrawingArea();
             // The chart stops framing the axis region the dialog was opened from.
             if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.axes2D) ||
                 slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes) ||

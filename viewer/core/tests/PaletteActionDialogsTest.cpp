@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,12 +58,17 @@ TEST_F(PaletteActionDialogsTest, ControlChartLimitsOfThePopUpsKind)
     for (const Case& c : cases) {
         SetPaletteValues(viewer, {}, {}, {c.popUp});
         viewer->ReportToViewerActionButtonClicked(0, 1);
-        StubbedDialog* dialog = Stub(viewer->dialogSlots.qualityControl);
-        ASSERT_NE(dynamic_cast<QCPredefinedPropertiesDialog*>(dialog), nullptr) << c.popUp;
-        EXPECT_EQ(dialog->title.rfind("Quality Control Chart Settings: ", 0), 0u) << dialog->title;
+        auto* dialog = dynamic_cast<QCPredefinedPropertiesDialog*>(viewer->dialogSlots.qualityControl);
+        ASSERT_NE(dialog, nullptr) << c.popUp;
+        const std::string title = dialog->GetPointerToWindowTitle();
+        EXPECT_EQ(title.rfind("Quality Control Chart Settings: ", 0), 0u) << title;
+        // The fields show the kind's values (each pair whole here) and read back as given.
         const double i = c.index;
-        EXPECT_EQ(dialog->values, (Values{i, 100 + i, 200 + i, 300 + i, 0, 0})) << c.popUp;
-        EXPECT_EQ(dialog->shown, StubbedDialog::kShownAsWindow);
+        Values read(4, -1);
+        dialog->GetValues(&read[0], &read[1], &read[2], &read[3], nullptr, nullptr);
+        EXPECT_EQ(read, (Values{i, 100 + i, 200 + i, 300 + i})) << c.popUp;
+        ASSERT_NE(dialog->GetWindowPtr(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
         viewer->CloseTheViewersDialogs();
     }
     // Button 2 of the first row opens nothing.

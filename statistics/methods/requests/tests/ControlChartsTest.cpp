@@ -64,7 +64,8 @@ const std::vector<ControlRowCase>& ControlRows()
 
 TEST_F(ControlChartsTest, ControlsAndRequestsOfEachKind)
 {
-    const std::vector<std::string> sort = {"Standard", "Sort 2", "Sort 3"};
+    const std::vector<std::string> sort = {"As Listed", "Name Ascending", "Name Descending", "Value Ascending",
+                                           "Value Descending"};
     for (const ControlRowCase& row : ControlRows()) {
         SCOPED_TRACE(row.name);
         ControlChartViewer viewer;
@@ -98,7 +99,7 @@ TEST_F(ControlChartsTest, ControlsAndRequestsOfEachKind)
             EXPECT_EQ(controls.popUps[2].label, "Show:");
             const std::vector<std::string> items =
                 row.zones ? std::vector<std::string>{"No Zones", "WECO Zones"}
-                          : std::vector<std::string>{"Standard", "Show 2", "Show 3"};
+                          : std::vector<std::string>{"No Zones", "Zones", "Zones (Levey-Jennings)"};
             EXPECT_EQ(controls.popUps[2].items, items);
         }
         std::vector<std::string> boxes = {"Case Sensitive Alphabetical Sorting", "Use User-Defined Mean & Std. Dev",

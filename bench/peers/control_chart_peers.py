@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""The peers of the control chart benchmarks (bench/control_charts.cpp): the same kind of
+samples written as a text file, read, their centre and limits computed and drawn into an
+800 x 600 PNG and into a PDF, timed as processor time with each peer's empty-plot start-up
+subtracted, medians of three runs.
+
+- matplotlib: Axes.plot with markers and axhline for the centre and limits (individuals,
+  Levey-Jennings with its six lines, X-bar over subgroups of 5), Axes.step for the p chart's
+  limits, axhspan for the zones of the individuals chart, a plot of x[i-1] against x[i]
+  (lag plot); Agg PNG and PDF;
+- gnuplot: with linespoints, constant lines, with steps for the p chart's limits; pngcairo
+  and pdfcairo.
+
+Sizes as the benchmark's: 10^4, 10^5 and 10^6 samples (fixed seed).
+
+    build/run/bench/quorel_bench --benchmark_filter='Control'
+    /usr/bin/python3 bench/peers/control_chart_peers.py
+
+Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not dependencies
+of the build or of the test command); says which are missing and runs the peers it has."""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+SIZES = (10_000, 100_000, 1_000_000)
+
+
+def missing_packages():
+    missing = []
+    try:
+        import numpy  # noqa: F401
+    except ImportError:
+        missing.append("python3-numpy")
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        missing.append("python3-matplotlib")
+    if not shutil.which("gnuplot"):
+        missing.append("gnuplot-nox")
+    return missing
+
+
+def median_cpu(action, repeats=3):
+    """Processor time of the action and of the child processes it waits for."""
+    seconds = []
+    for _ in range(repeats):
+        before = os.times()
+        action()
+        after = os.times()
+        seconds.append((after.user - before.user) + (after.system - before.system) +
+                       (after.children_user - before.children_user) +
+                       (after.children_system - before.children_system))
+    return statistics.median(seconds)
+
+
+def samples(n, seed=91):
+    import numpy
+    rng = numpy.random.default_rng(seed)
+    x = 100 + rng.uniform(-10, 10, n)
+    sizes = rng.integers(50, 100, n)
+    d = rng.binomial(sizes, 0.1)
+    return x, sizes, d
+
+
+def write_rows(path, columns):
+    import numpy
+    numpy.savetxt(path, numpy.column_stack(columns), fmt="%.6f", delimiter="\t")
+
+
+def individuals_limits(x, k=3.0):
+    import numpy
+    mr = numpy.abs(numpy.diff(x)).mean()
+    c = x.mean()
+    return c, c + k * mr * 0.886524822695, c - k * mr * 0.886524822695
+
+
+def matplotlib_peers(folder, report):
+    import numpy
+    import matplotlib
+    matplotlib.use("Agg")
+    # Long paths (the lag plot's 10^6 points) are drawn in chunks, as Agg asks for.
+    matplotlib.rcParams["agg.path.chunksize"] = 10000
+    import matplotlib.pyplot as plt
+
+    def draw(plot, suffix):
+        fig = plt.figure(figsize=(8, 6), dpi=100)
+        ax = fig.add_subplot()
+        plot(ax)
+        fig.savefig(os.path.join(folder, "peer." + suffix))
+        plt.close(fig)
+
+    for suffix in ("png", "pdf"):
+        empty = median_cpu(lambda: draw(lambda ax: None, suffix))
+        for n in SIZES:
+            path = os.path.join(folder, "rows.txt")
+            x, sizes, d = samples(n)
+            write_rows(path, [x, sizes, d])
+            pos = numpy.arange(n) + 1.5
+
+            def individuals():
+                rows = numpy.loadtxt(path)
+                v = rows[:, 0]
+                c, u, lo = individuals_limits(v)
+
+                def plot(ax):
+                    for a, b, colour in ((lo, c, "#d0f0d0"), (c, u, "#d0f0d0")):
+                        ax.axhspan(a, b, color=colour)
+                    ax.plot(pos, v, marker="o", markersize=2, linewidth=1)
+                    for level in (c, u, lo):
+                        ax.axhline(level)
+                draw(plot, suffix)
+            report("matplotlib %s individuals %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(individuals) - empty)))
+
+            def levey_jennings():
+                rows = numpy.loadtxt(path)
+                v = rows[:, 0]
+                m, s = v.mean(), v.std(ddof=1)
+
+                def plot(ax):
+                    ax.plot(pos, v, marker="o", markersize=2, linewidth=1)
+                    for j in range(-3, 4):
+                        ax.axhline(m + j * s, linestyle="-" if j in (-3, 0, 3) else "--")
+                draw(plot, suffix)
+            report("matplotlib %s levey_jennings %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(levey_jennings) - empty)))
+
+            def xbar():
+                rows = numpy.loadtxt(path)
+                groups = rows[: n - n % 5, 0].reshape(-1, 5)
+                means = groups.mean(axis=1)
+                r = (groups.max(axis=1) - groups.min(axis=1)).mean()
+                c = groups.mean()
+                w = 3 * r / (2.326 * 5 ** 0.5)
+
+                def plot(ax):
+                    ax.plot(numpy.arange(len(means)) + 1.5, means, marker="o", markersize=2, linewidth=1)
+                    for level in (c, c + w, c - w):
+                        ax.axhline(level)
+                draw(plot, suffix)
+            report("matplotlib %s xbar_r %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(xbar) - empty)))
+
+            def p_chart():
+                rows = numpy.loadtxt(path)
+                s, dd = rows[:, 1], rows[:, 2]
+                p = dd.sum() / s.sum()
+                w = 3 * numpy.sqrt(p * (1 - p) / s)
+
+                def plot(ax):
+                    ax.plot(pos, dd / s, marker="o", markersize=2, linewidth=1)
+                    ax.axhline(p)
+                    ax.step(pos, numpy.minimum(1, p + w), where="mid")
+                    ax.step(pos, numpy.maximum(0, p - w), where="mid")
+                draw(plot, suffix)
+            report("matplotlib %s p_chart %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(p_chart) - empty)))
+
+            def lag():
+                rows = numpy.loadtxt(path)
+                v = rows[:, 0]
+                draw(lambda ax: ax.plot(v[:-1], v[1:], marker="o", markersize=2, linewidth=1), suffix)
+            report("matplotlib %s lag_plot %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(lag) - empty)))
+
+
+def gnuplot_peers(folder, report):
+    import numpy
+
+    def run(script):
+        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder)
+
+    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
+    for suffix, terminal in terminals.items():
+        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
+        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+        for n in SIZES:
+            x, sizes, d = samples(n)
+            write_rows(os.path.join(folder, "rows.txt"), [numpy.arange(n) + 1.5, x, sizes, d])
+            lag = numpy.column_stack([x[:-1], x[1:]])
+            numpy.savetxt(os.path.join(folder, "lag.txt"), lag, fmt="%.6f", delimiter="\t")
+            c, u, lo = individuals_limits(x)
+            m, s = x.mean(), x.std(ddof=1)
+            p = d.sum() / sizes.sum()
+            lines_lj = ", ".join("%.9g notitle" % (m + j * s) for j in range(-3, 4))
+            cases = [
+                ("individuals", "plot 'rows.txt' using 1:2 with linespoints pt 7 ps 0.3 notitle, "
+                                "%.9g notitle, %.9g notitle, %.9g notitle\n" % (c, u, lo)),
+                ("levey_jennings", "plot 'rows.txt' using 1:2 with linespoints pt 7 ps 0.3 notitle, %s\n" % lines_lj),
+                ("p_chart", "p = %.9g\nplot 'rows.txt' using 1:($4/$3) with linespoints pt 7 ps 0.3 notitle, "
+                            "p notitle, 'rows.txt' using 1:(p + 3*sqrt(p*(1-p)/$3)) with steps notitle, "
+                            "'rows.txt' using 1:(p - 3*sqrt(p*(1-p)/$3)) with steps notitle\n" % p),
+                ("lag_plot", "plot 'lag.txt' using 1:2 with linespoints pt 7 ps 0.3 notitle\n"),
+            ]
+            for name, plot in cases:
+                cpu = median_cpu(lambda: run(head + plot))
+                report("gnuplot %s %s %d: %.0f ms" % (suffix, name, n, 1000 * (cpu - empty)))
+
+
+def main():
+    missing = missing_packages()
+    if missing:
+        print("control_chart_peers: missing %s (Debian packages); running the peers that are there" %
+              ", ".join(missing))
+    report = lambda line: print(line, flush=True)  # noqa: E731
+    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
+        if "python3-numpy" in missing:
+            return 1
+        if "python3-matplotlib" not in missing:
+            matplotlib_peers(folder, report)
+        if "gnuplot-nox" not in missing:
+            gnuplot_peers(folder, report)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

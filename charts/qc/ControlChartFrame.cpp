@@ -1,0 +1,382 @@
+// The control charts' shared drawing: world, axes and titles, reference lines and labels,
+// zone bands, the series passes, the legend and the run-rule tables.
+#include "charts/qc/ControlChartFrame.h"
+
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <new>
+
+namespace {
+
+void QcfTitled(AxisPropertyItem* item, const char* text)
+{
+    if (item && text && !item->IsTitleDefinedByUser()) item->SetAxisTitle(const_cast<char*>(text));
+}
+
+const char* QcfVariableName(BXGraphicsViewerWindow* v, int pick)
+{
+    const int32_t id = v->chart.picks[pick];
+    return id >= 0 && v->chart.dataView ? v->chart.dataView->GetPointerToVariableName(id) : nullptr;
+}
+
+// A bounded copy cut on a character boundary.
+std::string QcfBounded(const std::string& text, size_t limit)
+{
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) end--;
+    return text.substr(0, end);
+}
+
+void QcfPlainText(GraphicsPort* port)
+{
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(kBXPlain);
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont("Helvetica");
+}
+
+}  // namespace
+
+void BeginTheControlChart(ControlChartFrame* f, ControlTitles titles, const char* ySuffix)
+{
+    BXGraphicsViewerWindow* v = f->v;
+    GraphicsPort* port = f->port;
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const double mx = (f->xMax - f->xMin) * v->chart.borderX, my = (f->yMax - f->yMin) * v->chart.borderY;
+    port->World(f->xMin - mx, f->yMin - my, f->xMax + mx, f->yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(kBXPlain);
+    port->SetTextSize(10);
+    const char* first = QcfVariableName(v, 0);
+    const char* second = QcfVariableName(v, 1);
+    const char* third = QcfVariableName(v, 2);
+    AxisProperty* axes = f->axes;
+    if (f->axisMode != 0 && axes) {
+        AxisPropertyItem* lower = axes->GetLowerXAxis();
+        AxisPropertyItem* upper = axes->GetUpperXAxis();
+        if (titles == ControlTitles::Lag) {
+            // Both axes are numeric: only the titles change.
+            const std::string name = first ? first : "";
+            const std::string x = QcfBounded(name + "!T (i - 1);", 2047), y = QcfBounded(name + "!T ( i );", 2047);
+            QcfTitled(axes->GetLeftYAxis(), y.c_str());
+            QcfTitled(axes->GetRightYAxis(), y.c_str());
+            QcfTitled(lower, x.c_str());
+            QcfTitled(upper, x.c_str());
+            if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+            port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+        } else {
+            const int lowerLabel = lower->GetLabelState(), upperLabel = upper->GetLabelState();
+            const AxisTickType lowerTick = lower->GetMajorTickType(), upperTick = upper->GetMajorTickType();
+            const AxisGridType lowerGrid = lower->GetMajorGridType(), upperGrid = upper->GetMajorGridType();
+            const std::string y = QcfBounded(std::string(first ? first : "") + (ySuffix ? ySuffix : ""), 2047);
+            if (first) {
+                QcfTitled(axes->GetLeftYAxis(), y.c_str());
+                QcfTitled(axes->GetRightYAxis(), y.c_str());
+            }
+            QcfTitled(lower, third);
+            QcfTitled(upper, third);
+            const int lowerTitle = lower->GetTitleState(), upperTitle = upper->GetTitleState();
+            lower->SetAxisTitleAndLableState(0, 0);
+            upper->SetAxisTitleAndLableState(0, 0);
+            lower->SetAxisGridType(kNoGrid, kNoGrid);
+            upper->SetAxisGridType(kNoGrid, kNoGrid);
+            lower->SetAxisTickType(kNoTicks, kNoTicks);
+            upper->SetAxisTickType(kNoTicks, kNoTicks);
+            if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+            port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+            lower->SetAxisTitleAndLableState(lowerTitle, lowerLabel);
+            upper->SetAxisTitleAndLableState(upperTitle, upperLabel);
+            lower->SetAxisGridType(lowerGrid, kNoGrid);
+            upper->SetAxisGridType(upperGrid, kNoGrid);
+            lower->SetAxisTickType(lowerTick, kNoTicks);
+            upper->SetAxisTickType(upperTick, kNoTicks);
+            if (f->axisMode >= 2) lower->SetAxisLabelFontAngle(90);
+        }
+    } else {
+        const double xStep = f->xStep > 0 ? f->xStep : 0.2 * (f->xMax - f->xMin);
+        const double yStep = f->yStep > 0 ? f->yStep : 0.2 * (f->yMax - f->yMin);
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(f->xMin, f->yMin, f->xMax, f->yMax, xStep, yStep);
+        port->SetFont("Helvetica");
+        port->SetFontStyle(kBXPlain);
+        port->SetTextSize(10);
+        port->DrawXYAxisLabels(f->xMin, f->yMin, f->xMax, f->yMax, xStep, yStep, const_cast<char*>(first),
+                               const_cast<char*>(second));
+    }
+    QcfPlainText(port);
+    if (f->screen) v->BuildAxisRectangles(port, f->xMin, f->yMin, f->xMax, f->yMax);
+    f->w2 = port->GetWorldLengthInXFromPointsIntX(2);
+    f->w3 = port->GetWorldLengthInXFromPointsIntX(3);
+}
+
+void DrawTheSlotPolyline(ControlChartFrame* f, const std::vector<std::pair<double, double>>& points, int slot)
+{
+    BXGraphicsViewerWindow* v = f->v;
+    if (v->chart.lineType[slot] == kNoSeriesLine) return;
+    f->port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+    f->port->RGBForeColor(&v->chart.lineColour[slot]);
+    ThinnedPolyline line(f->port, SeriesDashMask(v->chart.lineType[slot]));
+    for (const auto& [x, y] : points) {
+        if (y == UNDEFINED_VALUE) {
+            line.Stroke();
+            continue;
+        }
+        line.Add(x, y);
+    }
+}
+
+void DrawTheReferenceLine(ControlChartFrame* f, double y, int slot, const char* dashMask)
+{
+    BXGraphicsViewerWindow* v = f->v;
+    if (y == UNDEFINED_VALUE || !std::isfinite(y)) return;
+    if (!dashMask && v->chart.lineType[slot] == kNoSeriesLine) return;
+    f->port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+    f->port->RGBForeColor(&v->chart.lineColour[slot]);
+    ThinnedPolyline line(f->port, dashMask ? dashMask : SeriesDashMask(v->chart.lineType[slot]));
+    line.Add(f->xMin + f->w3, y);
+    line.Add(f->xMax - f->w3, y);
+}
+
+std::string ControlNumberText(double value)
+{
+    char text[256] = {};
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->realtostr(text, sizeof text, value);
+    else
+        realtostr(text, sizeof text, value);
+    return text;
+}
+
+std::string ControlNumberText(double value, int decimals)
+{
+    char text[256] = {};
+    realtostr(text, sizeof text, value, decimals);
+    return text;
+}
+
+void DrawTheLineLabel(ControlChartFrame* f, double y, const std::string& text)
+{
+    if (y == UNDEFINED_VALUE || !std::isfinite(y)) return;
+    GraphicsPort* port = f->port;
+    if (!f->labelFontSet) {
+        f->labelFontSet = true;
+        if (f->axisMode != 0 && f->axes) {
+            AxisPropertyItem* right = f->axes->GetRightYAxis();
+            if (right->GetPointerToLabelFontName()) port->SetFont(right->GetPointerToLabelFontName());
+            port->SetFontStyle(right->GetLabelStyle());
+            port->SetTextSize(right->GetLabelPointSize());
+            RGBColor colour{};
+            right->GetLabelColor(&colour);
+            port->RGBTextColor(&colour);
+        } else {
+            RGBColor black{0, 0, 0};
+            port->RGBTextColor(&black);
+        }
+    }
+    // Far-out levels are held inside the safe box so the pen's pixel stays representable.
+    const DFPRect safe = SafeDrawingBox(port);
+    port->PortMoveto(f->xMax + 0.025 * (f->xMax - f->xMin), std::clamp(y, safe.bottom, safe.top));
+    port->DrawCharStrShiftHalfDown(text.c_str());
+}
+
+void DrawTheZoneBands(ControlChartFrame* f, const ControlZones& z)
+{
+    BXGraphicsViewerWindow* v = f->v;
+    const double bounds[] = {z.ucl, z.upperA, z.upperB, z.centre, z.lowerB, z.lowerA, z.lcl};
+    for (double b : bounds)
+        if (b == UNDEFINED_VALUE || !std::isfinite(b)) return;
+    const RGBColor& a = v->chart.fitColours[0][255];
+    const RGBColor& b = v->chart.fitColours[0][254];
+    const RGBColor& c = v->chart.fitColours[0][253];
+    const RGBColor* colours[] = {&a, &b, &c, &c, &b, &a};
+    const double from[] = {z.upperA, z.upperB, z.centre, z.centre, z.lowerB, z.lowerA};
+    const double to[] = {z.ucl, z.upperA, z.upperB, z.lowerB, z.lowerA, z.lcl};
+    f->port->PenThickness(255, 255);
+    const DFPRect safe = SafeDrawingBox(f->port);
+    for (int i = 0; i < 6; i++) {
+        f->port->RGBForeColor(colours[i]);
+        f->port->FillSquare(f->xMin + f->w2, std::clamp(from[i], safe.bottom, safe.top), f->xMax - f->w2,
+                            std::clamp(to[i], safe.bottom, safe.top));
+    }
+    f->port->PenThickness(1, 1);
+}
+
+std::vector<std::pair<double, double>> LineOfThePoints(const std::vector<ControlPoint>& points)
+{
+    std::vector<std::pair<double, double>> line;
+    line.reserve(points.size());
+    for (const ControlPoint& p : points) line.emplace_back(p.x, std::isfinite(p.y) ? p.y : UNDEFINED_VALUE);
+    return line;
+}
+
+void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXYVectorWithDataPointer* hits,
+                          const std::vector<ControlPoint>& points, const std::vector<std::pair<double, double>>& line,
+                          char** labels, long labelCount, const long* labelOrder)
+{
+    BXGraphicsViewerWindow* v = f->v;
+    GraphicsPort* port = f->port;
+    const long n = data->GetNumberOfDefinedObjects();
+    ObjectParameters** objects = data->GetTheObjectList();
+    const int32_t* index = data->GetDefinedArrayIndex();
+    // Selection colour, and every object marked as plotted out of range.
+    RGBColor selection = SeriesSelectionColour();
+    port->RGBForeColor(&selection);
+    if (objects)
+        for (long i = 0; i < n; i++)
+            if (objects[i]) SetBelongsToOutOfValueRangeBitOn(objects[i]);
+    // The series look: slot 0, or the variable's own.
+    if (BXVirtualDataBase* view = v->chart.dataView; view && v->chart.picks[0] >= 0)
+        view->FillInIfAppropriateTheVariablesGraphicProperties(
+            v->chart.picks[0], 0, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
+            v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+    const int number = v->mirrors.markerTables[0][0], size = v->chart.markerSizeStep[0];
+    SymbolMod* marker = GetMarkerForPort(number, port);
+    const DFPRect safe = SafeDrawingBox(port);
+    auto pixel = [&](const ControlPoint& p, int* h, int* pv) {
+        port->GetIntegerCoordinates(std::clamp(p.x, safe.left, safe.right), std::clamp(p.y, safe.bottom, safe.top), h,
+                                    pv);
+        *h = std::clamp(*h, SHRT_MIN, SHRT_MAX);
+        *pv = std::clamp(*pv, SHRT_MIN, SHRT_MAX);
+    };
+    // Hit list and halos.
+    for (const ControlPoint& p : points) {
+        if (p.y == UNDEFINED_VALUE || !std::isfinite(p.y) || p.row < 0 || p.row >= n) continue;
+        int h = 0, pv = 0;
+        pixel(p, &h, &pv);
+        ObjectParameters* object = objects ? objects[p.row] : nullptr;
+        if (hits && !hits->AddNewPair(h, pv, static_cast<int32_t>(p.row),
+                                      index ? index[p.row] : static_cast<int32_t>(p.row), object))
+            SendCharMessage("could not add pair");
+        if (object && IsSelected(object) && marker) {
+            Rect r{};
+            marker->FillInSymbolLocation(h, pv, size, &r);
+            port->PaintCircleWithFixedTransparency(&r);
+        }
+    }
+    // The line, broken where a value is undefined.
+    DrawTheSlotPolyline(f, line, 0);
+    // Markers: all of one look, so a pixel that already has one is not painted again (a
+    // long series has many samples to a pixel column).
+    if (v->chart.markersShown[0] && marker) {
+        DFPRect world{};
+        world.left = f->xMin;
+        world.right = f->xMax;
+        world.bottom = f->yMin;
+        world.top = f->yMax;
+        Rect pixels{0, 0, 0, 0};
+        if (!(f->yMax > f->yMin) || !WorldRectToPixels(port, world, &pixels)) pixels = Rect{0, 0, 0, 0};
+        OnePerPixelInALook once(pixels);
+        once.Look(marker, size, v->chart.markerColour[0]);
+        for (const auto& [x, y] : line) {
+            if (y == UNDEFINED_VALUE || !std::isfinite(y)) continue;
+            int h = 0, pv = 0;
+            pixel(ControlPoint{x, y, 0}, &h, &pv);
+            if (!once.First(h, pv)) continue;
+            marker->DrawSymbol(h, pv, size, &v->chart.markerColour[0]);
+        }
+    }
+    // Category labels under the sample positions.
+    if (labels && labelCount > 0 && f->axisMode != 0 && f->axes && v->chart.axes2DDrawn) {
+        RGBColor black{0, 0, 0};
+        port->RGBForeColor(&black);
+        port->SetPortTemporarilyIntoLinearMode();
+        double low = UNDEFINED_VALUE, high = UNDEFINED_VALUE;
+        for (long i = 0; i < labelCount; i++) {
+            const long at = labelOrder ? labelOrder[i] : i;
+            char* name = labels[at];
+            if (!name || !*name) continue;
+            const double x = static_cast<double>(i) + 1.5;
+            v->DrawCategoryXLabel(port, x, name, static_cast<long>(std::trunc(x + 0.1)), &low, &high);
+        }
+        if (char* title = f->axes->GetLowerXAxis()->GetPointerToTitle()) v->DrawCategoryXTitle(port, title, low, high);
+        port->SwitchOffTeporaryLinearMode();
+    }
+}
+
+void EndTheControlChart(ControlChartFrame* f)
+{
+    BXGraphicsViewerWindow* v = f->v;
+    GraphicsPort* port = f->port;
+    port->PenThickness(1, 1);
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    v->drawing.chartLegendDrawn[0] = 0;
+    if (v->chart.legendOn) {
+        if (BXVirtualDataBase* view = v->chart.dataView; view && v->chart.picks[0] >= 0)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                v->chart.picks[0], 0, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
+                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep,
+                nullptr);
+        if (f->axisMode != 0 && f->axes) {
+            char* name = f->axes->GetLeftYAxis()->GetPointerToTitle();
+            char empty[] = "";
+            char* names[1] = {name ? name : empty};
+            DrawTheSeriesLineLegend(v, port, 1, names, v->chart.lineColour, nullptr, false);
+        }
+    }
+    port->SwitchOffTeporaryLinearMode();
+}
+
+bool QueueTheRuleTable(BXGraphicsViewerWindow* v, const std::string& title, const RuleOutcome* outcome,
+                       int32_t* request)
+{
+    if (!v->requests.newTables) return false;
+    int ok = 0;
+    std::unique_ptr<BXTableObjects> t(new (std::nothrow) BXTableObjects(&ok));
+    if (!t || !ok) return false;
+    t->SetDefaultWidthAndHeight(60, 12);
+    if (!t->AddColumns(2) || !t->AddRows(2)) return false;
+    t->SetColumnWidth(0, 300);
+    t->SetColumnWidth(1, 100);
+    t->SetCellContent(0, 0, title.c_str());
+    t->SetCellFontStyle(0, 0, kBXBold);
+    t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
+    t->SetColumnDividerOnOff(0, 0, 0);
+    t->SetRowDividerOnOff(0, 1, 0);
+    t->SetRowDividerOnOff(1, 1, 0);
+    t->SetRowHeight(1, 3);
+    if (outcome) {
+        t->SetCellContent(0, 2, outcome->message);
+        t->SetCellTextJustification(0, 2, kTableJustifyCentre);
+        if (outcome->rule) {
+            t->SetCellContent(1, 2, outcome->rule);
+            t->SetCellTextJustification(1, 2, kTableJustifyCentre);
+        }
+    }
+    for (long r = 0; r < 3; r++)
+        for (long c = 0; c < 2; c++) t->SetCellFontSize(c, r, 8);
+    if (!v->requests.newTables->Push(t.get())) return false;
+    t.release();
+    *request = 0;
+    return true;
+}

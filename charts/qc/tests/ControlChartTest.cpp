@@ -1,0 +1,444 @@
+// The control chart 110 through the viewer: the store of a new viewer, the twelve kinds on
+// screen and in print, the hit list, the subgroup order, the rule tables and their requests,
+// the pane messages and the settings dialog's hand-back.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "dialogs/common/tests/PaneLayout.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "charts/qc/ControlChartRules.h"
+#include "charts/qc/QCPredefinedPropertiesDialog.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Columns: 0 x (20 values in 4 subgroups of 5), 1 n (sample sizes), 2 g (subgroups 10, 2,
+// 9, 4 by number), 3 t (the same as texts), 4 s (1 … 6, then the rest of the rows empty).
+class ControlChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        std::vector<std::string> x, n, g, t, s;
+        const char* groups[] = {"10", "2", "9", "4"};
+        for (int i = 0; i < 20; i++) {
+            x.push_back(std::to_string(10 + (i * 7) % 5 + (i / 5)));
+            n.push_back(std::to_string(20 + (i % 3)));
+            g.push_back(groups[i / 5]);
+            t.push_back(std::string("grp") + groups[i / 5]);
+            s.push_back(i < 6 ? std::to_string(i + 1) : "");
+        }
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Control", {{"x", kBXSubNumbers, x},
+                                                          {"n", kBXSubNumbers, n},
+                                                          {"g", kBXSubNumbers, g},
+                                                          {"t", kBXSubText, t},
+                                                          {"s", kBXSubNumbers, s}}));
+        SetChartTypeByID(viewer, 110);
+        ASSERT_EQ(viewer->chart.chartType, 110);
+        viewer->chart.lineColour[kCentre] = {0, 40000, 0};
+        viewer->chart.lineWidth[kCentre] = 2;
+        viewer->chart.lineType[kCentre] = 1;
+        viewer->chart.lineColour[kLimits] = {50000, 0, 0};
+        viewer->chart.lineWidth[kLimits] = 2;
+        viewer->chart.lineType[kLimits] = 1;
+    }
+    // Kind, K Sigma, sort, show and the check boxes; picks X (data), Y (sizes), Z (labels or
+    // subgroups); list 0 holds the data variable.
+    void Choose(int kind, int32_t x, int32_t y, int32_t z, double k = 3, int sort = 1, int show = 1,
+                std::initializer_list<int> boxes = {0, 0, 0, 0})
+    {
+        SetPaletteValues(viewer, {k}, boxes, {kind, sort, show});
+        // Chart 110 has no grid cell, so a list is kept only when a cell is selected.
+        (void)SetSelectionLists(viewer, {{x < 0 ? 0 : x}});
+        SetVariablePicks(viewer, x, y, z);
+    }
+    void Pixel(double x, double y, int* h, int* v)
+    {
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v);
+    }
+    uint32_t At(double x, double y)
+    {
+        int h = 0, v = 0;
+        Pixel(x, y, &h, &v);
+        return ProbePortPixel(viewer->GetBaseWindowPort(), h + viewer->drawing.globalOffset[0],
+                              v + viewer->drawing.globalOffset[1]) &
+               0xFFFFFF;
+    }
+    // The cell texts of the last queued table.
+    std::vector<std::string> LastTable()
+    {
+        VoidPointerStack* tables = viewer->requests.newTables;
+        if (!tables || tables->Howmany() == 0) return {};
+        auto* t = static_cast<BXTableObjects*>(tables->GetItem(tables->Howmany() - 1));
+        std::vector<std::string> cells;
+        for (long r = 0; r < 3; r++)
+            for (long c = 0; c < 2; c++) {
+                const char* text = t->GetPointerToCellContent(c, r);
+                cells.push_back(text ? text : "");
+            }
+        return cells;
+    }
+    int32_t Tables() { return viewer->requests.newTables ? viewer->requests.newTables->Howmany() : 0; }
+    // The queued tables the idle tick would place; a viewer deleted with tables still
+    // queued does not free them, so each test frees what it queued.
+    void FreeTheQueuedTables()
+    {
+        void* item = nullptr;
+        while (viewer && viewer->requests.newTables && viewer->requests.newTables->Pop(&item))
+            delete static_cast<BXTableObjects*>(item);
+    }
+    void TearDown() override
+    {
+        FreeTheQueuedTables();
+        ChartViewerTest::TearDown();
+    }
+    static constexpr int kCentre = 254, kLimits = 255;
+};
+
+bool Greenish(uint32_t p) { return (p >> 8 & 255) > 100 && (p >> 16 & 255) < 80 && (p & 255) < 80; }
+bool Reddish(uint32_t p) { return (p >> 16 & 255) > 140 && (p >> 8 & 255) < 90 && (p & 255) < 90; }
+
+}  // namespace
+
+// A new viewer's store is undefined in all 48 entries, so its first chart with both check
+// boxes on draws the data's own limits, exactly as with them off.
+TEST_F(ControlChartTest, ANewViewersStoreIsUndefinedAndItsFirstChartUsesTheData)
+{
+    for (const auto& values : viewer->mirrors.qualityControl)
+        for (double v : values) EXPECT_EQ(v, UNDEFINED_VALUE);
+    Choose(kQCIndividuals, 4, -1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> off = ScreenHitList(viewer);
+    ASSERT_EQ(off.size(), 6u);
+    Choose(kQCIndividuals, 4, -1, 0, 3, 1, 1, {0, 1, 1, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> on = ScreenHitList(viewer);
+    ASSERT_EQ(on.size(), off.size());
+    for (size_t i = 0; i < on.size(); i++) EXPECT_EQ(on[i].v, off[i].v) << i;
+}
+
+// 1 … 6 as individuals: one entry per value at (i + 1.5, x_i), the centre line at 3.5 and
+// the upper limit at 3.5 + 2.66 in their slots' colours; a WECO request answers "Rule 3"
+// once, and a print never answers it nor touches the screen's hit list.
+TEST_F(ControlChartTest, IndividualsHitListLinesAndTheWecoRequest)
+{
+    Choose(kQCIndividuals, 4, -1, 0);
+    viewer->chart.markersShown[0] = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("qc-individuals.png").c_str());
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 6u);
+    for (int i = 0; i < 6; i++) {
+        int h = 0, v = 0;
+        Pixel(i + 1.5, i + 1, &h, &v);
+        EXPECT_EQ(hits[static_cast<size_t>(i)].h, h);
+        EXPECT_EQ(hits[static_cast<size_t>(i)].v, v);
+        EXPECT_EQ(hits[static_cast<size_t>(i)].definedIndex, i);
+    }
+    EXPECT_TRUE(Greenish(At(1.2, 3.5))) << std::hex << At(1.2, 3.5);
+    EXPECT_TRUE(Reddish(At(1.2, 3.5 + 2.659574468085))) << std::hex << At(1.2, 3.5 + 2.659574468085);
+    EXPECT_FALSE(Greenish(At(1.2, 4.5))) << "nothing between the lines";
+
+    const int32_t before = Tables();
+    viewer->actionRequests.controlChart[0] = 1;
+    viewer->NewQC_ANALYSISByGroupEtcPrintOrPict();
+    EXPECT_EQ(viewer->actionRequests.controlChart[0], 1) << "a print leaves the request";
+    EXPECT_EQ(Tables(), before);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 6u);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->actionRequests.controlChart[0], 0);
+    ASSERT_EQ(Tables(), before + 1);
+    const std::vector<std::string> cells = LastTable();
+    EXPECT_EQ(cells[0], "WECO Procedure Warning Rules");
+    EXPECT_EQ(cells[4], "Run Rejected: 6 consecutive points steadily increasing or decreasing");
+    EXPECT_EQ(cells[5], "Rule 3");
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(Tables(), before + 1) << "one table per request";
+}
+
+// A request made while a p chart shows stays pending until a chart that answers it draws;
+// a single value answers with the unavailable title (its moving range is 0/0).
+TEST_F(ControlChartTest, RequestsWaitForAChartThatAnswersThem)
+{
+    Choose(kQCp, 0, 1, 0);
+    viewer->actionRequests.controlChart[0] = 1;
+    viewer->actionRequests.controlChart[1] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->actionRequests.controlChart[0], 1);
+    EXPECT_EQ(viewer->actionRequests.controlChart[1], 1);
+    const int32_t before = Tables();
+    Choose(kQCLeveyJennings, 4, -1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(Tables(), before + 2) << "Westgard, then WECO";
+    EXPECT_EQ(viewer->actionRequests.controlChart[0], 0);
+    EXPECT_EQ(viewer->actionRequests.controlChart[1], 0);
+    EXPECT_EQ(LastTable()[0], "WECO Procedure Warning Rules");
+
+    // One value: the individuals chart draws its point and centre, and the request gets the
+    // unavailable title.
+    FreeTheQueuedTables();
+    MakeTheViewer("One", {{"v", kBXSubNumbers, {"4"}}, {"l", kBXSubNumbers, {"1"}}});
+    SetChartTypeByID(viewer, 110);
+    Choose(kQCIndividuals, 0, -1, 1);
+    viewer->actionRequests.controlChart[0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 1u);
+    EXPECT_EQ(LastTable()[0], "WECO Procedure Unavailable (No Stats)");
+    EXPECT_EQ(viewer->actionRequests.controlChart[0], 0);
+    // A moving-range chart of one value draws nothing and posts nothing.
+    Choose(kQCMovingRange, 0, -1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+}
+
+// Every kind draws on screen what it prints (PDF rasterised at the screen's scale), leaves
+// the screen's hit list through the print, and puts as many entries in it as it plots.
+TEST_F(ControlChartTest, EveryKindOnScreenAndInPrint)
+{
+    struct Case {
+        int kind;
+        int32_t x, y, z;
+        size_t entries;
+        int show;
+    } cases[] = {
+        {kQCXBarR, 0, -1, 2, 20, 2}, {kQCXBarS, 0, -1, 2, 20, 1}, {kQCRange, 0, -1, 2, 20, 1},
+        {kQCStdDev, 0, -1, 2, 20, 1}, {kQCLeveyJennings, 0, -1, 2, 20, 3}, {kQCIndividuals, 0, -1, 2, 20, 2},
+        {kQCMovingRange, 0, -1, 2, 19, 2}, {kQCp, 0, 1, 2, 20, 1}, {kQCnp, 0, 1, 2, 20, 2},
+        {kQCc, 0, 1, 2, 20, 1}, {kQCu, 0, 1, 2, 20, 1}, {kQCLag, 0, -1, -1, 19, 1},
+    };
+    viewer->chart.legendOn = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Choose(c.kind, c.x, c.y, c.z, 3, 1, c.show);
+        const std::string name = "qc-kind-" + std::to_string(c.kind);
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
+        EXPECT_EQ(ScreenHitList(viewer).size(), c.entries);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+    }
+}
+
+// Subgroups 10, 2, 9, 4: in data order, by name (10, 2, 4, 9), by value (2, 4, 9, 10) and
+// descending; a text subgroup variable asked to sort by value sorts by name.
+TEST_F(ControlChartTest, TheSubgroupOrder)
+{
+    auto order = [&]() {
+        // The subgroup of each entry's row, by its pixel column.
+        std::map<int, int> byColumn;
+        const char* groups[] = {"10", "2", "9", "4"};
+        for (const HitListEntry& e : ScreenHitList(viewer)) byColumn[e.h] = std::stoi(groups[e.definedIndex / 5]);
+        std::vector<int> out;
+        for (const auto& [h, g] : byColumn) out.push_back(g);
+        return out;
+    };
+    struct Case {
+        int32_t subgroup;
+        int sort;
+        std::vector<int> order;
+    } cases[] = {
+        {2, 1, {10, 2, 9, 4}}, {2, 2, {10, 2, 4, 9}}, {2, 3, {9, 4, 2, 10}},
+        {2, 4, {2, 4, 9, 10}}, {2, 5, {10, 9, 4, 2}}, {3, 4, {10, 2, 4, 9}},
+    };
+    for (const Case& c : cases) {
+        Choose(kQCXBarR, 0, -1, c.subgroup, 3, c.sort);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(order(), c.order) << c.subgroup << " sort " << c.sort;
+    }
+    // The generated titles: the variable's name with the statistic, the subgroup variable.
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_STREQ(axes->GetLeftYAxis()->GetPointerToTitle(), "x Mean");
+    EXPECT_STREQ(axes->GetLowerXAxis()->GetPointerToTitle(), "t");
+    Choose(kQCStdDev, 0, -1, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    EXPECT_STREQ(viewer->drawing.currentAxis->GetLeftYAxis()->GetPointerToTitle(), "x Std. Dev.");
+}
+
+// Missing picks post the chart's insufficient-selections message; a p chart with a size of 0
+// leaves the pane empty through the driver.
+TEST_F(ControlChartTest, PaneMessages)
+{
+    struct Case {
+        int kind;
+        int32_t x, y, z;
+        PostedPane pane;
+    } cases[] = {
+        {kQCXBarR, -1, -1, 2, PostedPane::InsufficientSelections},
+        {kQCIndividuals, 0, -1, -1, PostedPane::InsufficientSelections},
+        {kQCp, 0, -1, 2, PostedPane::InsufficientSelections},
+        {kQCXBarR, 0, -1, -1, PostedPane::NoValidData},
+    };
+    for (const Case& c : cases) {
+        Choose(c.kind, c.x, c.y, c.z);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> keys;
+        EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.pane) << c.kind;
+        if (c.pane == PostedPane::InsufficientSelections)
+            EXPECT_TRUE(Posted("Bx_InsufficientSelections_QC Charts")) << c.kind;
+    }
+    MakeTheViewer("Sizes", {{"d", kBXSubNumbers, {"1", "2", "3"}}, {"n", kBXSubNumbers, {"10", "0", "10"}}});
+    SetChartTypeByID(viewer, 110);
+    Choose(kQCp, 0, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+
+    // A missing sample size takes the one above it; rows before the first take the first.
+    MakeTheViewer("Carried", {{"d", kBXSubNumbers, {"1", "2", "3", "4"}}, {"n", kBXSubNumbers, {"", "10", "", "20"}}});
+    SetChartTypeByID(viewer, 110);
+    Choose(kQCp, 0, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);
+    const double fractions[] = {0.1, 0.2, 0.3, 0.2};
+    for (int i = 0; i < 4; i++) {
+        int h = 0, v = 0;
+        Pixel(i + 1.5, fractions[i], &h, &v);
+        EXPECT_EQ(hits[static_cast<size_t>(i)].v, v) << i;
+    }
+}
+
+// The settings dialog: OK stores the fields under the kind shown and, with check box 1, the
+// X-bar chart centres on the mean with limits mean ± k·SD; a half pair is refused with an
+// alert naming the field and the dialog stays; Cancel stores nothing.
+TEST_F(ControlChartTest, TheSettingsDialogStoresWhatOKTakes)
+{
+    Choose(kQCXBarR, 0, -1, 2);
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    auto* dialog = dynamic_cast<QCPredefinedPropertiesDialog*>(viewer->dialogSlots.qualityControl);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetWindowPtr(), nullptr);
+    char text[64] = {};
+    UDialogUtils::GetItemTextAsCString(dialog->GetfDialogPtr(), 4, text, sizeof text);
+    EXPECT_STREQ(text, "") << "an undefined value shows as an empty field";
+    ExpectItemsInsideAndApart(*dialog, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "5510", true);
+
+    UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 4, "50");
+    ScriptStandardAlert(1);
+    dialog->HandleItemHit(1);
+    EXPECT_EQ(viewer->dialogSlots.qualityControl, dialog) << "refused: the dialog stays";
+    ASSERT_FALSE(ModalTranscript().empty());
+    const std::string alert = ModalTranscript().back().title + " " + ModalTranscript().back().message;
+    EXPECT_NE(alert.find("Std. Dev."), std::string::npos) << alert;
+    EXPECT_EQ(viewer->mirrors.qualityControl[0][0], UNDEFINED_VALUE);
+
+    UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 5, "2");
+    dialog->HandleItemHit(1);
+    viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->dialogSlots.qualityControl, nullptr);
+    EXPECT_EQ(viewer->mirrors.qualityControl[0][0], 50);
+    EXPECT_EQ(viewer->mirrors.qualityControl[1][0], 2);
+    EXPECT_EQ(viewer->mirrors.qualityControl[2][0], UNDEFINED_VALUE);
+
+    Choose(kQCXBarR, 0, -1, 2, 3, 1, 1, {0, 1, 0, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("qc-xbar-predefined.png").c_str());
+    EXPECT_TRUE(Greenish(At(1.2, 50))) << std::hex << At(1.2, 50);
+    EXPECT_TRUE(Reddish(At(1.2, 56))) << std::hex << At(1.2, 56);
+    EXPECT_TRUE(Reddish(At(1.2, 44))) << std::hex << At(1.2, 44);
+
+    // Cancel leaves the store as it was, edited fields or not; the kind shown at OK decides
+    // where the values go.
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    dialog = dynamic_cast<QCPredefinedPropertiesDialog*>(viewer->dialogSlots.qualityControl);
+    ASSERT_NE(dialog, nullptr);
+    UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 4, "70");
+    dialog->HandleItemHit(2);
+    viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->mirrors.qualityControl[0][0], 50);
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    dialog = dynamic_cast<QCPredefinedPropertiesDialog*>(viewer->dialogSlots.qualityControl);
+    ASSERT_NE(dialog, nullptr);
+    UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 9, "9");
+    UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 10, "1");
+    SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kQCp, 1, 1});
+    dialog->HandleItemHit(1);
+    viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->mirrors.qualityControl[2][kQCp - 1], 9);
+    EXPECT_EQ(viewer->mirrors.qualityControl[3][kQCp - 1], 1);
+    EXPECT_EQ(viewer->mirrors.qualityControl[0][kQCp - 1], 50) << "the fields as the dialog showed them";
+    ClearModalScripts();
+}
+
+// The subgroup kinds take the first variable of list 0 when the chart has a list, whatever
+// the X pick; a check box whose stored pair is incomplete counts as off and beeps once for
+// each change of the settings, not at every redraw.
+TEST_F(ControlChartTest, TheSubgroupVariableAndTheMissingValuesBeep)
+{
+    // A chart-type cell selected first gives the chart a palette memory and so a list.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 7), 1);
+    SetChartTypeByID(viewer, 110);
+    SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kQCXBarR, 1, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{1, 0}}), 1);
+    SetVariablePicks(viewer, 0, -1, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 20u);
+    int h = 0, v = 0;
+    Pixel(1.5, 20.8, &h, &v);   // the first subgroup's mean of n (20, 21, 22, 20, 21), not of x
+    EXPECT_EQ(hits[0].v, v);
+    // A subgroup without a value of the listed variable (s is empty past row 6): no
+    // statistics, so the pane's no-data message.
+    ASSERT_EQ(SetSelectionLists(viewer, {{4}}), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::NoValidData);
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+
+    viewer->mirrors.qualityControl[0][0] = 12;   // a mean without its deviation
+    SetPaletteValues(viewer, {3}, {0, 1, 0, 0}, {kQCXBarR, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const uint64_t beeped = viewer->qualityControlBeepKey;
+    EXPECT_NE(beeped, 0u);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->qualityControlBeepKey, beeped) << "a redraw does not beep again";
+    viewer->mirrors.qualityControl[1][0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->qualityControlBeepKey, 0u) << "the pair is whole: nothing to beep";
+}
+
+// The page wrapper draws the page objects behind the chart, the chart as its print drawer
+// does and the objects in front, and leaves the layer flag cleared.
+TEST_F(ControlChartTest, ThePageWrapperDrawsWhatThePrintDrawerDraws)
+{
+    Choose(kQCIndividuals, 4, -1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> direct, wrapped;
+    {
+        DrawTraceCapture trace;
+        viewer->NewQC_ANALYSISByGroupEtcPrintOrPict();
+        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+    }
+    {
+        DrawTraceCapture trace;
+        viewer->PrintPageQC_ANALYSISByGroupEtc(PMRect{}, 0);
+        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+    }
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(wrapped, direct);
+    EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 6u) << "the screen's hit list stays";
+}
