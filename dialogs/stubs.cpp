@@ -184,19 +184,6 @@ void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectL
 void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
 
 // ---- the viewer's chart dialogs
-Curve_Fit_Dialog::Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Parameters* parameters)
-    : StubbedDialog(parent, title)
-{
-    Reached("Curve_Fit_Dialog");
-    KeepRecord(parameters);
-}
-Curve_Fit_Dialog::~Curve_Fit_Dialog() = default;
-void Curve_Fit_Dialog::EnableDialogItemAndLock(long item, unsigned char on)
-{
-    lockedItem = item;
-    lockedOn = on;
-}
-void Curve_Fit_Dialog::FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters*) {}
 
 SelectPolygonByNameDialog::SelectPolygonByNameDialog(BaseWindow* parent) : StubbedDialog(parent, "")
 {
