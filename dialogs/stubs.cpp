@@ -9,7 +9,6 @@
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
-#include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
@@ -266,21 +265,6 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
     if (!sheetParent) return paramErr;
     shown = kShownAsSheet;
     return noErr;
-}
-
-// ---- UserRegressionDialog: made without a window, keeping what it was handed
-UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* name, char* independent, char* dependent,
-                                           BXVirtualDataBase* data, long x, long y)
-    : title(name ? name : ""), independentName(independent ? independent : ""),
-      dependentName(dependent ? dependent : ""), view(data), independentIndex(x), dependentIndex(y)
-{
-    parentWindow = parent;
-    Reached("UserRegressionDialog");
-}
-UserRegressionDialog::~UserRegressionDialog() = default;
-void UserRegressionDialog::GetWindowRect(Rect* rect)
-{
-    if (rect) *rect = Rect{position.v, position.h, position.v + 200, position.h + 300};
 }
 
 // ---- MapFromMarkerToDataDialog
