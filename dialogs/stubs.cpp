@@ -184,12 +184,6 @@ void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(Search
 
 // ---- the viewer's chart dialogs
 
-SelectPolygonByNameDialog::SelectPolygonByNameDialog(BaseWindow* parent) : StubbedDialog(parent, "")
-{
-    Reached("SelectPolygonByNameDialog");
-}
-SelectPolygonByNameDialog::~SelectPolygonByNameDialog() = default;
-int SelectPolygonByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
 
 SetOtherFontSizeDialog::SetOtherFontSizeDialog(BaseWindow* parent) : StubbedDialog(parent, "")
 {

@@ -4,6 +4,8 @@
 // line, matrix contour range filter, wind-speed bins).
 #include "dialogs/StubbedDialog.h"
 #include "dialogs/common/AttributeDialogBase.h"
+#include "worksheet/dialogs/SelectColumnsByNameDialog.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
 
 #include <string>
 #include <vector>
@@ -91,11 +93,17 @@ private:
     char dependentName[256] = {};
 };
 
-class SelectPolygonByNameDialog : public StubbedDialog {
+// Selects the viewer's variables by a typed name part (dialogs/filter/SelectPolygonByName.cpp):
+// pop-up 6 the rule (1 begins with, else contains), 7 the text, 8 keep the others.
+class SelectPolygonByNameDialog : public DialogFrame {
 public:
     explicit SelectPolygonByNameDialog(BaseWindow* parent);
     ~SelectPolygonByNameDialog() override;
-    // 0 when nothing was chosen.
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void AdjustMenus() override;
+    // The caller's buffer in *name holds kColumnNameRuleTextSize bytes; 0 when the text is
+    // empty (rule and keep then stay 1).
     virtual int GetSelectColumnByNameParaCallerProvideMem(int* mode, char** name, int* caseSensitive);
 };
 

@@ -82,8 +82,6 @@ std::vector<Opener> Openers(Window* v)
          "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
         {"error bars", &Window::DoViewerErrorBarWindow, &S::errorBars, Is<SelecErrorBarsDialog>(), "Define Error Bars",
          {v->mirrors.errorBars}, {}, kSheet},
-        {"polygon by name", &Window::DoViewerSelectPolygonByName, &S::polygonByName, Is<SelectPolygonByNameDialog>(),
-         "", {}, {}, kSheet},
         {"other font size", &Window::OpenTheOtherFontSizeDialog, &S::otherFontSize, Is<SetOtherFontSizeDialog>(), "",
          {}, {}, kSheet},
     };
