@@ -322,34 +322,6 @@ SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow*
 }
 SelectSourceProxyIDforSplitDialog::~SelectSourceProxyIDforSplitDialog() = default;
 
-SelectLabelVariableDialog::SelectLabelVariableDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
-{
-    Reached("SelectLabelVariableDialog");
-}
-SelectLabelVariableDialog::~SelectLabelVariableDialog() = default;
-void SelectLabelVariableDialog::IntializeLabelDialog(long v, int on)
-{
-    variable = v;
-    inUse = on;
-}
-void SelectLabelVariableDialog::SetFormatAndNumDecimals(int f, int d)
-{
-    format = f;
-    decimals = d;
-}
-
-SelectLegendVariableForLocalMarkersDialog::SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* name)
-    : StubbedDialog(parent, name)
-{
-    Reached("SelectLegendVariableForLocalMarkersDialog");
-}
-SelectLegendVariableForLocalMarkersDialog::~SelectLegendVariableForLocalMarkersDialog() = default;
-void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int on)
-{
-    variable = v;
-    inUse = on;
-}
-
 NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
 {
     Reached("NameOfNewObjectDialog");
