@@ -7,7 +7,6 @@
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
-#include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
@@ -261,11 +260,6 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
     return noErr;
 }
 
-// ---- MapFromMarkerToDataDialog
-MapFromMarkerToDataDialog::MapFromMarkerToDataDialog(BaseWindow*, char*, long, int) { Reached("MapFromMarkerToDataDialog"); }
-MapFromMarkerToDataDialog::~MapFromMarkerToDataDialog() = default;
-int MapFromMarkerToDataDialog::GetSelectedPopupMenu() { return 0; }
-long MapFromMarkerToDataDialog::GetTheSelectedVariable() { return -1; }
 
 // ---- MapCategoryToMarkerDialog
 MapCategoryToMarkerDialog::MapCategoryToMarkerDialog(BaseWindow*, char*, long) { Reached("MapCategoryToMarkerDialog"); }
