@@ -284,6 +284,24 @@ TEST_F(CurveFitDialogTest, ButtonFortyFourAddsAPredefinedPairOrAsksForAUserFunct
     EXPECT_EQ(Pairs()->Howmany(), 2);
 }
 
+TEST_F(CurveFitDialogTest, ANameTooLongForADefinitionIsRefusedWithAnAlert)
+{
+    const std::string longName(130, 'v');
+    sheet = std::make_unique<HeadlessWorksheet>(
+        "Long", std::vector<HeadlessColumn>{{longName, kBXSubNumbers, {"1", "2"}}, {"Short", kBXSubNumbers, {"3", "4"}}});
+    parent.dataView = sheet->GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    record.curveKindSource = 2;
+    Open();
+    Choose(40, 1);
+    Select(0, {1});
+    Select(1, {2});
+    const long before = Pairs()->Howmany();
+    ScriptStandardAlert(1);
+    Click(44);
+    EXPECT_EQ(Pairs()->Howmany(), before);
+}
+
 TEST_F(CurveFitDialogTest, PairRowsShowTheirTypeTextsAndTakeTheControlsSettings)
 {
     AddPair("P", "Height", "Weight", 2, 3);

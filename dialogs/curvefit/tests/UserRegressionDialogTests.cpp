@@ -137,6 +137,25 @@ TEST_F(UserRegressionDialogTest, ClosingAsksUntilAPairDefinitionIsStoredWithTheN
     EXPECT_EQ(HitsOf(1), 1);
 }
 
+TEST_F(UserRegressionDialogTest, TextsTooLongForTheirFieldsAreRefusedWithAMessage)
+{
+    UserRegressionDialog& d = Open();
+    const std::string longEquation = "a*x+" + std::string(600, '1');
+    Set(2, longEquation.c_str());
+    Set(7, "a=1;");
+    Set(10, "Too long");
+    const long pairs = Pairs()->Howmany(), functions = Library()->Howmany();
+    d.HandleItemHit(4);
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "Long"}, {ModalDialogStep::kClick, 1, ""}});
+    d.SaveNewFunction();
+    EXPECT_EQ(Pairs()->Howmany(), pairs);
+    EXPECT_EQ(Library()->Howmany(), functions);
+    EXPECT_FALSE(d.IsSaved());
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("too long"), std::string::npos);
+}
+
 TEST_F(UserRegressionDialogTest, SavingButtonsWaitForAPreviewAndLoadingLeavesItAlone)
 {
     UserRegressionDialog& d = Open();
