@@ -18,6 +18,7 @@
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
 #include "platform/dialogs/Dialogs.h"
@@ -645,6 +646,19 @@ void UserRegressionDialog::HandleKeyDown(EventRecord& event)
     }
     AttributeDialogBase::HandleKeyDown(event);
     if (dialogRecord) EnableDisableAsRequired();
+}
+
+void UserRegressionDialog::MouseMoved(EventRecord& event)
+{
+    // The I-beam only over the edit field that has the focus; a focused list keeps the arrow.
+    ControlRef focus = nullptr;
+    if (platformWindow && GetKeyboardFocus(platformWindow, &focus) == noErr && focus)
+        for (ControlRef list : lists)
+            if (list && focus == list) {
+                SetThemeCursor(kThemeArrowCursor);
+                return;
+            }
+    AttributeDialogBase::MouseMoved(event);
 }
 
 void UserRegressionDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)

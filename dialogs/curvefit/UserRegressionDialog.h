@@ -48,6 +48,7 @@ public:
 
     void HandleClick(EventRecord& event) override;
     void HandleKeyDown(EventRecord& event) override;
+    void MouseMoved(EventRecord& event) override;
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
     void HandleMouseWheelAxisX(int, int, int, int, int) override {}
     void Draw() override {}

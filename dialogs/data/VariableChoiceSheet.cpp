@@ -145,8 +145,9 @@ void VariableChoiceSheet::HandleItemHit(short item)
 
 void VariableChoiceSheet::HandleClick(EventRecord& event) { HandleClickWithTranslucencySlider(event, kChoiceSliderItem); }
 
-void VariableChoiceSheet::MouseMoved(EventRecord&)
+void VariableChoiceSheet::MouseMoved(EventRecord& event)
 {
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
     ControlRef focus = nullptr;
     if (platformWindow && GetKeyboardFocus(platformWindow, &focus) == noErr && focus) InitCursor();
 }
