@@ -251,6 +251,33 @@ TEST_F(UserRegressionDialogTest, AFitRewritesTheParametersAndTheResultPaneShowsD
     ShowWindow(d.GetWindowPtr());
     DrawControls(d.GetWindowPtr());
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("user-regression-after-fit.png").c_str());
+
+    // The pane's colours as drawn: the white data box, the markers and the curve inside
+    // pane 5, and no marker or curve pixel anywhere else in the sheet but the range pane 19,
+    // which shows the curve too.
+    constexpr uint32_t kMarkerPixel = 0xFF1133AA, kCurvePixel = 0xFFDD1111, kWhite = 0xFFFFFFFF;
+    Rect pane{}, range{}, port{};
+    UDialogUtils::GetItemRect(d.GetfDialogPtr(), 5, &pane);
+    UDialogUtils::GetItemRect(d.GetfDialogPtr(), 19, &range);
+    GetWindowPortBounds(d.GetWindowPtr(), &port);
+    CGrafPtr surface = GetWindowPort(d.GetWindowPtr());
+    long markerInside = 0, curveInside = 0, whiteInside = 0, strayOutside = 0;
+    for (int v = port.top; v < port.bottom; v += 1)
+        for (int h = port.left; h < port.right; h += 1) {
+            const uint32_t p = ProbePortPixel(surface, h, v);
+            const bool inside = h >= pane.left && h < pane.right && v >= pane.top && v < pane.bottom;
+            const bool inRange = h >= range.left && h < range.right && v >= range.top && v < range.bottom;
+            if (p == kMarkerPixel || p == kCurvePixel) {
+                if (!inside && !(inRange && p == kCurvePixel)) ++strayOutside;
+                else (p == kMarkerPixel ? markerInside : curveInside)++;
+            } else if (inside && p == kWhite) {
+                ++whiteInside;
+            }
+        }
+    EXPECT_GT(markerInside, 20 * 10);   // twenty markers of a few dozen pixels each
+    EXPECT_GT(curveInside, 100);
+    EXPECT_GT(whiteInside, (pane.right - pane.left) * (pane.bottom - pane.top) / 4);
+    EXPECT_EQ(strayOutside, 0);
 }
 
 }  // namespace
