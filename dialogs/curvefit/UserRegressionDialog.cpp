@@ -14,6 +14,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/records/RectangleRecords.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/view/DataView.h"
@@ -750,12 +751,21 @@ void UserRegressionDialog::DrawMainResultPane()
     if (points) {
         ObjectParameters** objects = data.set->GetTheObjectList();
         const bool own = UDialogUtils::GetItemValue(dialogRecord, kUROwnMarkers) && objects;
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
         for (long i = 0; i < data.n; ++i) {
             if (!std::isfinite(data.x[i]) || !std::isfinite(data.y[i])) continue;
             const short h = world.H(data.x[i]), v = world.V(data.y[i]);
-            Rect dot{static_cast<short>(v - 3), static_cast<short>(h - 3), static_cast<short>(v + 3), static_cast<short>(h + 3)};
-            RGBForeColor(own && objects[i] ? &objects[i]->symbolColor : &kMarker);
-            PaintOval(&dot);
+            ObjectParameters* row = own ? objects[i] : nullptr;
+            RGBColor colour = row ? row->symbolColor : kMarker;
+            // The row's own marker with item 27, else marker 0 in the default colour.
+            if (SymbolMod* marker = app ? app->GetSymbol(row ? row->editableSymbol : 0) : nullptr) {
+                marker->ProvideTheCGRefForDrawing(nullptr);
+                marker->DrawSymbol(h, v, row ? row->editableSymbolSize : 0, &colour);
+            } else {
+                Rect dot{static_cast<short>(v - 3), static_cast<short>(h - 3), static_cast<short>(v + 3), static_cast<short>(h + 3)};
+                RGBForeColor(&colour);
+                PaintOval(&dot);
+            }
         }
     }
     Rect boxClip = box;
