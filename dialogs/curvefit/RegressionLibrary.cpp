@@ -26,11 +26,11 @@ const char* const kRegressionNames[kFunctionNamedValues] = {"x", "a", "b", "c", 
 bool ReadWholeLine(NewPlainASCIIFileReadobject& file, std::string& line)
 {
     line.clear();
-    char piece[512];
+    char chunk[512];
     for (;;) {
-        const int fitted = file.ReadLineNew(piece, sizeof piece);
-        if (!fitted && piece[0] == 0) return !line.empty();
-        line += piece;
+        const int fitted = file.ReadLineNew(chunk, sizeof chunk);
+        if (!fitted && chunk[0] == 0) return !line.empty();
+        line += chunk;
         if (fitted) break;
     }
     if (!line.empty() && line.back() == '\n') line.pop_back();

@@ -96,7 +96,7 @@ public:
                                                              const std::string& parameters);
 
     // ---- drawing rule
-    // Which points of a curve are drawn and how: kCurveMove starts a new piece, kCurveLine
+    // Which points of a curve are drawn and how: kCurveMove starts a new segment, kCurveLine
     // draws to the point, kCurveSkip leaves it out. The first point is a move; a point
     // inside [yMinimum, yMaximum] is drawn to (a move when the points just before it were
     // skipped); the first two points outside in a row are drawn to, later ones skipped.
