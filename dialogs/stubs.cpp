@@ -7,9 +7,7 @@
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
-#include "dialogs/attributes/MapFromMarkerToDataDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
-#include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
@@ -157,26 +155,7 @@ void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectL
 void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
 
 // ---- the viewer's chart dialogs
-Curve_Fit_Dialog::Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Parameters* parameters)
-    : StubbedDialog(parent, title)
-{
-    Reached("Curve_Fit_Dialog");
-    KeepRecord(parameters);
-}
-Curve_Fit_Dialog::~Curve_Fit_Dialog() = default;
-void Curve_Fit_Dialog::EnableDialogItemAndLock(long item, unsigned char on)
-{
-    lockedItem = item;
-    lockedOn = on;
-}
-void Curve_Fit_Dialog::FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters*) {}
 
-SelectPolygonByNameDialog::SelectPolygonByNameDialog(BaseWindow* parent) : StubbedDialog(parent, "")
-{
-    Reached("SelectPolygonByNameDialog");
-}
-SelectPolygonByNameDialog::~SelectPolygonByNameDialog() = default;
-int SelectPolygonByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
 
 BarColumnDatumDialog::BarColumnDatumDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {
@@ -247,26 +226,6 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
     return noErr;
 }
 
-// ---- UserRegressionDialog: made without a window, keeping what it was handed
-UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* name, char* independent, char* dependent,
-                                           BXVirtualDataBase* data, long x, long y)
-    : title(name ? name : ""), independentName(independent ? independent : ""),
-      dependentName(dependent ? dependent : ""), view(data), independentIndex(x), dependentIndex(y)
-{
-    parentWindow = parent;
-    Reached("UserRegressionDialog");
-}
-UserRegressionDialog::~UserRegressionDialog() = default;
-void UserRegressionDialog::GetWindowRect(Rect* rect)
-{
-    if (rect) *rect = Rect{position.v, position.h, position.v + 200, position.h + 300};
-}
-
-// ---- MapFromMarkerToDataDialog
-MapFromMarkerToDataDialog::MapFromMarkerToDataDialog(BaseWindow*, char*, long, int) { Reached("MapFromMarkerToDataDialog"); }
-MapFromMarkerToDataDialog::~MapFromMarkerToDataDialog() = default;
-int MapFromMarkerToDataDialog::GetSelectedPopupMenu() { return 0; }
-long MapFromMarkerToDataDialog::GetTheSelectedVariable() { return -1; }
 
 // ---- MapCategoryToMarkerDialog
 MapCategoryToMarkerDialog::MapCategoryToMarkerDialog(BaseWindow*, char*, long) { Reached("MapCategoryToMarkerDialog"); }
@@ -313,32 +272,4 @@ SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow*
     Reached("SelectSourceProxyIDforSplitDialog");
 }
 SelectSourceProxyIDforSplitDialog::~SelectSourceProxyIDforSplitDialog() = default;
-
-SelectLabelVariableDialog::SelectLabelVariableDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
-{
-    Reached("SelectLabelVariableDialog");
-}
-SelectLabelVariableDialog::~SelectLabelVariableDialog() = default;
-void SelectLabelVariableDialog::IntializeLabelDialog(long v, int on)
-{
-    variable = v;
-    inUse = on;
-}
-void SelectLabelVariableDialog::SetFormatAndNumDecimals(int f, int d)
-{
-    format = f;
-    decimals = d;
-}
-
-SelectLegendVariableForLocalMarkersDialog::SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* name)
-    : StubbedDialog(parent, name)
-{
-    Reached("SelectLegendVariableForLocalMarkersDialog");
-}
-SelectLegendVariableForLocalMarkersDialog::~SelectLegendVariableForLocalMarkersDialog() = default;
-void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int on)
-{
-    variable = v;
-    inUse = on;
-}
 

@@ -1,28 +1,102 @@
 #pragma once
-// The user-defined regression sheet: a model equation y = f(x) with parameters, previewed
-// and fitted against two variables of a data view.
+// The user-defined regression sheet (dialog 3206): a model equation y = f(x) with parameters,
+// previewed and fitted against two variables of a data view (the computing side is
+// UserRegressionComputation), kept in the application's regression library, and stored as a
+// user-defined curve-fit definition of the pair of variables handed over at opening.
 //
-// Until the dialog is built it is made without a window: it keeps its title, the names,
-// view and indices it was handed and the place it was moved to, and reports a port of
-// 300 x 200, so that the viewer keeps it in its slot and tests see what opened with what.
-#include "app/window/BaseDialog.h"
+// Four lists follow the resource's items: M+1 the library, M+2 and M+3 the independent and
+// dependent variables, M+4 the messages (more than 1,000 lines start the list again). Row n
+// stands for position n - 1 of its list. Library and pair-list edits are immediate and
+// survive closing; item 1 asks before closing while no pair definition was stored.
+#include "dialogs/common/AttributeDialogBase.h"
+#include "dialogs/curvefit/UserRegressionFit.h"
 
 #include <string>
 
 class BXVirtualDataBase;
+class SearchableBxNamedObjectList;
+struct FInfo;
+struct FSSpec;
 
-class UserRegressionDialog : public BaseDialog {
+class UserRegressionDialog : public AttributeDialogBase, public UserRegressionComputation {
 public:
-    // A null view and -1 indices: the parent's view and the two names are used.
+    // A null view and -1 indices: the parent's view and the two names are used; otherwise
+    // the names are those of the view's variables at the indices.
     UserRegressionDialog(BaseWindow* parent, char* title, char* independentName, char* dependentName,
                          BXVirtualDataBase* view, long independentIndex, long dependentIndex);
     ~UserRegressionDialog() override;
-    int WasWindowCreationSuccessful() override { return 1; }
-    void GetWindowRect(Rect* rect) override;
-    void MoveTo(Point topLeft) { position = topLeft; }
 
-    std::string title, independentName, dependentName;
-    BXVirtualDataBase* view = nullptr;   // not owned
-    long independentIndex = -1, dependentIndex = -1;
-    Point position{0, 0};
+    // ---- what the computation shows
+    void InsertMessage(const char* text) override;
+    void ShowParameterText(const std::string& text) override;
+    void Draw3(double* x, double* y, long n) override;
+
+    // ---- library
+    // Reads a library file into the application's list; 1 when there is no list. With an
+    // info (a file the user chose) the library list is refilled when functions were added.
+    int DoOpenTheUserDefAsciifile(FSSpec* file, FInfo* info);
+    void LoadSelectedFunction();
+    void SaveFunctionToSelected();
+    void SaveNewFunction();
+    void RenameSelectedFunction();
+    void DeleteSelectedLibFunction();
+    void EnableDisableAsRequired();
+
+    // ---- preview and fit over the selected variables
+    void GenerateCurrentFunction();
+    void Calculate();
+
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void MouseMoved(EventRecord& event) override;
+    void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
+    void HandleMouseWheelAxisX(int, int, int, int, int) override {}
+    void Draw() override {}
+
+    // ---- for callers and tests
+    ControlRef GetList(int which) const { return which >= 0 && which < 4 ? lists[which] : nullptr; }
+    short ListItem(int which) const { return static_cast<short>(itemCount + 1 + which); }
+    long GetIndependentIndex() const { return givenIndependent; }
+    long GetDependentIndex() const { return givenDependent; }
+    const std::string& GetIndependentName() const { return independentName; }
+    const std::string& GetDependentName() const { return dependentName; }
+    SearchableBxNamedObjectList* GetMessages() { return messages; }
+    bool IsChanged() const { return changed; }
+    bool IsSaved() const { return saved; }
+    // The pane drawers, also installed as the panes' draw procedures.
+    void DrawMainResultPane();
+    void DrawFunctionRangePane();
+
+protected:
+    int ApplyItemHit(short item) override;
+
+private:
+    bool BuildTheLists();
+    void RefillTheLibraryList(long select);
+    long SelectedRow(int which);
+    void StoreThePairDefinition();
+    void RedrawThePanes();
+    // The name dialog (3018) run as a modal loop: false when cancelled.
+    bool AskForAName(const char* title, const std::string& initial, std::string* name);
+    static OSStatus ItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                             DataBrowserItemDataRef data, Boolean set);
+    static Boolean CompareRows(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID);
+    static void RowNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
+    static void MyUserPaneDrawProc1(ControlRef pane, ControlPartCode);
+    static void MyUserPaneDrawProc2(ControlRef pane, ControlPartCode);
+    static void MyUserPaneDrawProc3(ControlRef pane, ControlPartCode);
+    void DrawIndepAndDep(ControlRef pane);
+
+    BXVirtualDataBase* view = nullptr;                // not owned
+    SearchableBxNamedObjectList* messages = nullptr;  // owned, with owned texts
+    ControlRef lists[4] = {nullptr, nullptr, nullptr, nullptr};
+    short itemCount = 0;
+    std::string independentName, dependentName;
+    long givenIndependent = -1, givenDependent = -1;
+    bool saved = false, changed = true;
+    long lastIndependent = -1;     // the independent row chosen last
+    long previewVariable = -2;     // the independent row the preview was made for
+    double* progressX = nullptr;   // set only while Draw3 redraws
+    double* progressY = nullptr;
+    long progressCount = 0;
 };

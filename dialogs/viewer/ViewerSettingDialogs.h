@@ -4,25 +4,106 @@
 // line, matrix contour range filter, wind-speed bins).
 #include "dialogs/StubbedDialog.h"
 #include "dialogs/common/AttributeDialogBase.h"
+#include "worksheet/dialogs/SelectColumnsByNameDialog.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
+
+#include <string>
+#include <vector>
+
+class BXVirtualDataBase;
+class SearchableBxNamedObjectList;
+struct TheVariablePairCurveFitDefinition;
 
 struct Curve_Fit_Parameters;
 
-class Curve_Fit_Dialog : public StubbedDialog {
+// The curve-fit sheet (dialogs/curvefit/CurveFitDialog.cpp): the chart's one fit, or the
+// application's fit definitions per pair of variables, with the way into the user-defined
+// regression sheet (item 44 reported as 44 with both variables chosen). The record handed in
+// is copied; Cancel hands back the copy taken at opening. Pair-list edits are immediate.
+class Curve_Fit_Dialog : public AttributeDialogBase {
 public:
     Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Parameters* parameters);
     ~Curve_Fit_Dialog() override;
+    void Update(EventRecord& event) override;
+    void Draw() override {}
+    void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
+    void HandleMouseWheelAxisX(int, int, int, int, int) override {}
+    void DoClearCommand() override;
+    virtual void FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters* parameters);
+    // The two names chosen for a user-defined fit (255 characters and a NUL each).
+    void FillInThenameOfIndepAndDepVars(char* independent, char* dependent);
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void PostYAnimationActions() override;
     // An item disabled this way stays disabled whatever the dialog's own rules say.
     void EnableDialogItemAndLock(long item, unsigned char on) override;
-    virtual void FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters* parameters);
+
+    // ---- the rules and lists, for callers and tests
+    void EnableDisableAsRequired();
+    // 1 both variable lists have a selected row, 2 else the pair list has one, 0 neither.
+    int CheckOutTheBrowsersForWhatShouldBeEnabled();
+    long GetLockedItem() const { return lockedItem; }
+    int GetCurveFitMode() const { return shownMode; }
+    // The lists: 0 independent, 1 dependent, 2 pair definitions; their item numbers.
+    ControlRef GetList(int which) const { return which >= 0 && which < 3 ? lists[which] : nullptr; }
+    short ListItem(int which) const { return static_cast<short>(itemCount + 1 + which); }
+    // A pair row's cell as shown ("Active" gives "1" or "0").
+    std::string PairCellText(DataBrowserItemID row, DataBrowserPropertyID property);
+    // The "Type" text of a pair definition.
+    static std::string PairTypeText(const TheVariablePairCurveFitDefinition* pair);
+    // The active check box of a pair row, as a click on it toggles it.
+    void TogglePairActive(DataBrowserItemID row);
+    // Deletes the selected pair definitions after the question.
+    void DeleteSelectedPairs();
+
+protected:
+    int ApplyItemHit(short item) override;
+
+private:
+    bool BuildTheLists();
+    void FillTheControls();
+    void ParkPane(const std::vector<short>& items, int dh, int dv);
+    std::vector<short> PairPaneItems() const;
+    void StartTheModeAnimation(int newMode);
+    void ShowThePairSettings();
+    void IfAnythingSelectedThenUpdateTheConfidenceSettings();
+    void IfAnythingSelectedThenChangeToThisIfPossible(int kind);
+    long SelectedPair();
+    void RefillThePairList(long select);
+    void Able(short item, bool on);
+    int Value(short item);
+    int Popup(short item);
+    int ButtonFortyFour();
+    std::string VariableName(long position);
+    static OSStatus ItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                             DataBrowserItemDataRef data, Boolean set);
+    static Boolean CompareRows(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID);
+    static void RowNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
+
+    Curve_Fit_Parameters* working = nullptr;    // owned copies
+    Curve_Fit_Parameters* opening = nullptr;
+    BXVirtualDataBase* view = nullptr;          // the parent's, not owned
+    SearchableBxNamedObjectList* pairs = nullptr;   // the application's, not owned
+    ControlRef lists[3] = {nullptr, nullptr, nullptr};
+    short itemCount = 0;
     long lockedItem = -1;
-    int lockedOn = -1;
+    int shownMode = 1;
+    int animatingTo = 0;
+    char independentName[256] = {};
+    char dependentName[256] = {};
 };
 
-class SelectPolygonByNameDialog : public StubbedDialog {
+// Selects the viewer's variables by a typed name part (dialogs/filter/SelectPolygonByName.cpp):
+// pop-up 6 the rule (1 begins with, else contains), 7 the text, 8 keep the others.
+class SelectPolygonByNameDialog : public DialogFrame {
 public:
     explicit SelectPolygonByNameDialog(BaseWindow* parent);
     ~SelectPolygonByNameDialog() override;
-    // 0 when nothing was chosen.
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void AdjustMenus() override;
+    // The caller's buffer in *name holds kColumnNameRuleTextSize bytes; 0 when the text is
+    // empty (rule and keep then stay 1).
     virtual int GetSelectColumnByNameParaCallerProvideMem(int* mode, char** name, int* caseSensitive);
 };
 

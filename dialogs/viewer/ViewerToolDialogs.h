@@ -4,6 +4,7 @@
 // keeps what its opener handed to it; the viewer reads the user's choices through the
 // dialog handling when it closes.
 #include "dialogs/StubbedDialog.h"
+#include "dialogs/data/VariableChoiceSheet.h"
 
 class ViewerColorThemes : public StubbedDialog {
 public:
@@ -26,24 +27,26 @@ public:
     ~SelectSourceProxyIDforSplitDialog() override;
 };
 
-class SelectLabelVariableDialog : public StubbedDialog {
+// The point-label variable and the number format of labels (dialog 3031; dialogs/data).
+class SelectLabelVariableDialog : public VariableChoiceSheet {
 public:
     SelectLabelVariableDialog(BaseWindow* parent, char* title);
     ~SelectLabelVariableDialog() override;
-    void IntializeLabelDialog(long variable, int inUse);
-    void SetFormatAndNumDecimals(int format, int decimals);
-    long variable = -1;
-    int inUse = 0;
-    int format = 0, decimals = 0;
+    // Pop-up 8 := 1 for format 0, else 2; the decimals and pop-up 6 := decimals + 1.
+    void SetFormatAndNumDecimals(BXNumericFormat format, int decimals);
+    // 0 fixed or 1 scientific, and the decimals.
+    void GetFormatAndNumDecimals(BXNumericFormat* format, long* decimals);
+    void HandleItemHit(short item) override;
+
+private:
+    int32_t decimals = 2;
 };
 
-class SelectLegendVariableForLocalMarkersDialog : public StubbedDialog {
+// The text variable whose values make the local-marker legend (dialog 3032; dialogs/data).
+class SelectLegendVariableForLocalMarkersDialog : public VariableChoiceSheet {
 public:
     SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* title);
     ~SelectLegendVariableForLocalMarkersDialog() override;
-    void IntializeLabelDialog(long variable, int inUse);
-    long variable = -1;
-    int inUse = 0;
 };
 
 // The name of a new object (the name editor, dialog 3018): item 4 holds the name; every

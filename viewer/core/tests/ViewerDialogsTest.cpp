@@ -75,12 +75,8 @@ std::vector<Opener> Openers(Window* v)
         // The dialog's second and third numbers are the viewer's third and second.
         {"subscripts", &Window::DoViewerSubSuperScriptPrefDialog, &S::subscripts, Is<ViewerSubSuperscriptPrefDialog>(),
          "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
-        {"curve fit", &Window::DoViewerCurveFitWindow, &S::curveFit, Is<Curve_Fit_Dialog>(), "Curve Fit",
-         {&v->chart.curveFit}, {}, kSheet},
         {"error bars", &Window::DoViewerErrorBarWindow, &S::errorBars, Is<SelecErrorBarsDialog>(), "Define Error Bars",
          {v->mirrors.errorBars}, {}, kSheet},
-        {"polygon by name", &Window::DoViewerSelectPolygonByName, &S::polygonByName, Is<SelectPolygonByNameDialog>(),
-         "", {}, {}, kSheet},
     };
 }
 
@@ -348,8 +344,8 @@ TEST_F(ViewerDialogsTest, CurveFitItem13IsLockedForTheMatrixScatterOnly)
         viewer->DoViewerCurveFitWindow();
         auto* fit = dynamic_cast<Curve_Fit_Dialog*>(viewer->dialogSlots.curveFit);
         ASSERT_NE(fit, nullptr);
-        EXPECT_EQ(fit->lockedItem, type == 44 ? 13 : -1) << type;
-        EXPECT_EQ(fit->lockedOn, type == 44 ? 0 : -1) << type;
+        EXPECT_EQ(fit->GetLockedItem(), type == 44 ? 13 : -1) << type;
+        if (type == 44) EXPECT_FALSE(UDialogUtils::IsDialogItemActive(fit->GetfDialogPtr(), 13));
         viewer->CloseTheViewersDialogs();
     }
 }

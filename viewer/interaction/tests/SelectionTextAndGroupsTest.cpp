@@ -139,15 +139,10 @@ TEST_F(SelectionTextAndGroupsTest, AUserRegressionSessionOpensOnceForTheStatisti
     EXPECT_EQ(viewer->StartAUserRegressionSessionFromStat(nullptr, 2, 5), 1);
     auto* dialog = dynamic_cast<UserRegressionDialog*>(viewer->userRegressionDialog);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title, "User-Defined Regression");
-    EXPECT_EQ(dialog->independentIndex, 2);
-    EXPECT_EQ(dialog->dependentIndex, 5);
+    EXPECT_EQ(dialog->GetIndependentIndex(), 2);
+    EXPECT_EQ(dialog->GetDependentIndex(), 5);
     EXPECT_EQ(dialog->GetParentWindow(), viewer);
     EXPECT_EQ(viewer->regressionSessionMode, 1000);
-    Rect port{};
-    dialog->GetWindowRect(&port);
-    EXPECT_EQ(port.right - port.left, 300);
-    EXPECT_EQ(port.bottom - port.top, 200);
     // A second request while it is open only beeps.
     viewer->regressionSessionMode = 0;
     EXPECT_EQ(viewer->StartAUserRegressionSessionFromStat(nullptr, 1, 1), 0);

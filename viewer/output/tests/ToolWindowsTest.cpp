@@ -65,17 +65,17 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     viewer->DoOpenViewerLabels();
     auto* labels = dynamic_cast<SelectLabelVariableDialog*>(viewer->toolWindows.labels.get());
     ASSERT_NE(labels, nullptr);
-    EXPECT_EQ(labels->title, "Select Variable for Label Tag");
-    EXPECT_EQ(labels->variable, 1);
-    EXPECT_EQ(labels->inUse, 1);
-    EXPECT_EQ(labels->format, 2);
-    EXPECT_EQ(labels->decimals, 5);
+    EXPECT_EQ(labels->GetSelectedVariableIfActive(), labels->GetList() ? 1 : -1);
+    BXNumericFormat format = -1;
+    long decimals = -1;
+    labels->GetFormatAndNumDecimals(&format, &decimals);
+    if (labels->GetWindowPtr()) EXPECT_EQ(format, 1);   // any format other than 0 is the scientific one
+    EXPECT_EQ(decimals, 5);
 
     viewer->DoOpenViewerVariableValuesToLegendDialog();
     auto* legend = dynamic_cast<SelectLegendVariableForLocalMarkersDialog*>(viewer->toolWindows.legendVariable.get());
     ASSERT_NE(legend, nullptr);
-    EXPECT_EQ(legend->variable, -1);
-    EXPECT_EQ(legend->inUse, 0);
+    EXPECT_EQ(legend->GetSelectedVariableIfActive(), -1);
 
     viewer->DoOpenViewerFilter();
     auto* filter = dynamic_cast<ViewerFilterWindow*>(viewer->toolWindows.filter.get());

@@ -1,0 +1,818 @@
+// The user-defined regression sheet: its lists, library edits, messages, the pair definition
+// it stores, and the panes that show the data with the preview or progress curve.
+#include "dialogs/curvefit/UserRegressionDialog.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/curvefit/RegressionLibrary.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/ControlWrappers.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/ControlUtilities.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/records/RectangleRecords.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/formula/OpcodeEvaluator.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/CFString.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/files/Files.h"
+#include "platform/windows/Windows.h"
+#include "prefs/curvefit/CurveFitDefinitions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr short kUserRegressionDialogID = 3206;
+constexpr short kNameDialogID = 3018;
+enum : short {
+    kURClose = 1, kUREquation = 2, kURStore = 4, kURResultPane = 5, kURParameters = 7, kURPairName = 10, kURIterations = 14,
+    kURFit = 16, kURShowPoints = 18, kURRangePane = 19, kURSaveNew = 22, kURSaveInto = 24, kURDraw = 25, kUROwnMarkers = 27,
+    kURIndependentPane = 31, kURDependentPane = 32, kURAddFile = 33, kURLoad = 34, kURSeeThrough = 40,
+};
+// The lists by their frames: library, independent, dependent, messages.
+constexpr short kListFrames[4] = {20, 12, 13, 23};
+constexpr long kMostMessages = 1000;
+
+constexpr DataBrowserPropertyID kLibraryName = 'Lnam', kLibraryEquation = 'Lequ', kLibraryParameters = 'Lpar';
+constexpr DataBrowserPropertyID kVariableName = 'Vnam', kVariableType = 'Vtyp', kMessageText = 'Mtxt';
+
+constexpr RGBColor kPaneBackground = {0xF4F4, 0xF4F4, 0xF4F4};
+constexpr RGBColor kDataRange = {0xFFFF, 0xFFFF, 0xFFFF};
+constexpr RGBColor kFrame = {0x8888, 0x8888, 0x8888};
+constexpr RGBColor kCurve = {0xDDDD, 0x1111, 0x1111};
+constexpr RGBColor kMarker = {0x1111, 0x3333, 0xAAAA};
+
+UserRegressionDialog* RegressionDialogOf(ControlRef control)
+{
+    return control ? reinterpret_cast<UserRegressionDialog*>(GetControlReference(control)) : nullptr;
+}
+
+void SetCellText(DataBrowserItemDataRef data, const char* text)
+{
+    std::string copy = text ? text : "";
+    RemoveSubAndSupercriptEtcControlCharsFromString(copy.data());
+    if (CFStringRef s = CFStringCreateWithCString(nullptr, copy.c_str(), kCFStringEncodingUTF8)) {
+        SetDataBrowserItemDataText(data, s);
+        CFRelease(s);
+    }
+}
+
+LibraryFunctionForCurveFits* LibraryRecord(SearchableBxNamedObjectList* library, long position)
+{
+    if (!library || position < 0 || position >= library->Howmany()) return nullptr;
+    return static_cast<LibraryFunctionForCurveFits*>(library->GetPointerToDataAbsolutePos(static_cast<int32_t>(position)));
+}
+
+SearchableBxNamedObjectList* Library()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheListOfUserDefinedLibraryFunctions() : nullptr;
+}
+
+// A pane's world: x and y ranges mapped onto the pane's pixels.
+struct PaneWorld {
+    Rect pane;
+    double x0, x1, y0, y1;
+    short H(double x) const { return static_cast<short>(pane.left + (x - x0) / (x1 - x0) * (pane.right - pane.left)); }
+    short V(double y) const { return static_cast<short>(pane.bottom - (y - y0) / (y1 - y0) * (pane.bottom - pane.top)); }
+};
+
+void DrawWell(const Rect& pane)
+{
+    Rect inside = pane;
+    DrawThemeGenericWell(&inside, kThemeStateActive, true);
+    InsetRect(&inside, 2, 2);
+    RGBForeColor(&kPaneBackground);
+    PaintRect(&inside);
+}
+
+// The curve by the breaking rule: moves and lines within the pane.
+void DrawCurve(const PaneWorld& w, const double* x, const double* y, long n, double yMinimum, double yMaximum)
+{
+    if (n <= 0) return;
+    const auto steps = UserRegressionComputation::CurveBreaks(y, n, yMinimum, yMaximum);
+    RGBForeColor(&kCurve);
+    for (long i = 0; i < n; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) continue;
+        const double v = std::clamp(y[i], w.y0 - (w.y1 - w.y0), w.y1 + (w.y1 - w.y0));
+        if (steps[static_cast<size_t>(i)] == UserRegressionComputation::kCurveMove) MoveTo(w.H(x[i]), w.V(v));
+        else if (steps[static_cast<size_t>(i)] == UserRegressionComputation::kCurveLine) LineTo(w.H(x[i]), w.V(v));
+    }
+}
+
+}  // namespace
+
+// ---- opening -----------------------------------------------------------------------------------
+
+UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* title, char* independent, char* dependent,
+                                           BXVirtualDataBase* data, long independentIndex, long dependentIndex)
+    : AttributeDialogBase(kUserRegressionDialogID, parent, title, kChartInstanceMode),
+      givenIndependent(independentIndex), givenDependent(dependentIndex)
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    MakeDialogAWindowModalSheet();
+    view = data ? data : (parent ? parent->GetVirtualDataBase() : nullptr);
+    SearchableBxNamedObjectList* variables = view ? view->GetVariableList() : nullptr;
+    auto nameAt = [&](long index) -> std::string {
+        if (!variables || index < 0 || index >= variables->Howmany()) return {};
+        const char* name = variables->GetPointerToTextAbsolutePos(static_cast<int32_t>(index));
+        return name ? name : "";
+    };
+    independentName = data ? nameAt(independentIndex) : (independent ? independent : "");
+    dependentName = data ? nameAt(dependentIndex) : (dependent ? dependent : "");
+    SetWindowType(100);
+    DialogKindScope kind(platformWindow);
+    itemCount = static_cast<short>(CountDITL(dialogRecord));
+    messages = new (std::nothrow) SearchableBxNamedObjectList();
+    if (!messages) return;
+    SetTransparencySlider(kURSeeThrough);
+    const std::pair<short, ControlUserPaneDrawUPP> panes[] = {{kURResultPane, MyUserPaneDrawProc1},
+                                                               {kURRangePane, MyUserPaneDrawProc2},
+                                                               {kURIndependentPane, MyUserPaneDrawProc3},
+                                                               {kURDependentPane, MyUserPaneDrawProc3}};
+    for (const auto& [item, proc] : panes)
+        if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, item)) {
+            SetControlReference(pane, reinterpret_cast<SRefCon>(this));
+            ControlUserPaneDrawUPP drawer = proc;
+            SetControlData(pane, kControlEntireControl, kControlUserPaneDrawProcTag, sizeof drawer, &drawer);
+        }
+    SearchableBxNamedObjectList* library = Library();
+    if (library && library->Howmany() == 0) LoadUpTheDefaultLibraryFromResources(library);
+    if (!BuildTheLists()) return;
+    UDialogUtils::SetItemValue(dialogRecord, kURShowPoints, 1);
+    // The rows of the two names handed over, looked up ignoring case.
+    for (int which : {1, 2}) {
+        const std::string& name = which == 1 ? independentName : dependentName;
+        const int32_t row = variables && !name.empty() ? variables->DoesItExistReturnAbsolutePos(name.c_str()) : -1;
+        if (row >= 0) {
+            const DataBrowserItemID id = static_cast<DataBrowserItemID>(row + 1);
+            SetDataBrowserSelectedItems(lists[which], 1, &id, kDataBrowserItemsAssign);
+            if (which == 1) lastIndependent = row;
+        }
+    }
+    for (short button : {kURLoad, kURSaveInto, kURSaveNew, kURAddFile, kURDraw, kURFit})
+        if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, button)) {
+            MakeControlASmallVersion(c);
+            if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(c, 8);
+        }
+    EnableDisableAsRequired();
+    if (ControlRef bar = UDialogUtils::GetItemControlHandle(dialogRecord, kURSeeThrough)) MakeControlASmallVersion(bar);
+    SetDialogDefaultItem(dialogRecord, kURClose);
+}
+
+UserRegressionDialog::~UserRegressionDialog()
+{
+    if (messages) {
+        messages->EmptyTheList();
+        delete messages;
+    }
+}
+
+bool UserRegressionDialog::BuildTheLists()
+{
+    struct Column {
+        DataBrowserPropertyID property;
+        const char* title;
+        uint16_t width;
+    };
+    const std::vector<Column> columns[4] = {
+        {{kLibraryName, "Library Function", 100}, {kLibraryEquation, "Equation", 120}, {kLibraryParameters, "Parameters", 80}},
+        {{kVariableName, "Variable (Independent)", 110}, {kVariableType, "Type", 50}},
+        {{kVariableName, "Variable (Dependent)", 110}, {kVariableType, "Type", 50}},
+        {{kMessageText, "Messages", 300}},
+    };
+    SearchableBxNamedObjectList* variables = view ? view->GetVariableList() : nullptr;
+    const long rows[4] = {Library() ? Library()->Howmany() : 0, variables ? variables->Howmany() : 0,
+                          variables ? variables->Howmany() : 0, 0};
+    for (int which = 0; which < 4; ++which) {
+        Rect bounds{};
+        UDialogUtils::GetItemRect(dialogRecord, kListFrames[which], &bounds);
+        ControlRef list = nullptr;
+        if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) return false;
+        MakeControlASmallVersion(list);
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(list, 8);
+        SetFrameAndFocusAndAdornmentsForDataBrowser(list, 1);
+        SetControlReference(list, reinterpret_cast<SRefCon>(this));
+        lists[which] = list;
+        bool ok = ::SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne) == noErr;
+        DataBrowserCallbacks callbacks;
+        InitDataBrowserCallbacks(&callbacks);
+        callbacks.u.v1.itemDataCallback = ItemData;
+        callbacks.u.v1.itemCompareCallback = CompareRows;
+        callbacks.u.v1.itemNotificationCallback = RowNotification;
+        ok = ok && SetDataBrowserCallbacks(list, &callbacks) == noErr;
+        for (const Column& c : columns[which]) {
+            if (!ok) break;
+            DataBrowserListViewColumnDesc column = {};
+            column.propertyDesc.propertyID = c.property;
+            column.propertyDesc.propertyType = kDataBrowserTextType;
+            column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewSortableColumn;
+            column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+            column.headerBtnDesc.minimumWidth = c.width;
+            column.headerBtnDesc.maximumWidth = static_cast<uint16_t>(c.width * 4);
+            column.headerBtnDesc.titleOffset = 4;
+            column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
+            column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+            column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
+            column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
+            ok = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
+            if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+        }
+        if (ok && rows[which] > 0) {
+            std::vector<DataBrowserItemID> ids(static_cast<size_t>(rows[which]));
+            for (long k = 0; k < rows[which]; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
+            ok = AddDataBrowserItems(list, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty) == noErr;
+        }
+        ok = ok && InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(itemCount + which), kControlDialogItem,
+                                    reinterpret_cast<Handle>(list), &bounds) == noErr;
+        if (!ok) return false;
+        SetDataBrowserSortProperty(list, columns[which][0].property);
+    }
+    return true;
+}
+
+// ---- the lists ---------------------------------------------------------------------------------
+
+OSStatus UserRegressionDialog::ItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                        DataBrowserItemDataRef data, Boolean set)
+{
+    UserRegressionDialog* d = RegressionDialogOf(browser);
+    if (!d || set) return errDataBrowserPropertyNotSupported;
+    const long position = static_cast<long>(item) - 1;
+    if (browser == d->lists[0]) {
+        SearchableBxNamedObjectList* library = Library();
+        const LibraryFunctionForCurveFits* r = LibraryRecord(library, position);
+        if (!r) return errDataBrowserPropertyNotSupported;
+        if (property == kLibraryName) SetCellText(data, library->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        else if (property == kLibraryEquation) SetCellText(data, std::string(r->equation, strnlen(r->equation, sizeof r->equation)).c_str());
+        else if (property == kLibraryParameters) SetCellText(data, std::string(r->parameters, strnlen(r->parameters, sizeof r->parameters)).c_str());
+        else return errDataBrowserPropertyNotSupported;
+        return noErr;
+    }
+    if (browser == d->lists[3]) {
+        if (property != kMessageText || !d->messages || position >= d->messages->Howmany()) return errDataBrowserPropertyNotSupported;
+        SetCellText(data, d->messages->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        return noErr;
+    }
+    SearchableBxNamedObjectList* variables = d->view ? d->view->GetVariableList() : nullptr;
+    if (!variables || position < 0 || position >= variables->Howmany()) return errDataBrowserPropertyNotSupported;
+    if (property == kVariableName) {
+        SetCellText(data, variables->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        return noErr;
+    }
+    if (property == kVariableType) {
+        char type[256] = "Number";
+        GetVariableMainTypeTextFromPositionInMenuList(d->view->GetVariableMainTypeAsPositionInMenuList(position), type);
+        SetCellText(data, type);
+        return noErr;
+    }
+    return errDataBrowserPropertyNotSupported;
+}
+
+Boolean UserRegressionDialog::CompareRows(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID)
+{
+    return a < b;
+}
+
+void UserRegressionDialog::RowNotification(ControlRef browser, DataBrowserItemID, DataBrowserItemNotification message)
+{
+    UserRegressionDialog* d = RegressionDialogOf(browser);
+    if (d && browser == d->lists[0] && message == kDataBrowserItemDoubleClicked) d->RenameSelectedFunction();
+}
+
+long UserRegressionDialog::SelectedRow(int which)
+{
+    int32_t count = 0;
+    int32_t* rows = lists[which] ? GetSelectionList(lists[which], &count) : nullptr;
+    const long row = count > 0 && rows ? rows[0] : -1;
+    delete[] rows;
+    return row;
+}
+
+void UserRegressionDialog::RefillTheLibraryList(long select)
+{
+    ControlRef list = lists[0];
+    SearchableBxNamedObjectList* library = Library();
+    if (!list) return;
+    RemoveDataBrowserItems(list, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
+    const long rows = library ? library->Howmany() : 0;
+    if (rows > 0) {
+        std::vector<DataBrowserItemID> ids(static_cast<size_t>(rows));
+        for (long k = 0; k < rows; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
+        AddDataBrowserItems(list, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty);
+    }
+    if (select >= 0 && select < rows) {
+        const DataBrowserItemID id = static_cast<DataBrowserItemID>(select + 1);
+        SetDataBrowserSelectedItems(list, 1, &id, kDataBrowserItemsAssign);
+    }
+}
+
+void UserRegressionDialog::InsertMessage(const char* text)
+{
+    if (!messages || !text) return;
+    if (messages->Howmany() > kMostMessages) {
+        messages->EmptyTheList();
+        if (lists[3]) RemoveDataBrowserItems(lists[3], kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
+    }
+    int ok = 0;
+    messages->Insert(text, &ok);
+    if (!ok || !lists[3]) return;
+    const DataBrowserItemID id = static_cast<DataBrowserItemID>(messages->Howmany());
+    AddDataBrowserItems(lists[3], kDataBrowserNoItem, 1, &id, kDataBrowserItemNoProperty);
+    RevealDataBrowserItem(lists[3], id, kMessageText, kDataBrowserRevealOnly);
+    // Messages written during a fit appear while it runs.
+    Draw1Control(lists[3]);
+    if (windowPort) QDFlushPortBuffer(windowPort, nullptr);
+}
+
+void UserRegressionDialog::ShowParameterText(const std::string& text)
+{
+    SetFieldText(kURParameters, text);
+    if (ControlRef c = UDialogUtils::GetItemControlHandle(dialogRecord, kURParameters)) Draw1Control(c);
+}
+
+// ---- library edits -----------------------------------------------------------------------------
+
+int UserRegressionDialog::DoOpenTheUserDefAsciifile(FSSpec* file, FInfo* info)
+{
+    SearchableBxNamedObjectList* library = Library();
+    if (!library) return 1;
+    const long added = ReadRegressionLibraryFile(file, library);
+    if (info && added > 0) RefillTheLibraryList(-1);
+    return 0;
+}
+
+void UserRegressionDialog::LoadSelectedFunction()
+{
+    const LibraryFunctionForCurveFits* r = LibraryRecord(Library(), SelectedRow(0));
+    if (!r) return;
+    SetFieldText(kUREquation, std::string(r->equation, strnlen(r->equation, sizeof r->equation)));
+    SetFieldText(kURParameters, std::string(r->parameters, strnlen(r->parameters, sizeof r->parameters)));
+}
+
+void UserRegressionDialog::SaveFunctionToSelected()
+{
+    const long row = SelectedRow(0);
+    LibraryFunctionForCurveFits* r = LibraryRecord(Library(), row);
+    if (!r) return;
+    const std::string equation = FieldText(kUREquation), parameters = FieldText(kURParameters);
+    // A text too long for its field is refused, never cut.
+    LibraryFunctionForCurveFits* made = NewLibraryFunction(equation.c_str(), parameters.c_str());
+    if (!made) {
+        InsertMessage("The equation or its parameters are too long to be kept (511 and 255 bytes at most).");
+        return;
+    }
+    *r = *made;
+    delete made;
+    RefillTheLibraryList(row);
+}
+
+bool UserRegressionDialog::AskForAName(const char* title, const std::string& initial, std::string* name)
+{
+    DialogRef dialog = GetNewDialog(kNameDialogID, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (!dialog) return false;
+    if (ResError() != noErr) SendCharMessage("Res err code:", static_cast<long>(ResError()));
+    WindowRef window = GetDialogWindow(dialog);
+    Str255 pascal;
+    CopyCStringToPascal(title, pascal);
+    SetWTitle(window, pascal);
+    UDialogUtils::SetItemTextWithCString(dialog, 4, initial.c_str());
+    // Centred on the sheet.
+    Rect own{}, small{};
+    GetWindowPortRectInGlobaCoordinates(&own);
+    GetWindowBounds(window, kWindowContentRgn, &small);
+    MoveWindow(window, static_cast<short>((own.left + own.right) / 2 - (small.right - small.left) / 2),
+               static_cast<short>((own.top + own.bottom) / 2 - (small.bottom - small.top) / 2), true);
+    ShowWindow(window);
+    DialogItemIndex item = 0;
+    do {
+        ::ModalDialog(nullptr, &item);
+    } while (item != 1 && item != 2 && item > 0);
+    if (item == 1) {
+        char text[1024] = {};
+        UDialogUtils::GetItemTextAsCString(dialog, 4, text, sizeof text);
+        *name = text;
+    }
+    DisposeDialog(dialog);
+    return item == 1;
+}
+
+void UserRegressionDialog::SaveNewFunction()
+{
+    SearchableBxNamedObjectList* library = Library();
+    if (!library) return;
+    std::string name;
+    if (!AskForAName("Function Name", "", &name)) return;
+    if (name.empty()) name = "No Name Given";
+    if (!AppendLibraryFunction(library, name.c_str(), FieldText(kUREquation).c_str(), FieldText(kURParameters).c_str())) {
+        InsertMessage("The equation or its parameters are too long to be kept (511 and 255 bytes at most).");
+        return;
+    }
+    RefillTheLibraryList(library->Howmany() - 1);
+}
+
+void UserRegressionDialog::RenameSelectedFunction()
+{
+    SearchableBxNamedObjectList* library = Library();
+    const long row = SelectedRow(0);
+    if (!LibraryRecord(library, row)) return;
+    std::string name;
+    if (!AskForAName("Rename Function", library->GetPointerToTextAbsolutePos(static_cast<int32_t>(row)), &name)) return;
+    library->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(row), name.c_str());
+    library->SortObjectList();
+    RefillTheLibraryList(row);
+}
+
+void UserRegressionDialog::DeleteSelectedLibFunction()
+{
+    SearchableBxNamedObjectList* library = Library();
+    const long row = SelectedRow(0);
+    if (!LibraryRecord(library, row)) return;
+    DeleteLibraryFunction(library, row);
+    RefillTheLibraryList(-1);
+}
+
+void UserRegressionDialog::EnableDisableAsRequired()
+{
+    if (!dialogRecord) return;
+    const bool selected = SelectedRow(0) >= 0;
+    UDialogUtils::EnableDialogItem(dialogRecord, kURLoad, selected);
+    UDialogUtils::EnableDialogItem(dialogRecord, kURSaveInto, selected && !changed);
+    UDialogUtils::EnableDialogItem(dialogRecord, kURSaveNew, !changed);
+}
+
+// ---- preview, fit and the pair definition ------------------------------------------------------
+
+namespace {
+// The defined values of the two variables, as the view's filters, activity and zoom let them.
+struct PairData {
+    std::unique_ptr<DefinedDataArrays> set;
+    double* x = nullptr;
+    double* y = nullptr;
+    long n = 0;
+    double xMin = 0, xMax = 0;
+};
+
+bool BuildPairData(BXVirtualDataBase* view, long independent, long dependent, PairData* out)
+{
+    SearchableBxNamedObjectList* variables = view ? view->GetVariableList() : nullptr;
+    if (!variables || independent < 0 || dependent < 0 || independent >= variables->Howmany() ||
+        dependent >= variables->Howmany())
+        return false;
+    int32_t chosen[2] = {static_cast<int32_t>(independent), static_cast<int32_t>(dependent)};
+    out->set.reset(view->BuildDefinedDFPArrays(nullptr, -1, chosen, 2, 1, 1, -1));
+    if (!out->set || !out->set->GetDefinedDFPArrays() || out->set->GetNumberOfDefinedObjects() <= 0) return false;
+    out->x = out->set->GetDefinedDFPArrays()[0];
+    out->y = out->set->GetDefinedDFPArrays()[1];
+    out->n = out->set->GetNumberOfDefinedObjects();
+    out->xMin = out->xMax = out->x[0];
+    for (long i = 1; i < out->n; ++i) {
+        out->xMin = std::min(out->xMin, out->x[i]);
+        out->xMax = std::max(out->xMax, out->x[i]);
+    }
+    return true;
+}
+}  // namespace
+
+void UserRegressionDialog::GenerateCurrentFunction()
+{
+    const long independent = SelectedRow(1), dependent = SelectedRow(2);
+    PairData data;
+    if (!BuildPairData(view, independent, dependent, &data)) return;
+    const std::string equation = FieldText(kUREquation);
+    if (equation.empty()) return;
+    if (UserRegressionComputation::GenerateCurrentFunction(equation, FieldText(kURParameters), data.xMin, data.xMax)) {
+        changed = false;
+        previewVariable = independent;
+    }
+}
+
+void UserRegressionDialog::Calculate()
+{
+    noResults = true;
+    status = kRegressionStatusNone;
+    PairData data;
+    if (!BuildPairData(view, SelectedRow(1), SelectedRow(2), &data)) return;
+    UserRegressionComputation::Calculate(FieldText(kUREquation), FieldText(kURParameters), FieldText(kURIterations), data.x,
+                                         data.y, data.n);
+}
+
+void UserRegressionDialog::Draw3(double* x, double* y, long n)
+{
+    progressX = x;
+    progressY = y;
+    progressCount = n;
+    if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kURResultPane)) Draw1Control(pane);
+    if (windowPort) QDFlushPortBuffer(windowPort, nullptr);
+    progressX = progressY = nullptr;
+    progressCount = 0;
+}
+
+void UserRegressionDialog::StoreThePairDefinition()
+{
+    const std::string name = FieldText(kURPairName);
+    if (name.empty()) return;
+    SearchableBxNamedObjectList* pairs =
+        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToPairedCurveFit() : nullptr;
+    if (!pairs) return;
+    const std::string equation = FieldText(kUREquation), parameters = FieldText(kURParameters);
+    // Texts that do not fit the definition's fields are refused, never cut.
+    if (independentName.size() >= sizeof(TheVariablePairCurveFitDefinition::xVariableName) ||
+        dependentName.size() >= sizeof(TheVariablePairCurveFitDefinition::yVariableName)) {
+        InsertMessage("A variable name is too long for a curve fit definition (127 bytes at most).");
+        return;
+    }
+    if (equation.size() >= sizeof(TheVariablePairCurveFitDefinition::userEquation) ||
+        parameters.size() >= sizeof(TheVariablePairCurveFitDefinition::userParameters)) {
+        InsertMessage("The equation or its parameters are too long to be kept (511 and 255 bytes at most).");
+        return;
+    }
+    auto* p = new (std::nothrow) TheVariablePairCurveFitDefinition;
+    if (!p) return;
+    InitializeTheVariablePairCurveFitDefinition(p);
+    p->curveFitType = 9;
+    std::memset(p->xVariableName, 0, sizeof p->xVariableName);
+    std::memset(p->yVariableName, 0, sizeof p->yVariableName);
+    std::memset(p->userEquation, 0, sizeof p->userEquation);
+    std::memset(p->userParameters, 0, sizeof p->userParameters);
+    std::memcpy(p->xVariableName, independentName.data(), independentName.size());
+    std::memcpy(p->yVariableName, dependentName.data(), dependentName.size());
+    std::memcpy(p->userEquation, equation.data(), equation.size());
+    std::memcpy(p->userParameters, parameters.data(), parameters.size());
+    p->compiledFunction = GenerateVoidPtrToNewCompiledFunction(equation, parameters);
+    int ok = 0;
+    pairs->Insert(name.c_str(), p, &ok);
+    if (!ok) {
+        DisposeTheVariablePairCurveFitDefinition(p);
+        return;
+    }
+    saved = true;
+}
+
+// ---- hits, clicks and keys ---------------------------------------------------------------------
+
+int UserRegressionDialog::ApplyItemHit(short item)
+{
+    if (!dialogRecord) return item;
+    switch (item) {
+        case kURClose:
+            if (!saved && !ShallWeProceedWithThisOperation("Do you want to close without Save ?", " ")) return 0;
+            break;
+        case kUREquation:
+        case kURParameters: changed = true; break;
+        case kURStore: StoreThePairDefinition(); break;
+        case kURFit:
+            Calculate();
+            GenerateCurrentFunction();
+            RedrawThePanes();
+            break;
+        case kURDraw:
+            GenerateCurrentFunction();
+            RedrawThePanes();
+            break;
+        case kURShowPoints:
+        case kUROwnMarkers:
+            UDialogUtils::ToggleCheckBox(dialogRecord, item);
+            RedrawThePanes();
+            break;
+        case kURSaveNew:
+            SaveNewFunction();
+            RedrawThePanes();
+            break;
+        case kURSaveInto: SaveFunctionToSelected(); break;
+        case kURAddFile: {
+            SearchableBxNamedObjectList* library = Library();
+            if (!library) {
+                SendCharMessage("@ DoOAS ss");
+                break;
+            }
+            if (OpenAndLoadUpTheUsersAsciiFileWithUserDefFuncs(library) > 0) RefillTheLibraryList(-1);
+            break;
+        }
+        case kURLoad: LoadSelectedFunction(); break;
+        default:
+            if (item == ListItem(1)) {
+                lastIndependent = SelectedRow(1);
+                RedrawThePanes();
+            } else if (item == ListItem(2)) {
+                RedrawThePanes();
+            }
+            break;
+    }
+    EnableDisableAsRequired();
+    return item;
+}
+
+void UserRegressionDialog::HandleClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    AttributeDialogBase::HandleClick(event);
+    if (!dialogRecord) return;
+    EnableDisableAsRequired();
+}
+
+void UserRegressionDialog::HandleKeyDown(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    const char key = static_cast<char>(event.message & charCodeMask);
+    if (key == 13 || key == 3) return;   // Return does nothing here
+    if (key == 27) {
+        UDialogUtils::FlashItem(dialogRecord, kURClose);
+        HandleItemHit(kURClose);
+        return;
+    }
+    if (key == 8) {
+        ControlRef focus = nullptr;
+        if (GetKeyboardFocus(platformWindow, &focus) == noErr && focus && focus == lists[0]) {
+            DeleteSelectedLibFunction();
+            EnableDisableAsRequired();
+            return;
+        }
+    }
+    AttributeDialogBase::HandleKeyDown(event);
+    if (dialogRecord) EnableDisableAsRequired();
+}
+
+void UserRegressionDialog::MouseMoved(EventRecord& event)
+{
+    // The I-beam only over the edit field that has the focus; a focused list keeps the arrow.
+    ControlRef focus = nullptr;
+    if (platformWindow && GetKeyboardFocus(platformWindow, &focus) == noErr && focus)
+        for (ControlRef list : lists)
+            if (list && focus == list) {
+                SetThemeCursor(kThemeArrowCursor);
+                return;
+            }
+    AttributeDialogBase::MouseMoved(event);
+}
+
+void UserRegressionDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
+{
+    ControlRef focus = nullptr;
+    if (!platformWindow || GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
+    Point mouse;
+    GetMouse(&mouse);
+    Rect port{};
+    GetWindowPortBounds(platformWindow, &port);
+    if (!PtInRect(mouse, &port)) return;
+    for (ControlRef list : lists)
+        if (list && focus == list) ScrollTheDataBrowser(list, delta, 0);
+}
+
+// ---- the panes ---------------------------------------------------------------------------------
+
+void UserRegressionDialog::RedrawThePanes()
+{
+    for (short item : {kURResultPane, kURRangePane})
+        if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, item)) Draw1Control(pane);
+}
+
+void UserRegressionDialog::MyUserPaneDrawProc1(ControlRef pane, ControlPartCode)
+{
+    if (UserRegressionDialog* d = RegressionDialogOf(pane)) d->DrawMainResultPane();
+}
+
+void UserRegressionDialog::MyUserPaneDrawProc2(ControlRef pane, ControlPartCode)
+{
+    if (UserRegressionDialog* d = RegressionDialogOf(pane)) d->DrawFunctionRangePane();
+}
+
+void UserRegressionDialog::MyUserPaneDrawProc3(ControlRef pane, ControlPartCode)
+{
+    if (UserRegressionDialog* d = RegressionDialogOf(pane)) d->DrawIndepAndDep(pane);
+}
+
+void UserRegressionDialog::DrawIndepAndDep(ControlRef pane)
+{
+    Rect bounds{};
+    GetControlBounds(pane, &bounds);
+    DrawWell(bounds);
+    const bool independent = pane == UDialogUtils::GetItemControlHandle(dialogRecord, kURIndependentPane);
+    std::string name = independent ? independentName : dependentName;
+    RemoveSubAndSupercriptEtcControlCharsFromString(name.data());
+    Rect text = bounds;
+    InsetRect(&text, 4, 2);
+    text.top += 1;
+    RGBColor black = {0, 0, 0};
+    RGBForeColor(&black);
+    if (CFStringRef s = CFStringCreateWithCString(nullptr, name.c_str(), kCFStringEncodingUTF8)) {
+        DrawThemeTextBox(s, kThemeViewsFont, kThemeStateActive, false, &text, teFlushLeft, nullptr);
+        CFRelease(s);
+    }
+}
+
+void UserRegressionDialog::DrawMainResultPane()
+{
+    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, kURResultPane);
+    if (!control) return;
+    Rect pane{};
+    GetControlBounds(control, &pane);
+    DrawWell(pane);
+    const long independent = SelectedRow(1), dependent = SelectedRow(2);
+    const bool points = UDialogUtils::GetItemValue(dialogRecord, kURShowPoints) != 0;
+    if (!view || independent < 0 || dependent < 0 || (!points && !HasPreview() && !progressX)) return;
+    PairData data;
+    if (!BuildPairData(view, independent, dependent, &data)) return;
+    double *minimum = nullptr, *maximum = nullptr, *step = nullptr;
+    if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum || !step) return;
+    const double xmin = minimum[0], xmax = maximum[0], ymin = minimum[1], ymax = maximum[1];
+    if (!(xmax > xmin) || !(ymax > ymin)) return;
+    Rect inside = pane;
+    InsetRect(&inside, 2, 2);
+    ClipRect(&inside);
+    const PaneWorld world{inside, xmin - 0.25 * (xmax - xmin), xmax + 0.1 * (xmax - xmin), ymin - 0.25 * (ymax - ymin),
+                          ymax + 0.1 * (ymax - ymin)};
+    Rect box{world.V(ymax), world.H(xmin), world.V(ymin), world.H(xmax)};
+    RGBForeColor(&kDataRange);
+    PaintRect(&box);
+    // The axes and their titles over the data box.
+    {
+        GraphicsPort port(longRect{inside.top, inside.bottom, inside.left, inside.right});
+        port.World(world.x0, world.y0, world.x1, world.y1);
+        std::string xTitle = independentName, yTitle = dependentName;
+        port.DrawXYAxis(xmin, ymin, xmax, ymax, step[0], step[1], xTitle.data(), yTitle.data());
+    }
+    if (points) {
+        ObjectParameters** objects = data.set->GetTheObjectList();
+        const bool own = UDialogUtils::GetItemValue(dialogRecord, kUROwnMarkers) && objects;
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        for (long i = 0; i < data.n; ++i) {
+            if (!std::isfinite(data.x[i]) || !std::isfinite(data.y[i])) continue;
+            const short h = world.H(data.x[i]), v = world.V(data.y[i]);
+            ObjectParameters* row = own ? objects[i] : nullptr;
+            RGBColor colour = row ? row->symbolColor : kMarker;
+            // The row's own marker with item 27, else marker 0 in the default colour.
+            if (SymbolMod* marker = app ? app->GetSymbol(row ? row->editableSymbol : 0) : nullptr) {
+                marker->ProvideTheCGRefForDrawing(nullptr);
+                marker->DrawSymbol(h, v, row ? row->editableSymbolSize : 0, &colour);
+            } else {
+                Rect dot{static_cast<short>(v - 3), static_cast<short>(h - 3), static_cast<short>(v + 3), static_cast<short>(h + 3)};
+                RGBForeColor(&colour);
+                PaintOval(&dot);
+            }
+        }
+    }
+    Rect boxClip = box;
+    ClipRect(&boxClip);
+    if (progressX && progressCount > 0) {
+        std::vector<long> order(static_cast<size_t>(progressCount));
+        for (long i = 0; i < progressCount; ++i) order[static_cast<size_t>(i)] = i;
+        std::sort(order.begin(), order.end(), [&](long a, long b) { return progressX[a] < progressX[b]; });
+        std::vector<double> xs, ys;
+        for (long i : order) xs.push_back(progressX[i]), ys.push_back(progressY[i]);
+        DrawCurve(world, xs.data(), ys.data(), progressCount, ymin, ymax);
+    } else {
+        if (lastIndependent != previewVariable) GenerateCurrentFunction();
+        if (HasPreview()) DrawCurve(world, PreviewX().data(), PreviewY().data(), kPreviewPoints, ymin, ymax);
+    }
+    Rect all{-32000, -32000, 32000, 32000};
+    ClipRect(&all);
+}
+
+void UserRegressionDialog::DrawFunctionRangePane()
+{
+    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, kURRangePane);
+    if (!control) return;
+    Rect pane{};
+    GetControlBounds(control, &pane);
+    DrawWell(pane);
+    if (!view || !HasPreview()) return;
+    PairData data;
+    if (!BuildPairData(view, SelectedRow(1), SelectedRow(2), &data)) return;
+    double *minimum = nullptr, *maximum = nullptr, *step = nullptr;
+    if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum) return;
+    const double xmin = minimum[0], xmax = maximum[0], ymin = minimum[1], ymax = maximum[1];
+    double low = ymin, high = ymax;
+    for (double y : PreviewY())
+        if (std::isfinite(y)) low = std::min(low, y), high = std::max(high, y);
+    if (!(xmax > xmin) || !(high > low)) return;
+    Rect inside = pane;
+    InsetRect(&inside, 2, 2);
+    ClipRect(&inside);
+    const PaneWorld world{inside, xmin - 0.05 * (xmax - xmin), xmax + 0.05 * (xmax - xmin), low - 0.05 * (high - low),
+                          high + 0.05 * (high - low)};
+    Rect box{world.V(ymax), world.H(xmin), world.V(ymin), world.H(xmax)};
+    RGBForeColor(&kDataRange);
+    PaintRect(&box);
+    RGBForeColor(&kFrame);
+    FrameRect(&box);
+    DrawCurve(world, PreviewX().data(), PreviewY().data(), kPreviewPoints, -HUGE_VAL, HUGE_VAL);
+    Rect all{-32000, -32000, 32000, 32000};
+    ClipRect(&all);
+}

@@ -1,0 +1,273 @@
+// The user regression's computing side: parameter texts and their messages, evaluation
+// errors, the preview curve, fits on generated data, the compiled function of a pair
+// definition and the rule that breaks a drawn curve.
+#include "dialogs/curvefit/UserRegressionFit.h"
+
+#include "dialogs/curvefit/RegressionLibrary.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/formula/OpcodeEvaluator.h"
+#include "model/formula/OpcodeResults.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingComputation : public UserRegressionComputation {
+public:
+    void InsertMessage(const char* text) override { messages.emplace_back(text); }
+    void ShowParameterText(const std::string& text) override { shown.push_back(text); }
+    void Draw3(double*, double*, long n) override { drawn.push_back(n); }
+    SearchableBxNamedObjectList* Names() { return names; }
+    std::vector<std::string> messages, shown;
+    std::vector<long> drawn;
+};
+
+struct Data {
+    std::vector<double> x, y;
+};
+
+Data Generated(long n, double (*f)(double))
+{
+    Data d;
+    for (long i = 0; i < n; ++i) {
+        d.x.push_back(0.25 * i);
+        d.y.push_back(f(0.25 * i));
+    }
+    return d;
+}
+
+double Slot(const std::string& text, RecordingComputation& c, int slot)
+{
+    double values[kRegressionSlots] = {};
+    c.PopulateTheParameters(values, c.Names(), text.c_str());
+    return values[slot];
+}
+
+TEST(UserRegressionParametersTest, TextsGiveTheirCountValuesAndMessages)
+{
+    struct Case {
+        const char* text;
+        int count;
+        const char* message;   // "" for none
+        int slot;
+        double value;
+    } cases[] = {
+        {"a=1;b=2", 0, "Warning: Parameter Format Error", 1, 1},
+        {"a=1;b=2;", 2, "", 2, 2},
+        {"A=1;", 1, "", 1, 1},
+        {"x=1;", 0, "Illegal Parameter Name Ignored (Set to 0)", 0, 0},
+        {"y=1;", 0, "Illegal Parameter Name Ignored (Set to 0)", 1, 0},
+        {"a=abc;", 0, "Non-numeric Parameter Value Ignored (Set to 0)", 1, 0},
+        {" a = 1 ; ", 1, "", 1, 1},
+        {"a=1;a=2;", 1, "", 1, 2},
+        {"=1;", 0, "Warning: Parameter Format Error", 1, 0},
+        {"a;=1", 0, "Warning: Parameter Format Error", 1, 0},
+        {"z=3;w=4;", 2, "", 24, 3},
+        {"", 0, "", 1, 0},
+    };
+    for (const Case& c : cases) {
+        RecordingComputation r;
+        double values[kRegressionSlots] = {};
+        EXPECT_EQ(r.PopulateTheParameters(values, r.Names(), c.text), c.count) << c.text;
+        EXPECT_EQ(values[c.slot], c.value) << c.text;
+        if (c.message[0]) {
+            ASSERT_EQ(r.messages.size(), 1u) << c.text;
+            EXPECT_EQ(r.messages[0], c.message) << c.text;
+        } else {
+            EXPECT_TRUE(r.messages.empty()) << c.text;
+        }
+    }
+}
+
+TEST(UserRegressionParametersTest, EvaluationCodesGiveTheirMessages)
+{
+    const std::vector<std::string> expression5 = {"Expression Error:", "-5"};
+    const std::vector<std::string> power = {"Exponentiation (^) error", "x < 0 AND y is not an Integer OR",
+                                            "x = 0 AND y <= 0", "Check your equation and try again."};
+    const std::vector<std::string> illegal = {"Illegal Value passed to", "a standard arithmetic function.",
+                                              "Check your equation and try again."};
+    struct Case {
+        int code;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {-11, {"Expression Error:", "-11"}}, {-5, expression5},           {-1, {"Expression Error:", "-1"}},
+        {10, {"Expression Error:", "10"}},   {kOpcodeNegativeBasePower, power}, {kOpcodeDivisionByZero, illegal},
+        {kOpcodeSqrtOfNegative, illegal},
+    };
+    for (const Case& c : cases) {
+        RecordingComputation r;
+        r.ReportEvaluationError(c.code);
+        EXPECT_EQ(r.messages, c.messages) << c.code;
+    }
+}
+
+TEST(UserRegressionParametersTest, TheIterationFieldIsBoundedBetweenSixAndFiveHundred)
+{
+    struct Case {
+        const char* text;
+        int maximum;
+    } cases[] = {{"", 6}, {"3", 6}, {"5", 6}, {"7", 7}, {"1000", 500}, {"abc", 6}, {"-2", 6}};
+    for (const Case& c : cases) EXPECT_EQ(UserRegressionComputation::MaximumIterationsFromText(c.text), c.maximum) << c.text;
+}
+
+TEST(UserRegressionPreviewTest, TwoHundredPointsBelowTheMaximumAndTheLeftHandSideIgnored)
+{
+    RecordingComputation a, b;
+    ASSERT_EQ(a.GenerateCurrentFunction("y = a * x + b", "a=2;b=1;", 1, 5), 1);
+    ASSERT_EQ(b.GenerateCurrentFunction("a*x+b", "a=2;b=1;", 1, 5), 1);
+    ASSERT_EQ(a.PreviewX().size(), 200u);
+    EXPECT_EQ(a.PreviewY(), b.PreviewY());
+    EXPECT_DOUBLE_EQ(a.PreviewX()[0], 1);
+    EXPECT_DOUBLE_EQ(a.PreviewX()[1], 1.02);
+    EXPECT_DOUBLE_EQ(a.PreviewX()[199], 1 + 199 * 0.02);
+    EXPECT_LT(a.PreviewX()[199], 5);
+    EXPECT_DOUBLE_EQ(a.PreviewY()[199], 2 * (1 + 199 * 0.02) + 1);
+    EXPECT_TRUE(a.messages.empty());
+}
+
+TEST(UserRegressionPreviewTest, ADivisionByZeroAtOnePointLeavesNoPreview)
+{
+    RecordingComputation r;
+    ASSERT_EQ(r.GenerateCurrentFunction("a*x", "a=1;", 0, 10), 1);
+    // x = 5 is the 100th point of 0..10.
+    EXPECT_EQ(r.GenerateCurrentFunction("1/(x-5)", "", 0, 10), 0);
+    EXPECT_FALSE(r.HasPreview());
+    EXPECT_EQ(r.messages, (std::vector<std::string>{"Illegal Value passed to", "a standard arithmetic function.",
+                                                    "Check your equation and try again."}));
+    RecordingComputation compile;
+    EXPECT_EQ(compile.GenerateCurrentFunction("a*(x", "", 0, 1), 0);
+    EXPECT_FALSE(compile.messages.empty());   // the compiler's text
+}
+
+double Growth(double x) { return 2 * std::exp(0.3 * x); }
+double Line(double x) { return 2 * x + 3; }
+
+TEST(UserRegressionFitTest, AnExponentialConvergesAndTheParameterTextIsRewritten)
+{
+    RecordingComputation r;
+    const Data d = Generated(40, Growth);
+    r.Calculate("y = a*exp(b*x)", "a=1;b=0.1;", "100", d.x.data(), d.y.data(), 40);
+    EXPECT_EQ(r.Status(), kRegressionStatusConverged);
+    EXPECT_EQ(r.ParameterText(), "a = 2;  b = 0.3;  ");
+    ASSERT_GE(r.messages.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(r.messages.begin(), r.messages.begin() + 5),
+              (std::vector<std::string>{"-", "Evaluating Function:", "y = a*exp(b*x)", "Initial Parameters",
+                                        "a=1;b=0.1;"}));
+    EXPECT_EQ(r.messages.back(), "Results converged to machine precision");
+    EXPECT_EQ(r.messages[5].rfind("Std. Err. Est.: ", 0), 0u);
+    EXPECT_FALSE(r.drawn.empty());
+    EXPECT_EQ(r.drawn.back(), 40);
+    ASSERT_FALSE(r.shown.empty());
+    EXPECT_EQ(r.shown.back(), r.ParameterText());
+
+    // The fitted values themselves, read back through the rewritten text.
+    EXPECT_NEAR(Slot(r.ParameterText(), r, 1), 2, 1e-6);
+    EXPECT_NEAR(Slot(r.ParameterText(), r, 2), 0.3, 1e-6);
+}
+
+TEST(UserRegressionFitTest, OnlyTheNamedParametersAreFitted)
+{
+    RecordingComputation r;
+    const Data d = Generated(20, Line);
+    r.Calculate("b*x+c", "b=1;c=2;", "50", d.x.data(), d.y.data(), 20);
+    EXPECT_EQ(r.Status(), kRegressionStatusConverged);
+    EXPECT_EQ(r.ParameterText().rfind("b = ", 0), 0u) << r.ParameterText();
+    EXPECT_NEAR(Slot(r.ParameterText(), r, 2), 2, 1e-6);
+    EXPECT_NEAR(Slot(r.ParameterText(), r, 3), 3, 1e-6);
+    EXPECT_EQ(r.ParameterText().find("a ="), std::string::npos);
+}
+
+TEST(UserRegressionFitTest, FitsWithoutAResultSayNoRelevantResults)
+{
+    const Data d = Generated(20, Line);
+    struct Case {
+        const char* what;
+        const char* equation;
+        const char* parameters;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"no parameters", "a*x", "", {"Check the function parameters: No valid parameters detected",
+                                      "No relevant results available."}},
+        {"a bad parameter", "a*x", "q1=2;", {"Illegal Parameter Name Ignored (Set to 0)",
+                                             "Check the function parameters: No valid parameters detected",
+                                             "No relevant results available."}},
+        // sqrt of a negative value once b turns negative: the fit ends at the evaluation.
+        {"an evaluation failing mid-fit", "a*x + sqrt(b-1.5)", "a=1;b=1;",
+         {"Illegal Value passed to", "a standard arithmetic function.", "Check your equation and try again.",
+          "No relevant results available."}},
+    };
+    for (const Case& c : cases) {
+        RecordingComputation r;
+        r.GenerateCurrentFunction("a*x", "a=1;", 0, 1);
+        r.Calculate(c.equation, c.parameters, "20", d.x.data(), d.y.data(), 20);
+        ASSERT_GE(r.messages.size(), c.tail.size()) << c.what;
+        EXPECT_EQ(std::vector<std::string>(r.messages.end() - c.tail.size(), r.messages.end()), c.tail) << c.what;
+        EXPECT_TRUE(r.NoResults()) << c.what;
+        EXPECT_FALSE(r.HasPreview()) << c.what;
+    }
+
+    RecordingComputation empty;
+    empty.Calculate("", "a=1;", "20", d.x.data(), d.y.data(), 20);
+    EXPECT_TRUE(empty.messages.empty());
+}
+
+TEST(UserRegressionFitTest, AsManyPointsAsParametersWritesNoStandardError)
+{
+    RecordingComputation r;
+    const double x[] = {1, 2}, y[] = {5, 7};
+    r.Calculate("a*x+b", "a=1;b=1;", "50", x, y, 2);
+    for (const std::string& m : r.messages) EXPECT_EQ(m.rfind("Std. Err.", 0), std::string::npos) << m;
+    EXPECT_FALSE(r.messages.empty());
+}
+
+TEST(UserRegressionFitTest, ASlowModelStopsAtTheIterationLimit)
+{
+    // A model started far off needs more than six iterations.
+    RecordingComputation r;
+    const Data d = Generated(30, Growth);
+    r.Calculate("a*exp(b*x)+c*x", "a=50;b=-1;c=5;", "3", d.x.data(), d.y.data(), 30);
+    EXPECT_EQ(r.Status(), kRegressionStatusLimit);
+    EXPECT_EQ(r.messages.back(), "Iteration stopped at Max Iteration.");
+}
+
+TEST(UserRegressionFitTest, TheCompiledFunctionOfAPairDefinitionCarriesItsParameters)
+{
+    RecordingComputation r;
+    std::unique_ptr<FuctionDefinition> f(r.GenerateVoidPtrToNewCompiledFunction("y = b*x + c", "b=2;c=3;"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->values[1], 0);
+    EXPECT_EQ(f->values[2], 2);
+    EXPECT_EQ(f->values[3], 3);
+    double xs[] = {1.5}, ys[1];
+    FunctionPlotter(f.get()).GetDependent(xs, ys, 1);
+    EXPECT_DOUBLE_EQ(ys[0], 6);
+    EXPECT_EQ(r.GenerateVoidPtrToNewCompiledFunction("", "a=1;"), nullptr);
+    EXPECT_EQ(r.GenerateVoidPtrToNewCompiledFunction("a*(", "a=1;"), nullptr);
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST(UserRegressionCurveTest, TheCurveBreaksTwoPointsAfterLeavingTheRange)
+{
+    using C = UserRegressionComputation;
+    const auto M = C::kCurveMove, L = C::kCurveLine, S = C::kCurveSkip;
+    struct Case {
+        const char* what;
+        std::vector<double> y;
+        std::vector<C::CurveStep> steps;
+    } cases[] = {
+        {"inside", {0, 1, 2}, {M, L, L}},
+        {"two outside are drawn", {0, 5, 6, 1}, {M, L, L, L}},
+        {"the third is skipped and the curve resumes with a move", {0, 5, 6, 7, 8, 1, 2}, {M, L, L, S, S, M, L}},
+        {"starting outside", {9, 9, 9, 1}, {M, L, S, M}},
+        {"below and above alike", {0, -5, -6, -7, 5, 6, 7, 0}, {M, L, L, S, S, S, S, M}},
+        {"empty", {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(C::CurveBreaks(c.y.data(), static_cast<long>(c.y.size()), 0, 2), c.steps) << c.what;
+}
+
+}  // namespace
