@@ -268,14 +268,15 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
         ASSERT_EQ(CountDITL(d), static_cast<int>(record.items.size()));
         Rect port;
         GetWindowPortBounds(GetDialogWindow(d), &port);
-        // The General preferences page, the axis dialogs and their defaults pages and the
-        // colour legend and contour dialogs keep the panes not on show (and the item numbers without a
-        // role) outside their windows and move each pane in when it is chosen; their own
-        // tests check every pane's layout.
+        // The General preferences page, the axis dialogs and their defaults pages, the
+        // colour legend and contour dialogs and the curve-fit, regression and variable sheets
+        // keep the panes not on show (and the item numbers without a role) outside their
+        // windows and move each pane in when it is chosen; their own tests check every
+        // pane's layout.
         static const std::set<int> kPanesOutside = {6665, 1601, 1610, 1611, 1614, 1620, 520,  521,  1602,
                                                     1604, 1606, 1607, 1608, 1615, 1616, 1621, 1622, 1625,
                                                     1087, 1089, 1605, 1612, 1613, 1618, 1603, 1619, 1609,
-                                                    1617, 1041};
+                                                    1617, 1041, 3202, 3206, 3031, 3032, 508};
         const bool panesOutside = kPanesOutside.count(record.id) > 0;
         // The number, time and date property sheets keep their look pane (and the number
         // sheet its orientation conventions) wholly below the window until it opens; an item

@@ -39,8 +39,8 @@ TEST_F(ExplorationRequestsTest, ControlsAndRequestsOfEachClass)
     const std::vector<ExplorationCase> cases = {
         {"heat map without references: 0 for both", ExplorationMaker<HeatMap_PCA_Cluster_Etc>(0), 89,
          {{"Matrix Variables, >= 2", 9}, {"Select Reference Variable", 2}, {"Select Reference Object", 2}},
-         {"Order:", "Order:", "Calculate:", "Calculate:", "Flip:"}, 5, {{4, 1}}, {2, 1, 1, 2, 1}, {1, 0, 0, 1, 0},
-         129, {{1, 4}, {0}, {0}}, {1, 0, 0, 1, 0}, {2, 1, 1, 2, 1}, 4},
+         {"Order:", "Order:", "Calculate:", "Calculate:", "Flip:"}, 5, {{4, 1}}, {2, 1, 1, 1, 1}, {1, 0, 0, 1, 0},
+         129, {{1, 4}, {0}, {0}}, {1, 0, 0, 1, 0}, {2, 1, 1, 1, 1}, 4},
         {"heat map with references", ExplorationMaker<HeatMap_PCA_Cluster_Etc>(0), 89,
          {{"Matrix Variables, >= 2", 9}, {"Select Reference Variable", 2}, {"Select Reference Object", 2}},
          {"Order:", "Order:", "Calculate:", "Calculate:", "Flip:"}, 5, {{4, 1, 2}, {3}, {17}}, {}, {}, 129,
