@@ -1,0 +1,216 @@
+#pragma once
+// A section: one well of a basin with everything the one-dimensional simulators need.
+// It is built from a basin section file (SectionFile.cpp) over the global project data
+// of its area: the lithology, kinetics, petroleum-composition and kerogen sets and the
+// water-depth, heat-flux and surface-temperature histories taken at the well's map
+// position, the present-day column of formations, the eroded packages (inserted
+// sections), source-rock screening data, measured temperatures and reflectances and the
+// reservoir definitions.
+//
+// Depths inside a built section are metres below the top of the sedimentary column,
+// growing downward (a file in feet is converted once, at construction); times are ages
+// in Ma before present. The present-day column is the chain from the top formation
+// through `Below`; the burial history hangs from it through `EarlierInTime`.
+//
+// The section owns everything it creates or that is created for it and borrows the
+// global database, which must outlive it. It is a large object (its step table holds
+// 2 × 20,000 pointers) and is always created with new. A constructor that fails reports
+// it through *ok; such a section is only destroyed. Nothing is thrown: failures go to the
+// error log and come back as 0 (or a documented negative code).
+#include "basin/data/Formation.h"
+
+#include <cstdint>
+
+class FileObject;
+class GlobalObjectDataBase;
+class HeatFlux;
+class KerogenPropertyDataBase;
+class KineticsDataBase;
+class LithEndMemberDataBase;
+class PetroleumsCompositionDataBase;
+class ReferenceScreeningdata;
+class ReservoirDataBase;
+class ReservoirDefinition;
+class SourceRockDataBase;
+class SourceRockProperties;
+class SurfaceTemperature;
+class TemperatureDataBase;
+class TextList;
+class VitriniteReflectanceDataBase;
+class WaterDepth;
+
+inline constexpr int kSectionNameSize = 128;
+inline constexpr int kSectionInsertedSections = 10;
+inline constexpr int kSectionLaterStates = 20;
+inline constexpr int kSectionSourceRocks = 2;
+inline constexpr int kSectionSourceSteps = 20000;
+inline constexpr int kSectionDiffusers = 25;
+inline constexpr int kSectionLithologyEntries = 39;
+// Reading results besides 1 (read) and 0 (failed).
+inline constexpr int kSectionUnknownDepthUnit = -2;
+inline constexpr int kSectionFormationUnread = -100;
+
+// An eroded package: formations that no longer exist at present day, as they were at
+// their deepest (reference) burial and at up to 20 later times. The package owns nothing:
+// its formations belong to the section.
+class InsertedSection {
+public:
+    InsertedSection(double start, double end) : startAge_(start), endAge_(end) {}
+    ~InsertedSection() {}
+    InsertedSection(const InsertedSection&) = delete;
+    InsertedSection& operator=(const InsertedSection&) = delete;
+
+    // 0 when a base is set already, else stores the base and its time and 1.
+    int PutBaseOfSectionAtReferenceBurial(Formation* base, double time);
+    // 0 when 20 later states are held (nothing changes), else appends the base and 1.
+    int PutBaseOfSectionAtLaterTime(Formation* base);
+    Formation* GetBaseOfSectionAtReferenceBurial() const { return referenceBase_; }
+    Formation* GetBaseOfSectionAtLaterTime(int i) const;
+    int GetNumberOfLaterTimes() const { return laterCount_; }
+    void GetTimeSpan(double* start, double* end, double* referenceTime) const;
+
+private:
+    Formation* referenceBase_ = nullptr;
+    Formation* laterBases_[kSectionLaterStates] = {};
+    int32_t laterCount_ = 0;
+    double startAge_ = 0;
+    double endAge_ = 0;
+    double referenceTime_ = 0;
+};
+
+class Section {
+public:
+    Section(int* ok, GlobalObjectDataBase* global, FileObject* file);
+    ~Section();
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
+
+    // ---- densities ----
+    // Water density relative to 1 g/cm³ at 0.1 MPa and 25 °C (pressure in bar).
+    static double WaterDensityPT(double temperature, double pressure);
+    // The density and pressure at the base of a water column of height dz on pressureTop.
+    static double NewWaterDensityDz(double pressureTop, double dz, double temperature, double* pressureBottom);
+    // The grain density and stress at the base of a rock layer of height dz on stressTop.
+    double NewGrainDensityDz(double stressTop, double dz, double waterDensity, double grainDensity,
+                             double thermalExpansivity, double compressibility, double porosity, double temperature,
+                             double* stressBottom) const;
+
+    // ---- accessors ----
+    void GetSectionName(char* name) const;
+    Formation* GetYoungestFormationAtPresentDay() const { return topFormation_; }
+    LithEndMemberDataBase* GetTheSectionsLithoDescription() const { return lithologies_; }
+    double WaterDepthAt(double time) const;
+    double HeatFluxAt(double time) const;
+    double SurfaceTempAt(double time) const;
+    void GetDimensionsOfSection(double* youngestAge, double* oldestAge, double* topDepth, double* bottomDepth) const;
+    int DoesFormationExistAtPresentDay(const char* name) const;
+    Formation* GetFormationAtPresentDay(const char* name) const;
+    Formation* GetFormationAtPresentDayByName(const char* name) const { return GetFormationAtPresentDay(name); }
+    int DoesFormationsRepresentIncreasingAgesAtPresentDay(const char* a, const char* b, const char* c,
+                                                          const char* d) const;
+    static Formation* GetTopFormation(Formation* f);
+    static Formation* GetBottomFormation(Formation* f);
+    static double GetBottomOfSubsection(Formation* f);
+    static Formation* GetFirstInChain(Formation* f);
+    static Formation* GetFirstInChainNotInsertedDueToPrec(Formation* f);
+    void DumpGeoHistory();
+    void KillGeohistory() {}
+    void DumpBottomOfHistoryToStandardUnit() {}
+    static int DecodeEndMember(const char* word);
+
+    // What was read, for the simulators and their tests.
+    int GetNumberOfFormations() const { return formationCount_; }
+    Formation* GetBottomFormationAtPresentDay() const { return bottomFormation_; }
+    int GetVerticalPositionUnit() const { return unit_; }
+    double GetWaterDepth() const { return waterDepth_; }
+    double GetKellyBushing() const { return kellyBushing_; }
+    double GetEasting() const { return easting_; }
+    double GetNorthing() const { return northing_; }
+    int GetNumberOfInsertedSections() const { return insertedCount_; }
+    InsertedSection* GetInsertedSection(int i) const;
+    SourceRockDataBase* GetSourceRockDataBase() const { return screening_; }
+    TemperatureDataBase* GetMeasuredTemperatures() const { return measuredTemperatures_; }
+    VitriniteReflectanceDataBase* GetMeasuredReflectances() const { return measuredReflectances_; }
+    KineticsDataBase* GetKineticsDataBase() const { return kinetics_; }
+    KerogenPropertyDataBase* GetKerogenPropertyDataBase() const { return kerogens_; }
+    PetroleumsCompositionDataBase* GetPetroleumsCompositionDataBase() const { return compositions_; }
+    GlobalObjectDataBase* GetGlobalDataBase() const { return global_; }
+
+    // ---- the section file ----
+    int ReadTheSection(FileObject* file);
+    Formation* ReadTheFormation(FileObject* file, const char* name, double* bottom, double* ageTop,
+                                double* ageBase);
+    static int DecodeSectionData(const char* word);
+
+    // ---- reservoirs ----
+    ReservoirDataBase* GetReservoirDataBase() const { return reservoirs_; }
+    int NumberOfDefinedReservoirs() const;
+    int NameOfTheDefinedReservoir(int i, char* name) const;
+    ReservoirDefinition* GetTheReservoirDefinition(int i) const;
+    int GetReservoirFluidData(int i, double* apiTop, double* gorTop, double* gammaTop, double* apiBottom,
+                              double* gorBottom, double* gammaBottom) const;
+    Formation* GetReservoirDescription(int i, long laterSteps, double* height, double* width,
+                                       double* distanceToXBoundary, double* xWellDistance, double* zWellDistance,
+                                       int* lowermostPosition, int* topSealPosition, int* bottomSealPosition,
+                                       int* numberOfReservoirs, double* cellAspect, int* xCells, int* zCells) const;
+    int CheckReservoirAndScreeningDataForReferencedNames() const;
+
+private:
+    int CreateLocalizedDataBases(FileObject* file);
+    void FeetToMeters();
+    // The reader's blocks (SectionFile.cpp); each answers as ReadTheSection does.
+    int ReadInsertedSection(FileObject* file);
+    int ReadInsertedState(FileObject* file, InsertedSection* package, bool reference);
+    int ReadScreeningData(FileObject* file);
+    int ReadReservoir(FileObject* file);
+    int ReadMeasuredData(FileObject* file, bool reflectance);
+    int ReadLogFiles(FileObject* file);
+    // Frees a column reached from its top through Below and every earlier state of it.
+    static void FreeColumnAndHistory(Formation* top);
+
+    int32_t callCounter_ = 0;
+    TextList* statistics_ = nullptr;
+    GlobalObjectDataBase* global_ = nullptr;
+    LithEndMemberDataBase* lithologies_ = nullptr;
+    KineticsDataBase* kinetics_ = nullptr;
+    PetroleumsCompositionDataBase* compositions_ = nullptr;
+    SourceRockDataBase* screening_ = nullptr;
+    KerogenPropertyDataBase* kerogens_ = nullptr;
+    ReservoirDataBase* reservoirs_ = nullptr;
+    TemperatureDataBase* measuredTemperatures_ = nullptr;
+    VitriniteReflectanceDataBase* measuredReflectances_ = nullptr;
+    double timeTolerance_ = 1e-10;
+    double lastSourceTime_ = -1e32;
+    int32_t lastLowerIndex_ = 0;
+    int32_t lastUpperIndex_ = 0;
+    int32_t numberingDirection_ = 0;
+    int32_t numberingOffset_ = 0;
+    double expulsionReferenceTime_ = 0;
+    double sourceSecondTime_ = 0;
+    int32_t expulsionStartIndex_ = 0;
+    int32_t lastStepIndex_ = 0;
+    int32_t timeReference_ = TimeReferenceRealWorld;
+    SourceCarriers* sourceGrids_[kSectionSourceRocks][kSectionSourceSteps] = {};
+    int32_t sourceGridCounts_[kSectionSourceRocks] = {};
+    SourceRockProperties* sourceProperties_[kSectionSourceRocks] = {};
+    Formation* sourceFormations_[kSectionSourceRocks] = {};
+    ReferenceScreeningdata* referenceScreening_[kSectionSourceRocks] = {};
+    WaterDepth* waterDepthHistory_ = nullptr;
+    HeatFlux* heatFluxHistory_ = nullptr;
+    SurfaceTemperature* surfaceTemperatureHistory_ = nullptr;
+    int32_t formationCount_ = 0;
+    int32_t unit_ = 1;
+    Formation* topFormation_ = nullptr;
+    Formation* bottomFormation_ = nullptr;
+    InsertedSection* inserted_[kSectionInsertedSections] = {};
+    int32_t insertedBuilt_[kSectionInsertedSections] = {};
+    int32_t insertedAssembled_[kSectionInsertedSections] = {};
+    int32_t insertedCount_ = 0;
+    char wellName_[kSectionNameSize] = {};
+    double waterDepth_ = 0;
+    double kellyBushing_ = 0;
+    double easting_ = 0;
+    double northing_ = 0;
+    int32_t sourceRockCount_ = 0;
+    int32_t activeSourceRock_ = -1;
+};
