@@ -155,42 +155,16 @@ Section::Section(int* ok, GlobalObjectDataBase* global, FileObject* file)
     if (ok) *ok = 1;
 }
 
-void Section::FreeColumnAndHistory(Formation* top)
+Formation* Section::Own(Formation* f)
 {
-    // Every state of a slice is reached from the present-day column through EarlierInTime
-    // formation by formation; slices with formations of their own (sewn-in packages) are
-    // freed by whoever built them.
-    Formation* f = top;
-    while (f) {
-        Formation* below = f->GetTheNeighbourFormation(Below);
-        Formation* state = f->GetTheNeighbourFormation(EarlierInTime);
-        while (state) {
-            Formation* earlier = state->GetTheNeighbourFormation(EarlierInTime);
-            delete state;
-            state = earlier;
-        }
-        delete f;
-        f = below;
-    }
+    if (f) owned_.push_back(f);
+    return f;
 }
 
 Section::~Section()
 {
-    FreeColumnAndHistory(topFormation_);
-    for (int i = 0; i < insertedCount_; i++) {
-        InsertedSection* package = inserted_[i];
-        if (!package) continue;
-        auto freeColumn = [](Formation* base) {
-            for (Formation* f = GetTopFormation(base); f;) {
-                Formation* below = f->GetTheNeighbourFormation(Below);
-                delete f;
-                f = below;
-            }
-        };
-        freeColumn(package->GetBaseOfSectionAtReferenceBurial());
-        for (int j = 0; j < package->GetNumberOfLaterTimes(); j++) freeColumn(package->GetBaseOfSectionAtLaterTime(j));
-        delete package;
-    }
+    for (Formation* f : owned_) delete f;
+    for (int i = 0; i < insertedCount_; i++) delete inserted_[i];
     delete statistics_;
     delete lithologies_;
     delete kinetics_;

@@ -20,6 +20,7 @@
 #include "basin/data/Formation.h"
 
 #include <cstdint>
+#include <vector>
 
 class FileObject;
 class GlobalObjectDataBase;
@@ -165,8 +166,38 @@ private:
     int ReadReservoir(FileObject* file);
     int ReadMeasuredData(FileObject* file, bool reflectance);
     int ReadLogFiles(FileObject* file);
-    // Frees a column reached from its top through Below and every earlier state of it.
-    static void FreeColumnAndHistory(Formation* top);
+    // A formation the section made, now owned by it (null passes through).
+    Formation* Own(Formation* f);
+
+    // ---- the non-decompacted burial history (SectionHistory.cpp) ----
+public:
+    // Makes up to three earlier slices of the slice whose top is `top`, their tops into
+    // `made` in the order made; their number, 0 when `top` has nothing below it.
+    int BuildNewSection(Formation* top, Formation** made, int force);
+    int BuildNonDecompactedGeohistory();
+    int BuildInsertedSection(int i);
+    int AssembleTheNonDecompactedBurialHistory();
+    int AssembleEroded(int i, int parent);
+    int AssembleAgainstMainProfile(int i);
+    int SewTogethermain(Formation* olderTop, Formation* youngerTop, Formation* packageBase);
+    void MakeInsertedSectionsReadyForCalculations();
+    int AssembleSubsections(int, int) { return 0; }
+    int IsInsertedSectionAssembled(int i) const { return i >= 0 && i < insertedCount_ ? insertedAssembled_[i] : 0; }
+
+private:
+    // A copy of the column from `from` down through Below at `time` with `stamp`, each copy
+    // the EarlierInTime state of the one it copies; restacked from depth 0 when asked,
+    // else at the depths of the states copied. Its top, or null when memory ran out.
+    Formation* CopySlice(Formation* from, double time, FormationMnemonics stamp, bool restack);
+    // A zero-thickness state at `time` with the record of `like`.
+    Formation* NewEmptyState(Formation* like, double time, FormationMnemonics stamp);
+    int RunSliceBuilder(Formation* top, int force, Formation** lastTop);
+    void SpanOf(int i, double* start, double* end, double* reference) const;
+
+    // Every formation the section made or read, freed with it: the states of the burial
+    // history are linked in four directions and shared between slices and packages, so
+    // ownership is kept apart from the links.
+    std::vector<Formation*> owned_;
 
     int32_t callCounter_ = 0;
     TextList* statistics_ = nullptr;

@@ -219,16 +219,6 @@ bool SectionIsTrue(const char* word)
     return strcmpUpper(word, "TRUE") == 0;
 }
 
-// Frees a column built top-down through Below (a state being read that failed).
-void FreeColumnFrom(Formation* top)
-{
-    while (top) {
-        Formation* below = top->GetTheNeighbourFormation(Below);
-        delete top;
-        top = below;
-    }
-}
-
 } // namespace
 
 int Section::DecodeSectionData(const char* word)
@@ -474,7 +464,7 @@ Formation* Section::ReadTheFormation(FileObject* file, const char* name, double*
     if (bottom) *bottom = readBottom;
     if (ageTop) *ageTop = readAgeTop;
     if (ageBase) *ageBase = readAgeBase;
-    return f;
+    return Own(f);
 }
 
 // ---- Eroded packages ---------------------------------------------------------------------------------
@@ -506,29 +496,23 @@ int Section::ReadInsertedState(FileObject* file, InsertedSection* package, bool 
     double time = 0;
     if (file->GetDFP(&time) != 1) return file->ErrorState();
     if (SectionExpect(file, "{") != 1) return 0;
-    // The state's formations stay this reader's until the package takes the state.
-    Formation* top = nullptr;
     Formation* last = nullptr;
     char word[kSectionNameSize];
     for (;;) {
         if (!SectionWordIn(file, word)) {
-            FreeColumnFrom(top);
             return file->ErrorState();
         }
         if (std::strcmp(word, "}") == 0) break;
         if (DecodeSectionData(word) != kWordFormation) {
-            FreeColumnFrom(top);
             return SectionFailAt(file, "Unrecognized Word: ", word, " ");
         }
         char name[kSectionNameSize];
         if (!SectionWordIn(file, name, sizeof name)) {
-            FreeColumnFrom(top);
             return file->ErrorState();
         }
         double bottom = 0, ageTop = 0, ageBase = 0;
         Formation* f = ReadTheFormation(file, name, &bottom, &ageTop, &ageBase);
         if (!f) {
-            FreeColumnFrom(top);
             SendCharMessage("\n");
             SectionFailAt(file, reference ? "Could Not Read Inserted Formation: " : "Could Not Read Formation at Later State: ",
                           name, " ");
@@ -538,16 +522,12 @@ int Section::ReadInsertedState(FileObject* file, InsertedSection* package, bool 
         f->SetFormationAgeTopAndBottom(ageTop, ageBase);
         f->SetTime(time);
         f->StampFormation(reference ? StampReferenceBurial : StampLaterState);
-        if (last)
-            last->AttachFormation(f, Below);
-        else
-            top = f;
+        if (last) last->AttachFormation(f, Below);
         last = f;
     }
     const int placed = reference ? package->PutBaseOfSectionAtReferenceBurial(last, time)
                                  : package->PutBaseOfSectionAtLaterTime(last);
     if (!placed) {
-        FreeColumnFrom(top);
         return SectionFailAt(file, "Could not Position  Inserted Section: ");
     }
     return 1;

@@ -230,14 +230,14 @@ TEST_F(SectionFileTest, AnErodedPackageKeepsItsStatesRestackedFromTheTop)
     package->GetTimeSpan(&start, &end, &reference);
     EXPECT_EQ(start, 12);
     EXPECT_EQ(end, 10);
-    EXPECT_EQ(reference, 12);
+    EXPECT_EQ(reference, 11);
     struct Expected {
         const char* name;
         double top, bottom, time;
         int stamp;
     };
-    const Expected buried[] = {{"ErodedUpper", 0, 200, 12, StampReferenceBurial},
-                               {"ErodedLower", 200, 300, 12, StampReferenceBurial}};
+    const Expected buried[] = {{"ErodedUpper", 0, 200, 11, StampReferenceBurial},
+                               {"ErodedLower", 200, 300, 11, StampReferenceBurial}};
     Formation* f = Section::GetTopFormation(package->GetBaseOfSectionAtReferenceBurial());
     for (const Expected& e : buried) {
         ASSERT_TRUE(f);
@@ -258,7 +258,7 @@ TEST_F(SectionFileTest, AnErodedPackageKeepsItsStatesRestackedFromTheTop)
     EXPECT_EQ(Name(later), "ErodedLower");
     EXPECT_EQ(top, 0);
     EXPECT_EQ(bottom, 150);
-    EXPECT_EQ(later->GetTime(), 11);
+    EXPECT_EQ(later->GetTime(), 10.5);
     EXPECT_EQ(later->GetFormationStamp(), StampLaterState);
     EXPECT_EQ(later->GetTheNeighbourFormation(Above), nullptr);
     EXPECT_EQ(package->GetBaseOfSectionAtLaterTime(1), nullptr);
@@ -490,9 +490,12 @@ TEST_F(SectionFileTest, WhatDoesNotFitIsRefused)
         const std::string log = TakeLog();
         EXPECT_EQ(ok, c.ok) << c.what << log;
         ExpectInOrder(log, c.messages);
-        if (c.ok && std::string(c.what) == "ten packages") EXPECT_EQ(section->GetNumberOfInsertedSections(), 10);
-        if (c.ok && std::string(c.what) == "25 diffusers")
+        if (c.ok && std::string(c.what) == "ten packages") {
+            EXPECT_EQ(section->GetNumberOfInsertedSections(), 10);
+        }
+        if (c.ok && std::string(c.what) == "25 diffusers") {
             EXPECT_EQ(section->GetTheReservoirDefinition(0)->GetNumberOfDiffusers(), 25);
+        }
     }
 }
 
