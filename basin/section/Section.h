@@ -184,7 +184,33 @@ public:
     int AssembleSubsections(int, int) { return 0; }
     int IsInsertedSectionAssembled(int i) const { return i >= 0 && i < insertedCount_ ? insertedAssembled_[i] : 0; }
 
+    // ---- decompaction and time refinement (SectionRefinement.cpp) ----
+    int CreateInitialDecompactedGeoHistory();
+    int DecompactEroded(int i, int parent);
+    int DecompactAgainstMainProfile(int i);
+    int DecompactInsertedSection(Formation* column);
+    int EnshureRequiredResolution(double maxThicknessError, double maxTimeStep);
+    int InsertSubsectionsIfRequired(double maxThicknessError);
+    int InsertSubsectionsIfOtherDataRequire(double time);
+    int InsertNewSubsectionIfTooBigError(Formation* youngerTop, Formation* olderTop, double maxThicknessError,
+                                         double time);
+    void InsertTheNewSubsection(Formation* youngerTop, Formation* olderTop, Formation* newTop);
+    int InsertNewSubsectionAtTime(Formation* youngerTop, Formation* olderTop, double time);
+    static double MeasuredDifference(Formation* a, Formation* b, Formation* c);
+    int DecompactSubsections(int i, int j) { return i + j; }
+    int GetNumberOfRefinementSlices() const { return refinementSlices_; }
+
 private:
+    // The slice before the one whose top is `youngerTop`, as the refinement walks it: the
+    // top of the slice holding the earlier state of the younger slice's base, or the state
+    // below it when that top is a package's start or end state; null when none.
+    static Formation* OlderSliceTop(Formation* youngerTop);
+    // The refinement slice at `time` (positive) or halfway between two slices; see
+    // InsertNewSubsectionIfTooBigError. `atTime` selects the checks of the unused variant.
+    int BuildRefinementSlice(Formation* youngerTop, Formation* olderTop, double maxThicknessError, double time,
+                             bool atTime);
+    int32_t refinementSlices_ = 0;
+
     // A copy of the column from `from` down through Below at `time` with `stamp`, each copy
     // the EarlierInTime state of the one it copies; restacked from depth 0 when asked,
     // else at the depths of the states copied. Its top, or null when memory ran out.
