@@ -200,7 +200,21 @@ public:
     int DecompactSubsections(int i, int j) { return i + j; }
     int GetNumberOfRefinementSlices() const { return refinementSlices_; }
 
+    // ---- grids, temperature, water pressure and stress (SectionThermal.cpp) ----
+    int BuildTheGrids();
+    int CalculateSteadyStateTemperature();
+    void CalculateInitialWaterPressureAndOverburdenStress();
+    int CalculateSteadyStateTemperatureTcorr();
+    int DumpTemperatureToStandardUnit() { return 1; }
+
 private:
+    // Calls `visit(sliceTop, time)` for every time slice from the oldest to the present.
+    template <typename Visit>
+    void ForEachSliceOldestFirst(Visit visit);
+    // The grids of a state and of its states through `direction`, none with fewer cells
+    // than the one before; 0 when a set-up failed.
+    int BuildGridsAlong(Formation* state, FormationMnemonics direction, bool includingThis);
+
     // The slice before the one whose top is `youngerTop`, as the refinement walks it: the
     // top of the slice holding the earlier state of the younger slice's base, or the state
     // below it when that top is a package's start or end state; null when none.
