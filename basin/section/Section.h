@@ -207,7 +207,13 @@ public:
     int CalculateSteadyStateTemperatureTcorr();
     int DumpTemperatureToStandardUnit() { return 1; }
 
+    // ---- maturity (SectionMaturity.cpp) ----
+    int CalculateTrForAllFormations();
+    int CalculateVitriniteReflectanceForAllFormations();
+
 private:
+    // The walk both maturity steps share; `reflectance` selects the reference set and Ro.
+    int CalculateMaturity(bool reflectance);
     // Calls `visit(sliceTop, time)` for every time slice from the oldest to the present.
     template <typename Visit>
     void ForEachSliceOldestFirst(Visit visit);
