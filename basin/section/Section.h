@@ -211,7 +211,28 @@ public:
     int CalculateTrForAllFormations();
     int CalculateVitriniteReflectanceForAllFormations();
 
+    // ---- lookups and diagnostics (SectionLookups.cpp) ----
+    double GetTemperature(double time, double depth);
+    double GetOverBurdenStressFromFormationGrid(double time, double depth);
+    double GetWaterPressure(double time, double depth);
+    static double GetTemperatureInThisColumn(Formation* f, double depth);
+    double GetTemperaturePresentDay(double depth) const;
+    double GetReflectancePresentDay(double depth) const;
+    void GetMinMaxTemperaturePresentDay(double* minimum, double* maximum) const;
+    void GetMinMaxReflectancePresentDay(double* minimum, double* maximum) const;
+    void SectionCallStatistics();
+    static void NormalizeVector(double* a, int n);
+    static void NormalizeVector(double* a, int n, double* b, int m);
+    static void NormalizeVector(double* a, int n, double* b, int m, double* c, int k);
+    void NewZgridposition(int, double) {}
+
 private:
+    enum class SectionField { Temperature, Stress, WaterPressure };
+    // A field of the formation grids at a time and depth, between the slices around it.
+    double FieldAt(double time, double depth, SectionField field);
+    // The smallest and largest cell value of the present-day column (1e32 and −1e32 when
+    // it has no cells).
+    void PresentDayExtremes(double* (Formation::*cells)(int*), double* minimum, double* maximum) const;
     // The walk both maturity steps share; `reflectance` selects the reference set and Ro.
     int CalculateMaturity(bool reflectance);
     // Calls `visit(sliceTop, time)` for every time slice from the oldest to the present.
