@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,39 @@ TEST_F(BurialHistoryOracleTest, EarlierBasesHoldThePresentSolids)
         }
     }
     EXPECT_EQ(k, (int)(sizeof kDecompactionEarlierBases / sizeof kDecompactionEarlierBases[0]));
+}
+
+TEST_F(BurialHistoryOracleTest, TheSteadyTemperatureIntegratesTheConductivity)
+{
+    // One formation of the western limestone (porosity 0.5 at the surface, 0.45 per km,
+    // grain conductivity 2.9) under 1.5 heat-flow units, in cells of 10 m at most.
+    std::string global = basin_testing::FixtureText("global_project.txt");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"MaximumDeltaZ: 25", "MaximumDeltaZ: 10"},
+                                   {"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 1 { 0 1.5 }"}}) {
+        ASSERT_NE(global.find(from), std::string::npos) << from;
+        global.replace(global.find(from), from.size(), to);
+    }
+    int code = -1;
+    auto database = basin_testing::ReadGlobalProjectText(PathOf("global.txt"), global, &code);
+    ASSERT_EQ(code, 0);
+    int ok = 0;
+    auto section = basin_testing::ReadSectionText(
+        database.get(), PathOf("well.txt"),
+        "WellName: T Easting: 0 Northing: 0\n"
+        "Formation: Column { Bottom: 1000 Age: 0 10 Lithology: { Limestone 100 } }\n<EOF>\n",
+        &ok);
+    ASSERT_EQ(ok, 1) << TakeLog();
+    ASSERT_EQ(section->BuildTheGrids(), 1);
+    ASSERT_EQ(section->CalculateSteadyStateTemperature(), 1);
+    int n = 0;
+    Formation* column = section->GetYoungestFormationAtPresentDay();
+    const double* z = column->GetGridPosArr(&n);
+    const double* t = column->GetTempArr(&n);
+    ASSERT_EQ(n, (int)(sizeof kSteadyColumnCentres / sizeof kSteadyColumnCentres[0]));
+    for (int j = 0; j < n; j++) {
+        ASSERT_NEAR(z[j], kSteadyColumnCentres[j], 1e-9) << j;
+        EXPECT_NEAR(t[j], kSteadyColumnTemperatures[j], 1e-3) << j;
+    }
 }
 
 } // namespace
