@@ -238,6 +238,11 @@ private:
     // Calls `visit(sliceTop, time)` for every time slice from the oldest to the present.
     template <typename Visit>
     void ForEachSliceOldestFirst(Visit visit);
+    // Calls `step(formation, centres, temperatures, n, top, bottom, gradient, top
+    // temperature)` for every gridded formation of every slice, top down, oldest slice
+    // first; the step answers the next formation's top temperature.
+    template <typename Step>
+    void SteadyTemperatureWalk(Step step);
     // The grids of a state and of its states through `direction`, none with fewer cells
     // than the one before; 0 when a set-up failed.
     int BuildGridsAlong(Formation* state, FormationMnemonics direction, bool includingThis);
@@ -260,6 +265,13 @@ private:
     Formation* NewEmptyState(Formation* like, double time, FormationMnemonics stamp);
     int RunSliceBuilder(Formation* top, int force, Formation** lastTop);
     void SpanOf(int i, double* start, double* end, double* reference) const;
+    // The unbuilt package of the widest positive span (the first on ties), or −1.
+    int WidestUnbuiltPackage() const;
+    // True when package j's span lies within package i's, bounds included.
+    bool SpanWithin(int j, int i) const;
+    // The first state from `from` back through EarlierInTime at `time` (within the time
+    // tolerance), or null.
+    Formation* StateAtTime(Formation* from, double time) const;
 
     // Every formation the section made or read, freed with it: the states of the burial
     // history are linked in four directions and shared between slices and packages, so

@@ -205,34 +205,42 @@ int Section::AssembleTheNonDecompactedBurialHistory()
     if (insertedCount_ == 0) return 1;
     for (int i = 0; i < insertedCount_; i++) insertedBuilt_[i] = 0;
     for (;;) {
-        int widest = -1;
-        double widestSpan = 0;
-        for (int i = 0; i < insertedCount_; i++) {
-            if (insertedBuilt_[i]) continue;
-            double start = 0, end = 0, reference = 0;
-            SpanOf(i, &start, &end, &reference);
-            if (start - end > widestSpan) {
-                widestSpan = start - end;
-                widest = i;
-            }
-        }
+        const int widest = WidestUnbuiltPackage();
         if (widest < 0) return 1;
         insertedAssembled_[widest] = 1;
         if (!AssembleEroded(widest, -1)) return 0;
     }
 }
 
+int Section::WidestUnbuiltPackage() const
+{
+    int widest = -1;
+    double widestSpan = 0;
+    for (int i = 0; i < insertedCount_; i++) {
+        if (insertedBuilt_[i]) continue;
+        double start = 0, end = 0, reference = 0;
+        SpanOf(i, &start, &end, &reference);
+        if (start - end > widestSpan) {
+            widestSpan = start - end;
+            widest = i;
+        }
+    }
+    return widest;
+}
+
+bool Section::SpanWithin(int j, int i) const
+{
+    double start = 0, end = 0, reference = 0, startJ = 0, endJ = 0, referenceJ = 0;
+    SpanOf(i, &start, &end, &reference);
+    SpanOf(j, &startJ, &endJ, &referenceJ);
+    return startJ <= start && endJ >= end;
+}
+
 int Section::AssembleEroded(int i, int parent)
 {
     insertedBuilt_[i] = 1;
-    double start = 0, end = 0, reference = 0;
-    SpanOf(i, &start, &end, &reference);
-    for (int j = 0; j < insertedCount_; j++) {
-        if (insertedBuilt_[j]) continue;
-        double startJ = 0, endJ = 0, referenceJ = 0;
-        SpanOf(j, &startJ, &endJ, &referenceJ);
-        if (startJ <= start && endJ >= end && !AssembleEroded(j, i)) return 0;
-    }
+    for (int j = 0; j < insertedCount_; j++)
+        if (!insertedBuilt_[j] && SpanWithin(j, i) && !AssembleEroded(j, i)) return 0;
     return parent == -1 ? AssembleAgainstMainProfile(i) : 0;
 }
 
@@ -240,15 +248,11 @@ int Section::AssembleAgainstMainProfile(int i)
 {
     double start = 0, end = 0, reference = 0;
     SpanOf(i, &start, &end, &reference);
-    Formation* state = bottomFormation_;
-    while (state && std::fabs(state->GetTime() - end) >= timeTolerance_)
-        state = state->GetTheNeighbourFormation(EarlierInTime);
-    if (!state) return 0;
-    Formation* younger = GetTopFormation(state);
-    while (state && std::fabs(state->GetTime() - start) >= timeTolerance_)
-        state = state->GetTheNeighbourFormation(EarlierInTime);
-    if (!state) return 0;
-    Formation* older = GetTopFormation(state);
+    Formation* youngerState = StateAtTime(bottomFormation_, end);
+    Formation* olderState = StateAtTime(youngerState, start);
+    if (!olderState) return 0;
+    Formation* younger = GetTopFormation(youngerState);
+    Formation* older = GetTopFormation(olderState);
     if (younger->GetTheNeighbourFormation(EarlierInTime) != older &&
         older->GetTheNeighbourFormation(LaterInTime) != younger)
         return 0;
@@ -295,6 +299,14 @@ int Section::SewTogethermain(Formation* olderTop, Formation* youngerTop, Formati
     for (; copy && main; copy = copy->GetTheNeighbourFormation(Below), main = main->GetTheNeighbourFormation(Below))
         main->AttachFormation(copy, EarlierInTime);
     return !copy && !main ? 1 : 0;
+}
+
+Formation* Section::StateAtTime(Formation* from, double time) const
+{
+    Formation* state = from;
+    while (state && std::fabs(state->GetTime() - time) >= timeTolerance_)
+        state = state->GetTheNeighbourFormation(EarlierInTime);
+    return state;
 }
 
 void Section::MakeInsertedSectionsReadyForCalculations()

@@ -58,38 +58,18 @@ int RefinementFault(const char* message)
 
 int Section::CreateInitialDecompactedGeoHistory()
 {
-    if (insertedCount_ > 0) {
-        for (int i = 0; i < insertedCount_; i++) insertedBuilt_[i] = 0;
-        for (;;) {
-            int widest = -1;
-            double widestSpan = 0;
-            for (int i = 0; i < insertedCount_; i++) {
-                if (insertedBuilt_[i]) continue;
-                double start = 0, end = 0, reference = 0;
-                SpanOf(i, &start, &end, &reference);
-                if (start - end > widestSpan) {
-                    widestSpan = start - end;
-                    widest = i;
-                }
-            }
-            if (widest < 0) break;
-            if (!DecompactEroded(widest, -1)) return 0;
-        }
-    }
+    for (int i = 0; i < insertedCount_; i++) insertedBuilt_[i] = 0;
+    for (int widest = WidestUnbuiltPackage(); widest >= 0; widest = WidestUnbuiltPackage())
+        if (!DecompactEroded(widest, -1)) return 0;
     return DecompactInsertedSection(topFormation_);
 }
 
 int Section::DecompactEroded(int i, int parent)
 {
     insertedBuilt_[i] = 1;
-    double start = 0, end = 0, reference = 0;
-    SpanOf(i, &start, &end, &reference);
-    for (int j = 0; j < insertedCount_; j++) {
-        if (insertedBuilt_[j]) continue;
-        double startJ = 0, endJ = 0, referenceJ = 0;
-        SpanOf(j, &startJ, &endJ, &referenceJ);
-        if (startJ <= start && endJ >= end) insertedBuilt_[j] = 1;
-    }
+    // A package within this one has failed the assembly already; it is not decompacted.
+    for (int j = 0; j < insertedCount_; j++)
+        if (!insertedBuilt_[j] && SpanWithin(j, i)) insertedBuilt_[j] = 1;
     return parent == -1 ? DecompactAgainstMainProfile(i) : 0;
 }
 
@@ -97,12 +77,8 @@ int Section::DecompactAgainstMainProfile(int i)
 {
     double start = 0, end = 0, reference = 0;
     SpanOf(i, &start, &end, &reference);
-    Formation* state = bottomFormation_;
-    while (state && std::fabs(state->GetTime() - end) >= timeTolerance_)
-        state = state->GetTheNeighbourFormation(EarlierInTime);
-    while (state && std::fabs(state->GetTime() - start) >= timeTolerance_)
-        state = state->GetTheNeighbourFormation(EarlierInTime);
-    if (!state) return 0;
+    Formation* younger = StateAtTime(bottomFormation_, end);
+    if (!younger || !StateAtTime(younger, start)) return 0;
     return DecompactInsertedSection(inserted_[i]->GetBaseOfSectionAtReferenceBurial());
 }
 

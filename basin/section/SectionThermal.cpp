@@ -60,9 +60,10 @@ int Section::BuildTheGrids()
     return 1;
 }
 
-int Section::CalculateSteadyStateTemperature()
+template <typename Step>
+void Section::SteadyTemperatureWalk(Step step)
 {
-    ForEachSliceOldestFirst([this](Formation* sliceTop, double time) {
+    ForEachSliceOldestFirst([this, &step](Formation* sliceTop, double time) {
         const double gradient = HeatFluxAt(time) * kHeatFlowUnitToWatts;
         double topTemperature = SurfaceTempAt(time);
         for (Formation* f = sliceTop; f; f = f->GetTheNeighbourFormation(Below)) {
@@ -72,70 +73,69 @@ int Section::CalculateSteadyStateTemperature()
             if (!z || !t || n < 1) continue;
             double top = 0, bottom = 0;
             f->GetFormationTopAndBottom(&top, &bottom);
-            double d = z[0] - top;
-            t[0] = topTemperature + gradient * d / ThermalConductivity(f, z[0] - d / 2);
-            for (int j = 1; j < n; j++) {
-                d = z[j] - z[j - 1];
-                t[j] = t[j - 1] + gradient * d / ThermalConductivity(f, z[j] - d / 2);
-            }
-            const double rest = bottom - z[n - 1];
-            const double kBottom = ThermalConductivity(f, bottom - rest / 2);
-            // The profile goes on to the next formation over half of the distance from the
-            // last cell centre to the bottom, as the profile has always been built.
-            topTemperature = t[n - 1] + gradient * (0.5 * rest) / kBottom;
+            topTemperature = step(f, z, t, n, top, bottom, gradient, topTemperature);
         }
+    });
+}
+
+int Section::CalculateSteadyStateTemperature()
+{
+    SteadyTemperatureWalk([](Formation* f, const double* z, double* t, int n, double top, double bottom,
+                             double gradient, double topTemperature) {
+        double d = z[0] - top;
+        t[0] = topTemperature + gradient * d / ThermalConductivity(f, z[0] - d / 2);
+        for (int j = 1; j < n; j++) {
+            d = z[j] - z[j - 1];
+            t[j] = t[j - 1] + gradient * d / ThermalConductivity(f, z[j] - d / 2);
+        }
+        const double rest = bottom - z[n - 1];
+        const double kBottom = ThermalConductivity(f, bottom - rest / 2);
+        // The profile goes on to the next formation over half of the distance from the
+        // last cell centre to the bottom, as the profile has always been built.
+        return t[n - 1] + gradient * (0.5 * rest) / kBottom;
     });
     return 1;
 }
 
 int Section::CalculateSteadyStateTemperatureTcorr()
 {
-    ForEachSliceOldestFirst([this](Formation* sliceTop, double time) {
-        const double gradient = HeatFluxAt(time) * kHeatFlowUnitToWatts;
-        double topTemperature = SurfaceTempAt(time);
-        for (Formation* f = sliceTop; f; f = f->GetTheNeighbourFormation(Below)) {
-            int n = 0;
-            double* z = f->GetGridPosArr(&n);
-            double* t = f->GetTempArr(&n);
-            if (!z || !t || n < 1) continue;
-            double top = 0, bottom = 0;
-            f->GetFormationTopAndBottom(&top, &bottom);
-            // The cell spacing; a grid of one cell takes its cell's thickness.
-            const double r = n >= 2 ? z[1] - z[0] : 2 * (z[0] - top);
-            auto k = [](const Formation* g, double depth, double temperature) {
-                return g->FormationConductivityTcorrected(depth, WaterConductivity(), temperature);
-            };
-            double b = topTemperature + gradient * r / k(f, z[0], topTemperature);
-            double c = b;
-            for (int round = 0; round < kThermalRounds; round++) {
-                c = topTemperature + gradient * r / k(f, z[0], b);
-                if (!(std::fabs(b - c) > 0.005)) break;
-                b = c;
-            }
-            t[0] = c;
-            for (int j = 1; j < n - 1; j++) {
-                double cj = t[j - 1], dj = cj;
-                for (int round = 0; round < kThermalRounds; round++) {
-                    dj = t[j - 1] + gradient * r / k(f, z[j], cj);
-                    if (!(std::fabs(cj - dj) > 0.005)) break;
-                    cj = dj;
-                }
-                t[j] = dj;
-            }
-            if (n >= 2) {
-                double cl = t[n - 2], o = cl;
-                Formation* below = f->GetTheNeighbourFormation(Below);
-                for (int round = 0; round < kThermalRounds; round++) {
-                    double k1 = k(f, z[n - 1] + r, cl);
-                    if (below) k1 = (k1 + k(below, z[n - 1] + r, cl)) / 2;
-                    o = t[n - 2] + gradient * r / k1;
-                    if (!(std::fabs(cl - o) > 0.005)) break;
-                    cl = o;
-                }
-                t[n - 1] = o;
-            }
-            topTemperature = t[n - 1];
+    auto k = [](const Formation* g, double depth, double temperature) {
+        return g->FormationConductivityTcorrected(depth, WaterConductivity(), temperature);
+    };
+    SteadyTemperatureWalk([&k](Formation* f, const double* z, double* t, int n, double top, double,
+                               double gradient, double topTemperature) {
+        // The cell spacing; a grid of one cell takes its cell's thickness.
+        const double r = n >= 2 ? z[1] - z[0] : 2 * (z[0] - top);
+        double b = topTemperature + gradient * r / k(f, z[0], topTemperature);
+        double c = b;
+        for (int round = 0; round < kThermalRounds; round++) {
+            c = topTemperature + gradient * r / k(f, z[0], b);
+            if (!(std::fabs(b - c) > 0.005)) break;
+            b = c;
         }
+        t[0] = c;
+        for (int j = 1; j < n - 1; j++) {
+            double cj = t[j - 1], dj = cj;
+            for (int round = 0; round < kThermalRounds; round++) {
+                dj = t[j - 1] + gradient * r / k(f, z[j], cj);
+                if (!(std::fabs(cj - dj) > 0.005)) break;
+                cj = dj;
+            }
+            t[j] = dj;
+        }
+        if (n >= 2) {
+            double cl = t[n - 2], o = cl;
+            Formation* below = f->GetTheNeighbourFormation(Below);
+            for (int round = 0; round < kThermalRounds; round++) {
+                double k1 = k(f, z[n - 1] + r, cl);
+                if (below) k1 = (k1 + k(below, z[n - 1] + r, cl)) / 2;
+                o = t[n - 2] + gradient * r / k1;
+                if (!(std::fabs(cl - o) > 0.005)) break;
+                cl = o;
+            }
+            t[n - 1] = o;
+        }
+        return t[n - 1];
     });
     return 1;
 }

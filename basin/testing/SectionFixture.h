@@ -4,12 +4,17 @@
 #include "basin/section/Section.h"
 #include "basin/testing/GlobalProjectFixture.h"
 #include "foundation/files/FileObject.h"
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace basin_testing {
 
@@ -45,5 +50,57 @@ inline std::unique_ptr<Section> ReadSectionText(GlobalObjectDataBase* global, co
     }
     return ReadSectionFile(global, path, ok);
 }
+
+// The text with `from` replaced by `to` (which must be there): the first occurrence, or
+// every one.
+inline std::string Replace(std::string text, const std::string& from, const std::string& to, bool every = false)
+{
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    while (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at = every ? text.find(from, at + to.size()) : std::string::npos;
+    }
+    return text;
+}
+
+using TextChanges = std::vector<std::pair<std::string, std::string>>;
+
+// A scratch folder, the test area's global data (as read, or changed), and sections read
+// over it from texts written in the folder.
+class SectionFixtureTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        UseGlobalData({});
+    }
+    // The test area's data with each change made (at every occurrence when asked).
+    void UseGlobalData(const TextChanges& changes, bool every = false)
+    {
+        std::string text = FixtureText("global_project.txt");
+        for (const auto& [from, to] : changes) text = Replace(text, from, to, every);
+        int code = -1;
+        global_ = ReadGlobalProjectText(PathOf("global.txt"), text, &code);
+        ASSERT_TRUE(global_);
+        ASSERT_EQ(code, 0);
+        TakeLog();
+    }
+    // The section of the text; *ok is the constructor's answer.
+    std::unique_ptr<Section> Read(const std::string& text, int* ok)
+    {
+        return ReadSectionText(global_.get(), PathOf("well.txt"), text, ok);
+    }
+    // The section of a text that must read.
+    std::unique_ptr<Section> Read(const std::string& text)
+    {
+        int ok = 0;
+        auto section = Read(text, &ok);
+        EXPECT_EQ(ok, 1) << TakeLog();
+        return ok ? std::move(section) : nullptr;
+    }
+
+    std::unique_ptr<GlobalObjectDataBase> global_;
+};
 
 } // namespace basin_testing

@@ -23,36 +23,16 @@
 namespace {
 
 using basin_testing::FixtureText;
+using basin_testing::Replace;
 
-class SectionFileTest : public ScratchFolderTest {
+class SectionFileTest : public basin_testing::SectionFixtureTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        int code = -1;
-        global_ = basin_testing::ReadGlobalProjectFixture(&code);
-        ASSERT_TRUE(global_);
-        ASSERT_EQ(code, 0);
-        TakeLog();
-    }
-    std::unique_ptr<Section> Read(const std::string& text, int* ok)
-    {
-        return basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), text, ok);
-    }
     std::unique_ptr<Section> ReadFixture(const char* name)
     {
         int ok = 0;
         auto section = basin_testing::ReadSectionFile(global_.get(), basin_testing::FixturePath(name), &ok);
         EXPECT_EQ(ok, 1) << TakeLog();
         return ok ? std::move(section) : nullptr;
-    }
-    // The text with its first `from` replaced by `to` (which must be there).
-    static std::string Replace(std::string text, const std::string& from, const std::string& to)
-    {
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-        return text;
     }
     static std::string BeforeEnd(const std::string& text, const std::string& inserted)
     {
@@ -75,8 +55,6 @@ protected:
         f->GetFormationName(name);
         return name;
     }
-
-    std::unique_ptr<GlobalObjectDataBase> global_;
 };
 
 TEST_F(SectionFileTest, TheTestWellIsReadWhole)

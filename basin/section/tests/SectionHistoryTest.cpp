@@ -16,31 +16,10 @@
 namespace {
 
 using basin_testing::FixtureText;
+using basin_testing::Replace;
 
-class SectionHistoryTest : public ScratchFolderTest {
+class SectionHistoryTest : public basin_testing::SectionFixtureTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        int code = -1;
-        global_ = basin_testing::ReadGlobalProjectFixture(&code);
-        ASSERT_TRUE(global_);
-        ASSERT_EQ(code, 0);
-    }
-    std::unique_ptr<Section> Read(const std::string& text)
-    {
-        int ok = 0;
-        auto section = basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), text, &ok);
-        EXPECT_EQ(ok, 1) << TakeLog();
-        return ok ? std::move(section) : nullptr;
-    }
-    static std::string Replace(std::string text, const std::string& from, const std::string& to)
-    {
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-        return text;
-    }
     // One state of a slice, as the tests compare it.
     struct State {
         std::string name;
@@ -72,8 +51,6 @@ protected:
         for (int i = 0; i < steps && f; i++) f = f->GetTheNeighbourFormation(EarlierInTime);
         return f;
     }
-
-    std::unique_ptr<GlobalObjectDataBase> global_;
 };
 
 TEST_F(SectionHistoryTest, FormationsComeOffTheTopAtTheirAges)

@@ -18,22 +18,8 @@ namespace {
 
 using basin_testing::FixtureText;
 
-class SectionLookupsTest : public ScratchFolderTest {
+class SectionLookupsTest : public basin_testing::SectionFixtureTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        int code = -1;
-        global_ = basin_testing::ReadGlobalProjectFixture(&code);
-        ASSERT_TRUE(global_);
-    }
-    std::unique_ptr<Section> Read(const std::string& text)
-    {
-        int ok = 0;
-        auto section = basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), text, &ok);
-        EXPECT_EQ(ok, 1) << TakeLog();
-        return ok ? std::move(section) : nullptr;
-    }
     // The test well with its temperatures, pressures and stresses.
     std::unique_ptr<Section> Built()
     {
@@ -52,8 +38,6 @@ protected:
         f->GetFormationTopAndBottom(&top, &bottom);
         return (top + bottom) / 2;
     }
-
-    std::unique_ptr<GlobalObjectDataBase> global_;
 };
 
 TEST_F(SectionLookupsTest, FieldsAreReadFromTheSlicesAroundTheTime)

@@ -20,29 +20,17 @@ namespace {
 
 using basin_testing::FixtureText;
 
-class SectionMaturityTest : public ScratchFolderTest {
+class SectionMaturityTest : public basin_testing::SectionFixtureTest {
 protected:
     // The test well on the test area with `changes` made to the global data, built up to
     // its temperatures, refined to time steps of 1 Ma when asked.
     std::unique_ptr<Section> Heated(const std::vector<std::pair<std::string, std::string>>& changes,
                                     bool refined = true)
     {
-        std::string global = FixtureText("global_project.txt");
-        for (const auto& [from, to] : changes) {
-            size_t at = 0;
-            // Every occurrence: the two kerogen objects carry the same sets.
-            while ((at = global.find(from, at)) != std::string::npos) {
-                global.replace(at, from.size(), to);
-                at += to.size();
-            }
-        }
-        int code = -1;
-        global_ = basin_testing::ReadGlobalProjectText(PathOf("global.txt"), global, &code);
-        EXPECT_EQ(code, 0);
-        int ok = 0;
-        auto section = basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), FixtureText("section_a.txt"), &ok);
-        EXPECT_EQ(ok, 1) << TakeLog();
-        if (!ok) return nullptr;
+        // Every occurrence: the two kerogen objects carry the same sets.
+        UseGlobalData(changes, true);
+        auto section = Read(FixtureText("section_a.txt"));
+        if (!section) return nullptr;
         EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
         EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
         if (refined) {
@@ -63,8 +51,6 @@ protected:
         }
         return tr;
     }
-
-    std::unique_ptr<GlobalObjectDataBase> global_;
 };
 
 const std::vector<std::pair<std::string, std::string>> kAt120 = {

@@ -18,23 +18,13 @@ namespace {
 
 using basin_testing::FixtureText;
 
-class SectionRefinementTest : public ScratchFolderTest {
+class SectionRefinementTest : public basin_testing::SectionFixtureTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        int code = -1;
-        global_ = basin_testing::ReadGlobalProjectFixture(&code);
-        ASSERT_TRUE(global_);
-        ASSERT_EQ(code, 0);
-    }
     // The section of the text with its history built, decompacted and assembled.
     std::unique_ptr<Section> Decompacted(const std::string& text)
     {
-        int ok = 0;
-        auto section = basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), text, &ok);
-        EXPECT_EQ(ok, 1) << TakeLog();
-        if (!ok) return nullptr;
+        auto section = Read(text);
+        if (!section) return nullptr;
         EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
         EXPECT_EQ(section->AssembleTheNonDecompactedBurialHistory(), 1);
         section->MakeInsertedSectionsReadyForCalculations();
@@ -61,8 +51,6 @@ protected:
         f->GetFormationTopAndBottom(&top, &bottom);
         return bottom - top;
     }
-
-    std::unique_ptr<GlobalObjectDataBase> global_;
 };
 
 // Two formations: a top of 0 to 3 Ma on a base of 3 to 4 Ma.
@@ -96,9 +84,8 @@ TEST_F(SectionRefinementTest, EveryEarlierStateHoldsTheSolidsOfItsDeepestBurial)
 
 TEST_F(SectionRefinementTest, AnUpliftedStateIsNotDecompacted)
 {
-    int ok = 0;
-    auto section = basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), kTwoFormations, &ok);
-    ASSERT_EQ(ok, 1);
+    auto section = Read(kTwoFormations);
+    ASSERT_TRUE(section);
     Formation* present = section->GetBottomFormationAtPresentDay();
     double ageTop = 0, ageBase = 0;
     GlobalFormationData* record = present->GetChildParameters(&ageTop, &ageBase);

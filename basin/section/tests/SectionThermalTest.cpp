@@ -18,26 +18,15 @@ namespace {
 
 using basin_testing::FixtureText;
 
-class SectionThermalTest : public ScratchFolderTest {
+class SectionThermalTest : public basin_testing::SectionFixtureTest {
 protected:
     // The test area's global data with the changes given, and a section of `well` on it
     // with its history built and decompacted.
-    std::unique_ptr<Section> Built(const std::vector<std::pair<std::string, std::string>>& changes,
-                                   const std::string& well)
+    std::unique_ptr<Section> Built(const basin_testing::TextChanges& changes, const std::string& well)
     {
-        std::string global = FixtureText("global_project.txt");
-        for (const auto& [from, to] : changes) {
-            const size_t at = global.find(from);
-            EXPECT_NE(at, std::string::npos) << from;
-            if (at != std::string::npos) global.replace(at, from.size(), to);
-        }
-        int code = -1;
-        global_ = basin_testing::ReadGlobalProjectText(PathOf("global.txt"), global, &code);
-        EXPECT_EQ(code, 0);
-        int ok = 0;
-        auto section = basin_testing::ReadSectionText(global_.get(), PathOf("well.txt"), well, &ok);
-        EXPECT_EQ(ok, 1) << TakeLog();
-        if (!ok) return nullptr;
+        UseGlobalData(changes);
+        auto section = Read(well);
+        if (!section) return nullptr;
         EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
         EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
         EXPECT_EQ(section->BuildTheGrids(), 1);
@@ -49,8 +38,6 @@ protected:
         for (Formation* f = present; f; f = f->GetTheNeighbourFormation(EarlierInTime)) states.push_back(f);
         return states;
     }
-
-    std::unique_ptr<GlobalObjectDataBase> global_;
 };
 
 const char* const kThreeLimestones = "WellName: L Easting: 0 Northing: 0\n"
