@@ -1,9 +1,17 @@
 // The basin section file: a keyword text file of one well, read word by word up to
-// "<EOF>". Keywords are compared ignoring case; braces are words of their own. Every word
-// is read into a bounded buffer: names into their 128-byte fields (a longer word fails the
-// reading with the file's "Token too long" status), log file names and skipped words into
-// 256 bytes. A failure writes its message to the error log and ends the reading; what was
-// read stays with the section, which frees it.
+// "<EOF>". Keywords are compared ignoring case; braces are words of their own; numbers are
+// read in the C locale. What the file may not change:
+//   - every word is read into a bounded buffer: names into their 128-byte fields (a longer
+//     word fails the reading with the file's "Token too long" status), log file names and
+//     skipped words into 256 bytes;
+//   - the fixed tables are counted before they are written: 39 lithology entries of a
+//     formation, 10 eroded packages, 20 later states of a package, 25 diffusers of a
+//     reservoir; one more fails the reading with its message;
+//   - a count of rows or pairs is not trusted for memory: its table starts with at most
+//     1024 entries and grows as entries are read, so a count the file cannot hold ends at
+//     the file's end (or its first wrong word) and costs nothing.
+// A failure writes its message to the error log and ends the reading; what was read stays
+// with the section, which frees it.
 #include "basin/section/Section.h"
 
 #include "basin/data/CalibrationData.h"
