@@ -11,6 +11,7 @@
 #include "basin/data/SourceRockData.h"
 #include "basin/kinetics/KerogenTables.h"
 #include "basin/kinetics/Kinetics.h"
+#include "basin/source/SourceCarriers.h"
 #include "foundation/collections/StringLists.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
@@ -164,6 +165,11 @@ Formation* Section::Own(Formation* f)
 Section::~Section()
 {
     for (Formation* f : owned_) delete f;
+    for (int r = 0; r < kSectionSourceRocks; r++) {
+        for (int k = 0; k < sourceGridCounts_[r]; k++) delete sourceGrids_[r][k];
+        delete sourceProperties_[r];
+        delete referenceScreening_[r];
+    }
     for (int i = 0; i < insertedCount_; i++) delete inserted_[i];
     delete statistics_;
     delete lithologies_;

@@ -6,6 +6,7 @@
 
 #include "basin/data/FluidCorrelations.h"
 #include "basin/data/GlobalObjectDataBase.h"
+#include "basin/source/SourceCarriers.h"
 
 #include <cmath>
 
@@ -90,6 +91,10 @@ int Section::CalculateSteadyStateTemperature()
         }
         const double rest = bottom - z[n - 1];
         const double kBottom = ThermalConductivity(f, bottom - rest / 2);
+        if (SourceCarriers* grid = f->IsSourceRock() ? f->GetSourceGrid() : nullptr) {
+            grid->LoadTheTemperatureProfile(n, z, t);
+            grid->SetTemperatureAtTopOfSource(topTemperature);
+        }
         // The profile goes on to the next formation over half of the distance from the
         // last cell centre to the bottom, as the profile has always been built.
         return t[n - 1] + gradient * (0.5 * rest) / kBottom;
@@ -135,6 +140,7 @@ int Section::CalculateSteadyStateTemperatureTcorr()
             }
             t[n - 1] = o;
         }
+        if (SourceCarriers* grid = f->GetSourceGrid()) grid->LoadTheTemperatureProfile(n, z, t);
         return t[n - 1];
     });
     return 1;

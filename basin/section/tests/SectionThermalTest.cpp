@@ -4,6 +4,7 @@
 #include "basin/section/Section.h"
 
 #include "basin/data/GlobalObjectDataBase.h"
+#include "basin/source/SourceCarriers.h"
 #include "basin/testing/SectionFixture.h"
 #include "tests/support/ScratchFolderTest.h"
 
@@ -122,6 +123,36 @@ TEST_F(SectionThermalTest, TemperaturesFollowTheHeatFluxThroughTheConductivity)
             above = t[n - 1];
         }
     }
+}
+
+TEST_F(SectionThermalTest, ASourceRockHandsItsProfileToItsSourceGrid)
+{
+    auto section = Built({}, FixtureText("section_a.txt"));
+    ASSERT_TRUE(section);
+    // A step of three nodes in the source rock today, and one bound to the top formation,
+    // which is no source rock.
+    int ok = 0;
+    SourceCarriers source(3, &ok), other(3, &ok);
+    Formation* rock = section->GetFormationAtPresentDay("Source");
+    Formation* top = section->GetYoungestFormationAtPresentDay();
+    for (int j = 0; j < 3; j++) {
+        source.LoadPosition(j, 600 + 100 * j);
+        other.LoadPosition(j, 100 + 100 * j);
+    }
+    rock->BindSourceGridToFormation(&source);
+    top->BindSourceGridToFormation(&other);
+    ASSERT_EQ(section->CalculateSteadyStateTemperature(), 1);
+    for (int j = 0; j < 3; j++) {
+        EXPECT_NEAR(source.GetTemperature(j), rock->GetTemperature(600 + 100 * j), 1e-9) << j;
+        EXPECT_EQ(other.GetTemperature(j), 0) << j;
+    }
+    // The source's top temperature lies between the last cell above and its first cell.
+    int n = 0;
+    const double* t = top->GetTempArr(&n);
+    EXPECT_GT(source.GetTemperatureAtTopOfSource(), t[n - 1]);
+    EXPECT_LT(source.GetTemperatureAtTopOfSource(), rock->GetTempArr(&n)[0]);
+    rock->BindSourceGridToFormation(nullptr);
+    top->BindSourceGridToFormation(nullptr);
 }
 
 TEST_F(SectionThermalTest, PressureAndStressStartFromTheSeaFloor)
