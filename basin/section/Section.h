@@ -32,6 +32,7 @@ class PetroleumsCompositionDataBase;
 class ReferenceScreeningdata;
 class ReservoirDataBase;
 class ReservoirDefinition;
+class SourceRockData;
 class SourceRockDataBase;
 class SourceRockProperties;
 class SurfaceTemperature;
@@ -225,6 +226,25 @@ public:
     static void NormalizeVector(double* a, int n, double* b, int m);
     static void NormalizeVector(double* a, int n, double* b, int m, double* c, int k);
     void NewZgridposition(int, double) {}
+
+    // ---- source rocks (basin/source/SourceRockProcessing.cpp) ----
+    int ProcessTheSourceRocks();
+    Formation* ProcessNextSourceRock(Formation* start, int* ok);
+    int ProcessTheValidSourceRock(Formation* layer, SourceRockData* screening);
+    int ActivateSourceRock(int index);
+    void DeactivateCurrentSourceRock();
+    void SetTimeSpanOfActiveSourceRock();
+    int Handshake_Counter(const char* key, double x, double y);
+    void ClearPreviousHits();
+    int GetNumberOfSourceRocks() const { return sourceRockCount_; }
+    int GetActiveSourceRock() const { return activeSourceRock_; }
+    int GetNumberOfStoredSteps(int rock) const;
+    SourceCarriers* GetStoredStep(int rock, int step) const;
+    SourceRockProperties* GetSourceRockProperties(int rock) const;
+    Formation* GetSourceRockFormation(int rock) const;
+    TextList* GetCallStatistics() const { return statistics_; }
+    int32_t GetCallCounter() const { return callCounter_; }
+    void GetExpulsionTimeSpan(double* referenceTime, double* secondTime, int* startIndex, int* lastIndex) const;
 
 private:
     enum class SectionField { Temperature, Stress, WaterPressure };
