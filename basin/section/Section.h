@@ -170,6 +170,10 @@ private:
     // A formation the section made, now owned by it (null passes through).
     Formation* Own(Formation* f);
 
+    // One generation pass over source rock s: every node through every stored step, the
+    // steps whose Tr change exceeds the limit flagged; 0 when a cell has no kinetics.
+    int GenerationPass(int s, SourceRockData* screening, double maximumDeltaTr, uint8_t* flags);
+
     // ---- the non-decompacted burial history (SectionHistory.cpp) ----
 public:
     // Makes up to three earlier slices of the slice whose top is `top`, their tops into
@@ -236,6 +240,13 @@ public:
     void SetTimeSpanOfActiveSourceRock();
     int Handshake_Counter(const char* key, double x, double y);
     void ClearPreviousHits();
+    // Petroleum generation (basin/source/PetroleumGeneration.cpp).
+    int CalculateGeneration(double maximumDeltaTr);
+    SourceCarriers* CreateNewSourceBetweenSources(double time, SourceCarriers* earlier, SourceCarriers* later);
+    ReferenceScreeningdata* GetReferenceScreeningdata(int rock) const
+    {
+        return rock >= 0 && rock < kSectionSourceRocks ? referenceScreening_[rock] : nullptr;
+    }
     int GetNumberOfSourceRocks() const { return sourceRockCount_; }
     int GetActiveSourceRock() const { return activeSourceRock_; }
     int GetNumberOfStoredSteps(int rock) const;

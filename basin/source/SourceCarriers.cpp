@@ -441,6 +441,14 @@ void SourceCarriers::RecalculateAccordingToNewGrid(const double* positions, cons
     }
 }
 
+void SourceCarriers::CopyCarrierFluidsFrom(const SourceCarriers& other)
+{
+    for (int a : {kCarrierApi, kCarrierGasDensity, kCarrierGor}) {
+        for (int i = 0; i < std::min(topCount_, other.topCount_); i++) top_[a][i] = other.top_[a][i];
+        for (int i = 0; i < std::min(bottomCount_, other.bottomCount_); i++) bottom_[a][i] = other.bottom_[a][i];
+    }
+}
+
 SourceCarriers* SourceCarriers::BuildAndPopulateNewTimeStep(SourceCarriers* step)
 {
     if (!step) step = this;

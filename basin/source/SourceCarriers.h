@@ -188,6 +188,9 @@ public:
     void RecalculateAccordingToNewGrid(const double* positions, const double* saturations, double newBottom,
                                        double kMatrix, double heatFlow, SourceRockProperties* properties,
                                        ReferenceScreeningdata* screening, SourceCarriers* previous);
+    // The carriers' API gravity, gas density and gas/oil ratio of `other`, node by node
+    // where both carriers have the node.
+    void CopyCarrierFluidsFrom(const SourceCarriers& other);
     // A new step holding a copy of `step` (every per-node array, the carriers, the
     // position, thicknesses and time), owned by the caller; null without memory.
     SourceCarriers* BuildAndPopulateNewTimeStep(SourceCarriers* step);
