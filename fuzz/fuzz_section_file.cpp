@@ -90,11 +90,13 @@ void BuildAndQuery(Section* section)
     section->MakeInsertedSectionsReadyForCalculations();
     if (!section->CreateInitialDecompactedGeoHistory()) return;
     if (section->EnshureRequiredResolution(10, 5) == 0) return;
+    if (section->ProcessTheSourceRocks() < 0) return;
     if (!section->BuildTheGrids()) return;
     section->CalculateSteadyStateTemperature();
     section->CalculateInitialWaterPressureAndOverburdenStress();
     section->CalculateTrForAllFormations();
     section->CalculateVitriniteReflectanceForAllFormations();
+    if (section->CalculateGeneration(0.2)) section->ActivateSourceRock(0);
     double young = 0, old = 0, top = 0, bottom = 0;
     section->GetDimensionsOfSection(&young, &old, &top, &bottom);
     for (double t : {young, 0.5 * (young + old), old, -1.0})
