@@ -230,6 +230,24 @@ public:
     static void NormalizeVector(double* a, int n, double* b, int m);
     static void NormalizeVector(double* a, int n, double* b, int m, double* c, int k);
     void NewZgridposition(int, double) {}
+    // Translations between the caller's view of the active source rock and the section's.
+    void TranslateSourceTimeAndIndexToInternal(int index, double time, int* internalIndex, double* internalTime) const;
+    int TranslateSourceTimeAndIndexToExternal(int index, double time, int* externalIndex, double* externalTime) const;
+    int TranslateTimeToGridIndex(double time) const;
+    int TranslateTimeToGridIndices(double time, int* lower, int* upper, double* lowerTime, double* upperTime,
+                                   double* internalTime);
+    int TranslateGridNumberingToInternal(int node) const;
+    int TranslatePositionToIndex(int step, double position) const;
+    static void GetPositionsInTheTwoSources(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                            double* zOlder, double* zYounger);
+    static void GetPositionsInTheTwoTopCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                                double* zOlder, double* zYounger);
+    static void GetPositionsInTheTwoBotCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                                double* zOlder, double* zYounger);
+    // The caller's settings of numbering and time reference that the translations read.
+    void SourceGridNumbering(FormationMnemonics mode, int offset);
+    void SourceSetExpulsionTimeAsReference();
+    void SourceRealWorldTimeReference() { timeReference_ = TimeReferenceRealWorld; }
 
     // ---- source rocks (basin/source/SourceRockProcessing.cpp) ----
     int ProcessTheSourceRocks();
@@ -321,10 +339,11 @@ private:
     TemperatureDataBase* measuredTemperatures_ = nullptr;
     VitriniteReflectanceDataBase* measuredReflectances_ = nullptr;
     double timeTolerance_ = 1e-10;
+    // The cache of the last time translated to grid indices.
     double lastSourceTime_ = -1e32;
     int32_t lastLowerIndex_ = 0;
     int32_t lastUpperIndex_ = 0;
-    int32_t numberingDirection_ = 0;
+    int32_t numberingDirection_ = 0;   // "from the top, offset 0"
     int32_t numberingOffset_ = 0;
     double expulsionReferenceTime_ = 0;
     double sourceSecondTime_ = 0;

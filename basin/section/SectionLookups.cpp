@@ -4,11 +4,13 @@
 // clearing of the call statistics.
 #include "basin/section/Section.h"
 
+#include "basin/source/SourceCarriers.h"
 #include "foundation/collections/StringLists.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -168,4 +170,163 @@ void Section::NormalizeVector(double* a, int n, double* b, int m, double* c, int
     double* vectors[] = {a, b, c};
     const int sizes[] = {n, m, k};
     NormalizeTogether(vectors, sizes, 3);
+}
+
+// ---- Translations for the active source rock --------------------------------------------------------
+
+void Section::TranslateSourceTimeAndIndexToInternal(int index, double time, int* internalIndex,
+                                                    double* internalTime) const
+{
+    const bool fromExpulsion = timeReference_ == TimeReferenceExpulsion;
+    if (internalTime) *internalTime = fromExpulsion ? expulsionReferenceTime_ - time : time;
+    if (internalIndex) *internalIndex = fromExpulsion ? index + expulsionStartIndex_ : index;
+}
+
+int Section::TranslateSourceTimeAndIndexToExternal(int index, double time, int* externalIndex,
+                                                   double* externalTime) const
+{
+    const bool fromExpulsion = timeReference_ == TimeReferenceExpulsion;
+    const int external = fromExpulsion ? index - expulsionStartIndex_ : index;
+    if (externalTime) *externalTime = fromExpulsion ? expulsionReferenceTime_ - time : time;
+    if (externalIndex) *externalIndex = external;
+    return external;
+}
+
+int Section::TranslateTimeToGridIndex(double time) const
+{
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks) return 0;
+    for (int k = 0; k < sourceGridCounts_[a]; k++) {
+        double t = 0;
+        sourceGrids_[a][k]->GetSourceTime(&t);
+        if (t <= time) return k;
+    }
+    return sourceGridCounts_[a];
+}
+
+int Section::TranslateTimeToGridIndices(double time, int* lower, int* upper, double* lowerTime, double* upperTime,
+                                        double* internalTime)
+{
+    if (timeReference_ == TimeReferenceExpulsion) time = expulsionReferenceTime_ - time;
+    if (internalTime) *internalTime = time;
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks) return 0;
+    auto timeOf = [this, a](int k) {
+        double t = 0;
+        if (k >= 0 && k < sourceGridCounts_[a]) sourceGrids_[a][k]->GetSourceTime(&t);
+        return t;
+    };
+    auto answer = [&](int lo, int up) {
+        if (lower) *lower = lo;
+        if (upper) *upper = up;
+        if (lowerTime) *lowerTime = timeOf(lo);
+        if (upperTime) *upperTime = up < 0 ? 0 : timeOf(up);
+        return up < 0 ? 1 : 2;
+    };
+    if (time == lastSourceTime_) return answer(lastLowerIndex_, lastUpperIndex_);
+    for (int k = 0; k < sourceGridCounts_[a]; k++) {
+        const double t = timeOf(k);
+        int lo = 0, up = 0;
+        if (std::fabs(time - t) < timeTolerance_) {
+            lo = k;
+            up = -1;
+        } else if (time > t) {
+            if (k == 0) return 0;
+            lo = k - 1;
+            up = k;
+        } else {
+            continue;
+        }
+        lastSourceTime_ = time;
+        lastLowerIndex_ = lo;
+        lastUpperIndex_ = up;
+        return answer(lo, up);
+    }
+    return 0;
+}
+
+int Section::TranslateGridNumberingToInternal(int node) const
+{
+    if (numberingDirection_ != NumberingReversed) return node - numberingOffset_;
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks || sourceGridCounts_[a] < 1) return -1;
+    return sourceGrids_[a][0]->GetNumberOfGridNodes() + numberingOffset_ - node - 1;
+}
+
+int Section::TranslatePositionToIndex(int step, double position) const
+{
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks || step < 0 || step >= sourceGridCounts_[a]) return 0;
+    SourceCarriers* grid = sourceGrids_[a][step];
+    const int n = grid->GetNumberOfGridNodes();
+    const double d = std::fabs(position - grid->GetGridPos(0));
+    for (int j = 1; j < n; j++)
+        if (std::fabs(position - grid->GetGridPos(j)) > d) return j - 1;
+    return n;
+}
+
+namespace {
+
+// The relative position of z between a top and a thickness interpolated in time between
+// two grids, found again in each grid's own span.
+void SamePlaceInTwoSpans(double z, double time, double olderTime, double olderTop, double olderThickness,
+                         double youngerTime, double youngerTop, double youngerThickness, double* zOlder,
+                         double* zYounger)
+{
+    const double top = YofX(olderTime, olderTop, youngerTime, youngerTop, time);
+    const double thickness = YofX(olderTime, olderThickness, youngerTime, youngerThickness, time);
+    const double f = thickness != 0 ? (z - top) / thickness : 0;
+    if (zOlder) *zOlder = olderTop + f * olderThickness;
+    if (zYounger) *zYounger = youngerTop + f * youngerThickness;
+}
+
+} // namespace
+
+void Section::GetPositionsInTheTwoSources(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                          double* zOlder, double* zYounger)
+{
+    if (!older || !younger) return;
+    double t1 = 0, top1 = 0, bottom1 = 0, t2 = 0, top2 = 0, bottom2 = 0;
+    older->GetSourcePosition(&t1, &top1, &bottom1);
+    younger->GetSourcePosition(&t2, &top2, &bottom2);
+    SamePlaceInTwoSpans(z, time, t1, top1, bottom1 - top1, t2, top2, bottom2 - top2, zOlder, zYounger);
+}
+
+void Section::GetPositionsInTheTwoTopCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                              double* zOlder, double* zYounger)
+{
+    if (!older || !younger) return;
+    double t1 = 0, top1 = 0, bottom1 = 0, t2 = 0, top2 = 0, bottom2 = 0, above1 = 0, below1 = 0, above2 = 0,
+           below2 = 0;
+    older->GetSourcePosition(&t1, &top1, &bottom1);
+    younger->GetSourcePosition(&t2, &top2, &bottom2);
+    older->GetCarrierThicknesses(&above1, &below1);
+    younger->GetCarrierThicknesses(&above2, &below2);
+    SamePlaceInTwoSpans(z, time, t1, top1 - above1, above1, t2, top2 - above2, above2, zOlder, zYounger);
+}
+
+void Section::GetPositionsInTheTwoBotCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                              double* zOlder, double* zYounger)
+{
+    if (!older || !younger) return;
+    double t1 = 0, top1 = 0, bottom1 = 0, t2 = 0, top2 = 0, bottom2 = 0, above1 = 0, below1 = 0, above2 = 0,
+           below2 = 0;
+    older->GetSourcePosition(&t1, &top1, &bottom1);
+    younger->GetSourcePosition(&t2, &top2, &bottom2);
+    older->GetCarrierThicknesses(&above1, &below1);
+    younger->GetCarrierThicknesses(&above2, &below2);
+    SamePlaceInTwoSpans(z, time, t1, bottom1, below1, t2, bottom2, below2, zOlder, zYounger);
+}
+
+void Section::SourceGridNumbering(FormationMnemonics mode, int offset)
+{
+    Handshake_Counter("SourceGridNumbering", offset, 0);
+    numberingDirection_ = mode;
+    numberingOffset_ = offset;
+}
+
+void Section::SourceSetExpulsionTimeAsReference()
+{
+    Handshake_Counter("SourceSetExpulsionTimeAsReference", 0, 0);
+    timeReference_ = TimeReferenceExpulsion;
 }
