@@ -170,6 +170,12 @@ private:
     // A formation the section made, now owned by it (null passes through).
     Formation* Own(Formation* f);
 
+    // The carriers of every stored step from expulsion on, above (top) or below the layer.
+    int BuildSectionCarrier(const double* offsets, int count, bool top);
+    // The top (or base) of the active rock's layer at a time between two of its steps.
+    double TheSourcePositionAt(int rock, int lower, int upper, double time, bool top) const;
+    // The active source rock's index, or −1.
+    int Active() const { return activeSourceRock_ >= 0 && activeSourceRock_ < sourceRockCount_ ? activeSourceRock_ : -1; }
     // One generation pass over source rock s: every node through every stored step, the
     // steps whose Tr change exceeds the limit flagged; 0 when a cell has no kinetics.
     int GenerationPass(int s, SourceRockData* screening, double maximumDeltaTr, uint8_t* flags);
@@ -265,6 +271,27 @@ public:
     {
         return rock >= 0 && rock < kSectionSourceRocks ? referenceScreening_[rock] : nullptr;
     }
+    // The source-rock query interface (basin/source/SourceQueries.cpp).
+    int NumberOfSourceRocks();
+    int NumberOfSourceRockTimes();
+    int SourceNumberOfInitialZgridPoints();
+    void SourceSimulationTimespan(double* referenceTime, double* second, int* start, int* last);
+    double SourceGetTimePosOfGrid(int step);
+    double TheSourcePosition(double time, FormationMnemonics kind);
+    double TheSourcePosition(int step, FormationMnemonics kind);
+    double SourceZGridPosition(double time, int node);
+    double CarrierThickness(double time, FormationMnemonics kind);
+    double SourceInitialTotalReactiveKerogenAsMassFractionOfRockMatrix(int node);
+    int BuildSectionTopCarrier(const double* offsets, int count);
+    int BuildSectionBotCarrier(const double* offsets, int count);
+    void AdjustSourceGridPosition(double time, const double* positions, const double* saturations, double newBottom);
+    int InsertNewSourceCarrierAfter(int step, SourceCarriers* added);
+    double SourceRateOfMassTransfer(double time, int node);
+    int GetLifeTimeOfActiveSourceRoc(double* firstTime, double* lastTime, double* nodes) const;
+    int GetMaxTopAndBotOfActiveSourceRoc(double* top, double* bottom, double* thickness) const;
+    double GetSourceConductivity(int step, int node) const;
+    void GetMinMaxValuesSource(int kind, double* minimum, double* maximum) const;
+    void GetMinMaxValuesSource(int kind, double* minimum, double* maximum, Formation* formation) const;
     int GetNumberOfSourceRocks() const { return sourceRockCount_; }
     int GetActiveSourceRock() const { return activeSourceRock_; }
     int GetNumberOfStoredSteps(int rock) const;
