@@ -292,30 +292,33 @@ void Section::GetPositionsInTheTwoSources(double z, double time, SourceCarriers*
     SamePlaceInTwoSpans(z, time, t1, top1, bottom1 - top1, t2, top2, bottom2 - top2, zOlder, zYounger);
 }
 
+// The carrier above spans its thickness above the source top, the one below its thickness
+// below the source base.
+static void PlaceInTwoCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger, bool above,
+                               double* zOlder, double* zYounger)
+{
+    if (!older || !younger) return;
+    double t[2] = {}, top[2] = {}, bottom[2] = {}, thickAbove[2] = {}, thickBelow[2] = {}, start[2] = {}, span[2] = {};
+    SourceCarriers* grids[2] = {older, younger};
+    for (int i = 0; i < 2; i++) {
+        grids[i]->GetSourcePosition(&t[i], &top[i], &bottom[i]);
+        grids[i]->GetCarrierThicknesses(&thickAbove[i], &thickBelow[i]);
+        start[i] = above ? top[i] - thickAbove[i] : bottom[i];
+        span[i] = above ? thickAbove[i] : thickBelow[i];
+    }
+    SamePlaceInTwoSpans(z, time, t[0], start[0], span[0], t[1], start[1], span[1], zOlder, zYounger);
+}
+
 void Section::GetPositionsInTheTwoTopCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
                                               double* zOlder, double* zYounger)
 {
-    if (!older || !younger) return;
-    double t1 = 0, top1 = 0, bottom1 = 0, t2 = 0, top2 = 0, bottom2 = 0, above1 = 0, below1 = 0, above2 = 0,
-           below2 = 0;
-    older->GetSourcePosition(&t1, &top1, &bottom1);
-    younger->GetSourcePosition(&t2, &top2, &bottom2);
-    older->GetCarrierThicknesses(&above1, &below1);
-    younger->GetCarrierThicknesses(&above2, &below2);
-    SamePlaceInTwoSpans(z, time, t1, top1 - above1, above1, t2, top2 - above2, above2, zOlder, zYounger);
+    PlaceInTwoCarriers(z, time, older, younger, true, zOlder, zYounger);
 }
 
 void Section::GetPositionsInTheTwoBotCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
                                               double* zOlder, double* zYounger)
 {
-    if (!older || !younger) return;
-    double t1 = 0, top1 = 0, bottom1 = 0, t2 = 0, top2 = 0, bottom2 = 0, above1 = 0, below1 = 0, above2 = 0,
-           below2 = 0;
-    older->GetSourcePosition(&t1, &top1, &bottom1);
-    younger->GetSourcePosition(&t2, &top2, &bottom2);
-    older->GetCarrierThicknesses(&above1, &below1);
-    younger->GetCarrierThicknesses(&above2, &below2);
-    SamePlaceInTwoSpans(z, time, t1, bottom1, below1, t2, bottom2, below2, zOlder, zYounger);
+    PlaceInTwoCarriers(z, time, older, younger, false, zOlder, zYounger);
 }
 
 void Section::SourceGridNumbering(FormationMnemonics mode, int offset)

@@ -2,6 +2,7 @@
 // Sections for the basin test programs: a section file of basin/testing/fixtures, or any
 // text written as one, read into a new Section over a global database. Tests only.
 #include "basin/section/Section.h"
+#include "basin/source/SourceCarriers.h"
 #include "basin/testing/GlobalProjectFixture.h"
 #include "foundation/files/FileObject.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -98,6 +99,35 @@ protected:
         auto section = Read(text, &ok);
         EXPECT_EQ(ok, 1) << TakeLog();
         return ok ? std::move(section) : nullptr;
+    }
+
+    // How far ReadAndBuild takes a section, each stage including those before it.
+    enum class BuiltTo { History, Refined, SourceRocks, Temperatures };
+    // The section of a text that must read, built in the pipeline's order: the history
+    // decompacted, refined to time steps of 1 Ma, its source rocks processed, then its
+    // grids, temperatures, pressures and stresses.
+    std::unique_ptr<Section> ReadAndBuild(const std::string& text, BuiltTo upTo)
+    {
+        auto section = Read(text);
+        if (!section) return nullptr;
+        EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
+        EXPECT_EQ(section->AssembleTheNonDecompactedBurialHistory(), 1);
+        EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
+        if (upTo == BuiltTo::History) return section;
+        EXPECT_EQ(section->EnshureRequiredResolution(1e9, 1), 1);
+        if (upTo == BuiltTo::Refined) return section;
+        EXPECT_EQ(section->ProcessTheSourceRocks(), 1);
+        if (upTo == BuiltTo::SourceRocks) return section;
+        EXPECT_EQ(section->BuildTheGrids(), 1);
+        EXPECT_EQ(section->CalculateSteadyStateTemperature(), 1);
+        section->CalculateInitialWaterPressureAndOverburdenStress();
+        return section;
+    }
+    static double StepTime(SourceCarriers* step)
+    {
+        double t = 0;
+        step->GetSourceTime(&t);
+        return t;
     }
 
     std::unique_ptr<GlobalObjectDataBase> global_;

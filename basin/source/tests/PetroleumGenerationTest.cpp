@@ -24,22 +24,9 @@ protected:
     std::unique_ptr<Section> Heated()
     {
         UseGlobalData({{"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 3 { 0 3 50 3 100 3 }"}});
-        auto section = Read(FixtureText("section_a.txt"));
-        if (!section) return nullptr;
-        EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
-        EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
-        EXPECT_EQ(section->EnshureRequiredResolution(1e9, 1), 1);
-        EXPECT_EQ(section->ProcessTheSourceRocks(), 1);
-        EXPECT_EQ(section->BuildTheGrids(), 1);
-        EXPECT_EQ(section->CalculateSteadyStateTemperature(), 1);
-        return section;
+        return ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
     }
-    static double Time(SourceCarriers* step)
-    {
-        double t = 0;
-        step->GetSourceTime(&t);
-        return t;
-    }
+    static double Time(SourceCarriers* step) { return StepTime(step); }
 };
 
 TEST_F(PetroleumGenerationTest, StepsAreSplitUntilNoneChangesTrTooMuch)

@@ -24,29 +24,17 @@ protected:
     // and expulsion made to start at stored step 3 (reference: step 2).
     std::unique_ptr<Section> Active()
     {
-        auto section = Read(FixtureText("section_a.txt"));
+        auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
         if (!section) return nullptr;
-        EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
-        EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
-        EXPECT_EQ(section->EnshureRequiredResolution(1e9, 1), 1);
-        EXPECT_EQ(section->ProcessTheSourceRocks(), 1);
         EXPECT_EQ(section->NumberOfSourceRockTimes(), -1);
         EXPECT_EQ(section->SourceNumberOfInitialZgridPoints(), -1);
-        EXPECT_EQ(section->BuildTheGrids(), 1);
-        section->CalculateSteadyStateTemperature();
-        section->CalculateInitialWaterPressureAndOverburdenStress();
         for (int j = 0; j < 3; j++) section->GetStoredStep(0, 0)->LoadGridZ2(j, 600, 2, 0.15);
         for (int t = 3; t < section->GetNumberOfStoredSteps(0); t++)
             section->GetStoredStep(0, t)->SetTrAndRate(1, 0.5, 0);
         EXPECT_EQ(section->ActivateSourceRock(0), 1);
         return section;
     }
-    static double Time(SourceCarriers* step)
-    {
-        double t = 0;
-        step->GetSourceTime(&t);
-        return t;
-    }
+    static double Time(SourceCarriers* step) { return StepTime(step); }
     static double Top(SourceCarriers* step)
     {
         double t = 0, top = 0, bottom = 0;

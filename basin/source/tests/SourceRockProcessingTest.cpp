@@ -22,15 +22,7 @@ using basin_testing::Replace;
 class SourceRockProcessingTest : public basin_testing::SectionFixtureTest {
 protected:
     // The text's section with its history built and refined to steps of 1 Ma.
-    std::unique_ptr<Section> Historied(const std::string& text)
-    {
-        auto section = Read(text);
-        if (!section) return nullptr;
-        EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
-        EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
-        EXPECT_EQ(section->EnshureRequiredResolution(1e9, 1), 1);
-        return section;
-    }
+    std::unique_ptr<Section> Historied(const std::string& text) { return ReadAndBuild(text, BuiltTo::Refined); }
 };
 
 TEST_F(SourceRockProcessingTest, TheSourceRockGetsAStepForEveryTimeInstance)

@@ -17,22 +17,8 @@ using basin_testing::FixtureText;
 
 class SourceTranslationsTest : public basin_testing::SectionFixtureTest {
 protected:
-    std::unique_ptr<Section> Processed()
-    {
-        auto section = Read(FixtureText("section_a.txt"));
-        if (!section) return nullptr;
-        EXPECT_GT(section->BuildNonDecompactedGeohistory(), 0);
-        EXPECT_EQ(section->CreateInitialDecompactedGeoHistory(), 1);
-        EXPECT_EQ(section->EnshureRequiredResolution(1e9, 1), 1);
-        EXPECT_EQ(section->ProcessTheSourceRocks(), 1);
-        return section;
-    }
-    static double Time(SourceCarriers* step)
-    {
-        double t = 0;
-        step->GetSourceTime(&t);
-        return t;
-    }
+    std::unique_ptr<Section> Processed() { return ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::SourceRocks); }
+    static double Time(SourceCarriers* step) { return StepTime(step); }
 };
 
 TEST_F(SourceTranslationsTest, TimesFindTheStoredStepsAroundThem)
