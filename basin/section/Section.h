@@ -170,6 +170,9 @@ private:
     // A formation the section made, now owned by it (null passes through).
     Formation* Own(Formation* f);
 
+    // The kerogen properties of every node of stored step t of source rock s; 0 when a cell
+    // has no kerogen property set.
+    int KerogenPropertiesOfStep(int s, int t);
     // The carriers of every stored step from expulsion on, above (top) or below the layer.
     int BuildSectionCarrier(const double* offsets, int count, bool top);
     // The top (or base) of the active rock's layer at a time between two of its steps.
@@ -292,6 +295,16 @@ public:
     double GetSourceConductivity(int step, int node) const;
     void GetMinMaxValuesSource(int kind, double* minimum, double* maximum) const;
     void GetMinMaxValuesSource(int kind, double* minimum, double* maximum, Formation* formation) const;
+    // The expulsion set-up (basin/source/ExpulsionSetUp.cpp).
+    int MakeSourceRocksReadyForExpulsionCalculation();
+    int FreezeTheWaterPorosityInTheExpulsionTimeDomain(int s, int first, int end, int n, double* porosityFirst,
+                                                       double* porosityEnd);
+    int ExpandTheSourceRockAccordingToExpulsion(int s, int first, int end, double* growth);
+    int CalculateOverburdenStressInSource();
+    void CalculatePseudoMasstransferRateAndRelVel(int s, int first, int end, int n);
+    int InitializeKineticsVectorsForExpulsionSimulationForActiveSourceRock();
+    // The whole pipeline (SectionPipeline.cpp).
+    int BuildGeohistory(double maximumThicknessError, double maximumDeltaTr, double maximumTimeStep);
     int GetNumberOfSourceRocks() const { return sourceRockCount_; }
     int GetActiveSourceRock() const { return activeSourceRock_; }
     int GetNumberOfStoredSteps(int rock) const;
