@@ -1,7 +1,7 @@
 // A basin section file comes from anywhere: any bytes, read over a small global project
 // data set, must end in a section or a failure with nothing written outside its fields,
-// and a section that was read must then take its burial history, temperatures, pressures
-// and maturities, and answer its lookups, with every step ending. Histories are built for
+// and a section that was read must then take its whole burial history (BuildGeohistory
+// (10, 0.2, 5)) and answer its lookups, with every step ending. Histories are built for
 // sections of at most 8 formations spanning at most 500 Ma, so that a run stays short.
 #include "fuzz/FuzzScratchFolder.h"
 #include <cmath>
@@ -85,18 +85,7 @@ GlobalObjectDataBase* TheFuzzGlobalData()
 
 void BuildAndQuery(Section* section)
 {
-    if (section->BuildNonDecompactedGeohistory() <= 0) return;
-    if (!section->AssembleTheNonDecompactedBurialHistory()) return;
-    section->MakeInsertedSectionsReadyForCalculations();
-    if (!section->CreateInitialDecompactedGeoHistory()) return;
-    if (section->EnshureRequiredResolution(10, 5) == 0) return;
-    if (section->ProcessTheSourceRocks() < 0) return;
-    if (!section->BuildTheGrids()) return;
-    section->CalculateSteadyStateTemperature();
-    section->CalculateInitialWaterPressureAndOverburdenStress();
-    section->CalculateTrForAllFormations();
-    section->CalculateVitriniteReflectanceForAllFormations();
-    if (section->CalculateGeneration(0.2)) section->ActivateSourceRock(0);
+    if (!section->BuildGeohistory(10, 0.2, 5)) return;
     double young = 0, old = 0, top = 0, bottom = 0;
     section->GetDimensionsOfSection(&young, &old, &top, &bottom);
     for (double t : {young, 0.5 * (young + old), old, -1.0})
