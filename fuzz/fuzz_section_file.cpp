@@ -44,8 +44,8 @@ KerogenObjects: SourceWest 0 0
   KineticParameters: BurnhamAndBraun 3 { 0.25 38 1e13 0.5 48 1e13 0.25 58 1e13 }
   KerogenPhysicalProperties: TypeII 2
   {
-    0 1.25 1e20 1e18 1e19 1e17 0.80 20 1e-6 0.45 1.2 0.2
-    1 1.40 4e20 4e18 4e19 4e17 0.90 25 4e-6 0.60 1.4 0.3
+    0 1.25 1e20 1e18 1e19 1e17 80 20 1e-6 0.45 1.2 0.2
+    1 1.40 4e20 4e18 4e19 4e17 90 25 4e-6 0.60 1.4 0.3
   }
   PetroleumCompositionTable: TypeIIComp 3 2
   {
