@@ -123,6 +123,16 @@ protected:
         section->CalculateInitialWaterPressureAndOverburdenStress();
         return section;
     }
+    // Every part found in the log, each after the one before it.
+    static void ExpectInOrder(const std::string& log, const std::vector<std::string>& parts)
+    {
+        size_t from = 0;
+        for (const std::string& part : parts) {
+            const size_t at = log.find(part, from);
+            ASSERT_NE(at, std::string::npos) << "missing \"" << part << "\" in:\n" << log;
+            from = at + part.size();
+        }
+    }
     static double StepTime(SourceCarriers* step)
     {
         double t = 0;

@@ -38,16 +38,6 @@ protected:
     {
         return Replace(text, "<EOF>", inserted + "\n<EOF>");
     }
-    // Every part found in the log, each after the one before it.
-    static void ExpectInOrder(const std::string& log, const std::vector<std::string>& parts)
-    {
-        size_t from = 0;
-        for (const std::string& part : parts) {
-            const size_t at = log.find(part, from);
-            ASSERT_NE(at, std::string::npos) << "missing \"" << part << "\" in:\n" << log;
-            from = at + part.size();
-        }
-    }
     static void TopAndBottom(Formation* f, double* top, double* bottom) { f->GetFormationTopAndBottom(top, bottom); }
     static std::string Name(Formation* f)
     {

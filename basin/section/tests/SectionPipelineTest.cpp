@@ -18,18 +18,7 @@ namespace {
 
 using basin_testing::FixtureText;
 
-class SectionPipelineTest : public basin_testing::SectionFixtureTest {
-protected:
-    static void ExpectInOrder(const std::string& log, const std::vector<std::string>& parts)
-    {
-        size_t from = 0;
-        for (const std::string& part : parts) {
-            const size_t at = log.find(part, from);
-            ASSERT_NE(at, std::string::npos) << "missing \"" << part << "\" in:\n" << log;
-            from = at + part.size();
-        }
-    }
-};
+class SectionPipelineTest : public basin_testing::SectionFixtureTest {};
 
 TEST_F(SectionPipelineTest, AFailingStepIsNamed)
 {
