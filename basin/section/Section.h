@@ -170,6 +170,17 @@ private:
     // A formation the section made, now owned by it (null passes through).
     Formation* Own(Formation* f);
 
+    // The evaluators' reading of k inputs of the active source rock at a time: from the step
+    // the time hits, or from the two steps around it interpolated in time (positions mapped
+    // into each step's span of `where`: the source, the top or the bottom carrier). False
+    // when no step belongs to the time. `step` and `zStep` tell the older (or hit) step and
+    // the position mapped into it.
+    bool EvaluatorInputs(double time, double z, int where, int k, double (*const* read)(SourceCarriers*, double),
+                         double* values, SourceCarriers** step, double* zStep);
+    bool EvaluatorInputs(double time, int node, int k, double (*const* read)(SourceCarriers*, int), double* values,
+                         SourceCarriers** step);
+    // The kerogen property values at Tr of a cell of the active source rock; false without a set.
+    bool KerogenValuesOfCell(int cell, double tr, double* values) const;
     // The kerogen properties of every node of stored step t of source rock s; 0 when a cell
     // has no kerogen property set.
     int KerogenPropertiesOfStep(int s, int t);
@@ -295,6 +306,61 @@ public:
     double GetSourceConductivity(int step, int node) const;
     void GetMinMaxValuesSource(int kind, double* minimum, double* maximum) const;
     void GetMinMaxValuesSource(int kind, double* minimum, double* maximum, Formation* formation) const;
+    // The property evaluators of the active source rock and its carriers
+    // (basin/source/SourceEvaluators.cpp): position (double) and node (int) forms.
+    double OverburdenStressAnywhere(double time, double z);
+    double OverburdenStress(double time, double z);
+    double OverburdenStress(double time, int node);
+    double SourceTransformationRatio(double time, double z);
+    double SourceTransformationRatio(double time, int node);
+    double SourceSorbedPetroleumMassFraction(double time, double z);
+    double SourceSorbedPetroleumMassFraction(double time, int node);
+    double SourceRateOfGeneration(double time, double z);
+    double SourceRateOfGeneration(double time, int node);
+    double GetRateOfMassTransfer(double time, double z);
+    double GetRateOfMassTransfer(double time, int node);
+    double SourceEffectiveDiffusionCoefficientKerogen(double time, double z);
+    double SourceEffectiveDiffusionCoefficientKerogen(double time, int node);
+    double SourceRockmatrixDensity(double time, double z);
+    double SourceRockmatrixDensity(double time, int node);
+    double SourceBulkMatrixViscosity(double time, double z);
+    double SourceBulkMatrixViscosity(double time, int node);
+    double SourceShearMatrixViscosity(double time, double z);
+    double SourceShearMatrixViscosity(double time, int node);
+    double TopCarrierWaterPressure(double time, double z);
+    double TopCarrierWaterPressure(double time, int node);
+    double BotCarrierWaterPressure(double time, double z);
+    double BotCarrierWaterPressure(double time, int node);
+    double TopCarrierPorosity(double time, double z);
+    double TopCarrierPorosity(double time, int node);
+    double BotCarrierPorosity(double time, double z);
+    double BotCarrierPorosity(double time, int node);
+    double SourceSurfaceArea(double time, double z);
+    double SourceSurfaceArea(double time, int node);
+    double TopCarrierSurfaceArea(double time, double z);
+    double TopCarrierSurfaceArea(double time, int node);
+    double BotCarrierSurfaceArea(double time, double z);
+    double BotCarrierSurfaceArea(double time, int node);
+    double SourcePetroleumDensity(double time, double z, double pressure);
+    double SourcePetroleumDensity(double time, int node, double pressure);
+    double TopCarrierPetroleumDensity(double time, double z, double pressure);
+    double TopCarrierPetroleumDensity(double time, int node, double pressure);
+    double BotCarrierPetroleumDensity(double time, double z, double pressure);
+    double BotCarrierPetroleumDensity(double time, int node, double pressure);
+    double SourcePetroleumViscosity(double time, double z, double pressure);
+    double SourcePetroleumViscosity(double time, int node, double pressure);
+    double TopCarrierPetroleumViscosity(double time, double z, double pressure);
+    double TopCarrierPetroleumViscosity(double time, int node, double pressure);
+    double BotCarrierPetroleumViscosity(double time, double z, double pressure);
+    double BotCarrierPetroleumViscosity(double time, int node, double pressure);
+    double TopCarrierWaterDensity(double time, double z, double pressure);
+    double TopCarrierWaterDensity(double time, int node, double pressure);
+    double BotCarrierWaterDensity(double time, double z, double pressure);
+    double BotCarrierWaterDensity(double time, int node, double pressure);
+    double TopCarrierWaterViscosity(double time, double z, double pressure);
+    double TopCarrierWaterViscosity(double time, int node, double pressure);
+    double BotCarrierWaterViscosity(double time, double z, double pressure);
+    double BotCarrierWaterViscosity(double time, int node, double pressure);
     // The expulsion set-up (basin/source/ExpulsionSetUp.cpp).
     int MakeSourceRocksReadyForExpulsionCalculation();
     int FreezeTheWaterPorosityInTheExpulsionTimeDomain(int s, int first, int end, int n, double* porosityFirst,
