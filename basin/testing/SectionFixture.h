@@ -139,6 +139,12 @@ protected:
         step->GetSourceTime(&t);
         return t;
     }
+    static double StepTop(SourceCarriers* step)
+    {
+        double t = 0, top = 0, bottom = 0;
+        step->GetSourcePosition(&t, &top, &bottom);
+        return top;
+    }
 
     std::unique_ptr<GlobalObjectDataBase> global_;
 };

@@ -31,12 +31,7 @@ protected:
         EXPECT_EQ(section->ActivateSourceRock(0), 1);
         return section;
     }
-    static double Top(SourceCarriers* s)
-    {
-        double t = 0, top = 0, bottom = 0;
-        s->GetSourcePosition(&t, &top, &bottom);
-        return top;
-    }
+    static double Top(SourceCarriers* step) { return StepTop(step); }
 };
 
 TEST_F(SourceEvaluatorsTest, StepsAreHitOrInterpolatedInTime)

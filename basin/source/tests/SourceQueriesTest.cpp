@@ -35,12 +35,7 @@ protected:
         return section;
     }
     static double Time(SourceCarriers* step) { return StepTime(step); }
-    static double Top(SourceCarriers* step)
-    {
-        double t = 0, top = 0, bottom = 0;
-        step->GetSourcePosition(&t, &top, &bottom);
-        return top;
-    }
+    static double Top(SourceCarriers* step) { return StepTop(step); }
 };
 
 TEST_F(SourceQueriesTest, TheLayerAndItsNodesInTheCallersView)
