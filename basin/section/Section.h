@@ -1,0 +1,482 @@
+#pragma once
+// A section: one well of a basin with everything the one-dimensional simulators need.
+// It is built from a basin section file (SectionFile.cpp) over the global project data
+// of its area: the lithology, kinetics, petroleum-composition and kerogen sets and the
+// water-depth, heat-flux and surface-temperature histories taken at the well's map
+// position, the present-day column of formations, the eroded packages (inserted
+// sections), source-rock screening data, measured temperatures and reflectances and the
+// reservoir definitions.
+//
+// Depths inside a built section are metres below the top of the sedimentary column,
+// growing downward (a file in feet is converted once, at construction); times are ages
+// in Ma before present. The present-day column is the chain from the top formation
+// through `Below`; the burial history hangs from it through `EarlierInTime`.
+//
+// The section owns everything it creates or that is created for it and borrows the
+// global database, which must outlive it. It is a large object (its step table holds
+// 2 × 20,000 pointers) and is always created with new. A constructor that fails reports
+// it through *ok; such a section is only destroyed. Nothing is thrown: failures go to the
+// error log and come back as 0 (or a documented negative code).
+#include "basin/data/Formation.h"
+
+#include <cstdint>
+#include <vector>
+
+class FileObject;
+class GlobalObjectDataBase;
+class HeatFlux;
+class KerogenPropertyDataBase;
+class KineticsDataBase;
+class LithEndMemberDataBase;
+class PetroleumsCompositionDataBase;
+class ReferenceScreeningdata;
+class ReservoirDataBase;
+class ReservoirDefinition;
+class SourceRockData;
+class SourceRockDataBase;
+class SourceRockProperties;
+class SurfaceTemperature;
+class TemperatureDataBase;
+class TextList;
+class VitriniteReflectanceDataBase;
+class WaterDepth;
+
+inline constexpr int kSectionNameSize = 128;
+inline constexpr int kSectionInsertedSections = 10;
+inline constexpr int kSectionLaterStates = 20;
+inline constexpr int kSectionSourceRocks = 2;
+inline constexpr int kSectionSourceSteps = 20000;
+inline constexpr int kSectionDiffusers = 25;
+inline constexpr int kSectionLithologyEntries = 39;
+// Reading results besides 1 (read) and 0 (failed).
+inline constexpr int kSectionUnknownDepthUnit = -2;
+inline constexpr int kSectionFormationUnread = -100;
+
+// An eroded package: formations that no longer exist at present day, as they were at
+// their deepest (reference) burial and at up to 20 later times. The package owns nothing:
+// its formations belong to the section.
+class InsertedSection {
+public:
+    InsertedSection(double start, double end) : startAge_(start), endAge_(end) {}
+    ~InsertedSection() {}
+    InsertedSection(const InsertedSection&) = delete;
+    InsertedSection& operator=(const InsertedSection&) = delete;
+
+    // 0 when a base is set already, else stores the base and its time and 1.
+    int PutBaseOfSectionAtReferenceBurial(Formation* base, double time);
+    // 0 when 20 later states are held (nothing changes), else appends the base and 1.
+    int PutBaseOfSectionAtLaterTime(Formation* base);
+    Formation* GetBaseOfSectionAtReferenceBurial() const { return referenceBase_; }
+    Formation* GetBaseOfSectionAtLaterTime(int i) const;
+    int GetNumberOfLaterTimes() const { return laterCount_; }
+    void GetTimeSpan(double* start, double* end, double* referenceTime) const;
+
+private:
+    Formation* referenceBase_ = nullptr;
+    Formation* laterBases_[kSectionLaterStates] = {};
+    int32_t laterCount_ = 0;
+    double startAge_ = 0;
+    double endAge_ = 0;
+    double referenceTime_ = 0;
+};
+
+class Section {
+public:
+    Section(int* ok, GlobalObjectDataBase* global, FileObject* file);
+    ~Section();
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
+
+    // ---- densities ----
+    // Water density relative to 1 g/cm³ at 0.1 MPa and 25 °C (pressure in bar).
+    static double WaterDensityPT(double temperature, double pressure);
+    // The density and pressure at the base of a water column of height dz on pressureTop.
+    static double NewWaterDensityDz(double pressureTop, double dz, double temperature, double* pressureBottom);
+    // The grain density and stress at the base of a rock layer of height dz on stressTop.
+    double NewGrainDensityDz(double stressTop, double dz, double waterDensity, double grainDensity,
+                             double thermalExpansivity, double compressibility, double porosity, double temperature,
+                             double* stressBottom) const;
+
+    // ---- accessors ----
+    void GetSectionName(char* name) const;
+    Formation* GetYoungestFormationAtPresentDay() const { return topFormation_; }
+    LithEndMemberDataBase* GetTheSectionsLithoDescription() const { return lithologies_; }
+    double WaterDepthAt(double time) const;
+    double HeatFluxAt(double time) const;
+    double SurfaceTempAt(double time) const;
+    void GetDimensionsOfSection(double* youngestAge, double* oldestAge, double* topDepth, double* bottomDepth) const;
+    int DoesFormationExistAtPresentDay(const char* name) const;
+    Formation* GetFormationAtPresentDay(const char* name) const;
+    Formation* GetFormationAtPresentDayByName(const char* name) const { return GetFormationAtPresentDay(name); }
+    int DoesFormationsRepresentIncreasingAgesAtPresentDay(const char* a, const char* b, const char* c,
+                                                          const char* d) const;
+    static Formation* GetTopFormation(Formation* f);
+    static Formation* GetBottomFormation(Formation* f);
+    static double GetBottomOfSubsection(Formation* f);
+    static Formation* GetFirstInChain(Formation* f);
+    static Formation* GetFirstInChainNotInsertedDueToPrec(Formation* f);
+    void DumpGeoHistory();
+    void KillGeohistory() {}
+    void DumpBottomOfHistoryToStandardUnit() {}
+    static int DecodeEndMember(const char* word);
+
+    // What was read, for the simulators and their tests.
+    int GetNumberOfFormations() const { return formationCount_; }
+    Formation* GetBottomFormationAtPresentDay() const { return bottomFormation_; }
+    int GetVerticalPositionUnit() const { return unit_; }
+    double GetWaterDepth() const { return waterDepth_; }
+    double GetKellyBushing() const { return kellyBushing_; }
+    double GetEasting() const { return easting_; }
+    double GetNorthing() const { return northing_; }
+    int GetNumberOfInsertedSections() const { return insertedCount_; }
+    InsertedSection* GetInsertedSection(int i) const;
+    SourceRockDataBase* GetSourceRockDataBase() const { return screening_; }
+    TemperatureDataBase* GetMeasuredTemperatures() const { return measuredTemperatures_; }
+    VitriniteReflectanceDataBase* GetMeasuredReflectances() const { return measuredReflectances_; }
+    KineticsDataBase* GetKineticsDataBase() const { return kinetics_; }
+    KerogenPropertyDataBase* GetKerogenPropertyDataBase() const { return kerogens_; }
+    PetroleumsCompositionDataBase* GetPetroleumsCompositionDataBase() const { return compositions_; }
+    GlobalObjectDataBase* GetGlobalDataBase() const { return global_; }
+
+    // ---- the section file ----
+    int ReadTheSection(FileObject* file);
+    Formation* ReadTheFormation(FileObject* file, const char* name, double* bottom, double* ageTop,
+                                double* ageBase);
+    static int DecodeSectionData(const char* word);
+
+    // ---- reservoirs ----
+    ReservoirDataBase* GetReservoirDataBase() const { return reservoirs_; }
+    int NumberOfDefinedReservoirs() const;
+    int NameOfTheDefinedReservoir(int i, char* name) const;
+    ReservoirDefinition* GetTheReservoirDefinition(int i) const;
+    int GetReservoirFluidData(int i, double* apiTop, double* gorTop, double* gammaTop, double* apiBottom,
+                              double* gorBottom, double* gammaBottom) const;
+    Formation* GetReservoirDescription(int i, long laterSteps, double* height, double* width,
+                                       double* distanceToXBoundary, double* xWellDistance, double* zWellDistance,
+                                       int* lowermostPosition, int* topSealPosition, int* bottomSealPosition,
+                                       int* numberOfReservoirs, double* cellAspect, int* xCells, int* zCells) const;
+    int CheckReservoirAndScreeningDataForReferencedNames() const;
+
+private:
+    int CreateLocalizedDataBases(FileObject* file);
+    void FeetToMeters();
+    // The reader's blocks (SectionFile.cpp); each answers as ReadTheSection does.
+    int ReadInsertedSection(FileObject* file);
+    int ReadInsertedState(FileObject* file, InsertedSection* package, bool reference);
+    int ReadScreeningData(FileObject* file);
+    int ReadReservoir(FileObject* file);
+    int ReadMeasuredData(FileObject* file, bool reflectance);
+    int ReadLogFiles(FileObject* file);
+    // A formation the section made, now owned by it (null passes through).
+    Formation* Own(Formation* f);
+
+    // The evaluators' reading of k inputs of the active source rock at a time: from the step
+    // the time hits, or from the two steps around it interpolated in time (positions mapped
+    // into each step's span of `where`: the source, the top or the bottom carrier). False
+    // when no step belongs to the time. `step` and `zStep` tell the older (or hit) step and
+    // the position mapped into it.
+    bool EvaluatorInputs(double time, double z, int where, int k, double (*const* read)(SourceCarriers*, double),
+                         double* values, SourceCarriers** step, double* zStep);
+    bool EvaluatorInputs(double time, int node, int k, double (*const* read)(SourceCarriers*, int), double* values,
+                         SourceCarriers** step);
+    // The kerogen property values at Tr of a cell of the active source rock; false without a set.
+    bool KerogenValuesOfCell(int cell, double tr, double* values) const;
+    // The kerogen properties of every node of stored step t of source rock s; 0 when a cell
+    // has no kerogen property set.
+    int KerogenPropertiesOfStep(int s, int t);
+    // The carriers of every stored step from expulsion on, above (top) or below the layer.
+    int BuildSectionCarrier(const double* offsets, int count, bool top);
+    // The top (or base) of the active rock's layer at a time between two of its steps.
+    double TheSourcePositionAt(int rock, int lower, int upper, double time, bool top) const;
+    // The active source rock's index, or −1.
+    int Active() const { return activeSourceRock_ >= 0 && activeSourceRock_ < sourceRockCount_ ? activeSourceRock_ : -1; }
+    // One generation pass over source rock s: every node through every stored step, the
+    // steps whose Tr change exceeds the limit flagged; 0 when a cell has no kinetics.
+    int GenerationPass(int s, SourceRockData* screening, double maximumDeltaTr, uint8_t* flags);
+
+    // ---- the non-decompacted burial history (SectionHistory.cpp) ----
+public:
+    // Makes up to three earlier slices of the slice whose top is `top`, their tops into
+    // `made` in the order made; their number, 0 when `top` has nothing below it.
+    int BuildNewSection(Formation* top, Formation** made, int force);
+    int BuildNonDecompactedGeohistory();
+    int BuildInsertedSection(int i);
+    int AssembleTheNonDecompactedBurialHistory();
+    int AssembleEroded(int i, int parent);
+    int AssembleAgainstMainProfile(int i);
+    int SewTogethermain(Formation* olderTop, Formation* youngerTop, Formation* packageBase);
+    void MakeInsertedSectionsReadyForCalculations();
+    int AssembleSubsections(int, int) { return 0; }
+    int IsInsertedSectionAssembled(int i) const { return i >= 0 && i < insertedCount_ ? insertedAssembled_[i] : 0; }
+
+    // ---- decompaction and time refinement (SectionRefinement.cpp) ----
+    int CreateInitialDecompactedGeoHistory();
+    int DecompactEroded(int i, int parent);
+    int DecompactAgainstMainProfile(int i);
+    int DecompactInsertedSection(Formation* column);
+    int EnshureRequiredResolution(double maxThicknessError, double maxTimeStep);
+    int InsertSubsectionsIfRequired(double maxThicknessError);
+    int InsertSubsectionsIfOtherDataRequire(double time);
+    int InsertNewSubsectionIfTooBigError(Formation* youngerTop, Formation* olderTop, double maxThicknessError,
+                                         double time);
+    void InsertTheNewSubsection(Formation* youngerTop, Formation* olderTop, Formation* newTop);
+    int InsertNewSubsectionAtTime(Formation* youngerTop, Formation* olderTop, double time);
+    static double MeasuredDifference(Formation* a, Formation* b, Formation* c);
+    int DecompactSubsections(int i, int j) { return i + j; }
+    int GetNumberOfRefinementSlices() const { return refinementSlices_; }
+
+    // ---- grids, temperature, water pressure and stress (SectionThermal.cpp) ----
+    int BuildTheGrids();
+    int CalculateSteadyStateTemperature();
+    void CalculateInitialWaterPressureAndOverburdenStress();
+    int CalculateSteadyStateTemperatureTcorr();
+    int DumpTemperatureToStandardUnit() { return 1; }
+
+    // ---- maturity (SectionMaturity.cpp) ----
+    int CalculateTrForAllFormations();
+    int CalculateVitriniteReflectanceForAllFormations();
+
+    // ---- lookups and diagnostics (SectionLookups.cpp) ----
+    double GetTemperature(double time, double depth);
+    double GetOverBurdenStressFromFormationGrid(double time, double depth);
+    double GetWaterPressure(double time, double depth);
+    static double GetTemperatureInThisColumn(Formation* f, double depth);
+    double GetTemperaturePresentDay(double depth) const;
+    double GetReflectancePresentDay(double depth) const;
+    void GetMinMaxTemperaturePresentDay(double* minimum, double* maximum) const;
+    void GetMinMaxReflectancePresentDay(double* minimum, double* maximum) const;
+    void SectionCallStatistics();
+    static void NormalizeVector(double* a, int n);
+    static void NormalizeVector(double* a, int n, double* b, int m);
+    static void NormalizeVector(double* a, int n, double* b, int m, double* c, int k);
+    void NewZgridposition(int, double) {}
+    // Translations between the caller's view of the active source rock and the section's.
+    void TranslateSourceTimeAndIndexToInternal(int index, double time, int* internalIndex, double* internalTime) const;
+    int TranslateSourceTimeAndIndexToExternal(int index, double time, int* externalIndex, double* externalTime) const;
+    int TranslateTimeToGridIndex(double time) const;
+    int TranslateTimeToGridIndices(double time, int* lower, int* upper, double* lowerTime, double* upperTime,
+                                   double* internalTime);
+    int TranslateGridNumberingToInternal(int node) const;
+    int TranslatePositionToIndex(int step, double position) const;
+    static void GetPositionsInTheTwoSources(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                            double* zOlder, double* zYounger);
+    static void GetPositionsInTheTwoTopCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                                double* zOlder, double* zYounger);
+    static void GetPositionsInTheTwoBotCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                                double* zOlder, double* zYounger);
+    // The caller's settings of numbering and time reference that the translations read.
+    void SourceGridNumbering(FormationMnemonics mode, int offset);
+    void SourceSetExpulsionTimeAsReference();
+    void SourceRealWorldTimeReference() { timeReference_ = TimeReferenceRealWorld; }
+
+    // ---- source rocks (basin/source/SourceRockProcessing.cpp) ----
+    int ProcessTheSourceRocks();
+    Formation* ProcessNextSourceRock(Formation* start, int* ok);
+    int ProcessTheValidSourceRock(Formation* layer, SourceRockData* screening);
+    int ActivateSourceRock(int index);
+    void DeactivateCurrentSourceRock();
+    void SetTimeSpanOfActiveSourceRock();
+    int Handshake_Counter(const char* key, double x, double y);
+    void ClearPreviousHits();
+    // Petroleum generation (basin/source/PetroleumGeneration.cpp).
+    int CalculateGeneration(double maximumDeltaTr);
+    SourceCarriers* CreateNewSourceBetweenSources(double time, SourceCarriers* earlier, SourceCarriers* later);
+    ReferenceScreeningdata* GetReferenceScreeningdata(int rock) const
+    {
+        return rock >= 0 && rock < kSectionSourceRocks ? referenceScreening_[rock] : nullptr;
+    }
+    // The source-rock query interface (basin/source/SourceQueries.cpp).
+    int NumberOfSourceRocks();
+    int NumberOfSourceRockTimes();
+    int SourceNumberOfInitialZgridPoints();
+    void SourceSimulationTimespan(double* referenceTime, double* second, int* start, int* last);
+    double SourceGetTimePosOfGrid(int step);
+    double TheSourcePosition(double time, FormationMnemonics kind);
+    double TheSourcePosition(int step, FormationMnemonics kind);
+    double SourceZGridPosition(double time, int node);
+    double CarrierThickness(double time, FormationMnemonics kind);
+    double SourceInitialTotalReactiveKerogenAsMassFractionOfRockMatrix(int node);
+    int BuildSectionTopCarrier(const double* offsets, int count);
+    int BuildSectionBotCarrier(const double* offsets, int count);
+    void AdjustSourceGridPosition(double time, const double* positions, const double* saturations, double newBottom);
+    int InsertNewSourceCarrierAfter(int step, SourceCarriers* added);
+    double SourceRateOfMassTransfer(double time, int node);
+    int GetLifeTimeOfActiveSourceRoc(double* firstTime, double* lastTime, double* nodes) const;
+    int GetMaxTopAndBotOfActiveSourceRoc(double* top, double* bottom, double* thickness) const;
+    double GetSourceConductivity(int step, int node) const;
+    void GetMinMaxValuesSource(int kind, double* minimum, double* maximum) const;
+    void GetMinMaxValuesSource(int kind, double* minimum, double* maximum, Formation* formation) const;
+    // The property evaluators of the active source rock and its carriers
+    // (basin/source/SourceEvaluators.cpp): position (double) and node (int) forms.
+    double OverburdenStressAnywhere(double time, double z);
+    double OverburdenStress(double time, double z);
+    double OverburdenStress(double time, int node);
+    double SourceTransformationRatio(double time, double z);
+    double SourceTransformationRatio(double time, int node);
+    double SourceSorbedPetroleumMassFraction(double time, double z);
+    double SourceSorbedPetroleumMassFraction(double time, int node);
+    double SourceRateOfGeneration(double time, double z);
+    double SourceRateOfGeneration(double time, int node);
+    double GetRateOfMassTransfer(double time, double z);
+    double GetRateOfMassTransfer(double time, int node);
+    double SourceEffectiveDiffusionCoefficientKerogen(double time, double z);
+    double SourceEffectiveDiffusionCoefficientKerogen(double time, int node);
+    double SourceRockmatrixDensity(double time, double z);
+    double SourceRockmatrixDensity(double time, int node);
+    double SourceBulkMatrixViscosity(double time, double z);
+    double SourceBulkMatrixViscosity(double time, int node);
+    double SourceShearMatrixViscosity(double time, double z);
+    double SourceShearMatrixViscosity(double time, int node);
+    double TopCarrierWaterPressure(double time, double z);
+    double TopCarrierWaterPressure(double time, int node);
+    double BotCarrierWaterPressure(double time, double z);
+    double BotCarrierWaterPressure(double time, int node);
+    double TopCarrierPorosity(double time, double z);
+    double TopCarrierPorosity(double time, int node);
+    double BotCarrierPorosity(double time, double z);
+    double BotCarrierPorosity(double time, int node);
+    double SourceSurfaceArea(double time, double z);
+    double SourceSurfaceArea(double time, int node);
+    double TopCarrierSurfaceArea(double time, double z);
+    double TopCarrierSurfaceArea(double time, int node);
+    double BotCarrierSurfaceArea(double time, double z);
+    double BotCarrierSurfaceArea(double time, int node);
+    double SourcePetroleumDensity(double time, double z, double pressure);
+    double SourcePetroleumDensity(double time, int node, double pressure);
+    double TopCarrierPetroleumDensity(double time, double z, double pressure);
+    double TopCarrierPetroleumDensity(double time, int node, double pressure);
+    double BotCarrierPetroleumDensity(double time, double z, double pressure);
+    double BotCarrierPetroleumDensity(double time, int node, double pressure);
+    double SourcePetroleumViscosity(double time, double z, double pressure);
+    double SourcePetroleumViscosity(double time, int node, double pressure);
+    double TopCarrierPetroleumViscosity(double time, double z, double pressure);
+    double TopCarrierPetroleumViscosity(double time, int node, double pressure);
+    double BotCarrierPetroleumViscosity(double time, double z, double pressure);
+    double BotCarrierPetroleumViscosity(double time, int node, double pressure);
+    double TopCarrierWaterDensity(double time, double z, double pressure);
+    double TopCarrierWaterDensity(double time, int node, double pressure);
+    double BotCarrierWaterDensity(double time, double z, double pressure);
+    double BotCarrierWaterDensity(double time, int node, double pressure);
+    double TopCarrierWaterViscosity(double time, double z, double pressure);
+    double TopCarrierWaterViscosity(double time, int node, double pressure);
+    double BotCarrierWaterViscosity(double time, double z, double pressure);
+    double BotCarrierWaterViscosity(double time, int node, double pressure);
+    // The expulsion set-up (basin/source/ExpulsionSetUp.cpp).
+    int MakeSourceRocksReadyForExpulsionCalculation();
+    int FreezeTheWaterPorosityInTheExpulsionTimeDomain(int s, int first, int end, int n, double* porosityFirst,
+                                                       double* porosityEnd);
+    int ExpandTheSourceRockAccordingToExpulsion(int s, int first, int end, double* growth);
+    int CalculateOverburdenStressInSource();
+    void CalculatePseudoMasstransferRateAndRelVel(int s, int first, int end, int n);
+    int InitializeKineticsVectorsForExpulsionSimulationForActiveSourceRock();
+    // The whole pipeline (SectionPipeline.cpp).
+    int BuildGeohistory(double maximumThicknessError, double maximumDeltaTr, double maximumTimeStep);
+    int GetNumberOfSourceRocks() const { return sourceRockCount_; }
+    int GetActiveSourceRock() const { return activeSourceRock_; }
+    int GetNumberOfStoredSteps(int rock) const;
+    SourceCarriers* GetStoredStep(int rock, int step) const;
+    SourceRockProperties* GetSourceRockProperties(int rock) const;
+    Formation* GetSourceRockFormation(int rock) const;
+    TextList* GetCallStatistics() const { return statistics_; }
+    int32_t GetCallCounter() const { return callCounter_; }
+    void GetExpulsionTimeSpan(double* referenceTime, double* secondTime, int* startIndex, int* lastIndex) const;
+
+private:
+    enum class SectionField { Temperature, Stress, WaterPressure };
+    // A field of the formation grids at a time and depth, between the slices around it.
+    double FieldAt(double time, double depth, SectionField field);
+    // The smallest and largest cell value of the present-day column (1e32 and −1e32 when
+    // it has no cells).
+    void PresentDayExtremes(double* (Formation::*cells)(int*), double* minimum, double* maximum) const;
+    // The walk both maturity steps share; `reflectance` selects the reference set and Ro.
+    int CalculateMaturity(bool reflectance);
+    // Calls `visit(sliceTop, time)` for every time slice from the oldest to the present.
+    template <typename Visit>
+    void ForEachSliceOldestFirst(Visit visit);
+    // Calls `step(formation, centres, temperatures, n, top, bottom, gradient, top
+    // temperature)` for every gridded formation of every slice, top down, oldest slice
+    // first; the step answers the next formation's top temperature.
+    template <typename Step>
+    void SteadyTemperatureWalk(Step step);
+    // The grids of a state and of its states through `direction`, none with fewer cells
+    // than the one before; 0 when a set-up failed.
+    int BuildGridsAlong(Formation* state, FormationMnemonics direction, bool includingThis);
+
+    // The slice before the one whose top is `youngerTop`, as the refinement walks it: the
+    // top of the slice holding the earlier state of the younger slice's base, or the state
+    // below it when that top is a package's start or end state; null when none.
+    static Formation* OlderSliceTop(Formation* youngerTop);
+    // The refinement slice at `time` (positive) or halfway between two slices; see
+    // InsertNewSubsectionIfTooBigError. `atTime` selects the checks of the unused variant.
+    int BuildRefinementSlice(Formation* youngerTop, Formation* olderTop, double maxThicknessError, double time,
+                             bool atTime);
+    int32_t refinementSlices_ = 0;
+
+    // A copy of the column from `from` down through Below at `time` with `stamp`, each copy
+    // the EarlierInTime state of the one it copies; restacked from depth 0 when asked,
+    // else at the depths of the states copied. Its top, or null when memory ran out.
+    Formation* CopySlice(Formation* from, double time, FormationMnemonics stamp, bool restack);
+    // A zero-thickness state at `time` with the record of `like`.
+    Formation* NewEmptyState(Formation* like, double time, FormationMnemonics stamp);
+    int RunSliceBuilder(Formation* top, int force, Formation** lastTop);
+    void SpanOf(int i, double* start, double* end, double* reference) const;
+    // The unbuilt package of the widest positive span (the first on ties), or −1.
+    int WidestUnbuiltPackage() const;
+    // True when package j's span lies within package i's, bounds included.
+    bool SpanWithin(int j, int i) const;
+    // The first state from `from` back through EarlierInTime at `time` (within the time
+    // tolerance), or null.
+    Formation* StateAtTime(Formation* from, double time) const;
+
+    // Every formation the section made or read, freed with it: the states of the burial
+    // history are linked in four directions and shared between slices and packages, so
+    // ownership is kept apart from the links.
+    std::vector<Formation*> owned_;
+
+    int32_t callCounter_ = 0;
+    TextList* statistics_ = nullptr;
+    GlobalObjectDataBase* global_ = nullptr;
+    LithEndMemberDataBase* lithologies_ = nullptr;
+    KineticsDataBase* kinetics_ = nullptr;
+    PetroleumsCompositionDataBase* compositions_ = nullptr;
+    SourceRockDataBase* screening_ = nullptr;
+    KerogenPropertyDataBase* kerogens_ = nullptr;
+    ReservoirDataBase* reservoirs_ = nullptr;
+    TemperatureDataBase* measuredTemperatures_ = nullptr;
+    VitriniteReflectanceDataBase* measuredReflectances_ = nullptr;
+    double timeTolerance_ = 1e-10;
+    // The cache of the last time translated to grid indices.
+    double lastSourceTime_ = -1e32;
+    int32_t lastLowerIndex_ = 0;
+    int32_t lastUpperIndex_ = 0;
+    int32_t numberingDirection_ = 0;   // "from the top, offset 0"
+    int32_t numberingOffset_ = 0;
+    double expulsionReferenceTime_ = 0;
+    double sourceSecondTime_ = 0;
+    int32_t expulsionStartIndex_ = 0;
+    int32_t lastStepIndex_ = 0;
+    int32_t timeReference_ = TimeReferenceRealWorld;
+    SourceCarriers* sourceGrids_[kSectionSourceRocks][kSectionSourceSteps] = {};
+    int32_t sourceGridCounts_[kSectionSourceRocks] = {};
+    SourceRockProperties* sourceProperties_[kSectionSourceRocks] = {};
+    Formation* sourceFormations_[kSectionSourceRocks] = {};
+    ReferenceScreeningdata* referenceScreening_[kSectionSourceRocks] = {};
+    WaterDepth* waterDepthHistory_ = nullptr;
+    HeatFlux* heatFluxHistory_ = nullptr;
+    SurfaceTemperature* surfaceTemperatureHistory_ = nullptr;
+    int32_t formationCount_ = 0;
+    int32_t unit_ = 1;
+    Formation* topFormation_ = nullptr;
+    Formation* bottomFormation_ = nullptr;
+    InsertedSection* inserted_[kSectionInsertedSections] = {};
+    int32_t insertedBuilt_[kSectionInsertedSections] = {};
+    int32_t insertedAssembled_[kSectionInsertedSections] = {};
+    int32_t insertedCount_ = 0;
+    char wellName_[kSectionNameSize] = {};
+    double waterDepth_ = 0;
+    double kellyBushing_ = 0;
+    double easting_ = 0;
+    double northing_ = 0;
+    int32_t sourceRockCount_ = 0;
+    int32_t activeSourceRock_ = -1;
+};

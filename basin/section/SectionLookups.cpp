@@ -1,0 +1,335 @@
+// Lookups of a built section: temperature, overburden stress and water pressure at any
+// time and depth, interpolated in time between the slices around it; present-day
+// profiles and their extremes; the vector normalisation of the diagnostics and the
+// clearing of the call statistics.
+#include "basin/section/Section.h"
+
+#include "basin/source/SourceCarriers.h"
+#include "foundation/collections/StringLists.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double ColumnField(Formation* state, double depth, int field)
+{
+    switch (field) {
+    case 0: return state->GetTempInColumnAt(depth);
+    case 1: return state->GetOverBurdenStressInColumnAt(depth);
+    default: return state->GetWaterPressureInColumnAt(depth);
+    }
+}
+
+double GridField(const Formation* state, double depth, int field)
+{
+    switch (field) {
+    case 0: return state->GetTemperature(depth);
+    case 1: return state->GetOverburdenStress(depth);
+    default: return state->GetWaterPressure(depth);
+    }
+}
+
+// The present-day state whose top ≤ depth ≤ bottom, walking Above from `f`; null when none.
+Formation* EnclosingAbove(Formation* f, double depth)
+{
+    for (; f; f = f->GetTheNeighbourFormation(Above)) {
+        double top = 0, bottom = 0;
+        f->GetFormationTopAndBottom(&top, &bottom);
+        if (top <= depth && depth <= bottom) return f;
+    }
+    return nullptr;
+}
+
+// Scales the values of up to three vectors together onto 0 to 1.
+void NormalizeTogether(double* const* vectors, const int* sizes, int count)
+{
+    if (!vectors[0] || sizes[0] < 1) return;
+    double low = vectors[0][0], high = vectors[0][0];
+    for (int v = 0; v < count; v++)
+        for (int i = 0; vectors[v] && i < sizes[v]; i++) {
+            low = std::min(low, vectors[v][i]);
+            high = std::max(high, vectors[v][i]);
+        }
+    for (int v = 0; v < count; v++)
+        for (int i = 0; vectors[v] && i < sizes[v]; i++) {
+            double& x = vectors[v][i];
+            if (high != low)
+                x = (x - low) / (high - low);
+            else if (x < 0 || x > 1)
+                x = 0;
+        }
+}
+
+} // namespace
+
+double Section::FieldAt(double time, double depth, SectionField which)
+{
+    const int field = static_cast<int>(which);
+    Formation* younger = bottomFormation_;
+    Formation* older = younger ? younger->GetTheNeighbourFormation(EarlierInTime) : nullptr;
+    if (!older) return UNDEFINED_VALUE;
+    double tY = younger->GetTime(), tO = older->GetTime();
+    if (time == tY) return ColumnField(younger, depth, field);
+    if (time == tO) return ColumnField(older, depth, field);
+    while (!(tY <= time && time <= tO)) {
+        Formation* earlier = older->GetTheNeighbourFormation(EarlierInTime);
+        if (!earlier) return ColumnField(older, depth, field);
+        older = earlier;
+        tY = tO;
+        tO = older->GetTime();
+        if (time == tO) return ColumnField(older, depth, field);
+    }
+    double zO = 0, zY = 0;
+    Formation* enclosing = older->GetEnclosingFormationsAndIntersectPositions(time, depth, &zO, &zY);
+    Formation* later = enclosing ? enclosing->GetTheNeighbourFormation(LaterInTime) : nullptr;
+    if (!later) return UNDEFINED_VALUE;
+    return YofX(tY, GridField(later, zY, field), tO, GridField(enclosing, zO, field), time);
+}
+
+double Section::GetTemperature(double time, double depth)
+{
+    return FieldAt(time, depth, SectionField::Temperature);
+}
+
+double Section::GetOverBurdenStressFromFormationGrid(double time, double depth)
+{
+    return FieldAt(time, depth, SectionField::Stress);
+}
+
+double Section::GetWaterPressure(double time, double depth)
+{
+    return FieldAt(time, depth, SectionField::WaterPressure);
+}
+
+double Section::GetTemperatureInThisColumn(Formation* f, double depth)
+{
+    Formation* e = EnclosingAbove(f, depth);
+    return e ? e->GetTemperature(depth) : -273.15;
+}
+
+double Section::GetTemperaturePresentDay(double depth) const
+{
+    return GetTemperatureInThisColumn(bottomFormation_, depth);
+}
+
+double Section::GetReflectancePresentDay(double depth) const
+{
+    Formation* e = EnclosingAbove(bottomFormation_, depth);
+    return e ? e->GetVitriniteReflectance(depth) : -1;
+}
+
+void Section::GetMinMaxTemperaturePresentDay(double* minimum, double* maximum) const
+{
+    PresentDayExtremes(&Formation::GetTempArr, minimum, maximum);
+}
+
+void Section::GetMinMaxReflectancePresentDay(double* minimum, double* maximum) const
+{
+    PresentDayExtremes(&Formation::GetReflectanceArr, minimum, maximum);
+}
+
+void Section::PresentDayExtremes(double* (Formation::*cells)(int*), double* minimum, double* maximum) const
+{
+    double low = 1e32, high = -1e32;
+    for (Formation* f = topFormation_; f; f = f->GetTheNeighbourFormation(Below)) {
+        int n = 0;
+        const double* values = (f->*cells)(&n);
+        for (int j = 0; values && j < n; j++) {
+            low = std::min(low, values[j]);
+            high = std::max(high, values[j]);
+        }
+    }
+    if (minimum) *minimum = low;
+    if (maximum) *maximum = high;
+}
+
+void Section::SectionCallStatistics()
+{
+    if (statistics_) statistics_->ClearHits();
+}
+
+void Section::NormalizeVector(double* a, int n)
+{
+    double* vectors[] = {a};
+    const int sizes[] = {n};
+    NormalizeTogether(vectors, sizes, 1);
+}
+
+void Section::NormalizeVector(double* a, int n, double* b, int m)
+{
+    double* vectors[] = {a, b};
+    const int sizes[] = {n, m};
+    NormalizeTogether(vectors, sizes, 2);
+}
+
+void Section::NormalizeVector(double* a, int n, double* b, int m, double* c, int k)
+{
+    double* vectors[] = {a, b, c};
+    const int sizes[] = {n, m, k};
+    NormalizeTogether(vectors, sizes, 3);
+}
+
+// ---- Translations for the active source rock --------------------------------------------------------
+
+void Section::TranslateSourceTimeAndIndexToInternal(int index, double time, int* internalIndex,
+                                                    double* internalTime) const
+{
+    const bool fromExpulsion = timeReference_ == TimeReferenceExpulsion;
+    if (internalTime) *internalTime = fromExpulsion ? expulsionReferenceTime_ - time : time;
+    if (internalIndex) *internalIndex = fromExpulsion ? index + expulsionStartIndex_ : index;
+}
+
+int Section::TranslateSourceTimeAndIndexToExternal(int index, double time, int* externalIndex,
+                                                   double* externalTime) const
+{
+    const bool fromExpulsion = timeReference_ == TimeReferenceExpulsion;
+    const int external = fromExpulsion ? index - expulsionStartIndex_ : index;
+    if (externalTime) *externalTime = fromExpulsion ? expulsionReferenceTime_ - time : time;
+    if (externalIndex) *externalIndex = external;
+    return external;
+}
+
+int Section::TranslateTimeToGridIndex(double time) const
+{
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks) return 0;
+    for (int k = 0; k < sourceGridCounts_[a]; k++) {
+        double t = 0;
+        sourceGrids_[a][k]->GetSourceTime(&t);
+        if (t <= time) return k;
+    }
+    return sourceGridCounts_[a];
+}
+
+int Section::TranslateTimeToGridIndices(double time, int* lower, int* upper, double* lowerTime, double* upperTime,
+                                        double* internalTime)
+{
+    if (timeReference_ == TimeReferenceExpulsion) time = expulsionReferenceTime_ - time;
+    if (internalTime) *internalTime = time;
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks) return 0;
+    auto timeOf = [this, a](int k) {
+        double t = 0;
+        if (k >= 0 && k < sourceGridCounts_[a]) sourceGrids_[a][k]->GetSourceTime(&t);
+        return t;
+    };
+    auto answer = [&](int lo, int up) {
+        if (lower) *lower = lo;
+        if (upper) *upper = up;
+        if (lowerTime) *lowerTime = timeOf(lo);
+        if (upperTime) *upperTime = up < 0 ? 0 : timeOf(up);
+        return up < 0 ? 1 : 2;
+    };
+    if (time == lastSourceTime_) return answer(lastLowerIndex_, lastUpperIndex_);
+    for (int k = 0; k < sourceGridCounts_[a]; k++) {
+        const double t = timeOf(k);
+        int lo = 0, up = 0;
+        if (std::fabs(time - t) < timeTolerance_) {
+            lo = k;
+            up = -1;
+        } else if (time > t) {
+            if (k == 0) return 0;
+            lo = k - 1;
+            up = k;
+        } else {
+            continue;
+        }
+        lastSourceTime_ = time;
+        lastLowerIndex_ = lo;
+        lastUpperIndex_ = up;
+        return answer(lo, up);
+    }
+    return 0;
+}
+
+int Section::TranslateGridNumberingToInternal(int node) const
+{
+    if (numberingDirection_ != NumberingReversed) return node - numberingOffset_;
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks || sourceGridCounts_[a] < 1) return -1;
+    return sourceGrids_[a][0]->GetNumberOfGridNodes() + numberingOffset_ - node - 1;
+}
+
+int Section::TranslatePositionToIndex(int step, double position) const
+{
+    const int a = activeSourceRock_;
+    if (a < 0 || a >= kSectionSourceRocks || step < 0 || step >= sourceGridCounts_[a]) return 0;
+    SourceCarriers* grid = sourceGrids_[a][step];
+    const int n = grid->GetNumberOfGridNodes();
+    const double d = std::fabs(position - grid->GetGridPos(0));
+    for (int j = 1; j < n; j++)
+        if (std::fabs(position - grid->GetGridPos(j)) > d) return j - 1;
+    return n;
+}
+
+namespace {
+
+// The relative position of z between a top and a thickness interpolated in time between
+// two grids, found again in each grid's own span.
+void SamePlaceInTwoSpans(double z, double time, double olderTime, double olderTop, double olderThickness,
+                         double youngerTime, double youngerTop, double youngerThickness, double* zOlder,
+                         double* zYounger)
+{
+    const double top = YofX(olderTime, olderTop, youngerTime, youngerTop, time);
+    const double thickness = YofX(olderTime, olderThickness, youngerTime, youngerThickness, time);
+    const double f = thickness != 0 ? (z - top) / thickness : 0;
+    if (zOlder) *zOlder = olderTop + f * olderThickness;
+    if (zYounger) *zYounger = youngerTop + f * youngerThickness;
+}
+
+} // namespace
+
+void Section::GetPositionsInTheTwoSources(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                          double* zOlder, double* zYounger)
+{
+    if (!older || !younger) return;
+    double t1 = 0, top1 = 0, bottom1 = 0, t2 = 0, top2 = 0, bottom2 = 0;
+    older->GetSourcePosition(&t1, &top1, &bottom1);
+    younger->GetSourcePosition(&t2, &top2, &bottom2);
+    SamePlaceInTwoSpans(z, time, t1, top1, bottom1 - top1, t2, top2, bottom2 - top2, zOlder, zYounger);
+}
+
+// The carrier above spans its thickness above the source top, the one below its thickness
+// below the source base.
+static void PlaceInTwoCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger, bool above,
+                               double* zOlder, double* zYounger)
+{
+    if (!older || !younger) return;
+    double t[2] = {}, top[2] = {}, bottom[2] = {}, thickAbove[2] = {}, thickBelow[2] = {}, start[2] = {}, span[2] = {};
+    SourceCarriers* grids[2] = {older, younger};
+    for (int i = 0; i < 2; i++) {
+        grids[i]->GetSourcePosition(&t[i], &top[i], &bottom[i]);
+        grids[i]->GetCarrierThicknesses(&thickAbove[i], &thickBelow[i]);
+        start[i] = above ? top[i] - thickAbove[i] : bottom[i];
+        span[i] = above ? thickAbove[i] : thickBelow[i];
+    }
+    SamePlaceInTwoSpans(z, time, t[0], start[0], span[0], t[1], start[1], span[1], zOlder, zYounger);
+}
+
+void Section::GetPositionsInTheTwoTopCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                              double* zOlder, double* zYounger)
+{
+    PlaceInTwoCarriers(z, time, older, younger, true, zOlder, zYounger);
+}
+
+void Section::GetPositionsInTheTwoBotCarriers(double z, double time, SourceCarriers* older, SourceCarriers* younger,
+                                              double* zOlder, double* zYounger)
+{
+    PlaceInTwoCarriers(z, time, older, younger, false, zOlder, zYounger);
+}
+
+void Section::SourceGridNumbering(FormationMnemonics mode, int offset)
+{
+    Handshake_Counter("SourceGridNumbering", offset, 0);
+    numberingDirection_ = mode;
+    numberingOffset_ = offset;
+}
+
+void Section::SourceSetExpulsionTimeAsReference()
+{
+    Handshake_Counter("SourceSetExpulsionTimeAsReference", 0, 0);
+    timeReference_ = TimeReferenceExpulsion;
+}
