@@ -103,9 +103,45 @@ protected:
 
     WindowRef window_ = nullptr;
     void DragTheThumb(const std::string& picture);
+    // Shows the window and waits until the server has mapped it.
+    void ShowTheWindow();
+    // Plays the hand on the loop's timer and tracks the control from the press it makes,
+    // recording each value the action sees; the press's window-local point in *local.
+    ControlPartCode PlayAndTrack(ControlRef control, Hand& hand, Point* local);
 };
 
 }  // namespace
+
+void SliderDragRealInputTest::ShowTheWindow()
+{
+    ShowWindow(window_);
+    SelectWindow(window_);
+    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
+              window_, 3000);
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+}
+
+ControlPartCode SliderDragRealInputTest::PlayAndTrack(ControlRef control, Hand& hand, Point* local)
+{
+    const guint source = g_timeout_add(40, Hand::Play, &hand);
+    const bool pressed = PumpUntil([](void*) {
+        EventRecord e{};
+        return EventAvail(mDownMask, &e) != 0;
+    }, nullptr, 3000);
+    EventRecord down{};
+    if (!pressed || !GetNextEvent(mDownMask, &down)) {
+        ADD_FAILURE() << "the press on the widget did not reach the queue";
+        if (!hand.Done()) g_source_remove(source);
+        return kControlNoPart;
+    }
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    *local = Point{static_cast<int16_t>(down.where.v - content.top), static_cast<int16_t>(down.where.h - content.left)};
+    const ControlPartCode part = TrackControl(control, *local, RecordTheValue);
+    if (!hand.Done()) g_source_remove(source);
+    return part;
+}
 
 void SliderDragRealInputTest::DragTheThumb(const std::string& picture)
 {
@@ -115,12 +151,7 @@ void SliderDragRealInputTest::DragTheThumb(const std::string& picture)
     ASSERT_EQ(CreateSliderControl(window_, &bounds, 20, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr,
                                   &slider),
               noErr);
-    ShowWindow(window_);
-    SelectWindow(window_);
-    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
-              window_, 3000);
-    PumpFor(300);
-    FlushEvents(everyEvent, 0);
+    ShowTheWindow();
     Seen seen;
     seen.widget = FindRange(GetWindowControlLayer(window_));
     seen.window = window_;
@@ -139,18 +170,9 @@ void SliderDragRealInputTest::DragTheThumb(const std::string& picture)
     for (int h = 71; h <= 116; h += 15) hand.steps.push_back({Hand::kMove, at(h), row});
     hand.steps.push_back({Hand::kMove, at(116), row});
     hand.steps.push_back({Hand::kRelease});
-    const guint source = g_timeout_add(40, Hand::Play, &hand);
-
-    ASSERT_TRUE(PumpUntil([](void*) {
-        EventRecord e{};
-        return EventAvail(mDownMask, &e) != 0;
-    }, nullptr, 3000)) << "the press on the widget reached the queue";
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    const Point local{down.where.v - content.top, down.where.h - content.left};
+    Point local{};
+    const ControlPartCode part = PlayAndTrack(slider, hand, &local);
     EXPECT_EQ(local.h, 56);
-    const ControlPartCode part = TrackControl(slider, local, RecordTheValue);
-    if (!hand.Done()) g_source_remove(source);
     SaveWhatTheServerShows(window_, (picture + "-released.png").c_str());
 
     EXPECT_TRUE(hand.Done()) << "the tracking ended before the hand let go";
@@ -192,12 +214,7 @@ TEST_F(SliderDragRealInputTest, AScrollBarsThumbMovesTheValueWithTheHandWhileHel
     Rect bounds{40, 30, 56, 330};
     ControlRef bar = nullptr;
     ASSERT_EQ(CreateScrollBarControl(window_, &bounds, 0, 0, 100, 100, true, nullptr, &bar), noErr);
-    ShowWindow(window_);
-    SelectWindow(window_);
-    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
-              window_, 3000);
-    PumpFor(300);
-    FlushEvents(everyEvent, 0);
+    ShowTheWindow();
     Seen seen;
     seen.window = window_;
     seen.heldPicture = "scroll-bar-drag-held-at-50.png";
@@ -214,16 +231,8 @@ TEST_F(SliderDragRealInputTest, AScrollBarsThumbMovesTheValueWithTheHandWhileHel
     for (int h = 139; h <= 220; h += 27) hand.steps.push_back({Hand::kMove, at(h), content.top + 48});
     hand.steps.push_back({Hand::kMove, at(220), content.top + 62});
     hand.steps.push_back({Hand::kRelease});
-    const guint source = g_timeout_add(40, Hand::Play, &hand);
-    ASSERT_TRUE(PumpUntil([](void*) {
-        EventRecord e{};
-        return EventAvail(mDownMask, &e) != 0;
-    }, nullptr, 3000)) << "the press on the widget reached the queue";
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    const Point local{down.where.v - content.top, down.where.h - content.left};
-    const ControlPartCode part = TrackControl(bar, local, RecordTheValue);
-    if (!hand.Done()) g_source_remove(source);
+    Point local{};
+    const ControlPartCode part = PlayAndTrack(bar, hand, &local);
 
     EXPECT_TRUE(hand.Done()) << "the tracking ended before the hand let go";
     EXPECT_EQ(part, kControlIndicatorPart);

@@ -733,25 +733,28 @@ TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZ
 }
 
 // The server's own pointer played on the loop's timer, 40 ms a step, so that it goes on
-// while a tracking loop holds the press; and the window's transparency read at each step.
+// while a tracking loop holds the press; and what the drag moves (a window's transparency,
+// a page's offset) read at each step.
 struct SliderHand {
     std::vector<Point> path;   // global points: pressed at the first, let go at the last
     size_t next = 0;
     int waits = 0;             // ticks spent waiting for the tracking, bounded
     bool done = false;
-    WindowRef window = nullptr;
-    std::vector<float> seen;   // the window's transparency, repeats left out
+    WindowRef window = nullptr;      // whose transparency is read, or
+    const int32_t* offset = nullptr; // the offset read instead
+    std::vector<float> seen;         // the values read, repeats left out
 };
 
 gboolean PlayTheSliderHand(gpointer data)
 {
     auto* hand = static_cast<SliderHand*>(data);
-    float alpha = 1.0f;
-    if (GetWindowAlpha(hand->window, &alpha) == noErr && (hand->seen.empty() || hand->seen.back() != alpha))
-        hand->seen.push_back(alpha);
+    float value = 1.0f;
+    const bool read = hand->offset ? (value = static_cast<float>(*hand->offset), true)
+                                   : GetWindowAlpha(hand->window, &value) == noErr;
+    if (read && (hand->seen.empty() || hand->seen.back() != value)) hand->seen.push_back(value);
     // The moves wait for the tracking to take the press: pressed low on the thumb, the
     // window shows through as soon as it does.
-    if (hand->next == 1 && alpha >= 1.0f && ++hand->waits < 100) return G_SOURCE_CONTINUE;
+    if (!hand->offset && hand->next == 1 && value >= 1.0f && ++hand->waits < 100) return G_SOURCE_CONTINUE;
     if (hand->next < hand->path.size()) {
         xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
         if (hand->next == 0) xtestpointer::Button(1, true);
@@ -838,29 +841,6 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheAxisDialogsTransparencySliderF
 
 // The page's vertical scroll bar: its thumb grabbed and dragged down by the server's pointer
 // scrolls the page while the press lasts, and the page stays where the thumb was let go.
-struct ThumbHand {
-    std::vector<Point> path;   // global points: pressed at the first, let go at the last
-    size_t next = 0;
-    bool done = false;
-    const int32_t* offset = nullptr;
-    std::vector<int32_t> seen;   // the page's vertical offset at each step, repeats left out
-};
-
-gboolean PlayTheThumbHand(gpointer data)
-{
-    auto* hand = static_cast<ThumbHand*>(data);
-    if (hand->seen.empty() || hand->seen.back() != *hand->offset) hand->seen.push_back(*hand->offset);
-    if (hand->next < hand->path.size()) {
-        xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
-        if (hand->next == 0) xtestpointer::Button(1, true);
-        ++hand->next;
-        return G_SOURCE_CONTINUE;
-    }
-    xtestpointer::Button(1, false);
-    hand->done = true;
-    return G_SOURCE_REMOVE;
-}
-
 TEST_F(ViewerInteractionRealInputTest, DraggingThePagesScrollThumbScrollsItWhileItIsHeld)
 {
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
@@ -871,12 +851,12 @@ TEST_F(ViewerInteractionRealInputTest, DraggingThePagesScrollThumbScrollsItWhile
     Rect r{}, content{};
     GetControlBounds(bar, &r);
     GetWindowBounds(window, kWindowContentRgn, &content);
-    ThumbHand hand;
+    SliderHand hand;
     hand.offset = &viewer->drawing.globalOffset[1];
     // Grabbed just below the top arrow (the thumb's top at 0), dragged down 10 pixels a step.
     const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
     for (int dv : {20, 30, 40, 50, 60, 60}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + dv), h});
-    const guint source = g_timeout_add(40, PlayTheThumbHand, &hand);
+    const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
     const bool played = PumpUntil([&] { return hand.done; }, 10000);
     if (!played) {
         g_source_remove(source);
@@ -885,7 +865,7 @@ TEST_F(ViewerInteractionRealInputTest, DraggingThePagesScrollThumbScrollsItWhile
     Pump(200);
     ASSERT_TRUE(played);
     EXPECT_GE(hand.seen.size(), 4u) << "the page moved step by step while the thumb was held";
-    EXPECT_TRUE(std::is_sorted(hand.seen.begin(), hand.seen.end(), std::greater<int32_t>()));
+    EXPECT_TRUE(std::is_sorted(hand.seen.begin(), hand.seen.end(), std::greater<float>()));
     EXPECT_GT(GetControl32BitValue(bar), 0) << "the thumb stays where it was let go";
     EXPECT_EQ(viewer->drawing.globalOffset[1], -GetControl32BitValue(bar));
     Picture("viewer-real-scroll-thumb-dragged.png");
