@@ -492,6 +492,8 @@ TEST_F(ManySubgroupsControlChartTest, TenToTheFiveRowsInSubgroupsOfFive)
         SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {c.kind, 1, 1});
         (void)SetSelectionLists(viewer, {{0}});
         SetVariablePicks(viewer, 0, -1, 1);
+        // Without axes: 2 × 10^4 subgroup labels would be most of the time.
+        viewer->chart.axes2DDrawn = 0;
         ASSERT_EQ(RunTheScreenPass(viewer), 1) << c.kind;
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << c.kind;
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);
