@@ -496,6 +496,8 @@ TEST_F(ManySubgroupsControlChartTest, TenToTheFiveRowsInSubgroupsOfFive)
         viewer->chart.axes2DDrawn = 0;
         ASSERT_EQ(RunTheScreenPass(viewer), 1) << c.kind;
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << c.kind;
+        if (c.kind == kQCXBarR)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("qc-many-subgroups.png").c_str());
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);
         ASSERT_EQ(hits.size(), static_cast<size_t>(kRows)) << c.kind;
         int h = 0, v = 0, h2 = 0, v2 = 0;
