@@ -5,9 +5,8 @@
 // (kind 12); each with a category label every 1,000th sample and with none. The two rule
 // engines are timed apart over N values (a print answers no rule request, by design).
 // Expected growth: linear in N (the subgroup sort N log N in the number of subgroups).
-// N = 10^4, 10^5, 10^6; the X-bar and R chart at 10^4 only: the data view splits the
-// subgroups into one array over all N rows each, N²/5 values (10^5 rows in subgroups of 5
-// would take 16 GB), so larger sizes wait for a split that keeps each subgroup's own rows.
+// N = 10^4, 10^5, 10^6 for every kind (the subgroups keep one entry per row, so the X-bar
+// and R chart's N / 5 subgroups cost memory linear in N).
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
@@ -87,15 +86,11 @@ void ControlPrintIntoImage(benchmark::State& state, int kind, bool labels)
     BENCHMARK_CAPTURE(ControlPrintIntoImage, name##_labels, kind, true)->CONTROL_SIZES;        \
     BENCHMARK_CAPTURE(ControlPrintIntoPDF, name##_no_labels, kind, false)->CONTROL_SIZES;      \
     BENCHMARK_CAPTURE(ControlPrintIntoImage, name##_no_labels, kind, false)->CONTROL_SIZES
-#define CONTROL_SMALL Arg(10000)->Unit(benchmark::kMillisecond)
 CONTROL_KIND(individuals, kQCIndividuals);
 CONTROL_KIND(levey_jennings, kQCLeveyJennings);
 CONTROL_KIND(p_chart_step_limits, kQCp);
 CONTROL_KIND(lag_plot, kQCLag);
-BENCHMARK_CAPTURE(ControlPrintIntoPDF, xbar_r_by_name_labels, kQCXBarR, true)->CONTROL_SMALL;
-BENCHMARK_CAPTURE(ControlPrintIntoImage, xbar_r_by_name_labels, kQCXBarR, true)->CONTROL_SMALL;
-BENCHMARK_CAPTURE(ControlPrintIntoPDF, xbar_r_by_name_no_labels, kQCXBarR, false)->CONTROL_SMALL;
-BENCHMARK_CAPTURE(ControlPrintIntoImage, xbar_r_by_name_no_labels, kQCXBarR, false)->CONTROL_SMALL;
+CONTROL_KIND(xbar_r_by_name, kQCXBarR);
 
 // The rule engines over N values inside zone C (a slow sine with a little noise): WECO scans
 // rules 1 to 6 over all N before rule 7 fires, Westgard rule 1 and its gate.

@@ -431,13 +431,18 @@ int LeveyJenningsMultipleDecimals(double k) { return std::fabs(k - 3) < 0.05 ? 0
 
 // ---- subgroup charts
 
-std::vector<SubgroupStatistics> SubgroupStatisticsOf(double* const* arrays, long groups, long objects)
+namespace {
+
+// Array j holds length(j) values.
+template <typename Length>
+std::vector<SubgroupStatistics> QcrSubgroupStatistics(const double* const* arrays, long groups, Length length)
 {
     std::vector<SubgroupStatistics> out(static_cast<size_t>(std::max(0L, groups)));
     for (long j = 0; j < groups; j++) {
         SubgroupStatistics& g = out[static_cast<size_t>(j)];
         const double* a = arrays ? arrays[j] : nullptr;
         if (!a) continue;
+        const long objects = length(j);
         double sum = 0, low = HUGE_VAL, high = -HUGE_VAL;
         for (long i = 0; i < objects; i++)
             if (QcrDefined(a[i])) {
@@ -459,17 +464,39 @@ std::vector<SubgroupStatistics> SubgroupStatisticsOf(double* const* arrays, long
     return out;
 }
 
-double GrandMeanOfSubgroups(double* const* arrays, long groups, long objects)
+template <typename Length> double QcrGrandMean(const double* const* arrays, long groups, Length length)
 {
     double sum = 0;
     long count = 0;
     for (long j = 0; j < groups; j++)
-        for (long i = 0; arrays && arrays[j] && i < objects; i++)
+        for (long i = 0, n = arrays && arrays[j] ? length(j) : 0; i < n; i++)
             if (QcrDefined(arrays[j][i])) {
                 sum += arrays[j][i];
                 count++;
             }
     return count ? sum / static_cast<double>(count) : UNDEFINED_VALUE;
+}
+
+} // namespace
+
+std::vector<SubgroupStatistics> SubgroupStatisticsOf(double* const* arrays, long groups, long objects)
+{
+    return QcrSubgroupStatistics(arrays, groups, [objects](long) { return objects; });
+}
+
+std::vector<SubgroupStatistics> SubgroupStatisticsOf(const double* const* arrays, long groups, const long* lengths)
+{
+    return QcrSubgroupStatistics(arrays, groups, [lengths](long j) { return lengths ? lengths[j] : 0L; });
+}
+
+double GrandMeanOfSubgroups(double* const* arrays, long groups, long objects)
+{
+    return QcrGrandMean(arrays, groups, [objects](long) { return objects; });
+}
+
+double GrandMeanOfSubgroups(const double* const* arrays, long groups, const long* lengths)
+{
+    return QcrGrandMean(arrays, groups, [lengths](long j) { return lengths ? lengths[j] : 0L; });
 }
 
 namespace {

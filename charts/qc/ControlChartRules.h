@@ -119,6 +119,9 @@ struct SubgroupStatistics {
 std::vector<SubgroupStatistics> SubgroupStatisticsOf(double* const* arrays, long groups, long objects);
 // The mean of every defined value of all subgroups.
 double GrandMeanOfSubgroups(double* const* arrays, long groups, long objects);
+// The same over packed subgroups: array j holds only its own lengths[j] values.
+std::vector<SubgroupStatistics> SubgroupStatisticsOf(const double* const* arrays, long groups, const long* lengths);
+double GrandMeanOfSubgroups(const double* const* arrays, long groups, const long* lengths);
 struct SubgroupChart {
     double centre = UNDEFINED_VALUE;
     bool constant = true;

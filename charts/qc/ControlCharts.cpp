@@ -41,6 +41,53 @@ bool QccKnown(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
 
 bool QccScreen(BXGraphicsViewerWindow* v) { return !v->drawing.renderingOutput; }
 
+// The subgroups of a compact split, packed: subgroup j's defined values in row order are
+// values[start[j]] .. values[start[j + 1] - 1], each with its compacted row, so the whole
+// takes one entry per value however many subgroups there are.
+struct QccSubgroups {
+    std::vector<double> values;
+    std::vector<long> rows;
+    std::vector<long> start;
+    std::vector<const double*> arrays;   // subgroup j's first value
+    std::vector<long> lengths;
+    bool everyOneHasValues = false;
+    long Count() const { return static_cast<long>(lengths.size()); }
+};
+
+// Empty unless the set is a compact split of one variable.
+QccSubgroups QccSubgroupsOf(DefinedDataArrays* data)
+{
+    QccSubgroups s;
+    const long groups = data ? data->GetNumberOfCategories() : 0;
+    const int32_t* category = data ? data->GetCategoryOfEachObject() : nullptr;
+    double** arrays = data ? data->GetDefinedDFPArrays() : nullptr;
+    if (groups <= 0 || !category || !arrays || !arrays[0]) return s;
+    const double* a = arrays[0];
+    const long n = data->GetNumberOfDefinedObjects();
+    s.lengths.assign(static_cast<size_t>(groups), 0);
+    for (long i = 0; i < n; i++)
+        if (category[i] >= 0 && category[i] < groups && QccKnown(a[i])) s.lengths[static_cast<size_t>(category[i])]++;
+    s.start.assign(static_cast<size_t>(groups) + 1, 0);
+    for (long j = 0; j < groups; j++)
+        s.start[static_cast<size_t>(j) + 1] = s.start[static_cast<size_t>(j)] + s.lengths[static_cast<size_t>(j)];
+    s.values.resize(static_cast<size_t>(s.start.back()));
+    s.rows.resize(s.values.size());
+    std::vector<long> at(s.start.begin(), s.start.end() - 1);
+    for (long i = 0; i < n; i++)
+        if (category[i] >= 0 && category[i] < groups && QccKnown(a[i])) {
+            const size_t to = static_cast<size_t>(at[static_cast<size_t>(category[i])]++);
+            s.values[to] = a[i];
+            s.rows[to] = i;
+        }
+    s.everyOneHasValues = true;
+    s.arrays.resize(static_cast<size_t>(groups));
+    for (long j = 0; j < groups; j++) {
+        s.arrays[static_cast<size_t>(j)] = s.values.data() + s.start[static_cast<size_t>(j)];
+        if (s.lengths[static_cast<size_t>(j)] == 0) s.everyOneHasValues = false;
+    }
+    return s;
+}
+
 // A stored pop-up of 0 or above 12 reads the design's kind 1.
 int QccKindOf(BXGraphicsViewerWindow* v)
 {
@@ -234,7 +281,8 @@ void QccDrawTheQualityControlChart(BXGraphicsViewerWindow* v, GraphicsPort* port
         }
         if (!list) return;
         int32_t first = static_cast<int32_t>(list[0]);
-        data = picks[2] >= 0 ? view->BuildDefinedDFPArraysSplitByVariable(&first, 1, picks[2], v->chart.nameVariable)
+        data = picks[2] >= 0 ? view->BuildDefinedDFPArraysSplitByVariableCompact(&first, 1, picks[2],
+                                                                                    v->chart.nameVariable)
                              : nullptr;
         if (data && data->GetNumberOfDefinedObjects() < 1) {
             delete data;
@@ -370,16 +418,15 @@ int BXGraphicsViewerWindow::CalculateStatAndActualYExtremalValuesForXbar_R_S_QCC
                                                                                   double* yMin, double* yMax,
                                                                                   DefinedDataArrays* data)
 {
-    if (!data) return 0;
-    const long groups = data->GetNumberOfDefinedVariables();
-    if (groups <= 0 || data->CalculateUnivariateStatistics(1) == 0) return 0;
-    const long n = data->GetNumberOfDefinedObjects();
-    double** arrays = data->GetDefinedDFPArrays();
-    const std::vector<SubgroupStatistics> stats = SubgroupStatisticsOf(arrays, groups, n);
+    // A subgroup without a defined value has no statistics: no chart.
+    const QccSubgroups s = QccSubgroupsOf(data);
+    const long groups = s.Count();
+    if (groups <= 0 || !s.everyOneHasValues) return 0;
+    const std::vector<SubgroupStatistics> stats = SubgroupStatisticsOf(s.arrays.data(), groups, s.lengths.data());
     UserValues user = QccTheUserValues(this, QccKindOf(this), false);
     user.predefined = predefined != 0 && user.predefined;
-    return SubgroupYRange(kind, stats, GrandMeanOfSubgroups(arrays, groups, n), QccKSigma(this), user, yMin, yMax) ? 1
-                                                                                                            : 0;
+    const double grand = GrandMeanOfSubgroups(s.arrays.data(), groups, s.lengths.data());
+    return SubgroupYRange(kind, stats, grand, QccKSigma(this), user, yMin, yMax) ? 1 : 0;
 }
 
 int BXGraphicsViewerWindow::GetExtremeValuesForQC(double* xMin, double* xMax, double* yMin, double* yMax,
@@ -393,7 +440,7 @@ int BXGraphicsViewerWindow::GetExtremeValuesForQC(double* xMin, double* xMax, do
     double lo = 0, hi = 0;
     long count = n;
     if (kind <= kQCStdDev) {
-        count = data->GetNumberOfDefinedVariables();
+        count = data->GetNumberOfCategories();
         if (!CalculateStatAndActualYExtremalValuesForXbar_R_S_QCChart(kind, user.predefined ? 1 : 0, &lo, &hi, data))
             return 0;
     } else {
@@ -422,8 +469,9 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
     if (!port || !data) return 0;
     const int kind = QccKindOf(this);
     const long groups = data->GetNumberOfCategories();
-    if (data->GetNumberOfDefinedVariables() != groups && QccScreen(this)) Core_Sys_Beep(100);
-    const long count = std::min(groups, data->GetNumberOfDefinedVariables());
+    if (!data->GetCategoryOfEachObject() && QccScreen(this)) Core_Sys_Beep(100);
+    const QccSubgroups subgroups = QccSubgroupsOf(data);
+    const long count = subgroups.Count();
     if (count <= 0) return 0;
     ControlChartFrame f = QccFrameOf(this, port, xMin, xMax, yMin, yMax, axisMode);
     f.xStep = xStep;
@@ -459,7 +507,7 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
     }
     // Equal sizes: every subgroup as many defined values as the first.
     const std::vector<SubgroupStatistics> stats =
-        SubgroupStatisticsOf(data->GetDefinedDFPArrays(), count, data->GetNumberOfDefinedObjects());
+        SubgroupStatisticsOf(subgroups.arrays.data(), count, subgroups.lengths.data());
     unsigned char equal = 1;
     for (const SubgroupStatistics& g : stats)
         if (g.n != stats[0].n) equal = 0;
@@ -483,18 +531,18 @@ void QccDrawTheSubgroupChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort* 
                           DefinedDataArrays* data, bool equal, int axisMode, double xMin, double xMax)
 {
     if (!port || !data || !order) return;
-    const long groups = std::min(data->GetNumberOfCategories(), data->GetNumberOfDefinedVariables());
-    const long n = data->GetNumberOfDefinedObjects();
-    double** arrays = data->GetDefinedDFPArrays();
-    if (groups <= 0 || !arrays) return;
+    const QccSubgroups s = QccSubgroupsOf(data);
+    const long groups = s.Count();
+    if (groups <= 0) return;
     ControlChartFrame f = QccFrameOf(v, port, xMin, xMax, 0, 0, axisMode);
     f.w2 = port->GetWorldLengthInXFromPointsIntX(2);
     f.w3 = port->GetWorldLengthInXFromPointsIntX(3);
     const double k = QccKSigma(v);
-    const std::vector<SubgroupStatistics> stats = SubgroupStatisticsOf(arrays, groups, n);
+    const std::vector<SubgroupStatistics> stats = SubgroupStatisticsOf(s.arrays.data(), groups, s.lengths.data());
     const UserValues user = QccTheUserValues(v, kind, false);
-    const SubgroupChart c = SubgroupChartLimits(kind, stats, GrandMeanOfSubgroups(arrays, groups, n), k, equal,
-                                                user.predefined, user.mean, user.sd);
+    const SubgroupChart c =
+        SubgroupChartLimits(kind, stats, GrandMeanOfSubgroups(s.arrays.data(), groups, s.lengths.data()), k, equal,
+                            user.predefined, user.mean, user.sd);
     const bool xbar = kind == kQCXBarR || kind == kQCXBarS;
     const ControlZones zones = SubgroupControlZones(c.centre, c.ucl, c.lcl);
     if (xbar && c.constant && v->GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
@@ -530,8 +578,8 @@ void QccDrawTheSubgroupChart(BXGraphicsViewerWindow* v, int kind, GraphicsPort* 
         const long g = order[p];
         const double x = static_cast<double>(p) + 1.5, y = c.plotted[static_cast<size_t>(g)];
         line.emplace_back(x, QccKnown(y) ? y : UNDEFINED_VALUE);
-        for (long i = 0; i < n; i++)
-            if (QccKnown(arrays[g][i])) objects.push_back({x, y, i});
+        for (long i = s.start[static_cast<size_t>(g)]; i < s.start[static_cast<size_t>(g) + 1]; i++)
+            objects.push_back({x, y, s.rows[static_cast<size_t>(i)]});
     }
     DrawTheControlSeries(&f, data, QccHitsOf(v), objects, line, data->GetPointerToCatNameList(), groups, order);
     // The WECO request of the X-bar charts.

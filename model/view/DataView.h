@@ -306,6 +306,11 @@ public:
     // for routines that read each category's values as a sample and need no object rows.
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariablePacked(int32_t* variables, long numberOfVariables,
                                                                   long groupVariable, long labelTextVariable);
+    // The same split kept compact (DefinedDataArrays::
+    // KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList): the unsplit arrays and object
+    // rows with each object's category, for charts that need each value's object.
+    DefinedDataArrays* BuildDefinedDFPArraysSplitByVariableCompact(int32_t* variables, long numberOfVariables,
+                                                                   long groupVariable, long labelTextVariable);
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariables(long valueVariable, long firstGroupVariable,
                                                              long secondGroupVariable, long labelTextVariable);
     DefinedDataArraysForPoly* BuildDefinedDFPArraysForPoly(int32_t* variablePairs, long numberOfEntries);

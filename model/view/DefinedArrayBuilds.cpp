@@ -592,11 +592,13 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         char** names = list->GetPointerToTextList(&categories);
         int32_t* ids = list->GetPointerToIDList(&listed);
         int32_t* indices = list->GetPointerToTrueObjectIndexList(&listed);
-        if (!packed)
-            set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, list->GetPointerToFirstOccurenceList(), categories,
-                                                             indices, ids, listed);
-        else if (!set->PackTheDFPArraysAndCopyTheCategoryNameList(names, list->GetPointerToFirstOccurenceList(),
-                                                                  categories, indices, ids, listed)) {
+        int32_t* firsts = list->GetPointerToFirstOccurenceList();
+        if (packed == 0)
+            set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, firsts, categories, indices, ids, listed);
+        else if (packed == 2 ? !set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(names, firsts, categories,
+                                                                                           indices, ids, listed)
+                             : !set->PackTheDFPArraysAndCopyTheCategoryNameList(names, firsts, categories, indices,
+                                                                                ids, listed)) {
             delete list;
             delete set;
             return nullptr;
@@ -620,6 +622,14 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked
                                                                                 long labelTextVariable)
 {
     return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1);
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariableCompact(int32_t* variables,
+                                                                                 long numberOfVariables,
+                                                                                 long groupVariable,
+                                                                                 long labelTextVariable)
+{
+    return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 2);
 }
 
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long valueVariable,

@@ -129,6 +129,7 @@ DefinedDataArrays::~DefinedDataArrays()
     FreeRanges();
     FreeStatistics();
     delete[] indexList;
+    delete[] objectCategory;
     if (triangleCorners) {
         for (int k = 0; k < 3; ++k) {
             if (!triangleCorners->corner[k]) SendCharMessage("Indv defarr NULL");
@@ -620,6 +621,18 @@ void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names
 {
     std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
     if (category) SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+}
+
+int DefinedDataArrays::KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
+                                                                            long categories,
+                                                                            int32_t* objectIndices,
+                                                                            int32_t* categoryIds, long listed)
+{
+    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
+    if (!category || !TakeTheCategoryNames(names, occurrences, categories)) return 0;
+    delete[] objectCategory;
+    objectCategory = category.release();
+    return 1;
 }
 
 int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,

@@ -106,6 +106,17 @@ public:
     int PackTheDFPArraysAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
                                                    long numberOfCategories, int32_t* objectIndices,
                                                    int32_t* categoryIds, long numberOfListed);
+    // As above, but compact: the arrays, object list, names and index list stay as they
+    // are (one entry per object) and each object's category is kept beside them
+    // (GetCategoryOfEachObject), so a chart that needs each category's values and the
+    // object behind each value holds one entry per object, not one per object and
+    // category. 1, or 0 with nothing changed.
+    int KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
+                                                              long numberOfCategories, int32_t* objectIndices,
+                                                              int32_t* categoryIds, long numberOfListed);
+    // After a compact split: object j's category (0 .. categories - 1, or -1 for none);
+    // null for any other set.
+    const int32_t* GetCategoryOfEachObject() const { return objectCategory; }
     int SplitTheDFPArraysAndCopyTheCategoryNameLists(char** firstNames, int32_t* firstOccurrencesA, long firstCount,
                                                      int32_t* firstIndices, int32_t* firstIds, long firstListed,
                                                      char** secondNames, int32_t* secondOccurrences,
@@ -189,6 +200,7 @@ private:
     double* logMax = nullptr;
     double* logMin = nullptr;
     int32_t* indexList = nullptr;
+    int32_t* objectCategory = nullptr;   // a compact split's category of each object
     int32_t numberOfObjects = 0;
     int32_t numberOfVariables = 0;
     int32_t numberOfTriangles = 0;

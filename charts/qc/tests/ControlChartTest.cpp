@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -441,4 +442,72 @@ TEST_F(ControlChartTest, ThePageWrapperDrawsWhatThePrintDrawerDraws)
     EXPECT_EQ(wrapped, direct);
     EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
     EXPECT_EQ(ScreenHitList(viewer).size(), 6u) << "the screen's hit list stays";
+}
+
+namespace {
+
+// 10^5 measurements in 2 × 10^4 subgroups of 5: a split that kept an array over every row
+// for each subgroup would ask for 16 GB and 2 × 10^9 steps.
+class ManySubgroupsControlChartTest : public ChartViewerTest {
+protected:
+    static constexpr int kRows = 100000, kSize = 5;
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        std::vector<std::string> x, g;
+        x.reserve(kRows);
+        g.reserve(kRows);
+        for (int i = 0; i < kRows; i++) {
+            // Subgroup j holds 10 … 14 shifted by j mod 3: mean 12 + j mod 3, range 4.
+            x.push_back(std::to_string(10 + i % kSize + (i / kSize) % 3));
+            g.push_back(std::to_string(i / kSize));
+        }
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", {{"x", kBXSubNumbers, x}, {"g", kBXSubNumbers, g}}));
+        SetChartTypeByID(viewer, 110);
+    }
+};
+
+}  // namespace
+
+// Each subgroup kind draws every row as a hit at its subgroup's point, in display order,
+// from one entry per row.
+TEST_F(ManySubgroupsControlChartTest, TenToTheFiveRowsInSubgroupsOfFive)
+{
+    int32_t value = 0;
+    std::unique_ptr<DefinedDataArrays> compact(
+        viewer->chart.dataView->BuildDefinedDFPArraysSplitByVariableCompact(&value, 1, 1, -1));
+    ASSERT_TRUE(compact);
+    EXPECT_EQ(compact->GetNumberOfDefinedVariables(), 1);
+    EXPECT_EQ(compact->GetNumberOfDefinedObjects(), kRows);
+    EXPECT_EQ(compact->GetNumberOfCategories(), kRows / kSize);
+    compact.reset();
+
+    struct Case {
+        int kind;
+        double first, second;   // the plotted statistic of subgroups 0 and 1
+    };
+    const Case cases[] = {{kQCXBarR, 12, 13}, {kQCXBarS, 12, 13}, {kQCRange, 4, 4},
+                          {kQCStdDev, std::sqrt(2.5), std::sqrt(2.5)}};
+    for (const Case& c : cases) {
+        SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {c.kind, 1, 1});
+        (void)SetSelectionLists(viewer, {{0}});
+        SetVariablePicks(viewer, 0, -1, 1);
+        // Without axes: 2 × 10^4 subgroup labels would be most of the time.
+        viewer->chart.axes2DDrawn = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1) << c.kind;
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << c.kind;
+        if (c.kind == kQCXBarR)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("qc-many-subgroups.png").c_str());
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), static_cast<size_t>(kRows)) << c.kind;
+        int h = 0, v = 0, h2 = 0, v2 = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(1.5, c.first, &h, &v);
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(2.5, c.second, &h2, &v2);
+        for (int i = 0; i < 2 * kSize; i++) {
+            EXPECT_EQ(hits[i].definedIndex, i) << c.kind;
+            EXPECT_EQ(hits[i].h, i < kSize ? h : h2) << c.kind << " " << i;
+            EXPECT_EQ(hits[i].v, i < kSize ? v : v2) << c.kind << " " << i;
+        }
+        EXPECT_EQ(hits.back().definedIndex, kRows - 1) << c.kind;
+    }
 }

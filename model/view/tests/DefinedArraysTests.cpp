@@ -374,6 +374,29 @@ TEST(DefinedArrayBuilds, APackedSplitHoldsEachCategorysValuesInRowOrder)
             EXPECT_EQ(defined, packedDefined) << c.grouping << " " << k;
         }
         EXPECT_EQ(packed->GetActualMaxValues()[2], split->GetActualMaxValues()[2]);
+        // The compact split: one array over the kept rows and each row's category, from
+        // which every split array is read back, row for row, with the same objects.
+        std::unique_ptr<DefinedDataArrays> compact(
+            view.BuildDefinedDFPArraysSplitByVariableCompact(response, 1, c.grouping, -1));
+        ASSERT_TRUE(compact) << c.grouping;
+        ASSERT_EQ(compact->GetNumberOfDefinedVariables(), 1) << c.grouping;
+        ASSERT_EQ(compact->GetNumberOfCategories(), (long)c.names.size()) << c.grouping;
+        const long n = split->GetNumberOfDefinedObjects();
+        ASSERT_EQ(compact->GetNumberOfDefinedObjects(), n) << c.grouping;
+        const int32_t* category = compact->GetCategoryOfEachObject();
+        ASSERT_NE(category, nullptr);
+        const std::vector<double> values = Values(compact.get(), 0);
+        for (long j = 0; j < n; ++j) {
+            EXPECT_EQ(compact->GetTheObjectList()[j], split->GetTheObjectList()[j]) << c.grouping << " " << j;
+            EXPECT_EQ(compact->GetDefinedArrayIndex()[j], split->GetDefinedArrayIndex()[j]) << c.grouping << " " << j;
+            for (size_t k = 0; k < c.names.size(); ++k)
+                EXPECT_EQ(category[j] == (int32_t)k ? values[(size_t)j] : U, Values(split.get(), (int)k)[(size_t)j])
+                    << c.grouping << " " << j << " " << k;
+        }
+        for (size_t k = 0; k < c.names.size(); ++k) {
+            EXPECT_STREQ(compact->GetPointerToCatNameList()[k], c.names[k].c_str()) << c.grouping << " " << k;
+            EXPECT_EQ(compact->GetPointerToFirstOccurenceList()[k], c.firsts[k]) << c.grouping << " " << k;
+        }
     }
 }
 
