@@ -7,13 +7,16 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -230,23 +233,40 @@ TEST_F(SurvivalChartTest, PaneMessagesAndNothingInPrint)
         int32_t x, y;
         PostedPane pane;
         size_t hits;
+        bool date = false;   // S2 read as a date variable
     };
     const Case cases[] = {
         {{2, 3}, 1, 0, PostedPane::NoValidData, 0},               // only censor variables
         {{1, 2, 3, 4}, 1, -1, PostedPane::InsufficientSelections, 0},
         {{1, 2, 3, 4}, -1, 0, PostedPane::InsufficientSelections, 0},
         {{4}, 1, 0, PostedPane::None, 4},                         // S2 alone, with its ticks
+        // The date reason names the unusable data after the chart's own key.
+        {{1, 4}, 1, 0, PostedPane::InsufficientSelections, 0, true},
     };
     for (const Case& c : cases) {
         viewer->paneMessages.pending.clear();
         ASSERT_EQ(SetSelectionLists(viewer, {c.list}), 1);
         SetVariablePicks(viewer, c.x, c.y);
+        unsigned char* type = nullptr;
+        unsigned char numeric = 0;
+        if (c.date) {
+            type = static_cast<unsigned char*>(viewer->chart.dataView->GetVariableList()->GetPointerToDataAbsolutePos(4));
+            ASSERT_NE(type, nullptr);
+            numeric = *type;
+            *type = kMenuDate;
+        }
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(PostedPaneCondition(viewer), c.pane) << c.list[0] << " " << c.y;
+        std::vector<std::string> keys;
+        EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.pane) << c.list[0] << " " << c.y;
+        if (c.pane != PostedPane::None)
+            EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Generic Survival Charts"),
+                      keys.end());
+        if (c.date) EXPECT_NE(std::find(keys.begin(), keys.end(), "UnUsableDateOrTimeData"), keys.end());
         if (c.pane == PostedPane::None) EXPECT_EQ(ScreenHitList(viewer).size(), c.hits);
         viewer->paneMessages.pending.clear();
         viewer->NewSurvivalPrintOrPict();
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        if (type) *type = numeric;
     }
 }
 
