@@ -10,6 +10,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/worksheet/VariableDescription.h"
+#include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -222,6 +223,25 @@ TEST_F(SurvivalChartTest, SeriesMarkersMarkTheCornersAndObjectMarkersThePoints)
     // Each point shows its object's marker, in the chart's black.
     const int black = PaintsIn(trace, RGBColor{0, 0, 0});
     EXPECT_GE(black, 8);
+
+    // A selected row is haloed at each series' point of it: sheet row 2 holds S1 only.
+    // Translucent fills in the halo colour, counted over what the unselected drawing has.
+    const RGBColor halo = app->GetTheApplicationPreferences()->selectedObjectColor;
+    auto discs = [&](const std::vector<long>& rows) {
+        SetSelectedRows(viewer, rows);
+        trace.Clear();
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        int n = 0;
+        for (const auto& e : trace.Entries())
+            if ((e.operation == "fill" || e.operation == "CGContextFillPath") && SameColour(e.fillColor, halo) &&
+                e.fillColor[3] < 0.9)
+                n++;
+        return n;
+    };
+    const int none = discs({});
+    EXPECT_EQ(discs({2}), none + 1);
+    EXPECT_EQ(discs({1}), none + 2);
+    SetSelectedRows(viewer, {});
     EXPECT_EQ(ScreenHitList(viewer).size(), 8u);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
 }
