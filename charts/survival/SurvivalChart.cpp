@@ -5,7 +5,7 @@
 //
 // The body in order: the picks; the selection list (a date or time refuses it) less its
 // censor variables; each series' censor variable; the censor and main arrays; the port on
-// the chart; ranges and axes; the hit list; the series' own looks; halos and hit entries;
+// the chart; ranges and axes; the hit list; the series' own looks; hit entries and halos;
 // the step curves from each series' first point; the ticks; the markers; the labels; the
 // legend. The chart's own series set and its marker table are put back after every
 // drawing, so a variable's own look lasts one drawing.
@@ -207,6 +207,7 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     std::vector<int32_t> order(static_cast<size_t>(rows));
     SortDPFVectorIndex(time, order.data(), static_cast<int32_t>(rows));
 
+    const RGBColor selection = SeriesSelectionColour(), black{0, 0, 0};
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = true;   // halos and labels take each object's own marker
@@ -217,6 +218,9 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         for (long s = 0; s < n; ++s)
             for (long i = 0; i < rows; ++i)
                 if (Defined(time[i]) && Defined(arrays[s][i])) PlotTheSeriesPoint(in, time[i], arrays[s][i], i);
+        // Halos of selected objects behind the curves.
+        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+        DrawTheSeriesHalos(v, in);
 
         // The step curves, each from its first point in time order, and their ticks.
         const CensorTicks censorTicks = ticks ? CollectTheCensorTicks(censor.get(), static_cast<long>(censorVariables.size()))
@@ -264,11 +268,8 @@ void DrawTheSurvivalBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     }
     clip.Unclip();
 
-    // Halos of selected objects, then the markers: by series at the step corners, or by object.
-    const RGBColor selection = SeriesSelectionColour(), black{0, 0, 0};
+    // The markers: by series at the step corners, or by object.
     port->PenThickness(1, 1);
-    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    DrawTheSeriesHalos(v, in);
     if (objectMarkers) {
         DrawTheSeriesMarkers(v, in);
     } else if (clip.Plots()) {
