@@ -32,7 +32,8 @@ const std::vector<std::string> kS1 = {"1", "0.9", "0.8", "0.5", "0.6", "", ""};
 const std::vector<std::string> kS1Censor = {"", "", "0.05", "", "", "", ""};
 const std::vector<std::string> kS2Censor = {"", "0.05", "", "", "0.1", "", "0.1"};
 const std::vector<std::string> kS2 = {"1", "0.8", "", "0.4", "0.5", "0.3", ""};
-// Variables: 0 T, 1 S1, 2 S1_Censor, 3 S2_Censor, 4 S2.
+const std::vector<std::string> kS3 = {"1", "0.7", "0.6", "", "0.4", "0.2", ""};
+// Variables: 0 T, 1 S1, 2 S1_Censor, 3 S2_Censor, 4 S2, 5 S3 (no censor variable).
 const RGBColor kRed{65535, 0, 0}, kBlue{0, 0, 65535}, kGreen{0, 50000, 0};
 
 bool SameColour(const double* c, const RGBColor& colour)
@@ -91,7 +92,8 @@ protected:
                                                            {"S1", kBXSubNumbers, kS1},
                                                            {"S1_Censor", kBXSubNumbers, kS1Censor},
                                                            {"S2_Censor", kBXSubNumbers, kS2Censor},
-                                                           {"S2", kBXSubNumbers, kS2}}));
+                                                           {"S2", kBXSubNumbers, kS2},
+                                                           {"S3", kBXSubNumbers, kS3}}));
         Choose({1, 2, 3, 4}, {1, 0});
     }
     // Chart 40 from item 8 of the eighth chart-type button, S1 red and S2 blue, solid, no
@@ -193,6 +195,14 @@ TEST_F(SurvivalChartTest, CurvesListEveryDefinedPointAndTickTheStepsThatMeetAtAC
     EXPECT_TRUE(SingleSegmentStrokes(trace, kRed).empty());
     EXPECT_TRUE(SingleSegmentStrokes(trace, kBlue).empty());
     EXPECT_EQ(ScreenHitList(viewer).size(), 8u);
+
+    // S3 has no censor variable and ticks nothing; S2 beside it keeps its four.
+    SetPaletteValues(viewer, {}, {1, 0}, {});
+    ASSERT_EQ(SetSelectionLists(viewer, {{5, 3, 4}}), 1);
+    trace.Clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(SingleSegmentStrokes(trace, kRed).empty());
+    EXPECT_EQ(SingleSegmentStrokes(trace, kBlue).size(), 4u);
 }
 
 // Series markers sit at both corners of every step; object markers at the points only.
