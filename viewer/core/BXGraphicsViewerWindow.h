@@ -3426,6 +3426,8 @@ public:
     // strings; null with count 0 when there is no complete group)
     void NewKaplanMeyerSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     char** CreateNameListForFullKaplanMeyer(long* count);
+    // the survival chart's screen drawer
+    void NewSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     // the Bland and Altman chart's screen drawer
     void DrawBlandAndAltman(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     // the control charts (chart 110): the screen drawer, the page wrapper, the ranges, the
