@@ -20,6 +20,7 @@
 #include "platform/core/CFString.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
+#include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
@@ -443,7 +444,36 @@ void ViewerFilterWindow::HandleKeyDown(EventRecord& event)
         DeleteSelectedItemsIfInConditionOrRegionList(focus);
         return;
     }
+    ControlRef focus = nullptr;
+    if (GetKeyboardFocus(platformWindow, &focus) != noErr) {
+        SendCharMessage("Foc err");
+        return;
+    }
+    if (focus && focus == lists[kVariables] && static_cast<unsigned char>(key) >= 32) {
+        TypeAheadInTheVariables(key);
+        return;
+    }
     AttributeDialogBase::HandleKeyDown(event);
+    if (focus && focus == lists[kFilters]) HandleItemHit(kFilterListItem);
+}
+
+void ViewerFilterWindow::TypeAheadInTheVariables(char key)
+{
+    SearchableBxNamedObjectList* variables = view ? view->GetVariableList() : nullptr;
+    if (!variables) return;
+    const std::string& prefix = typeAhead.Key(key, TickCount());
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < variables->Howmany(); ++i) {
+        const char* name = view->GetPointerToVariableName(i);
+        names.push_back(name ? WithoutControlCodes(name) : "");
+    }
+    const std::vector<long> selected = Selected(kVariables);
+    const long found = filter_editor::FindByPrefix(names, selected.empty() ? -1 : selected.front(), prefix);
+    if (found < 0) return;
+    const int32_t row = static_cast<int32_t>(found);
+    SetDataBrowserSelectionsFromLongList(lists[kVariables], &row, 1);
+    if (Selected(kVariables) != std::vector<long>{found}) SendCharMessage("Set sel probasasas");
+    RevealDataBrowserItem(lists[kVariables], static_cast<DataBrowserItemID>(found + 1), kVariableName, kDataBrowserRevealOnly);
 }
 
 void ViewerFilterWindow::AdjustMenus()

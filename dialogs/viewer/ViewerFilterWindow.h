@@ -10,6 +10,7 @@
 // resource's 20 items: 21 variables, 22 regions, 23 the selected filter's criteria, 24
 // filters (one selection at most). There is no Cancel: changes stay made.
 #include "dialogs/common/AttributeDialogBase.h"
+#include "dialogs/filter/FilterEditorRecords.h"
 
 #include <string>
 
@@ -57,6 +58,7 @@ private:
     std::vector<long> Selected(int which);
     void SelectFilter(long position);
     void TellTheParentWhenActive(long criterionRow);
+    void TypeAheadInTheVariables(char key);
     bool AskForAName(const char* title, const std::string& initial, std::string* name);
 
     BXVirtualDataBase* view = nullptr;
@@ -64,4 +66,5 @@ private:
     long chart = -1;
     short itemCount = 20;
     ControlRef lists[4] = {};
+    filter_editor::TypeAhead typeAhead;
 };

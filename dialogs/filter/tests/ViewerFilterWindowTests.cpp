@@ -203,4 +203,40 @@ TEST_F(ViewerFilterWindowTest, DeletingTheSelectedFilterAsksAndLeavesNothingSele
     EXPECT_EQ(Rows(ViewerFilterWindow::kVariables), 2u);
 }
 
+TEST_F(ViewerFilterWindowTest, KeysInTheVariablesListSelectByTheirFirstLetters)
+{
+    sheet = std::make_unique<HeadlessWorksheet>(
+        "Logs", std::vector<HeadlessColumn>{{"abc", kBXSubNumbers, {"1"}}, {"Abyss", kBXSubNumbers, {"1"}},
+                                            {"depth", kBXSubNumbers, {"1"}}, {"ABLE", kBXSubNumbers, {"1"}}});
+    viewer.dataView = sheet->GetVirtualDataBase();
+    if (!viewer.dataView->GetVariableList()) viewer.dataView->BuildTheVariableList();
+    ViewerFilterWindow& d = Open(&viewer, "Viewer Data Filter");
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    ASSERT_EQ(SetKeyboardFocus(d.GetWindowPtr(), d.GetList(ViewerFilterWindow::kVariables), kControlFocusNextPart), noErr);
+    UseFakeClock(1000);
+    auto key = [&](char c) {
+        EventRecord e{};
+        e.what = keyDown;
+        e.message = static_cast<unsigned char>(c);
+        d.HandleKeyDown(e);
+    };
+    auto selected = [&] {
+        int32_t n = 0;
+        int32_t* rows = GetSelectionList(d.GetList(ViewerFilterWindow::kVariables), &n);
+        const long first = n > 0 ? rows[0] : -1;
+        delete[] rows;
+        return first;
+    };
+    Select(ViewerFilterWindow::kVariables, {1});
+    key('a');
+    EXPECT_EQ(selected(), 3);   // searched on behind the selection: ABLE
+    AdvanceFakeTicks(10);
+    key('b');
+    EXPECT_EQ(selected(), 0);   // "ab" from behind ABLE, round to the start: abc
+    AdvanceFakeTicks(40);
+    key('d');                   // after a pause a new search
+    EXPECT_EQ(selected(), 2);
+    UseRealClock();
+}
+
 }   // namespace
