@@ -12,6 +12,11 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/platform/DrawingUtilities.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/QuickDraw.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
@@ -132,7 +137,15 @@ ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* title)
     EnableDisableAsRequired();
 }
 
-ViewerFilterWindow::~ViewerFilterWindow() = default;
+ViewerFilterWindow::~ViewerFilterWindow()
+{
+    for (MenuRef menu : {variableTests, regionTests}) {
+        if (!menu) continue;
+        const short id = menu == variableTests ? filter_editor::kVariableTestsMenu : filter_editor::kRegionTestsMenu;
+        if (GetMenuHandle(id) == menu) DeleteMenu(id);
+        DisposeMenu(menu);
+    }
+}
 
 bool ViewerFilterWindow::BuildTheLists()
 {
@@ -157,7 +170,7 @@ bool ViewerFilterWindow::BuildTheLists()
         {{kCriterionActive, "Active", kDataBrowserCheckboxType, 80, 80, true},
          {kCriterionName, "Variable or Region Name", kDataBrowserTextType, 100, 250, false},
          {kCriterionType, "Type", kDataBrowserTextType, 85, 85, false},
-         {kCriterionTest, "Test", kDataBrowserTextType, 118, 120, false},
+         {kCriterionTest, "Test", kDataBrowserCustomType, 118, 120, false},
          {kCriterionValue, "Value", kDataBrowserTextType, 100, 250, true}},
         {{kFilterName, "Filter ID", kDataBrowserTextType, 350, 550, false}},
     };
@@ -179,6 +192,21 @@ bool ViewerFilterWindow::BuildTheLists()
         callbacks.u.v1.itemCompareCallback = MyItemComparison;
         callbacks.u.v1.itemNotificationCallback = MyItemNotification;
         ok = ok && SetDataBrowserCallbacks(list, &callbacks) == noErr;
+        if (ok && which == kCriteria) {
+            DataBrowserCustomCallbacks custom;
+            InitDataBrowserCustomCallbacks(&custom);
+            custom.u.v1.drawItemCallback = myCustomDrawProcedure;
+            custom.u.v1.hitTestCallback = myCustomHitTestProcedure;
+            custom.u.v1.trackingCallback = myCustomTrackingProcedure;
+            ok = SetDataBrowserCustomCallbacks(list, &custom) == noErr;
+            for (short id : {filter_editor::kVariableTestsMenu, filter_editor::kRegionTestsMenu}) {
+                MenuRef menu = ok ? GetMenu(id) : nullptr;
+                if (!menu) return false;
+                InsertMenu(menu, kInsertHierarchicalMenu);
+                SetMenuFont(menu, 0, 11);
+                (id == filter_editor::kVariableTestsMenu ? variableTests : regionTests) = menu;
+            }
+        }
         bool first = true;
         for (const ColumnSpec& c : columns[which]) {
             if (!ok) break;
@@ -588,6 +616,80 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
         return noErr;
     }
     return errDataBrowserPropertyNotSupported;
+}
+
+// ---- the Test cells ----------------------------------------------------------------------------
+
+void ViewerFilterWindow::DrawTheTestButton(const Rect& cell, bool pressed)
+{
+    const Rect button = {cell.top, cell.left, static_cast<int16_t>(cell.top + 15), cell.right};
+    const ThemeButtonDrawInfo info = {pressed ? ThemeDrawState{kThemeStatePressed} : ThemeDrawState{kThemeStateActive},
+                                      pressed ? ThemeButtonValue{kThemeButtonOn} : ThemeButtonValue{kThemeButtonOff},
+                                      kThemeAdornmentNone};
+    DrawThemeButton(&button, kThemePopupButton, &info, nullptr, nullptr,
+                    reinterpret_cast<ThemeButtonDrawUPP>(&MyPopupButtonTextProcedure), reinterpret_cast<URefCon>(this));
+}
+
+void ViewerFilterWindow::MyPopupButtonTextProcedure(const Rect* bounds, ThemeButtonKind, const ThemeButtonDrawInfo*,
+                                                    URefCon userData, SInt16, Boolean)
+{
+    auto* d = reinterpret_cast<ViewerFilterWindow*>(userData);
+    if (!d || !bounds) return;
+    const std::string text = d->CriterionCellText(d->drawnCriterion, kCriterionTest);
+    if (text.empty()) return;
+    CFStringRef string = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
+    if (!string) return;
+    const Rect box = {bounds->top, static_cast<int16_t>(bounds->left + 6), bounds->bottom, bounds->right};
+    DrawThemeTextBox(string, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushLeft, GetThemeDrawingContext());
+    CFRelease(string);
+}
+
+void ViewerFilterWindow::myCustomDrawProcedure(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                               DataBrowserItemState, const Rect* cell, SInt16, Boolean)
+{
+    ViewerFilterWindow* d = EditorOf(browser);
+    if (!d || !cell || property != kCriterionTest) return;
+    d->drawnCriterion = static_cast<long>(item) - 1;
+    d->DrawTheTestButton(*cell, false);
+}
+
+Boolean ViewerFilterWindow::myCustomHitTestProcedure(ControlRef, DataBrowserItemID, DataBrowserPropertyID,
+                                                     const Rect* cell, const Rect* mouse)
+{
+    return cell && mouse && mouse->top >= cell->top && mouse->left >= cell->left && mouse->bottom <= cell->bottom &&
+           mouse->right <= cell->right;
+}
+
+DataBrowserTrackingResult ViewerFilterWindow::myCustomTrackingProcedure(ControlRef browser, DataBrowserItemID item,
+                                                                        DataBrowserPropertyID property,
+                                                                        const Rect* cell, Point, EventModifiers)
+{
+    ViewerFilterWindow* d = EditorOf(browser);
+    if (!d || !cell || property != kCriterionTest || !d->store) return kDataBrowserStopTracking;
+    const long row = static_cast<long>(item) - 1;
+    FilterCriterium* c = filter_editor::CriterionAt(*d->store, d->GetSelectedFilter(), row);
+    if (!c) return kDataBrowserStopTracking;
+    const int type = c->GetCriteriumType();
+    MenuRef menu = type == kCriteriumRegion ? d->regionTests : d->variableTests;
+    if (!menu) return kDataBrowserStopTracking;
+    PortScope portScope(d->windowPort);
+    d->drawnCriterion = row;
+    d->DrawTheTestButton(*cell, true);
+    Point where = {static_cast<int32_t>(cell->top), static_cast<int32_t>(cell->left)};
+    LocalToGlobal(&where);
+    const int current = filter_editor::MenuItemOfAction(type, c->GetFilterAction());
+    const int32_t chosen = bx_PopUpMenuSelect(menu, static_cast<short>(where.v), static_cast<short>(where.h),
+                                              static_cast<short>(current > 0 ? current : 1)) & 0xFFFF;
+    const int action = filter_editor::ActionFromMenuItem(type, chosen);
+    if (action > 0) c->SetFilterAction(action);
+    d->drawnCriterion = row;
+    d->DrawTheTestButton(*cell, false);
+    Rect dirty = *cell;
+    InsetRect(&dirty, -4, -4);
+    InvalWindowRect(d->platformWindow, &dirty);
+    if (action > 0 && c->IsFilterActive() && d->parentWindow && d->parentWindow->IsTheFilterActive(d->chart) != 0)
+        d->parentWindow->MovableModalDialogWasHit(kActive);
+    return kDataBrowserStopTracking;
 }
 
 // Every list shows its entries in their stored order.

@@ -11,6 +11,7 @@
 // filters (one selection at most). There is no Cancel: changes stay made.
 #include "dialogs/common/AttributeDialogBase.h"
 #include "dialogs/filter/FilterEditorRecords.h"
+#include "platform/appearance/Appearance.h"
 
 #include <string>
 
@@ -46,6 +47,17 @@ public:
                                     DataBrowserPropertyID property);
     static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
 
+    // The Test cells: a pop-up button drawn by the editor; a click offers the criterion's tests.
+    static void myCustomDrawProcedure(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                      DataBrowserItemState state, const Rect* cell, SInt16 depth, Boolean colour);
+    static Boolean myCustomHitTestProcedure(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                            const Rect* cell, const Rect* mouse);
+    static DataBrowserTrackingResult myCustomTrackingProcedure(ControlRef browser, DataBrowserItemID item,
+                                                               DataBrowserPropertyID property, const Rect* cell,
+                                                               Point start, EventModifiers modifiers);
+    static void MyPopupButtonTextProcedure(const Rect* bounds, ThemeButtonKind kind, const ThemeButtonDrawInfo* info,
+                                           URefCon userData, SInt16 depth, Boolean colour);
+
 protected:
     int ApplyItemHit(short item) override;
 
@@ -59,6 +71,7 @@ private:
     void SelectFilter(long position);
     void TellTheParentWhenActive(long criterionRow);
     void TypeAheadInTheVariables(char key);
+    void DrawTheTestButton(const Rect& cell, bool pressed);
     bool AskForAName(const char* title, const std::string& initial, std::string* name);
 
     BXVirtualDataBase* view = nullptr;
@@ -67,4 +80,6 @@ private:
     short itemCount = 20;
     ControlRef lists[4] = {};
     filter_editor::TypeAhead typeAhead;
+    MenuRef variableTests = nullptr, regionTests = nullptr;   // menus 3003 and 3005, ours
+    long drawnCriterion = -1;                                 // the row whose Test cell is drawn
 };

@@ -12,6 +12,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
+#include "numerics/polygon/PlainPolygon.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -201,6 +202,46 @@ TEST_F(ViewerFilterWindowTest, DeletingTheSelectedFilterAsksAndLeavesNothingSele
     // The variables list is never deleted from (and no question is asked).
     d.DeleteSelectedItemsIfInConditionOrRegionList(d.GetList(ViewerFilterWindow::kVariables));
     EXPECT_EQ(Rows(ViewerFilterWindow::kVariables), 2u);
+}
+
+TEST_F(ViewerFilterWindowTest, TheTestCellOffersTheCriterionsOwnTests)
+{
+    ASSERT_TRUE(store->CreateNewFilterCriteriumList("Sand"));
+    int made = 0;
+    store->InsertNewRegionForFilter(new RegionForFilter(
+        "Box", new PlainPolygon(new double[4]{0, 1, 1, 0}, new double[4]{0, 0, 1, 1}, 4), "Depth", "Depth", nullptr, &made));
+    viewer.subscribed = "Sand";
+    viewer.active = 1;
+    ViewerFilterWindow& d = Open(&viewer, "Viewer Data Filter");
+    Select(ViewerFilterWindow::kVariables, {0});
+    d.HandleItemHit(8);
+    Select(ViewerFilterWindow::kRegions, {0});
+    d.HandleItemHit(7);
+    ASSERT_EQ(Rows(ViewerFilterWindow::kCriteria), 2u);
+    EXPECT_EQ(d.CriterionCellText(1, 'cote'), "Includes");
+    ControlRef criteria = d.GetList(ViewerFilterWindow::kCriteria);
+    ShowWindow(d.GetWindowPtr());
+    // A click in the cell where the list shows it.
+    auto click = [&](DataBrowserItemID item) {
+        Rect cell{};
+        ASSERT_EQ(GetDataBrowserItemPartBounds(criteria, item, 'cote', kDataBrowserPropertyEnclosingPart, &cell), noErr);
+        PlatformClickDataBrowserCustomCell(criteria, item, 'cote',
+                                           {static_cast<int32_t>(cell.top + 4), static_cast<int32_t>(cell.left + 10)});
+    };
+    // A region criterion pops up the four region tests; their third is "Or Includes".
+    ScriptPopUpMenu(3005, 3);
+    click(2);
+    EXPECT_EQ(d.CriterionCellText(1, 'cote'), "Or Includes");
+    ScriptPopUpMenu(3003, 5);
+    click(1);
+    EXPECT_EQ(d.CriterionCellText(0, 'cote'), "  >=");
+    // No choice keeps the test; an inactive criterion does not bother the parent.
+    ScriptPopUpMenu(3003, 0);
+    click(1);
+    EXPECT_EQ(d.CriterionCellText(0, 'cote'), "  >=");
+    EXPECT_FALSE(Hit(viewer, 3));
+    DrawControls(d.GetWindowPtr());
+    SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("filter-editor-tests.png").c_str());
 }
 
 TEST_F(ViewerFilterWindowTest, KeysInTheVariablesListSelectByTheirFirstLetters)
