@@ -10,7 +10,6 @@
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
-#include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -241,14 +240,6 @@ void MapDataToMarkerSizeDialog::FillInResult(long* start, long* ignored, long* l
     if (ignored) *ignored = 0;
     if (levels) *levels = 0;
 }
-
-// ---- ViewerFilterWindow
-ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
-{
-    Reached("ViewerFilterWindow");
-}
-ViewerFilterWindow::~ViewerFilterWindow() = default;
-void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 
 
 // ---- the viewer's tool dialogs: windowless, keeping what they were handed

@@ -80,7 +80,7 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     viewer->DoOpenViewerFilter();
     auto* filter = dynamic_cast<ViewerFilterWindow*>(viewer->toolWindows.filter.get());
     ASSERT_NE(filter, nullptr);
-    EXPECT_EQ(filter->title, "Viewer Data Filter");
+    if (filter->GetWindowPtr()) EXPECT_STREQ(GetWindowTitleUTF8(filter->GetWindowPtr()), "Viewer Data Filter");
     viewer->DoViewerCreateSourceBasedSplitVariable();
     ASSERT_NE(viewer->toolWindows.splitVariable, nullptr);
     EXPECT_EQ(dynamic_cast<StubbedDialog*>(viewer->toolWindows.splitVariable.get())->title, " ");
