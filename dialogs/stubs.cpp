@@ -13,7 +13,6 @@
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
-#include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -85,21 +84,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         LogOnce(&logged, #Class);                                                                              \
         Keep({__VA_ARGS__});                                                                                   \
     }
-
-void Init_ViewerGridParameters(Viewer_GridParameters* record)
-{
-    if (record) *record = Viewer_GridParameters();
-}
-Viewer_Grid_Dialog::Viewer_Grid_Dialog(BaseWindow* parent, char* title, Viewer_GridParameters* record)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Viewer_Grid_Dialog");
-    KeepRecord(record);
-}
-Viewer_Grid_Dialog::~Viewer_Grid_Dialog() = default;
-void Viewer_Grid_Dialog::FillIn_TheViewer_Grid_Parameters(Viewer_GridParameters*) {}
-Viewer_GridUnit Viewer_Grid_Dialog::GetOriginalGridUnit() { return kGridUnitInches; }
 
 ViewerSubSuperscriptPrefDialog::ViewerSubSuperscriptPrefDialog(BaseWindow* parent, char* title)
     : StubbedDialog(parent, title)

@@ -154,7 +154,8 @@ TEST_F(PreferencesWindowTest, ChoosingAPageOpensItBesideTheWindowAtItsLevel)
         {13, "Application Defaults: Set Data-Independent Parameters for 2-D Plot Axes", kAxis2DPageSlot, 1},
         {14, "Application Defaults: Set Data-Independent Parameters for 3-D Plot Axes", kThreeDPageSlot, 1},
         {8, "Application Defaults: Default Chart Size", kLiveChartSizePageSlot, 1},
-        {9, nullptr, -1, 1},    // a page that cannot be made yet: nothing opens
+        {9, "Application Defaults: Rulers & Grid", kGridPageSlot, 1},
+        {10, nullptr, -1, 1},   // a page that cannot be made yet: nothing opens
         {3, "Worksheet Preferences", kWorkSheetPageSlot, 1},   // the list is still usable
     };
     for (const Case& c : cases) {
@@ -481,8 +482,13 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     RunTheCloseDown();
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
-    // A stubbed page (the grid) opens nothing; the container closes what is open.
+    // The grid page opens its dialog; a stubbed page (the subscripts) opens nothing; the
+    // container closes what is open.
     item = 3;
+    SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
+    ASSERT_NE(window.GetOpenPage(), nullptr);
+    EXPECT_STREQ(window.GetOpenPage()->GetPointerToWindowTitle(), "Viewer Level: Grid");
+    item = 4;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     item = 1;

@@ -17,6 +17,7 @@
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -70,8 +71,6 @@ std::vector<Opener> Openers(Window* v)
     return {
         {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
          "Viewer Level: Export & Clipboard", {}, {3, 2, 3, 3, 2, 1, 10}, kTop},
-        {"grid", &Window::DoViewerHandleGridEtcDialog, &S::grid, Is<Viewer_Grid_Dialog>(), "Viewer Level: Grid",
-         {&v->window.gridSettings}, {}, kCentred},
         // The dialog's second and third numbers are the viewer's third and second.
         {"subscripts", &Window::DoViewerSubSuperScriptPrefDialog, &S::subscripts, Is<ViewerSubSuperscriptPrefDialog>(),
          "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
@@ -133,6 +132,32 @@ TEST_F(ViewerDialogsTest, TheChartSizeOpensWithTheViewersValues)
     EXPECT_EQ(width, viewer->window.liveChartFractions[1]);
     viewer->DoViewerLiveChartSizeDialog();
     EXPECT_EQ(viewer->dialogSlots.chartSize, d);
+}
+
+// 'GrPl' opens the grid dialog centred over the viewer on a copy of the viewer's record; a
+// second request brings the same dialog back.
+TEST_F(ViewerDialogsTest, TheGridOpensCentredOnACopyOfTheViewersRecord)
+{
+    viewer->window.gridSettings.unit = kGridUnitCentimetres;
+    viewer->window.gridSettings.density = static_cast<Viewer_GridDensity>(6);
+    viewer->DoViewerHandleGridEtcDialog();
+    auto* d = dynamic_cast<Viewer_Grid_Dialog*>(viewer->dialogSlots.grid);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Viewer Level: Grid");
+    EXPECT_EQ(d->GetParentWindow(), viewer);
+    EXPECT_TRUE(IsWindowVisible(d->GetWindowPtr()));
+    EXPECT_EQ(UDialogUtils::GetItemValue(d->GetfDialogPtr(), 8), 2);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d->GetfDialogPtr(), 5), 6);
+    const Rect content = ViewerContent(viewer), frame = WindowContentOnScreen(d->GetWindowPtr());
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, content.left + (content.right - content.left) / 2 - width / 2);
+    EXPECT_EQ(frame.top, std::max<int>(content.top + 2, content.top + (content.bottom - content.top) / 2 + 2 - height / 2));
+    UDialogUtils::SetItemValue(d->GetfDialogPtr(), 5, 9);
+    d->HandleItemHit(5);
+    EXPECT_EQ(viewer->window.gridSettings.density, 6) << "nothing reaches the viewer's record before OK";
+    viewer->DoViewerHandleGridEtcDialog();
+    EXPECT_EQ(viewer->dialogSlots.grid, d);
+    viewer->CloseTheViewersDialogs();
 }
 
 // Text > Size > Other... opens the font size sheet over the viewer, one at a time.

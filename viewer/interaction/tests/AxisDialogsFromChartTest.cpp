@@ -5,6 +5,7 @@
 
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/testing/WindowFacts.h"
+#include "dialogs/StubbedDialog.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
