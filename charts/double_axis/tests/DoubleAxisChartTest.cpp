@@ -304,11 +304,42 @@ TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
         EXPECT_GT(r.bottom - r.top, 20) << k;
         EXPECT_GT(r.right - r.left, 20) << k;
     }
-    // With the objects' own markers the second set's data sources make the one legend.
+    // With "Show Object Markers" each set lists the data sources, in its own box: the
+    // same sources, so boxes of one size.
     SetPaletteValues(viewer, {}, {0, 1, 0}, {});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_TRUE(LegendDrawn(viewer, 0));
-    EXPECT_FALSE(LegendDrawn(viewer, 1));
+    longRect sources[2]{};
+    for (int k = 0; k < 2; k++) ASSERT_TRUE(LegendDrawn(viewer, k, &sources[k])) << k;
+    EXPECT_EQ(sources[0].bottom - sources[0].top, sources[1].bottom - sources[1].top);
+    EXPECT_EQ(sources[0].right - sources[0].left, sources[1].right - sources[1].left);
+    EXPECT_EQ(sources[1].top, 300);
+    // With local markers each set groups its own objects' markers into its own list: row 4
+    // (only in the second set) has a marker of its own, so the first set's box (the second
+    // legend) shows one group and the second set's two.
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ObjectParameters* own = view->GetObject(4);
+    ASSERT_NE(own, nullptr);
+    own->editableSymbol = 3;
+    own->symbolColor = RGBColor{0, 50000, 0};
+    viewer->chart.localMarkerInUse = 1;
+    viewer->chart.legendItemSize[0] = viewer->chart.legendItemSize[1] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-37-group-legends.png").c_str());
+    cairo_surface_destroy(shown);
+    longRect groups[2]{};
+    for (int k = 0; k < 2; k++) {
+        ASSERT_TRUE(LegendDrawn(viewer, k, &groups[k])) << k;
+        EXPECT_GT(viewer->chart.legendItemSize[k], 1) << k;
+    }
+    ASSERT_TRUE(viewer->chart.localMarkers[0] && viewer->chart.localMarkers[1]);
+    EXPECT_EQ(viewer->chart.localMarkers[0]->Howmany(), 1);
+    EXPECT_EQ(viewer->chart.localMarkers[1]->Howmany(), 2);
+    EXPECT_GT(groups[0].bottom - groups[0].top, groups[1].bottom - groups[1].top);
+    EXPECT_EQ(groups[1].top, 300);
+    EXPECT_EQ(groups[1].left, 600);
+    viewer->chart.localMarkerInUse = 0;
     viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
