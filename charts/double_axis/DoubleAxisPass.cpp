@@ -313,8 +313,11 @@ void DoubleAxisPass::CurveFits()
         SeriesSet& s = sets[k];
         PairCurrent(k);
         v->refitPending = 1;
+        // The second set's fits take the second set's fit-line looks.
+        v->drawingSecondAxisPair = k;
         v->GenerateCurveFitIfRequired(s.arrays, s.n, s.n, s.m, fitOrientation, k == 0 ? 0 : sets[0].n, s.list,
                                       s.sortVariable);
+        v->drawingSecondAxisPair = 0;
         if (k == 0) {
             v->DrawCurveFits(r.x1Min, r.x1Max, r.y1Min, r.y1Max, port, fitOrientation);
             first = v->chart.curveFits;

@@ -20,6 +20,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 #include "numerics/fit/CurveFitParameters.h"
+#include "numerics/fit/LinearTrend.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -423,6 +424,13 @@ TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
     Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
     viewer->chart.curveFit.curveFitOn = 1;
     viewer->chart.curveFit.curveKind = 1;   // linear
+    // Each set's fit lines have their own looks: the line charts' first and second fit tables.
+    for (int i = 0; i < 2; i++) {
+        viewer->chart.fitLines[1].colour[i] = RGBColor{50000, 0, 0};
+        viewer->chart.fitLines[1].lineWidth[i] = 2;
+        viewer->chart.fitLines[2].colour[i] = RGBColor{0, 50000, 0};
+        viewer->chart.fitLines[2].lineWidth[i] = 3;
+    }
     for (int behind = 0; behind < 2; behind++) {
         SCOPED_TRACE(behind);
         viewer->chart.curveFit.fittedCurveStep = behind;
@@ -433,8 +441,14 @@ TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
         // The chart keeps both sets' fits, the first set's two, then the second set's two.
         ASSERT_NE(viewer->chart.curveFits, nullptr);
         ASSERT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 4);
-        for (int k = 0; k < 4; k++) EXPECT_NE(viewer->chart.curveFits->linearTrends[k], nullptr) << k;
+        for (int k = 0; k < 4; k++) {
+            const LinearTrendObject* fit = viewer->chart.curveFits->linearTrends[k];
+            ASSERT_NE(fit, nullptr) << k;
+            EXPECT_EQ(fit->lineLook.lineColor.green, k < 2 ? 0 : 50000) << k;
+            EXPECT_EQ(fit->lineLook.linePenThickness, k < 2 ? 2 : 3) << k;
+        }
     }
+    EXPECT_EQ(viewer->drawingSecondAxisPair, 0);
 }
 
 }  // namespace
