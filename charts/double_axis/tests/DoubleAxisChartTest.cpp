@@ -27,6 +27,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -476,3 +477,85 @@ TEST_F(DoubleAxisChartTest, PipelineOrderKeepsBothSetsInTheirRowsOrder)
 }
 
 }  // namespace
+
+// Rows the sets leave out or cannot place, as a table over the fixture: a NaN or infinite
+// value is a missing one (its point off the chart, its row kept only for another value,
+// no range bent by it; a non-finite sort value drops the row); a filtered row and a row
+// outside the zoom subset are in neither set.
+TEST_F(DoubleAxisChartTest, NonFiniteFilteredAndUnzoomedRowsArePlacedNowhere)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> nonFinite;   // (variable, row) cells
+        const char* value;                             // their text
+        int filteredRow, unzoomedRow;                  // -1 none
+    };
+    const Case cases[] = {
+        {"NaN values", {{2, 0}, {4, 1}}, "nan", -1, -1},
+        {"infinite values", {{3, 3}, {5, 5}}, "inf", -1, -1},
+        {"minus infinite values and sort value", {{2, 1}, {0, 3}}, "-inf", -1, -1},
+        {"a filtered row", {}, nullptr, 0, -1},
+        {"a row outside the zoom", {}, nullptr, -1, 5},
+    };
+    for (const Case& c : cases)
+        for (int cell : {4, 2}) {   // 37 Double Y line, 56 Double X-Y scatter
+            SCOPED_TRACE(testing::Message() << c.name << ", chart " << kCells[cell].id);
+            std::vector<HeadlessColumn> columns;
+            for (int v = 0; v < 6; v++) {
+                HeadlessColumn col{kDANames[v], kBXSubNumbers, {}};
+                for (int r = 0; r < kRows; r++) col.values.push_back(kDA[v][r]);
+                columns.push_back(col);
+            }
+            auto nonFinite = [&](int v, int r) {
+                for (auto [cv, cr] : c.nonFinite)
+                    if (cv == v && cr == r) return true;
+                return false;
+            };
+            for (auto [v, r] : c.nonFinite) columns[static_cast<size_t>(v)].values[static_cast<size_t>(r)] = c.value;
+            ASSERT_NO_FATAL_FAILURE(MakeTheViewer("TwoAxes", columns));
+            ASSERT_NO_FATAL_FAILURE(Choose(kCells[cell]));
+            BXVirtualDataBase* view = viewer->chart.dataView;
+            if (c.filteredRow >= 0) {
+                ASSERT_EQ(FilterOutRowsWhere(viewer, "Double axis rows", "X2", Value(1, c.filteredRow)), 1);
+            }
+            if (c.unzoomedRow >= 0) view->GetObject(c.unzoomedRow)->flags &= static_cast<uint16_t>(~kObjectZoomedSubsetBit);
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+            const bool xy = XY(kCells[cell].id);
+            // What each set holds: a row with its sort value and one of its values, neither
+            // filtered nor outside the zoom; a non-finite value counts as none.
+            auto defined = [&](int v, int r) { return *kDA[v][r] && !nonFinite(v, r); };
+            auto holds = [&](int k, int r) {
+                if (r == c.filteredRow || r == c.unzoomedRow) return false;
+                return defined(k == 1 && xy ? 1 : 0, r) && (defined(2 + 2 * k, r) || defined(3 + 2 * k, r));
+            };
+            size_t expected = 0;
+            for (int k = 0; k < 2; k++)
+                for (int r = 0; r < kRows; r++) expected += holds(k, r) ? 2 : 0;
+            const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+            ASSERT_EQ(hits.size(), expected);
+            size_t e = 0;
+            for (int k = 0; k < 2; k++) {
+                long set = 0;
+                for (int r = 0; r < kRows; r++) set += holds(k, r);
+                const int sortVariable = k == 1 && xy ? 1 : 0;
+                for (int i = 0; i < 2; i++)
+                    for (long j = 0; j < set; j++) {
+                        const HitListEntry& h = hits[e++];
+                        const int r = h.objectIndex;
+                        SCOPED_TRACE(testing::Message() << "set " << k << " variable " << i << " row " << r);
+                        ASSERT_TRUE(r >= 0 && r < kRows && holds(k, r));
+                        const int value = 2 + 2 * k + i;
+                        EXPECT_EQ(h.h == kOffTheChart, !defined(value, r) || !defined(sortVariable, r));
+                    }
+            }
+            // The ranges stay those of the finite values.
+            AxisProperty* axes = viewer->drawing.currentAxis;
+            ASSERT_NE(axes, nullptr);
+            for (AxisPropertyItem* a :
+                 {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(), axes->GetRightYAxis()}) {
+                EXPECT_TRUE(std::isfinite(a->GetMin()) && std::isfinite(a->GetMax()));
+                EXPECT_LE(a->GetMax() - a->GetMin(), 2000);
+            }
+        }
+}
