@@ -22,6 +22,7 @@
 #include "numerics/fit/CurveFitParameters.h"
 #include "numerics/fit/LinearTrend.h"
 #include "viewer/services/CurveFitHolder.h"
+#include "viewer/services/PlotTemplateRecord.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -341,6 +342,37 @@ TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
     EXPECT_GT(groups[0].bottom - groups[0].top, groups[1].bottom - groups[1].top);
     EXPECT_EQ(groups[1].top, 300);
     EXPECT_EQ(groups[1].left, 600);
+    // A marker only on an object whose points all lie off its set's pane forms no group of
+    // that set: with the left Y axis fixed at 0.5 … 2.5 both of row 5's first-set values
+    // (5, 3) are off it, its right-Y values are not; its mark is cleared by the legend.
+    own->editableSymbol = view->GetObject(0)->editableSymbol;
+    own->symbolColor = view->GetObject(0)->symbolColor;
+    ObjectParameters* offPane = view->GetObject(5);
+    ASSERT_NE(offPane, nullptr);
+    offPane->editableSymbol = 5;
+    offPane->symbolColor = RGBColor{0, 0, 50000};
+    auto* chartTemplate = new PlotTemplateRecord(37);
+    auto* templateAxes = new AxisProperty;
+    ASSERT_EQ(templateAxes->CloneFromThis(viewer->factory.binary), 1);
+    chartTemplate->InstallAxisProperty(templateAxes);
+    ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(chartTemplate), 1);
+    AxisPropertyItem* left = templateAxes->GetLeftYAxis();
+    left->SetMin(0.5);
+    left->SetMax(2.5);
+    left->SetStep(0.5);
+    left->SetMinMaxStepDefinedByUser(1);
+    // A template's fixed Y side leaves the other as the template has it: fixed to span set 2.
+    AxisPropertyItem* right = templateAxes->GetRightYAxis();
+    right->SetMin(-10);
+    right->SetMax(1000);
+    right->SetStep(100);
+    right->SetMinMaxStepDefinedByUser(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    EXPECT_DOUBLE_EQ(viewer->drawing.currentAxis->GetLeftYAxis()->GetMax(), 2.5);
+    EXPECT_EQ(viewer->chart.localMarkers[0]->Howmany(), 1);
+    EXPECT_EQ(viewer->chart.localMarkers[1]->Howmany(), 2);
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(offPane));
     viewer->chart.localMarkerInUse = 0;
     viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
