@@ -313,8 +313,11 @@ void DoubleAxisPass::CurveFits()
         SeriesSet& s = sets[k];
         PairCurrent(k);
         v->refitPending = 1;
+        // The second set's fits take the second set's fit-line looks.
+        v->drawingSecondAxisPair = k;
         v->GenerateCurveFitIfRequired(s.arrays, s.n, s.n, s.m, fitOrientation, k == 0 ? 0 : sets[0].n, s.list,
                                       s.sortVariable);
+        v->drawingSecondAxisPair = 0;
         if (k == 0) {
             v->DrawCurveFits(r.x1Min, r.x1Max, r.y1Min, r.y1Max, port, fitOrientation);
             first = v->chart.curveFits;
@@ -424,20 +427,33 @@ void DoubleAxisPass::DrawTheLegends()
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
     } else if (objectMarkers) {
-        // The group legend of the second set's objects (their own markers or their data
-        // sources) in the chart's first legend; the objects whose points all lie off the
-        // second pair's pane (their second out-of-range mark set) form no group.
+        // Each set's group legend (its objects' own markers or the data sources): the first
+        // set's in the chart's second legend, the second set's in its first. An object whose
+        // points all lie off its set's pane (that set's out-of-range mark) forms no group.
         v->drawing.chartLegendDrawn[0] = v->drawing.chartLegendDrawn[1] = 0;
-        const SeriesSet& s = sets[1];
-        std::vector<long> rows(static_cast<size_t>(s.m));
-        for (long i = 0; i < s.m; i++) rows[static_cast<size_t>(i)] = s.in.arrayIndex ? s.in.arrayIndex[i] : i;
-        long groups = 0;
-        int largest = 0;
-        ObjectParameters** unique =
-            s.in.objectList ? v->CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups, &largest)
-                            : nullptr;
-        v->DrawTheGroupLegendOfTheScatter(port, unique, groups, largest, v->LocalMarkersAreInUse() == 1);
-        delete[] unique;
+        using V = BXGraphicsViewerWindow;
+        const bool local = v->LocalMarkersAreInUse() == 1;
+        for (int k = 0; k < 2; k++) {
+            const SeriesSet& s = sets[k];
+            ObjectParameters** unique = nullptr;
+            long groups = 0;
+            int largest = 0;
+            if (local && s.in.objectList) {
+                std::vector<long> rows(static_cast<size_t>(s.m));
+                for (long i = 0; i < s.m; i++) rows[static_cast<size_t>(i)] = s.in.arrayIndex ? s.in.arrayIndex[i] : i;
+                unique = k == 0 ? v->CreateListOfAllTheUniqueObjects(s.in.objectList, s.m, rows.data(), &groups, &largest)
+                                : v->CreateListOfAllTheUniqueObjects2(s.in.objectList, s.m, rows.data(), &groups,
+                                                                      &largest);
+            }
+            V::GroupLegendPlace place;
+            place.legend = k == 0 ? 1 : 0;
+            place.markerList = k == 0 ? 0 : 1;
+            place.groupOrder = k == 0 ? V::kOrderMapSecondGroup : V::kOrderMapGroup;
+            place.sourceOrder = k == 0 ? V::kOrderMapSecondGlobalMarkers : V::kOrderMapGlobalMarkers;
+            place.itemHeight = place.legend;
+            v->DrawTheGroupLegendOfTheScatter(port, unique, groups, largest, local ? 1 : 0, &place);
+            delete[] unique;
+        }
     } else {
         // The first set's legend is the chart's second legend, the second set's its first.
         for (int k = 0; k < 2; k++) {

@@ -865,12 +865,18 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
 }
 
 int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
-                                                           long uniqueCount, int largestMarker, int localMarkers)
+                                                           long uniqueCount, int largestMarker, int localMarkers,
+                                                           const GroupLegendPlace* place)
 {
+    const GroupLegendPlace at = place ? *place : GroupLegendPlace{};
+    const int slot = at.legend == 1 ? 1 : 0;
     BXVirtualDataBase* view = chart.dataView;
     RGBColor black{0, 0, 0};
     ViewerStandardLegendProperty& legend = chart.standardLegend;
-    longRect& rect = chart.legendRect[0];
+    longRect& rect = chart.legendRect[slot];
+    auto keepItemHeight = [&](int index, long itemHeight) {
+        if (index >= 0 && index < 2) chart.legendItemSize[index] = static_cast<int32_t>(itemHeight);
+    };
     int drawn = 0;
     auto drawTheLegend = [&](auto measure, auto draw) {
         auto* copy = new (std::nothrow) GraphicsPort(port);
@@ -887,23 +893,30 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
         copy->EndDrawing();
         if (drawing.handedPort == copy) drawing.handedPort = nullptr;
         delete copy;
-        drawing.chartLegendDrawn[0] = 1;
+        drawing.chartLegendDrawn[slot] = 1;
         drawn = 1;
     };
     const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
     if (localMarkers) {
-        SearchableBxNamedObjectList* names = chart.localMarkers[0];
-        if (unique && names && EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique))
+        const int list = at.markerList == 1 ? 1 : 0;
+        const int kept = !unique || !chart.localMarkers[list] ? 0
+                         : list == 1                          ? EnsureThatTheLocalMarkerListIsLongEnaugh2(uniqueCount, unique)
+                                                              : EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+        // The list may be renewed while it is made long enough: read it afterwards.
+        SearchableBxNamedObjectList* names = chart.localMarkers[list];
+        if (kept && names)
             drawTheLegend(
                 [&](GraphicsPort* copy, long* width, long* height) {
                     long itemHeight = 0;
                     LocalMarkerLegendPreProcess(names, uniqueCount, largestMarker, width, height, 0, 0,
                                                 legend.fontName, legendStyle, legend.textSize, &rect, GetWindowPtr(),
                                                 copy, &itemHeight);
+                    keepItemHeight(at.itemHeight, itemHeight);
                 },
                 [&](GraphicsPort* copy, longRect* shown) {
                     DrawLocalMarkerGroupNameAndSymbol(names, unique, uniqueCount, largestMarker, -1, &black, shown,
-                                                      GetWindowPtr(), copy, &legend, 1, chart.orderMaps[5]);
+                                                      GetWindowPtr(), copy, &legend, slot == 1 ? 2 : 1,
+                                                      chart.orderMaps[std::clamp(at.groupOrder, 0, 6)]);
                 });
         return drawn;
     }
@@ -927,10 +940,12 @@ int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, O
                 DataSourceOriginNameAndSymbolPreProcess(sources, width, height, 0, 0, legend.fontName, legendStyle,
                                                         legend.textSize, &rect, GetWindowPtr(), copy, &itemHeight,
                                                         largest);
+                keepItemHeight(at.itemHeight >= 0 ? 0 : -1, itemHeight);
             },
             [&](GraphicsPort* copy, longRect* shown) {
                 DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest, -1,
-                                                  &black, shown, GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
+                                                  &black, shown, GetWindowPtr(), copy, &legend, slot == 1 ? 2 : 1,
+                                                  chart.orderMaps[std::clamp(at.sourceOrder, 0, 6)]);
             });
     }
     delete sources;

@@ -2873,11 +2873,23 @@ public:
                                     DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin,
                                     double yMin, double xMax, double yMax, GraphicsPort* port,
                                     ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect);
+    // Where a group legend goes: the legend rectangle (and its drawn flag), the local-marker
+    // list (0: the first, kept by EnsureThatTheLocalMarkerListIsLongEnaugh; 1: the second, by
+    // ...Enaugh2) and the order maps of the two legend kinds. itemHeight >= 0 names the
+    // legend item height each kind writes (the data-source legend always the first).
+    struct GroupLegendPlace {
+        int legend = 0;
+        int markerList = 0;
+        int groupOrder = kOrderMapGlobalMarkers;
+        int sourceOrder = kOrderMapGeneral;
+        int itemHeight = -1;
+    };
     // The X-Y scatter's group legend at the chart's legend rectangle, drawn through a copy
     // of the port: the local-marker groups of `unique` when localMarkers is 1, else the data
-    // sources; 1 when a legend was drawn (the legend-drawn flag then set).
+    // sources; 1 when a legend was drawn (the legend-drawn flag then set). A place moves it
+    // to another legend rectangle, marker list and order maps.
     int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
-                                       int largestMarker, int localMarkers);
+                                       int largestMarker, int localMarkers, const GroupLegendPlace* place = nullptr);
     // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y
     // list (rows), drawn on screen and for print, pictures and PDF.
     void NewMatrixScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);

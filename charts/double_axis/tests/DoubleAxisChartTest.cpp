@@ -20,12 +20,15 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 #include "numerics/fit/CurveFitParameters.h"
+#include "numerics/fit/LinearTrend.h"
 #include "viewer/services/CurveFitHolder.h"
+#include "viewer/services/PlotTemplateRecord.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -304,11 +307,73 @@ TEST_F(DoubleAxisChartTest, EachSetDrawsItsOwnLegendBox)
         EXPECT_GT(r.bottom - r.top, 20) << k;
         EXPECT_GT(r.right - r.left, 20) << k;
     }
-    // With the objects' own markers the second set's data sources make the one legend.
+    // With "Show Object Markers" each set lists the data sources, in its own box: the
+    // same sources, so boxes of one size.
     SetPaletteValues(viewer, {}, {0, 1, 0}, {});
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_TRUE(LegendDrawn(viewer, 0));
-    EXPECT_FALSE(LegendDrawn(viewer, 1));
+    longRect sources[2]{};
+    for (int k = 0; k < 2; k++) ASSERT_TRUE(LegendDrawn(viewer, k, &sources[k])) << k;
+    EXPECT_EQ(sources[0].bottom - sources[0].top, sources[1].bottom - sources[1].top);
+    EXPECT_EQ(sources[0].right - sources[0].left, sources[1].right - sources[1].left);
+    EXPECT_EQ(sources[1].top, 300);
+    // With local markers each set groups its own objects' markers into its own list: row 4
+    // (only in the second set) has a marker of its own, so the first set's box (the second
+    // legend) shows one group and the second set's two.
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ObjectParameters* own = view->GetObject(4);
+    ASSERT_NE(own, nullptr);
+    own->editableSymbol = 3;
+    own->symbolColor = RGBColor{0, 50000, 0};
+    viewer->chart.localMarkerInUse = 1;
+    viewer->chart.legendItemSize[0] = viewer->chart.legendItemSize[1] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-37-group-legends.png").c_str());
+    cairo_surface_destroy(shown);
+    longRect groups[2]{};
+    for (int k = 0; k < 2; k++) {
+        ASSERT_TRUE(LegendDrawn(viewer, k, &groups[k])) << k;
+        EXPECT_GT(viewer->chart.legendItemSize[k], 1) << k;
+    }
+    ASSERT_TRUE(viewer->chart.localMarkers[0] && viewer->chart.localMarkers[1]);
+    EXPECT_EQ(viewer->chart.localMarkers[0]->Howmany(), 1);
+    EXPECT_EQ(viewer->chart.localMarkers[1]->Howmany(), 2);
+    EXPECT_GT(groups[0].bottom - groups[0].top, groups[1].bottom - groups[1].top);
+    EXPECT_EQ(groups[1].top, 300);
+    EXPECT_EQ(groups[1].left, 600);
+    // A marker only on an object whose points all lie off its set's pane forms no group of
+    // that set: with the left Y axis fixed at 0.5 … 2.5 both of row 5's first-set values
+    // (5, 3) are off it, its right-Y values are not; its mark is cleared by the legend.
+    own->editableSymbol = view->GetObject(0)->editableSymbol;
+    own->symbolColor = view->GetObject(0)->symbolColor;
+    ObjectParameters* offPane = view->GetObject(5);
+    ASSERT_NE(offPane, nullptr);
+    offPane->editableSymbol = 5;
+    offPane->symbolColor = RGBColor{0, 0, 50000};
+    auto* chartTemplate = new PlotTemplateRecord(37);
+    auto* templateAxes = new AxisProperty;
+    ASSERT_EQ(templateAxes->CloneFromThis(viewer->factory.binary), 1);
+    chartTemplate->InstallAxisProperty(templateAxes);
+    ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(chartTemplate), 1);
+    AxisPropertyItem* left = templateAxes->GetLeftYAxis();
+    left->SetMin(0.5);
+    left->SetMax(2.5);
+    left->SetStep(0.5);
+    left->SetMinMaxStepDefinedByUser(1);
+    // A template's fixed Y side leaves the other as the template has it: fixed to span set 2.
+    AxisPropertyItem* right = templateAxes->GetRightYAxis();
+    right->SetMin(-10);
+    right->SetMax(1000);
+    right->SetStep(100);
+    right->SetMinMaxStepDefinedByUser(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    EXPECT_DOUBLE_EQ(viewer->drawing.currentAxis->GetLeftYAxis()->GetMax(), 2.5);
+    EXPECT_EQ(viewer->chart.localMarkers[0]->Howmany(), 1);
+    EXPECT_EQ(viewer->chart.localMarkers[1]->Howmany(), 2);
+    EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(offPane));
+    viewer->chart.localMarkerInUse = 0;
     viewer->chart.legendOn = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
@@ -392,6 +457,13 @@ TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
     Initialize_Curve_Fit_Parameters(&viewer->chart.curveFit);
     viewer->chart.curveFit.curveFitOn = 1;
     viewer->chart.curveFit.curveKind = 1;   // linear
+    // Each set's fit lines have their own looks: the line charts' first and second fit tables.
+    for (int i = 0; i < 2; i++) {
+        viewer->chart.fitLines[1].colour[i] = RGBColor{50000, 0, 0};
+        viewer->chart.fitLines[1].lineWidth[i] = 2;
+        viewer->chart.fitLines[2].colour[i] = RGBColor{0, 50000, 0};
+        viewer->chart.fitLines[2].lineWidth[i] = 3;
+    }
     for (int behind = 0; behind < 2; behind++) {
         SCOPED_TRACE(behind);
         viewer->chart.curveFit.fittedCurveStep = behind;
@@ -402,8 +474,14 @@ TEST_F(DoubleAxisChartTest, EachSetIsFittedInItsOwnPairBehindOrInFrontOfTheData)
         // The chart keeps both sets' fits, the first set's two, then the second set's two.
         ASSERT_NE(viewer->chart.curveFits, nullptr);
         ASSERT_EQ(viewer->chart.curveFits->numberOfLinearTrends, 4);
-        for (int k = 0; k < 4; k++) EXPECT_NE(viewer->chart.curveFits->linearTrends[k], nullptr) << k;
+        for (int k = 0; k < 4; k++) {
+            const LinearTrendObject* fit = viewer->chart.curveFits->linearTrends[k];
+            ASSERT_NE(fit, nullptr) << k;
+            EXPECT_EQ(fit->lineLook.lineColor.green, k < 2 ? 0 : 50000) << k;
+            EXPECT_EQ(fit->lineLook.linePenThickness, k < 2 ? 2 : 3) << k;
+        }
     }
+    EXPECT_EQ(viewer->drawingSecondAxisPair, 0);
 }
 
 }  // namespace
@@ -431,3 +509,85 @@ TEST_F(DoubleAxisChartTest, PipelineOrderKeepsBothSetsInTheirRowsOrder)
 }
 
 }  // namespace
+
+// Rows the sets leave out or cannot place, as a table over the fixture: a NaN or infinite
+// value is a missing one (its point off the chart, its row kept only for another value,
+// no range bent by it; a non-finite sort value drops the row); a filtered row and a row
+// outside the zoom subset are in neither set.
+TEST_F(DoubleAxisChartTest, NonFiniteFilteredAndUnzoomedRowsArePlacedNowhere)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> nonFinite;   // (variable, row) cells
+        const char* value;                             // their text
+        int filteredRow, unzoomedRow;                  // -1 none
+    };
+    const Case cases[] = {
+        {"NaN values", {{2, 0}, {4, 1}}, "nan", -1, -1},
+        {"infinite values", {{3, 3}, {5, 5}}, "inf", -1, -1},
+        {"minus infinite values and sort value", {{2, 1}, {0, 3}}, "-inf", -1, -1},
+        {"a filtered row", {}, nullptr, 0, -1},
+        {"a row outside the zoom", {}, nullptr, -1, 5},
+    };
+    for (const Case& c : cases)
+        for (int cell : {4, 2}) {   // 37 Double Y line, 56 Double X-Y scatter
+            SCOPED_TRACE(testing::Message() << c.name << ", chart " << kCells[cell].id);
+            std::vector<HeadlessColumn> columns;
+            for (int v = 0; v < 6; v++) {
+                HeadlessColumn col{kDANames[v], kBXSubNumbers, {}};
+                for (int r = 0; r < kRows; r++) col.values.push_back(kDA[v][r]);
+                columns.push_back(col);
+            }
+            auto nonFinite = [&](int v, int r) {
+                for (auto [cv, cr] : c.nonFinite)
+                    if (cv == v && cr == r) return true;
+                return false;
+            };
+            for (auto [v, r] : c.nonFinite) columns[static_cast<size_t>(v)].values[static_cast<size_t>(r)] = c.value;
+            ASSERT_NO_FATAL_FAILURE(MakeTheViewer("TwoAxes", columns));
+            ASSERT_NO_FATAL_FAILURE(Choose(kCells[cell]));
+            BXVirtualDataBase* view = viewer->chart.dataView;
+            if (c.filteredRow >= 0) {
+                ASSERT_EQ(FilterOutRowsWhere(viewer, "Double axis rows", "X2", Value(1, c.filteredRow)), 1);
+            }
+            if (c.unzoomedRow >= 0) view->GetObject(c.unzoomedRow)->flags &= static_cast<uint16_t>(~kObjectZoomedSubsetBit);
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+            const bool xy = XY(kCells[cell].id);
+            // What each set holds: a row with its sort value and one of its values, neither
+            // filtered nor outside the zoom; a non-finite value counts as none.
+            auto defined = [&](int v, int r) { return *kDA[v][r] && !nonFinite(v, r); };
+            auto holds = [&](int k, int r) {
+                if (r == c.filteredRow || r == c.unzoomedRow) return false;
+                return defined(k == 1 && xy ? 1 : 0, r) && (defined(2 + 2 * k, r) || defined(3 + 2 * k, r));
+            };
+            size_t expected = 0;
+            for (int k = 0; k < 2; k++)
+                for (int r = 0; r < kRows; r++) expected += holds(k, r) ? 2 : 0;
+            const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+            ASSERT_EQ(hits.size(), expected);
+            size_t e = 0;
+            for (int k = 0; k < 2; k++) {
+                long set = 0;
+                for (int r = 0; r < kRows; r++) set += holds(k, r);
+                const int sortVariable = k == 1 && xy ? 1 : 0;
+                for (int i = 0; i < 2; i++)
+                    for (long j = 0; j < set; j++) {
+                        const HitListEntry& h = hits[e++];
+                        const int r = h.objectIndex;
+                        SCOPED_TRACE(testing::Message() << "set " << k << " variable " << i << " row " << r);
+                        ASSERT_TRUE(r >= 0 && r < kRows && holds(k, r));
+                        const int value = 2 + 2 * k + i;
+                        EXPECT_EQ(h.h == kOffTheChart, !defined(value, r) || !defined(sortVariable, r));
+                    }
+            }
+            // The ranges stay those of the finite values.
+            AxisProperty* axes = viewer->drawing.currentAxis;
+            ASSERT_NE(axes, nullptr);
+            for (AxisPropertyItem* a :
+                 {axes->GetLowerXAxis(), axes->GetUpperXAxis(), axes->GetLeftYAxis(), axes->GetRightYAxis()}) {
+                EXPECT_TRUE(std::isfinite(a->GetMin()) && std::isfinite(a->GetMax()));
+                EXPECT_LE(a->GetMax() - a->GetMin(), 2000);
+            }
+        }
+}
