@@ -295,7 +295,7 @@ CGrafPtr CreateWindowPort(int32_t width, int32_t height, double deviceScale) {
     return port;
 }
 
-int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height) {
+int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height, bool keepPixels) {
     if (!IsLivePort(port) || port->kind != kPortKindWindow) return 0;
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
@@ -307,7 +307,7 @@ int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height) {
     }
     cairo_surface_set_device_scale(s, port->deviceScale, port->deviceScale);
     RetireCairoContext(port);
-    CopyTheInkedPixels(port->surface, s);
+    if (keepPixels) CopyTheInkedPixels(port->surface, s);
     cairo_surface_destroy(port->surface);
     port->surface = s;
     if (port->overlay) {

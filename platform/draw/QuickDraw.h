@@ -136,7 +136,8 @@ enum : int16_t { kPortKindWindow = 1, kPortKindGWorld = 2, kPortKindPrinter = 3 
 // (deviceScale device pixels each). Patterned XOR drawing goes to its overlay surface.
 CGrafPtr CreateWindowPort(int32_t width, int32_t height, double deviceScale);
 // Resize the backing store, keeping the pixels that still fit; the visible region becomes the whole port.
-int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height);
+// Without keepPixels the new store starts blank (every pixel 0): for a caller that redraws it all.
+int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height, bool keepPixels = true);
 // A port over a caller's Cairo surface (a printer page, a PDF page); the surface is retained.
 CGrafPtr CreatePortForSurface(cairo_surface_t* surface, int32_t width, int32_t height, int16_t kind);
 void DisposePort(CGrafPtr port);

@@ -254,7 +254,10 @@ void ApplyBounds(OpaqueWindowPtr* w, const Rect& bounds, bool fromWindowManager,
     if (Height(b) > 16384) b.bottom = b.top + 16384;
     w->bounds = b;
     bool sized = Width(previous) != Width(b) || Height(previous) != Height(b);
-    if (sized && w->port) ResizeWindowPort(w->port, Width(b), Height(b));
+    // A hidden window's pixels are seen by nobody, and when the whole window is invalidated
+    // its next update redraws every one of them: its new store need not keep the old ones
+    // (for a screen-sized store, copying them costs more than the rest of the resize).
+    if (sized && w->port) ResizeWindowPort(w->port, Width(b), Height(b), w->visible || !invalidate);
     SyncPortOrigin(w);
     if (!fromWindowManager) GtkMoveResize(w);
     if (sized && invalidate) InvalidateAll(w);

@@ -259,9 +259,12 @@ void BXTableWindow::InvalidatePlacard()
     GetPortBounds(windowPort, &port);
     PlacardRects(port, placardColumnWidth, objectNameColumnWidth, controlRowHeight + variableNameRowHeight, &bottomLeft,
                  &topRight);
+    // The erase only keeps stale pixels from showing until the update redraws them; a
+    // hidden window shows nothing, and its update erases what it draws over.
+    const bool shown = IsWindowVisible(platformWindow);
     for (const Rect* r : {&bottomLeft, &topRight}) {
         InvalWindowRect(platformWindow, r);
-        EraseRect(r);
+        if (shown) EraseRect(r);
     }
 }
 
@@ -269,13 +272,15 @@ void BXTableWindow::InvalidateScrollBars()
 {
     if (!windowPort || !platformWindow) return;
     PortScope scope(windowPort);
+    // As for the placards: nothing to erase while the window is hidden.
+    const bool shown = IsWindowVisible(platformWindow);
     Rect bar;
     CalcVertScrollBarRect(bar);
     InvalWindowRect(platformWindow, &bar);
-    EraseRect(&bar);
+    if (shown) EraseRect(&bar);
     CalcHorizScrollBarRect(bar);
     InvalWindowRect(platformWindow, &bar);
-    EraseRect(&bar);
+    if (shown) EraseRect(&bar);
 }
 
 // ---- scrolling to a row or a column ---------------------------------------------------------------

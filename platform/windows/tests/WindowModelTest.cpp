@@ -750,4 +750,50 @@ TEST_F(WindowModelTest, TheDesktopIsTheUnionOfTheScreensAndEachWindowHasTheScree
     EXPECT_LT(bounds.right, 3520);
 }
 
+// A resize keeps the pixels that still fit, except where nobody can see them and the whole
+// window is to be redrawn anyway: a hidden window sized with an update starts blank, and
+// its next update (once shown) draws all of it.
+TEST_F(WindowModelTest, AResizeKeepsPixelsUnlessTheWindowIsHiddenAndRedrawnWhole)
+{
+    struct Case {
+        bool shown, update, kept;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, true}, Case{false, false, true},
+                         Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "shown " << c.shown << " update " << c.update);
+        WindowRef w = Make(kDocumentWindowClass, 0, Rect{100, 100, 200, 300}, c.shown);
+        SetPort(GetWindowPort(w));
+        RGBColor red{0xFFFF, 0, 0};
+        RGBForeColor(&red);
+        Rect all{0, 0, 100, 200};
+        PaintRect(&all);
+        ValidWindowRect(w, &all);   // drawn: nothing left to update
+        EventRecord e;
+        SizeWindow(w, 300, 150, c.update);
+        EXPECT_EQ(ProbePortPixel(GetWindowPort(w), 150, 80), c.kept ? 0xFFFF0000u : 0u);
+        EXPECT_EQ(ProbePortPixel(GetWindowPort(w), 250, 120), 0u);
+        EXPECT_EQ(WindowHasPendingUpdate(w), c.update);
+        if (!c.kept) {
+            ShowWindow(w);
+            int updates = 0;
+            while (WaitNextEvent(everyEvent, &e, 0, nullptr)) {
+                if (e.what != updateEvt || reinterpret_cast<WindowRef>(e.message) != w) continue;
+                ++updates;
+                SetPort(GetWindowPort(w));
+                BeginUpdate(w);
+                RGBColor blue{0, 0, 0xFFFF};
+                RGBForeColor(&blue);
+                Rect grown{0, 0, 150, 300};
+                PaintRect(&grown);
+                EndUpdate(w);
+            }
+            EXPECT_EQ(updates, 1);
+            for (Point p : {Point{80, 150}, Point{120, 250}, Point{149, 0}, Point{0, 299}})
+                EXPECT_EQ(ProbePortPixel(GetWindowPort(w), p.h, p.v), 0xFF0000FFu) << p.h << "," << p.v;
+        }
+        SetPort(nullptr);
+        DisposeWindow(w);
+    }
+}
+
 }  // namespace
