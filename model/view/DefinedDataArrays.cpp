@@ -540,53 +540,72 @@ int DefinedDataArrays::TakeTheCategoryNames(char** names, int32_t* occurrences, 
     return 1;
 }
 
-int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences,
-                                      long categories)
+int DefinedDataArrays::MakeSlotArrays(long slots, long length, SlotArrays* out) const
 {
-    const long n = numberOfObjects;
     const long total = numberOfVariables * slots;
-    double** split = NewArray<double*>(total);
-    int32_t* splitIndex = NewArray<int32_t>(total);
-    char** splitNames = NewArray<char*>(total);
-    int ok = split && splitIndex && splitNames;
-    long made = 0;
+    out->arrays = NewArray<double*>(total);
+    out->index = NewArray<int32_t>(total);
+    out->names = NewArray<char*>(total);
+    out->made = 0;
+    int ok = out->arrays && out->index && out->names;
     for (long k = 0; ok && k < total; ++k) {
-        double* a = NewArray<double>(n);
+        double* a = NewArray<double>(length);
         if (!a) {
             ok = 0;
             break;
         }
-        split[k] = a;
-        splitIndex[k] = variableIndexList[k / slots];
-        splitNames[k] = variableNames[k / slots];
-        ++made;
+        std::fill(a, a + length, UNDEFINED_VALUE);
+        out->arrays[k] = a;
+        out->index[k] = variableIndexList[k / slots];
+        out->names[k] = variableNames[k / slots];
+        ++out->made;
     }
-    // One pass per variable: every slot's array undefined, then each object's value into
-    // its own slot's array.
-    for (long v = 0; ok && v < numberOfVariables; ++v) {
-        double** own = split + v * slots;
-        for (long s = 0; s < slots; ++s) std::fill(own[s], own[s] + n, UNDEFINED_VALUE);
-        if (!arrays[v]) continue;
-        for (long j = 0; j < n; ++j)
-            if (slot[j] >= 0 && slot[j] < slots) own[slot[j]][j] = arrays[v][j];
-    }
-    if (!ok || !TakeTheCategoryNames(names, occurrences, categories)) {
-        for (long i = 0; i < made; ++i) delete[] split[i];
-        delete[] split;
-        delete[] splitIndex;
-        delete[] splitNames;
-        return 0;
-    }
+    if (!ok) FreeSlotArrays(out);
+    return ok;
+}
+
+void DefinedDataArrays::FreeSlotArrays(SlotArrays* split)
+{
+    for (long i = 0; i < split->made && split->arrays; ++i) delete[] split->arrays[i];
+    delete[] split->arrays;
+    delete[] split->index;
+    delete[] split->names;
+    *split = SlotArrays{};
+}
+
+void DefinedDataArrays::TakeSlotArrays(SlotArrays* split)
+{
     for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
     delete[] arrays;
     delete[] variableIndexList;
     delete[] variableNames;
-    arrays = split;
-    variableIndexList = splitIndex;
-    variableNames = splitNames;
-    numberOfVariables = static_cast<int32_t>(total);
+    arrays = split->arrays;
+    variableIndexList = split->index;
+    variableNames = split->names;
+    numberOfVariables = static_cast<int32_t>(split->made);
+    *split = SlotArrays{};
     FreeRanges();
     FreeStatistics();
+}
+
+int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences,
+                                      long categories)
+{
+    const long n = numberOfObjects;
+    SlotArrays split;
+    if (!MakeSlotArrays(slots, n, &split)) return 0;
+    // Each object's value into its own slot's array, one pass a variable.
+    for (long v = 0; v < numberOfVariables; ++v) {
+        if (!arrays[v]) continue;
+        double** own = split.arrays + v * slots;
+        for (long j = 0; j < n; ++j)
+            if (slot[j] >= 0 && slot[j] < slots) own[slot[j]][j] = arrays[v][j];
+    }
+    if (!TakeTheCategoryNames(names, occurrences, categories)) {
+        FreeSlotArrays(&split);
+        return 0;
+    }
+    TakeSlotArrays(&split);
     return 1;
 }
 
@@ -648,56 +667,28 @@ int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, 
     int32_t longest = 0;
     for (int32_t c : counts) longest = std::max(longest, c);
     if (longest < 1) longest = 1;
-    const long total = numberOfVariables * categories;
-    double** packed = NewArray<double*>(total);
-    int32_t* packedIndex = NewArray<int32_t>(total);
-    char** packedNames = NewArray<char*>(total);
-    int ok = packed && packedIndex && packedNames;
-    long made = 0;
+    SlotArrays packed;
+    if (!MakeSlotArrays(categories, longest, &packed)) return 0;
     std::vector<int32_t> filled(static_cast<size_t>(categories));
-    for (long v = 0; ok && v < numberOfVariables; ++v) {
-        for (long c = 0; c < categories; ++c) {
-            double* a = NewArray<double>(longest);
-            if (!a) {
-                ok = 0;
-                break;
-            }
-            std::fill(a, a + longest, UNDEFINED_VALUE);
-            packed[v * categories + c] = a;
-            packedIndex[v * categories + c] = variableIndexList[v];
-            packedNames[v * categories + c] = variableNames[v];
-            ++made;
-        }
-        if (!ok || !arrays[v]) continue;
+    for (long v = 0; v < numberOfVariables; ++v) {
+        if (!arrays[v]) continue;
         std::fill(filled.begin(), filled.end(), 0);
-        double** slots = packed + v * categories;
+        double** slots = packed.arrays + v * categories;
         for (long j = 0; j < n; ++j) {
             const int32_t c = category[j];
             if (c >= 0 && c < categories) slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
         }
     }
-    if (!ok || !TakeTheCategoryNames(names, occurrences, categories)) {
-        for (long i = 0; i < made; ++i) delete[] packed[i];
-        delete[] packed;
-        delete[] packedIndex;
-        delete[] packedNames;
+    if (!TakeTheCategoryNames(names, occurrences, categories)) {
+        FreeSlotArrays(&packed);
         return 0;
     }
-    for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
-    delete[] arrays;
-    delete[] variableIndexList;
-    delete[] variableNames;
-    arrays = packed;
-    variableIndexList = packedIndex;
-    variableNames = packedNames;
-    numberOfVariables = static_cast<int32_t>(total);
+    TakeSlotArrays(&packed);
     // The rows no longer line up with objects.
     FreeObjectLists();
     delete[] ownNameTexts;
     ownNameTexts = nullptr;
     numberOfObjects = longest;
-    FreeRanges();
-    FreeStatistics();
     return 1;
 }
 

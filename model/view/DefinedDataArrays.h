@@ -159,6 +159,20 @@ public:
 private:
     int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
+    // The arrays of a split: slot s of variable v at v * slots + s, each of `length`
+    // undefined values, with its variable's index and name.
+    struct SlotArrays {
+        double** arrays = nullptr;
+        int32_t* index = nullptr;
+        char** names = nullptr;
+        long made = 0;
+    };
+    // 1 when every array was made; else 0, with what was made freed.
+    int MakeSlotArrays(long slots, long length, SlotArrays* out) const;
+    static void FreeSlotArrays(SlotArrays* split);
+    // The split's arrays in place of the set's own, which are freed, with the ranges and
+    // statistics of the set they described.
+    void TakeSlotArrays(SlotArrays* split);
     // Each object's category for the split (-1 for none); empty when the split cannot be made.
     std::unique_ptr<int32_t[]> CategoryOfEachObject(char** names, long categories, int32_t* objectIndices,
                                                     int32_t* categoryIds, long listed);
