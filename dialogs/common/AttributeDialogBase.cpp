@@ -18,6 +18,9 @@
 #include "foundation/text/StringUtilities.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/TextConversion.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/windows/Windows.h"
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/resources/Resources.h"
@@ -946,4 +949,33 @@ void AttributeDialogBase::ReadTextPopups(const TextPopups& items, char* fontName
     text[0] = 0;
     UDialogUtils::GetPopupMenuItemMenuSelectAsCString(dialogRecord, items.font, text, sizeof text);
     if (fontName && text[0]) CopyTextWithinSize(fontName, fontNameSize, text);
+}
+
+bool AttributeDialogBase::AskForANameInTheNameEditor(const char* title, const std::string& initial, std::string* name)
+{
+    DialogRef dialog = GetNewDialog(kNameEditorDialogID, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (ResError() != noErr) SendCharMessage("Res err code:", static_cast<long>(ResError()));
+    if (!dialog) return false;
+    WindowRef window = GetDialogWindow(dialog);
+    Str255 pascal;
+    CopyCStringToPascal(title, pascal);
+    SetWTitle(window, pascal);
+    UDialogUtils::SetItemTextWithCString(dialog, 4, initial.c_str());
+    Rect own{}, small{};
+    GetWindowPortRectInGlobaCoordinates(&own);
+    GetWindowBounds(window, kWindowContentRgn, &small);
+    MoveWindow(window, static_cast<short>((own.left + own.right) / 2 - (small.right - small.left) / 2),
+               static_cast<short>((own.top + own.bottom) / 2 - (small.bottom - small.top) / 2), true);
+    ShowWindow(window);
+    DialogItemIndex item = 0;
+    do {
+        ::ModalDialog(nullptr, &item);
+    } while (item != 1 && item != 2 && item > 0);
+    if (item == 1) {
+        char text[1024] = {};
+        UDialogUtils::GetItemTextAsCString(dialog, 4, text, sizeof text);
+        *name = text;
+    }
+    DisposeDialog(dialog);
+    return item == 1;
 }

@@ -168,6 +168,10 @@ protected:
     void SetFieldText(short item, const std::string& text);
     // The focused control's item number, 0 for none.
     short FocusedItem();
+    // The name editor (dialog 3018) titled `title`, showing `initial`, centred over this
+    // dialog and run as a modal loop: true with the typed name after OK, false when
+    // cancelled or when the editor cannot be made.
+    bool AskForANameInTheNameEditor(const char* title, const std::string& initial, std::string* name);
     // Gives the pop-up a menu of its own holding the font names of every dialog (the
     // document fonts first, then the installed families), range 1 to its count, value 1.
     void GiveFontPopupItsOwnMenu(short item);

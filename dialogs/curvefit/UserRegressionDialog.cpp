@@ -39,7 +39,6 @@
 namespace {
 
 constexpr short kUserRegressionDialogID = 3206;
-constexpr short kNameDialogID = 3018;
 enum : short {
     kURClose = 1, kUREquation = 2, kURStore = 4, kURResultPane = 5, kURParameters = 7, kURPairName = 10, kURIterations = 14,
     kURFit = 16, kURShowPoints = 18, kURRangePane = 19, kURSaveNew = 22, kURSaveInto = 24, kURDraw = 25, kUROwnMarkers = 27,
@@ -383,42 +382,13 @@ void UserRegressionDialog::SaveFunctionToSelected()
     RefillTheLibraryList(row);
 }
 
-bool UserRegressionDialog::AskForAName(const char* title, const std::string& initial, std::string* name)
-{
-    DialogRef dialog = GetNewDialog(kNameDialogID, nullptr, reinterpret_cast<WindowRef>(-1));
-    if (!dialog) return false;
-    if (ResError() != noErr) SendCharMessage("Res err code:", static_cast<long>(ResError()));
-    WindowRef window = GetDialogWindow(dialog);
-    Str255 pascal;
-    CopyCStringToPascal(title, pascal);
-    SetWTitle(window, pascal);
-    UDialogUtils::SetItemTextWithCString(dialog, 4, initial.c_str());
-    // Centred on the sheet.
-    Rect own{}, small{};
-    GetWindowPortRectInGlobaCoordinates(&own);
-    GetWindowBounds(window, kWindowContentRgn, &small);
-    MoveWindow(window, static_cast<short>((own.left + own.right) / 2 - (small.right - small.left) / 2),
-               static_cast<short>((own.top + own.bottom) / 2 - (small.bottom - small.top) / 2), true);
-    ShowWindow(window);
-    DialogItemIndex item = 0;
-    do {
-        ::ModalDialog(nullptr, &item);
-    } while (item != 1 && item != 2 && item > 0);
-    if (item == 1) {
-        char text[1024] = {};
-        UDialogUtils::GetItemTextAsCString(dialog, 4, text, sizeof text);
-        *name = text;
-    }
-    DisposeDialog(dialog);
-    return item == 1;
-}
 
 void UserRegressionDialog::SaveNewFunction()
 {
     SearchableBxNamedObjectList* library = Library();
     if (!library) return;
     std::string name;
-    if (!AskForAName("Function Name", "", &name)) return;
+    if (!AskForANameInTheNameEditor("Function Name", "", &name)) return;
     if (name.empty()) name = "No Name Given";
     if (!AppendLibraryFunction(library, name.c_str(), FieldText(kUREquation).c_str(), FieldText(kURParameters).c_str())) {
         InsertMessage("The equation or its parameters are too long to be kept (511 and 255 bytes at most).");
@@ -433,7 +403,9 @@ void UserRegressionDialog::RenameSelectedFunction()
     const long row = SelectedRow(0);
     if (!LibraryRecord(library, row)) return;
     std::string name;
-    if (!AskForAName("Rename Function", library->GetPointerToTextAbsolutePos(static_cast<int32_t>(row)), &name)) return;
+    if (!AskForANameInTheNameEditor("Rename Function", library->GetPointerToTextAbsolutePos(static_cast<int32_t>(row)),
+                                    &name))
+        return;
     library->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(row), name.c_str());
     library->SortObjectList();
     RefillTheLibraryList(row);

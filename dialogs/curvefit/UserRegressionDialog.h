@@ -76,8 +76,6 @@ private:
     long SelectedRow(int which);
     void StoreThePairDefinition();
     void RedrawThePanes();
-    // The name dialog (3018) run as a modal loop: false when cancelled.
-    bool AskForAName(const char* title, const std::string& initial, std::string* name);
     static OSStatus ItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                              DataBrowserItemDataRef data, Boolean set);
     static Boolean CompareRows(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID);

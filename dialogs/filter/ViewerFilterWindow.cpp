@@ -38,7 +38,6 @@
 namespace {
 
 constexpr short kFilterEditorDialogID = 1101;
-constexpr short kNameDialogID = 3018;
 enum : short {
     kDone = 1, kActive = 3, kCriteriaHeading = 4, kRegionsHeading = 5, kVariablesHeading = 6, kAddRegions = 7,
     kAddVariables = 8, kDrawRegions = 9, kBuildWorksheet = 10, kSeeThrough = 12, kNewFilter = 13, kFilterPlace = 18,
@@ -375,34 +374,6 @@ int ViewerFilterWindow::ApplyItemHit(short item)
     return item;
 }
 
-bool ViewerFilterWindow::AskForAName(const char* title, const std::string& initial, std::string* name)
-{
-    DialogRef dialog = GetNewDialog(kNameDialogID, nullptr, reinterpret_cast<WindowRef>(-1));
-    if (ResError() != noErr) SendCharMessage("Res err code:", static_cast<long>(ResError()));
-    if (!dialog) return false;
-    WindowRef window = GetDialogWindow(dialog);
-    Str255 pascal;
-    CopyCStringToPascal(title, pascal);
-    SetWTitle(window, pascal);
-    UDialogUtils::SetItemTextWithCString(dialog, 4, initial.c_str());
-    Rect own{}, small{};
-    GetWindowPortRectInGlobaCoordinates(&own);
-    GetWindowBounds(window, kWindowContentRgn, &small);
-    MoveWindow(window, static_cast<short>((own.left + own.right) / 2 - (small.right - small.left) / 2),
-               static_cast<short>((own.top + own.bottom) / 2 - (small.bottom - small.top) / 2), true);
-    ShowWindow(window);
-    DialogItemIndex item = 0;
-    do {
-        ::ModalDialog(nullptr, &item);
-    } while (item != 1 && item != 2 && item > 0);
-    if (item == 1) {
-        char text[1024] = {};
-        UDialogUtils::GetItemTextAsCString(dialog, 4, text, sizeof text);
-        *name = text;
-    }
-    DisposeDialog(dialog);
-    return item == 1;
-}
 
 void ViewerFilterWindow::CreateNewFilterCriteriumListInWindow()
 {
@@ -410,7 +381,7 @@ void ViewerFilterWindow::CreateNewFilterCriteriumListInWindow()
     bool answered = false;
     // Our own kind while the name dialog runs, the dialog kind again after.
     if (platformWindow) SetWindowKind(platformWindow, kBaseWindowKind);
-    answered = AskForAName("Name of New Filter", filter_editor::ProposeNewFilterName(*store), &name);
+    answered = AskForANameInTheNameEditor("Name of New Filter", filter_editor::ProposeNewFilterName(*store), &name);
     if (platformWindow) SetWindowKind(platformWindow, kDialogWindowKind);
     if (!answered) return;
     const long position = filter_editor::CreateFilter(*store, name.c_str());   // beeps when refused

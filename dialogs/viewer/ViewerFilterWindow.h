@@ -72,7 +72,6 @@ private:
     void TellTheParentWhenActive(long criterionRow);
     void TypeAheadInTheVariables(char key);
     void DrawTheTestButton(const Rect& cell, bool pressed);
-    bool AskForAName(const char* title, const std::string& initial, std::string* name);
 
     BXVirtualDataBase* view = nullptr;
     FilterStore* store = nullptr;
