@@ -19,41 +19,13 @@ Sizes as the benchmark's: 10^4, 10^5 and 10^6 samples (fixed seed).
 Needs python3-matplotlib, python3-numpy and gnuplot-nox (Debian packages, not dependencies
 of the build or of the test command); says which are missing and runs the peers it has."""
 import os
-import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
 
+from plot_peers import median_cpu, missing_packages
+
 SIZES = (10_000, 100_000, 1_000_000)
-
-
-def missing_packages():
-    missing = []
-    try:
-        import numpy  # noqa: F401
-    except ImportError:
-        missing.append("python3-numpy")
-    try:
-        import matplotlib  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
-    return missing
-
-
-def median_cpu(action, repeats=3):
-    """Processor time of the action and of the child processes it waits for."""
-    seconds = []
-    for _ in range(repeats):
-        before = os.times()
-        action()
-        after = os.times()
-        seconds.append((after.user - before.user) + (after.system - before.system) +
-                       (after.children_user - before.children_user) +
-                       (after.children_system - before.children_system))
-    return statistics.median(seconds)
 
 
 def samples(n, seed=91):

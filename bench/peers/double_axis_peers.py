@@ -20,37 +20,13 @@ dependencies of the build or of the test command); says which are missing and ru
 it has."""
 import os
 import random
-import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
 
+from plot_peers import median_cpu, missing_packages
+
 SIZES = (10_000, 100_000, 1_000_000)
-
-
-def missing_packages():
-    missing = []
-    try:
-        import matplotlib  # noqa: F401
-    except ImportError:
-        missing.append("python3-matplotlib")
-    if not shutil.which("gnuplot"):
-        missing.append("gnuplot-nox")
-    return missing
-
-
-def median_cpu(action, repeats=3):
-    """Processor time of the action and of the child processes it waits for."""
-    seconds = []
-    for _ in range(repeats):
-        before = os.times()
-        action()
-        after = os.times()
-        seconds.append((after.user - before.user) + (after.system - before.system) +
-                       (after.children_user - before.children_user) +
-                       (after.children_system - before.children_system))
-    return statistics.median(seconds)
 
 
 def write_rows(path, n, seed=85):
@@ -117,7 +93,7 @@ def matplotlib_peers(folder, report):
 
 
 def main():
-    missing = missing_packages()
+    missing = missing_packages(numpy=False)
     if missing:
         print("double_axis_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
     report = lambda line: print(line, flush=True)  # noqa: E731
