@@ -112,11 +112,13 @@ int BXGraphicsViewerWindow::MakeTheControls()
         EmbedControl(c.header, c.root);
     Rect bar{};
     static const unsigned char kEmpty[1] = {0};
+    // The scroll actions find their viewer through the bar.
+    const SRefCon self = reinterpret_cast<SRefCon>(this);
     CalcVertScrollBarRect(bar);
-    c.verticalScrollBar = NewControl(w, &bar, kEmpty, true, 0, 0, 100, kControlScrollBarLiveProc, 0);
+    c.verticalScrollBar = NewControl(w, &bar, kEmpty, true, 0, 0, 100, kControlScrollBarLiveProc, self);
     if (!c.verticalScrollBar) SendCharMessage("Failed to create Vert scrollbar");
     CalcHorizScrollBarRect(bar);
-    c.horizontalScrollBar = NewControl(w, &bar, kEmpty, true, 0, 0, 100, kControlScrollBarLiveProc, 0);
+    c.horizontalScrollBar = NewControl(w, &bar, kEmpty, true, 0, 0, 100, kControlScrollBarLiveProc, self);
     if (!c.horizontalScrollBar) SendCharMessage("Failed to create Hor scrollbar");
     Rect tools{static_cast<int16_t>(H - 2), -1, static_cast<int16_t>(port.bottom - 14), 35};
     if (CreatePlacardControl(w, &tools, &c.toolPlacard) == noErr && c.toolPlacard) EmbedControl(c.toolPlacard, c.root);

@@ -404,8 +404,6 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         ControlPartCode part = 0;
         FindControlUnderMouse(local, GetWindowPtr(), &part);
         if ((part < 20 || part > 23) && part != 129) return 0;
-        // The scroll actions find the viewer through the bar, as the tool buttons' do.
-        SetControlReference(control, reinterpret_cast<SRefCon>(this));
         TrackControl(control, local,
                      control == c.verticalScrollBar ? ScrollBarActionVertical : ScrollBarActionHorizontal);
         InvalidateDrawingArea();

@@ -91,7 +91,10 @@ TEST_F(ScrollingTest, StepsMoveTheOffsetWithinTheRangeAndRedrawEachTime)
         EXPECT_LE(viewer->drawing.globalOffset[1], 0);
         EXPECT_EQ(viewer->drawing.passes, passes + 1);
     }
-    // Without the viewer as its reference a bar's action does nothing.
+    // The viewer's bars know it from the start; without it as its reference a bar's action
+    // does nothing.
+    EXPECT_EQ(GetControlReference(viewer->controls.horizontalScrollBar), reinterpret_cast<SRefCon>(viewer));
+    SetControlReference(viewer->controls.horizontalScrollBar, 0);
     viewer->drawing.globalOffset[0] = 0;
     BXGraphicsViewerWindow::ScrollBarActionHorizontal(viewer->controls.horizontalScrollBar, 21);
     EXPECT_EQ(viewer->drawing.globalOffset[0], 0);
