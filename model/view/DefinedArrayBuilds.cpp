@@ -593,12 +593,16 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         int32_t* ids = list->GetPointerToIDList(&listed);
         int32_t* indices = list->GetPointerToTrueObjectIndexList(&listed);
         int32_t* firsts = list->GetPointerToFirstOccurenceList();
-        if (packed == 0)
-            set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, firsts, categories, indices, ids, listed);
-        else if (packed == 2 ? !set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(names, firsts, categories,
-                                                                                           indices, ids, listed)
-                             : !set->PackTheDFPArraysAndCopyTheCategoryNameList(names, firsts, categories, indices,
-                                                                                ids, listed)) {
+        // A split that cannot be made is no answer: the unsplit arrays would pass for one
+        // category each.
+        const int split =
+            packed == 0   ? set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, firsts, categories, indices, ids,
+                                                                             listed)
+            : packed == 2 ? set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(names, firsts, categories,
+                                                                                       indices, ids, listed)
+                          : set->PackTheDFPArraysAndCopyTheCategoryNameList(names, firsts, categories, indices, ids,
+                                                                            listed);
+        if (!split) {
             delete list;
             delete set;
             return nullptr;

@@ -542,6 +542,13 @@ int DefinedDataArrays::TakeTheCategoryNames(char** names, int32_t* occurrences, 
 
 int DefinedDataArrays::MakeSlotArrays(long slots, long length, SlotArrays* out) const
 {
+    *out = SlotArrays{};
+    if (slots < 1 || length < 0) return 0;
+    if (static_cast<double>(numberOfVariables) * static_cast<double>(slots) * static_cast<double>(length) >
+        static_cast<double>(kMostSplitCells)) {
+        SendCharMessage("Mem Err: too many rows in too many categories to split");
+        return 0;
+    }
     const long total = numberOfVariables * slots;
     out->arrays = NewArray<double*>(total);
     out->index = NewArray<int32_t>(total);
@@ -634,12 +641,12 @@ std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names,
     return category;
 }
 
-void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
-                                                                   long categories, int32_t* objectIndices,
-                                                                   int32_t* categoryIds, long listed)
+int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
+                                                                  long categories, int32_t* objectIndices,
+                                                                  int32_t* categoryIds, long listed)
 {
     std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    if (category) SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+    return category && SplitIntoSlots(category.get(), categories, names, occurrences, categories);
 }
 
 int DefinedDataArrays::KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** names, int32_t* occurrences,

@@ -94,9 +94,14 @@ public:
     void MapVirtObjectAndVariableIndicesToDefinedPositions(long* object, long* variable);
 
     // ---- splitting
-    void SplitTheDFPArraysAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
-                                                     long numberOfCategories, int32_t* objectIndices,
-                                                     int32_t* categoryIds, long numberOfListed);
+    // The most values the arrays of one split may hold (2 GiB of doubles).
+    static constexpr long kMostSplitCells = 1L << 28;
+    // Array v * categories + c holds variable v's values of category c's objects, at their
+    // own rows, and the undefined value elsewhere. 1, or 0 with nothing changed (among
+    // others when the arrays would exceed kMostSplitCells).
+    int SplitTheDFPArraysAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
+                                                    long numberOfCategories, int32_t* objectIndices,
+                                                    int32_t* categoryIds, long numberOfListed);
     // As above, but packed: array c holds only the values of category c's objects, in
     // object order, then the undefined value up to the largest category's count, which
     // becomes the set's object count; the object list, names and index list are dropped.
@@ -167,7 +172,9 @@ private:
         char** names = nullptr;
         long made = 0;
     };
-    // 1 when every array was made; else 0, with what was made freed.
+    // 1 when every array was made; else 0, with what was made freed. A split that would
+    // hold more than kMostSplitCells values is refused before anything is made, so that
+    // many rows in many categories give an error instead of exhausting the machine.
     int MakeSlotArrays(long slots, long length, SlotArrays* out) const;
     static void FreeSlotArrays(SlotArrays* split);
     // The split's arrays in place of the set's own, which are freed, with the ranges and

@@ -416,6 +416,41 @@ TEST(DefinedDataArrays, SixSplitArraysInTheirOrder)
     EXPECT_EQ(set->GetDefinedVariableNameIndicesInVirt()[4], 1);
 }
 
+// Many rows in many categories: the dense split (every category an array over every row)
+// and the packed one (every category as long as the largest) would need gigabytes; both
+// refuse before they allocate and leave the set as it was.
+TEST(DefinedDataArrays, SplitsTooLargeToMakeAreRefused)
+{
+    const long n = 20000;
+    std::vector<double> values(static_cast<size_t>(n));
+    for (long j = 0; j < n; ++j) values[static_cast<size_t>(j)] = static_cast<double>(j);
+    char name[] = "c";
+    std::vector<char*> names(static_cast<size_t>(n), name);
+    std::vector<int32_t> firsts(static_cast<size_t>(n)), indices(static_cast<size_t>(n)), own(static_cast<size_t>(n)),
+        mostInOne(static_cast<size_t>(n), 0);
+    for (long j = 0; j < n; ++j) firsts[j] = indices[j] = own[j] = static_cast<int32_t>(j);
+    mostInOne[0] = static_cast<int32_t>(n - 1);
+    struct Case {
+        const char* what;
+        std::vector<int32_t>* ids;
+        bool packed;
+    };
+    for (const Case& c : {Case{"dense, a category a row", &own, false}, Case{"packed, one category of all", &mostInOne, true}}) {
+        auto set = Plain({values}, 1);
+        ASSERT_EQ(set->BuildArrayIndexList(), 1);
+        ASSERT_GT(static_cast<double>(n) * (c.packed ? n - 1 : n), static_cast<double>(DefinedDataArrays::kMostSplitCells));
+        const int made = c.packed ? set->PackTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), n,
+                                                                                   indices.data(), c.ids->data(), n)
+                                  : set->SplitTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), n,
+                                                                                    indices.data(), c.ids->data(), n);
+        EXPECT_EQ(made, 0) << c.what;
+        EXPECT_EQ(set->GetNumberOfDefinedVariables(), 1) << c.what;
+        EXPECT_EQ(set->GetNumberOfDefinedObjects(), n) << c.what;
+        EXPECT_EQ(set->GetNumberOfCategories(), 0) << c.what;
+        EXPECT_EQ(Values(set.get(), 0), values) << c.what;
+    }
+}
+
 TEST(DefinedDataArrays, StatisticsAndRanges)
 {
     auto one = Plain({{4, U}});
