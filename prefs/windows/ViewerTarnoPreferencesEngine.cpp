@@ -153,6 +153,7 @@ BaseWindow* ViewerTarnoPreferencesEngine::MakeThePage(long index, int* slot)
         grid.unit = static_cast<Viewer_GridUnit>(app->GetViewerDefaultUnit());
         grid.showCursorPosition = app->GetTheDefaultShowCursorPosForViewer();
         grid.density = static_cast<Viewer_GridDensity>(app->GetTheDefaultGridDensityForViewer());
+        app->GetTheDefaultGridColorViewer(&grid.colour);
         return new (std::nothrow) Viewer_Grid_Dialog(this, ViewerTarnoPreferencesEngineTitle("Viewer Level: Grid"), &grid);
     }
     case 4: {

@@ -21,6 +21,7 @@
 #include "prefs/symbols/UnicodeSymbolPalette.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
 #include "prefs/windows/ViewerTarnoPreferencesEngine.h"
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "prefs/windows/tests/TestViewer.h"
 
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
@@ -484,10 +485,22 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
     // The grid page opens its dialog; a stubbed page (the subscripts) opens nothing; the
     // container closes what is open.
+    RGBColor gridColour = {0x1234, 0x5678, 0x9ABC};
+    app->SetTheDefaultGridColorViewer(&gridColour);
     item = 3;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     ASSERT_NE(window.GetOpenPage(), nullptr);
     EXPECT_STREQ(window.GetOpenPage()->GetPointerToWindowTitle(), "Viewer Level: Grid");
+    {
+        // It shows the application's defaults, the grid colour among them.
+        Viewer_GridParameters shown;
+        static_cast<Viewer_Grid_Dialog*>(window.GetOpenPage())->FillIn_TheViewer_Grid_Parameters(&shown);
+        const RGBColor expected = gridColour;
+        EXPECT_EQ(shown.colour.red, expected.red);
+        EXPECT_EQ(shown.colour.green, expected.green);
+        EXPECT_EQ(shown.colour.blue, expected.blue);
+        EXPECT_EQ(shown.density, static_cast<Viewer_GridDensity>(app->GetTheDefaultGridDensityForViewer()));
+    }
     item = 4;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     EXPECT_EQ(window.GetOpenPage(), nullptr);
