@@ -349,8 +349,9 @@ int ViewerFilterWindow::ApplyItemHit(short item)
         }
         break;
     case kBuildWorksheet:
-        // Making a worksheet of the filtered data is not part of this editor yet.
-        SysBeep(1);
+        // The editor stays open and the parent is not told.
+        BuildNewWorkSheetFromFiltered();
+        EnableDisableAsRequired();
         return 0;
     case kNewFilter:
         CreateNewFilterCriteriumListInWindow();

@@ -27,6 +27,9 @@ public:
 
     void EnableDisableAsRequired();
     void CreateNewFilterCriteriumListInWindow();
+    // Item 10: a new worksheet of the selected variables over the objects the selected filter
+    // lets through (box 20 keeps objects with missing values).
+    void BuildNewWorkSheetFromFiltered();
     void DeleteSelectedItemsIfInConditionOrRegionList(ControlRef list);
     void DoClearCommand() override;
     void HandleKeyDown(EventRecord& event) override;

@@ -18,6 +18,10 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "app/application/GlobalApplicationClass.h"
+#include "model/worksheet/VariableDescription.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +282,126 @@ TEST_F(ViewerFilterWindowTest, KeysInTheVariablesListSelectByTheirFirstLetters)
     key('d');                   // after a pause a new search
     EXPECT_EQ(selected(), 2);
     UseRealClock();
+}
+
+// The new-worksheet button: the chosen variables over what the selected filter lets
+// through, number columns first, dates kept as dates, a latitude as a plain number, missing
+// values kept or not by box 20; a text-only choice runs the filter itself.
+TEST_F(ViewerFilterWindowTest, TheNewWorksheetHoldsTheChosenVariablesOverTheFilteredObjects)
+{
+    sheet = std::make_unique<HeadlessWorksheet>(
+        "Wells", std::vector<HeadlessColumn>{{"Rock", kBXSubText, {"sand", "clay", "", "silt", "sand"}},
+                                             {"Depth", kBXSubNumbers, {"10", "", "30", "40", "50"}},
+                                             {"When", kBXSubNumbers, {"1000", "2000", "3000", "", "5000"}},
+                                             {"Lat", kBXSubNumbers, {"1", "2", "3", "4", "5"}}});
+    BXVirtualDataBase* view = sheet->GetVirtualDataBase();
+    worksheet.dataView = viewer.dataView = view;
+    if (!view->GetVariableList()) view->BuildTheVariableList();
+    for (auto [variable, type] : {std::pair<long, BXMainVariableType>{2, kBXDate}, {3, kBXLatitude}}) {
+        VariableDescription* description = view->GetVariableDescriptionForTableWindow(variable);
+        ASSERT_NE(description, nullptr);
+        description->SetVariableMainType(type, 0, 1, nullptr);
+        view->ChangeVariableListsVirtualVarMenuTypeNum(
+            variable, static_cast<unsigned char>(description->GetVariableMainTypeAsPositionInMenuList()));
+    }
+    ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(2), kMenuDate);
+    // The filter keeps depths of at least 20 (not row 1's missing one).
+    ASSERT_TRUE(store->CreateNewFilterCriteriumList("Deep"));
+    auto* criterion = new FilterCriterium();
+    ASSERT_TRUE(criterion->DefineCriteriumAsVariable("Depth", 1));
+    ASSERT_TRUE(store->InsertNewFilterCriteriumInListr(criterion, 0));
+    criterion->SetFilterAction(kFilterGreaterOrEqual);
+    ASSERT_TRUE(criterion->SetDFPValue(20));
+    criterion->SetFilterActive(1);
+
+    auto worksheets = [] {
+        std::vector<BXTableWindow*> found;
+        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+                if (auto* made = dynamic_cast<BXTableWindow*>(object)) found.push_back(made);
+        }
+        return found;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int32_t> variables;
+        int keepMissing;
+        std::vector<std::string> columns;
+        std::vector<std::vector<std::string>> cells;   // row by row, as the sheet shows them
+    };
+    const Case cases[] = {
+        {"numbers and a text, missing dropped", {0, 1, 3}, 0, {"Depth", "Lat", "Rock"},
+         {{"30", "3", ""}, {"40", "4", "silt"}, {"50", "5", "sand"}}},
+        {"missing kept", {1, 2}, 1, {"Depth", "When"}, {{"30", "3000"}, {"40", ""}, {"50", "5000"}}},
+        {"missing dropped", {1, 2}, 0, {"Depth", "When"}, {{"30", "3000"}, {"50", "5000"}}},
+        {"texts only, empty dropped", {0}, 0, {"Rock"}, {{"silt"}, {"sand"}}},
+        {"texts only, empty kept", {0}, 1, {"Rock"}, {{""}, {"silt"}, {"sand"}}},
+    };
+    ViewerFilterWindow& d = Open(&worksheet, "Data Filtering");
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    d.MakeItemsInvisible(1, 1);
+    Select(ViewerFilterWindow::kFilters, {0});
+    for (const Case& c : cases) {
+        Select(ViewerFilterWindow::kVariables, c.variables);
+        d.EnableDisableAsRequired();
+        ASSERT_TRUE(On(10)) << c.what;
+        if (ValueOf(20) != c.keepMissing) d.HandleItemHit(20);
+        const size_t before = worksheets().size();
+        d.HandleItemHit(10);
+        EXPECT_FALSE(Hit(worksheet, 10)) << c.what;
+        std::vector<BXTableWindow*> now = worksheets();
+        ASSERT_EQ(now.size(), before + 1) << c.what;
+        BXTableWindow* made = now.front();
+        BXVirtualDataBase* copy = made->GetVirtualDataBase();
+        long objects = 0, variables = 0;
+        made->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+        ASSERT_EQ(variables, (long)c.columns.size()) << c.what;
+        ASSERT_EQ(objects, (long)c.cells.size()) << c.what;
+        for (size_t v = 0; v < c.columns.size(); ++v) {
+            EXPECT_STREQ(copy->GetPointerToVariableName((long)v), c.columns[v].c_str()) << c.what;
+            const int type = copy->GetVariableMenuIntegerTypeNumFromVariableList((long)v);
+            const int expected = c.columns[v] == "Rock" ? kMenuText : c.columns[v] == "When" ? kMenuDate : kMenuNumber;
+            EXPECT_EQ(type, expected) << c.what << " " << c.columns[v];
+        }
+        for (size_t r = 0; r < c.cells.size(); ++r)
+            for (size_t v = 0; v < c.columns.size(); ++v) {
+                std::string cell;
+                if (c.columns[v] == "Rock") {
+                    const char* text = copy->GetPointerToTextValue((long)r, (long)v);
+                    cell = text ? text : "";
+                } else {
+                    const double x = copy->GetValue((long)r, (long)v);
+                    cell = x == UNDEFINED_VALUE ? "" : std::to_string((int)x);
+                }
+                EXPECT_EQ(cell, c.cells[r][v]) << c.what << " row " << r << " " << c.columns[v];
+            }
+        if (c.variables.size() > 1)   // rows named as their sources on the number road
+            EXPECT_STREQ(copy->GetPointerToObjectName(0), "o2") << c.what;
+        if (&c == &cases[0]) {
+            made->Draw();
+            SaveWindowsAsSeenToPNG({made->GetWindowPtr()}, ReviewPicturePath("filter-editor-new-worksheet.png").c_str());
+        }
+        delete made;
+    }
+    // From a viewer whose chart's filter is off, box 3 is clear and the filter removes nothing.
+    dialog.reset();
+    ViewerFilterWindow& off = Open(&viewer, "Viewer Data Filter");
+    viewer.active = 0;
+    Select(ViewerFilterWindow::kFilters, {0});
+    Select(ViewerFilterWindow::kVariables, {1});
+    off.EnableDisableAsRequired();
+    ASSERT_EQ(ValueOf(3), 0);
+    if (ValueOf(20) != 1) off.HandleItemHit(20);
+    const size_t before = worksheets().size();
+    off.HandleItemHit(10);
+    std::vector<BXTableWindow*> now = worksheets();
+    ASSERT_EQ(now.size(), before + 1);
+    long objects = 0, variables = 0;
+    now.front()->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    EXPECT_EQ(objects, 5);
+    EXPECT_EQ(variables, 1);
+    delete now.front();
 }
 
 }   // namespace
