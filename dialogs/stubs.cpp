@@ -7,7 +7,6 @@
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
-#include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
@@ -126,16 +125,6 @@ void ViewerPrefDialog::GetValues(int* a, int*, int* c, int* d, int* e, double* n
         if (out[i]) *out[i] = static_cast<int>(values[i]);
     if (number) *number = values[6];
 }
-
-// ---- the chart attribute dialogs
-SelecErrorBarsDialog::SelecErrorBarsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    Reached("SelecErrorBarsDialog");
-}
-SelecErrorBarsDialog::~SelecErrorBarsDialog() = default;
-void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectList* list) { KeepRecord(list); }
-// Without its own list the dialog leaves the caller's in place.
-void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
 
 // ---- the viewer's chart dialogs
 

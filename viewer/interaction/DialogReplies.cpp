@@ -9,6 +9,7 @@
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/contour/CountorAttributeDialog.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorLegendDialog.h"
@@ -250,6 +251,22 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             } else {
                 dialog->FillInMyContourAttInstanceYouStupidDialog(&chart.contour, &mirrors.manualContour);
             }
+            InvalidateDrawingArea();
+        }
+        if (item == 1 || item == 2) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.errorBars) {
+        // OK and Cancel hand back a list (Cancel the one the sheet opened with), Apply a copy
+        // of the edited one; the stored chart keeps pointing at the list the viewer holds.
+        auto* dialog = dynamic_cast<SelecErrorBarsDialog*>(sender);
+        if (dialog && (item == 1 || item == 2 || item == 31)) {
+            SearchableBxNamedObjectList* before = mirrors.errorBars;
+            if (item == 31) dialog->KillProvidedAndCLONEAndInsertYourOwn(&mirrors.errorBars);
+            else dialog->KillProvidedAndInsertYourOwnAndGiveUpOwnership(&mirrors.errorBars);
+            if (pages.chartList && mirrors.errorBars != before)
+                if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(pages.activeChart)))
+                    if (owner->GetErrorbarParameters() == before) owner->SetErrorbarParameters(mirrors.errorBars);
             InvalidateDrawingArea();
         }
         if (item == 1 || item == 2) closeDown();

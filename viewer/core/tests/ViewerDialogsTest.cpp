@@ -3,7 +3,6 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/contour/CountorAttributeDialog.h"
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
@@ -74,8 +73,6 @@ std::vector<Opener> Openers(Window* v)
         // The dialog's second and third numbers are the viewer's third and second.
         {"subscripts", &Window::DoViewerSubSuperScriptPrefDialog, &S::subscripts, Is<ViewerSubSuperscriptPrefDialog>(),
          "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
-        {"error bars", &Window::DoViewerErrorBarWindow, &S::errorBars, Is<SelecErrorBarsDialog>(), "Define Error Bars",
-         {v->mirrors.errorBars}, {}, kSheet},
     };
 }
 

@@ -12,6 +12,9 @@
 #include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -70,6 +73,34 @@ TEST_F(DialogDispatchTest, EachDialogsOkClosesItselfAndNoOther)
     viewer->DoViewerCurveFitWindow();
     viewer->CloseDownYourMovableModalDialog();
     EXPECT_NE(viewer->dialogSlots.curveFit, nullptr);
+}
+
+// The error-bar sheet: Apply gives the viewer a copy of the edited settings at once, Cancel
+// the settings it had when the sheet opened, OK the edited ones; the stored chart follows.
+TEST_F(DialogDispatchTest, ErrorBarsApplyCancelAndOkReplaceTheViewersSettings)
+{
+    auto shown = [this] { return viewer->mirrors.errorBars ? viewer->mirrors.errorBars->GetunsignedcharNo(0) : 255; };
+    ASSERT_EQ(shown(), 0);
+    for (short closing : {2, 1}) {
+        viewer->DoViewerErrorBarWindow();
+        auto* sheet = dynamic_cast<SelecErrorBarsDialog*>(viewer->dialogSlots.errorBars);
+        ASSERT_NE(sheet, nullptr);
+        if (closing == 1) {
+            sheet->HandleItemHit(25);
+        } else {
+            sheet->HandleItemHit(25);
+            sheet->HandleItemHit(31);
+            EXPECT_EQ(shown(), 1) << "applied";
+            EXPECT_TRUE(viewer->closeDownRequests.empty());
+        }
+        sheet->HandleItemHit(closing);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.errorBars, nullptr);
+        EXPECT_EQ(shown(), closing == 1 ? 1 : 0) << closing;
+        if (viewer->pages.chartList)
+            if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(viewer->pages.chartList->GetItem(viewer->pages.activeChart)))
+                EXPECT_EQ(owner->GetErrorbarParameters(), viewer->mirrors.errorBars);
+    }
 }
 
 TEST_F(DialogDispatchTest, AHitWithoutSenderServesTheFirstOpenDialogAndAStrangerIsIgnored)
