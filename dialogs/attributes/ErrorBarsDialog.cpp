@@ -284,10 +284,12 @@ OSStatus SelecErrorBarsDialog::MyGetSetItemDataVListRealThing(ControlRef, DataBr
     return errDataBrowserPropertyNotSupported;
 }
 
-Boolean SelecErrorBarsDialog::MyItemComparisonVList(ControlRef, DataBrowserItemID, DataBrowserItemID,
+// Rows stay in the view's order whatever column is clicked (an answer of "before" for every
+// pair would be no order at all for the list's sort).
+Boolean SelecErrorBarsDialog::MyItemComparisonVList(ControlRef, DataBrowserItemID a, DataBrowserItemID b,
                                                     DataBrowserPropertyID)
 {
-    return true;
+    return a < b;
 }
 
 void SelecErrorBarsDialog::MyItemNotificationVList(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
