@@ -126,45 +126,6 @@ void ViewerPrefDialog::GetValues(int* a, int*, int* c, int* d, int* e, double* n
     if (number) *number = values[6];
 }
 
-// ---- the viewer's chart dialogs
-
-
-BarColumnDatumDialog::BarColumnDatumDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    Reached("BarColumnDatumDialog");
-}
-BarColumnDatumDialog::~BarColumnDatumDialog() = default;
-void BarColumnDatumDialog::ProvideValues(double datum, int on) { Keep({datum, static_cast<double>(on)}); }
-void BarColumnDatumDialog::GetValues(double*, int*) {}
-
-MatrixContour_Z_Range_Filter_PropertiesDialog::MatrixContour_Z_Range_Filter_PropertiesDialog(BaseWindow* parent,
-                                                                                             char* title)
-    : StubbedDialog(parent, title)
-{
-    Reached("MatrixContour_Z_Range_Filter_PropertiesDialog");
-}
-MatrixContour_Z_Range_Filter_PropertiesDialog::~MatrixContour_Z_Range_Filter_PropertiesDialog() = default;
-void MatrixContour_Z_Range_Filter_PropertiesDialog::ProvideValues(double minimum, double maximum, int on)
-{
-    Keep({minimum, maximum, static_cast<double>(on)});
-}
-void MatrixContour_Z_Range_Filter_PropertiesDialog::GetValues(double*, double*, int*) {}
-
-WindRoseBinPropertiesDialog::WindRoseBinPropertiesDialog(BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    Reached("WindRoseBinPropertiesDialog");
-}
-WindRoseBinPropertiesDialog::~WindRoseBinPropertiesDialog() = default;
-void WindRoseBinPropertiesDialog::ProvideValues(double a, double b, double c, double d, long n1, double v1, long n2,
-                                                double v2, long n3, double v3, long n4, double v4, long n5, double v5,
-                                                long e, long f, long g, char* words)
-{
-    Keep({a, b, c, d, double(n1), v1, double(n2), v2, double(n3), v3, double(n4), v4, double(n5), v5, double(e),
-          double(f), double(g)});
-    text = words ? words : "";
-}
-
 // ---- the common part
 StubbedDialog::StubbedDialog(BaseWindow* parent, const char* name) : opener(parent), title(name ? name : "") {}
 StubbedDialog::~StubbedDialog() = default;

@@ -119,27 +119,85 @@ public:
     void Draw() override;
 };
 
-class BarColumnDatumDialog : public StubbedDialog {
+// The datum of column and bar charts (dialog 5503): 3 use the datum, 4 the datum.
+class BarColumnDatumDialog : public AttributeDialogBase {
 public:
     BarColumnDatumDialog(BaseWindow* parent, char* title);
     ~BarColumnDatumDialog() override;
     // An undefined datum is shown as 0.
     virtual void ProvideValues(double datum, int on);
+    // The datum as typed (undefined when it is no number) and the box.
     virtual void GetValues(double* datum, int* on);
+
+protected:
+    int ApplyItemHit(short item) override;
+
+private:
+    double datum = 0;
+    int use = 0;
 };
 
-class MatrixContour_Z_Range_Filter_PropertiesDialog : public StubbedDialog {
+// Limits outside which a matrix contour chart draws no values (the histogram bin dialog's
+// record 5500, retitled): 3 use the limits, 4 the minimum, 5 the maximum.
+class MatrixContour_Z_Range_Filter_PropertiesDialog : public AttributeDialogBase {
 public:
     MatrixContour_Z_Range_Filter_PropertiesDialog(BaseWindow* parent, char* title);
     ~MatrixContour_Z_Range_Filter_PropertiesDialog() override;
+    // An undefined limit shows as an empty field.
     virtual void ProvideValues(double minimum, double maximum, int on);
     virtual void GetValues(double* minimum, double* maximum, int* on);
+
+protected:
+    int ApplyItemHit(short item) override;
+
+private:
+    double minimum = 0, maximum = 1;
+    int use = 0;
 };
 
-class WindRoseBinPropertiesDialog : public StubbedDialog {
+// The wind rose's speed classes (dialog 5501): 5 the calm limit, 6 to 17 the widths and
+// counts of six groups of classes, 30 the label format (1 automatic, n the fixed format of
+// pop-up 31's decimals), 31 the decimals (entry n is n - 1), 37 preview, 39 the legend
+// caption (with style codes). The direction start and width pass through unchanged; Cancel
+// gives back the numbers and choices handed in (not the caption).
+class WindRoseBinPropertiesDialog : public AttributeDialogBase {
 public:
     WindRoseBinPropertiesDialog(BaseWindow* parent, char* title);
     ~WindRoseBinPropertiesDialog() override;
-    virtual void ProvideValues(double a, double b, double c, double d, long n1, double v1, long n2, double v2, long n3,
-                               double v3, long n4, double v4, long n5, double v5, long e, long f, long g, char* text);
+    virtual void ProvideValues(double directionStart, double directionWidth, double calmLimit, double width1,
+                               long count1, double width2, long count2, double width3, long count3, double width4,
+                               long count4, double width5, long count5, double width6, long count6,
+                               long labelFormat, long decimals, char* caption);
+    // The fields read (an empty count is 0), which become the stored values; the caption
+    // (255 bytes and a NUL) into `caption` when given.
+    virtual void GetValues(double* directionStart, double* directionWidth, double* calmLimit, double* width1,
+                           long* count1, double* width2, long* count2, double* width3, long* count3,
+                           double* width4, long* count4, double* width5, long* count5, double* width6,
+                           long* count6, long* labelFormat, long* decimals, char* caption);
+    // The same reading, leaving the stored values as they are (the preview).
+    virtual void GetTemporaryControlValues(double* directionStart, double* directionWidth, double* calmLimit,
+                                           double* width1, long* count1, double* width2, long* count2,
+                                           double* width3, long* count3, double* width4, long* count4,
+                                           double* width5, long* count5, double* width6, long* count6,
+                                           long* labelFormat, long* decimals, char* caption);
+    // The stored values; the caption is not written.
+    virtual void GetValuesAfterCancel(double* directionStart, double* directionWidth, double* calmLimit,
+                                      double* width1, long* count1, double* width2, long* count2, double* width3,
+                                      long* count3, double* width4, long* count4, double* width5, long* count5,
+                                      double* width6, long* count6, long* labelFormat, long* decimals);
+
+    // The values in one record, in the order the calls above take them.
+    struct Values {
+        double doubles[9] = {};   // direction start, direction width, calm limit, widths 1 to 6
+        long counts[6] = {};
+        long labelFormat = 0, decimals = 0;
+    };
+
+private:
+    Values ReadTheFields(std::string* caption);
+    static void HandOut(const Values& v, double* directionStart, double* directionWidth, double* calmLimit,
+                        double* width1, long* count1, double* width2, long* count2, double* width3, long* count3,
+                        double* width4, long* count4, double* width5, long* count5, double* width6, long* count6,
+                        long* labelFormat, long* decimals);
+    Values stored;
 };

@@ -723,6 +723,9 @@ public:
     // The histogram bins: OK stores the bins with the X variable when they cover the data
     // and are not too narrow, else corrects them in the dialog, beeps and keeps it open.
     bool HistogramBinDialogWasHit(short item);
+    bool DatumDialogWasHit(short item);
+    bool ContourRangeDialogWasHit(short item);
+    bool WindSpeedBinDialogWasHit(short item);
     void SetTheMatrixScatterAxesOfTheChart(SingleVariableParametersForMatrixScatter* records);
     void PutBackTheMatrixScatterAxesAside();
     SingleVariableParametersForMatrixScatter* matrixScatterAxesAside = nullptr;

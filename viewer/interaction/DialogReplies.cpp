@@ -18,6 +18,7 @@
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -276,6 +277,18 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         if (HistogramBinDialogWasHit(item)) closeDown();
         return;
     }
+    if (sender == dialogSlots.datum) {
+        if (DatumDialogWasHit(item)) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.contourRange) {
+        if (ContourRangeDialogWasHit(item)) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.windSpeedBins) {
+        if (WindSpeedBinDialogWasHit(item)) closeDown();
+        return;
+    }
     if (sender == dialogSlots.qualityControl) {
         // OK stores the fields under the kind the chart shows now (kind 1 for a kind outside
         // 1 to 12), once they pass the dialog's check; Cancel stores nothing.
@@ -421,6 +434,31 @@ int HistogramReplyBinCount(double slider)
     return std::isfinite(slider) && slider >= 1.0 && slider < 1e9 ? static_cast<int>(slider) : 20;
 }
 
+// The entry of the chart's per-variable list under the name, made with the defaults when
+// there is none; null without a list or memory.
+VariableSpecificParametersUsedInvariablSpecificDepot* TheEntryNamed(SearchableBxNamedObjectList* list, const char* name)
+{
+    if (!list || !name) return nullptr;
+    if (list->Howmany() > 0) {
+        const int32_t at = list->DoesItExistReturnAbsolutePosBinarySearch(name);
+        if (at >= 0)
+            return static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(list->GetPointerToDataAbsolutePos(at));
+    }
+    auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+        std::malloc(sizeof(VariableSpecificParametersUsedInvariablSpecificDepot)));
+    if (!entry) return nullptr;
+    InitVariableSpecificDepotEntry(entry);
+    int ok = 0;
+    if (!list->Insert(name, entry, &ok) || !ok) {
+        std::free(entry);
+        return nullptr;
+    }
+    return entry;
+}
+
+// The record of the matrix contour charts' range, one for the whole viewer.
+const char* const kContourRangeRecord = "$$$$MatrixContourFilterRange$$$_9352_$$$$";
+
 } // namespace
 
 bool BXGraphicsViewerWindow::HistogramBinDialogWasHit(short item)
@@ -435,32 +473,11 @@ bool BXGraphicsViewerWindow::HistogramBinDialogWasHit(short item)
     dialog->GetValues(&start, &step, &useBins);
     const double narrowest = (max - min) * 0.0025;
     if (start <= min && step > narrowest) {
-        const char* name = NameOfTheXVariable();
-        SearchableBxNamedObjectList* list = chart.histogramRecords;
-        if (name && list) {
-            VariableSpecificParametersUsedInvariablSpecificDepot* entry = nullptr;
-            if (list->Howmany() > 0) {
-                const int32_t at = list->DoesItExistReturnAbsolutePosBinarySearch(name);
-                if (at >= 0)
-                    entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
-                        list->GetPointerToDataAbsolutePos(at));
-            }
-            if (!entry) {
-                entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(std::malloc(sizeof *entry));
-                if (entry) {
-                    InitVariableSpecificDepotEntry(entry);
-                    int ok = 0;
-                    if (!list->Insert(name, entry, &ok) || !ok) {
-                        std::free(entry);
-                        entry = nullptr;
-                    }
-                }
-            }
-            if (entry) {
-                entry->binStart = start;
-                entry->binStep = step;
-                entry->binSwitch = useBins;
-            }
+        if (VariableSpecificParametersUsedInvariablSpecificDepot* entry =
+                TheEntryNamed(chart.histogramRecords, NameOfTheXVariable())) {
+            entry->binStart = start;
+            entry->binStep = step;
+            entry->binSwitch = useBins;
         }
         InvalidateDrawingArea();
         return true;
@@ -470,6 +487,76 @@ bool BXGraphicsViewerWindow::HistogramBinDialogWasHit(short item)
     dialog->ProvideValues(start, step, useBins);
     Core_Sys_Beep(100);
     return false;
+}
+
+// OK keeps the datum in the X variable's record (without an X variable the viewer beeps and
+// the dialog stays); Cancel keeps nothing.
+bool BXGraphicsViewerWindow::DatumDialogWasHit(short item)
+{
+    if (item == 2) return true;
+    if (item != 1) return false;
+    auto* dialog = dynamic_cast<BarColumnDatumDialog*>(dialogSlots.datum);
+    if (!dialog) return true;
+    double datum = 0;
+    int use = 0;
+    dialog->GetValues(&datum, &use);
+    const char* name = NameOfTheXVariable();
+    if (!name) {
+        Core_Sys_Beep(100);
+        return false;
+    }
+    if (VariableSpecificParametersUsedInvariablSpecificDepot* entry = TheEntryNamed(chart.histogramRecords, name)) {
+        entry->values[0] = datum;
+        entry->bytes[0] = static_cast<unsigned char>(use ? 1 : 0);
+    }
+    InvalidateDrawingArea();
+    return true;
+}
+
+// OK keeps the limits in the viewer's one range record; Cancel keeps nothing.
+bool BXGraphicsViewerWindow::ContourRangeDialogWasHit(short item)
+{
+    if (item == 2) return true;
+    if (item != 1) return false;
+    if (auto* dialog = dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(dialogSlots.contourRange)) {
+        double minimum = 0, maximum = 0;
+        int use = 0;
+        dialog->GetValues(&minimum, &maximum, &use);
+        if (VariableSpecificParametersUsedInvariablSpecificDepot* entry =
+                TheEntryNamed(chart.histogramRecords, kContourRangeRecord)) {
+            entry->binStart = minimum;
+            entry->binStep = maximum;
+            entry->binSwitch = use;
+        }
+        InvalidateDrawingArea();
+    }
+    return true;
+}
+
+// OK keeps the fields, the preview (37) shows them without keeping them in the dialog, and
+// Cancel puts back what the dialog was handed.
+bool BXGraphicsViewerWindow::WindSpeedBinDialogWasHit(short item)
+{
+    if (item != 1 && item != 2 && item != 37) return false;
+    auto* dialog = dynamic_cast<WindRoseBinPropertiesDialog*>(dialogSlots.windSpeedBins);
+    if (!dialog) return item != 37;
+    WindSpeedBinSettings& w = windSpeedBins;
+    if (item == 1)
+        dialog->GetValues(&w.limits[0], &w.limits[1], &w.limits[2], &w.limits[3], &w.counts[0], &w.steps[0],
+                          &w.counts[1], &w.steps[1], &w.counts[2], &w.steps[2], &w.counts[3], &w.steps[3],
+                          &w.counts[4], &w.steps[4], &w.flags[0], &w.flags[1], &w.flags[2], w.text);
+    else if (item == 2)
+        dialog->GetValuesAfterCancel(&w.limits[0], &w.limits[1], &w.limits[2], &w.limits[3], &w.counts[0],
+                                     &w.steps[0], &w.counts[1], &w.steps[1], &w.counts[2], &w.steps[2],
+                                     &w.counts[3], &w.steps[3], &w.counts[4], &w.steps[4], &w.flags[0],
+                                     &w.flags[1], &w.flags[2]);
+    else
+        dialog->GetTemporaryControlValues(&w.limits[0], &w.limits[1], &w.limits[2], &w.limits[3], &w.counts[0],
+                                          &w.steps[0], &w.counts[1], &w.steps[1], &w.counts[2], &w.steps[2],
+                                          &w.counts[3], &w.steps[3], &w.counts[4], &w.steps[4], &w.flags[0],
+                                          &w.flags[1], &w.flags[2], w.text);
+    InvalidateDrawingArea();
+    return item != 37;
 }
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()

@@ -7,6 +7,8 @@
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "viewer/files/ChartRecordParts.h"
@@ -22,7 +24,41 @@ namespace {
 using PaletteActionDialogsTest = HeadlessViewerTest;
 using Values = std::vector<double>;
 
-StubbedDialog* Stub(BaseDialog* dialog) { return dynamic_cast<StubbedDialog*>(dialog); }
+// What the three action dialogs show, as the viewer reads them.
+Values DatumValues(BaseDialog* dialog)
+{
+    auto* datum = dynamic_cast<BarColumnDatumDialog*>(dialog);
+    if (!datum) return {};
+    double value = -1;
+    int use = -1;
+    datum->GetValues(&value, &use);
+    return {value, static_cast<double>(use)};
+}
+
+Values RangeValues(BaseDialog* dialog)
+{
+    auto* range = dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(dialog);
+    if (!range) return {};
+    double low = -1, high = -1;
+    int use = -1;
+    range->GetValues(&low, &high, &use);
+    return {low, high, static_cast<double>(use)};
+}
+
+// The wind-speed values in the viewer's order (start, width, calm, width 1, count 1, ...).
+Values WindValues(const BXGraphicsViewerWindow::WindSpeedBinSettings& w)
+{
+    return {w.limits[0], w.limits[1], w.limits[2], w.limits[3], double(w.counts[0]), w.steps[0],
+            double(w.counts[1]), w.steps[1], double(w.counts[2]), w.steps[2], double(w.counts[3]), w.steps[3],
+            double(w.counts[4]), w.steps[4], double(w.flags[0]), double(w.flags[1]), double(w.flags[2])};
+}
+
+std::string WindowTitle(BaseDialog* dialog)
+{
+    Str255 title;
+    GetWTitle(dialog->GetWindowPtr(), title);
+    return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
+}
 
 // The bin dialog's three values as the viewer reads them at OK.
 Values BinValues(BaseDialog* dialog)
@@ -86,17 +122,50 @@ TEST_F(PaletteActionDialogsTest, DatumOfTheXVariableOrTheViewersDefault)
 
     SetVariablePicks(viewer, 0, -1);
     viewer->ReportToViewerActionButtonClicked(0, 0);
-    StubbedDialog* dialog = Stub(viewer->dialogSlots.datum);
-    ASSERT_NE(dynamic_cast<BarColumnDatumDialog*>(dialog), nullptr);
-    EXPECT_EQ(dialog->title, "Set Datum");
-    EXPECT_EQ(dialog->values, (Values{2.5, 0}));
+    ASSERT_NE(dynamic_cast<BarColumnDatumDialog*>(viewer->dialogSlots.datum), nullptr);
+    EXPECT_EQ(WindowTitle(viewer->dialogSlots.datum), "Set Datum");
+    EXPECT_EQ(DatumValues(viewer->dialogSlots.datum), (Values{2.5, 0}));
     viewer->CloseTheViewersDialogs();
 
     VariableSpecificParametersUsedInvariablSpecificDepot* entry = AddEntry(viewer, "Height");
     entry->values[0] = 7.0;
     entry->bytes[0] = 1;
     viewer->ReportToViewerActionButtonClicked(0, 0);
-    EXPECT_EQ(Stub(viewer->dialogSlots.datum)->values, (Values{7.0, 1}));
+    EXPECT_EQ(DatumValues(viewer->dialogSlots.datum), (Values{7.0, 1}));
+    viewer->CloseTheViewersDialogs();
+}
+
+// OK keeps the datum in the X variable's record (an emptied field keeps the undefined
+// value), Cancel keeps nothing; without an X variable OK beeps and the dialog stays.
+TEST_F(PaletteActionDialogsTest, TheDatumsOkKeepsItInTheXVariablesRecord)
+{
+    SetChartTypeByID(viewer, 9);
+    SetVariablePicks(viewer, 0, -1);
+    struct Case {
+        const char* typed;
+        short item;
+        double kept;
+    } cases[] = {{"4.5", 1, 4.5}, {"8", 2, 4.5}, {"", 1, UNDEFINED_VALUE}};
+    for (const Case& c : cases) {
+        viewer->ReportToViewerActionButtonClicked(0, 0);
+        auto* dialog = dynamic_cast<BarColumnDatumDialog*>(viewer->dialogSlots.datum);
+        ASSERT_NE(dialog, nullptr);
+        UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), 4, c.typed);
+        dialog->HandleItemHit(c.item);
+        while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+        EXPECT_EQ(viewer->dialogSlots.datum, nullptr) << c.typed;
+        const int32_t at = viewer->chart.histogramRecords->DoesItExistReturnAbsolutePosBinarySearch("Height");
+        ASSERT_GE(at, 0) << c.typed;
+        auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+            viewer->chart.histogramRecords->GetPointerToDataAbsolutePos(at));
+        EXPECT_EQ(entry->values[0], c.kept) << c.typed;
+    }
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    BaseDialog* open = viewer->dialogSlots.datum;
+    SetVariablePicks(viewer, -1, -1);
+    open->HandleItemHit(1);
+    EXPECT_TRUE(viewer->closeDownRequests.empty());
+    EXPECT_EQ(viewer->dialogSlots.datum, open);
 }
 
 // The default bin width splits the drawn range by slider 0; a slider below one bin counts
@@ -166,10 +235,9 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     SetChartTypeByID(viewer, 16);
     SetVariablePicks(viewer, 0, 1);
     viewer->ReportToViewerActionButtonClicked(0, 0);
-    StubbedDialog* range = Stub(viewer->dialogSlots.contourRange);
-    ASSERT_NE(dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(range), nullptr);
-    EXPECT_EQ(range->title, "Set Matrix Contour Range Filter");
-    EXPECT_EQ(range->values, (Values{0, 1, 0}));
+    ASSERT_NE(dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(viewer->dialogSlots.contourRange), nullptr);
+    EXPECT_EQ(WindowTitle(viewer->dialogSlots.contourRange), "Set Matrix Contour Range Filter");
+    EXPECT_EQ(RangeValues(viewer->dialogSlots.contourRange), (Values{0, 1, 0}));
     viewer->CloseTheViewersDialogs();
     VariableSpecificParametersUsedInvariablSpecificDepot* entry =
         AddEntry(viewer, "$$$$MatrixContourFilterRange$$$_9352_$$$$");
@@ -177,24 +245,60 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     entry->binStep = 9.0;
     entry->binSwitch = 1;
     viewer->ReportToViewerActionButtonClicked(0, 0);
-    EXPECT_EQ(Stub(viewer->dialogSlots.contourRange)->values, (Values{-3, 9, 1}));
+    EXPECT_EQ(RangeValues(viewer->dialogSlots.contourRange), (Values{-3, 9, 1}));
+    // OK keeps typed limits in the same record.
+    auto* range = dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(viewer->dialogSlots.contourRange);
+    UDialogUtils::SetItemTextWithCString(range->GetfDialogPtr(), 5, "12.5");
+    range->HandleItemHit(3);
+    range->HandleItemHit(1);
+    while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->dialogSlots.contourRange, nullptr);
+    EXPECT_EQ(entry->binStep, 12.5);
+    EXPECT_EQ(entry->binSwitch, 0);
 
     // The wind rose: its first row opens the bins, any other row only beeps.
     SetChartTypeByID(viewer, 122);
     BXGraphicsViewerWindow::WindSpeedBinSettings& w = viewer->windSpeedBins;
     w.limits[0] = 1;
+    w.limits[2] = 0.5;
+    w.limits[3] = 2;
+    w.counts[0] = 3;
     w.counts[4] = 5;
     w.steps[4] = 0.5;
+    w.flags[1] = -1;
     w.flags[2] = 3;
     std::snprintf(w.text, sizeof w.text, "m/s");
     viewer->ReportToViewerActionButtonClicked(1, 0);
     EXPECT_EQ(viewer->dialogSlots.windSpeedBins, nullptr);
     viewer->ReportToViewerActionButtonClicked(0, 0);
-    StubbedDialog* bins = Stub(viewer->dialogSlots.windSpeedBins);
-    ASSERT_NE(dynamic_cast<WindRoseBinPropertiesDialog*>(bins), nullptr);
-    EXPECT_EQ(bins->title, "Set Wind-Speed Bin Parameters");
-    EXPECT_EQ(bins->values, (Values{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0.5, 0, 0, 3}));
-    EXPECT_EQ(bins->text, "m/s");
+    auto* bins = dynamic_cast<WindRoseBinPropertiesDialog*>(viewer->dialogSlots.windSpeedBins);
+    ASSERT_NE(bins, nullptr);
+    EXPECT_EQ(WindowTitle(bins), "Set Wind-Speed Bin Parameters");
+    const Values opened = {1, 0, 0.5, 2, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0.5, 0, 0, 3};   // a label format of -1 is 0
+    // The preview shows typed classes without keeping them; an emptied count reads 0.
+    DialogRef d = bins->GetfDialogPtr();
+    UDialogUtils::SetItemTextWithCString(d, 8, "1.5");
+    UDialogUtils::SetItemTextWithCString(d, 7, "");
+    bins->HandleItemHit(37);
+    EXPECT_TRUE(viewer->closeDownRequests.empty());
+    EXPECT_EQ(w.steps[0], 1.5);
+    EXPECT_EQ(w.counts[0], 0);
+    EXPECT_STREQ(w.text, "m/s");
+    bins->HandleItemHit(2);
+    while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->dialogSlots.windSpeedBins, nullptr);
+    EXPECT_EQ(WindValues(w), opened);
+    // OK keeps what the fields say, the caption too.
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    bins = dynamic_cast<WindRoseBinPropertiesDialog*>(viewer->dialogSlots.windSpeedBins);
+    ASSERT_NE(bins, nullptr);
+    UDialogUtils::SetItemTextWithCString(bins->GetfDialogPtr(), 5, "0.25");
+    UDialogUtils::SetItemTextWithCString(bins->GetfDialogPtr(), 39, "knots");
+    bins->HandleItemHit(1);
+    while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(w.limits[2], 0.25);
+    EXPECT_EQ(w.counts[0], 3);
+    EXPECT_STREQ(w.text, "knots");
 }
 
 TEST_F(PaletteActionDialogsTest, ASecondClickBringsTheOpenDialogBack)
