@@ -7,8 +7,6 @@
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
-#include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
-#include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -49,22 +47,6 @@ long DialogStubCalls(const char* name)
     return found == Calls().end() ? 0 : found->second;
 }
 
-NameOfNewGeochemicalSpiderPlotDialog::NameOfNewGeochemicalSpiderPlotDialog(char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "NameOfNewGeochemicalSpiderPlotDialog");
-}
-
-NameOfNewGeochemicalSpiderPlotDialog::~NameOfNewGeochemicalSpiderPlotDialog() = default;
-
-int NameOfNewGeochemicalSpiderPlotDialog::DidTheUserClickOK() { return 0; }
-
-void NameOfNewGeochemicalSpiderPlotDialog::FillInTheName(char* name)
-{
-    if (name) name[0] = 0;
-}
-
-void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
 
 // ---- the setting pages of the preference windows: no page is made (no window), so the
 // preference windows open nothing for them and their getters fill nothing.
@@ -165,15 +147,6 @@ MapCategoryToMarkerDialog::MapCategoryToMarkerDialog(BaseWindow*, char*, long) {
 MapCategoryToMarkerDialog::~MapCategoryToMarkerDialog() = default;
 int MapCategoryToMarkerDialog::WhatButtonWasClicked() { return -1; }
 
-// ---- MapDataToMarkerSizeDialog
-MapDataToMarkerSizeDialog::MapDataToMarkerSizeDialog(BaseWindow*, char*) { Reached("MapDataToMarkerSizeDialog"); }
-MapDataToMarkerSizeDialog::~MapDataToMarkerSizeDialog() = default;
-void MapDataToMarkerSizeDialog::FillInResult(long* start, long* ignored, long* levels)
-{
-    if (start) *start = 0;
-    if (ignored) *ignored = 0;
-    if (levels) *levels = 0;
-}
 
 
 // ---- the viewer's tool dialogs: windowless, keeping what they were handed

@@ -2,6 +2,10 @@
 // dialog's own labels on the bin dialog's record, and the wind-speed classes with an unset
 // count left blank; each as drawn.
 #include "dialogs/viewer/ViewerSettingDialogs.h"
+#include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
+#include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
+
+#include "app/application/GlobalApplicationClass.h"
 
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
@@ -78,6 +82,78 @@ TEST_F(ChartOptionDialogsTest, EachShowsWhatItIsHandedAndReadsItsFieldsBack)
     EXPECT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(wind.GetfDialogPtr(), 30), 1);
     EXPECT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(wind.GetfDialogPtr(), 31), 3);
     Picture(wind, "dialog-5501-wind-speed.png");
+}
+
+// The size pop-ups keep the smallest below the largest and the classes within their span.
+TEST_F(ChartOptionDialogsTest, TheMarkerSizePopUpsKeepTheirOrder)
+{
+    RecordingWindow parent;
+    char title[] = "Map Data to Marker Size";
+    MapDataToMarkerSizeDialog d(&parent, title);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    long smallest = 0, largest = 0, classes = 0;
+    d.FillInResult(&smallest, &largest, &classes);
+    EXPECT_EQ(smallest, 1);
+    EXPECT_EQ(largest, 21);
+    EXPECT_EQ(classes, 20);
+    DialogRef r = d.GetfDialogPtr();
+    struct Case {
+        int smallest, largest;
+        short chosen;
+        long expectSmallest, expectLargest, expectClasses;
+    } cases[] = {
+        {21, 21, 4, 20, 21, 1},   // largest at the end: the smallest gives way
+        {7, 5, 4, 7, 8, 1},       // the largest moves above the chosen smallest
+        {1, 1, 5, 1, 2, 1},       // a largest of 1 moves up
+        {3, 2, 5, 1, 2, 1},       // the chosen largest: the smallest gives way
+        {2, 12, 7, 2, 12, 10},    // the classes within the span
+    };
+    for (const Case& c : cases) {
+        UDialogUtils::SetPopupMenuItemMenuSelect(r, 7, 20);
+        UDialogUtils::SetPopupMenuItemMenuSelect(r, 4, static_cast<int16_t>(c.smallest));
+        UDialogUtils::SetPopupMenuItemMenuSelect(r, 5, static_cast<int16_t>(c.largest));
+        d.HandleItemHit(c.chosen);
+        d.FillInResult(&smallest, &largest, &classes);
+        EXPECT_EQ(smallest, c.expectSmallest) << c.smallest << " " << c.largest;
+        EXPECT_EQ(largest, c.expectLargest) << c.smallest << " " << c.largest;
+        EXPECT_EQ(classes, c.expectClasses) << c.smallest << " " << c.largest;
+    }
+    Picture(d, "dialog-497-marker-sizes.png");
+}
+
+// The new-plot road: asked for by the palette, made at the next idle tick, a name already
+// taken is offered again with "_2", a free one makes the definition and closes the dialog.
+TEST_F(ChartOptionDialogsTest, ANewSpiderPlotIsNamedAndATakenNameIsOfferedWithASuffix)
+{
+    ASSERT_TRUE(app->CreateTheNamedPreferenceLists());
+    char taken[] = "Basalt";
+    ASSERT_TRUE(app->CreateNewGeoChemicalSpiderDiagram(taken));
+    app->RequestNameOfNewPlotDialogOnIdle(Point{80, 120});
+    app->RespondToIdleTimer();
+    auto* d = dynamic_cast<NameOfNewGeochemicalSpiderPlotDialog*>(app->GetTheNameOfNewPlotDialog());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->WasWindowCreationSuccessful());
+    app->RequestNameOfNewPlotDialogOnIdle(Point{80, 120});
+    app->RespondToIdleTimer();
+    EXPECT_EQ(app->GetTheNameOfNewPlotDialog(), d) << "a second request is dropped";
+    d->ReplaceTheEditFieldText(taken);
+    d->HandleItemHit(1);
+    EXPECT_TRUE(d->DidTheUserClickOK());
+    app->RespondToCloseDownMovableModalWindow();
+    ASSERT_EQ(app->GetTheNameOfNewPlotDialog(), d) << "a taken name keeps it open";
+    char name[256] = {};
+    d->FillInTheName(name);
+    EXPECT_STREQ(name, "Basalt_2");
+    Picture(*d, "dialog-3019-plot-name.png");
+    d->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(app->GetTheNameOfNewPlotDialog(), nullptr);
+    EXPECT_FALSE(app->CanICreateANewGeochemicalSpiderPlotWithThisName(name));
+    for (char* made : {name, taken}) {
+        const int index = app->GetIndexOfGeochemicalSpiderPlotWithThisName(made);
+        ASSERT_GE(index, 0) << made;
+        app->DeleteThisGeoSpiderPlot(index);
+    }
 }
 
 }   // namespace
