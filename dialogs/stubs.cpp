@@ -6,7 +6,6 @@
 // stand in without a window (StubbedDialog.h), keeping what they were handed and where
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
-#include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
@@ -142,10 +141,6 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
 }
 
 
-// ---- MapCategoryToMarkerDialog
-MapCategoryToMarkerDialog::MapCategoryToMarkerDialog(BaseWindow*, char*, long) { Reached("MapCategoryToMarkerDialog"); }
-MapCategoryToMarkerDialog::~MapCategoryToMarkerDialog() = default;
-int MapCategoryToMarkerDialog::WhatButtonWasClicked() { return -1; }
 
 
 

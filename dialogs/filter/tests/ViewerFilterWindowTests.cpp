@@ -33,7 +33,7 @@
 namespace {
 
 // A parent as a viewer is one: chart 2 follows a filter by name and keeps its flags.
-struct ChartParent : RecordingWindow {
+struct FilterEditorParent : RecordingWindow {
     std::string subscribed;
     int active = 0, drawRegions = 0;
     long GetActiveChartPos() override { return 2; }
@@ -107,7 +107,7 @@ protected:
 
     std::unique_ptr<HeadlessWorksheet> sheet;
     RecordingWindow worksheet;
-    ChartParent viewer;
+    FilterEditorParent viewer;
     FilterStore* store = nullptr;
     std::unique_ptr<ViewerFilterWindow> dialog;
 };

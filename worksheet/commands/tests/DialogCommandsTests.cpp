@@ -20,31 +20,6 @@ using namespace commandtest;
 
 using DialogCommandsTest = CommandTest;
 
-TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
-{
-    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 3);
-    command->SetVariableRangeCellSelection(1, 2, 0);
-    struct Case {
-        const char* dialog;
-        std::function<void()> run;
-        BaseWindow* CommandWindow::*slot;
-        bool subsystem21;
-    };
-    const Case cases[] = {
-        {"MapCategoryToMarkerDialog", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog, false},
-    };
-    for (const Case& c : cases) {
-        const long before = c.subsystem21 ? WorksheetStubCalls(c.dialog) : DialogStubCalls(c.dialog);
-        TakeLog();
-        c.run();
-        const long after = c.subsystem21 ? WorksheetStubCalls(c.dialog) : DialogStubCalls(c.dialog);
-        EXPECT_EQ(after, before + 1) << c.dialog;
-        EXPECT_EQ(command->*c.slot, nullptr) << c.dialog;
-        EXPECT_NE(TakeLog().find("Mem Err"), std::string::npos) << c.dialog;
-    }
-    EXPECT_EQ(command->groupingVariable, -1) << "no dialog, no chosen variable";
-}
-
 TEST_F(DialogCommandsTest, TheBuiltDialogsOpenAsSheetsOrOverTheWindow)
 {
     OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 3);
@@ -61,6 +36,12 @@ TEST_F(DialogCommandsTest, TheBuiltDialogsOpenAsSheetsOrOverTheWindow)
         {"cross-interpolate", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
         {"sort with keys", [&] { command->DoWorkSheetSortUseKey(); }, &CommandWindow::sortWithKeysDialog, true},
         {"find", [&] { command->DoWorkSheetFindAndReplace(); }, &CommandWindow::findAndReplaceDialog, false},
+        {"categories to markers",
+         [&] {
+             command->SetVariableRangeCellSelection(1, 2, 0);
+             command->DoWorkSheetMapCategoryToMarker();
+         },
+         &CommandWindow::categoryToMarkerDialog, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
