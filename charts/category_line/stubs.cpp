@@ -16,18 +16,6 @@ void BXGraphicsViewerWindow::VerticalValueHistChartEntry(int16_t depth, int16_t 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalValueHistChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::HorizontalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "HorizontalCategoryLineChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::VerticalCategoryLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalCategoryLineChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -53,18 +41,6 @@ void BXGraphicsViewerWindow::VerticalValueHistChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: VerticalValueHistChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewHorizontalCategoryLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalCategoryLineChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalCategoryLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalCategoryLineChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict()

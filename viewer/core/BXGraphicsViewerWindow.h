@@ -3382,6 +3382,11 @@ public:
     void NewVerticalCategoryLineChartPrintOrPict();
     void NewHorizontalDoubleYCatXLineChartPrintOrPict();
     void NewVerticalDoubleXCatYLineChartPrintOrPict();
+    // the family's screen drawers and page-print wrappers
+    void HorizontalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHorizontalCategoryLine(PMRect pageRect, unsigned long page);
+    void PrintPageVerticalCategoryLine(PMRect pageRect, unsigned long page);
     // business (37)
     static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
