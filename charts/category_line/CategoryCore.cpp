@@ -3,6 +3,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
@@ -141,7 +142,14 @@ bool FormTheCategories(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     // Every kept object is a category; with a numeric category variable only those holding
     // a value of it.
     const bool everyObject = request.objectNames || out->textCategory;
-    std::unique_ptr<unsigned char[]> flags(everyObject ? view->CreateFlagListSetToOneForAllObjects() : nullptr);
+    unsigned char* made = nullptr;
+    if (everyObject && !request.nonEmptyOnly)
+        made = view->CreateFlagListSetToOneForAllObjects();
+    else if (request.objectNames)
+        made = view->CreateFlagListForNonEmptyObjectName();
+    else if (everyObject)
+        made = view->CreateFlagListForNonEmptyTextVariable(request.categoryVariable);
+    std::unique_ptr<unsigned char[]> flags(made);
     out->data.reset(view->BuildDefinedDFPArrays(flags.get(), everyObject ? -1 : request.categoryVariable,
                                                 variables.data(), static_cast<long>(variables.size()), 227, 1,
                                                 v->chart.nameVariable));
@@ -187,6 +195,18 @@ bool CategoryValuesExist(const CategoryFormation& f, long first, long count)
         for (long o = 0; o < f.categories; o++)
             if (arrays[s][o] != UNDEFINED_VALUE) return true;
     return false;
+}
+
+CategoryRange CategoryRangeOf(long n)
+{
+    CategoryRange r;
+    const double top = static_cast<double>(n + 1);
+    AutoAxis axis;
+    axis.get_autorange(0, top, &r.min, &r.max, &r.step);
+    r.max = top;
+    double unusedLow = 0, unusedHigh = 0;
+    GetPolishedMinMaxValuesForLogScale(0.01 + r.min, top, 1, 10, &r.logMin, &r.logMax, &unusedLow, &unusedHigh);
+    return r;
 }
 
 char* CategoryLabel(BXGraphicsViewerWindow* v, const CategoryFormation& f, long p, AxisPropertyItem* format,
@@ -296,4 +316,92 @@ void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port,
     port->SwitchOffTeporaryLinearMode();
     low->SetAxisGridType(lowGrid, lowMinor);
     if (high) high->SetAxisGridType(highGrid, highMinor);
+}
+
+BareCategoryAxes::BareCategoryAxes(AxisProperty* axes, bool acrossX)
+{
+    if (!axes) return;
+    AxisPropertyItem* items[2] = {acrossX ? axes->GetLowerXAxis() : axes->GetLeftYAxis(),
+                                  acrossX ? axes->GetUpperXAxis() : axes->GetRightYAxis()};
+    for (int a = 0; a < 2; a++) {
+        AxisPropertyItem* item = items[a];
+        if (!item) continue;
+        kept[a] = {item, item->GetLabelState(), item->GetTitleState(), item->GetMajorTickType(),
+                   item->GetMajorGridType()};
+        item->SetLabelState(0);
+        item->SetTitleState(0);
+        item->SetAxisGridType(kNoGrid, kNoGrid);
+        item->SetAxisTickType(kNoTicks, kNoTicks);
+    }
+}
+
+void BareCategoryAxes::Restore()
+{
+    for (Kept& k : kept)
+        if (k.item) {
+            k.item->SetLabelState(k.label);
+            k.item->SetTitleState(k.title);
+            k.item->SetAxisTickType(static_cast<AxisTickType>(k.majorTick), kNoTicks);
+            k.item->SetAxisGridType(static_cast<AxisGridType>(k.majorGrid), kNoGrid);
+            k.item = nullptr;
+        }
+}
+
+void TitleTheCategoryAxesWithObjectNames(AxisProperty* axes, bool acrossX)
+{
+    if (!axes) return;
+    for (AxisPropertyItem* item : {acrossX ? axes->GetLowerXAxis() : axes->GetLeftYAxis(),
+                                   acrossX ? axes->GetUpperXAxis() : axes->GetRightYAxis()}) {
+        char title[] = "Object Name";
+        if (item && !item->IsTitleDefinedByUser()) item->SetAxisTitle(title);
+    }
+}
+
+void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const SeriesPassInput& in,
+                           const CategorySeriesTables& t, const RGBColor* colours, long first, long count,
+                           const std::vector<double>& at, bool acrossX, bool breaks)
+{
+    double** arrays = f.data->GetDefinedDFPArrays();
+    const long n = f.categories;
+    for (long s = 0; s < count; s++) {
+        const int slot = static_cast<int>(s % 256);
+        const int lineType = t.type[slot];
+        const RGBColor colour = colours[slot];
+        port->PenThickness(t.width[slot], t.width[slot]);
+        port->RGBForeColor(&colour);
+        port->RGBTextColor(&colour);
+        const double* values = arrays[first + s];
+        ThinnedPolyline line(port, SeriesDashMask(lineType));
+        for (long p = 0; p < n; p++) {
+            const double c = at[static_cast<size_t>(p)];
+            const double value = values[f.order[static_cast<size_t>(p)]];
+            PlotTheSeriesPoint(in, acrossX ? c : value, acrossX ? value : c, p);
+            if (lineType == kNoSeriesLine) continue;
+            if (value != UNDEFINED_VALUE) {
+                if (acrossX)
+                    line.Add(c, value);
+                else
+                    line.Add(value, c);
+            } else if (breaks) {
+                line.Stroke();
+            }
+        }
+    }
+}
+
+void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* v, GraphicsPort* port, const CategoryFormation& f,
+                              const long* variables, long first, long count, const std::vector<double>& at,
+                              bool acrossX, Rect* clip)
+{
+    double** arrays = f.data->GetDefinedDFPArrays();
+    for (long p = 0; p < f.categories; p++) {
+        const int32_t o = f.order[static_cast<size_t>(p)];
+        const double c = at[static_cast<size_t>(p)];
+        for (long s = first; s < first + count; s++) {
+            const double value = arrays[s][o];
+            if (value == UNDEFINED_VALUE) continue;
+            v->DrawErrorBars(acrossX ? c : value, acrossX ? value : c, s, variables[s - first], acrossX ? 0 : 1,
+                             f.data.get(), port, clip, o);
+        }
+    }
 }

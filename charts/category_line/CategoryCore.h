@@ -15,6 +15,7 @@
 // itself.
 #include "charts/common/SeriesChartPasses.h"
 #include "platform/core/MacTypes.h"
+#include "platform/draw/QuickDraw.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +82,9 @@ struct CategoryRequest {
     int32_t sortVariable = -1;       // ZVariable
     bool objectNames = false;        // check box 0
     bool sorting = false;            // check box 1
+    // Objects with an empty name (object names) or an empty text (a text category) make
+    // no category; else every kept object does.
+    bool nonEmptyOnly = false;
 };
 
 // The categories of one drawing and the arrays they come from.
@@ -100,6 +104,8 @@ struct CategoryFormation {
     std::vector<char*> names;
     CategoryFormation();
     ~CategoryFormation();
+    CategoryFormation(const CategoryFormation&) = delete;
+    CategoryFormation& operator=(const CategoryFormation&) = delete;
 };
 
 // The series variables (in their list order) with the category and sort variables the
@@ -113,6 +119,13 @@ bool FormTheCategories(BXGraphicsViewerWindow* viewer, GraphicsPort* port, Chart
 // The value range over the series arrays [first, first + count) at the kept categories;
 // false when no category has a value in any of them.
 bool CategoryValuesExist(const CategoryFormation& f, long first, long count);
+
+// The category axis of n categories: 0 .. n + 1 with the automatic axis's step (its
+// minimum may move below 0), and its logarithmic candidates.
+struct CategoryRange {
+    double min = 0, max = 1, step = 1, logMin = 0, logMax = 0;
+};
+CategoryRange CategoryRangeOf(long n);
 
 // The label of display position p (object name, text value or the value formatted by the
 // axis item); null when there is none. `buffer` holds a formatted number.
@@ -135,3 +148,38 @@ bool CategoryPositions(GraphicsPort* port, bool acrossX, double catMin, double c
 void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryFormation& f,
                                   AxisProperty* axes, bool acrossX, const std::vector<double>& at, double valMin,
                                   double valMax, double* lowReach, double* highReach);
+
+// The category axes drawn bare while the axes are drawn: labels, titles, ticks and grids
+// off; their ticks, grid lines, labels and titles come per category. Restore puts back the
+// label and title states, major ticks and major grids, leaving minor ticks and grids off.
+class BareCategoryAxes {
+public:
+    BareCategoryAxes(AxisProperty* axes, bool acrossX);
+    ~BareCategoryAxes() { Restore(); }
+    BareCategoryAxes(const BareCategoryAxes&) = delete;
+    BareCategoryAxes& operator=(const BareCategoryAxes&) = delete;
+    void Restore();
+
+private:
+    struct Kept {
+        AxisPropertyItem* item = nullptr;
+        int label = 0, title = 0, majorTick = 0, majorGrid = 0;
+    } kept[2];
+};
+
+// The "Object Name" title on both category axes, where the user set none.
+void TitleTheCategoryAxesWithObjectNames(AxisProperty* axes, bool acrossX);
+
+// The lines and hit entries of series arrays [first, first + count) of the formation, in
+// the current world: per series its colour (colours at the series' slot) and pen, for each
+// category its point into the hit list (off the chart where the value is missing) and its
+// polyline, broken at missing values with breaks. Series slots count from 0 within the set.
+void DrawTheCategorySeries(GraphicsPort* port, const CategoryFormation& f, const SeriesPassInput& in,
+                           const CategorySeriesTables& tables, const RGBColor* colours, long first, long count,
+                           const std::vector<double>& at, bool acrossX, bool breaks);
+
+// The error bars of series arrays [first, first + count) at each category with a value,
+// statistics column first + s, along the value axis.
+void DrawTheCategoryErrorBars(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const CategoryFormation& f,
+                              const long* variables, long first, long count, const std::vector<double>& at,
+                              bool acrossX, Rect* clip);

@@ -16,6 +16,7 @@
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/pie/PiePagePrint.h"
 
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
@@ -41,14 +42,6 @@ struct CategoryLineList {
     long* items = nullptr;
     long count = 0;
     ~CategoryLineList() { delete[] items; }
-};
-
-// What a category axis had before the axes were drawn with it bare.
-struct CategoryAxisKept {
-    AxisPropertyItem* item = nullptr;
-    int label = 0, title = 0;
-    AxisTickType majorTick = kNoTicks;
-    AxisGridType majorGrid = kNoGrid;
 };
 
 void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool acrossX)
@@ -115,20 +108,14 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         return;
     }
     const long N = f.categories;
-    double** arrays = f.data->GetDefinedDFPArrays();
     // Ranges: the values over every series; the categories 0 .. N + 1 with the automatic
     // axis's step.
     SeriesArrayRange values;
     RangeOverTheArrays(f.data.get(), 0, H, &values);
     const double catTop = static_cast<double>(N + 1);
-    double catMin = 0, catMax = catTop, catStep = 1;
-    {
-        AutoAxis autoAxis;
-        autoAxis.get_autorange(0, catTop, &catMin, &catMax, &catStep);
-        catMax = catTop;
-    }
-    double catLogMin = 0, catLogMax = 0, unusedLow = 0, unusedHigh = 0;
-    GetPolishedMinMaxValuesForLogScale(0.01 + catMin, catTop, 1, 10, &catLogMin, &catLogMax, &unusedLow, &unusedHigh);
+    CategoryRange cat = CategoryRangeOf(N);
+    const double catMin = cat.min, catMax = cat.max, catStep = cat.step, catLogMin = cat.logMin,
+                 catLogMax = cat.logMax;
     SeriesChartRanges r;
     if (acrossX)
         r = {catMin, catMax, catStep, values.min, values.max, values.step, catLogMin, catLogMax, values.logMin,
@@ -141,39 +128,13 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
     const double cMin = acrossX ? r.xMin : r.yMin, cMax = acrossX ? r.xMax : r.yMax;
     const double vMin = acrossX ? r.yMin : r.xMin, vMax = acrossX ? r.yMax : r.xMax;
-    AxisPropertyItem* catItems[2] = {nullptr, nullptr};
-    if (axes) {
-        catItems[0] = acrossX ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
-        catItems[1] = acrossX ? axes->GetUpperXAxis() : axes->GetRightYAxis();
-        if (request.objectNames)
-            for (AxisPropertyItem* item : catItems) {
-                char title[] = "Object Name";
-                if (item && !item->IsTitleDefinedByUser()) item->SetAxisTitle(title);
-            }
+    if (request.objectNames) TitleTheCategoryAxesWithObjectNames(axes, acrossX);
+    {
+        BareCategoryAxes bare(axes, acrossX);
+        char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
+        SetUpTheSeriesChartWorld(v, port, r, axes, output, acrossX ? categoryTitle : valueTitle,
+                                 acrossX ? valueTitle : categoryTitle);
     }
-    // The axes with the category axes bare: their ticks, grid lines, labels and title come
-    // per category below. Their minor ticks and grids stay off.
-    CategoryAxisKept kept[2];
-    for (int a = 0; a < 2 && axes; a++) {
-        AxisPropertyItem* item = catItems[a];
-        if (!item) continue;
-        kept[a] = {item, item->GetLabelState(), item->GetTitleState(), item->GetMajorTickType(),
-                   item->GetMajorGridType()};
-        item->SetLabelState(0);
-        item->SetTitleState(0);
-        item->SetAxisGridType(kNoGrid, kNoGrid);
-        item->SetAxisTickType(kNoTicks, kNoTicks);
-    }
-    char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
-    SetUpTheSeriesChartWorld(v, port, r, axes, output, acrossX ? categoryTitle : valueTitle,
-                             acrossX ? valueTitle : categoryTitle);
-    for (const CategoryAxisKept& c : kept)
-        if (c.item) {
-            c.item->SetLabelState(c.label);
-            c.item->SetTitleState(c.title);
-            c.item->SetAxisTickType(c.majorTick, kNoTicks);
-            c.item->SetAxisGridType(c.majorGrid, kNoGrid);
-        }
     std::vector<double> at;
     if (!CategoryPositions(port, acrossX, cMin, cMax, vMin, vMax, N, &at)) return;
     std::vector<char*> names(static_cast<size_t>(H));
@@ -199,31 +160,7 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     if (SeriesPlotClip plotClip(v, port, axes, &in); plotClip.Plots()) {
         for (long p = 0; p < N; p++)
             if (ObjectParameters* o = f.objects[static_cast<size_t>(p)]) ClearBelongsToOutOfValueRangeBitOn(o);
-        for (long s = 0; s < H; s++) {
-            const int slot = static_cast<int>(s % 256);
-            const int lineType = t.type[slot];
-            const RGBColor colour = colours[slot];
-            port->PenThickness(t.width[slot], t.width[slot]);
-            port->RGBForeColor(&colour);
-            port->RGBTextColor(&colour);
-            const double* valuesOfSeries = arrays[s];
-            ThinnedPolyline line(port, SeriesDashMask(lineType));
-            for (long p = 0; p < N; p++) {
-                const double c = at[static_cast<size_t>(p)];
-                const double value = valuesOfSeries[f.order[static_cast<size_t>(p)]];
-                const bool defined = value != UNDEFINED_VALUE;
-                PlotTheSeriesPoint(in, acrossX ? c : value, acrossX ? value : c, p);
-                if (lineType == kNoSeriesLine) continue;
-                if (defined) {
-                    if (acrossX)
-                        line.Add(c, value);
-                    else
-                        line.Add(value, c);
-                } else if (breaks) {
-                    line.Stroke();
-                }
-            }
-        }
+        DrawTheCategorySeries(port, f, in, t, colours, 0, H, at, acrossX, breaks);
         if (hits->HowMany() != N * H) SendCharMessage("@ category line hit list count");
         plotClip.Unclip();
     }
@@ -234,16 +171,7 @@ void DrawTheCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     DrawTheSeriesHalos(v, in);
     Rect barClip = in.hitRect;
     InsetRect(&barClip, 4, 4);
-    for (long p = 0; p < N; p++) {
-        const int32_t o = f.order[static_cast<size_t>(p)];
-        const double c = at[static_cast<size_t>(p)];
-        for (long s = 0; s < H; s++) {
-            const double value = arrays[s][o];
-            if (value == UNDEFINED_VALUE) continue;
-            v->DrawErrorBars(acrossX ? c : value, acrossX ? value : c, s, list.items[s], acrossX ? 0 : 1, f.data.get(),
-                             port, &barClip, o);
-        }
-    }
+    DrawTheCategoryErrorBars(v, port, f, list.items, 0, H, at, acrossX, &barClip);
     DrawTheSeriesMarkers(v, in);
     DrawTheSeriesLabels(v, in);
     RGBColor black{0, 0, 0};
@@ -301,18 +229,10 @@ void BXGraphicsViewerWindow::NewVerticalCategoryLineChartPrintOrPict() { DrawThe
 
 void BXGraphicsViewerWindow::PrintPageHorizontalCategoryLine(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewHorizontalCategoryLineChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalCategoryLineChartPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageVerticalCategoryLine(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewVerticalCategoryLineChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewVerticalCategoryLineChartPrintOrPict);
 }

@@ -16,18 +16,6 @@ void BXGraphicsViewerWindow::VerticalValueHistChartEntry(int16_t depth, int16_t 
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalValueHistChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::HorizontalDoubleYCatXLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "HorizontalDoubleYCatXLineChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::VerticalDoubleXCatYLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalDoubleXCatYLineChartEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
@@ -41,16 +29,4 @@ void BXGraphicsViewerWindow::VerticalValueHistChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: VerticalValueHistChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalDoubleYCatXLineChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalDoubleXCatYLineChartPrintOrPict");
 }

@@ -3387,6 +3387,10 @@ public:
     void VerticalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageHorizontalCategoryLine(PMRect pageRect, unsigned long page);
     void PrintPageVerticalCategoryLine(PMRect pageRect, unsigned long page);
+    void HorizontalDoubleYCatXLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalDoubleXCatYLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageDoubleYCatXLineChart(PMRect pageRect, unsigned long page);
+    void PrintPageDoubleXCatYLineChart(PMRect pageRect, unsigned long page);
     // business (37)
     static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);

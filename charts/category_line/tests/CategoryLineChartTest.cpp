@@ -305,6 +305,7 @@ TEST_F(CategoryLineChartTest, RefusalsPostTheirPaneConditionsAndLeaveNoHitList)
         SetPaletteValues(viewer, {}, c.boxes, {});
         ASSERT_EQ(SetSelectionLists(viewer, {c.series}), 1);
         SetVariablePicks(viewer, c.x, c.category, -1);
+        viewer->paneMessages.pending.clear();   // the idle pass would have shown the last case's
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(PostedPaneCondition(viewer), c.pane);
         EXPECT_TRUE(ScreenHitList(viewer).empty());
@@ -403,6 +404,141 @@ TEST_F(CategoryLineChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeavesTheHit
         EXPECT_TRUE(LegendDrawn(viewer, 0));
         EXPECT_GT(a.inked, 500);
         EXPECT_LT(a.differing, a.inked / 5);
+    }
+}
+
+// The double-axis forms (118, 119): list 0 {b} on the first value axis, list 1 {a} on the
+// second, categories by "cat" (Z), separate axes as the box says.
+class DoubleCategoryLineChartTest : public CategoryLineChartTest {
+protected:
+    void ChooseDouble(int type, std::initializer_list<int> boxes = {0, 0, 1}, int32_t category = kCat)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 1, type == 118 ? 7 : 8), 1);
+        ASSERT_EQ(viewer->chart.chartType, type);
+        SetPaletteValues(viewer, {}, boxes, {});
+        ASSERT_EQ(SetSelectionLists(viewer, {{kB}, {kA}}), 1);
+        SetVariablePicks(viewer, kA, kA, category, -1);
+        for (int k = 0; k < 2; k++) {
+            SwapSeriesSet& set = viewer->chart.doubleAxisLine[k];
+            set.lineColour[0] = kCategoryColours[k];
+            set.lineType[0] = 1;
+            set.lineWidth[0] = 1;
+            set.markersShown[0] = 1;
+            set.markerSizeStep[0] = 2;
+            set.markerColour[0] = kCategoryColours[k];
+            viewer->mirrors.markerTables[1 + k][0] = static_cast<int16_t>(k + 1);
+        }
+        viewer->chart.legendOn = 1;
+    }
+};
+
+TEST_F(DoubleCategoryLineChartTest, EachListHasItsEntriesAndSeparateAxesScaleTheSecondListByItself)
+{
+    // b at the categories: 1, 2, 3, missing, 1; a: 3, 5, 2, missing, 6. With separate axes
+    // each series' extremes sit at its own axis's ends, so a's 6 and b's 3 share a row.
+    for (bool separate : {true, false}) {
+        SCOPED_TRACE(separate);
+        ChooseDouble(118, {0, 0, separate ? 1 : 0});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        if (separate) {
+            cairo_surface_t* shown = ScreenPassImage(viewer);
+            ASSERT_NE(shown, nullptr);
+            (void)cairo_surface_write_to_png(shown, ReviewPicturePath("category-line-118.png").c_str());
+            cairo_surface_destroy(shown);
+        }
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 10u);
+        const int rows[5] = {0, 1, 2, 3, 5};
+        for (int e = 0; e < 10; e++) {
+            EXPECT_EQ(hits[e].definedIndex, e % 5) << e;
+            EXPECT_EQ(hits[e].objectIndex, rows[e % 5]) << e;
+            EXPECT_EQ(hits[e].h, hits[e % 5].h) << e;   // both lists at the same slot centres
+        }
+        EXPECT_EQ(hits[3].v, kOffTheChart);
+        EXPECT_EQ(hits[8].v, kOffTheChart);
+        if (separate) {
+            EXPECT_EQ(hits[9].v, hits[2].v);   // a = 6 and b = 3, each its axis's maximum
+            EXPECT_EQ(hits[7].v, hits[0].v);   // a = 2 and b = 1, each its axis's minimum
+        } else {
+            EXPECT_LT(hits[9].v, hits[2].v);   // one axis: 6 above 3
+        }
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+        EXPECT_TRUE(LegendDrawn(viewer, 1));
+    }
+    // A fresh description names the value axes by list.
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    ChooseDouble(118);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    ASSERT_NE(axes->GetRightYAxis()->GetPointerToTitle(), nullptr);
+    EXPECT_STREQ(axes->GetRightYAxis()->GetPointerToTitle(), "Selected Line Variables");
+    EXPECT_STREQ(axes->GetLeftYAxis()->GetPointerToTitle(), "Selected Area Variables");
+    viewer->chart.legendOn = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
+    EXPECT_FALSE(LegendDrawn(viewer, 1));
+}
+
+TEST_F(DoubleCategoryLineChartTest, RefusalsAndTheCategoriesOfATextVariable)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<long>> lists;
+        int32_t category;
+        PostedPane pane;
+        size_t entries;
+    } cases[] = {
+        {"no second list", {{kB}, {}}, kCat, PostedPane::InsufficientSelections, 0},
+        {"a text series in the second list", {{kB}, {kA, kTxt}}, kCat, PostedPane::InsufficientSelections, 0},
+        {"no category variable", {{kB}, {kA}}, -1, PostedPane::InsufficientSelections, 0},
+        {"no values at any category", {{kNone}, {kNone}}, kCat, PostedPane::NoValidData, 0},
+        // Row 3's empty text makes no category: five categories of two series.
+        {"a text category", {{kB}, {kA}}, kTxt, PostedPane::None, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseDouble(118);
+        ASSERT_EQ(SetSelectionLists(viewer, c.lists), 1);
+        SetVariablePicks(viewer, kA, kA, c.category, -1);
+        viewer->paneMessages.pending.clear();   // the idle pass would have shown the last case's
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), c.pane);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), c.entries);
+        if (c.entries) {
+            const int rows[5] = {0, 1, 2, 4, 5};
+            for (int p = 0; p < 5; p++) EXPECT_EQ(hits[static_cast<size_t>(p)].objectIndex, rows[p]) << p;
+        }
+    }
+}
+
+TEST_F(DoubleCategoryLineChartTest, ThePrintPassDrawsWhatTheScreenShowsAndLeavesTheTablesAlone)
+{
+    for (int type : {118, 119}) {
+        SCOPED_TRACE(type);
+        ChooseDouble(type);
+        const SwapSeriesSet first = viewer->chart.doubleAxisLine[0], second = viewer->chart.doubleAxisLine[1];
+        const std::string name = "category-line-print-" + std::to_string(type);
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, name.c_str());
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_EQ(std::memcmp(&viewer->chart.doubleAxisLine[0], &first, sizeof first), 0);
+        EXPECT_EQ(std::memcmp(&viewer->chart.doubleAxisLine[1], &second, sizeof second), 0);
+        if (type == 119) {
+            cairo_surface_t* shown = ScreenPassImage(viewer);
+            ASSERT_NE(shown, nullptr);
+            (void)cairo_surface_write_to_png(shown, ReviewPicturePath("category-line-119.png").c_str());
+            cairo_surface_destroy(shown);
+            // The categories run up Y: the first at the bottom.
+            const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+            ASSERT_EQ(hits.size(), 10u);
+            EXPECT_GT(hits[0].v, hits[1].v);
+            EXPECT_EQ(hits[5].v, hits[0].v);
+        }
     }
 }
 
