@@ -316,14 +316,14 @@ void DrawTheDoubleCategoryLineChart(BXGraphicsViewerWindow* v, GraphicsPort* por
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool acrossX)
+void DrawTheDoubleCategoryChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool acrossX)
 {
     CategoryTablesBackup first(DoubleCategoryTables(v, 0)), second(DoubleCategoryTables(v, 1));
     ChartScreenFrame frame(v, depth);
     if (frame.Drawable()) DrawTheDoubleCategoryLineChart(v, frame.Port(), ChartOutput::Screen, acrossX);
 }
 
-void DrawInPrint(BXGraphicsViewerWindow* v, bool acrossX)
+void DrawTheDoubleCategoryChartInPrint(BXGraphicsViewerWindow* v, bool acrossX)
 {
     CategoryTablesBackup first(DoubleCategoryTables(v, 0)), second(DoubleCategoryTables(v, 1));
     ChartPrintFrame frame(v);
@@ -348,17 +348,17 @@ void BXGraphicsViewerWindow::VerticalDoubleXCatYLineChartEntry(int16_t depth, in
 
 void BXGraphicsViewerWindow::HorizontalDoubleYCatXLineChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    DrawOnScreen(this, depth, true);
+    DrawTheDoubleCategoryChartOnScreen(this, depth, true);
 }
 
 void BXGraphicsViewerWindow::VerticalDoubleXCatYLineChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    DrawOnScreen(this, depth, false);
+    DrawTheDoubleCategoryChartOnScreen(this, depth, false);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict() { DrawInPrint(this, true); }
+void BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict() { DrawTheDoubleCategoryChartInPrint(this, true); }
 
-void BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict() { DrawInPrint(this, false); }
+void BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict() { DrawTheDoubleCategoryChartInPrint(this, false); }
 
 void BXGraphicsViewerWindow::PrintPageDoubleYCatXLineChart(PMRect, unsigned long)
 {
