@@ -252,18 +252,27 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
             if (points >= 2) {
                 for (long s = 1; s < n; s++)
                     for (size_t i = 0; i < points; i++) value[static_cast<size_t>(s)][i] += value[static_cast<size_t>(s - 1)][i];
-                auto vertex = [&](bool move, double position, double val) {
-                    const double x = ValueHistClamped(upward ? position : val, safe.left, safe.right);
-                    const double y = ValueHistClamped(upward ? val : position, safe.bottom, safe.top);
-                    move ? port->PortMoveto(x, y) : port->Drawto(x, y);
-                };
+                // Each area's outline, clipped to the safe box and thinned to the pixels it
+                // crosses, so a million positions fill as fast as the pixels they cover.
+                std::vector<double> xs, ys;
+                std::vector<DFPXYPoint> area;
                 for (long s = 0; s < n; s++) {
                     const std::vector<double>& top = value[static_cast<size_t>(s)];
-                    if (!port->InsertPolygonInStream()) break;
-                    for (size_t i = 0; i < points; i++) vertex(i == 0, at[i], top[i]);
+                    xs.clear();
+                    ys.clear();
+                    auto vertex = [&](double position, double val) {
+                        xs.push_back(upward ? position : val);
+                        ys.push_back(upward ? val : position);
+                    };
+                    for (size_t i = 0; i < points; i++) vertex(at[i], top[i]);
                     for (size_t i = points; i-- > 0;)
-                        vertex(false, at[i], s == 0 ? base : value[static_cast<size_t>(s - 1)][i]);
-                    vertex(false, at[0], top[0]);
+                        vertex(at[i], s == 0 ? base : value[static_cast<size_t>(s - 1)][i]);
+                    if (!ThinTheAreaVertices(port, xs.data(), ys.data(), static_cast<long>(xs.size()), &area, true))
+                        continue;
+                    if (!port->InsertPolygonInStream()) break;
+                    port->PortMoveto(area[0].x, area[0].y);
+                    for (size_t i = 1; i < area.size(); i++) port->Drawto(area[i].x, area[i].y);
+                    port->Drawto(area[0].x, area[0].y);
                     port->ClosePolygon();
                     const ValueHistFill& fill = fills[static_cast<size_t>(s)];
                     port->FillPolygon(&fill.colour, fill.pattern.get());
