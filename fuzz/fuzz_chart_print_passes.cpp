@@ -196,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const int32_t kCharts[] = {24, 44, 94, 111, 0,  1,  33, 34, 54, 55, 88, 89, 92, 93,
                                       39, 11, 12, 41,  80, 81, 83, 84, 10, 6,
                                       13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
-                                      35, 36, 37, 38, 52, 53, 56, 57, 110};
+                                      35, 36, 37, 38, 52, 53, 56, 57, 110,
+                                      2, 3, 97, 98, 99, 100, 118, 119};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -220,7 +221,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // or one past the last, and their shared variable from the second pick.
     const bool doubleAxis = chart == 35 || chart == 36 || chart == 37 || chart == 38 || chart == 52 || chart == 53 ||
                             chart == 56 || chart == 57;
-    const bool series = !distribution && !pieFamily && !doubleAxis && chart != 6 && chart != 110 &&
+    // The category lines: categories by a third variable, sorted by a fourth, any of them none.
+    const bool category = (chart >= 97 && chart <= 100) || chart == 118 || chart == 119;
+    const bool series = !distribution && !pieFamily && !doubleAxis && !category && chart != 6 && chart != 110 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
@@ -243,6 +246,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetSelectionLists(viewer, {{first, second}, {third, fourth}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(third), in.Next<uint8_t>() % 9 - 1,
                          in.Next<uint8_t>() % 9 - 1);
+    } else if (category) {
+        const long third = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{first, second}, {third}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), in.Next<uint8_t>() % 9 - 1, in.Next<uint8_t>() % 9 - 1,
+                         in.Next<uint8_t>() % 9 - 1);
     } else if (chart == 110) {
         // The control chart in any of its kinds (and past them): its data, sizes and
         // subgroups among the seven, one past the last or none, and a store of any values.
@@ -254,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (distribution || pieFamily || doubleAxis || chart == 110) {
+    if (distribution || pieFamily || doubleAxis || category || chart == 110) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {
         // A category and a sort variable among the seven, or none.

@@ -304,6 +304,13 @@ void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDat
     if (list && list != viewer->window.hitList) delete list;
 }
 
+void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output)
+{
+    if (output != ChartOutput::Screen) return;
+    delete viewer->window.hitList;
+    viewer->window.hitList = nullptr;
+}
+
 // ---- points to pixels
 
 bool ClipSegmentToWorld(double& ax, double& ay, double& bx, double& by, const DFPRect& box)

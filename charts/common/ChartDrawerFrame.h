@@ -159,6 +159,9 @@ void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArray
 // entries; in print a scratch one the caller frees with ReleaseTheChartHitList.
 ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output);
 void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list);
+// A drawing that can end before it draws: on screen the viewer's hit list goes before any
+// check, so a chart that ends with a pane message or early has none; print keeps it.
+void DiscardTheScreenHitList(BXGraphicsViewerWindow* viewer, ChartOutput output);
 
 // ---- points to pixels
 // The part of the segment from a to b inside the rectangle (Liang and Barsky); false when

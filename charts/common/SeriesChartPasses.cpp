@@ -332,6 +332,13 @@ bool SeriesEntryMarker(BXGraphicsViewerWindow* v, const SeriesPassInput& in, int
 {
     if (in.objectMarkers) return SeriesObjectMarker(v, in, entry, localMarkers, number, size, colour);
     const int slot = SeriesSlotOfEntry(in, e);
+    if (in.tables) {
+        if (!in.tables->shown[slot]) return false;
+        *number = in.tables->number[slot];
+        *size = in.tables->size[slot];
+        *colour = in.tables->marker[slot];
+        return true;
+    }
     if (!v->chart.markersShown[slot]) return false;
     *number = v->mirrors.markerTables[0][slot];
     *size = v->chart.markerSizeStep[slot];
@@ -351,7 +358,11 @@ void DrawTheSeriesHalos(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
         RGBColor colour{};
         // The disc takes the series' marker where the series shows one, else the object's.
         const int slot = SeriesSlotOfEntry(in, e);
-        if (!in.objectMarkers && v->chart.markersShown[slot]) {
+        if (!in.objectMarkers && in.tables) {
+            // Every series point gets its disc, with or without its marker shown.
+            number = in.tables->number[slot];
+            size = in.tables->size[slot];
+        } else if (!in.objectMarkers && v->chart.markersShown[slot]) {
             number = v->mirrors.markerTables[0][slot];
             size = v->chart.markerSizeStep[slot];
         } else if (!SeriesObjectMarker(v, in, entry, local, &number, &size, &colour)) {

@@ -23,6 +23,7 @@ class GraphicsPort;
 class ShortXYVectorWithDataPointer;
 struct ObjectParameters;
 struct AxisProperty;
+struct SeriesLookTables;
 
 enum class ChartOutput;
 
@@ -96,6 +97,8 @@ struct SeriesPassInput {
     long entryCount = -1;
     // The points belong to the second series set: they clear its own out-of-range flag.
     bool secondSet = false;
+    // The series' marker tables the halos and markers read; null: the chart's series tables.
+    const SeriesLookTables* tables = nullptr;
 };
 
 // The registered entry of a series chart: without a viewer it logs `missing` and draws

@@ -3385,6 +3385,19 @@ public:
     void NewVerticalCategoryLineChartPrintOrPict();
     void NewHorizontalDoubleYCatXLineChartPrintOrPict();
     void NewVerticalDoubleXCatYLineChartPrintOrPict();
+    // the family's screen drawers and page-print wrappers
+    void HorizontalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalCategoryLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHorizontalCategoryLine(PMRect pageRect, unsigned long page);
+    void PrintPageVerticalCategoryLine(PMRect pageRect, unsigned long page);
+    void HorizontalDoubleYCatXLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalDoubleXCatYLineChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageDoubleYCatXLineChart(PMRect pageRect, unsigned long page);
+    void PrintPageDoubleXCatYLineChart(PMRect pageRect, unsigned long page);
+    void HorizontalValueHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalValueHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageYValueHist(PMRect pageRect, unsigned long page);
+    void PrintPageXValueHist(PMRect pageRect, unsigned long page);
     // business (37)
     static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);

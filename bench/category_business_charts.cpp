@@ -1,0 +1,135 @@
+// The value histograms and the category lines through the viewer's whole print pass, as a
+// print or a PDF export runs it: the page of one chart and size built once and kept, then
+// printed into a PDF file and into an 800 x 600 image. Workloads (fixed seed):
+// - charts 2 and 3 (value histograms): 5 positive series of uniform values over a shuffled
+//   position, in columns and in areas, at N = 10^4, 10^5, 10^6 rows;
+// - charts 99 and 118 (category lines, at most 1,000 categories): N = 10^4, 10^5, 10^6 rows
+//   of which a filter keeps 1,000, 3 series (118: 2 and 1), markers on;
+// - chart 99 at 100 and 1,000 categories x 100 series with markers.
+// Expected growth: N log N for the histograms (the rows are sorted by position), N for the
+// filtered category charts (the data view's pass over the rows). The PDF's size is a counter.
+#include "bench/BenchFiles.h"
+#include "ViewerBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+HeadlessColumn CategoryBenchUniform(const std::string& name, long n, uint32_t* seed, int modulus)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    c.values.reserve(static_cast<size_t>(n));
+    char text[32];
+    for (long i = 0; i < n; ++i) {
+        std::snprintf(text, sizeof text, "%.2f", (viewerbench::Next(seed) % static_cast<uint32_t>(modulus)) / 100.0);
+        c.values.emplace_back(text);
+    }
+    return c;
+}
+
+// Columns: the position (or category) "x", the "keep" flag (1 for the first kept rows,
+// spread over the sheet), then the series s0 ...
+std::vector<HeadlessColumn> CategoryBenchColumns(long n, int series, long kept)
+{
+    uint32_t seed = 87;
+    std::vector<HeadlessColumn> columns{CategoryBenchUniform("x", n, &seed, 1000000)};
+    HeadlessColumn keep{"keep", kBXSubNumbers, {}};
+    keep.values.reserve(static_cast<size_t>(n));
+    const long every = kept > 0 ? std::max<long>(1, n / kept) : 1;
+    for (long i = 0; i < n; ++i) keep.values.emplace_back(kept > 0 && i % every == 0 && i / every < kept ? "1" : "0");
+    columns.push_back(keep);
+    for (int s = 0; s < series; ++s) columns.push_back(CategoryBenchUniform("s" + std::to_string(s), n, &seed, 10000));
+    return columns;
+}
+
+struct CategoryBenchPage : viewerbench::BenchViewer {
+    CategoryBenchPage(int type, int kind, long n, int series, long kept)
+        : BenchViewer(std::vector<std::vector<HeadlessColumn>>{CategoryBenchColumns(n, series, kept)}, 800, 600)
+    {
+        long column = -1, row = -1;
+        if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+            !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
+            std::abort();
+        std::vector<long> all;
+        for (int s = 0; s < series; ++s) all.push_back(2 + s);
+        if (type == 118) {
+            SetPaletteValues(viewer, {}, {0, 0, 1}, {});
+            SetSelectionLists(viewer, {{all.begin(), all.end() - 1}, {all.back()}});
+            SetVariablePicks(viewer, 2, 2, 0, -1);
+        } else if (type == 2 || type == 3) {
+            SetPaletteValues(viewer, {1}, {}, {kind, 1});
+            SetSelectionLists(viewer, {all});
+            SetVariablePicks(viewer, 2, 0);
+        } else {
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {});
+            SetSelectionLists(viewer, {all});
+            SetVariablePicks(viewer, 2, 0, -1);
+        }
+        for (int s = 0; s < 256; ++s) {
+            viewer->chart.markersShown[s] = 1;
+            viewer->mirrors.markerTables[0][s] = 2;
+            for (int k = 0; k < 2; ++k) {
+                viewer->chart.doubleAxisLine[k].markersShown[s] = 1;
+                viewer->mirrors.markerTables[1 + k][s] = 2;
+            }
+        }
+        if (kept > 0 && FilterOutRowsWhere(viewer, "Kept rows", "keep", 0) != 1) std::abort();
+        viewer->chart.legendOn = 0;
+        RunTheScreenPass(viewer);
+    }
+};
+
+CategoryBenchPage& CategoryBenchPageFor(int type, int kind, long n, int series, long kept)
+{
+    return viewerbench::KeptPage<CategoryBenchPage>(
+        std::tuple<int, int, long, int, long>{type, kind, n, series, kept},
+        [=] { return std::make_unique<CategoryBenchPage>(type, kind, n, series, kept); });
+}
+
+void CategoryChartIntoPDF(benchmark::State& state, int type, int kind, int series, long kept)
+{
+    const long n = state.range(0);
+    CategoryBenchPage& page = CategoryBenchPageFor(type, kind, n, series, kept);
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("category_business") + "/passes.pdf", n);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void CategoryChartIntoImage(benchmark::State& state, int type, int kind, int series, long kept)
+{
+    const long n = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, CategoryBenchPageFor(type, kind, n, series, kept).viewer, n);
+}
+
+#define CATEGORY_TO_1E6 RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart2_columns, 2, 1, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart2_columns, 2, 1, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart2_areas, 2, 2, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart2_areas, 2, 2, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart3_columns, 3, 1, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart3_areas, 3, 2, 5, 0)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart99_filtered_to_1000, 99, 0, 3, 1000)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_filtered_to_1000, 99, 0, 3, 1000)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart118_filtered_to_1000, 118, 0, 3, 1000)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart118_filtered_to_1000, 118, 0, 3, 1000)->CATEGORY_TO_1E6;
+// 100 series over 100 and 1,000 categories.
+BENCHMARK_CAPTURE(CategoryChartIntoPDF, chart99_by_100_series, 99, 0, 100, 0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_by_100_series, 99, 0, 100, 0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
