@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,7 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
         case 80:
         case 81: FreeIdleRecordStack<CategoryRecord>(entry, &CategoryRecord::text); break;
         case 82: FreeIdleRecordStack<VoronoiAreaRecord>(entry, &VoronoiAreaRecord::rowName); break;
+        case 95: FreeIdleRecordStack<PolygonResultRecord>(entry, &PolygonResultRecord::name); break;
         case 11:
         case 12: {
             // The variables' names ride in the request's two spare pointers, owned.
@@ -195,6 +197,7 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     case 81: CreateThePendingWorksheetForCategoricalHistogram(); break;
     case 82: CreateThePendingWorksheetForVoronoiDiagram(); break;
     case 86: CreateThePendingWorksheetForFryDiagram(); break;
+    case 95: CreateThePendingWorksheetForThematicPolygons(); break;
     default: {
         static int logged = 0;
         if (requests.pendingWorksheets && requests.pendingWorksheets->Howmany() > 0 && logged++ == 0)
@@ -305,6 +308,34 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForVoronoiDiagra
         view->SetValue(row, 3, r->percentOfTotal);
         if (ObjectParameters* target = view->GetObject(row))
             CopyFirstToSecondWithoutTouchingSelectionFlags(&r->parameters, target);
+    }
+    FinishIdleWorksheet(w);
+    return w;
+}
+
+// One row per selected polygon, named by the polygon and marked with its colour: its
+// representative point and, unless the map had none, its value under the map's title.
+BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPolygons()
+{
+    const IdleQueueEmptier emptier(this);
+    if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
+    const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
+    const bool withValue = std::strcmp(requests.thematicValueLabel, "No Value") != 0;
+    IdleMakerPort port(GetBaseWindowPort());
+    BXTableWindow* w = NewIdleWorksheet("Results for Selected Polygons", static_cast<long>(records.size()), 3);
+    if (!w) return nullptr;
+    AppendIdleColumns(w, {"X", "Y"});
+    if (withValue) AppendIdleColumns(w, {requests.thematicValueLabel});
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    for (size_t i = 0; i < records.size(); ++i) {
+        auto* r = static_cast<PolygonResultRecord*>(records[i]);
+        AppendIdleRow(w, r ? r->name : "");
+        if (!r || !view) continue;
+        const long row = static_cast<long>(i);
+        view->SetValue(row, 0, r->x);
+        view->SetValue(row, 1, r->y);
+        if (withValue) view->SetValue(row, 2, r->value);
+        if (ObjectParameters* target = view->GetObject(row)) target->symbolColor = r->colour;
     }
     FinishIdleWorksheet(w);
     return w;
