@@ -13,13 +13,13 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/thematic/PolygonMeasures.h"
+#include "charts/thematic/ThematicMapFrame.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/log/ErrorLog.h"
-#include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ForeignRecords.h"
 #include "foundation/records/ObjectParameters.h"
@@ -239,6 +239,7 @@ private:
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1, xStep = 0.1, yStep = 0.1;
     AxisProperty* axes = nullptr;
     ThematicPaneTransFormAndDFPRect* group = nullptr;
+    thematic::ThematicMapFrame frame;
     int kind = 1, statistic = 1;
     long idVariable = -1, valueVariable = -1;
     PolygonNames names;
@@ -258,36 +259,15 @@ private:
 
 void ThePolygonMap::SetTheFrame()
 {
-    polygons->GetActualMinMaxValues(&xMin, &xMax, &yMin, &yMax);
-    AutoAxis rounding;
-    rounding.get_autorange(xMin, xMax, &xMin, &xMax, &xStep);
-    rounding.get_autorange(yMin, yMax, &yMin, &yMax, &yStep);
-    const int32_t g = v->drawing.thematicGroup;
-    if (g != -1 && v->editing.thematicExtremals) group = v->editing.thematicExtremals->GetItem(g);
-    if (group) {
-        if (v->drawing.thematicMaster && group->xMin + group->xMax + group->yMin + group->yMax == -4)
-            v->CalculateExtremalsFor_bxThematicMaster(group, 0, 3);
-        if (group->ownsAxisClone && group->axisClone) {
-            delete v->drawing.currentAxis;
-            v->drawing.currentAxis = group->axisClone->MakeACloneIncludingAllAxises();
-            if (v->drawing.currentAxis) {
-                xMin = group->xMin;
-                xMax = group->xMax;
-                yMin = group->yMin;
-                yMax = group->yMax;
-                axes = v->drawing.currentAxis;
-                return;
-            }
-        }
-    }
-    double lx0 = xMin > 0 ? std::log10(xMin) : UNDEFINED_VALUE, lx1 = xMax > 0 ? std::log10(xMax) : UNDEFINED_VALUE;
-    double ly0 = yMin > 0 ? std::log10(yMin) : UNDEFINED_VALUE, ly1 = yMax > 0 ? std::log10(yMax) : UNDEFINED_VALUE;
-    const double dx0 = xMin, dx1 = xMax, dy0 = yMin, dy1 = yMax;
-    const int made = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0,
-                                                        &ly1, dx0, dx1, dy0, dy1, count, -1, nullptr);
-    axes = made && v->drawing.currentAxis && v->drawing.currentAxis->HasAllFourItems() ? v->drawing.currentAxis
-                                                                                       : nullptr;
-    if (axes && v->GetPallettesCheckBoxValue(0) == 1) v->WidenThematicRangesToOneToOne(&xMin, &xMax, &yMin, &yMax, axes);
+    frame.Set(v, polygons.get(), count, 0, 3);
+    xMin = frame.xMin;
+    xMax = frame.xMax;
+    yMin = frame.yMin;
+    yMax = frame.yMax;
+    xStep = frame.xStep;
+    yStep = frame.yStep;
+    axes = frame.axes;
+    group = frame.group;
 }
 
 void ThePolygonMap::ApplyThePendingSelection()
@@ -755,47 +735,18 @@ void ThePolygonMap::Draw()
     if (KindUsesRows(kind) && idVariable < 0) kind = 1;
     if (kind == 8 && valueVariable < 0) kind = 1;
 
-    // 6. The world: the map's own ranges without borders, else pushed out by the offsets.
-    port->BeginDrawing(v->GetWindowPtr(), 1);
-    const bool bordersOff = v->GetPallettesCheckBoxValue(3) == 1 && (!group || v->drawing.thematicMaster);
-    const double ox = group && group->xMin + group->xMax + group->yMin + group->yMax != -4 ? group->xRangeOffset
-                                                                                         : v->chart.borderX;
-    const double oy = group && group->xMin + group->xMax + group->yMin + group->yMax != -4 ? group->yRangeOffset
-                                                                                         : v->chart.borderY;
-    if (bordersOff)
-        port->World(xMin, yMin, xMax, yMax);
-    else
-        port->World(xMin - (xMax - xMin) * ox, yMin - (yMax - yMin) * oy, xMax + (xMax - xMin) * ox,
-                    yMax + (yMax - yMin) * oy);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
+    // 6. The world: the map's own ranges without borders, else pushed out by the offsets
+    // (in a group, the group's).
+    const double ox = frame.GroupComputed() ? group->xRangeOffset : v->chart.borderX;
+    const double oy = frame.GroupComputed() ? group->yRangeOffset : v->chart.borderY;
+    frame.SetTheWorld(v, port, 3, ox, oy);
 
     // 7. The selection left by the click engine, by the active chart's screen drawing only.
     if (screen && v->drawing.drawingActiveChart) ApplyThePendingSelection();
 
     // 8. Axes.
-    if (axes) {
-        if (v->chart.axes2DDrawn && v->GetPallettesCheckBoxValue(2) == 1) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-    } else {
-        if (v->chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
-        port->SetFontStyle(static_cast<BXFontStyle>(0));
-        port->SetTextSize(14);
-        char* xTitle = view->GetPointerToVariableName(v->chart.picks[0]);
-        char* yTitle = idVariable >= 0 ? view->GetPointerToVariableName(idVariable) : nullptr;
-        char empty[] = "";
-        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
-    }
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-    if (screen) v->BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    frame.DrawTheAxes(v, port, 2, view->GetPointerToVariableName(v->chart.picks[0]),
+                      idVariable >= 0 ? view->GetPointerToVariableName(idVariable) : nullptr, output);
 
     // 9 to 16. The polygons, inside the axes' clip area only.
     Rect clip{};

@@ -3550,6 +3550,9 @@ public:
     // the polygon map (chart 95)
     void NewThematicPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPolygon(PMRect pageRect, unsigned long page);
+    // the polyline map (chart 96)
+    void NewThematicPolyLineChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageThematicPolyLine(PMRect pageRect, unsigned long page);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).
