@@ -10,6 +10,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DefinedDataArrays.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace thematic {
@@ -24,9 +25,15 @@ bool ThematicMapFrame::GroupComputed() const
 }
 
 void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries,
-                           long oneToOneBox, long bordersBox)
+                           long oneToOneBox, long bordersBox, const double* grow)
 {
     polygons->GetActualMinMaxValues(&xMin, &xMax, &yMin, &yMax);
+    if (grow) {
+        xMin = std::min(xMin, grow[0]);
+        xMax = std::max(xMax, grow[1]);
+        yMin = std::min(yMin, grow[2]);
+        yMax = std::max(yMax, grow[3]);
+    }
     AutoAxis rounding;
     rounding.get_autorange(xMin, xMax, &xMin, &xMax, &xStep);
     rounding.get_autorange(yMin, yMax, &yMin, &yMax, &yStep);
@@ -98,6 +105,41 @@ void ThematicMapFrame::DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port
     port->PenThickness(1, 1);
     port->SetFont(static_cast<short>(0));
     if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+}
+
+bool ReadTheDefinedPoints(DefinedDataArraysForPoly* polygons, long i, const DFPRect& ranges, DefinedPoints* out)
+{
+    out->x.clear();
+    out->y.clear();
+    out->visible = false;
+    double *x = nullptr, *y = nullptr;
+    long n = 0;
+    if (!polygons->FillInPointersToPoly(i, &x, &y, &n) || n <= 0 || !x || !y) return false;
+    for (long j = 0; j < n; ++j) {
+        if (x[j] == UNDEFINED_VALUE || y[j] == UNDEFINED_VALUE || !std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
+        out->x.push_back(x[j]);
+        out->y.push_back(y[j]);
+        if (x[j] >= ranges.left && x[j] <= ranges.right && y[j] >= ranges.bottom && y[j] <= ranges.top)
+            out->visible = true;
+    }
+    return true;
+}
+
+bool RecordTheOutline(GraphicsPort* port, const std::vector<DFPXYPoint>& v)
+{
+    if (v.size() < 2 || !port->InsertPolygonInStream()) return false;
+    port->PortMoveto(v[0].x, v[0].y);
+    for (size_t j = 1; j < v.size(); ++j) port->Drawto(v[j].x, v[j].y);
+    port->Drawto(v[0].x, v[0].y);
+    port->ClosePolygon();
+    return true;
+}
+
+bool ThinnedOutline(GraphicsPort* port, const DefinedPoints& p, std::vector<DFPXYPoint>* out)
+{
+    out->clear();
+    return p.x.size() >= 3 &&
+           ThinTheAreaVertices(port, p.x.data(), p.y.data(), static_cast<long>(p.x.size()), out, true);
 }
 
 }  // namespace thematic

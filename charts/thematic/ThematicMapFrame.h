@@ -6,6 +6,8 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "foundation/records/RectangleRecords.h"
 
+#include <vector>
+
 class AxisProperty;
 class BXGraphicsViewerWindow;
 class DefinedDataArraysForPoly;
@@ -21,8 +23,9 @@ struct ThematicMapFrame {
     bool fromGroup = false;                             // the frame is the group's
 
     // Ranges, group frame, axis description and (box oneToOneBox on) the widening.
+    // grow, when given, holds further ranges (x min, x max, y min, y max) the frame must take in.
     void Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox,
-             long bordersBox);
+             long bordersBox, const double* grow = nullptr);
     // Whether the group's record is computed.
     bool GroupComputed() const;
     // BeginDrawing and the world: the ranges themselves when the borders box is on and the
@@ -36,5 +39,19 @@ struct ThematicMapFrame {
     // The ranges as a world rectangle.
     DFPRect Ranges() const { return DFPRect{yMax, yMin, xMin, xMax}; }
 };
+
+// A polygon's defined nodes (undefined and non-finite ones left out), and whether one of
+// them lies within the frame's ranges (edges included).
+struct DefinedPoints {
+    std::vector<double> x, y;
+    bool visible = false;
+};
+// false when the pair has no rows.
+bool ReadTheDefinedPoints(DefinedDataArraysForPoly* polygons, long i, const DFPRect& ranges, DefinedPoints* out);
+// The thinned outline as the port's recorded polygon, closed; false when nothing remains.
+bool RecordTheOutline(GraphicsPort* port, const std::vector<DFPXYPoint>& v);
+// The outline's vertices thinned to more than a pixel apart and clipped safely; false with
+// fewer than three.
+bool ThinnedOutline(GraphicsPort* port, const DefinedPoints& p, std::vector<DFPXYPoint>* out);
 
 }  // namespace thematic

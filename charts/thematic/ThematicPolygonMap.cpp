@@ -51,6 +51,10 @@
 
 namespace thematic_polygon_map {
 
+using thematic::DefinedPoints;
+using thematic::ReadTheDefinedPoints;
+using thematic::RecordTheOutline;
+
 constexpr double kEmptyMinimum = 1.7976931348623156e306, kEmptyMaximum = -1.7976931348623156e306;
 constexpr float kOverlayOpacity = 0.9f;
 
@@ -132,31 +136,6 @@ struct PolygonNames {
     }
 };
 
-// A polygon's defined points (undefined and non-finite nodes left out), and whether one of
-// them lies within the frame's ranges.
-struct DefinedPoints {
-    std::vector<double> x, y;
-    bool visible = false;
-};
-
-bool ReadTheDefinedPoints(DefinedDataArraysForPoly* polygons, long i, const DFPRect& ranges, DefinedPoints* out)
-{
-    out->x.clear();
-    out->y.clear();
-    out->visible = false;
-    double *x = nullptr, *y = nullptr;
-    long n = 0;
-    if (!polygons->FillInPointersToPoly(i, &x, &y, &n) || n <= 0 || !x || !y) return false;
-    for (long j = 0; j < n; ++j) {
-        if (x[j] == UNDEFINED_VALUE || y[j] == UNDEFINED_VALUE || !std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
-        out->x.push_back(x[j]);
-        out->y.push_back(y[j]);
-        if (x[j] >= ranges.left && x[j] <= ranges.right && y[j] >= ranges.bottom && y[j] <= ranges.top)
-            out->visible = true;
-    }
-    return true;
-}
-
 // The shoelace area of the polygon thinned to vertices more than a pixel apart, 0 with
 // fewer than three of them.
 double ThinnedArea(GraphicsPort* port, const DefinedPoints& p)
@@ -170,17 +149,6 @@ double ThinnedArea(GraphicsPort* port, const DefinedPoints& p)
         ys[j] = v[j].y;
     }
     return xs.size() > 2 ? PolygonArea(xs.data(), ys.data(), static_cast<int>(xs.size())) : 0.0;
-}
-
-// The thinned outline as the port's recorded polygon, closed; false when nothing remains.
-bool RecordTheOutline(GraphicsPort* port, const std::vector<DFPXYPoint>& v)
-{
-    if (v.size() < 2 || !port->InsertPolygonInStream()) return false;
-    port->PortMoveto(v[0].x, v[0].y);
-    for (size_t j = 1; j < v.size(); ++j) port->Drawto(v[j].x, v[j].y);
-    port->Drawto(v[0].x, v[0].y);
-    port->ClosePolygon();
-    return true;
 }
 
 // A copy of the chart's port for a legend, ended and handed back when it goes.

@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPointsInPolygonChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -29,12 +23,6 @@ void BXGraphicsViewerWindow::NewNewStratigraphicDiagramPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewNewStratigraphicDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewThematicPointsInPolygonChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict()

@@ -2063,6 +2063,7 @@ public:
     BXTableWindow* CreateThePendingWorksheetForVoronoiDiagram();
     BXTableWindow* CreateThePendingWorksheetForFryDiagram();
     BXTableWindow* CreateThePendingWorksheetForThematicPolygons();
+    BXTableWindow* CreateThePendingWorksheetForThematicPointInPolygonChart();
     BXTableWindow* CreateThePendingWorksheetForDensityDiagram();
     void EmptyThePendingWorksheetQueue();
     PendingGridDescription pendingGrid;   // the grid the gridding chart queued its columns for
@@ -3553,6 +3554,9 @@ public:
     // the polyline map (chart 96)
     void NewThematicPolyLineChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPolyLine(PMRect pageRect, unsigned long page);
+    // the points-in-polygon frequency map (chart 103)
+    void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).

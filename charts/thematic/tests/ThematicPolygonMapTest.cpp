@@ -6,7 +6,7 @@
 // The base map (world 0 to 10 both ways): A_1 and A_2, two squares sharing the edge x = 2
 // and the name A; Norway and Norway_2, sharing the name Norway, the second with an empty
 // node inside its columns; _X, a triangle; Outer, Mid and Inner, three nested squares; and
-// Empty, a pair without cells. Rows name A (three times), Norway, "norway", Nowhere, nothing
+// Empty, a pair without cells. MeasureRows name A (three times), Norway, "norway", Nowhere, nothing
 // (an empty text) and Inner.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -39,15 +39,15 @@
 
 namespace {
 
-constexpr double U = UNDEFINED_VALUE;
+constexpr double kUnsetValue = UNDEFINED_VALUE;
 
 // Pixels of a column pair's polygon nodes; "" leaves a cell empty.
-struct Shape {
+struct BaseMapShape {
     const char* name;
     std::vector<std::string> x, y;
 };
 
-const std::vector<Shape> kShapes = {
+const std::vector<BaseMapShape> kBaseMapShapes = {
     {"A_1", {"0", "2", "2", "0"}, {"0", "0", "2", "2"}},
     {"A_2", {"2", "4", "4", "2"}, {"0", "0", "2", "2"}},
     {"Norway", {"0", "4", "4", "0"}, {"4", "4", "6", "6"}},
@@ -58,24 +58,24 @@ const std::vector<Shape> kShapes = {
     {"Inner", {"7", "8", "8", "7"}, {"6", "6", "8", "8"}},
     {"Empty", {}, {}},
 };
-constexpr long kPolygons = 9;
-enum Polygon { kA1, kA2, kNorway, kNorway2, kTriangle, kOuter, kMid, kInner, kEmpty };
-const std::vector<std::string> kIds{"A", "A", "A", "Norway", "norway", "Nowhere", "", "Inner"};
-const std::vector<std::string> kValues{"1", "2", "3", "10", "20", "5", "7", ""};
-constexpr long kIdColumn = 2 * kPolygons, kValueColumn = kIdColumn + 1;
+constexpr long kBaseMapPolygons = 9;
+enum BaseMapPolygon { kA1, kA2, kNorway, kNorway2, kTriangle, kOuter, kMid, kInner, kEmpty };
+const std::vector<std::string> kBaseMapIds{"A", "A", "A", "Norway", "norway", "Nowhere", "", "Inner"};
+const std::vector<std::string> kBaseMapValues{"1", "2", "3", "10", "20", "5", "7", ""};
+constexpr long kIdColumn = 2 * kBaseMapPolygons, kValueColumn = kIdColumn + 1;
 
 std::vector<HeadlessColumn> BaseMapColumns()
 {
     std::vector<HeadlessColumn> columns;
-    for (const Shape& s : kShapes) {
+    for (const BaseMapShape& s : kBaseMapShapes) {
         std::vector<std::string> x = s.x, y = s.y;
-        x.resize(kIds.size());
-        y.resize(kIds.size());
+        x.resize(kBaseMapIds.size());
+        y.resize(kBaseMapIds.size());
         columns.push_back({std::string(s.name) + "_X", kBXSubNumbers, x});
         columns.push_back({std::string(s.name) + "_Y", kBXSubNumbers, y});
     }
-    columns.push_back({"ID", kBXSubText, kIds});
-    columns.push_back({"Value", kBXSubNumbers, kValues});
+    columns.push_back({"ID", kBXSubText, kBaseMapIds});
+    columns.push_back({"Value", kBXSubNumbers, kBaseMapValues});
     return columns;
 }
 
@@ -89,7 +89,7 @@ protected:
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, 95);
         std::vector<long> xs;
-        for (long i = 0; i < kPolygons; ++i) xs.push_back(2 * i);
+        for (long i = 0; i < kBaseMapPolygons; ++i) xs.push_back(2 * i);
         ASSERT_EQ(SetSelectionLists(viewer, {xs}), 1);
         SetVariablePicks(viewer, 0, kIdColumn, kValueColumn);
         viewer->chart.legendOn = 0;
@@ -137,13 +137,13 @@ protected:
     std::set<long> SelectedRows()
     {
         std::set<long> out;
-        for (long r = 0; r < static_cast<long>(kIds.size()); ++r)
+        for (long r = 0; r < static_cast<long>(kBaseMapIds.size()); ++r)
             if (IsSelected(View()->GetObject(r))) out.insert(r);
         return out;
     }
     void SelectRows(const std::set<long>& rows)
     {
-        for (long r = 0; r < static_cast<long>(kIds.size()); ++r) {
+        for (long r = 0; r < static_cast<long>(kBaseMapIds.size()); ++r) {
             if (rows.count(r))
                 SetSelectedFlag(View()->GetObject(r));
             else
@@ -169,12 +169,12 @@ protected:
 
 // ---- names and measures, on the rows' own arrays
 
-struct Rows {
+struct MeasureRows {
     std::vector<char*> texts;
     std::vector<ObjectParameters> records;
     std::vector<ObjectParameters*> pointers;
     std::vector<double> values;
-    explicit Rows(const std::vector<std::pair<const char*, double>>& rows, const std::set<long>& selected = {})
+    explicit MeasureRows(const std::vector<std::pair<const char*, double>>& rows, const std::set<long>& selected = {})
         : records(rows.size())
     {
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -190,13 +190,13 @@ struct Rows {
 
 TEST_F(ThematicPolygonMapTest, PolygonNamesAreTheXColumnsCutAtTheFirstUnderscore)
 {
-    long pairs[2 * kPolygons];
-    for (long i = 0; i < 2 * kPolygons; ++i) pairs[i] = i;
-    char** names = viewer->CreatePolygonNamelistFromPolygonXYLongList(pairs, kPolygons);
+    long pairs[2 * kBaseMapPolygons];
+    for (long i = 0; i < 2 * kBaseMapPolygons; ++i) pairs[i] = i;
+    char** names = viewer->CreatePolygonNamelistFromPolygonXYLongList(pairs, kBaseMapPolygons);
     ASSERT_NE(names, nullptr);
     const std::vector<std::string> expected{"A", "A", "Norway", "Norway", "_X", "Outer", "Mid", "Inner", "Empty"};
-    for (long i = 0; i < kPolygons; ++i) EXPECT_EQ(names[i], expected[static_cast<size_t>(i)]) << i;
-    thematic::DeletePolygonNameList(names, kPolygons);
+    for (long i = 0; i < kBaseMapPolygons; ++i) EXPECT_EQ(names[i], expected[static_cast<size_t>(i)]) << i;
+    thematic::DeletePolygonNameList(names, kBaseMapPolygons);
     // A position the view does not have names nothing.
     long outside[2] = {400, 401};
     names = viewer->CreatePolygonNamelistFromPolygonXYLongList(outside, 1);
@@ -211,7 +211,7 @@ TEST_F(ThematicPolygonMapTest, CountsAndSharesFollowTheNamesByteForByte)
     char* names[] = {const_cast<char*>("A"), const_cast<char*>("A"), const_cast<char*>("Norway"),
                      const_cast<char*>("Empty")};
     // Three A rows (two selected), "norway" in another case, a row naming nothing, a null text.
-    Rows rows({{"A", 1}, {"A", 2}, {"norway", 3}, {"A", 4}, {"Nowhere", 5}, {nullptr, 6}}, {0, 3, 4});
+    MeasureRows rows({{"A", 1}, {"A", 2}, {"norway", 3}, {"A", 4}, {"Nowhere", 5}, {nullptr, 6}}, {0, 3, 4});
     double out[4];
     using W = BXGraphicsViewerWindow;
     W::FillInNumberOfPointsByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, out, 4);
@@ -229,7 +229,7 @@ TEST_F(ThematicPolygonMapTest, CountsAndSharesFollowTheNamesByteForByte)
     EXPECT_DOUBLE_EQ(out[1], 200.0 / 3);
     EXPECT_EQ(out[2], 0);
     EXPECT_EQ(out[3], 0);
-    Rows unselected({{"A", 1}});
+    MeasureRows unselected({{"A", 1}});
     W::FillInNumberOfSelectedPointsPercentageByCat(unselected.texts.data(), unselected.pointers.data(), 1, names, out, 4);
     EXPECT_EQ(out[0], 0);
 }
@@ -238,34 +238,34 @@ TEST_F(ThematicPolygonMapTest, StatisticsOfTheAssociatedValuesPerPolygon)
 {
     char* names[] = {const_cast<char*>("A"), const_cast<char*>("Norway"), const_cast<char*>("Inner"),
                      const_cast<char*>("Outer"), const_cast<char*>("norway")};
-    // Rows in data-view order: A's values 4, 1, 3 (first 4, last 3) and an undefined one;
+    // MeasureRows in data-view order: A's values 4, 1, 3 (first 4, last 3) and an undefined one;
     // "norway" and "NORWAY" name Norway with the case ignored; Inner has no defined value.
-    Rows rows({{"A", 4}, {"norway", 10}, {"A", 1}, {"Inner", U}, {"A", U}, {"NORWAY", 20}, {"A", 3}});
+    MeasureRows rows({{"A", 4}, {"norway", 10}, {"A", 1}, {"Inner", kUnsetValue}, {"A", kUnsetValue}, {"NORWAY", 20}, {"A", 3}});
     struct Case {
         int statistic;
         double a, norway, inner;
     } cases[] = {
         {1, 8, 30, 0},
-        {2, 1, 10, U},
-        {3, 4, 20, U},
-        {4, 8.0 / 3, 15, U},
-        {5, 3, 15, U},
-        {6, std::sqrt(7.0 / 3), std::sqrt(50.0), U},
-        {7, std::sqrt(7.0 / 3) / std::sqrt(3.0), 5, U},
-        {8, 4, 10, U},
-        {9, 3, 20, U},
-        {10, U, U, U},
+        {2, 1, 10, kUnsetValue},
+        {3, 4, 20, kUnsetValue},
+        {4, 8.0 / 3, 15, kUnsetValue},
+        {5, 3, 15, kUnsetValue},
+        {6, std::sqrt(7.0 / 3), std::sqrt(50.0), kUnsetValue},
+        {7, std::sqrt(7.0 / 3) / std::sqrt(3.0), 5, kUnsetValue},
+        {8, 4, 10, kUnsetValue},
+        {9, 3, 20, kUnsetValue},
+        {10, kUnsetValue, kUnsetValue, kUnsetValue},
     };
     for (const Case& c : cases) {
         double out[5];
         BXGraphicsViewerWindow::FillInValuesByCat(rows.texts.data(), rows.values.data(), rows.n(), names, out, 5,
                                                   c.statistic);
-        auto near = [](double got, double want) { return want == U ? got == U : std::fabs(got - want) < 1e-12 * (1 + std::fabs(want)); };
+        auto near = [](double got, double want) { return want == kUnsetValue ? got == kUnsetValue : std::fabs(got - want) < 1e-12 * (1 + std::fabs(want)); };
         EXPECT_TRUE(near(out[0], c.a)) << c.statistic << ": " << out[0];
         EXPECT_TRUE(near(out[1], c.norway)) << c.statistic << ": " << out[1];
         EXPECT_TRUE(near(out[2], c.inner)) << c.statistic << ": " << out[2];
         // A polygon without rows: sum 0, all else undefined.
-        EXPECT_TRUE(near(out[3], c.statistic == 1 ? 0 : U)) << c.statistic;
+        EXPECT_TRUE(near(out[3], c.statistic == 1 ? 0 : kUnsetValue)) << c.statistic;
         // A name that differs from another only in case shows that polygon's value.
         EXPECT_TRUE(near(out[4], c.norway)) << c.statistic << ": " << out[4];
     }
@@ -274,7 +274,7 @@ TEST_F(ThematicPolygonMapTest, StatisticsOfTheAssociatedValuesPerPolygon)
 TEST_F(ThematicPolygonMapTest, ColoursAndRepresentativeRowsAreTheFirstRowsRecord)
 {
     char* names[] = {const_cast<char*>("B"), const_cast<char*>("A"), const_cast<char*>("A"), const_cast<char*>("C")};
-    Rows rows({{"A", 0}, {"B", 0}, {"A", 0}});
+    MeasureRows rows({{"A", 0}, {"B", 0}, {"A", 0}});
     rows.pointers[0] = nullptr;   // a row without a record is skipped
     RGBColor colours[4];
     BXGraphicsViewerWindow::FillInColorValuesByCat(rows.texts.data(), rows.pointers.data(), rows.n(), names, colours, 4, 1);
@@ -312,7 +312,7 @@ TEST_F(ThematicPolygonMapTest, RowsFollowTheHitPolygonsWithTheModifierKeys)
         {1, 1, {0, 1, 3}, {1, 3}},       // option with shift: A rows away, others kept
     };
     for (const Case& c : cases) {
-        Rows rows({{"A", 0}, {"B", 0}, {"A", 0}, {"Nowhere", 0}}, c.before);
+        MeasureRows rows({{"A", 0}, {"B", 0}, {"A", 0}, {"Nowhere", 0}}, c.before);
         char flags[3] = {hits[0], hits[1], hits[2]};
         BXGraphicsViewerWindow::SelectPointsAccordingToSelectedPolygons(rows.texts.data(), rows.pointers.data(), rows.n(),
                                                                         names, flags, 3, c.shift, c.option);
@@ -329,8 +329,8 @@ TEST_F(ThematicPolygonMapTest, TouchedPolygonsOfAMarqueeALassoAndNestedSquares)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     GraphicsPort* port = viewer->GetGraphicsPort();
     std::vector<int32_t> pairs;
-    for (long i = 0; i < 2 * kPolygons; ++i) pairs.push_back(static_cast<int32_t>(i));
-    std::unique_ptr<DefinedDataArraysForPoly> polygons(View()->BuildDefinedDFPArraysForPoly(pairs.data(), 2 * kPolygons));
+    for (long i = 0; i < 2 * kBaseMapPolygons; ++i) pairs.push_back(static_cast<int32_t>(i));
+    std::unique_ptr<DefinedDataArraysForPoly> polygons(View()->BuildDefinedDFPArraysForPoly(pairs.data(), 2 * kBaseMapPolygons));
     ASSERT_NE(polygons, nullptr);
     auto touched = [&](double x0, double y0, double x1, double y1, double xMax = 10) {
         int l = 0, t = 0, r = 0, b = 0;
@@ -338,9 +338,9 @@ TEST_F(ThematicPolygonMapTest, TouchedPolygonsOfAMarqueeALassoAndNestedSquares)
         port->GetIntegerCoordinates(x1, y0, &r, &b);
         longRect box{t, b, l, r};
         std::unique_ptr<char[]> flags(BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(
-            nullptr, &box, 0, xMax, 0, 10, polygons.get(), kPolygons, port));
+            nullptr, &box, 0, xMax, 0, 10, polygons.get(), kBaseMapPolygons, port));
         std::set<long> out;
-        for (long i = 0; flags && i < kPolygons; ++i)
+        for (long i = 0; flags && i < kBaseMapPolygons; ++i)
             if (flags[i]) out.insert(i);
         return out;
     };
@@ -361,9 +361,9 @@ TEST_F(ThematicPolygonMapTest, TouchedPolygonsOfAMarqueeALassoAndNestedSquares)
     double lx[3] = {double(h - 6), double(h + 6), double(h)}, ly[3] = {double(v + 6), double(v + 6), double(v - 6)};
     PlainPolygon lasso(lx, ly, 3, 0);
     std::unique_ptr<char[]> flags(BXGraphicsViewerWindow::DoThematicMappingPolygonIntersectedEtcStuff(
-        &lasso, nullptr, 0, 10, 0, 10, polygons.get(), kPolygons, port));
+        &lasso, nullptr, 0, 10, 0, 10, polygons.get(), kBaseMapPolygons, port));
     ASSERT_NE(flags, nullptr);
-    for (long i = 0; i < kPolygons; ++i) EXPECT_EQ(flags[i], i == kTriangle ? 1 : 0) << i;
+    for (long i = 0; i < kBaseMapPolygons; ++i) EXPECT_EQ(flags[i], i == kTriangle ? 1 : 0) << i;
 }
 
 // ---- the group frame and the 1:1 widening
@@ -518,7 +518,7 @@ TEST_F(ThematicPolygonMapTest, APendingClickSelectsTheInnermostPolygonAndItsRows
     Marquee(7.45, 6.95, 7.55, 7.05, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     std::set<long> toggled;
-    for (long p = 0; p < kPolygons; ++p)
+    for (long p = 0; p < kBaseMapPolygons; ++p)
         if (p != kInner) toggled.insert({2 * p, 2 * p + 1});
     EXPECT_EQ(SelectedColumns(), toggled) << "Inner's own columns toggled off, every other on";
     EXPECT_EQ(SelectedRows(), (std::set<long>{})) << "Inner's row taken away, the others cleared";
@@ -583,7 +583,7 @@ TEST_F(ThematicPolygonMapTest, TheStoreRequestQueuesTheSelectedPolygonsOnce)
     EXPECT_STREQ(viewer->requests.thematicValueLabel, "No Value");
     list = static_cast<VoidPointerStack*>(viewer->requests.pendingWorksheets->GetItem(0));
     ASSERT_EQ(list->Howmany(), 2);
-    EXPECT_EQ(static_cast<PolygonResultRecord*>(list->GetItem(0))->value, U);
+    EXPECT_EQ(static_cast<PolygonResultRecord*>(list->GetItem(0))->value, kUnsetValue);
     viewer->EmptyThePendingWorksheetQueue();
 }
 

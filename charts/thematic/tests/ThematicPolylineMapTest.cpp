@@ -56,12 +56,12 @@ protected:
     }
 };
 
-constexpr RGBColor kRed{65535, 0, 0}, kGreen{0, 65535, 0};
+constexpr RGBColor kPolylineRed{65535, 0, 0}, kPolylineGreen{0, 65535, 0};
 
 TEST_F(ThematicPolylineMapTest, LinesInTheirColumnsLooksWithWideOnesStrokedTwice)
 {
-    Look(0, 6, kRed, kGreen);
-    Look(2, 2, kRed, kGreen);
+    Look(0, 6, kPolylineRed, kPolylineGreen);
+    Look(2, 2, kPolylineRed, kPolylineGreen);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("thematic-polyline.png").c_str());
     // A 6-wide red line with a 2-wide green one on top: green in the middle, red beside it.
