@@ -471,6 +471,42 @@ TEST_F(ThematicPolygonMapTest, AGroupFrameIsComputedOnceFromTheMastersBaseMap)
     reset();
 }
 
+TEST_F(ThematicPolygonMapTest, AScatterInTheMapsGroupDrawsInTheMapsFrame)
+{
+    // Where the map alone puts the corners (2, 2) and (4, 0) of A_2.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int h22 = 0, v22 = 0, h40 = 0, v40 = 0;
+    Pixel(2, 2, &h22, &v22);
+    Pixel(4, 0, &h40, &v40);
+    const longRect mapPane = viewer->chart.frame;
+    // A scatter of A_2's own nodes (0..4 across, 0..2 up) laid over the map's pane.
+    ASSERT_EQ(AddChart(viewer, 24, "sites"), 1);
+    ASSERT_EQ(SetSelectionLists(viewer, {{2}, {3}}), 1);
+    SetVariablePicks(viewer, 2, 3);
+    viewer->chart.frame = mapPane;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    EXPECT_LT(viewer->drawing.currentAxis->GetLeftYAxis()->GetMax(), 10) << "alone: its own ranges";
+    ASSERT_EQ(JoinChartsThematically(viewer, {0, 1}), 1);
+    ASSERT_EQ(viewer->IsThisChartAThematicMaster(0), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("thematic-group-scatter.png").c_str());
+    // The scatter, drawn last, took the group's axes, and its points land on the map's
+    // corners; with "Remove Plot Borders" on at the master the members add no margin.
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_LE(axes->GetLeftYAxis()->GetMin(), 0);
+    EXPECT_GE(axes->GetLeftYAxis()->GetMax(), 10);
+    EXPECT_EQ(viewer->ThematicMarginFractionX, 0);
+    EXPECT_EQ(viewer->ThematicMarginFractionY, 0);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);   // (2, 0), (4, 0), (4, 2), (2, 2) in row order
+    EXPECT_NEAR(hits[3].h, h22, 1);
+    EXPECT_NEAR(hits[3].v, v22, 1);
+    EXPECT_NEAR(hits[1].h, h40, 1);
+    EXPECT_NEAR(hits[1].v, v40, 1);
+}
+
 // ---- the map
 
 TEST_F(ThematicPolygonMapTest, CountsShadeThePolygonsFromThePalette)
