@@ -23,6 +23,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/VariableDescription.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
@@ -621,6 +622,37 @@ TEST_F(ThematicPolygonMapTest, TheStoreRequestQueuesTheSelectedPolygonsOnce)
     ASSERT_EQ(list->Howmany(), 2);
     EXPECT_EQ(static_cast<PolygonResultRecord*>(list->GetItem(0))->value, kUnsetValue);
     viewer->EmptyThePendingWorksheetQueue();
+}
+
+TEST_F(ThematicPolygonMapTest, RowsShowingTheirNamesLabelTheirPolygonsAndFillTheHitList)
+{
+    Show(5);
+    // Without a row showing its name the hit list of the last drawing stays.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    // The first A row and the Inner row show their names: a hit at each polygon of A (both
+    // take the first A row) and at Inner, at the representative points, with the rows. A
+    // polygon whose first row hides its name gets no label.
+    SetNameToBeDrawnFlag(View()->GetObject(0));
+    SetNameToBeDrawnFlag(View()->GetObject(7));
+    // Only columns that permit labels get them: A_1, A_2 and Inner, not Norway.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    for (long p : {kA1, kA2, kInner}) View()->GetVariableDescriptionForTableWindow(2 * p)->SetVariablePermitLabel(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("thematic-polygon-labels.png");
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 3u);
+    int h = 0, v = 0;
+    Pixel(1, 1, &h, &v);
+    EXPECT_NEAR(hits[0].h, h, 1);
+    EXPECT_NEAR(hits[0].v, v, 1);
+    EXPECT_EQ(hits[0].objectIndex, 0) << "A's first row in row order";
+    EXPECT_EQ(hits[2].objectIndex, 7);
+    EXPECT_EQ(hits[2].data, View()->GetObject(7));
+    // The print keeps the screen's hits.
+    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "thematic-polygon-labels");
+    EXPECT_TRUE(a.hitListKept);
 }
 
 TEST_F(ThematicPolygonMapTest, EveryKindDrawsAndThePrintAgreesWithTheScreen)
