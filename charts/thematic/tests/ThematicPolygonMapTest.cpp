@@ -533,6 +533,35 @@ TEST_F(ThematicPolygonMapTest, CountsShadeThePolygonsFromThePalette)
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
 }
 
+TEST_F(ThematicPolygonMapTest, TheMeanTakesItsColoursOnALegendRangeOfZeroToHundred)
+{
+    const RGBColor* palette = viewer->chart.zMapColours;
+    auto entryOf = [&](double x, double y) {
+        // The nearest entry of the ramp.
+        const uint32_t p = Colour(x, y);
+        int best = -1, distance = 1 << 30;
+        for (int c = 0; c < 256; ++c) {
+            const int d = std::abs(int(p >> 16 & 255) - palette[c].red / 257) + std::abs(int(p >> 8 & 255) - palette[c].green / 257) +
+                          std::abs(int(p & 255) - palette[c].blue / 257);
+            if (d < distance) best = c, distance = d;
+        }
+        return distance <= 3 ? best : -1;
+    };
+    // Means: A 2, Norway 15; the rest have no value and are outlined only.
+    Show(3, 4);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(entryOf(1, 1), 0);
+    EXPECT_EQ(entryOf(2, 5), 255);
+    EXPECT_EQ(Colour(7.5, 7), 0xFFFFFFu) << "no value: outline only";
+    // A value range of 0 to 100 in the colour legend widens the scale.
+    viewer->chart.colorLegend.kind = 3;
+    viewer->mirrors.colourLegendExtras.rangeMinimum = 0;
+    viewer->mirrors.colourLegendExtras.rangeMaximum = 100;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(entryOf(1, 1), 5);
+    EXPECT_EQ(entryOf(2, 5), 38);
+}
+
 TEST_F(ThematicPolygonMapTest, APendingClickSelectsTheInnermostPolygonAndItsRows)
 {
     Show(5);
