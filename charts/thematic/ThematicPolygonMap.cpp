@@ -310,8 +310,9 @@ void ThePolygonMap::ComputeTheValues()
     if (kind == 3) {
         DFPRect everything{.top = HUGE_VAL, .bottom = -HUGE_VAL, .left = -HUGE_VAL, .right = HUGE_VAL};
         DefinedPoints p;
+        // A polygon of fewer than three nodes, or none, has area 0.
         for (long i = 0; i < k; ++i)
-            if (ReadTheDefinedPoints(polygons.get(), i, everything, &p)) values[static_cast<size_t>(i)] = ThinnedArea(port, p);
+            values[static_cast<size_t>(i)] = ReadTheDefinedPoints(polygons.get(), i, everything, &p) ? ThinnedArea(port, p) : 0.0;
     } else if (KindUsesRows(kind)) {
         if (!names.Make(v, columns.get(), k) || !rows.Make(view, idVariable, kind == 8 ? valueVariable : -1)) {
             kind = 1;

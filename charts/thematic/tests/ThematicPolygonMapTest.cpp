@@ -590,6 +590,26 @@ TEST_F(ThematicPolygonMapTest, APendingClickSelectsTheInnermostPolygonAndItsRows
     EXPECT_EQ(SelectedRows(), (std::set<long>{})) << "Inner's row taken away, the others cleared";
 }
 
+TEST_F(ThematicPolygonMapTest, APrintLeavesThePendingRegionAndTheSelectionsAlone)
+{
+    Show(5);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SelectRows({5});
+    SelectColumnsOf({kTriangle});
+    Marquee(7.45, 6.95, 7.55, 7.05);
+    const longRect pending = viewer->mosaic.selectionRect;
+    Rect b{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &b);
+    const std::string pdf = ReviewPicturePath("thematic-polygon-pending.pdf");
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
+    EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left);
+    EXPECT_EQ(SelectedRows(), (std::set<long>{5}));
+    EXPECT_EQ(SelectedColumns(), ColumnsOf({kTriangle}));
+    // The next screen drawing applies it.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SelectedColumns(), ColumnsOf({kInner}));
+}
+
 TEST_F(ThematicPolygonMapTest, TheModifierKeysChooseThePassesByKind)
 {
     // Command alone: the polygon pass only; command with option: the point pass only (kind
