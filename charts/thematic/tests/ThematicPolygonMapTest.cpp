@@ -27,6 +27,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "viewer/core/ChartResultTables.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -656,6 +657,16 @@ TEST_F(ThematicPolygonMapTest, TheStoreRequestQueuesTheSelectedPolygonsOnce)
     EXPECT_DOUBLE_EQ(a->y, 1);
     EXPECT_STREQ(inner->name, "Inner");
     EXPECT_EQ(inner->value, 1);
+    // The idle step's worksheet: a row per record, the value under the map's title.
+    std::unique_ptr<BXTableWindow> w(viewer->CreateThePendingWorksheetForThematicPolygons());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(std::string(w->GetPointerToWindowTitle()).rfind("Results for Selected Polygons", 0), 0u);
+    BXVirtualDataBase* sheet = w->GetVirtualDataBase();
+    ASSERT_EQ(sheet->GetTheNumberOfVariables(), 3);
+    EXPECT_STREQ(sheet->GetPointerToVariableName(2), "Frequency (Counts)");
+    EXPECT_STREQ(sheet->GetPointerToObjectName(1), "Inner");
+    EXPECT_EQ(sheet->GetValue(0L, 2L), 3);
+    w.reset();
     // The print leaves a request alone; the outlines store no value.
     viewer->EmptyThePendingWorksheetQueue();
     Show(1);
