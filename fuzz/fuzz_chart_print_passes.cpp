@@ -6,7 +6,8 @@
 // distribution chart (histograms, box plots plain and by group, probability, categorical)
 // with fuzzed palette values, picks (some past the last variable) and box order tables,
 // or a pie, glyph, spider, multiple series or bubble chart with fuzzed slice orders, or the
-// control chart 110 in any kind with a fuzzed store of predefined values and limits. The
+// control chart 110 in any kind with a fuzzed store of predefined values and limits, or a
+// thematic map (95, 96, 103) over fuzzed base-map pairs and tagging texts. The
 // spider (32), multiple series (75, 79) and bubble (7) charts may also draw with their
 // records decoded from the input's remaining bytes: the spider axis, the bar-series axes,
 // the bubble legend and the colour legend (fonts, sizes, angles, label steps, counts). The
@@ -197,7 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       39, 11, 12, 41,  80, 81, 83, 84, 10, 6,
                                       13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
-                                      2, 3, 97, 98, 99, 100, 118, 119};
+                                      2, 3, 97, 98, 99, 100, 118, 119,
+                                      95, 96, 103};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -223,7 +225,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             chart == 56 || chart == 57;
     // The category lines: categories by a third variable, sorted by a fourth, any of them none.
     const bool category = (chart >= 97 && chart <= 100) || chart == 118 || chart == 119;
-    const bool series = !distribution && !pieFamily && !doubleAxis && !category && chart != 6 && chart != 110 &&
+    const bool thematic = chart == 95 || chart == 96 || chart == 103;
+    const bool series = !distribution && !pieFamily && !doubleAxis && !category && !thematic && chart != 6 &&
+                        chart != 110 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
@@ -259,10 +263,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                          in.Next<uint8_t>() % 9 - 1);
         for (auto& values : viewer->mirrors.qualityControl)
             for (double& value : values) value = ANumber(in);
+    } else if (thematic) {
+        // The thematic maps: base-map pairs from any two of the seven (texts and one past the
+        // last too), the polygon ID a text, the associated values or the points' X and Y.
+        SetSelectionLists(viewer, {{first, second}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), chart == 103 ? 4 : in.Next<uint8_t>() % 9 - 1,
+                         chart == 103 ? 5 : in.Next<uint8_t>() % 9 - 1);
+        viewer->actionRequests.thematicPolygonWorksheet = in.Next<uint8_t>() % 2;
+        viewer->actionRequests.pointsInPolygon[0] = in.Next<uint8_t>() % 2;
+        viewer->actionRequests.pointsInPolygon[1] = in.Next<uint8_t>() % 2;
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (distribution || pieFamily || doubleAxis || category || chart == 110) {
+    if (distribution || pieFamily || doubleAxis || category || thematic || chart == 110) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {
         // A category and a sort variable among the seven, or none.

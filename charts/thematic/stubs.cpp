@@ -10,47 +10,10 @@ void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPolygonChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPolyLineChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPointsInPolygonChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
-}
-
-// The shared world record of a thematic group stays as the caller made it.
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxThematicPolygonChart");
-}
-
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxThematicPolylineChart");
-}
-
-void BXGraphicsViewerWindow::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxPointFrequencyInPolygonID");
 }
 
 // The drawers for print and pictures of this family's charts until the family is built:
@@ -60,24 +23,6 @@ void BXGraphicsViewerWindow::NewNewStratigraphicDiagramPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewNewStratigraphicDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewThematicPolygonChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewThematicPolygonChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewThematicPolyLineChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewThematicPointsInPolygonChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict()

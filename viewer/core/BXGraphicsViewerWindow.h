@@ -63,6 +63,7 @@ class PolygonBuild;
 class SymbolMod;
 struct DiagramSlidersEtc;
 class PlainPolygon;
+class DefinedDataArraysForPoly;
 class RectStack;
 class BasePseudoControlWindow;
 class TextInputGraphicViewerDialog;
@@ -2064,6 +2065,8 @@ public:
     BXTableWindow* CreateThePendingWorksheetForBlandAndAltman();
     BXTableWindow* CreateThePendingWorksheetForVoronoiDiagram();
     BXTableWindow* CreateThePendingWorksheetForFryDiagram();
+    BXTableWindow* CreateThePendingWorksheetForThematicPolygons();
+    BXTableWindow* CreateThePendingWorksheetForThematicPointInPolygonChart();
     BXTableWindow* CreateThePendingWorksheetForDensityDiagram();
     void EmptyThePendingWorksheetQueue();
     PendingGridDescription pendingGrid;   // the grid the gridding chart queued its columns for
@@ -3529,6 +3532,47 @@ public:
     void NewThematicPolyLineChartPrintOrPict();
     void NewThematicPointsInPolygonChartPrintOrPict();
     void NewSequenceToSequenceMappingsPrintOrPict();
+    // the group frame from the loaded master, and the 1:1 widening of a map's frame
+    void CalculateExtremalsFor_bxThematicMaster(ThematicPaneTransFormAndDFPRect* entry, long oneToOneBox,
+                                                long bordersBox);
+    void WidenThematicRangesToOneToOne(double* xMin, double* xMax, double* yMin, double* yMax, AxisProperty* axes);
+    // polygon names, the measures per polygon and the selection of polygons and rows
+    char** CreatePolygonNamelistFromPolygonXYLongList(long* pairs, long k);
+    static void FillInNumberOfPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, double* out,
+                                          long k);
+    static void FillInNumberOfPointsPercentOfTotalByCat(char** rowTexts, ObjectParameters** rows, long n,
+                                                        char** names, double* out, long k);
+    static void FillInNumberOfSelectedPointsByCat(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                  double* out, long k);
+    static void FillInNumberOfSelectedPointsPercentageByCat(char** rowTexts, ObjectParameters** rows, long n,
+                                                            char** names, double* out, long k);
+    static void FillInValuesByCat(char** rowTexts, double* rowValues, long n, char** names, double* out, long k,
+                                  int statistic);
+    static void FillInColorValuesByCat(char** rowTexts, ObjectParameters** rows, long n, char** names, RGBColor* out,
+                                       long k, int statistic);
+    static void FillInPolygonsObjectParameters(char** rowTexts, ObjectParameters** rows, int32_t* rowIndex, long n,
+                                               char** names, ObjectParameters** outRows, long* outRowIndex, long k);
+    // shift keeps the rows of untouched polygons; option takes the touched polygons' rows away
+    static void SelectPointsAccordingToSelectedPolygons(char** rowTexts, ObjectParameters** rows, long n, char** names,
+                                                        char* hitFlags, long k, int shift, int option);
+    static void EnsureThePloSelectionListIsUnifiedTowardsAllPolygonsWithTheSameName(char** names, char* hitFlags,
+                                                                                    int32_t* sortedIndex, long k);
+    static void UnifyAllPolSelectionsStartingAtGivenIndexAndMoveIndexToLast(long* position, char** names,
+                                                                            char* hitFlags, int32_t* sortedIndex,
+                                                                            long k);
+    static char* DoThematicMappingPolygonIntersectedEtcStuff(PlainPolygon* lasso, longRect* rectangle, double xMin,
+                                                             double xMax, double yMin, double yMax,
+                                                             DefinedDataArraysForPoly* polygons, long k,
+                                                             GraphicsPort* port);
+    // the polygon map (chart 95)
+    void NewThematicPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageThematicPolygon(PMRect pageRect, unsigned long page);
+    // the polyline map (chart 96)
+    void NewThematicPolyLineChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageThematicPolyLine(PMRect pageRect, unsigned long page);
+    // the points-in-polygon frequency map (chart 103)
+    void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).

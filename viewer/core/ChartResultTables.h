@@ -56,6 +56,25 @@ struct FryPointRecord {
     double x, y;
 };
 
+// One selected polygon of a polygon map: its category colour (black outside the colour
+// kind), its name (owned), its representative point and its value (undefined when none).
+struct PolygonResultRecord {
+    RGBColor colour;
+    char* name;
+    double x, y, value;
+};
+
+// One polygon's frequency (x and y undefined) or one point with the polygon it lies in, of a
+// points-in-polygon map. The names are owned copies; a point's parameters are a copy (held
+// when hasParameters is 1), since its row may be gone by the idle tick.
+struct PointInPolygonRecord {
+    ObjectParameters parameters;
+    int32_t hasParameters;
+    char* polygonName;
+    char* pointName;
+    double x, y, value;
+};
+
 // The grid of a gridding chart: size, range and the chart's four codes; -1 and the undefined
 // value when unset. The queue's entry is an array of one column of doubles per grid column.
 struct PendingGridDescription {

@@ -107,6 +107,8 @@ struct ViewerRequestsAndQueues {
     VoidPointerStack* newTables = nullptr;        // BXTableObjects* waiting for the page
     VoidPointerStack* pendingWorksheets = nullptr;
     int32_t pendingWorksheetChartType = kChartTypeNone;
+    // The value column's title of a thematic map's queued worksheet; "No Value": none.
+    char thematicValueLabel[256] = "No Value";
     int32_t pendingMagnification = -1;
     int32_t shownHelpTag = -1;
     uint8_t pagesAlert = 1;

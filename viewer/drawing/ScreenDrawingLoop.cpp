@@ -665,9 +665,16 @@ int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long* positions, long co
     return 1;
 }
 
-// The pass makes no thematic group stack yet: the groups' extremes come with the groups.
+// The groups' frames of one pass, each with the axis clone it owns.
 void BXGraphicsViewerWindow::EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops()
 {
+    if (ThematicPaneTransFormAndDFPRectStack* stack = editing.thematicExtremals)
+        for (int32_t i = 0; i < stack->Howmany(); ++i)
+            if (ThematicPaneTransFormAndDFPRect* entry = stack->GetItem(i); entry && entry->ownsAxisClone) {
+                delete entry->axisClone;
+                entry->axisClone = entry->axisProperty = nullptr;
+                entry->ownsAxisClone = 0;
+            }
     delete editing.thematicExtremals;
     editing.thematicExtremals = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,21 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
         case 80:
         case 81: FreeIdleRecordStack<CategoryRecord>(entry, &CategoryRecord::text); break;
         case 82: FreeIdleRecordStack<VoronoiAreaRecord>(entry, &VoronoiAreaRecord::rowName); break;
+        case 95: FreeIdleRecordStack<PolygonResultRecord>(entry, &PolygonResultRecord::name); break;
+        case 103: {
+            auto* stack = static_cast<VoidPointerStack*>(entry);
+            void* item = nullptr;
+            while (stack && stack->Pop(&item)) {
+                auto* r = static_cast<PointInPolygonRecord*>(item);
+                if (r) {
+                    std::free(r->polygonName);
+                    std::free(r->pointName);
+                }
+                std::free(r);
+            }
+            delete stack;
+            break;
+        }
         case 11:
         case 12: {
             // The variables' names ride in the request's two spare pointers, owned.
@@ -195,6 +212,8 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     case 81: CreateThePendingWorksheetForCategoricalHistogram(); break;
     case 82: CreateThePendingWorksheetForVoronoiDiagram(); break;
     case 86: CreateThePendingWorksheetForFryDiagram(); break;
+    case 95: CreateThePendingWorksheetForThematicPolygons(); break;
+    case 103: CreateThePendingWorksheetForThematicPointInPolygonChart(); break;
     default: {
         static int logged = 0;
         if (requests.pendingWorksheets && requests.pendingWorksheets->Howmany() > 0 && logged++ == 0)
@@ -304,6 +323,73 @@ BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForVoronoiDiagra
         view->SetValue(row, 2, r->area);
         view->SetValue(row, 3, r->percentOfTotal);
         if (ObjectParameters* target = view->GetObject(row))
+            CopyFirstToSecondWithoutTouchingSelectionFlags(&r->parameters, target);
+    }
+    FinishIdleWorksheet(w);
+    return w;
+}
+
+// One row per selected polygon, named by the polygon and marked with its colour: its
+// representative point and, unless the map had none, its value under the map's title.
+BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPolygons()
+{
+    const IdleQueueEmptier emptier(this);
+    if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
+    const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
+    const bool withValue = std::strcmp(requests.thematicValueLabel, "No Value") != 0;
+    IdleMakerPort port(GetBaseWindowPort());
+    BXTableWindow* w = NewIdleWorksheet("Results for Selected Polygons", static_cast<long>(records.size()), 3);
+    if (!w) return nullptr;
+    AppendIdleColumns(w, {"X", "Y"});
+    if (withValue) AppendIdleColumns(w, {requests.thematicValueLabel});
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    for (size_t i = 0; i < records.size(); ++i) {
+        auto* r = static_cast<PolygonResultRecord*>(records[i]);
+        AppendIdleRow(w, r ? r->name : "");
+        if (!r || !view) continue;
+        const long row = static_cast<long>(i);
+        view->SetValue(row, 0, r->x);
+        view->SetValue(row, 1, r->y);
+        if (withValue) view->SetValue(row, 2, r->value);
+        if (ObjectParameters* target = view->GetObject(row)) target->symbolColor = r->colour;
+    }
+    FinishIdleWorksheet(w);
+    return w;
+}
+
+// By the first record: a frequency list (undefined X) gives one row per polygon with its
+// value under the map's title; a membership list one row per point, named after it with a
+// copy of its parameters, and its X, Y and polygon.
+BXTableWindow* BXGraphicsViewerWindow::CreateThePendingWorksheetForThematicPointInPolygonChart()
+{
+    const IdleQueueEmptier emptier(this);
+    if (!requests.pendingWorksheets || requests.pendingWorksheets->Howmany() == 0) return nullptr;
+    const std::vector<void*> records = IdleStackItems(requests.pendingWorksheets->GetItem(0));
+    if (records.empty() || !records[0]) return nullptr;
+    const bool frequency = static_cast<PointInPolygonRecord*>(records[0])->x == UNDEFINED_VALUE;
+    IdleMakerPort port(GetBaseWindowPort());
+    BXTableWindow* w = NewIdleWorksheet(frequency ? "Point Frequency Results" : "Point Membership",
+                                        static_cast<long>(records.size()), frequency ? 1 : 3);
+    if (!w) return nullptr;
+    if (frequency)
+        AppendIdleColumns(w, {requests.thematicValueLabel});
+    else
+        AppendIdleColumns(w, {"X", "Y", "Polygon"});
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    if (!frequency && view) view->TryToChangeVariableTypeWithoutAsking(2, kMenuText, nullptr);
+    for (size_t i = 0; i < records.size(); ++i) {
+        auto* r = static_cast<PointInPolygonRecord*>(records[i]);
+        AppendIdleRow(w, r ? (frequency ? r->polygonName : r->pointName) : "");
+        if (!r || !view) continue;
+        const long row = static_cast<long>(i);
+        if (frequency) {
+            view->SetValue(row, 0, r->value);
+            continue;
+        }
+        view->SetValue(row, 0, r->x);
+        view->SetValue(row, 1, r->y);
+        view->SetTextValue(row, 2, r->polygonName ? r->polygonName : "");
+        if (ObjectParameters* target = view->GetObject(row); target && r->hasParameters)
             CopyFirstToSecondWithoutTouchingSelectionFlags(&r->parameters, target);
     }
     FinishIdleWorksheet(w);

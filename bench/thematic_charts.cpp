@@ -1,0 +1,110 @@
+// The thematic maps through the viewer's whole print pass, into an 800 x 600 image and into
+// a PDF file: a base map of 100 star-shaped polygons of N nodes each (fixed seed; 100 N
+// nodes in all) on a 10 x 10 grid, with N rows naming polygons at random and an associated
+// value. The polygon map shaded by counts and by the median of the values, the polyline map
+// of the same columns, and the points-in-polygon map counting N points.
+// Expected growth: linear in N (the name walk and the counts: N log N and N times the
+// polygons a point's box falls in). N = 10^2, 10^3, 10^4 (10^4 to 10^6 nodes).
+#include "bench/BenchFiles.h"
+#include "ViewerBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kThematicPolygons = 100;
+
+std::vector<HeadlessColumn> ThematicBaseMap(long n)
+{
+    uint32_t seed = 92u;
+    std::vector<HeadlessColumn> columns;
+    for (int p = 0; p < kThematicPolygons; ++p) {
+        const double cx = 10.0 * (p % 10) + 5, cy = 10.0 * (p / 10) + 5;
+        HeadlessColumn x{"P" + std::to_string(p) + "_X", kBXSubNumbers, {}}, y{"P" + std::to_string(p) + "_Y", kBXSubNumbers, {}};
+        for (long j = 0; j < n; ++j) {
+            const double a = 2 * M_PI * static_cast<double>(j) / static_cast<double>(n);
+            const double r = 2.5 + 2.0 * (viewerbench::Next(&seed) % 1000) / 1000.0;
+            x.values.push_back(std::to_string(cx + r * std::cos(a)));
+            y.values.push_back(std::to_string(cy + r * std::sin(a)));
+        }
+        columns.push_back(std::move(x));
+        columns.push_back(std::move(y));
+    }
+    HeadlessColumn id{"ID", kBXSubText, {}}, value{"Value", kBXSubNumbers, {}}, px{"PX", kBXSubNumbers, {}},
+        py{"PY", kBXSubNumbers, {}};
+    for (long j = 0; j < n; ++j) {
+        id.values.push_back("P" + std::to_string(viewerbench::Next(&seed) % kThematicPolygons));
+        value.values.push_back(std::to_string(viewerbench::Next(&seed) % 1000));
+        px.values.push_back(std::to_string((viewerbench::Next(&seed) % 100000) / 1000.0));
+        py.values.push_back(std::to_string((viewerbench::Next(&seed) % 100000) / 1000.0));
+    }
+    columns.push_back(std::move(id));
+    columns.push_back(std::move(value));
+    columns.push_back(std::move(px));
+    columns.push_back(std::move(py));
+    return columns;
+}
+
+enum class ThematicLook { Counts, Median, Polylines, PointCounts };
+
+struct ThematicPage : viewerbench::BenchViewer {
+    ThematicPage(long n, ThematicLook look) : BenchViewer({ThematicBaseMap(n)}, 800, 600)
+    {
+        const int32_t chart = look == ThematicLook::Polylines ? 96 : look == ThematicLook::PointCounts ? 103 : 95;
+        SetChartTypeThroughGridCell(viewer, 0, 1);
+        SetChartTypeByID(viewer, chart);
+        std::vector<long> xs;
+        for (int p = 0; p < kThematicPolygons; ++p) xs.push_back(2L * p);
+        SetSelectionLists(viewer, {xs});
+        const int32_t id = 2 * kThematicPolygons;
+        if (chart == 103) {
+            SetVariablePicks(viewer, 0, id + 2, id + 3);
+            SetPaletteValues(viewer, {}, {0, 1, 0, 1}, {3});
+        } else if (chart == 96) {
+            SetVariablePicks(viewer, 0, -1);
+            SetPaletteValues(viewer, {}, {1, 0, 1}, {});
+        } else {
+            SetVariablePicks(viewer, 0, id, id + 1);
+            // "Show:" 5 counts, or 3 the statistic with "Calc:" 5 the median.
+            SetPaletteValues(viewer, {}, {1, 0, 0, 1}, {look == ThematicLook::Median ? 3 : 5, 5});
+        }
+        RunTheScreenPass(viewer);
+    }
+};
+
+ThematicPage& ThematicPageFor(long n, ThematicLook look)
+{
+    return viewerbench::KeptPage<ThematicPage>(std::pair<long, int>{n, static_cast<int>(look)},
+                                               [n, look] { return std::make_unique<ThematicPage>(n, look); });
+}
+
+void ThematicIntoPDF(benchmark::State& state, ThematicLook look)
+{
+    const long n = state.range(0);
+    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, ThematicPageFor(n, look).viewer,
+                                                              BenchFolderFor("thematic") + "/map.pdf",
+                                                              n * kThematicPolygons);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void ThematicIntoImage(benchmark::State& state, ThematicLook look)
+{
+    const long n = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, ThematicPageFor(n, look).viewer, n * kThematicPolygons);
+}
+
+#define THEMATIC_SIZES RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+BENCHMARK_CAPTURE(ThematicIntoImage, polygon_counts, ThematicLook::Counts)->THEMATIC_SIZES;
+BENCHMARK_CAPTURE(ThematicIntoPDF, polygon_counts, ThematicLook::Counts)->THEMATIC_SIZES;
+BENCHMARK_CAPTURE(ThematicIntoImage, polygon_median, ThematicLook::Median)->THEMATIC_SIZES;
+BENCHMARK_CAPTURE(ThematicIntoImage, polylines, ThematicLook::Polylines)->THEMATIC_SIZES;
+BENCHMARK_CAPTURE(ThematicIntoPDF, polylines, ThematicLook::Polylines)->THEMATIC_SIZES;
+BENCHMARK_CAPTURE(ThematicIntoImage, point_counts, ThematicLook::PointCounts)->THEMATIC_SIZES;
+BENCHMARK_CAPTURE(ThematicIntoPDF, point_counts, ThematicLook::PointCounts)->THEMATIC_SIZES;
+
+}  // namespace

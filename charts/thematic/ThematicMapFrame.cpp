@@ -1,0 +1,145 @@
+#include "charts/thematic/ThematicMapFrame.h"
+
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/collections/TypedLists.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ForeignRecords.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DefinedDataArrays.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thematic {
+
+namespace {
+double LogOrUndefined(double v) { return v > 0 ? std::log10(v) : UNDEFINED_VALUE; }
+}  // namespace
+
+bool ThematicMapFrame::GroupComputed() const
+{
+    return group && group->xMin + group->xMax + group->yMin + group->yMax != -4;
+}
+
+void ThematicMapFrame::Set(BXGraphicsViewerWindow* v, DefinedDataArraysForPoly* polygons, long pairEntries,
+                           long oneToOneBox, long bordersBox, const double* grow)
+{
+    polygons->GetActualMinMaxValues(&xMin, &xMax, &yMin, &yMax);
+    if (grow) {
+        xMin = std::min(xMin, grow[0]);
+        xMax = std::max(xMax, grow[1]);
+        yMin = std::min(yMin, grow[2]);
+        yMax = std::max(yMax, grow[3]);
+    }
+    AutoAxis rounding;
+    rounding.get_autorange(xMin, xMax, &xMin, &xMax, &xStep);
+    rounding.get_autorange(yMin, yMax, &yMin, &yMax, &yStep);
+    const int32_t g = v->drawing.thematicGroup;
+    if (g != -1 && v->editing.thematicExtremals) group = v->editing.thematicExtremals->GetItem(g);
+    if (group) {
+        if (v->drawing.thematicMaster && !GroupComputed())
+            v->CalculateExtremalsFor_bxThematicMaster(group, oneToOneBox, bordersBox);
+        if (group->ownsAxisClone && group->axisClone) {
+            delete v->drawing.currentAxis;
+            v->drawing.currentAxis = group->axisClone->MakeACloneIncludingAllAxises();
+            if (v->drawing.currentAxis) {
+                xMin = group->xMin;
+                xMax = group->xMax;
+                yMin = group->yMin;
+                yMax = group->yMax;
+                axes = v->drawing.currentAxis;
+                fromGroup = true;
+                return;
+            }
+        }
+    }
+    double lx0 = LogOrUndefined(xMin), lx1 = LogOrUndefined(xMax), ly0 = LogOrUndefined(yMin), ly1 = LogOrUndefined(yMax);
+    const double dx0 = xMin, dx1 = xMax, dy0 = yMin, dy1 = yMax;
+    const int made = v->GetNewAxisPropertyForBinaryAxis(&xMin, &xMax, &xStep, &yMin, &yMax, &yStep, &lx0, &lx1, &ly0,
+                                                        &ly1, dx0, dx1, dy0, dy1, pairEntries, -1, nullptr);
+    axes = made && v->drawing.currentAxis && v->drawing.currentAxis->HasAllFourItems() ? v->drawing.currentAxis
+                                                                                       : nullptr;
+    if (axes && v->GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
+        v->WidenThematicRangesToOneToOne(&xMin, &xMax, &yMin, &yMax, axes);
+}
+
+void ThematicMapFrame::SetTheWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, long bordersBox, double ox,
+                                   double oy) const
+{
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    const bool plain = v->GetPallettesCheckBoxValue(static_cast<int>(bordersBox)) == 1 &&
+                       (v->drawing.thematicGroup == -1 || v->drawing.thematicMaster);
+    if (plain)
+        port->World(xMin, yMin, xMax, yMax);
+    else
+        port->World(xMin - (xMax - xMin) * ox, yMin - (yMax - yMin) * oy, xMax + (xMax - xMin) * ox,
+                    yMax + (yMax - yMin) * oy);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+}
+
+void ThematicMapFrame::DrawTheAxes(BXGraphicsViewerWindow* v, GraphicsPort* port, long drawAxesBox, char* xTitle,
+                                   char* yTitle, ChartOutput output) const
+{
+    if (axes) {
+        if (v->chart.axes2DDrawn && v->GetPallettesCheckBoxValue(static_cast<int>(drawAxesBox)) == 1)
+            port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    } else {
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
+        port->SetFontStyle(static_cast<BXFontStyle>(0));
+        port->SetTextSize(14);
+        char empty[] = "";
+        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty, yTitle ? yTitle : empty);
+    }
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+}
+
+bool ReadTheDefinedPoints(DefinedDataArraysForPoly* polygons, long i, const DFPRect& ranges, DefinedPoints* out)
+{
+    out->x.clear();
+    out->y.clear();
+    out->visible = false;
+    double *x = nullptr, *y = nullptr;
+    long n = 0;
+    if (!polygons->FillInPointersToPoly(i, &x, &y, &n) || n <= 0 || !x || !y) return false;
+    for (long j = 0; j < n; ++j) {
+        if (x[j] == UNDEFINED_VALUE || y[j] == UNDEFINED_VALUE || !std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
+        out->x.push_back(x[j]);
+        out->y.push_back(y[j]);
+        if (x[j] >= ranges.left && x[j] <= ranges.right && y[j] >= ranges.bottom && y[j] <= ranges.top)
+            out->visible = true;
+    }
+    return true;
+}
+
+bool RecordTheOutline(GraphicsPort* port, const std::vector<DFPXYPoint>& v)
+{
+    if (v.size() < 2 || !port->InsertPolygonInStream()) return false;
+    port->PortMoveto(v[0].x, v[0].y);
+    for (size_t j = 1; j < v.size(); ++j) port->Drawto(v[j].x, v[j].y);
+    port->Drawto(v[0].x, v[0].y);
+    port->ClosePolygon();
+    return true;
+}
+
+bool ThinnedOutline(GraphicsPort* port, const DefinedPoints& p, std::vector<DFPXYPoint>* out)
+{
+    out->clear();
+    return p.x.size() >= 3 &&
+           ThinTheAreaVertices(port, p.x.data(), p.y.data(), static_cast<long>(p.x.size()), out, true);
+}
+
+}  // namespace thematic

@@ -1,0 +1,496 @@
+// The points-in-polygon frequency map (chart 103): the rows of two numeric variables as
+// points over a base map of polygons, each polygon filled by how many points fall in it (or
+// their share, the selected ones, their share of the polygon, or points per unit area), with
+// the points as markers, halos and labels when asked and a colour bar.
+//
+// A point belongs to the first polygon of the pick order whose even-odd test holds it,
+// tested on the polygon's defined nodes without the drawing's pixel thinning, so counts,
+// stored values and memberships are the same on screen, in print and at every zoom. The
+// store requests are served by the active chart's screen drawing, one a drawing: the values
+// first; a membership request pending beside them waits for the next drawing.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/thematic/PolygonMeasures.h"
+#include "charts/thematic/ThematicMapFrame.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ForeignRecords.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/text/CoreText.h"
+#include "graphics/patterns/PatternMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/ColourBars.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "viewer/core/ChartResultTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace thematic_points_in_polygon {
+
+constexpr double kUnsetMinimum = 1.7976931348623156e306, kUnsetMaximum = -1.7976931348623156e306;
+
+// The measure of pop-up 0's item.
+int MeasureOfItem(int item)
+{
+    switch (item) {
+    case 3: return 3;
+    case 4: return 2;
+    case 5: return 5;
+    case 6: return 4;
+    case 8: return 6;
+    default: return 1;
+    }
+}
+
+const char* TitleOfMeasure(int measure)
+{
+    switch (measure) {
+    case 3: return "Frequency";
+    case 2: return "Frequency (% of Total)";
+    case 5: return "No. of Selected Data Points in Polygon";
+    case 4: return "Percent Selected Data Points in Polygon";
+    case 6: return "Point Density";
+    default: return "";
+    }
+}
+
+// Points counted per polygon: the first polygon of the pick order that holds a point takes it.
+struct PolygonCounts {
+    std::vector<double> value, selected;
+    std::vector<int32_t> polygonOf;   // per point, -1 for none
+};
+
+bool CountThePoints(DefinedDataArraysForPoly* polygons, long k, const double* px, const double* py,
+                    ObjectParameters** objects, long n, int measure, PolygonCounts* out, double* vMin, double* vMax)
+{
+    try {
+        out->value.assign(static_cast<size_t>(k), 0.0);
+        out->selected.assign(static_cast<size_t>(k), 0.0);
+        out->polygonOf.assign(static_cast<size_t>(n), -1);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const DFPRect everything{HUGE_VAL, -HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+    thematic::DefinedPoints nodes;
+    for (long i = 0; i < k; ++i) {
+        double count = 0, selected = 0, area = 0;
+        if (thematic::ReadTheDefinedPoints(polygons, i, everything, &nodes) && nodes.x.size() > 2 &&
+            nodes.x.size() <= static_cast<size_t>(INT32_MAX)) {
+            PlainPolygon polygon(nodes.x.data(), nodes.y.data(), static_cast<int>(nodes.x.size()), 0);
+            polygon.FillInExtremals();
+            area = polygon.GetPolygonArea();
+            for (long j = 0; j < n; ++j) {
+                if (out->polygonOf[static_cast<size_t>(j)] != -1) continue;
+                const double x = px[j], y = py[j];
+                // The box first: most points of a large map lie outside most polygons.
+                if (x < polygon.xMin || x > polygon.xMax || y < polygon.yMin || y > polygon.yMax) continue;
+                if (!polygon.IsPointInPolygon(x, y)) continue;
+                count += 1;
+                if (objects && objects[j] && IsSelected(objects[j])) selected += 1;
+                out->polygonOf[static_cast<size_t>(j)] = static_cast<int32_t>(i);
+            }
+        }
+        double v = count;
+        switch (measure) {
+        case 2: v = n > 0 ? count * 100.0 / static_cast<double>(n) : 0; break;
+        case 4: v = count > 0 ? selected * 100.0 / count : 0; break;
+        case 5: v = selected; break;
+        case 6: v = area > 0 ? count / area : 0; break;
+        default: break;
+        }
+        out->value[static_cast<size_t>(i)] = v;
+        out->selected[static_cast<size_t>(i)] = selected;
+        *vMin = std::min(*vMin, v);
+        *vMax = std::max(*vMax, v);
+    }
+    return true;
+}
+
+char* CopyOfText(const char* text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    auto* copy = static_cast<char*>(std::malloc(length + 1));
+    if (!copy) return nullptr;
+    if (length) std::memcpy(copy, text, length);
+    copy[length] = 0;
+    return copy;
+}
+
+void FreeTheRecords(VoidPointerStack* list)
+{
+    void* item = nullptr;
+    while (list->Pop(&item)) {
+        auto* r = static_cast<PointInPolygonRecord*>(item);
+        if (r) {
+            std::free(r->polygonName);
+            std::free(r->pointName);
+        }
+        std::free(r);
+    }
+    delete list;
+}
+
+// A list onto the viewer's queue as chart 103's; false (the list freed) when the queue holds
+// another chart's lists or cannot take it.
+bool QueueTheList(BXGraphicsViewerWindow* v, VoidPointerStack* list)
+{
+    ViewerRequestsAndQueues& q = v->requests;
+    if (!q.pendingWorksheets) q.pendingWorksheets = new (std::nothrow) VoidPointerStack;
+    if (!q.pendingWorksheets || !q.pendingWorksheets->Push(list)) {
+        FreeTheRecords(list);
+        return false;
+    }
+    q.pendingWorksheetChartType = 103;
+    return true;
+}
+
+PointInPolygonRecord* NewRecord(const char* polygonName)
+{
+    auto* r = static_cast<PointInPolygonRecord*>(std::calloc(1, sizeof(PointInPolygonRecord)));
+    if (!r) return nullptr;
+    r->polygonName = CopyOfText(polygonName);
+    if (!r->polygonName) {
+        std::free(r);
+        return nullptr;
+    }
+    r->x = r->y = r->value = UNDEFINED_VALUE;
+    return r;
+}
+
+class ThePointsMap {
+public:
+    ThePointsMap(BXGraphicsViewerWindow* viewer, GraphicsPort* p, ChartOutput o)
+        : v(viewer), port(p), output(o), screen(o == ChartOutput::Screen), view(viewer->chart.dataView)
+    {
+    }
+    void Draw();
+
+private:
+    void Tip(ViewerPaneErrorCondition condition)
+    {
+        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+    }
+    void DrawThePolygons();
+    void DrawThePoints(const Rect& clip, const DFPRect& world);
+    void ServeTheRequests();
+    void DrawTheColourBar();
+    int ColourIndex(double value) const;
+
+    BXGraphicsViewerWindow* v;
+    GraphicsPort* port;
+    ChartOutput output;
+    bool screen;
+    BXVirtualDataBase* view;
+    std::unique_ptr<long[]> columns;
+    long count = 0, k = 0;
+    std::unique_ptr<DefinedDataArraysForPoly> polygons;
+    std::unique_ptr<DefinedDataArrays> points;
+    long n = 0;
+    double* px = nullptr;
+    double* py = nullptr;
+    ObjectParameters** objects = nullptr;
+    int measure = 1;
+    bool markers = false, counted = false;
+    thematic::ThematicMapFrame frame;
+    PolygonCounts counts;
+    double vMin = kUnsetMinimum, vMax = kUnsetMaximum;
+    int legendKind = 0, logarithmic = 0;
+    bool rangeColours = false;
+    ShortXYVectorWithDataPointer* hits = nullptr;
+};
+
+int ThePointsMap::ColourIndex(double value) const
+{
+    if (!(vMin < vMax)) return 255;
+    const int c = rangeColours ? v->RecodeFractionalIndexForRangeColors(value, vMin, vMax)
+                               : static_cast<int>((value - vMin) / (vMax - vMin) * 255.0);
+    return std::clamp(c, 0, 255);
+}
+
+void ThePointsMap::DrawThePolygons()
+{
+    const DFPRect ranges = frame.Ranges();
+    thematic::DefinedPoints nodes;
+    std::vector<DFPXYPoint> outline;
+    for (long i = 0; i < k; ++i) {
+        if (!thematic::ReadTheDefinedPoints(polygons.get(), i, ranges, &nodes) || !nodes.visible) continue;
+        port->PenThickness(255, 255);
+        port->RGBForeColor(&v->chart.controlColour);
+        if (!counted) {
+            // An open line through the nodes: it closes where the data repeat the first node.
+            ThinnedPolyline line(port, nullptr);
+            for (size_t j = 0; j < nodes.x.size(); ++j) line.Add(nodes.x[j], nodes.y[j]);
+            continue;
+        }
+        if (!thematic::ThinnedOutline(port, nodes, &outline) || !thematic::RecordTheOutline(port, outline)) continue;
+        const RGBColor fill = v->chart.zMapColours[ColourIndex(counts.value[static_cast<size_t>(i)])];
+        port->FillAndStrokePolygon(&fill, static_cast<PatternMod*>(nullptr), &v->chart.controlColour);
+        port->DeletePolygon();
+    }
+}
+
+void ThePointsMap::DrawThePoints(const Rect& clip, const DFPRect& world)
+{
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, points.get(), 1);
+    in.objectMarkers = true;
+    in.world = world;
+    in.hitRect = Rect{static_cast<int16_t>(clip.top - 4), static_cast<int16_t>(clip.left - 4),
+                      static_cast<int16_t>(clip.bottom + 4), static_cast<int16_t>(clip.right + 4)};
+    for (long j = 0; j < n; ++j) PlotTheSeriesPoint(in, px[j], py[j], j);
+    const RGBColor selection = SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    DrawTheSeriesHalos(v, in);
+    DrawTheSeriesMarkers(v, in);
+    DrawTheSeriesLabels(v, in);
+}
+
+void ThePointsMap::ServeTheRequests()
+{
+    auto& r = v->actionRequests;
+    if (!r.pointsInPolygon[0] && !r.pointsInPolygon[1]) return;
+    ViewerRequestsAndQueues& q = v->requests;
+    // The queue holds one chart type's records at a time: another's wait for its idle step.
+    if (q.pendingWorksheets && q.pendingWorksheets->Howmany() > 0 && q.pendingWorksheetChartType != 103) {
+        q.redrawRequest = 1;
+        return;
+    }
+    struct Names {
+        char** list;
+        long k;
+        ~Names() { thematic::DeletePolygonNameList(list, k); }
+    } names{v->CreatePolygonNamelistFromPolygonXYLongList(columns.get(), k), k};
+    auto nameOf = [&](long i) -> const char* { return names.list && names.list[i] ? names.list[i] : "O"; };
+    if (r.pointsInPolygon[0]) {
+        r.pointsInPolygon[0] = 0;
+        auto* list = new (std::nothrow) VoidPointerStack;
+        if (!list) return;
+        for (long i = 0; i < k; ++i) {
+            PointInPolygonRecord* record = NewRecord(nameOf(i));
+            if (!record) break;
+            record->value = counts.value[static_cast<size_t>(i)];
+            if (!list->Push(record)) {
+                std::free(record->polygonName);
+                std::free(record);
+                break;
+            }
+        }
+        if (QueueTheList(v, list))
+            CopyTextWithinSize(q.thematicValueLabel, sizeof q.thematicValueLabel, TitleOfMeasure(measure));
+        // The idle step makes one worksheet from the first list: the membership waits.
+        if (r.pointsInPolygon[1]) q.redrawRequest = 1;
+        return;
+    }
+    r.pointsInPolygon[1] = 0;
+    if (counts.polygonOf.empty()) return;
+    auto* list = new (std::nothrow) VoidPointerStack;
+    if (!list) return;
+    char** pointNames = points ? points->GetDefinedObjectNames() : nullptr;
+    for (long j = 0; j < n; ++j) {
+        const int32_t i = counts.polygonOf[static_cast<size_t>(j)];
+        if (i < 0) continue;
+        PointInPolygonRecord* record = NewRecord(nameOf(i));
+        if (!record) break;
+        if (objects && objects[j]) {
+            record->parameters = *objects[j];
+            record->hasParameters = 1;
+        }
+        record->pointName = pointNames && pointNames[j] ? CopyOfText(pointNames[j]) : nullptr;
+        record->x = px[j];
+        record->y = py[j];
+        if (!list->Push(record)) {
+            std::free(record->polygonName);
+            std::free(record->pointName);
+            std::free(record);
+            break;
+        }
+    }
+    QueueTheList(v, list);
+}
+
+void ThePointsMap::DrawTheColourBar()
+{
+    if (!v->chart.legendOn || measure <= 1) return;
+    const char* title = TitleOfMeasure(measure);
+    double values[256] = {};
+    unsigned char marks[256] = {};
+    values[0] = vMin;
+    values[255] = vMax;
+    marks[0] = marks[255] = 1;
+    v->mirrors.colourLegendExtras.dataMinimum = vMin;
+    v->mirrors.colourLegendExtras.dataMaximum = vMax;
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(vMin, vMax, logarithmic);
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return;
+    longRect& rect = v->chart.legendRect[0];
+    rect.right = rect.left + 80;
+    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, v->GetWindowPtr(), copy,
+                                                                          &v->chart.colorLegend,
+                                                                          &v->mirrors.colourLegendExtras));
+    view->SetDFPFormatForVariable(0L);
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy, title, values,
+                                                                        marks, &v->chart.colorLegend,
+                                                                        &v->mirrors.colourLegendExtras));
+    const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+    longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(where);
+    Rect scratchStripe{};
+    DrawColorBarHeader(title, values, marks, v->chart.zMapColours, &where, v->GetWindowPtr(), copy,
+                       screen ? &v->chart.colourScaleLegendRect : &scratchStripe, &v->chart.colorLegend, 1,
+                       &v->mirrors.colourLegendExtras);
+    copy->EndDrawing();
+    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    delete copy;
+    v->drawing.chartLegendDrawn[0] = 1;
+}
+
+void ThePointsMap::Draw()
+{
+    if (!view || v->chart.picks[0] == -1) {
+        Tip(PaneInsufficientSelections);
+        return;
+    }
+    long* list = v->GetViewerToolsSelectionList(0, &count);
+    if (!list || count <= 0) {
+        delete[] list;
+        Tip(PaneInsufficientSelections);
+        return;
+    }
+    v->ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
+    columns.reset(list);
+    std::vector<int32_t> pairs(list, list + count);
+    polygons.reset(list && count >= 2 ? view->BuildDefinedDFPArraysForPoly(pairs.data(), count) : nullptr);
+    if (!polygons) {
+        Tip(PaneNoValidData);
+        return;
+    }
+    k = count / 2;
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    MoveThePortOntoTheChart(v, port, output);
+
+    // The points, when a measure or the markers need them; their ranges join the map's.
+    measure = MeasureOfItem(v->GetPallettesPopupMenuValue(0));
+    markers = v->GetPallettesCheckBoxValue(0) == 1;
+    const int32_t xPick = v->chart.picks[1], yPick = v->chart.picks[2];
+    double grow[4] = {kUnsetMinimum, kUnsetMaximum, kUnsetMinimum, kUnsetMaximum};
+    bool grown = false;
+    if (xPick >= 0 && yPick >= 0 && (measure > 1 || markers)) {
+        int32_t request[2] = {xPick, yPick};
+        points.reset(view->BuildDefinedDFPArrays(nullptr, -1, request, 2, 1, 1, v->chart.nameVariable));
+        double** arrays = points ? points->GetDefinedDFPArrays() : nullptr;
+        objects = points ? points->GetTheObjectList() : nullptr;
+        n = points ? points->GetNumberOfDefinedObjects() : 0;
+        if (!arrays || !arrays[0] || !arrays[1] || !objects || n <= 0) {
+            points.reset();
+            n = 0;
+            objects = nullptr;
+        } else {
+            px = arrays[0];
+            py = arrays[1];
+            double *mins = nullptr, *maxs = nullptr;
+            points->GetActualMinMaxValues(&mins, &maxs);
+            if (mins && maxs) {
+                grow[0] = mins[0], grow[1] = maxs[0], grow[2] = mins[1], grow[3] = maxs[1];
+                grown = true;
+            }
+        }
+    }
+    if (!points) measure = 1;
+    // The hit list of the last drawing answers no click on this one.
+    hits = TheChartHitList(v, points ? n : 0, output);
+    struct HitsBack {
+        BXGraphicsViewerWindow* v;
+        ShortXYVectorWithDataPointer* list;
+        ~HitsBack() { ReleaseTheChartHitList(v, list); }
+    } hitsBack{v, hits};
+
+    frame.Set(v, polygons.get(), count, 1, 3, grown ? grow : nullptr);
+    frame.SetTheWorld(v, port, 3, v->chart.borderX, v->chart.borderY);
+    frame.DrawTheAxes(v, port, 2, view->GetPointerToVariableName(v->chart.picks[0]),
+                      xPick >= 0 ? view->GetPointerToVariableName(xPick) : nullptr, output);
+
+    Rect clip{};
+    DFPRect world = frame.Ranges();
+    if (frame.axes && port->FillInAxisClipQuickDrawRect(frame.axes, &clip, &world)) {
+        v->AddRectangeToCGClippingPath(&clip);
+        if (measure > 1) {
+            counted = CountThePoints(polygons.get(), k, px, py, objects, n, measure, &counts, &vMin, &vMax);
+            if (!counted) {
+                measure = 1;
+                vMin = kUnsetMinimum;
+                vMax = kUnsetMaximum;
+            }
+        }
+        double legendMin = 0, legendMax = 0;
+        GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras,
+                                                          &legendMin, &legendMax, &legendKind, &logarithmic);
+        const ViewerColorLegendPropertyExtrasForVersion2& extras = v->mirrors.colourLegendExtras;
+        rangeColours = std::abs(legendKind) == 4 && GetNumRanges(extras.classStart, extras.classWidth, vMax) >= 1;
+        DrawThePolygons();
+        if (points && markers && hits) DrawThePoints(clip, world);
+        if (counted && screen && v->drawing.drawingActiveChart) ServeTheRequests();
+        v->RestoreCGGraphicsState();
+    }
+    port->EndDrawing();
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->PenThickness(1, 1);
+    port->SetPortTemporarilyIntoLinearMode();
+    DrawTheColourBar();
+    port->SwitchOffTeporaryLinearMode();
+    port->SetPortATSUMode(0);
+}
+
+}  // namespace thematic_points_in_polygon
+
+void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                  SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ ent points in polygon");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewThematicPointsInPolygonChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewThematicPointsInPolygonChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (!frame.Port()) return;
+    if (!frame.Drawable()) {
+        DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
+        return;
+    }
+    thematic_points_in_polygon::ThePointsMap(this, frame.Port(), ChartOutput::Screen).Draw();
+}
+
+void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (!frame.Port() || !chart.dataView) return;
+    thematic_points_in_polygon::ThePointsMap(this, frame.Port(), ChartOutput::Print).Draw();
+}
+
+void BXGraphicsViewerWindow::PrintPageThematicPointsInPolygon(PMRect, unsigned long)
+{
+    drawingObjectsBelowChart = 1;
+    DrawRemainingPlotObjectsForPrintOrPict();
+    NewThematicPointsInPolygonChartPrintOrPict();
+    drawingObjectsBelowChart = 0;
+    DrawRemainingPlotObjectsForPrintOrPict();
+}

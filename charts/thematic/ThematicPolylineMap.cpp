@@ -1,0 +1,170 @@
+// The thematic polyline map (chart 96): each picked column pair a polyline in its columns'
+// line look, inside the chart's axis frame or its thematic group's. No legend, colour scale
+// or hit list. A missing node joins its neighbours; nodes within a pixel of the last kept
+// one are dropped; a polyline with no kept node inside the ranges is not drawn.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/thematic/ThematicMapFrame.h"
+
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ForeignRecords.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/records/VariableGraphicsProperties.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace thematic_polyline_map {
+
+// The inner line of a double stroke: 3 gives 1, 4 gives 2, 5 gives 3, wider ones 2.
+int InnerThickness(int thickness) { return thickness == 3 ? 1 : thickness == 4 ? 2 : thickness == 5 ? 3 : 2; }
+
+// The nodes that make the polyline: undefined ones left out, each later one kept only when
+// more than a pixel (at the first node) from the last kept one.
+void KeptNodes(GraphicsPort* port, const double* x, const double* y, long n, std::vector<double>* kx,
+               std::vector<double>* ky)
+{
+    kx->clear();
+    ky->clear();
+    double dx = 0, dy = 0;
+    for (long j = 0; j < n; ++j) {
+        if (x[j] == UNDEFINED_VALUE || y[j] == UNDEFINED_VALUE || !std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
+        if (kx->empty()) {
+            WorldSizeOfOnePixelAt(port, x[j], y[j], &dx, &dy);
+        } else if (!(std::fabs(x[j] - kx->back()) > dx || std::fabs(y[j] - ky->back()) > dy)) {
+            continue;
+        }
+        kx->push_back(x[j]);
+        ky->push_back(y[j]);
+    }
+}
+
+void StrokeTheNodes(GraphicsPort* port, const std::vector<double>& x, const std::vector<double>& y, int pen,
+                    const RGBColor& colour, const char* mask)
+{
+    port->PenThickness(pen, pen);
+    port->RGBForeColor(&colour);
+    ThinnedPolyline line(port, mask);
+    for (size_t j = 0; j < x.size(); ++j) line.Add(x[j], y[j]);
+}
+
+void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    const bool screen = output == ChartOutput::Screen;
+    BXVirtualDataBase* view = v->chart.dataView;
+    auto tip = [&](ViewerPaneErrorCondition condition) {
+        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+    };
+    if (!view || v->chart.picks[0] == -1) {
+        tip(PaneInsufficientSelections);
+        return;
+    }
+    long count = 0;
+    long* list = v->GetViewerToolsSelectionList(0, &count);
+    if (!list || count <= 0) {
+        delete[] list;
+        tip(PaneInsufficientSelections);
+        return;
+    }
+    v->ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&list, &count);
+    std::unique_ptr<long[]> columns(list);
+    std::vector<int32_t> pairs(list, list + count);
+    std::unique_ptr<DefinedDataArraysForPoly> polylines(
+        list && count >= 2 ? view->BuildDefinedDFPArraysForPoly(pairs.data(), count) : nullptr);
+    if (!polylines) {
+        tip(PaneNoValidData);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    MoveThePortOntoTheChart(v, port, output);
+    thematic::ThematicMapFrame frame;
+    frame.Set(v, polylines.get(), count, 0, 2);
+    // A screen drawing of a member takes the group's offsets as its own; a print keeps the
+    // chart's own.
+    if (screen && frame.fromGroup && !v->drawing.thematicMaster) {
+        v->chart.borderX = frame.group->xRangeOffset;
+        v->chart.borderY = frame.group->yRangeOffset;
+    }
+    frame.SetTheWorld(v, port, 2, v->chart.borderX, v->chart.borderY);
+    frame.DrawTheAxes(v, port, 1, view->GetPointerToVariableName(v->chart.picks[0]),
+                      v->chart.picks[1] >= 0 ? view->GetPointerToVariableName(v->chart.picks[1]) : nullptr, output);
+    Rect clip{};
+    DFPRect visible = frame.Ranges();
+    if (frame.axes && port->FillInAxisClipQuickDrawRect(frame.axes, &clip, &visible)) {
+        v->AddRectangeToCGClippingPath(&clip);
+        const DFPRect r = frame.Ranges();
+        std::vector<double> kx, ky;
+        const long k = count / 2;
+        for (long i = 0; i < k; ++i) {
+            double *x = nullptr, *y = nullptr;
+            long n = 0;
+            if (!polylines->FillInPointersToPoly(i, &x, &y, &n) || n <= 0 || !x || !y) continue;
+            VariableGraphicsProperties look{};
+            const bool own = view->FillInIfAppropriateTheVariablesGraphicPropertiesForPolygonVar(
+                                 columns[2 * i], columns[2 * i] + 1, &look) != 0;
+            KeptNodes(port, x, y, n, &kx, &ky);
+            bool shown = false;
+            for (size_t j = 0; j < kx.size() && !shown; ++j)
+                shown = kx[j] >= r.left && kx[j] <= r.right && ky[j] >= r.bottom && ky[j] <= r.top;
+            if (!shown) continue;
+            if (!own) {
+                StrokeTheNodes(port, kx, ky, 255, v->chart.controlColour, nullptr);
+                continue;
+            }
+            const char* mask = SeriesDashMask(look.lineType);
+            const int thickness = look.lineThickness;
+            StrokeTheNodes(port, kx, ky, thickness, look.lineColour, mask);
+            if (thickness >= 3 && thickness != 255)
+                StrokeTheNodes(port, kx, ky, InnerThickness(thickness), look.fillColour, mask);
+        }
+        v->RestoreCGGraphicsState();
+    }
+    port->EndDrawing();
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->PenThickness(1, 1);
+}
+
+}  // namespace thematic_polyline_map
+
+void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ ent thematic polyline");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewThematicPolyLineChart(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewThematicPolyLineChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (!frame.Port()) return;
+    if (!frame.Drawable()) {
+        DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
+        return;
+    }
+    thematic_polyline_map::DrawThePolylineMap(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (!frame.Port() || !chart.dataView) return;
+    thematic_polyline_map::DrawThePolylineMap(this, frame.Port(), ChartOutput::Print);
+}
+
+void BXGraphicsViewerWindow::PrintPageThematicPolyLine(PMRect, unsigned long)
+{
+    drawingObjectsBelowChart = 1;
+    DrawRemainingPlotObjectsForPrintOrPict();
+    NewThematicPolyLineChartPrintOrPict();
+    drawingObjectsBelowChart = 0;
+    DrawRemainingPlotObjectsForPrintOrPict();
+}
