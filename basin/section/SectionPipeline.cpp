@@ -8,6 +8,8 @@
 int Section::BuildGeohistory(double maximumThicknessError, double maximumDeltaTr, double maximumTimeStep)
 {
     constexpr const char* place = "Section::BuildGeohistory";
+    slicesByTime_.clear();
+    sliceTimes_.clear();
     if (!BuildNonDecompactedGeohistory()) return RETURNZERO(place, "do Non-decomp Geohistory", 0);
     if (!AssembleTheNonDecompactedBurialHistory()) return RETURNZERO(place, "assemble Non_decompacted Geohistory", 0);
     if (!CreateInitialDecompactedGeoHistory()) return RETURNZERO(place, "create initial decompacted Geohistory", 0);
@@ -22,5 +24,6 @@ int Section::BuildGeohistory(double maximumThicknessError, double maximumDeltaTr
     if (!CalculateVitriniteReflectanceForAllFormations()) return RETURNZERO(place, "Calculate Refl all Fm", 0);
     if (!CalculateGeneration(maximumDeltaTr)) return RETURNZERO(place, "Calculate Generation", 0);
     if (!MakeSourceRocksReadyForExpulsionCalculation()) return RETURNZERO(place, "Make Source Ready", 0);
+    IndexTheSlicesByTime();
     return 1;
 }
