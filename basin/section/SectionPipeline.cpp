@@ -16,6 +16,8 @@ int Section::BuildGeohistory(double maximumThicknessError, double maximumDeltaTr
     if (EnshureRequiredResolution(maximumThicknessError, maximumTimeStep) == 0)
         return RETURNZERO(place, "EnshureRequiredResolution", 0);
     MakeInsertedSectionsReadyForCalculations();
+    // The slices are final from here on: the later steps' lookups find them by halving.
+    IndexTheSlicesByTime();
     if (ProcessTheSourceRocks() == -1) return RETURNZERO(place, "Process Source Rocks", 0);
     if (!BuildTheGrids()) return RETURNZERO(place, "Build Fm. Grids", 0);
     if (!CalculateSteadyStateTemperature()) return RETURNZERO(place, "Calculate Steady T", 0);
@@ -24,6 +26,5 @@ int Section::BuildGeohistory(double maximumThicknessError, double maximumDeltaTr
     if (!CalculateVitriniteReflectanceForAllFormations()) return RETURNZERO(place, "Calculate Refl all Fm", 0);
     if (!CalculateGeneration(maximumDeltaTr)) return RETURNZERO(place, "Calculate Generation", 0);
     if (!MakeSourceRocksReadyForExpulsionCalculation()) return RETURNZERO(place, "Make Source Ready", 0);
-    IndexTheSlicesByTime();
     return 1;
 }
