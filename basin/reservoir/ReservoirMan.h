@@ -1,0 +1,219 @@
+#pragma once
+// The two-dimensional reservoir diffusion simulator: a stack of formations of one well at
+// one time state of its burial history, draped over one or two anticlinal folds and cut into
+// a grid of columns (x, growing to the right, the first fold's nominal crest at x = 0) by
+// rows (depth, positive downward, row 0 at the top). Cells below the top seal and above the
+// spill point of a fold hold petroleum; dissolved components (the diffusers) leave them into
+// the water-filled rock time state by time state up to the present.
+//
+// Grids are addressed [column][row]: cell (c, r) has its centre at x = left + c·dx + dx/2 and
+// depth top + r·dy + dy/2; burial depth (below the sediment surface) is depth − water depth.
+// Units: metres, ages in Ma (the present 0, a later state younger), °C, bar, g/cm³.
+//
+// The model owns its grids and arrays; the formations it refers to belong to the Section.
+// Operations answer 1 for success and 0 after a message in the error log; nothing is
+// thrown. A model whose CreateReservoir failed is only destroyed.
+//
+// Construction and grid: ReservoirModel.cpp. Temperatures, pressures and fluid phases:
+// ReservoirPressureTemperature.cpp.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "basin/data/ReservoirDefinitions.h"
+
+class Formation;
+class FlagMap;
+class FluidComposition;
+class Section;
+class SingleMatrixPlain;
+
+// The most formations a stack may hold: the cell-formation grid keeps 8-bit indices.
+inline constexpr int kReservoirMaximumFormations = 256;
+// The largest grid CreateReservoir accepts: each side 1 to 32,768 cells, at most 2^26 cells.
+inline constexpr int kReservoirMaximumSide = 32768;
+inline constexpr int64_t kReservoirMaximumCells = int64_t{1} << 26;
+inline constexpr int kReservoirResultCapacity = 1024;
+
+// Phase states of a structure's petroleum.
+enum ReservoirPhaseState : int32_t {
+    ReservoirOilOnly = 0,    // undersaturated oil
+    ReservoirGasOnly = 1,
+    ReservoirGasCapOverOil = 2,
+};
+
+struct ReservoirGeometry {
+    double top = 0, bottom = 0;  // depths of the grid's top and bottom edge
+    double left = 0, right = 0;  // x of the grid's edges
+    double spillX1 = 0, spillX2 = 0, spillDepth1 = 0, spillDepth2 = 0;
+    double waterDepth = 0;
+    double topTemperature = 0, nextTopTemperature = 0, topPressure = 0, nextTopPressure = 0;
+    double burialIncrement = 0;  // how much deeper the stack's top lies at the next state
+    double stepLength = 0;       // Ma between the current and the next state
+    double nextWaterDepth = 0;
+    double crestX1 = 0, crestDepth1 = 0, crestX2 = 0, crestDepth2 = 0;
+    double spillPressure1 = 0, spillPressure2 = 0, crestPressure1 = 0, crestPressure2 = 0;
+    double spillTemperature1 = 0, spillTemperature2 = 0, crestTemperature1 = 0, crestTemperature2 = 0;
+    double apiGravity = 0, gor = 0, gasGravity = 0;
+    double unusedFluid[3] = {};
+};
+
+class ReservoirMan {
+public:
+    explicit ReservoirMan(int* ok);
+    ~ReservoirMan();
+    ReservoirMan(const ReservoirMan&) = delete;
+    ReservoirMan& operator=(const ReservoirMan&) = delete;
+
+    // ---- construction and grid ----
+    // Builds the grid for the stack of `formationCount` formations from `topFormation` (at
+    // the start time) down; the seal positions are 1-based in that stack.
+    int CreateReservoir(double reliefHeight, double foldWidth, double margin, double wellDistanceX,
+                        double wellDistanceZ, int formationCount, Formation* topFormation, int topSealPosition,
+                        int bottomSealPosition, int reservoirCount, double regionalDip, int columns, int rows,
+                        double waterDepth, double startTime, const char* name);
+    void GetReservoirCoordinates(double* left, double* top, double* right, double* bottom) const;
+    void GetDisplayReservoirCoordinates(double* left, double* top, double* right, double* bottom) const;
+    double GetReservoirTime() const { return reservoirTime_; }
+    void GetReservoirName(char* name) const;
+    int GetNumberOfRemainingTimeStepsIfCurrentDone() const;
+
+    // ---- temperatures, pressures and fluid phases ----
+    int CreateReservoirPTData(Section* section, int reservoirIndex);
+    int RecalculateReservoirPTData(Section* section);
+    void CorrectMainFluidPhasePressure(SingleMatrixPlain* pressure);
+    int GetReservoirMaxMinPT(double* minT, double* maxT, double* minP, double* maxP, double* minNextT,
+                             double* maxNextT, double* minNextP, double* maxNextP) const;
+
+    // ---- reads for callers and tests ----
+    int GetColumns() const { return columns_; }
+    int GetRows() const { return rows_; }
+    double GetDx() const { return dx_; }
+    double GetDy() const { return dy_; }
+    int GetReservoirCount() const { return reservoirCount_; }
+    int GetFormationCount() const { return formationCount_; }
+    double GetWellPositionX() const { return wellPositionX_; }
+    double GetSealReferenceDepth() const { return sealReferenceDepth_; }
+    double GetDomainWidth() const { return domainWidth_; }
+    double GetDomainThickness() const { return domainThickness_; }
+    const ReservoirGeometry& GetGeometry() const { return geometry_; }
+    // 1 when cell (c, r) holds petroleum (0 outside the grid).
+    int IsPetroleumCell(int column, int row) const;
+    // The index into the stack of the formation cell (c, r) lies in; −1 outside the grid.
+    int GetCellFormation(int column, int row) const;
+    void GetStructureRows(int structure, int* firstRow, int* lastRow, int* contactRow) const;
+    double GetPoreVolume(int structure) const { return structure == 2 ? poreVolume2_ : poreVolume1_; }
+    double GetStructureHeight(int structure) const { return structure == 2 ? height2_ : height1_; }
+    // Row i of a structure's per-row arrays counts from its first row; 0 outside.
+    double GetRowPoreVolume(int structure, int i) const;
+    double GetRowViscosity(int structure, int i) const;
+    double GetRowDensity(int structure, int i) const;
+    int GetPhaseState(int structure) const { return structure == 2 ? phaseState2_ : phaseState1_; }
+    double GetOilVolumeFraction(int structure) const
+    {
+        return structure == 2 ? oilVolumeFraction2_ : oilVolumeFraction1_;
+    }
+    double GetOilDensity(int structure) const { return structure == 2 ? oilDensity2_ : oilDensity1_; }
+    double GetGasDensity(int structure) const { return structure == 2 ? gasDensity2_ : gasDensity1_; }
+    // Mass fractions: oil-phase oil, gas-phase oil, oil-phase gas, gas-phase gas.
+    void GetPhaseFractions(int structure, double fractions[4]) const;
+    SingleMatrixPlain* GetTemperatureGrid() const { return temperatureGrid_.get(); }
+    SingleMatrixPlain* GetPressureGrid() const { return pressureGrid_.get(); }
+    SingleMatrixPlain* GetNextTemperatureGrid() const { return nextTemperatureGrid_.get(); }
+    SingleMatrixPlain* GetNextPressureGrid() const { return nextPressureGrid_.get(); }
+    Formation* GetFormation(int i) const { return i >= 0 && i < formationCount_ ? formations_[i] : nullptr; }
+
+private:
+    // The top surface (the top seal's base draped over the folds) at x, before the crest shift.
+    double TopSurface(double x) const;
+    // The fold's relief at x.
+    double Relief(double x) const;
+    double ColumnCentre(int c) const { return c * dx_ + halfDx_ + geometry_.left; }
+    // Marks the petroleum cells and the formation of every cell; the cleaning passes after.
+    void LayTheCells();
+    void CleanTheCells();
+    // The per-row pore volumes of a structure's rows first … last whose cells lie in
+    // (fromX, toX]; 0 after a message when an array cannot be made.
+    int MeasureStructure(int structure, double fromX, double toX);
+    // Integrates every column down from the grid top into `temperature` and `pressure`.
+    void ColumnProfiles(double topTemperature, double topPressure, double heatFlux, Formation* const* stack,
+                        double shift, SingleMatrixPlain* temperature, SingleMatrixPlain* pressure) const;
+    void StateTopValues(Section* section);
+    int DecidePhases(int structure);
+    void PlaceContact(int structure);
+    // The cell of a point (x, depth), kept inside the grid.
+    void CellOfPoint(double x, double depth, int* column, int* row) const;
+    void ReleaseGrids();
+
+    double regionalDip_ = 0;
+    double wellPositionX_ = 0;
+    double wellDistanceZ_ = 0;
+    double foldLength_ = 0;
+    double domainWidth_ = 0;
+    double domainThickness_ = 0;
+    int32_t formationCount_ = 0;
+    int32_t reservoirCount_ = 0;
+    double reservoirTime_ = 0;
+    int32_t stepCount_ = 0;
+    int32_t finished_ = 0;
+    int32_t logFileOpen_ = 0;
+    double amountAtT0_ = 0;
+    double minConcAtT0_ = 0, maxConcAtT0_ = 0;
+    std::unique_ptr<int32_t[]> formationRed_, formationGreen_, formationBlue_;
+    FILE* logFile_ = nullptr;
+    std::unique_ptr<std::unique_ptr<char[]>[]> resultDiffuserNames_;
+    std::unique_ptr<double[]> resultDiffuserMolweights_;
+    int32_t resultDiffuserCount_ = 0;
+    int32_t resultStepCount_ = 0;
+    std::unique_ptr<int32_t[]> resultStepNumbers_;
+    std::unique_ptr<double[]> resultStepTimes_;
+    std::unique_ptr<double[]> resultStepLosses_;
+    double totalLoss_ = 0;
+    double diffuserMolweight_ = 0;
+    int32_t subStepCount_ = 0;
+    char name_[kReservoirNameSize] = {};
+    int32_t selectedColumn_ = -1, selectedRow_ = -1;
+    // columns × rows, column by column.
+    std::unique_ptr<double[]> concentration_;
+    std::unique_ptr<SingleMatrixPlain> pressureGrid_;
+    std::unique_ptr<SingleMatrixPlain> temperatureGrid_;
+    std::unique_ptr<SingleMatrixPlain> nextTemperatureGrid_;
+    std::unique_ptr<SingleMatrixPlain> nextPressureGrid_;
+    std::unique_ptr<Formation*[]> formations_;
+    std::unique_ptr<Formation*[]> nextFormations_;
+    std::unique_ptr<Formation*[]> initialFormations_;
+    // columns × rows, column by column.
+    std::unique_ptr<uint8_t[]> cellFormation_;
+    std::unique_ptr<FlagMap> reservoirCells_;
+    int32_t firstRow1_ = 0, lastRow1_ = 0, firstRow2_ = 0, lastRow2_ = 0;
+    int32_t contactRow1_ = -1, contactRow2_ = -1;
+    std::unique_ptr<double[]> rowPoreVolume1_, rowPoreVolume2_;
+    double poreVolume1_ = 0, poreVolume2_ = 0;
+    double height1_ = 0, height2_ = 0;
+    std::unique_ptr<double[]> rowViscosity1_, rowViscosity2_;
+    std::unique_ptr<double[]> rowDensity1_, rowDensity2_;
+    int32_t phaseState1_ = 0, phaseState2_ = 0;
+    double firstExtraParameter_ = 0;
+    double aquiferSaturation_ = 0;
+    double accuracyFactor_ = 0;
+    double oilPhaseOilFraction1_ = 0, gasPhaseOilFraction1_ = 0, oilPhaseGasFraction1_ = 0, gasPhaseGasFraction1_ = 0;
+    double oilPhaseOilFraction2_ = 0, gasPhaseOilFraction2_ = 0, oilPhaseGasFraction2_ = 0, gasPhaseGasFraction2_ = 0;
+    double gasGravity_ = 0;
+    std::unique_ptr<FluidComposition> fluid_;
+    double oilVolumeFraction1_ = 0, gasDensity1_ = 0, oilDensity1_ = 0, oilViscosity1_ = 0, gasViscosity1_ = 0;
+    double oilVolumeFraction2_ = 0, gasDensity2_ = 0, oilDensity2_ = 0, oilViscosity2_ = 0, gasViscosity2_ = 0;
+    double initialTop_ = 0;
+    int32_t loadedStep_ = 0;
+    int32_t columns_ = 0, rows_ = 0;
+    double dx_ = 0, dy_ = 0, halfDx_ = 0, halfDy_ = 0;
+    double sealReferenceDepth_ = 0;
+    double drawOffsetX_ = 0;
+    ReservoirGeometry geometry_;
+    int32_t zoomFirstColumn_ = 0, zoomLastColumn_ = 0, zoomFirstRow_ = 0, zoomLastRow_ = 0;
+    int32_t zoomMode_ = 0;
+
+    // Kept from CreateReservoir for the fold shape.
+    double reliefHeight_ = 0, foldWidth_ = 0, margin_ = 0;
+    int32_t topSealIndex_ = 0, bottomSealIndex_ = 0;
+    double sealBase_ = 0;  // base of the top seal in the well stack
+};
