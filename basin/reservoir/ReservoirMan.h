@@ -15,7 +15,7 @@
 // thrown. A model whose CreateReservoir failed is only destroyed.
 //
 // Construction and grid: ReservoirModel.cpp. Temperatures, pressures and fluid phases:
-// ReservoirPressureTemperature.cpp.
+// ReservoirPressureTemperature.cpp. The simulation folder's buffer files: ReservoirFiles.cpp.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -85,6 +85,28 @@ public:
     int GetReservoirMaxMinPT(double* minT, double* maxT, double* minP, double* maxP, double* minNextT,
                              double* maxNextT, double* minNextP, double* maxNextP) const;
 
+    // ---- the simulation folder's buffer files ----
+    // A file's path is the folder, "/" and the name; step numbers in names are "%g" of the
+    // step ("0", "12", "1e+06"). Numbers are little-endian int32, float32 and float64 field
+    // by field without padding. `path` of the diffuser forms is the folder, "/" and the
+    // diffuser's name. A file that is missing, short or longer than 255 bytes of path fails;
+    // a failed read leaves the model as it was.
+    int ShuffleInDiffuserData(const char* path, int step, int mode);
+    int ShuffleOutDiffuserData(const char* path, int step, int mode);
+    int LoadThePTTableIntoNextMat(const char* folder, int step);
+    int DumpTimeStepSpecificCoordinates(const char* folder, int step);
+    int LoadTimeStepSpecificCoordinates(const char* folder, int step);
+    // The PT table of the current grids (temperatureGrid, pressureGrid) as "PT-<step>.ptb".
+    int DumpThePTTable(const char* folder, int step, const SingleMatrixPlain* temperature,
+                       const SingleMatrixPlain* pressure) const;
+    // 1 when `name` can be part of a file name in the folder: not empty, ".", "..", and
+    // without "/" or a control byte; else 0 after "Diffuser name not usable as a file
+    // name: <name>#".
+    static int IsUsableDiffuserName(const char* name);
+    // The concentration of cell (c, r) of the diffuser being worked on (0 outside).
+    double GetConcentration(int column, int row) const;
+    void SetConcentration(int column, int row, double value);
+
     // ---- reads for callers and tests ----
     int GetColumns() const { return columns_; }
     int GetRows() const { return rows_; }
@@ -144,6 +166,8 @@ private:
     // The cell of a point (x, depth), kept inside the grid.
     void CellOfPoint(double x, double depth, int* column, int* row) const;
     void ReleaseGrids();
+    // Makes whichever next-state grid is missing; 0 after a message when one cannot be made.
+    int MakeNextGrids();
 
     double regionalDip_ = 0;
     double wellPositionX_ = 0;

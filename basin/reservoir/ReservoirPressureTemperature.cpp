@@ -66,13 +66,7 @@ int ReservoirMan::CreateReservoirPTData(Section* section, int reservoirIndex)
     if (!section || !reservoirCells_) return 0;
     if (nextTemperatureGrid_) return SendCharMessage("Prog err TAtNextTime#");
     if (nextPressureGrid_) return SendCharMessage("Prog err PAtNextTime#");
-    int ok = 0;
-    nextTemperatureGrid_.reset(new (std::nothrow) SingleMatrixPlain(columns_, rows_, &ok));
-    if (!nextTemperatureGrid_) return SendCharMessage("Mem err TAtNextTime#");
-    if (!ok) return 0;
-    nextPressureGrid_.reset(new (std::nothrow) SingleMatrixPlain(columns_, rows_, &ok));
-    if (!nextPressureGrid_) return SendCharMessage("Mem err PAtNextTime#");
-    if (!ok) return 0;
+    if (!MakeNextGrids()) return 0;
 
     ReservoirGeometry& g = geometry_;
     StateTopValues(section);
