@@ -16,6 +16,7 @@
 //
 // Construction and grid: ReservoirModel.cpp. Temperatures, pressures and fluid phases:
 // ReservoirPressureTemperature.cpp. The simulation folder's buffer files: ReservoirFiles.cpp.
+// The diffusion solvers and the water equilibria: ReservoirSolvers.cpp.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -107,6 +108,30 @@ public:
     double GetConcentration(int column, int row) const;
     void SetConcentration(int column, int row, double value);
 
+    // ---- diffusion solvers ----
+    // Advance the concentration grid by `interval` Ma in `count` sub-steps of alternating-
+    // direction implicit half-steps (the diffusivities: Dz in the pressure grid, Dx in the
+    // temperature grid; the mean temperatures and pressures of the step in the next-state
+    // grids); *balance = |S0 − S1| / cells of the summed concentration. 1, or 0 when work
+    // storage could not be had or a solve met a zero pivot (the grid then holds one kind of
+    // value per cell: petroleum cells their petroleum-phase values).
+    int ADISolveNew(double interval, int count, double* balance);
+    int ADISolve(double interval, int count, double* balance);
+    double CorrectDFugacity(int ix1, int iz1, int ix2, int iz2, double d, double x) const;
+    void ChangePetroleumToWaterConc(int ix, double* column) const;
+    void ChangePetroleumToWaterConc();
+    // A phase concentration's water equilibrium: S(m, T, P)/1000 × c (the pure forms) and
+    // also × the mass fraction in gas of the component (the other two).
+    static double GetEquilibriumConcentrationInWaterWithGas(double c, double m, double g, double t, double p);
+    static double GetEquilibriumConcentrationInWaterWithOil(double c, double m, double g, double t, double p);
+    static double GetEquilibriumConcentrationInWaterWithGasPure(double c, double m, double g, double t, double p);
+    static double GetEquilibriumConcentrationInWaterWithOilPure(double c, double m, double g, double t, double p);
+    // A grid of `columns` × `rows` cells of dx × dy with its left and top edge at 0, every
+    // grid cleared, no petroleum cell and no formation: the solvers' own set-up for callers
+    // that give the diffusivities themselves (benchmarks, tests of the solvers).
+    int MakeSolverGrid(int columns, int rows, double dx, double dy);
+    void SetDiffuserMolweight(double molweight) { diffuserMolweight_ = molweight; }
+
     // ---- reads for callers and tests ----
     int GetColumns() const { return columns_; }
     int GetRows() const { return rows_; }
@@ -168,6 +193,11 @@ private:
     void ReleaseGrids();
     // Makes whichever next-state grid is missing; 0 after a message when one cannot be made.
     int MakeNextGrids();
+    // The structure (1 or 2) of column centre x, and whether row iz of it is gas cap.
+    int StructureAt(double x) const { return x <= geometry_.spillX1 ? 1 : 2; }
+    bool IsGasCapRow(double x, int iz) const { return iz <= (StructureAt(x) == 1 ? contactRow1_ : contactRow2_); }
+    double& Cell(int ix, int iz) { return concentration_[int64_t{ix} * rows_ + iz]; }
+    double Cell(int ix, int iz) const { return concentration_[int64_t{ix} * rows_ + iz]; }
 
     double regionalDip_ = 0;
     double wellPositionX_ = 0;
