@@ -1,8 +1,10 @@
-// The diffusion solvers: two discrete modes decaying as the closed form says, the summed
+// The diffusion solvers: two discrete modes decaying as the closed form says, varying
+// diffusivities against an independent banded solve (scripts/oracles/reservoir_diffusion.py), the summed
 // concentration kept when nothing leaves through the top and bottom, calls that run no
 // sub-step, the partition rules between gas cap, oil leg and water, and a failing solve
 // leaving petroleum cells with petroleum-phase values.
 #include "basin/reservoir/tests/ReservoirFixture.h"
+#include "basin/reservoir/tests/oracle/ReservoirDiffusion.inc"
 #include "foundation/numeric/BitMapsAndArrays.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,29 @@ TEST_F(ReservoirSolversTest, TwoDiscreteModesDecayAsTheClosedForm)
             }
         EXPECT_NEAR(balance, std::fabs(s0 - s1) / (grid.nx * grid.nz), 1e-12 * balance);
     }
+}
+
+TEST_F(ReservoirSolversTest, VaryingDiffusivitiesMatchAnIndependentSolve)
+{
+    const int nx = kDiffusionShape[0], nz = kDiffusionShape[1], count = kDiffusionShape[2];
+    int ok = 0;
+    ReservoirMan model(&ok);
+    ASSERT_EQ(model.MakeSolverGrid(nx, nz, kDiffusionDx, kDiffusionDy), 1);
+    for (int ix = 0; ix < nx; ix++)
+        for (int iz = 0; iz < nz; iz++) {
+            const int k = ix * nz + iz;
+            model.GetPressureGrid()->matrix[ix][iz] = float(kDiffusionDz[k]);
+            model.GetTemperatureGrid()->matrix[ix][iz] = float(kDiffusionDxs[k]);
+            model.SetConcentration(ix, iz, kDiffusionStart[k]);
+        }
+    double balance = 0;
+    ASSERT_EQ(model.ADISolveNew(kDiffusionInterval, count, &balance), 1);
+    for (int ix = 0; ix < nx; ix++)
+        for (int iz = 0; iz < nz; iz++) {
+            const double expected = kDiffusionEnd[ix * nz + iz];
+            EXPECT_NEAR(model.GetConcentration(ix, iz), expected, 1e-12 * expected) << ix << " " << iz;
+        }
+    EXPECT_GT(balance, 0);
 }
 
 TEST_F(ReservoirSolversTest, SideWallsKeepWhatTheTopAndBottomDoNotLetOut)
