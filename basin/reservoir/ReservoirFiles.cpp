@@ -190,19 +190,30 @@ int ReservoirMan::MakeNextGrids()
     return 1;
 }
 
-int ReservoirMan::LoadThePTTableIntoNextMat(const char* folder, int step)
+int ReservoirMan::ReadThePTTable(const char* folder, int step, SingleMatrixPlain* temperatureGrid,
+                                 SingleMatrixPlain* pressureGrid)
 {
-    if (columns_ < 1 || rows_ < 1 || !MakeNextGrids()) return 0;
     FILE* file = OpenFile(FolderFile(folder, "PT-", step, ".ptb"), "rb");
-    if (!file) return SendCharMessage("File buffer (PT) open error#");
+    if (!file) return 0;
     std::vector<float> temperature, pressure;
     int which = 0;
     const bool read = ReadColumnPairs(file, columns_, rows_, &temperature, &pressure, &which);
     std::fclose(file);
-    if (!read) return SendCharMessage(which == 1 ? "File buffer read error TEMP#" : "File buffer read error PRESSURE#");
-    CopyIntoGrid(temperature, columns_, rows_, nextTemperatureGrid_.get());
-    CopyIntoGrid(pressure, columns_, rows_, nextPressureGrid_.get());
+    if (!read) return -which;
+    CopyIntoGrid(temperature, columns_, rows_, temperatureGrid);
+    CopyIntoGrid(pressure, columns_, rows_, pressureGrid);
     return 1;
+}
+
+int ReservoirMan::LoadThePTTableIntoNextMat(const char* folder, int step)
+{
+    if (columns_ < 1 || rows_ < 1 || !MakeNextGrids()) return 0;
+    switch (ReadThePTTable(folder, step, nextTemperatureGrid_.get(), nextPressureGrid_.get())) {
+    case 1: return 1;
+    case 0: return SendCharMessage("File buffer (PT) open error#");
+    case -1: return SendCharMessage("File buffer read error TEMP#");
+    default: return SendCharMessage("File buffer read error PRESSURE#");
+    }
 }
 
 int ReservoirMan::DumpThePTTable(const char* folder, int step, const SingleMatrixPlain* temperature,
@@ -235,19 +246,13 @@ int ReservoirMan::LoadTimeStepSpecificCoordinates(const char* folder, int step)
     const bool read = ReadItems(file, values, 10);
     std::fclose(file);
     if (!read) return 0;
-    file = OpenFile(FolderFile(folder, "PT-", step, ".ptb"), "rb");
-    if (!file) return SendCharMessage("File buffer open error#");
-    std::vector<float> temperature, pressure;
-    int which = 0;
-    const bool pairs = ReadColumnPairs(file, columns_, rows_, &temperature, &pressure, &which);
-    std::fclose(file);
-    if (!pairs) return SendCharMessage("File buffer read tsc error#");
     if (!MakeNextGrids()) return 0;
+    const int table = ReadThePTTable(folder, step, nextTemperatureGrid_.get(), nextPressureGrid_.get());
+    if (table == 0) return SendCharMessage("File buffer open error#");
+    if (table < 0) return SendCharMessage("File buffer read tsc error#");
     ReservoirGeometry& g = geometry_;
     double* fields[10] = {&g.top,         &g.bottom,  &g.spillX1,      &g.spillDepth1, &g.crestX1,
                           &g.crestDepth1, &g.spillX2, &g.spillDepth2, &g.crestX2,     &g.crestDepth2};
     for (int i = 0; i < 10; i++) *fields[i] = values[i];
-    CopyIntoGrid(temperature, columns_, rows_, nextTemperatureGrid_.get());
-    CopyIntoGrid(pressure, columns_, rows_, nextPressureGrid_.get());
     return 1;
 }

@@ -26,6 +26,7 @@
 class Formation;
 class FlagMap;
 class FluidComposition;
+class GlobalObjectDataBase;
 class Section;
 class SingleMatrixPlain;
 
@@ -107,6 +108,22 @@ public:
     // The concentration of cell (c, r) of the diffuser being worked on (0 outside).
     double GetConcentration(int column, int row) const;
     void SetConcentration(int column, int row, double value);
+
+    // ---- parametrisation ----
+    void SetAdditionalSimulationParameters(double first, double aquiferSaturation, double accuracyFactor);
+    // Starting concentrations and coefficients of the listed diffusers (indices into the
+    // reservoir definition's list), handled from the last to the first, into
+    // "<diffuser>-0.cnc", "<diffuser>-0.dcf" and "PT-0.ptb" (finally the means over the
+    // first step); the next-state grids then hold those means.
+    int Parametrize2Ddomaint0(Section* section, GlobalObjectDataBase* global, int reservoirIndex,
+                              const int* diffusers, int count, const char* folder);
+    // The coefficients for the step starting at state `step` from the next-state grids'
+    // means: "PT-<step>.ptb" and "<diffuser>-<step>.dcf".
+    int ReParametrize2Ddomain(Section* section, GlobalObjectDataBase* global, int reservoirIndex,
+                              const int* diffusers, int count, const char* folder, int step);
+    double GetDiffuserMolweight() const { return diffuserMolweight_; }
+    double GetAquiferSaturation() const { return aquiferSaturation_; }
+    double GetAccuracyFactor() const { return accuracyFactor_; }
 
     // ---- diffusion solvers ----
     // Advance the concentration grid by `interval` Ma in `count` sub-steps of alternating-
@@ -193,6 +210,21 @@ private:
     void ReleaseGrids();
     // Makes whichever next-state grid is missing; 0 after a message when one cannot be made.
     int MakeNextGrids();
+    // "PT-<step>.ptb" into the two grids: 1; 0 when it does not open; −1 or −2 when the
+    // temperatures or the pressures of a column fall short (the grids are then unchanged).
+    int ReadThePTTable(const char* folder, int step, SingleMatrixPlain* temperature, SingleMatrixPlain* pressure);
+    // The diffuser's name, its fractions at the top and bottom and its component data;
+    // 0 after the messages.
+    struct DiffuserData {
+        char name[kReservoirNameSize] = {};
+        double top = 0, bottom = 0, dOil = 0, dGas = 0, dWater = 0, molweight = 0;
+    };
+    int GetDiffuser(Section* section, GlobalObjectDataBase* global, int reservoirIndex, int index, DiffuserData* d);
+    // The two coefficients of cell (c, r) at temperature t: 0 after a message when a
+    // petroleum cell lies outside its structure's rows.
+    int CellCoefficients(int c, int r, double t, const DiffuserData& d, double* horizontal, double* vertical) const;
+    // The top-to-bottom profile of a structure at burial depth d.
+    double ProfileAt(int structure, double d, const DiffuserData& diffuser) const;
     // The structure (1 or 2) of column centre x, and whether row iz of it is gas cap.
     int StructureAt(double x) const { return x <= geometry_.spillX1 ? 1 : 2; }
     bool IsGasCapRow(double x, int iz) const { return iz <= (StructureAt(x) == 1 ? contactRow1_ : contactRow2_); }
