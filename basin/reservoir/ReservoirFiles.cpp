@@ -97,6 +97,15 @@ void CopyIntoGrid(const std::vector<float>& values, int columns, int rows, Singl
 
 } // namespace
 
+std::string ReservoirMan::SimulationFilePath(const char* folder, const char* name)
+{
+    const std::string path = std::string(folder ? folder : "") + "/" + (name ? name : "");
+    if (path.size() <= kReservoirMaximumPath) return path;
+    SendCharMessage("Reservoir file path too long: ", path.c_str());
+    SendCharMessage("#");
+    return {};
+}
+
 int ReservoirMan::IsUsableDiffuserName(const char* name)
 {
     bool usable = name && *name && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;

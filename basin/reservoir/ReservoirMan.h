@@ -16,10 +16,12 @@
 //
 // Construction and grid: ReservoirModel.cpp. Temperatures, pressures and fluid phases:
 // ReservoirPressureTemperature.cpp. The simulation folder's buffer files: ReservoirFiles.cpp.
-// The diffusion solvers and the water equilibria: ReservoirSolvers.cpp.
+// The diffusion solvers and the water equilibria: ReservoirSolvers.cpp. Starting values and
+// coefficients: ReservoirParametrisation.cpp. The run and its log: ReservoirRun.cpp.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "basin/data/ReservoirDefinitions.h"
 
@@ -105,6 +107,9 @@ public:
     // without "/" or a control byte; else 0 after "Diffuser name not usable as a file
     // name: <name>#".
     static int IsUsableDiffuserName(const char* name);
+    // The folder, "/" and the name; empty after "Reservoir file path too long: <path>#" when
+    // that is longer than 255 bytes.
+    static std::string SimulationFilePath(const char* folder, const char* name);
     // The concentration of cell (c, r) of the diffuser being worked on (0 outside).
     double GetConcentration(int column, int row) const;
     void SetConcentration(int column, int row, double value);
@@ -124,6 +129,22 @@ public:
     double GetDiffuserMolweight() const { return diffuserMolweight_; }
     double GetAquiferSaturation() const { return aquiferSaturation_; }
     double GetAccuracyFactor() const { return accuracyFactor_; }
+
+    // ---- the run ----
+    // One time step for every listed diffuser, logged in "Simlog.sim" of the folder: the
+    // solver's sub-step count, or 0 after a failure or once the run has finished.
+    int TakeTheReservoirToNextTime(Section* section, GlobalObjectDataBase* global, int reservoirIndex,
+                                   const int* diffusers, int count, const char* folder);
+    int AdvanceReservoirOneTimeStep(Section* section, const char* folder, double loss, GlobalObjectDataBase* global,
+                                    int reservoirIndex, const int* diffusers, int count);
+    int HasSimulationFinnished() const { return finished_; }
+    void FinnishTheSimulation() { finished_ = 1; }
+    int GetStepCount() const { return stepCount_; }
+    int GetSubStepCount() const { return subStepCount_; }
+    int IsLogFileOpen() const { return logFileOpen_; }
+    // The amount of the diffuser in the grid: Σ φ·c·dx·dy over the petroleum cells, φ of the
+    // model as created.
+    double DiffuserAmount() const;
 
     // ---- diffusion solvers ----
     // Advance the concentration grid by `interval` Ma in `count` sub-steps of alternating-
@@ -208,6 +229,12 @@ private:
     // The cell of a point (x, depth), kept inside the grid.
     void CellOfPoint(double x, double depth, int* column, int* row) const;
     void ReleaseGrids();
+    // Writes the terminator and closes the log; 0 when the terminator could not be written.
+    int EndTheLog();
+    // Closes the log without its terminator after a failure.
+    void DropTheLog();
+    int WriteTheLogHeader(Section* section, GlobalObjectDataBase* global, int reservoirIndex, const int* diffusers,
+                          int count, const char* folder);
     // Makes whichever next-state grid is missing; 0 after a message when one cannot be made.
     int MakeNextGrids();
     // "PT-<step>.ptb" into the two grids: 1; 0 when it does not open; −1 or −2 when the

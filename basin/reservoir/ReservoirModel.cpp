@@ -60,7 +60,11 @@ ReservoirMan::ReservoirMan(int* ok)
     if (ok) *ok = 1;
 }
 
-ReservoirMan::~ReservoirMan() = default;
+// A log still open (after a failure) gets its terminator, so that it reads back.
+ReservoirMan::~ReservoirMan()
+{
+    if (logFile_) EndTheLog();
+}
 
 void ReservoirMan::ReleaseGrids()
 {

@@ -7,7 +7,8 @@
 // water by porosity, viscosity ratio and absolute temperature over the tortuosity.
 //
 // A structure of one row takes the mean of the top and bottom fractions as its profile; a
-// gas-cap cell of structure 1 for a component of molecular weight 72 or more starts at 0.
+// gas-cap cell of structure 1 for a component of molecular weight 72 or more starts at 0; a
+// tortuosity below 1 is taken as 1.
 #include "basin/reservoir/ReservoirMan.h"
 
 #include "basin/data/FluidCorrelations.h"
@@ -75,6 +76,11 @@ int ReservoirMan::CellCoefficients(int c, int r, double t, const DiffuserData& d
     const double phi = f->FormationPorosity(depth);
     double tv = 0, th = 0;
     f->GetFormationTortuosities(phi * 100, &tv, &th);
+    // The tortuosity line runs through its values at 10 and 30 % porosity and falls below 1,
+    // then below 0, at high porosity (a shallow shale): a diffusion path is never shorter
+    // than the straight one, and a negative coefficient would make the solver blow up.
+    tv = std::max(tv, 1.0);
+    th = std::max(th, 1.0);
     double d0 = d.dWater, mu = GetWaterViscosity(t), mu0 = GetWaterViscosity(20);
     if (reservoirCells_->GetBit(c, r)) {
         const int structure = StructureAt(ColumnCentre(c));

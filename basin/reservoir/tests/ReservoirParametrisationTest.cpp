@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -132,6 +133,14 @@ TEST_F(ReservoirParametrisationTest, TheStartsAndCoefficientsAreWrittenForEachDi
     float stored = 0;
     std::memcpy(&stored, table.data() + (3 * 2 * model->GetRows() + 3) * 4, 4);
     EXPECT_EQ(stored, model->GetNextTemperatureGrid()->matrix[3][3]);
+    // Every coefficient is positive, the shallow shale's too (its tortuosity line falls
+    // below 1 there).
+    for (int c = 0; c < model->GetColumns(); c++)
+        for (int r = 0; r < model->GetRows(); r++) {
+            EXPECT_GT(model->GetTemperatureGrid()->matrix[c][r], 0) << c << " " << r;
+            EXPECT_GT(model->GetPressureGrid()->matrix[c][r], 0) << c << " " << r;
+            EXPECT_TRUE(std::isfinite(model->GetPressureGrid()->matrix[c][r]));
+        }
     // The coefficients on file are the grids'.
     const std::string coefficients = ScratchFolderTest::Read(folder_ + "/C1-0.dcf");
     std::memcpy(&stored, coefficients.data() + (3 * 2 * model->GetRows() + 3) * 4, 4);
