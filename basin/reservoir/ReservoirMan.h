@@ -17,7 +17,8 @@
 // Construction and grid: ReservoirModel.cpp. Temperatures, pressures and fluid phases:
 // ReservoirPressureTemperature.cpp. The simulation folder's buffer files: ReservoirFiles.cpp.
 // The diffusion solvers and the water equilibria: ReservoirSolvers.cpp. Starting values and
-// coefficients: ReservoirParametrisation.cpp. The run and its log: ReservoirRun.cpp.
+// coefficients: ReservoirParametrisation.cpp. The run and its log: ReservoirRun.cpp. The
+// result reservoir rebuilt from a simulation folder: ReservoirResults.cpp.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -146,6 +147,36 @@ public:
     // model as created.
     double DiffuserAmount() const;
 
+    // ---- the result reservoir ----
+    // Codes of the log reader beside the layout's own (0, −1 … −31, −203).
+    static constexpr int kLogCountOutOfRange = -32;      // a count out of range or longer than the file
+    static constexpr int kLogCellFormationTooLarge = -33; // a cell's formation beyond the formation count
+    static constexpr int kLogTooManyDiffusers = -34;     // more than 64 diffusers
+    int LoadTheSimulationLogFileAndBuildResultReservoir(const char* folder);
+    int GetNumberOfResultDiffusers() const { return resultDiffuserCount_; }
+    int GetNumberOfResultTimesteps() const { return resultStepCount_; }
+    int GetResultDiffuserNameNumber(int index, char* name) const;
+    double GetTotalLoss() const { return totalLoss_; }
+    double GetAmountAtT0() const { return amountAtT0_; }
+    int GetResultStepNumber(int i) const { return i >= 0 && i < resultStepCount_ ? resultStepNumbers_[i] : -1; }
+    double GetResultStepTime(int i) const { return i >= 0 && i < resultStepCount_ ? resultStepTimes_[i] : 0; }
+    double GetResultStepLoss(int i) const { return i >= 0 && i < resultStepCount_ ? resultStepLosses_[i] : 0; }
+    void GetFormationColour(int i, long* red, long* green, long* blue) const;
+    int LoadMinMaxValuet0ForTheSingleDiffuser(int diffuser, const char* folder);
+    int LoadMinMaxValuet0ForTheAdivAPlusB(int a, int b, const char* folder);
+    int LoadMinMaxValuet0ForTheLoss(int diffuser, const char* folder);
+    int LoadTimeStep(int step, int diffuser, const char* folder, int waterEquivalent);
+    int LoadTimeStepAdivAPlusB(int step, int a, int b, const char* folder, int waterEquivalent);
+    int LoadTimeStepTotalChange(int step, int diffuser, const char* folder, int waterEquivalent);
+    int LoadTimeStepDeltaChange(int step, int diffuser, const char* folder, int waterEquivalent);
+    int ShuffleInDiffuserDataChange(const char* path, int step, int waterEquivalent);
+    int ShuffleInDiffuserDataAdivAPlusB(const char* path, int step, int waterEquivalent);
+    void NormalizeDataToPerUnitTime(double t);
+    int GetReservoirMaxMinConc(double* minimum, double* maximum) const;
+    int GetReservoirMaxMinConcPETROLEUM(double* minimum, double* maximum) const;
+    int GetReservoirMaxMinConcAtt0(double* minimum, double* maximum) const;
+    int GetLoadedStep() const { return loadedStep_; }
+
     // ---- diffusion solvers ----
     // Advance the concentration grid by `interval` Ma in `count` sub-steps of alternating-
     // direction implicit half-steps (the diffusivities: Dz in the pressure grid, Dx in the
@@ -233,6 +264,11 @@ private:
     int EndTheLog();
     // Closes the log without its terminator after a failure.
     void DropTheLog();
+    // The concentrations of "<path>-<step>.cnc" into `grid` (columns × rows), each column
+    // turned to its water equivalent when asked; false when the file is missing or short.
+    bool ReadConcentrations(const char* path, int step, int waterEquivalent, std::unique_ptr<double[]>* grid) const;
+    int ReadTheLog(FILE* file, long size);
+    int PrepareView(int step, int diffuser);
     int WriteTheLogHeader(Section* section, GlobalObjectDataBase* global, int reservoirIndex, const int* diffusers,
                           int count, const char* folder);
     // Makes whichever next-state grid is missing; 0 after a message when one cannot be made.
