@@ -199,6 +199,9 @@ public:
     // grid cleared, no petroleum cell and no formation: the solvers' own set-up for callers
     // that give the diffusivities themselves (benchmarks, tests of the solvers).
     int MakeSolverGrid(int columns, int rows, double dx, double dy);
+    // Marks the cells of columns first … last and rows top … bottom of a solver grid as one
+    // closure of oil (structure 1, no gas cap).
+    void MarkSolverClosure(int firstColumn, int lastColumn, int topRow, int bottomRow);
     void SetDiffuserMolweight(double molweight) { diffuserMolweight_ = molweight; }
 
     // ---- reads for callers and tests ----

@@ -93,6 +93,17 @@ int ReservoirMan::MakeSolverGrid(int columns, int rows, double dx, double dy)
     return 1;
 }
 
+void ReservoirMan::MarkSolverClosure(int firstColumn, int lastColumn, int topRow, int bottomRow)
+{
+    if (!reservoirCells_) return;
+    for (int c = std::max(firstColumn, 0); c <= lastColumn && c < columns_; c++)
+        for (int r = std::max(topRow, 0); r <= bottomRow && r < rows_; r++) reservoirCells_->SetBit(c, r);
+    firstRow1_ = std::max(topRow, 0);
+    lastRow1_ = std::min(bottomRow, rows_ - 1);
+    contactRow1_ = -1;
+    phaseState1_ = ReservoirOilOnly;
+}
+
 double ReservoirMan::CorrectDFugacity(int ix1, int iz1, int ix2, int iz2, double d, double x) const
 {
     const bool p1 = reservoirCells_->GetBit(ix1, iz1) != 0, p2 = reservoirCells_->GetBit(ix2, iz2) != 0;
@@ -147,11 +158,17 @@ int ReservoirMan::ADISolveNew(double interval, int count, double* balance)
         double v, w;
     };
     std::vector<PetroleumCell> petroleum;
+    // The petroleum map as one byte a cell, column by column, for the interfaces' look-ups.
+    std::vector<uint8_t> isPetroleum;
     AdiWork w;
     try {
+        isPetroleum.assign(static_cast<size_t>(cells), 0);
         for (int ix = 0; ix < nx; ix++)
             for (int iz = 0; iz < nz; iz++)
-                if (reservoirCells_->GetBit(ix, iz)) petroleum.push_back({ix, iz, 0, 0});
+                if (reservoirCells_->GetBit(ix, iz)) {
+                    petroleum.push_back({ix, iz, 0, 0});
+                    isPetroleum[static_cast<size_t>(ix) * nz + iz] = 1;
+                }
         w.topDiffusivity.resize(nx);
         w.bottomDiffusivity.resize(nx);
         w.topGhost.assign(nx, 0);
@@ -177,9 +194,11 @@ int ReservoirMan::ADISolveNew(double interval, int count, double* balance)
         const double mean = (a + b) / 2;
         if (acrossImplicit && !depth && iz == nz - 1 && ix > 0 && ix < nx - 1) return a == 0 || b == 0 ? 0.0 : mean;
         if (!(ix > 0 && ix < nx - 1 && iz > 0 && iz < nz - 1)) return mean;
-        if (pass == Pass::Water)
-            return reservoirCells_->GetBit(ix, iz) && !reservoirCells_->GetBit(jx, jz) ? RealMin(a, b) : mean;
-        return CorrectDFugacity(jx, jz, ix, iz, mean, ColumnCentre(ix));
+        const bool here = isPetroleum[static_cast<size_t>(ix) * nz + iz] != 0;
+        const bool there = isPetroleum[static_cast<size_t>(jx) * nz + jz] != 0;
+        if (pass == Pass::Water) return here && !there ? RealMin(a, b) : mean;
+        // Between two water cells the petroleum rule gives the plain value.
+        return here || there ? CorrectDFugacity(jx, jz, ix, iz, mean, ColumnCentre(ix)) : mean;
     };
     auto copyBack = [&](bool depthLines) {
         for (int ix = 0; ix < nx; ix++)
