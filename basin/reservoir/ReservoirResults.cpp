@@ -106,12 +106,13 @@ int ReservoirMan::ReadTheLog(FILE* file, long size)
         return kLogCountOutOfRange;
     const int64_t cells = int64_t{columns} * rows;
     if (reservoirCells_) return -10;
+    // Nothing is allocated for more than the file still holds.
+    int32_t words = 0;
+    if (!in.Take(&words) || words != cells / 32 + 1 || in.Left() < static_cast<size_t>(words) * sizeof(uint32_t))
+        return -11;
     int ok = 0;
     auto map = std::unique_ptr<FlagMap>(new (std::nothrow) FlagMap(columns, rows, &ok));
-    int32_t words = 0;
-    if (!map || !ok || !in.Take(&words) || words != cells / 32 + 1 ||
-        in.Left() < static_cast<size_t>(words) * sizeof(uint32_t))
-        return -11;
+    if (!map || !ok) return -11;
     in.TakeBytes(map->GetPointerToTheData(), static_cast<size_t>(words) * sizeof(uint32_t));
     int32_t indices[6];
     for (int32_t& v : indices)
@@ -129,6 +130,7 @@ int ReservoirMan::ReadTheLog(FILE* file, long size)
         if (!in.Take(&blue[i])) return -17;
     }
     if (cellFormation_) return -18;
+    if (in.Left() < static_cast<size_t>(cells)) return -20;
     auto cellFormation = NewResultArray<uint8_t>(cells);
     if (!cellFormation) return -19;
     if (!in.TakeBytes(cellFormation.get(), static_cast<size_t>(cells))) return -20;
