@@ -385,6 +385,12 @@ private:
     enum class SectionField { Temperature, Stress, WaterPressure };
     // A field of the formation grids at a time and depth, between the slices around it.
     double FieldAt(double time, double depth, SectionField field);
+    // The bracketing slices of FieldAt found by a binary search over the bottom
+    // formation's states by time, built once the history is complete; the walk is kept for
+    // a history being built (or one whose times do not rise). Inserting a slice drops it.
+    void IndexTheSlicesByTime();
+    std::vector<Formation*> slicesByTime_;
+    std::vector<double> sliceTimes_;
     // The smallest and largest cell value of the present-day column (1e32 and −1e32 when
     // it has no cells).
     void PresentDayExtremes(double* (Formation::*cells)(int*), double* minimum, double* maximum) const;

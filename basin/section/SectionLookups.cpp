@@ -65,6 +65,25 @@ void NormalizeTogether(double* const* vectors, const int* sizes, int count)
 
 } // namespace
 
+void Section::IndexTheSlicesByTime()
+{
+    slicesByTime_.clear();
+    sliceTimes_.clear();
+    for (Formation* s = bottomFormation_; s; s = s->GetTheNeighbourFormation(EarlierInTime)) {
+        if (!sliceTimes_.empty() && !(s->GetTime() > sliceTimes_.back())) {
+            slicesByTime_.clear();
+            sliceTimes_.clear();
+            return;
+        }
+        slicesByTime_.push_back(s);
+        sliceTimes_.push_back(s->GetTime());
+    }
+    if (slicesByTime_.size() < 2) {
+        slicesByTime_.clear();
+        sliceTimes_.clear();
+    }
+}
+
 double Section::FieldAt(double time, double depth, SectionField which)
 {
     const int field = static_cast<int>(which);
@@ -72,6 +91,17 @@ double Section::FieldAt(double time, double depth, SectionField which)
     Formation* older = younger ? younger->GetTheNeighbourFormation(EarlierInTime) : nullptr;
     if (!older) return UNDEFINED_VALUE;
     double tY = younger->GetTime(), tO = older->GetTime();
+    if (!slicesByTime_.empty() && slicesByTime_.front() == bottomFormation_) {
+        // The walk's answers, found by halving: a slice's own time reads that slice, a time
+        // outside the slices (or not a number) the oldest slice, any other the pair around it.
+        const size_t k = static_cast<size_t>(std::lower_bound(sliceTimes_.begin(), sliceTimes_.end(), time) -
+                                             sliceTimes_.begin());
+        if (k < sliceTimes_.size() && sliceTimes_[k] == time) return ColumnField(slicesByTime_[k], depth, field);
+        if (k == 0 || k == sliceTimes_.size()) return ColumnField(slicesByTime_.back(), depth, field);
+        older = slicesByTime_[k];
+        tY = sliceTimes_[k - 1];
+        tO = sliceTimes_[k];
+    }
     if (time == tY) return ColumnField(younger, depth, field);
     if (time == tO) return ColumnField(older, depth, field);
     while (!(tY <= time && time <= tO)) {

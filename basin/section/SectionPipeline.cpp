@@ -8,12 +8,16 @@
 int Section::BuildGeohistory(double maximumThicknessError, double maximumDeltaTr, double maximumTimeStep)
 {
     constexpr const char* place = "Section::BuildGeohistory";
+    slicesByTime_.clear();
+    sliceTimes_.clear();
     if (!BuildNonDecompactedGeohistory()) return RETURNZERO(place, "do Non-decomp Geohistory", 0);
     if (!AssembleTheNonDecompactedBurialHistory()) return RETURNZERO(place, "assemble Non_decompacted Geohistory", 0);
     if (!CreateInitialDecompactedGeoHistory()) return RETURNZERO(place, "create initial decompacted Geohistory", 0);
     if (EnshureRequiredResolution(maximumThicknessError, maximumTimeStep) == 0)
         return RETURNZERO(place, "EnshureRequiredResolution", 0);
     MakeInsertedSectionsReadyForCalculations();
+    // The slices are final from here on: the later steps' lookups find them by halving.
+    IndexTheSlicesByTime();
     if (ProcessTheSourceRocks() == -1) return RETURNZERO(place, "Process Source Rocks", 0);
     if (!BuildTheGrids()) return RETURNZERO(place, "Build Fm. Grids", 0);
     if (!CalculateSteadyStateTemperature()) return RETURNZERO(place, "Calculate Steady T", 0);

@@ -1,5 +1,7 @@
 // The decompacted burial history of a column of one lithology against independent root
-// finding of the solids each layer holds (scripts/oracles/burial_history.py).
+// finding of the solids each layer holds, a steady column against quadrature of its
+// conductivity, and the maturity of a cell of the test well along its built temperature
+// history against quadrature of each reaction's rate (scripts/oracles/burial_history.py).
 #include "basin/section/Section.h"
 
 #include "basin/data/GlobalObjectDataBase.h"
@@ -93,6 +95,49 @@ TEST_F(BurialHistoryOracleTest, TheSteadyTemperatureIntegratesTheConductivity)
         ASSERT_NEAR(z[j], kSteadyColumnCentres[j], 1e-9) << j;
         EXPECT_NEAR(t[j], kSteadyColumnTemperatures[j], 1e-3) << j;
     }
+}
+
+class SourceMaturityOracleTest : public basin_testing::SectionFixtureTest {};
+
+TEST_F(SourceMaturityOracleTest, TheSourceCellMaturesAsItsIntegratedHistory)
+{
+    // The test well as the pipeline builds it whole (5 heat-flow units, carbon in weight
+    // percent), time steps of 0.25 Ma at most.
+    UseGlobalData({{"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 3 { 0 5 50 5 100 5 }"},
+                   {"0.80 20", "80 20"},
+                   {"0.85 22", "85 22"},
+                   {"0.90 25", "90 25"}});
+    auto section = Read(basin_testing::FixtureText("section_a.txt"));
+    ASSERT_TRUE(section);
+    ASSERT_EQ(section->BuildGeohistory(10, 0.2, 0.25), 1) << TakeLog();
+    Formation* source = section->GetYoungestFormationAtPresentDay()->GetTheNeighbourFormation(Below);
+    Formation* start = Section::GetFirstInChain(source)->GetTheNeighbourFormation(LaterInTime);
+    ASSERT_TRUE(start);
+    int cells = 0;
+    start->GetTempArr(&cells);
+    const int j = cells / 2;
+    const int slices = sizeof kSourceCellTimes / sizeof kSourceCellTimes[0];
+    int k = 0;
+    for (Formation* x = start; x; x = x->GetTheNeighbourFormation(LaterInTime), k++) {
+        ASSERT_LT(k, slices);
+        int n = 0;
+        const double* t = x->GetTempArr(&n);
+        const double* tr = x->GetTrArr(&n);
+        const double* ro = x->GetReflectanceArr(&n);
+        ASSERT_EQ(n, cells);
+        // The history itself, frozen when the generator was written: a change of the build
+        // shows here first.
+        EXPECT_EQ(x->GetTime(), kSourceCellTimes[k]) << k;
+        EXPECT_NEAR(t[j], kSourceCellTemperatures[k], 1e-9) << k;
+        // The kinetics takes sub-steps of 0.1 K at their mid temperatures: for 55 kcal/mol
+        // near 290 K that rule's relative error is (E/(R T²) · 0.1)²/24 ≈ 4.5·10⁻⁵, falling
+        // as the cell heats.
+        EXPECT_NEAR(tr[j], kSourceCellTr[k], 5e-5 * kSourceCellTr[k]) << k;
+        EXPECT_NEAR(ro[j], kSourceCellRo[k], 2e-5 * kSourceCellRo[k]) << k;
+    }
+    EXPECT_EQ(k, slices);
+    // Hot enough, the present's cell is within 2·10⁻⁵.
+    EXPECT_NEAR(source->GetTrArr(&cells)[j], kSourceCellTr[slices - 1], 2e-5 * kSourceCellTr[slices - 1]);
 }
 
 } // namespace

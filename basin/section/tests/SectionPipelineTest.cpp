@@ -1,10 +1,12 @@
 // The burial-history pipeline end to end: a failing step named in the error log, a source
-// rock that expels too early, and the test well built whole with the invariants of its
-// history, temperatures, maturities and expulsion window.
+// rock that expels too early, the test well built whole with the invariants of its
+// history, temperatures, maturities and expulsion window, the fixture wells' reference
+// numbers, and the lookups of a built section answering as the slice-by-slice walk does.
 #include "basin/section/Section.h"
 
 #include "basin/source/SourceCarriers.h"
 #include "basin/testing/SectionFixture.h"
+#include "foundation/numeric/UndefinedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,25 @@ namespace {
 
 using basin_testing::FixtureText;
 
-class SectionPipelineTest : public basin_testing::SectionFixtureTest {};
+class SectionPipelineTest : public basin_testing::SectionFixtureTest {
+protected:
+    // 5 heat-flow units, and the kerogen's carbon content in weight percent as the
+    // expulsion set-up reads it (the test area gives fractions).
+    void UseBuildableGlobalData()
+    {
+        UseGlobalData({{"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 3 { 0 5 50 5 100 5 }"},
+                       {"0.80 20", "80 20"},
+                       {"0.85 22", "85 22"},
+                       {"0.90 25", "90 25"}});
+    }
+    static int CountSlices(Section* section)
+    {
+        int slices = 0;
+        for (Formation* s = section->GetBottomFormationAtPresentDay(); s; s = s->GetTheNeighbourFormation(EarlierInTime))
+            slices++;
+        return slices;
+    }
+};
 
 TEST_F(SectionPipelineTest, AFailingStepIsNamed)
 {
@@ -39,12 +59,7 @@ TEST_F(SectionPipelineTest, AFailingStepIsNamed)
 
 TEST_F(SectionPipelineTest, TheTestWellIsBuiltWhole)
 {
-    // 5 heat-flow units, and the kerogen's carbon content in weight percent as the
-    // expulsion set-up reads it (the test area gives fractions).
-    UseGlobalData({{"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 3 { 0 5 50 5 100 5 }"},
-                   {"0.80 20", "80 20"},
-                   {"0.85 22", "85 22"},
-                   {"0.90 25", "90 25"}});
+    UseBuildableGlobalData();
     auto section = Read(FixtureText("section_a.txt"));
     ASSERT_TRUE(section);
     TakeLog();
@@ -108,6 +123,113 @@ TEST_F(SectionPipelineTest, TheTestWellIsBuiltWhole)
     double low = 0, high = 0;
     section->GetMinMaxValuesSource(SourceRangeMassTransferRate, &low, &high);
     EXPECT_LE(high, 1 + 1e-12);
+}
+
+TEST_F(SectionPipelineTest, TheFixtureWellsKeepTheirReferenceNumbers)
+{
+    // Numbers of the two fixture wells built whole with time steps of 0.25 Ma, frozen once
+    // checked against the invariants above: slices, the source's stored steps and window,
+    // temperature, water pressure and stress at times and depths, present-day reflectance
+    // (below the column: −1; outside a slice: the undefined value).
+    struct Field {
+        double time, depth, temperature, pressure, stress;
+    };
+    struct Well {
+        const char* file;
+        int slices, steps;
+        double reference;
+        int first, last;
+        std::vector<Field> fields;
+        std::vector<std::pair<double, double>> reflectances;
+    };
+    const double U = UNDEFINED_VALUE;
+    const Well wells[] = {
+        {"section_a.txt", 129, 33, 2.34375, 17, 32,
+         {{0, 100, 25.486949239272718, 20.927323138217432, 29.361406501208815},
+          {0, 800, 139.5315037561833, 87.801011156438847, 158.20131274865631},
+          {0, 1500, 231.16414921220942, 151.23978184990861, 300.07312008807776},
+          {3.3, 450, 93.891005111086258, 61.357178796294932, 97.370261503160037},
+          {9, 800, 132.5806044508162, 105.78145292882074, 175.00625516884753},
+          {9, 1500, U, U, U},
+          {11, 450, 77.388941586351734, 73.990330866199329, 112.06020834546888}},
+         {{100, 0.21537526453607114}, {800, 2.7857147239447362}, {1500, 6.6858944422791797}}},
+        {"section_b_hiatus.txt", 143, -1, 0, 0, 0,
+         {{0, 450, 81.692741989134078, 54.758751619087306, 92.00200533320546},
+          {0, 800, 146.67906547938631, 87.620741230632461, 155.87500889103745},
+          {3.3, 100, 26.767932924183842, 27.590523923436635, 35.727555254740565},
+          {3.3, 800, U, U, U},
+          {11, 450, 83.919492799358167, 74.030518696256792, 113.23925787636431},
+          {11, 1500, 273.44510933288564, 171.61673710923566, 299.45698611736537}},
+         {{100, 0.23395201514246566}, {800, 2.7879032158006569}, {1500, -1}}},
+    };
+    UseBuildableGlobalData();
+    auto near = [](double value, double frozen) { return frozen == UNDEFINED_VALUE ? 0.0 : 1e-9 * std::fabs(frozen); };
+    for (const Well& well : wells) {
+        SCOPED_TRACE(well.file);
+        auto section = Read(FixtureText(well.file));
+        ASSERT_TRUE(section);
+        ASSERT_EQ(section->BuildGeohistory(10, 0.2, 0.25), 1) << TakeLog();
+        EXPECT_EQ(CountSlices(section.get()), well.slices);
+        if (well.steps >= 0) {
+            EXPECT_EQ(section->GetNumberOfStoredSteps(0), well.steps);
+            double reference = 0, second = 0;
+            int first = 0, last = 0;
+            section->SourceSimulationTimespan(&reference, &second, &first, &last);
+            EXPECT_EQ(reference, well.reference);
+            EXPECT_EQ(first, well.first);
+            EXPECT_EQ(last, well.last);
+        } else {
+            EXPECT_EQ(section->GetNumberOfSourceRocks(), 0);
+        }
+        for (const Field& f : well.fields) {
+            SCOPED_TRACE(::testing::Message() << f.time << " Ma, " << f.depth << " m");
+            EXPECT_NEAR(section->GetTemperature(f.time, f.depth), f.temperature, near(0, f.temperature));
+            EXPECT_NEAR(section->GetWaterPressure(f.time, f.depth), f.pressure, near(0, f.pressure));
+            EXPECT_NEAR(section->GetOverBurdenStressFromFormationGrid(f.time, f.depth), f.stress, near(0, f.stress));
+        }
+        for (const auto& [depth, ro] : well.reflectances)
+            EXPECT_NEAR(section->GetReflectancePresentDay(depth), ro, 1e-9 * std::fabs(ro)) << depth;
+    }
+}
+
+TEST_F(SectionPipelineTest, TheLookupsOfABuiltSectionAnswerAsTheWalk)
+{
+    // The pipeline indexes the slices by time once the history is complete; the same steps
+    // called one by one leave the lookups walking the slices. Both answer alike everywhere:
+    // on every slice, between slices, before the present, beyond the oldest, for a time
+    // that is not a number, above, inside and below the column.
+    UseBuildableGlobalData();
+    auto indexed = Read(FixtureText("section_a.txt"));
+    auto walked = Read(FixtureText("section_a.txt"));
+    ASSERT_TRUE(indexed && walked);
+    ASSERT_EQ(indexed->BuildGeohistory(10, 0.2, 0.25), 1);
+    ASSERT_GT(walked->BuildNonDecompactedGeohistory(), 0);
+    ASSERT_EQ(walked->AssembleTheNonDecompactedBurialHistory(), 1);
+    ASSERT_EQ(walked->CreateInitialDecompactedGeoHistory(), 1);
+    ASSERT_NE(walked->EnshureRequiredResolution(10, 0.25), 0);
+    walked->MakeInsertedSectionsReadyForCalculations();
+    ASSERT_NE(walked->ProcessTheSourceRocks(), -1);
+    ASSERT_EQ(walked->BuildTheGrids(), 1);
+    ASSERT_EQ(walked->CalculateSteadyStateTemperature(), 1);
+    walked->CalculateInitialWaterPressureAndOverburdenStress();
+    ASSERT_EQ(CountSlices(walked.get()), CountSlices(indexed.get()));
+
+    std::vector<double> times = {-1, 1e6, std::nan("")};
+    for (Formation* s = indexed->GetBottomFormationAtPresentDay(); s; s = s->GetTheNeighbourFormation(EarlierInTime)) {
+        times.push_back(s->GetTime());
+        if (Formation* e = s->GetTheNeighbourFormation(EarlierInTime)) times.push_back(0.5 * (s->GetTime() + e->GetTime()));
+    }
+    int compared = 0;
+    for (double t : times)
+        for (double z : {-10.0, 0.0, 120.0, 499.0, 750.0, 1000.0, 1999.0, 1e9}) {
+            SCOPED_TRACE(::testing::Message() << t << " Ma, " << z << " m");
+            ASSERT_EQ(indexed->GetTemperature(t, z), walked->GetTemperature(t, z));
+            ASSERT_EQ(indexed->GetWaterPressure(t, z), walked->GetWaterPressure(t, z));
+            ASSERT_EQ(indexed->GetOverBurdenStressFromFormationGrid(t, z),
+                      walked->GetOverBurdenStressFromFormationGrid(t, z));
+            compared++;
+        }
+    EXPECT_GT(compared, 1000);
 }
 
 } // namespace
