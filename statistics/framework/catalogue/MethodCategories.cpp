@@ -7,6 +7,7 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
@@ -194,7 +195,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
     case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
     case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
-    case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
+    case 17: return new (std::nothrow) StatisticsOneWayAnovaDL1(palette, 17);
     case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
@@ -265,7 +266,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
     case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
     case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
-    case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
+    case 88: return new (std::nothrow) StatisticsOneWayAnovaDL2(palette, 88);
     case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
     case 90: return new (std::nothrow) ThreeWayMeanPlot(palette, 90);
     case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);

@@ -13,6 +13,7 @@
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -274,6 +275,28 @@ TEST_F(AnalyserReviewSheetTest, TwoWayAnovaTablesShownOnViewerPages)
     ASSERT_GE(viewer.tables.size(), 4u);
     EXPECT_EQ(viewer.tables[0]->GetNumColumns(), 7);
     ShowTheTablesOnViewerPages(viewer.tables, "analyser_two_way_anova_tables.png", 1100, 700, 5);
+}
+
+// The between-subjects one-way analysis of layout I as a user sees it: the ANOVA,
+// homogeneity and mean tables of three soils and its eight comparisons, on two pages.
+TEST_F(AnalyserReviewSheetTest, OneWayBetweenSubjectsTablesShownOnViewerPages)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "O", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2",
+                                        "25.3", "24.4", "26.0"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay",
+                                    "sand", "loam"}}});
+    StatisticsOneWayAnovaDL2 anova(&palette, 88);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    for (int box = 0; box <= 9; ++box) palette.controls.SetCheckBoxValue(box, 1);
+    palette.controls.SetEditText(1, "clay");
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 11u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_one_way_between_tables.png", 1400, 1000, 6);
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+# Reference values for the analysis-of-variance methods of the analyser: on a fixed-seed
+# unbalanced design of four groups, aov(y ~ g) (SS, df, MS, F, p), bartlett.test, the group
+# means, deviations, standard errors and pooled-error 95 % limits (qt on N - k), and for
+# the first pair the Bonferroni-Dunn t and two-sided p on the error df and Scheffé's
+# statistic and critical value sqrt((k - 1) qf(0.95, k - 1, N - k)); on an equal design of
+# three groups, TukeyHSD's p of each pair.
+# Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
+source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
+
+w <- oracle_open("statistics/anova/oneway/tests/oracle/AnovaMethods.inc", "anova_methods.R",
+                 notes = "Inputs: set.seed(4610), values rounded to 3 decimals.")
+set.seed(4610)
+sizes <- c(6, 8, 5, 7)
+groups <- lapply(seq_along(sizes), function(j) round(rnorm(sizes[j], 20 + 1.5 * j, 1 + j / 2), 3))
+y <- unlist(groups); g <- factor(rep(seq_along(sizes), sizes))
+a <- summary(aov(y ~ g))[[1]]
+b <- bartlett.test(groups)
+N <- length(y); k <- length(sizes)
+oracle_ints(w, "kOneWaySizes", sizes)
+oracle_doubles(w, "kOneWayValues", y)
+oracle_comment(w, "SS between, within, total; df between, within, total; MS between, within; F; p;")
+oracle_comment(w, "Bartlett's chi-square and p.")
+oracle_doubles(w, "kOneWayAnova", c(a$`Sum Sq`, sum(a$`Sum Sq`), a$Df, sum(a$Df), a$`Mean Sq`,
+                                    a$`F value`[1], a$`Pr(>F)`[1], b$statistic, b$p.value))
+ms <- a$`Mean Sq`[2]
+t975 <- qt(0.975, N - k)
+rows <- numeric()
+for (j in seq_along(groups)) {
+  x <- groups[[j]]; pooled <- sqrt(ms) / sqrt(length(x))
+  rows <- c(rows, mean(x), sd(x), sd(x) / sqrt(length(x)), pooled, mean(x) - t975 * pooled, mean(x) + t975 * pooled)
+}
+oracle_comment(w, "Per group: mean, sd, standard error, pooled error, lower and upper 95 % limits.")
+oracle_doubles(w, "kOneWayMeans", rows)
+d <- mean(groups[[1]]) - mean(groups[[2]])
+se <- sqrt(ms * (1 / sizes[1] + 1 / sizes[2]))
+oracle_comment(w, "Groups 1 and 2: difference; Bonferroni-Dunn t and p; Scheffé statistic and critical value.")
+oracle_doubles(w, "kOneWayPair", c(d, d / se, 2 * pt(-abs(d / se), N - k), abs(d) / se,
+                                   sqrt((k - 1) * qf(0.95, k - 1, N - k))))
+
+equal <- lapply(1:3, function(j) round(rnorm(6, 10 + j, 1.2), 3))
+ye <- unlist(equal); ge <- factor(rep(1:3, each = 6))
+tk <- TukeyHSD(aov(ye ~ ge))$ge
+oracle_doubles(w, "kEqualValues", ye)
+oracle_comment(w, "TukeyHSD p of the pairs 2-1, 3-1, 3-2.")
+oracle_doubles(w, "kEqualTukeyP", tk[, "p adj"])
+oracle_close(w)
