@@ -3,7 +3,8 @@
 # means, deviations, standard errors and pooled-error 95 % limits (qt on N - k), and for
 # the first pair the Bonferroni-Dunn t and two-sided p on the error df and Scheffé's
 # statistic and critical value sqrt((k - 1) qf(0.95, k - 1, N - k)); on an equal design of
-# three groups, TukeyHSD's p of each pair.
+# three groups, TukeyHSD's p of each pair; a one-way repeated-measures design of four
+# conditions, aov with Error(subj/cond) and the epsilons of both corrections.
 # Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 
@@ -43,4 +44,28 @@ tk <- TukeyHSD(aov(ye ~ ge))$ge
 oracle_doubles(w, "kEqualValues", ye)
 oracle_comment(w, "TukeyHSD p of the pairs 2-1, 3-1, 3-2.")
 oracle_doubles(w, "kEqualTukeyP", tk[, "p adj"])
+
+# One-way repeated measures: 4 conditions of 8 subjects with a subject effect.
+# aov(y ~ cond + Error(subj/cond)); the Greenhouse-Geisser and Huynh-Feldt epsilons from
+# the covariance matrix of the conditions, checked against anova.mlm's printed ones.
+set.seed(4611)
+n <- 8; k <- 4
+Y <- sapply(1:k, function(j) round(rnorm(n, 10 + j, 1) + rep(rnorm(n, 0, 2)), 3))
+d <- data.frame(y = as.vector(Y), cond = factor(rep(1:k, each = n)), subj = factor(rep(1:n, k)))
+s <- summary(aov(y ~ cond + Error(subj/cond), data = d))
+subjects <- s[["Error: subj"]][[1]]; within <- s[["Error: subj:cond"]][[1]]
+S <- cov(Y)
+gg <- k^2 * (mean(diag(S)) - mean(S))^2 /
+  ((k - 1) * (sum(S^2) - 2 * k * sum(rowMeans(S)^2) + k^2 * mean(S)^2))
+hf <- (n * (k - 1) * gg - 2) / ((k - 1) * (n - 1 - (k - 1) * gg))
+heading <- attr(anova(lm(Y ~ 1), X = ~1, test = "Spherical"), "heading")
+stopifnot(abs(as.numeric(sub(".*: *", "", heading[5])) - gg) < 1e-4,
+          abs(as.numeric(sub(".*: *", "", heading[6])) - hf) < 1e-4)
+oracle_doubles(w, "kRepeatedValues", as.vector(Y))
+oracle_comment(w, "SS subjects, SS conditions, SS residual; df residual; F conditions, p; GG and HF epsilons;")
+oracle_comment(w, "p with GG (df times GG); the conditions' mean and sd in order.")
+oracle_doubles(w, "kRepeatedAnova", c(subjects$`Sum Sq`, within$`Sum Sq`, within$Df[2], within$`F value`[1],
+                                      within$`Pr(>F)`[1], gg, hf,
+                                      pf(within$`F value`[1], gg * (k - 1), gg * (k - 1) * (n - 1), lower.tail = FALSE),
+                                      colMeans(Y), apply(Y, 2, sd)))
 oracle_close(w)

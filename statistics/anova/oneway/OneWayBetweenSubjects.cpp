@@ -27,17 +27,17 @@
 namespace {
 
 enum OneWayBox : int {
-    kBonferroniDunn,
-    kFisherLSD,
-    kNewmanKeuls,
-    kScheffe,
-    kTukeyHSD,
-    kTukeyB,
-    kTukeyKramer,
-    kDunnett,
-    kHomogeneity,
-    kMeanTable,
-    kBoxCount
+    kBsBonferroniDunn,
+    kBsFisherLSD,
+    kBsNewmanKeuls,
+    kBsScheffe,
+    kBsTukeyHSD,
+    kBsTukeyB,
+    kBsTukeyKramer,
+    kBsDunnett,
+    kBsHomogeneity,
+    kBsMeanTable,
+    kBsBoxCount
 };
 
 } // namespace
@@ -70,13 +70,13 @@ int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, Statistic
     char output[] = "Output:";
     if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, nullptr, -90) || !InstallStandardPopUp(1, -2, 1))
         return 0;
-    static const char* const kChecks[kBoxCount] = {"Bonferroni-Dunn", "Fisher's LSD", "Newman-Keuls", "Scheffé",
+    static const char* const kChecks[kBsBoxCount] = {"Bonferroni-Dunn", "Fisher's LSD", "Newman-Keuls", "Scheffé",
                                                    "Tukey's HSD", "Tukey B", "Tukey-Kramer", "Dunnett",
                                                    "Variance Homogeneity", "Mean Table"};
-    for (int i = 0; i < kBoxCount; ++i)
+    for (int i = 0; i < kBsBoxCount; ++i)
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
-    parent->CheckboxLayout(group, 0, 0, kBoxCount - 1, 5);
+    parent->CheckboxLayout(group, 0, 0, kBsBoxCount - 1, 5);
     char label[] = "Multiple Comparisons α:";
     char alphaText[16];
     CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
@@ -92,7 +92,7 @@ int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, Statistic
 int StatisticsOneWayAnovaDL1::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
     if (!parent) return 0;
-    parent->EnableControlForControlType(4, 1, parent->GetControlValueForControlType(2, kDunnett) ? 1 : 0);
+    parent->EnableControlForControlType(4, 1, parent->GetControlValueForControlType(2, kBsDunnett) ? 1 : 0);
     parent->EnableControlForControlType(4, 0, 1);
     return SelectedVariableCount(0) > 1;
 }
@@ -100,7 +100,7 @@ int StatisticsOneWayAnovaDL1::CanYouExecuteAndEnableDisableYourNonExecuteControl
 int StatisticsOneWayAnovaDL2::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
     if (!parent) return 0;
-    parent->EnableControlForControlType(3, 1, parent->GetControlValueForControlType(2, kDunnett) ? 1 : 0);
+    parent->EnableControlForControlType(3, 1, parent->GetControlValueForControlType(2, kBsDunnett) ? 1 : 0);
     parent->EnableControlForControlType(4, 0, 1);
     parent->EnableControlForControlType(4, 1, 1);
     return parent->GetDataBrowserFirstSelectedItemOf(0) >= 0 && parent->GetDataBrowserFirstSelectedItemOf(1) >= 0;
@@ -116,7 +116,7 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
         return Say("Post-Hoc test alpha outside legal range of 0.01 to 0.15");
     const long output = parent->GetControlValueForControlType(1, 0);
     const long placeGraph = parent->GetControlValueForControlType(1, 1);
-    const bool dunnett = parent->GetControlValueForControlType(2, kDunnett) != 0;
+    const bool dunnett = parent->GetControlValueForControlType(2, kBsDunnett) != 0;
 
     // The selection: layout II's variables with the control appended when it is not among
     // them; layout I's response and grouping variable.
@@ -212,33 +212,33 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
             BXTableObjects* table = CreateOneWayAnovaTable(grid, p);
             if (!table) return;
             SendStatisticsTableToViewer(parent, table);
-            if (parent->GetControlValueForControlType(2, kHomogeneity)) {
+            if (parent->GetControlValueForControlType(2, kBsHomogeneity)) {
                 table = CreateOneWayHomogeneityTable(homogeneity);
                 if (!table) return;
                 SendStatisticsTableToViewer(parent, table);
             }
-            if (parent->GetControlValueForControlType(2, kMeanTable)) {
+            if (parent->GetControlValueForControlType(2, kBsMeanTable)) {
                 table = CreateOneWayMeanTable(columns.data(), n.get(), groups, names.data(), msWithin,
                                               (long)(N - (double)K), "Mean Table");
                 if (!table) return;
                 SendStatisticsTableToViewer(parent, table);
             }
 
-            static const char* const kSkipped[kDunnett + 1] = {
+            static const char* const kSkipped[kBsDunnett + 1] = {
                 nullptr, "Fisher LSD test was skipped because the group sizes are not equal.",
                 "Newman-Keuls test was skipped because the group sizes are not equal.", nullptr,
                 "Tukey HSD test was skipped because the group sizes are not equal.",
                 "Tukey B test was skipped because the group sizes are not equal.", nullptr,
                 "Dunnett test was skipped because the group sizes are not equal."};
             const int first = 1, last = (int)K;
-            for (int test = kBonferroniDunn; test <= kDunnett; ++test) {
+            for (int test = kBsBonferroniDunn; test <= kBsDunnett; ++test) {
                 if (!parent->GetControlValueForControlType(2, test)) continue;
-                if (test == kDunnett && !runDunnett) continue;
+                if (test == kBsDunnett && !runDunnett) continue;
                 if (kSkipped[test] && !equal) {
                     Say(kSkipped[test]);
                     continue;
                 }
-                if (test == kDunnett && usedControl < 0) {
+                if (test == kBsDunnett && usedControl < 0) {
                     Say("Dunnett test was skipped because the control group was not found.");
                     continue;
                 }
@@ -255,13 +255,13 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
                 double* c = countCopy.data();
                 char** g = usedNames.data();
                 switch (test) {
-                case kBonferroniDunn: Bx_Bonferroni_Dunn_New(msWithin, dfWithin, s, c, first, last, nullptr, result, g, nullptr); break;
-                case kFisherLSD: BX_Fisher_LSD_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
-                case kNewmanKeuls: Bx_Newman_Keuls(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
-                case kScheffe: Bx_ScheffeTest(msWithin, s, c, first, last, N, nullptr, result, g, nullptr); break;
-                case kTukeyHSD: BX_Tukey_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
-                case kTukeyB: Bx_TukeyBTest(msWithin, dfWithin, s, c, first, last, nMin, nullptr, result, g, nullptr); break;
-                case kTukeyKramer: Bx_Tukey_Kramer(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsBonferroniDunn: Bx_Bonferroni_Dunn_New(msWithin, dfWithin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsFisherLSD: BX_Fisher_LSD_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsNewmanKeuls: Bx_Newman_Keuls(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsScheffe: Bx_ScheffeTest(msWithin, s, c, first, last, N, nullptr, result, g, nullptr); break;
+                case kBsTukeyHSD: BX_Tukey_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsTukeyB: Bx_TukeyBTest(msWithin, dfWithin, s, c, first, last, nMin, nullptr, result, g, nullptr); break;
+                case kBsTukeyKramer: Bx_Tukey_Kramer(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
                 default: BX_Dunnett_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr, usedControl); break;
                 }
             }

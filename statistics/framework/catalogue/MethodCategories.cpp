@@ -8,6 +8,7 @@
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
+#include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
@@ -226,7 +227,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
     case 47: return new (std::nothrow) XBar_R_Chart(palette, 47);
-    case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
+    case 48: return new (std::nothrow) StatisticsRepeatedMeasuresOneWayAnovaDL1(palette, 48);
     case 49: return new (std::nothrow) Quantile_Plots_Diamond_Plot_Of_Means(palette, 49);
     case 50: return new (std::nothrow) Quantile_Plots_Clustered_Diamond_Plot_Of_Means(palette, 50);
     case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
@@ -267,7 +268,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
     case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
     case 88: return new (std::nothrow) StatisticsOneWayAnovaDL2(palette, 88);
-    case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
+    case 89: return new (std::nothrow) StatisticsRepeatedMeasuresOneWayAnovaDL2(palette, 89);
     case 90: return new (std::nothrow) ThreeWayMeanPlot(palette, 90);
     case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);

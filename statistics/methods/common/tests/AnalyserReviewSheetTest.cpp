@@ -14,6 +14,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
+#include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -297,6 +298,29 @@ TEST_F(AnalyserReviewSheetTest, OneWayBetweenSubjectsTablesShownOnViewerPages)
     RunCompute(&anova, &palette, view);
     ASSERT_EQ(viewer.tables.size(), 11u);
     ShowTheTablesOnViewerPages(viewer.tables, "anova_one_way_between_tables.png", 1400, 1000, 6);
+}
+
+// The one-way repeated-measures analysis of layout II with its mean, sphericity and
+// corrections tables and a comparison on the Greenhouse-Geisser corrected error.
+TEST_F(AnalyserReviewSheetTest, RepeatedMeasuresOneWayTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "P", {{"Week1", kBXSubNumbers, {"12.4", "14.3", "14.5", "12.6", "14.8", "12.4"}},
+              {"Week2", kBXSubNumbers, {"15.8", "12.3", "11.0", "17.3", "9.9", "11.0"}},
+              {"Week3", kBXSubNumbers, {"14.2", "14.9", "15.1", "16.8", "13.0", "14.4"}},
+              {"Week4", kBXSubNumbers, {"16.1", "17.0", "15.2", "18.9", "14.2", "16.6"}}});
+    StatisticsRepeatedMeasuresOneWayAnovaDL1 anova(&palette, 48);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2, 3});
+    palette.controls.SetCheckBoxValue(0, 1);
+    palette.controls.SetCheckBoxValue(3, 1);
+    palette.controls.SetPopUpValue(4, 2);
+    palette.controls.SetEditText(0, "Week");
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 5u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_repeated_one_way_tables.png", 1400, 1000, 5);
 }
 
 } // namespace
