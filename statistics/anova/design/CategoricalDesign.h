@@ -19,7 +19,19 @@
 
 #include <cstdint>
 
+class BXTableObjects;
 class SearchableBxNamedObjectList;
+
+// The kinds of regression-based analysis.
+enum TypeOfAnovaAncovaToRun : int32_t {
+    AnovaBetween = 1,
+    AnovaWithin = 2,
+    AnovaMixed = 3,
+    MultipleRegression = 4,
+    AncovaBetween = 5,
+    AncovaWithin = 6,
+    AncovaMixed = 7
+};
 
 enum CreateIndexMessage : int32_t { kCreateIndexNothing = 0 };
 
@@ -100,6 +112,15 @@ public:
     // one place forward; n calls restore the order.
     void CycleThisNumberOfCategoricalVariables(long n);
     int CreateDataVectorsIndexList(long*, long*, CreateIndexMessage, long) { return 0; }
+
+    // ---- regression-based analyses (statistics/anova/glm)
+    // Between-subjects analysis of variance by regression of the one dependent variable on
+    // every code column and interaction vector, with Type III sums of squares; fills the
+    // caller's empty tables (the kind and the sphericity table are not used) and keeps the
+    // error term. 0 only when the regression matrix cannot be made.
+    int DoMultipleRegressionBasedAnovaBetween(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                              BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                              BXTableObjects* sphericityTable);
 
     // ---- interaction terms
     // -1 with fewer than two variables to combine; 0 without memory or when the user

@@ -13,6 +13,8 @@
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "model/view/DataView.h"
+#include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
@@ -321,6 +323,28 @@ TEST_F(AnalyserReviewSheetTest, RepeatedMeasuresOneWayTablesShownOnAViewerPage)
     RunCompute(&anova, &palette, view);
     ASSERT_EQ(viewer.tables.size(), 5u);
     ShowTheTablesOnViewerPages(viewer.tables, "anova_repeated_one_way_tables.png", 1400, 1000, 5);
+}
+
+// The regression-based between-subjects analysis of a 2 × 3 worksheet design with its
+// interaction: the regression summary, the Type III table and the analysis table.
+TEST_F(AnalyserReviewSheetTest, RegressionBasedAnovaTablesShownOnAViewerPage)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "G", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2",
+                                        "25.3", "24.4", "26.0", "21.0", "23.3"}},
+              {"Dose", kBXSubText, {"Low", "Low", "Low", "High", "High", "High", "Low", "Low", "Low", "High", "High",
+                                    "High", "Low", "High"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay",
+                                    "sand", "loam", "clay", "sand"}}});
+    long dependent[1] = {0}, factors[2] = {1, 2};
+    std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> design(
+        view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(dependent, 1, nullptr, 0, factors, 2, -1));
+    ASSERT_TRUE(design);
+    ASSERT_EQ(design->CreateEncodings(HelmertEncoding, 2, 0), 1);
+    std::vector<BXTableObjects*> tables = {ResultTableBench::EmptyTable(), ResultTableBench::EmptyTable(),
+                                           ResultTableBench::EmptyTable()};
+    ASSERT_EQ(design->DoMultipleRegressionBasedAnovaBetween(AnovaBetween, tables[2], tables[1], tables[0], nullptr), 1);
+    ShowTheTablesOnViewerPages(tables, "anova_glm_between_tables.png", 1400, 1000, 3);
 }
 
 } // namespace
