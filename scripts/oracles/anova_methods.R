@@ -4,7 +4,8 @@
 # the first pair the Bonferroni-Dunn t and two-sided p on the error df and Scheffé's
 # statistic and critical value sqrt((k - 1) qf(0.95, k - 1, N - k)); on an equal design of
 # three groups, TukeyHSD's p of each pair; a one-way repeated-measures design of four
-# conditions, aov with Error(subj/cond) and the epsilons of both corrections.
+# conditions, aov with Error(subj/cond) and the epsilons of both corrections; a two-way
+# mixed design, aov with Error(S/B) and anova.mlm's epsilons over lm(Y ~ A).
 # Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 
@@ -68,4 +69,22 @@ oracle_doubles(w, "kRepeatedAnova", c(subjects$`Sum Sq`, within$`Sum Sq`, within
                                       within$`Pr(>F)`[1], gg, hf,
                                       pf(within$`F value`[1], gg * (k - 1), gg * (k - 1) * (n - 1), lower.tail = FALSE),
                                       colMeans(Y), apply(Y, 2, sd)))
+
+# Two-way mixed: factor A of 2 groups of 5 subjects between, B of 3 levels within.
+# aov(y ~ A * B + Error(S/B)); the epsilons of anova.mlm(lm(Y ~ A), X = ~1) (df a(n - 1)).
+set.seed(4613)
+a <- 2; b <- 3; n <- 5
+Ym <- t(sapply(1:(a * n), function(s) round(10 + (s > n) * 1.5 + c(0, 1, 2.5) * (1 + (s > n)) / 2 +
+                                              rnorm(1, 0, 1.5) + rnorm(b, 0, 1), 3)))
+g <- factor(rep(1:a, each = n))
+dm <- data.frame(y = as.vector(t(Ym)), A = factor(rep(1:a, each = n * b)), B = factor(rep(1:b, a * n)),
+                 S = factor(rep(1:(a * n), each = b)))
+sm <- summary(aov(y ~ A * B + Error(S / B), data = dm))
+between <- sm[["Error: S"]][[1]]; inner <- sm[["Error: S:B"]][[1]]
+heading <- attr(anova(lm(Ym ~ g), X = ~1, test = "Spherical"), "heading")
+eps <- as.numeric(sub(".*: *", "", heading[grep("epsilon", heading)]))
+oracle_doubles(w, "kMixedValues", as.vector(t(Ym)))
+oracle_comment(w, "Subject rows of b values; SS A, S/A, B, AB, BxS/A; F A, B, AB; p A, B, AB; GG and HF (4 digits).")
+oracle_doubles(w, "kMixedAnova", c(between$`Sum Sq`, inner$`Sum Sq`, between$`F value`[1], inner$`F value`[1:2],
+                                   between$`Pr(>F)`[1], inner$`Pr(>F)`[1:2], eps))
 oracle_close(w)

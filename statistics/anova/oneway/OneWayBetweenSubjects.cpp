@@ -19,6 +19,8 @@
 #include "statistics/framework/tables/StatisticsTableCells.h"
 #include "statistics/methods/anova/OneWayAnovaTables.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -195,6 +197,8 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
         const long K = (long)used.size();
         std::vector<double> sums((size_t)K), variances((size_t)K);
         FourColumnsThreeRowsTable grid, homogeneity;
+        std::fill(std::begin(grid.cell), std::end(grid.cell), UNDEFINED_VALUE);
+        std::fill(std::begin(homogeneity.cell), std::end(homogeneity.cell), UNDEFINED_VALUE);
         if (K > 0 &&
             Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(used.data(), rows, K, usedN.data(), sums.data(),
                                                                       variances.data(), &grid, &homogeneity)) {

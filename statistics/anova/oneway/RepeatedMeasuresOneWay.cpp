@@ -18,6 +18,7 @@
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -472,6 +473,7 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
         const long n = matrix.n;
         double** columns = matrix.pointers.data();
         FiveColumnsFourRowsTable grid;
+        std::fill(std::begin(grid.cell), std::end(grid.cell), UNDEFINED_VALUE);
         if (!Get_Repeated_Measures_One_Way_Anova_Single_Factor_Within_SubjectsTarno3(columns, n, k, &grid, 1.0)) {
             Say("\nUnable to obtain F values: Residual Zero (Identical vectors ?)\n\n");
         } else {

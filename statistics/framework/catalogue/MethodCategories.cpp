@@ -9,6 +9,7 @@
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
+#include "statistics/anova/twoway/MixedTwoWay.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
@@ -263,8 +264,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 81: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Line_Plot(palette, 81);
     case 82: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Box_And_Whisker(palette, 82);
     case 83: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Bar_Plot(palette, 83);
-    case 84: return NewAnovaMethodsStandIn(palette, 84);   // Statistics_Mixed_Model_Two_Way
-    case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
+    case 84: return new (std::nothrow) Statistics_Mixed_Model_Two_Way(palette, 84);
+    case 85: return new (std::nothrow) Statistics_Mixed_Model_Two_Way_2(palette, 85);
     case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
     case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
     case 88: return new (std::nothrow) StatisticsOneWayAnovaDL2(palette, 88);

@@ -17,6 +17,7 @@
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
+#include "statistics/anova/twoway/MixedTwoWay.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -345,6 +346,29 @@ TEST_F(AnalyserReviewSheetTest, RegressionBasedAnovaTablesShownOnAViewerPage)
                                            ResultTableBench::EmptyTable()};
     ASSERT_EQ(design->DoMultipleRegressionBasedAnovaBetween(AnovaBetween, tables[2], tables[1], tables[0], nullptr), 1);
     ShowTheTablesOnViewerPages(tables, "anova_glm_between_tables.png", 1400, 1000, 3);
+}
+
+// The two-way mixed analysis of layout II: its 17-row analysis table, the multisample
+// sphericity evaluation and corrections, and a comparison of B overall and per group.
+TEST_F(AnalyserReviewSheetTest, MixedTwoWayTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "X", {{"Pre", kBXSubNumbers, {"10.2", "11.5", "9.8", "10.9", "12.0", "11.1", "13.4", "12.2", "12.9", "13.8"}},
+              {"Mid", kBXSubNumbers, {"10.9", "12.3", "10.1", "11.8", "12.4", "12.9", "14.8", "13.0", "14.1", "15.2"}},
+              {"Post", kBXSubNumbers, {"11.8", "12.6", "11.5", "12.0", "13.9", "14.8", "16.1", "15.5", "15.2", "17.0"}},
+              {"Group", kBXSubText, {"control", "control", "control", "control", "control", "treated", "treated",
+                                     "treated", "treated", "treated"}}});
+    Statistics_Mixed_Model_Two_Way anova(&palette, 84);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2});
+    palette.controls.SetSelectedRows(1, {3});
+    palette.controls.SetCheckBoxValue(2, 1);   // Scheffé
+    palette.controls.SetEditText(0, "Time");
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 6u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_mixed_two_way_tables.png", 1400, 1000, 6);
 }
 
 } // namespace
