@@ -32,6 +32,9 @@ char kNoText[] = "";
 struct CategoryTexts {
     char** texts = nullptr;
     long n = 0;
+    CategoryTexts() = default;
+    CategoryTexts(const CategoryTexts&) = delete;
+    CategoryTexts& operator=(const CategoryTexts&) = delete;
     ~CategoryTexts()
     {
         if (!texts) return;
@@ -71,12 +74,9 @@ long* NumberTheCategories(const CategoryTexts& t, const unsigned char* flags, lo
     return ids;
 }
 
-Category_List* CategoryListOf(BXVirtualDataBase* view, long variable, const unsigned char* flags)
+// The list of a variable's texts over the flagged rows (all rows without flags).
+Category_List* CategoryListOfTexts(const CategoryTexts& t, const unsigned char* flags)
 {
-    CategoryTexts t;
-    t.texts = view->CreateTextVectorOfCategories(variable);
-    if (!t.texts) return nullptr;
-    t.n = view->GetTheNumberOfObjects();
     long count = 0;
     long* ids = NumberTheCategories(t, flags, &count);
     if (!ids) return nullptr;
@@ -84,6 +84,17 @@ Category_List* CategoryListOf(BXVirtualDataBase* view, long variable, const unsi
     for (long j = 0; j < t.n; ++j) texts[(size_t)j] = t.At(j);
     return new (std::nothrow) Category_List(ids, t.n, texts.data(), count);
 }
+
+Category_List* CategoryListOf(BXVirtualDataBase* view, long variable, const unsigned char* flags)
+{
+    CategoryTexts t;
+    t.texts = view->CreateTextVectorOfCategories(variable);
+    if (!t.texts) return nullptr;
+    t.n = view->GetTheNumberOfObjects();
+    return CategoryListOfTexts(t, flags);
+}
+
+bool BlankText(const char* text) { return !text || !text[0] || AreAllCharactersSpace(text); }
 
 } // namespace
 
@@ -98,8 +109,7 @@ unsigned char* BXVirtualDataBase::CreateJointDefinedListForAllVariables(long* va
         t.texts = CreateTextVectorOfCategories(variables[v]);
         t.n = n;
         for (long j = 0; j < n; ++j) {
-            const char* text = t.texts ? t.texts[j] : nullptr;
-            if (!text || !text[0] || AreAllCharactersSpace(text)) flags[j] = 0;
+            if (BlankText(t.texts ? t.texts[j] : nullptr)) flags[j] = 0;
         }
     }
     return flags;
@@ -170,8 +180,16 @@ BXVirtualDataBase::CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject
 
     std::unique_ptr<ObjectParameters*[]> records(CreateListOfPointersToObjectParameters());
     std::unique_ptr<unsigned char[]> usable(new (std::nothrow) unsigned char[(size_t)n]);
-    std::unique_ptr<unsigned char[]> joint(CreateJointDefinedListForAllVariables(factors.data(), (long)factors.size()));
-    if (!records || !usable || !joint) return nullptr;
+    // Each variable's texts are made once: for the blank test of every variable but the
+    // first (as CreateJointDefinedListForAllVariables tests them) and for its categories.
+    const long lists = (long)factors.size();
+    std::vector<CategoryTexts> texts((size_t)lists);
+    for (long v = 0; v < lists; ++v) {
+        texts[(size_t)v].texts = CreateTextVectorOfCategories(factors[(size_t)v]);
+        texts[(size_t)v].n = n;
+        if (!texts[(size_t)v].texts) return nullptr;
+    }
+    if (!records || !usable) return nullptr;
     int filteredOut = 0, outsideZoom = 0;
     for (long j = 0; j < n; ++j) {
         bool defined = true;
@@ -186,17 +204,18 @@ BXVirtualDataBase::CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject
             if (filterOn && IsFilteredOutBitOn(r)) filteredOut = 1;
             if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) outsideZoom = 1;
         }
-        usable[(size_t)j] = PassesFilterAndZoom(r) && joint[(size_t)j];
+        bool named = true;
+        for (long v = 1; v < lists && named; ++v) named = !BlankText(texts[(size_t)v].texts[j]);
+        usable[(size_t)j] = PassesFilterAndZoom(r) && named;
     }
 
-    const long lists = (long)factors.size();
     std::unique_ptr<Category_List*[]> made(new (std::nothrow) Category_List*[(size_t)lists]());
     if (!made) return nullptr;
     auto dropLists = [&] {
         for (long v = 0; v < lists; ++v) delete made[(size_t)v];
     };
     for (long v = 0; v < lists; ++v) {
-        made[(size_t)v] = CreateUniqueCategory_ListFromVariableHonorFlags(factors[(size_t)v], usable.get());
+        made[(size_t)v] = CategoryListOfTexts(texts[(size_t)v], usable.get());
         if (!made[(size_t)v] || !made[(size_t)v]->GetPointerToCategoryNameList()) {
             dropLists();
             return nullptr;
