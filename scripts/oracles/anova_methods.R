@@ -5,7 +5,8 @@
 # statistic and critical value sqrt((k - 1) qf(0.95, k - 1, N - k)); on an equal design of
 # three groups, TukeyHSD's p of each pair; a one-way repeated-measures design of four
 # conditions, aov with Error(subj/cond) and the epsilons of both corrections; a two-way
-# mixed design, aov with Error(S/B) and anova.mlm's epsilons over lm(Y ~ A).
+# mixed design, aov with Error(S/B) and anova.mlm's epsilons over lm(Y ~ A); a two-way
+# within design, each effect on its own error and on the pooled residual, whole-cell epsilons.
 # Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 
@@ -87,4 +88,27 @@ oracle_doubles(w, "kMixedValues", as.vector(t(Ym)))
 oracle_comment(w, "Subject rows of b values; SS A, S/A, B, AB, BxS/A; F A, B, AB; p A, B, AB; GG and HF (4 digits).")
 oracle_doubles(w, "kMixedAnova", c(between$`Sum Sq`, inner$`Sum Sq`, between$`F value`[1], inner$`F value`[1:2],
                                    between$`Pr(>F)`[1], inner$`Pr(>F)`[1:2], eps))
+
+# Two-way within: A of 2 and B of 3 levels over 8 subjects, observation rows.
+# aov(y ~ A * B + Error(S/(A * B))) (each effect on its own error), aov(y ~ S + A * B)
+# (the pooled residual), and the whole-cell epsilons of anova.mlm with M = ~A*B, X = ~1.
+set.seed(4614)
+n <- 8
+Yw <- t(sapply(1:n, function(s) round(20 + rnorm(1, 0, 2) + c(0, 1, 3, 1, 2.5, 5) + rnorm(6, 0, 1.2), 3)))
+idata <- data.frame(A = factor(rep(1:2, each = 3)), B = factor(rep(1:3, 2)))
+dw <- data.frame(y = as.vector(t(Yw)), A = factor(rep(rep(1:2, each = 3), n)), B = factor(rep(1:3, 2 * n)),
+                 S = factor(rep(1:n, each = 6)))
+own <- summary(aov(y ~ A * B + Error(S / (A * B)), data = dw))
+pooled <- anova(lm(y ~ S + A * B, data = dw))
+hw <- attr(anova(lm(Yw ~ 1), M = ~A * B, X = ~1, idata = idata, test = "Spherical"), "heading")
+epsw <- as.numeric(sub(".*: *", "", hw[grep("epsilon", hw)]))
+oracle_doubles(w, "kWithinValues", as.vector(t(Yw)))
+oracle_comment(w, "Subject rows of cells (A1B1, A1B2, A1B3, A2B1, ...); SS A, AxS, B, BxS, AB, ABxS; F own A, B, AB;")
+oracle_comment(w, "F pooled A, B, AB; SS and df of the pooled residual; GG and HF (4 digits).")
+oracle_doubles(w, "kWithinAnova", c(own[["Error: S:A"]][[1]]$`Sum Sq`, own[["Error: S:B"]][[1]]$`Sum Sq`,
+                                    own[["Error: S:A:B"]][[1]]$`Sum Sq`,
+                                    own[["Error: S:A"]][[1]]$`F value`[1], own[["Error: S:B"]][[1]]$`F value`[1],
+                                    own[["Error: S:A:B"]][[1]]$`F value`[1],
+                                    pooled[c("A", "B", "A:B"), "F value"], pooled["Residuals", "Sum Sq"],
+                                    pooled["Residuals", "Df"], epsw))
 oracle_close(w)

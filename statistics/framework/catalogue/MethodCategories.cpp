@@ -10,6 +10,7 @@
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/anova/twoway/MixedTwoWay.h"
+#include "statistics/anova/twoway/WithinTwoWay.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
@@ -266,7 +267,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 83: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Bar_Plot(palette, 83);
     case 84: return new (std::nothrow) Statistics_Mixed_Model_Two_Way(palette, 84);
     case 85: return new (std::nothrow) Statistics_Mixed_Model_Two_Way_2(palette, 85);
-    case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
+    case 86: return new (std::nothrow) Statistics_Within_Two_Way(palette, 86);
     case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
     case 88: return new (std::nothrow) StatisticsOneWayAnovaDL2(palette, 88);
     case 89: return new (std::nothrow) StatisticsRepeatedMeasuresOneWayAnovaDL2(palette, 89);
