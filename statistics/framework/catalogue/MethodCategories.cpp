@@ -11,6 +11,7 @@
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/anova/twoway/MixedTwoWay.h"
 #include "statistics/anova/twoway/WithinTwoWay.h"
+#include "statistics/anova/slices/NWaySlices.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
@@ -286,7 +287,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
     case 103: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID1(palette, 103);
     case 104: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID2(palette, 104);
-    case 105: return NewAnovaMethodsStandIn(palette, 105);   // Statistics_N_Way_Cat_Frequency_Tables
+    case 105: return new (std::nothrow) Statistics_N_Way_Cat_Frequency_Tables(palette, 105);
     default: break;
     }
     return new (std::nothrow) StatisticsBaseClass(palette, kStatisticsTemplateMethodNumber);

@@ -2,6 +2,8 @@
 #include "statistics/methods/anova/OneWayAnovaTables.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/stats/SampleSummaries.h"

@@ -17,6 +17,7 @@
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
+#include "statistics/anova/slices/NWaySlices.h"
 #include "statistics/anova/twoway/MixedTwoWay.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
@@ -369,6 +370,29 @@ TEST_F(AnalyserReviewSheetTest, MixedTwoWayTablesShownOnAViewerPage)
     RunCompute(&anova, &palette, view);
     ASSERT_EQ(viewer.tables.size(), 6u);
     ShowTheTablesOnViewerPages(viewer.tables, "anova_mixed_two_way_tables.png", 1400, 1000, 6);
+}
+
+// One descriptive slice table of three grouping variables and its frequency table.
+TEST_F(AnalyserReviewSheetTest, NWaySliceTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "S", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2", "25.3"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay"}},
+              {"Crop", kBXSubText, {"corn", "corn", "rye", "rye", "corn", "rye", "corn", "corn", "rye", "rye"}},
+              {"Year", kBXSubText, {"2023", "2023", "2023", "2023", "2023", "2024", "2024", "2024", "2024", "2024"}}});
+    Statistics_N_Way_Mean mean(&palette, 0);
+    ASSERT_EQ(mean.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1, 2, 3});
+    RunCompute(&mean, &palette, view);
+    Statistics_N_Way_Cat_Frequency_Tables frequencies(&palette, 105);
+    ASSERT_EQ(frequencies.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {1, 2});
+    RunCompute(&frequencies, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 3u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_slice_tables.png", 1400, 1000, 3);
 }
 
 } // namespace
