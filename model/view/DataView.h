@@ -29,6 +29,8 @@ class BXPipeline;
 class DefinedDataArrays;
 class DefinedTextDataArrays;
 class DefinedDataArraysFor3Way;
+class Category_List;
+class Category_Lists_Optional_DependentEtc_And_OptionalSubject;
 class DefinedDataArraysForPoly;
 class DefinedTextListAndOccurence;
 class FlagMap;
@@ -365,6 +367,25 @@ public:
     double* CreateDFPVector(const int32_t* objects, long count, long variable, long* n);
     DefinedDataArraysFor3Way* CreateDefinedDataArraysFor3Way(int32_t* valueVariables, long count, long firstFactor,
                                                              long secondFactor);
+
+    // ================= category lists of the categorical designs (defined with the design
+    // engine, statistics/anova/design). Categories are numbered 0, 1, ... in ascending byte
+    // order of the rows' category texts; every answer is new and the caller's.
+    // One byte per row: 1 where every listed variable from the second on has a text that
+    // is not blank; null without memory.
+    unsigned char* CreateJointDefinedListForAllVariables(long* variables, long count);
+    // The category number of every row; *count the number of categories (0 on failure).
+    long* CreateUniqueIDListFromVariable(long variable, long* count);
+    // Rows whose flag is 0 get -1; only the texts of flagged rows are numbered.
+    long* CreateUniqueIDListFromVariableHonorFlags(long variable, long* count, unsigned char* flags);
+    Category_List* CreateUniqueCategory_ListFromVariable(long variable);
+    Category_List* CreateUniqueCategory_ListFromVariableHonorFlags(long variable, unsigned char* flags);
+    // The design of those dependents, covariates and categorical variables, with the
+    // subject (-1 none) appended as the last categorical variable, over the usable rows;
+    // null without rows, without a categorical variable or without memory.
+    Category_Lists_Optional_DependentEtc_And_OptionalSubject* CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(
+        long* dependents, long numberOfDependents, long* covariates, long numberOfCovariates, long* categorical,
+        long numberOfCategorical, long subject);
 
     // ================= type changes, selection by attribute and name lookups
     int TryToChangeVariableType(long variable, int menuType, int* notAsked,

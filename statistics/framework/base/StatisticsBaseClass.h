@@ -24,6 +24,7 @@
 class BXTableObjects;
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
+class Category_Lists_Optional_DependentEtc_And_OptionalSubject;
 
 // Category numbers under which the drawer groups methods (names in the catalogue's
 // category table). 41 is the catch-all of the base class and is never listed.
@@ -154,6 +155,38 @@ public:
     void BX_Scheffe_On_AdjustedMeans_Comparison(double msError, double ignoredValue, double covariateErrorSS,
                                                 double* counts, double* adjustedMeans, double* covariateMeans,
                                                 long groups, BXTableObjects* table, char** names, char* title);
+
+    // ======== post-hoc drivers of repeated-measures and N-way designs
+    // Each builds the totals, sizes, names and error term of every requested test and runs
+    // the comparison above into a new table. Scheffé takes totalN = error df + the number
+    // of compared groups, so that its error df is the design's; Bonferroni-Dunn is judged
+    // with the error df. The within-subjects drivers compare "Conditions" and set
+    // postHocAlpha; the N-way ones read the design's error term and run Bonferroni-Dunn
+    // last when its (seventh) flag is set.
+    void DoPairwiseComparisonsForRepeatedMesaures(double* conditionTotals, long subjects, char** conditionNames,
+                                                  long conditions, double msError, double dfError, int lsd,
+                                                  int newmanKeuls, int scheffe, int tukey, int tukeyB,
+                                                  int tukeyKramer, int dunnett, int bonferroniDunn, long control,
+                                                  double alpha, char* title);
+    void DoWithinNWayPostHocTests(long ignoredCount, long levelsA, long levelsB, double* cellTotals, long* cellCounts,
+                                  char** namesA, char** namesB, double dfError, double msError, int lsd,
+                                  int newmanKeuls, int scheffe, int tukey, int tukeyB, int tukeyKramer,
+                                  int bonferroniDunn, double alpha);
+    // cellData[c × groups + g], cellTotals[c][g] and cellCounts[c][g]: condition c in group g.
+    void DoMixedNWayPostHocTests(double** cellData, long* subjectIds, long subjects, long groups, long conditions,
+                                 double** cellTotals, long** cellCounts, char** groupNames, char** conditionNames,
+                                 double epsilon, double dfError, double msError, int lsd, int newmanKeuls,
+                                 int scheffe, int tukey, int tukeyB, int tukeyKramer, int bonferroniDunn,
+                                 double alpha, char* withinName, char* betweenName, int namesPerCondition);
+    void DoPostHocForN_Way_OneWay(Category_Lists_Optional_DependentEtc_And_OptionalSubject* design, int lsd,
+                                  int newmanKeuls, int scheffe, int tukey, int tukeyB, int tukeyKramer,
+                                  int seventhTest);
+    void DoPostHocForN_Way_Two_wayTables(Category_Lists_Optional_DependentEtc_And_OptionalSubject* design,
+                                         long* fixedLevels, long fixedCount, int lsd, int newmanKeuls, int scheffe,
+                                         int tukey, int tukeyB, int tukeyKramer, int seventhTest);
+    void DoPostHocForN_Way_Two_way_TablesEntry(Category_Lists_Optional_DependentEtc_And_OptionalSubject* design,
+                                               int lsd, int newmanKeuls, int scheffe, int tukey, int tukeyB,
+                                               int tukeyKramer, int seventhTest, int cycleFactors);
 
     double alpha = 0.05;
     double postHocAlpha = 0.05;

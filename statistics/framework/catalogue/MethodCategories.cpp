@@ -7,6 +7,11 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
+#include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
+#include "statistics/anova/twoway/MixedTwoWay.h"
+#include "statistics/anova/twoway/WithinTwoWay.h"
+#include "statistics/anova/slices/NWaySlices.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
 #include "statistics/methods/comparison/BlandAltman.h"
@@ -194,7 +199,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
     case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
     case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
-    case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
+    case 17: return new (std::nothrow) StatisticsOneWayAnovaDL1(palette, 17);
     case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
     case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
@@ -225,7 +230,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 45: return new (std::nothrow) Statistics_Chi_Square_Goodness_of_fit(palette, 45);
     case 46: return new (std::nothrow) StatisticsZ_Test_UnPaired(palette, 46);
     case 47: return new (std::nothrow) XBar_R_Chart(palette, 47);
-    case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
+    case 48: return new (std::nothrow) StatisticsRepeatedMeasuresOneWayAnovaDL1(palette, 48);
     case 49: return new (std::nothrow) Quantile_Plots_Diamond_Plot_Of_Means(palette, 49);
     case 50: return new (std::nothrow) Quantile_Plots_Clustered_Diamond_Plot_Of_Means(palette, 50);
     case 51: return new (std::nothrow) Statistics_Pearson_Prod_Mom_Coor(palette, 51);
@@ -261,12 +266,12 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 81: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Line_Plot(palette, 81);
     case 82: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Box_And_Whisker(palette, 82);
     case 83: return new (std::nothrow) Quantile_Plots_TwoWay_Clustered_Bar_Plot(palette, 83);
-    case 84: return NewAnovaMethodsStandIn(palette, 84);   // Statistics_Mixed_Model_Two_Way
-    case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
-    case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
+    case 84: return new (std::nothrow) Statistics_Mixed_Model_Two_Way(palette, 84);
+    case 85: return new (std::nothrow) Statistics_Mixed_Model_Two_Way_2(palette, 85);
+    case 86: return new (std::nothrow) Statistics_Within_Two_Way(palette, 86);
     case 87: return new (std::nothrow) Repeated_Dot_Line_Stat_Basic(palette, 87);
-    case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
-    case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
+    case 88: return new (std::nothrow) StatisticsOneWayAnovaDL2(palette, 88);
+    case 89: return new (std::nothrow) StatisticsRepeatedMeasuresOneWayAnovaDL2(palette, 89);
     case 90: return new (std::nothrow) ThreeWayMeanPlot(palette, 90);
     case 91: return new (std::nothrow) Descriptive_STAT_Using_Grouping_Variable(palette, 91);
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
@@ -282,7 +287,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
     case 103: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID1(palette, 103);
     case 104: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID2(palette, 104);
-    case 105: return NewAnovaMethodsStandIn(palette, 105);   // Statistics_N_Way_Cat_Frequency_Tables
+    case 105: return new (std::nothrow) Statistics_N_Way_Cat_Frequency_Tables(palette, 105);
     default: break;
     }
     return new (std::nothrow) StatisticsBaseClass(palette, kStatisticsTemplateMethodNumber);

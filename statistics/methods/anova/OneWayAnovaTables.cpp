@@ -2,6 +2,8 @@
 #include "statistics/methods/anova/OneWayAnovaTables.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -101,7 +103,7 @@ BXTableObjects* CreateOneWayHomogeneityTable(const FourColumnsThreeRowsTable& h)
 }
 
 BXTableObjects* CreateOneWayMeanTable(double** columns, const int32_t* n, long k, char** names, double msWithin,
-                                      long errorDf)
+                                      long errorDf, const char* title)
 {
     auto table = NewStatisticsResultTable(60, 12, 8, 2);
     if (!table) return nullptr;
@@ -111,7 +113,7 @@ BXTableObjects* CreateOneWayMeanTable(double** columns, const int32_t* n, long k
     t->SetColumnWidth(5, 100);
     for (long c = 0; c < 8; ++c) t->SetColumnDividerOnOff(c, 0, 0);
     t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, "Mean Table for Single-Factor Between-Subjects ANOVA");
+    t->SetCellContent(2, 0, title);
     t->SetCellFontStyle(2, 0, kBXBold);
     static const char* const kHeads[8] = {"Group", "n", "Mean", "Std. Dev.", "Std. Err. Mean",
                                           "Std. Err. (Pooled Err. Var.)", "Lower 95%", "Upper 95%"};

@@ -15,6 +15,7 @@ BXTableObjects* CreateOneWayAnovaTable(const FourColumnsThreeRowsTable& grid, do
 BXTableObjects* CreateOneWayHomogeneityTable(const FourColumnsThreeRowsTable& homogeneity);
 // One row per group in order: compacted columns with n values each (n = 0 leaves its row
 // empty), names (null entries leave the name cell empty), the within mean square and the
-// error degrees of freedom of the limits.
+// error degrees of freedom of the limits; the title over the table.
 BXTableObjects* CreateOneWayMeanTable(double** columns, const int32_t* n, long k, char** names, double msWithin,
-                                      long errorDf);
+                                      long errorDf,
+                                      const char* title = "Mean Table for Single-Factor Between-Subjects ANOVA");

@@ -13,6 +13,12 @@
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "model/view/DataView.h"
+#include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
+#include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
+#include "statistics/anova/slices/NWaySlices.h"
+#include "statistics/anova/twoway/MixedTwoWay.h"
 #include "statistics/methods/anova/OneWayAnovaMethod.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
@@ -274,6 +280,119 @@ TEST_F(AnalyserReviewSheetTest, TwoWayAnovaTablesShownOnViewerPages)
     ASSERT_GE(viewer.tables.size(), 4u);
     EXPECT_EQ(viewer.tables[0]->GetNumColumns(), 7);
     ShowTheTablesOnViewerPages(viewer.tables, "analyser_two_way_anova_tables.png", 1100, 700, 5);
+}
+
+// The between-subjects one-way analysis of layout I as a user sees it: the ANOVA,
+// homogeneity and mean tables of three soils and its eight comparisons, on two pages.
+TEST_F(AnalyserReviewSheetTest, OneWayBetweenSubjectsTablesShownOnViewerPages)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "O", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2",
+                                        "25.3", "24.4", "26.0"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay",
+                                    "sand", "loam"}}});
+    StatisticsOneWayAnovaDL2 anova(&palette, 88);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    for (int box = 0; box <= 9; ++box) palette.controls.SetCheckBoxValue(box, 1);
+    palette.controls.SetEditText(1, "clay");
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 11u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_one_way_between_tables.png", 1400, 1000, 6);
+}
+
+// The one-way repeated-measures analysis of layout II with its mean, sphericity and
+// corrections tables and a comparison on the Greenhouse-Geisser corrected error.
+TEST_F(AnalyserReviewSheetTest, RepeatedMeasuresOneWayTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "P", {{"Week1", kBXSubNumbers, {"12.4", "14.3", "14.5", "12.6", "14.8", "12.4"}},
+              {"Week2", kBXSubNumbers, {"15.8", "12.3", "11.0", "17.3", "9.9", "11.0"}},
+              {"Week3", kBXSubNumbers, {"14.2", "14.9", "15.1", "16.8", "13.0", "14.4"}},
+              {"Week4", kBXSubNumbers, {"16.1", "17.0", "15.2", "18.9", "14.2", "16.6"}}});
+    StatisticsRepeatedMeasuresOneWayAnovaDL1 anova(&palette, 48);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2, 3});
+    palette.controls.SetCheckBoxValue(0, 1);
+    palette.controls.SetCheckBoxValue(3, 1);
+    palette.controls.SetPopUpValue(4, 2);
+    palette.controls.SetEditText(0, "Week");
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 5u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_repeated_one_way_tables.png", 1400, 1000, 5);
+}
+
+// The regression-based between-subjects analysis of a 2 × 3 worksheet design with its
+// interaction: the regression summary, the Type III table and the analysis table.
+TEST_F(AnalyserReviewSheetTest, RegressionBasedAnovaTablesShownOnAViewerPage)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "G", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2",
+                                        "25.3", "24.4", "26.0", "21.0", "23.3"}},
+              {"Dose", kBXSubText, {"Low", "Low", "Low", "High", "High", "High", "Low", "Low", "Low", "High", "High",
+                                    "High", "Low", "High"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay",
+                                    "sand", "loam", "clay", "sand"}}});
+    long dependent[1] = {0}, factors[2] = {1, 2};
+    std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> design(
+        view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(dependent, 1, nullptr, 0, factors, 2, -1));
+    ASSERT_TRUE(design);
+    ASSERT_EQ(design->CreateEncodings(HelmertEncoding, 2, 0), 1);
+    std::vector<BXTableObjects*> tables = {ResultTableBench::EmptyTable(), ResultTableBench::EmptyTable(),
+                                           ResultTableBench::EmptyTable()};
+    ASSERT_EQ(design->DoMultipleRegressionBasedAnovaBetween(AnovaBetween, tables[2], tables[1], tables[0], nullptr), 1);
+    ShowTheTablesOnViewerPages(tables, "anova_glm_between_tables.png", 1400, 1000, 3);
+}
+
+// The two-way mixed analysis of layout II: its 17-row analysis table, the multisample
+// sphericity evaluation and corrections, and a comparison of B overall and per group.
+TEST_F(AnalyserReviewSheetTest, MixedTwoWayTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "X", {{"Pre", kBXSubNumbers, {"10.2", "11.5", "9.8", "10.9", "12.0", "11.1", "13.4", "12.2", "12.9", "13.8"}},
+              {"Mid", kBXSubNumbers, {"10.9", "12.3", "10.1", "11.8", "12.4", "12.9", "14.8", "13.0", "14.1", "15.2"}},
+              {"Post", kBXSubNumbers, {"11.8", "12.6", "11.5", "12.0", "13.9", "14.8", "16.1", "15.5", "15.2", "17.0"}},
+              {"Group", kBXSubText, {"control", "control", "control", "control", "control", "treated", "treated",
+                                     "treated", "treated", "treated"}}});
+    Statistics_Mixed_Model_Two_Way anova(&palette, 84);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2});
+    palette.controls.SetSelectedRows(1, {3});
+    palette.controls.SetCheckBoxValue(2, 1);   // Scheffé
+    palette.controls.SetEditText(0, "Time");
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 6u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_mixed_two_way_tables.png", 1400, 1000, 6);
+}
+
+// One descriptive slice table of three grouping variables and its frequency table.
+TEST_F(AnalyserReviewSheetTest, NWaySliceTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "S", {{"Yield", kBXSubNumbers, {"20.1", "21.4", "19.8", "23.0", "22.5", "24.1", "20.9", "21.7", "22.2", "25.3"}},
+              {"Soil", kBXSubText, {"clay", "sand", "loam", "clay", "sand", "loam", "clay", "sand", "loam", "clay"}},
+              {"Crop", kBXSubText, {"corn", "corn", "rye", "rye", "corn", "rye", "corn", "corn", "rye", "rye"}},
+              {"Year", kBXSubText, {"2023", "2023", "2023", "2023", "2023", "2024", "2024", "2024", "2024", "2024"}}});
+    Statistics_N_Way_Mean mean(&palette, 0);
+    ASSERT_EQ(mean.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1, 2, 3});
+    RunCompute(&mean, &palette, view);
+    Statistics_N_Way_Cat_Frequency_Tables frequencies(&palette, 105);
+    ASSERT_EQ(frequencies.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {1, 2});
+    RunCompute(&frequencies, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 3u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_slice_tables.png", 1400, 1000, 3);
 }
 
 } // namespace

@@ -1,0 +1,330 @@
+// Between-subjects analysis of variance by regression on the factor codes.
+//
+// One (p + 1) × (n + 1) matrix holds y (row 0) and the p predictors (code columns of each
+// variable in design order, then the interaction vectors), objects in columns 1 … n.
+// Reduced models are lists of row pointers into it, never copies. Every effect's sum of
+// squares is Type III: the loss of regression sum of squares when its columns leave the
+// full model. The coefficients' 95 % limits use t on the residual df n − p − 1.
+#include "statistics/anova/design/CategoricalDesign.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "numerics/distributions/IncompleteBeta.h"
+#include "numerics/distributions/ProbabilityDistributions.h"
+#include "numerics/matrix/MatrixStorage.h"
+#include "numerics/regression/MultipleRegression.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool GlmDefined(double v) { return v != UNDEFINED_VALUE; }
+
+// One least-squares fit of y on the listed predictor rows.
+struct GlmFit {
+    std::vector<double> b, se, t, p;
+    double r2 = UNDEFINED_VALUE, F = UNDEFINED_VALUE, adjusted = UNDEFINED_VALUE, dfRegression = 0,
+           dfResidual = 0, pF = UNDEFINED_VALUE;
+    bool ok = false;
+};
+
+GlmFit GlmRegress(double* y, const std::vector<double*>& predictors, long n)
+{
+    GlmFit fit;
+    const long k = (long)predictors.size();
+    if (k == 0) {
+        fit.r2 = 0;
+        fit.ok = true;
+        return fit;
+    }
+    std::vector<double*> columns;
+    columns.push_back(y);
+    columns.insert(columns.end(), predictors.begin(), predictors.end());
+    std::vector<double> means((size_t)k + 1), variances((size_t)k + 1), sds((size_t)k + 1), beta((size_t)k + 1);
+    fit.b.assign((size_t)k + 1, UNDEFINED_VALUE);
+    fit.se = fit.t = fit.p = fit.b;
+    double see = 0;
+    fit.ok = Mutiple_Regression_Alg_II(k, means.data(), variances.data(), sds.data(), fit.b.data(), beta.data(),
+                                       fit.se.data(), fit.t.data(), fit.p.data(), fit.r2, fit.F, see, fit.adjusted,
+                                       fit.dfRegression, fit.dfResidual, fit.pF, n, columns.data()) != 0;
+    if (!fit.ok) fit.r2 = UNDEFINED_VALUE;
+    return fit;
+}
+
+// The rows and cells every regression table shares above its body.
+void GlmHeaderBlock(BXTableObjects* t, const char* title, const std::vector<const char*>& heads)
+{
+    t->SetRowHeight(0, 14);
+    t->SetRowHeight(1, 3);
+    t->SetRowHeight(2, 14);
+    t->SetRowHeight(3, 3);
+    for (long c = 0; c < t->GetNumColumns(); ++c)
+        for (long r : {0L, 1L, 3L}) t->SetColumnDividerOnOff(c, r, 0);
+    t->SetClippingStateForCell(0, 0, 0);
+    t->SetCellContent(0, 0, title);
+    t->SetCellFontStyle(0, 0, kBXBold);
+    for (size_t c = 0; c < heads.size(); ++c) {
+        t->SetCellContent((long)c, 2, heads[c]);
+        t->SetCellFontStyle((long)c, 2, kBXItalic);
+    }
+}
+
+// Every cell size 8 and centred but column 0, the title across the table.
+void GlmFinish(BXTableObjects* t)
+{
+    t->SelectAll();
+    t->SetCellFontSize(0, 0, 8);
+    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
+    t->UnSelectAll();
+    t->SelectColumn(0);
+    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
+    t->UnSelectAll();
+    t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
+}
+
+std::string GlmNumber(double v)
+{
+    char text[kRealToStrMaximum] = "";
+    if (GlmDefined(v)) realtostr(text, sizeof text, v);
+    return text;
+}
+
+std::string GlmP(double v)
+{
+    char text[32] = "";
+    if (GlmDefined(v)) realtostrP(text, sizeof text, v);
+    return text;
+}
+
+void GlmEffectRow(BXTableObjects* t, long row, const char* name, double ss, double df, double msError, double dfError)
+{
+    t->SetCellContent(0, row, name ? name : "");
+    t->SetCellContent(1, row, ss);
+    t->SetCellContent(2, row, df);
+    if (!(df > 0)) return;
+    const double ms = ss / df;
+    t->SetCellContent(3, row, ms);
+    if (!GlmDefined(msError) || !(msError > 0)) return;
+    const double F = ms / msError;
+    t->SetCellContent(4, row, F);
+    P_Values distributions;
+    t->SetCellContentP(5, row, distributions.ftest(df, dfError, F));
+}
+
+} // namespace
+
+int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressionBasedAnovaBetween(
+    TypeOfAnovaAncovaToRun, BXTableObjects* anovaTable, BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+    BXTableObjects*)
+{
+    const long n = GetNumberOfObjects();
+    if (!dependents || numberOfDependents < 1 || n < 1) return 0;
+    // Predictor rows: code columns of each variable, then the interaction vectors.
+    struct Predictor {
+        long variable, column, term, vector;
+    };
+    std::vector<Predictor> predictors;
+    for (long v = 0; v < numberOfLists; ++v)
+        for (long e = 0; e < lists[v]->GetNumberOfEncodings(); ++e) predictors.push_back({v, e, -1, -1});
+    for (long t = 0; t < numberOfTerms; ++t)
+        for (long i = 0; i < termVectors[t]; ++i) predictors.push_back({-1, -1, t, termStart[t] + i});
+    const long p = (long)predictors.size();
+    struct Matrix {
+        double** m;
+        long rows;
+        ~Matrix()
+        {
+            if (m) KillAMatrix(m, rows);
+        }
+    } X{CreateAMatrix(p + 1, n + 1, 0.0), p + 1};
+    if (!X.m) return 0;
+    // The fits see y less its first value: the difference of two doubles that close is
+    // exact, and data far from zero (NIST's SmLs sets sit at 10¹² ± 0.4) keep every digit of
+    // their spread in the sums of squares. The intercept gets the shift back.
+    const double shift = dependents[0][0];
+    double sum = 0, raw = 0;
+    for (long j = 0; j < n; ++j) {
+        X.m[0][j + 1] = dependents[0][j] - shift;
+        sum += X.m[0][j + 1];
+        raw += dependents[0][j] * dependents[0][j];
+    }
+    for (long c = 0; c < p; ++c) {
+        const Predictor& d = predictors[(size_t)c];
+        for (long j = 0; j < n; ++j)
+            X.m[c + 1][j + 1] = d.variable >= 0 ? lists[d.variable]->GetEncoding(j, d.column) : vectors[d.vector][j];
+    }
+    // About the mean in a second pass (raw − sum²/n would cancel away the spread).
+    const double mean = sum / (double)n;
+    double total = 0;
+    for (long j = 1; j <= n; ++j) total += (X.m[0][j] - mean) * (X.m[0][j] - mean);
+    std::vector<double*> all;
+    for (long c = 0; c < p; ++c) all.push_back(X.m[c + 1]);
+    GlmFit full = GlmRegress(X.m[0], all, n);
+    if (full.ok && GlmDefined(full.b[(size_t)p])) {
+        const size_t i = (size_t)p;
+        full.b[i] += shift;
+        if (GlmDefined(full.se[i]) && full.se[i] > 0 && full.dfResidual > 0) {
+            P_Values distributions;
+            full.t[i] = full.b[i] / full.se[i];
+            full.p[i] = distributions.tprob(std::fabs(full.t[i]), full.dfResidual);
+        }
+    }
+    const double r2 = full.r2;
+    const double ssError = GlmDefined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
+    const double dfError = (double)(n - p - 1);
+    const double msE = GlmDefined(ssError) && dfError > 0 ? ssError / dfError : UNDEFINED_VALUE;
+    SetMSErrorAndDFError(msE, dfError);
+
+    // Type III of each column, and of each variable and term.
+    auto without = [&](auto leaves) {
+        std::vector<double*> kept;
+        for (long c = 0; c < p; ++c)
+            if (!leaves(predictors[(size_t)c])) kept.push_back(X.m[c + 1]);
+        return GlmRegress(X.m[0], kept, n).r2;
+    };
+    std::vector<double> ssColumn((size_t)p, UNDEFINED_VALUE), deltaColumn((size_t)p, UNDEFINED_VALUE);
+    for (long c = 0; c < p && GlmDefined(r2); ++c) {
+        if (p == 1) {
+            ssColumn[0] = total * r2;
+            break;
+        }
+        const double reduced = without([&](const Predictor& d) { return &d == &predictors[(size_t)c]; });
+        if (!GlmDefined(reduced)) continue;
+        ssColumn[(size_t)c] = (r2 - reduced) * total;
+        deltaColumn[(size_t)c] = r2 - reduced;
+    }
+    struct Effect {
+        const char* name;
+        double ss, df;
+    };
+    std::vector<Effect> effects;
+    for (long v = 0; v < numberOfLists; ++v) {
+        const double reduced = without([&](const Predictor& d) { return d.variable == v; });
+        effects.push_back({GetPointerToCategoricalVariableName(v),
+                           GlmDefined(r2) && GlmDefined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
+                           (double)lists[v]->GetNumberOfEncodings()});
+    }
+    for (long t = 0; t < numberOfTerms; ++t) {
+        const double reduced = without([&](const Predictor& d) { return d.term == t; });
+        effects.push_back({GetPointerToInteractionName(t),
+                           GlmDefined(r2) && GlmDefined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
+                           (double)termVectors[t]});
+    }
+    double ssPredictors = 0, dfPredictors = 0;
+    for (const Effect& e : effects) {
+        if (GlmDefined(e.ss)) ssPredictors += e.ss;
+        dfPredictors += e.df;
+    }
+
+    auto label = [&](const Predictor& d) -> const char* {
+        return d.variable >= 0 ? lists[d.variable]->GetPointerTocategory(d.column)
+                               : GetPointerToInteractionLevelName(d.vector);
+    };
+    if (regressionTable && ShapeStatisticsResultTable(regressionTable, 60, 12, 7, p + 7)) {
+        BXTableObjects* t = regressionTable;
+        t->SetColumnWidth(0, 120);
+        GlmHeaderBlock(t, "Regression Summary", {"Parameter", "\xCE\xB2", "Std Error", "t", "p", "95% LCL", "95% UCL"});
+        // The two-sided 95 % t on the residual df, as the square root of F(1, df)'s upper 5 %
+        // point from the accurate incomplete beta (the percent-point approximations are off in
+        // the sixth digit, which shows in the limits).
+        const double f95 = dfError > 0 ? GetUpperPercentagePoint_FCritical(0.05, 1, dfError) : UNDEFINED_VALUE;
+        const double t95 = GlmDefined(f95) && f95 > 0 ? std::sqrt(f95) : UNDEFINED_VALUE;
+        auto coefficient = [&](long row, long index, const char* name) {
+            t->SetCellContent(0, row, name ? name : "");
+            if (!full.ok) return;
+            const double b = full.b[(size_t)index], se = full.se[(size_t)index];
+            t->SetCellContent(1, row, b);
+            t->SetCellContent(2, row, se);
+            t->SetCellContent(3, row, full.t[(size_t)index]);
+            if (GlmDefined(full.p[(size_t)index])) t->SetCellContentP(4, row, full.p[(size_t)index]);
+            if (GlmDefined(b) && GlmDefined(se) && GlmDefined(t95)) {
+                t->SetCellContent(5, row, b - t95 * se);
+                t->SetCellContent(6, row, b + t95 * se);
+            }
+        };
+        coefficient(4, p, "Intercept");
+        for (long c = 0; c < p; ++c) coefficient(5 + c, c, label(predictors[(size_t)c]));
+        t->SetRowHeight(p + 5, 3);
+        for (long c = 0; c < 7; ++c) {
+            t->SetColumnDividerOnOff(c, p + 5, 0);
+            t->SetColumnDividerOnOff(c, p + 6, 0);
+        }
+        const std::string line = "R!S2; = " + GlmNumber(r2) + "  Adjusted R!S2; = " + GlmNumber(full.adjusted) +
+                                 "  F = " + GlmNumber(full.F) + "  df = " + GlmNumber(full.dfRegression) + " & " +
+                                 GlmNumber(full.dfResidual) + "  p = " + GlmP(full.pF);
+        t->SetCellContent(0, p + 6, line.c_str());
+        GlmFinish(t);
+        t->SetCellFontStyle(0, p + 6, kBXItalic);
+        t->SetCellTextJustification(0, p + 6, kTableJustifyTableCentre);
+    }
+    if (typeIIITable && ShapeStatisticsResultTable(typeIIITable, 70, 12, 5, p + 6)) {
+        BXTableObjects* t = typeIIITable;
+        t->SetColumnWidth(0, 120);
+        t->SetColumnWidth(1, 120);
+        GlmHeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
+                       {"Source", "Levels", "Sum of Squares", "R!S2;", "df"});
+        for (long c = 0; c < p; ++c) {
+            const Predictor& d = predictors[(size_t)c];
+            const char* source = d.variable >= 0 ? GetPointerToCategoricalVariableName(d.variable)
+                                                 : GetPointerToInteractionName(d.term);
+            t->SetCellContent(0, 4 + c, source ? source : "");
+            t->SetCellContent(1, 4 + c, label(d) ? label(d) : "");
+            t->SetCellContent(2, 4 + c, ssColumn[(size_t)c]);
+            t->SetCellContent(3, 4 + c, deltaColumn[(size_t)c]);
+            t->SetCellContent(4, 4 + c, 1.0);
+        }
+        t->SetCellContent(0, p + 4, "Error");
+        t->SetCellContent(2, p + 4, ssError);
+        t->SetCellContent(4, p + 4, dfError);
+        t->SetCellContent(0, p + 5, "Total");
+        t->SetCellContent(2, p + 5, total);
+        t->SetCellContent(3, p + 5, r2);
+        t->SetCellContent(4, p + 5, (double)(n - 1));
+        GlmFinish(t);
+        t->SetCellTextJustification(1, 2, kTableJustifyCentre);
+    }
+    if (anovaTable) {
+        const long E = (long)effects.size();
+        if (ShapeStatisticsResultTable(anovaTable, 70, 12, 6, E + 13)) {
+            BXTableObjects* t = anovaTable;
+            t->SetColumnWidth(0, 120);
+            t->SetColumnWidth(1, 100);
+            const std::string title = std::string("Analysis of Variance (GLM: Between Subjects) Dependent Variable: ") +
+                                      (GetPointerToDependentVariableName(0) ? GetPointerToDependentVariableName(0) : "");
+            GlmHeaderBlock(t, title.c_str(), {"Source", "Type III Sum of Squares", "df", "Mean Square", "F", "p"});
+            t->SetRowHeight(5, 3);
+            t->SetRowHeight(E + 11, 3);
+            for (long c = 0; c <= 4; ++c)
+                for (long r : {5L, E + 11, E + 12}) t->SetColumnDividerOnOff(c, r, 0);
+            GlmEffectRow(t, 4, "Predictors", ssPredictors, dfPredictors, msE, dfError);
+            const double grand = mean + shift;
+            GlmEffectRow(t, 6, "Intercept", (double)n * grand * grand, 1, msE, dfError);
+            for (long e = 0; e < E; ++e)
+                GlmEffectRow(t, 7 + e, effects[(size_t)e].name, effects[(size_t)e].ss, effects[(size_t)e].df, msE,
+                             dfError);
+            t->SetRowHeight(7 + E, 3);
+            t->SetCellContent(0, 8 + E, "Error");
+            t->SetCellContent(1, 8 + E, ssError);
+            t->SetCellContent(2, 8 + E, dfError);
+            t->SetCellContent(3, 8 + E, msE);
+            t->SetCellContent(0, 9 + E, "Raw Data Total");
+            t->SetCellContent(1, 9 + E, raw);
+            t->SetCellContent(2, 9 + E, (double)n);
+            t->SetCellContent(0, 10 + E, "Total");
+            t->SetCellContent(1, 10 + E, total);
+            t->SetCellContent(2, 10 + E, (double)(n - 1));
+            const std::string line = "R!S2; = " + GlmNumber(r2) + "  Adjusted R!S2; = " + GlmNumber(full.adjusted);
+            t->SetCellContent(0, 12 + E, line.c_str());
+            GlmFinish(t);
+            t->SetClippingStateForCell(0, 12 + E, 0);
+            t->SetCellFontStyle(0, 12 + E, kBXItalic);
+        }
+    }
+    return 1;
+}

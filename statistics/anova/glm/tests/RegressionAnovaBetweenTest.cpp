@@ -1,0 +1,199 @@
+// The regression-based between-subjects analysis of variance: R's Type III sums of
+// squares and Helmert coefficients with their limits on an unbalanced 2 × 3 design with
+// interaction, the table shapes, a one-factor design against R and NIST's certified
+// one-way datasets, whose between-groups sums of squares the factor's Type III row prints.
+#include "statistics/anova/design/CategoricalDesign.h"
+
+#include "graphics/tables/BXTableObjects.h"
+#include "numerics/tests/NistReference.h"
+#include "statistics/framework/tables/tests/ResultTableTestSupport.h"
+
+#include "statistics/anova/glm/tests/oracle/GlmBetween.inc"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string GlmG(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A design of factors (indices per object, k levels, named A, B, ...; categories L0, L1,
+// ...) and one dependent Y, encoded with Helmert codes and all interactions.
+std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> GlmDesign(
+    const std::vector<std::vector<long>>& factors, const std::vector<long>& levels, std::vector<double> y)
+{
+    auto** lists = new Category_List*[factors.size()];
+    for (size_t v = 0; v < factors.size(); ++v) {
+        std::vector<std::string> texts;
+        for (long c : factors[v]) texts.push_back("L" + std::to_string(c));
+        std::vector<char*> pointers;
+        for (auto& t : texts) pointers.push_back(t.data());
+        long* ids = new long[factors[v].size()];
+        std::copy(factors[v].begin(), factors[v].end(), ids);
+        lists[v] = new Category_List(ids, (long)factors[v].size(), pointers.data(), levels[v]);
+    }
+    double* dependent[1] = {y.data()};
+    int ok = 0;
+    auto design = std::make_unique<Category_Lists_Optional_DependentEtc_And_OptionalSubject>(
+        lists, (long)factors.size(), 0, dependent, 1, nullptr, 0, &ok);
+    for (size_t v = 0; v < factors.size(); ++v) {
+        std::string name(1, char('A' + v));
+        design->SetCategoricalVariableName(name.data());
+    }
+    char yName[] = "Y";
+    design->SetDependentVariableName(yName);
+    EXPECT_EQ(design->CreateEncodings(HelmertEncoding, (long)factors.size(), 0), 1);
+    return design;
+}
+
+struct GlmTables {
+    BXTableObjects* anova = ResultTableBench::EmptyTable();
+    BXTableObjects* typeIII = ResultTableBench::EmptyTable();
+    BXTableObjects* regression = ResultTableBench::EmptyTable();
+    ~GlmTables()
+    {
+        delete anova;
+        delete typeIII;
+        delete regression;
+    }
+    int Run(Category_Lists_Optional_DependentEtc_And_OptionalSubject& d)
+    {
+        return d.DoMultipleRegressionBasedAnovaBetween(AnovaBetween, anova, typeIII, regression, nullptr);
+    }
+};
+
+double GlmCell(BXTableObjects* t, long c, long r)
+{
+    const char* text = t->GetPointerToCellContent(c, r);
+    return text && *text ? std::atof(text) : NAN;
+}
+
+TEST(RegressionAnovaBetweenTest, TwoFactorsWithInteractionAgainstR)
+{
+    std::vector<long> a(kGlmA, kGlmA + 24), b(kGlmB, kGlmB + 24);
+    auto design = GlmDesign({a, b}, {2, 3}, std::vector<double>(kGlmY, kGlmY + 24));
+    GlmTables t;
+    ASSERT_EQ(t.Run(*design), 1);
+    // p = 1 + 2 + 2: the Type III table has 11 rows, the analysis table 16.
+    EXPECT_EQ(t.typeIII->GetNumRows(), 11);
+    EXPECT_EQ(t.anova->GetNumRows(), 16);
+    EXPECT_EQ(t.regression->GetNumRows(), 12);
+    EXPECT_STREQ(t.anova->GetPointerToCellContent(0, 0),
+                 "Analysis of Variance (GLM: Between Subjects) Dependent Variable: Y");
+    // The intercept row is n·ȳ² (car's Type III intercept differs on unbalanced designs).
+    double sum = 0;
+    for (double y : kGlmY) sum += y;
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 6)), GlmG(sum * sum / 24));
+    const char* sources[4] = {"Intercept", "A", "B", "A !Bx; B"};
+    const long rows[4] = {6, 7, 8, 9};
+    for (int e = 1; e < 4; ++e) {
+        EXPECT_STREQ(t.anova->GetPointerToCellContent(0, rows[e]), sources[e]);
+        EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, rows[e])), GlmG(kGlmTypeIII[e])) << sources[e];
+        EXPECT_EQ(GlmCell(t.anova, 2, rows[e]), kGlmTypeIII[5 + e]);
+    }
+    EXPECT_STREQ(t.anova->GetPointerToCellContent(0, 11), "Error");
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 11)), GlmG(kGlmTypeIII[4]));
+    EXPECT_STREQ(t.anova->GetPointerToCellContent(2, 11), "18");
+    EXPECT_STREQ(t.anova->GetPointerToCellContent(0, 13), "Total");
+    double ms = 0, df = 0;
+    design->FillInMSErrorAndDFError(&ms, &df);
+    EXPECT_NEAR(ms, kGlmTypeIII[4] / 18, 1e-12);
+    EXPECT_EQ(df, 18);
+    // Coefficients and limits on t with the residual df 18 (R's confint), intercept first.
+    const long order[6] = {4, 5, 6, 7, 8, 9};
+    const char* labels[6] = {"Intercept", "L0", "L0", "L1", "L0 !Bx; L0", "L0 !Bx; L1"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(t.regression->GetPointerToCellContent(0, order[i]), labels[i]);
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(1, order[i])), GlmG(kGlmCoefficients[i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(2, order[i])), GlmG(kGlmCoefficients[6 + i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(5, order[i])), GlmG(kGlmCoefficients[12 + i]));
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(6, order[i])), GlmG(kGlmCoefficients[18 + i]));
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(3, order[i])),
+                  GlmG(kGlmCoefficients[i] / kGlmCoefficients[6 + i]))
+            << i;
+    EXPECT_STREQ(t.regression->GetPointerToCellContent(4, 4), "< 0.001");
+    EXPECT_NE(std::string(t.regression->GetPointerToCellContent(0, 11)).find("  df = 5 & 18  p = "), std::string::npos);
+    // The Type III column rows: variable, category, and the error and total rows.
+    EXPECT_STREQ(t.typeIII->GetPointerToCellContent(0, 8), "A !Bx; B");
+    EXPECT_STREQ(t.typeIII->GetPointerToCellContent(1, 8), "L0 !Bx; L1");
+    EXPECT_EQ(std::string(t.typeIII->GetPointerToCellContent(2, 4)), GlmG(kGlmTypeIII[1]));   // A has one column
+    EXPECT_STREQ(t.typeIII->GetPointerToCellContent(0, 10), "Total");
+    EXPECT_STREQ(t.typeIII->GetPointerToCellContent(4, 10), "23");
+}
+
+TEST(RegressionAnovaBetweenTest, OneFactorEqualsTheOneWayAnalysisAndNistsCertifiedValues)
+{
+    auto design = GlmDesign({std::vector<long>(kOneFactorG, kOneFactorG + 22)}, {4},
+                            std::vector<double>(kOneFactorY, kOneFactorY + 22));
+    GlmTables t;
+    ASSERT_EQ(t.Run(*design), 1);
+    EXPECT_EQ(t.anova->GetNumRows(), 14);
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 7)), GlmG(kOneFactorAnova[0]));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 4)), GlmG(kOneFactorAnova[0]));   // Predictors
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(4, 7)), GlmG(kOneFactorAnova[2]));
+    EXPECT_EQ(std::string(t.anova->GetPointerToCellContent(1, 9)), GlmG(kOneFactorAnova[1]));
+    char p[16];
+    std::snprintf(p, sizeof p, "%.3f", kOneFactorAnova[3]);
+    EXPECT_STREQ(t.anova->GetPointerToCellContent(5, 7), p);
+    EXPECT_NE(std::string(t.regression->GetPointerToCellContent(0, 9)).find("  F = " + GlmG(kOneFactorAnova[2])),
+              std::string::npos);
+
+    struct Dataset {
+        const char* file;
+        int groups;
+        bool doublesExact;   // the decimals are near enough as doubles for the certified digits
+    };
+    for (const Dataset& d : {Dataset{"SiRstvt", 5, true}, {"SmLs01t", 9, true}, {"SmLs02t", 9, true},
+                             {"SmLs03t", 9, true}, {"SmLs04t", 9, true}, {"SmLs05t", 9, true}, {"SmLs06t", 9, true},
+                             {"SmLs07t", 9, false}, {"SmLs08t", 9, false}, {"SmLs09t", 9, false},
+                             {"AtmWtAgt", 2, true}}) {
+        SCOPED_TRACE(d.file);
+        const nist_reference::OneWay w =
+            nist_reference::ReadSideBySideOneWay(d.file, d.groups, "/statistics/methods/anova/tests/reference/");
+        ASSERT_TRUE(w.ok);
+        std::vector<long> g;
+        std::vector<double> y;
+        for (size_t j = 0; j < w.groups.size(); ++j)
+            for (double x : w.groups[j]) g.push_back((long)j), y.push_back(x);
+        double between = w.between, within = w.within;
+        if (!d.doublesExact) {
+            // SmLs07 to SmLs09: the exact answer for the values as doubles (long double, two passes).
+            long double grand = 0, wss = 0, bss = 0;
+            for (double x : y) grand += x;
+            grand /= (long double)y.size();
+            for (const auto& group : w.groups) {
+                long double m = 0;
+                for (double x : group) m += x;
+                m /= (long double)group.size();
+                for (double x : group) wss += ((long double)x - m) * ((long double)x - m);
+                bss += (long double)group.size() * (m - grand) * (m - grand);
+            }
+            between = (double)bss;
+            within = (double)wss;
+        }
+        const double F = d.doublesExact ? w.f : (between / (d.groups - 1)) / (within / (double)(y.size() - d.groups));
+        auto nist = GlmDesign({g}, {d.groups}, y);
+        GlmTables n;
+        ASSERT_EQ(n.Run(*nist), 1);
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(1, 7)), GlmG(between));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(3, 7)), GlmG(between / (d.groups - 1)));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(1, 9)), GlmG(within));
+        EXPECT_EQ(std::string(n.anova->GetPointerToCellContent(4, 7)), GlmG(F));
+        EXPECT_EQ(GlmCell(n.anova, 2, 9), (double)(y.size() - d.groups));
+    }
+}
+
+} // namespace

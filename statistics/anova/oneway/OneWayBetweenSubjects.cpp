@@ -1,0 +1,295 @@
+// The one-way between-subjects analyses of variance. A group without any defined value
+// takes no part in the analysis or the comparisons: counting it would add a degree of
+// freedom between groups and take one from within; its row of the mean table stays blank.
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
+
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Compaction.h"
+#include "foundation/numeric/NumericVectors.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "numerics/anova/OneWayAnova.h"
+#include "numerics/distributions/ProbabilityDistributions.h"
+#include "statistics/framework/tables/StatisticsTableCells.h"
+#include "statistics/methods/anova/OneWayAnovaTables.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum OneWayBox : int {
+    kBsBonferroniDunn,
+    kBsFisherLSD,
+    kBsNewmanKeuls,
+    kBsScheffe,
+    kBsTukeyHSD,
+    kBsTukeyB,
+    kBsTukeyKramer,
+    kBsDunnett,
+    kBsHomogeneity,
+    kBsMeanTable,
+    kBsBoxCount
+};
+
+} // namespace
+
+OneWayBetweenSubjectsBase::OneWayBetweenSubjectsBase(BaseWindow* palette, long number, const char* className,
+                                                     bool grouping)
+    : CataloguedStatisticsMethod(palette, number, className), groupingLayout(grouping)
+{
+}
+
+StatisticsOneWayAnovaDL1::StatisticsOneWayAnovaDL1(BaseWindow* palette, long number)
+    : OneWayBetweenSubjectsBase(palette, number, "StatisticsOneWayAnovaDL1", false)
+{
+}
+
+StatisticsOneWayAnovaDL2::StatisticsOneWayAnovaDL2(BaseWindow* palette, long number)
+    : OneWayBetweenSubjectsBase(palette, number, "StatisticsOneWayAnovaDL2", true)
+{
+}
+
+int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
+{
+    if (!parent) return 0;
+    if (groupingLayout) {
+        if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor (Grouping Variable)", 2))
+            return 0;
+    } else if (!InstallBrowser(0, "K > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Dunnett Control Group", 2)) {
+        return 0;
+    }
+    char output[] = "Output:";
+    if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, nullptr, -90) || !InstallStandardPopUp(1, -2, 1))
+        return 0;
+    static const char* const kChecks[kBsBoxCount] = {"Bonferroni-Dunn", "Fisher's LSD", "Newman-Keuls", "Scheffé",
+                                                   "Tukey's HSD", "Tukey B", "Tukey-Kramer", "Dunnett",
+                                                   "Variance Homogeneity", "Mean Table"};
+    for (int i = 0; i < kBsBoxCount; ++i)
+        if (!InstallCheck(i, kChecks[i], 0)) return 0;
+    char group[] = "Additional Output:";
+    parent->CheckboxLayout(group, 0, 0, kBsBoxCount - 1, 5);
+    char label[] = "Multiple Comparisons α:";
+    char alphaText[16];
+    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
+    if (!parent->InstallEditField(0, label, alphaText)) return 0;
+    if (groupingLayout) {
+        char control[] = "Dunnett Control Group ID:", initial[] = "Edit";
+        if (!parent->InstallEditField(1, control, initial)) return 0;
+    }
+    if (!InstallComputeRow()) return 0;
+    return FinishInstall();
+}
+
+int StatisticsOneWayAnovaDL1::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    if (!parent) return 0;
+    parent->EnableControlForControlType(4, 1, parent->GetControlValueForControlType(2, kBsDunnett) ? 1 : 0);
+    parent->EnableControlForControlType(4, 0, 1);
+    return SelectedVariableCount(0) > 1;
+}
+
+int StatisticsOneWayAnovaDL2::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    if (!parent) return 0;
+    parent->EnableControlForControlType(3, 1, parent->GetControlValueForControlType(2, kBsDunnett) ? 1 : 0);
+    parent->EnableControlForControlType(4, 0, 1);
+    parent->EnableControlForControlType(4, 1, 1);
+    return parent->GetDataBrowserFirstSelectedItemOf(0) >= 0 && parent->GetDataBrowserFirstSelectedItemOf(1) >= 0;
+}
+
+void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
+{
+    if (!parent) return;
+    const double level = parent->GetDFPControlValueForControl(0);
+    postHocAlpha = level;
+    if (groupingLayout) alpha = level;
+    if (level == UNDEFINED_VALUE || !ValueTouchRange(level, 0.01, 0.15))
+        return Say("Post-Hoc test alpha outside legal range of 0.01 to 0.15");
+    const long output = parent->GetControlValueForControlType(1, 0);
+    const long placeGraph = parent->GetControlValueForControlType(1, 1);
+    const bool dunnett = parent->GetControlValueForControlType(2, kBsDunnett) != 0;
+
+    // The selection: layout II's variables with the control appended when it is not among
+    // them; layout I's response and grouping variable.
+    long k = 0, control = -1, response = -1, grouping = -1;
+    bool runDunnett = dunnett;
+    std::vector<long> chosen;
+    std::unique_ptr<int32_t[]> list;
+    if (!groupingLayout) {
+        std::unique_ptr<long[]> selected(parent->GetSelectionListForVariableListAllocateOneExtra(0, &k));
+        if (!selected || k <= 1) return;
+        chosen.assign(selected.get(), selected.get() + k);
+        if (dunnett) {
+            const long controlVariable = FirstSelectedVariable(1);
+            if (controlVariable < 0) {
+                Core_Sys_Beep(100);
+                Say("To perform a Dunnett comparison, a control group must be selected!");
+                runDunnett = false;
+            } else {
+                for (long g = 0; g < k && control < 0; ++g)
+                    if (chosen[(size_t)g] == controlVariable) control = g;
+                if (control < 0) {
+                    control = k++;
+                    chosen.push_back(controlVariable);
+                }
+            }
+        }
+        list.reset(CreateDataViewVariableList(chosen.data(), k));
+    } else {
+        response = FirstSelectedVariable(0);
+        grouping = FirstSelectedVariable(1);
+        if (response < 0 || grouping < 0) return;
+        const long one[1] = {response};
+        list.reset(CreateDataViewVariableList(one, 1));
+    }
+
+    std::unique_ptr<DefinedDataArrays> data;
+    if (view && list)
+        data.reset(groupingLayout ? view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, grouping, -1)
+                                  : view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1));
+    if (data && data->GetDefinedDFPArrays()) {
+        const long groups = groupingLayout ? data->GetNumberOfDefinedVariables() : k;
+        const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
+        char** given = groupingLayout ? data->GetPointerToCatNameList() : data->GetDefinedVariableNames();
+        // The groups in table order: layout I's categories in ascending byte order.
+        std::vector<int32_t> order((size_t)(groups > 0 ? groups : 0));
+        InitializeSortIndexList(order.data(), (int32_t)groups);
+        if (groupingLayout && given && groups > 1)
+            SortCharStringVectorIndexCaseSensitive(given, order.data(), (int32_t)groups);
+        std::vector<double*> columns;
+        std::vector<char*> names;
+        for (int32_t g : order) {
+            columns.push_back(data->GetDefinedDFPArrays()[g]);
+            names.push_back(given ? given[g] : !groupingLayout && view ? view->GetPointerToVariableName(list[g]) : nullptr);
+        }
+        std::unique_ptr<int32_t[]> n(
+            groups > 0 ? CompactColumnsVectorsCreateListOfNumDefined(columns.data(), rows, (int32_t)groups) : nullptr);
+        // Layout I names the Dunnett control by its text, matched ignoring case.
+        if (groupingLayout && runDunnett) {
+            const std::string typed = EditText(1);
+            for (long g = 0; g < groups && control < 0 && !typed.empty(); ++g)
+                if (names[(size_t)g] && strcmpUpper(names[(size_t)g], typed.c_str()) == 0) control = g;
+        }
+        // The groups that take part: those with at least one value.
+        std::vector<double*> used;
+        std::vector<int32_t> usedN;
+        std::vector<char*> usedNames;
+        long usedControl = -1;
+        if (n)
+            for (long g = 0; g < groups; ++g)
+                if (n[g] > 0) {
+                    if (g == control) usedControl = (long)used.size();
+                    used.push_back(columns[(size_t)g]);
+                    usedN.push_back(n[g]);
+                    usedNames.push_back(names[(size_t)g]);
+                }
+        const long K = (long)used.size();
+        std::vector<double> sums((size_t)K), variances((size_t)K);
+        FourColumnsThreeRowsTable grid, homogeneity;
+        std::fill(std::begin(grid.cell), std::end(grid.cell), UNDEFINED_VALUE);
+        std::fill(std::begin(homogeneity.cell), std::end(homogeneity.cell), UNDEFINED_VALUE);
+        if (K > 0 &&
+            Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(used.data(), rows, K, usedN.data(), sums.data(),
+                                                                      variances.data(), &grid, &homogeneity)) {
+            int32_t nMin = usedN[0];
+            double N = 0;
+            bool equal = true;
+            for (long g = 0; g < K; ++g) {
+                if (usedN[(size_t)g] < nMin) nMin = usedN[(size_t)g];
+                if (usedN[(size_t)g] != usedN[0]) equal = false;
+                N += usedN[(size_t)g];
+            }
+            const double dfBetween = grid.at(1, 0), dfWithin = grid.at(1, 1), msWithin = grid.at(2, 1);
+            P_Values distributions;
+            const double p = distributions.FishF(grid.at(3, 0), (int)(dfBetween + 0.1), (int)(dfWithin + 0.1));
+            BXTableObjects* table = CreateOneWayAnovaTable(grid, p);
+            if (!table) return;
+            SendStatisticsTableToViewer(parent, table);
+            if (parent->GetControlValueForControlType(2, kBsHomogeneity)) {
+                table = CreateOneWayHomogeneityTable(homogeneity);
+                if (!table) return;
+                SendStatisticsTableToViewer(parent, table);
+            }
+            if (parent->GetControlValueForControlType(2, kBsMeanTable)) {
+                table = CreateOneWayMeanTable(columns.data(), n.get(), groups, names.data(), msWithin,
+                                              (long)(N - (double)K), "Mean Table");
+                if (!table) return;
+                SendStatisticsTableToViewer(parent, table);
+            }
+
+            static const char* const kSkipped[kBsDunnett + 1] = {
+                nullptr, "Fisher LSD test was skipped because the group sizes are not equal.",
+                "Newman-Keuls test was skipped because the group sizes are not equal.", nullptr,
+                "Tukey HSD test was skipped because the group sizes are not equal.",
+                "Tukey B test was skipped because the group sizes are not equal.", nullptr,
+                "Dunnett test was skipped because the group sizes are not equal."};
+            const int first = 1, last = (int)K;
+            for (int test = kBsBonferroniDunn; test <= kBsDunnett; ++test) {
+                if (!parent->GetControlValueForControlType(2, test)) continue;
+                if (test == kBsDunnett && !runDunnett) continue;
+                if (kSkipped[test] && !equal) {
+                    Say(kSkipped[test]);
+                    continue;
+                }
+                if (test == kBsDunnett && usedControl < 0) {
+                    Say("Dunnett test was skipped because the control group was not found.");
+                    continue;
+                }
+                // Fresh copies for each: Newman-Keuls and Tukey B sort them in place.
+                std::vector<double> sumCopy(sums), countCopy(usedN.begin(), usedN.end());
+                int ok = 0;
+                auto* result = new (std::nothrow) BXTableObjects(&ok);
+                if (!result) return;
+                if (!ok) {
+                    delete result;
+                    return;
+                }
+                double* s = sumCopy.data();
+                double* c = countCopy.data();
+                char** g = usedNames.data();
+                switch (test) {
+                case kBsBonferroniDunn: Bx_Bonferroni_Dunn_New(msWithin, dfWithin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsFisherLSD: BX_Fisher_LSD_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsNewmanKeuls: Bx_Newman_Keuls(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsScheffe: Bx_ScheffeTest(msWithin, s, c, first, last, N, nullptr, result, g, nullptr); break;
+                case kBsTukeyHSD: BX_Tukey_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                case kBsTukeyB: Bx_TukeyBTest(msWithin, dfWithin, s, c, first, last, nMin, nullptr, result, g, nullptr); break;
+                case kBsTukeyKramer: Bx_Tukey_Kramer(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr); break;
+                default: BX_Dunnett_Comparison(msWithin, dfWithin, nMin, s, c, first, last, nullptr, result, g, nullptr, usedControl); break;
+                }
+            }
+        }
+    }
+
+    // The mean-comparison chart, whether or not tables were made.
+    if (output != 2) return;
+    static const long kDiamondChecks[4] = {0, 0, 0, 1};
+    static const long kDiamondPopUps[1] = {13};
+    const long value[1] = {response}, split[1] = {grouping};
+    ChartSettings settings;
+    if (groupingLayout) {
+        settings.lists[0] = value;
+        settings.counts[0] = 1;
+        settings.lists[1] = split;
+        settings.counts[1] = 1;
+    } else {
+        settings.lists[0] = chosen.data();
+        settings.counts[0] = (long)chosen.size();
+    }
+    settings.checkBoxes = kDiamondChecks;
+    settings.checkBoxCount = 4;
+    settings.popUps = kDiamondPopUps;
+    settings.popUpCount = 1;
+    RequestChart(placeGraph, groupingLayout ? 84 : 41, settings);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The two one-way between-subjects analyses of variance of the ANOVA family: groups as
+// variables of their own (worksheet layout II, factory number 17) or one response split by
+// a grouping variable whose categories, in ascending byte order, are the groups (layout I,
+// factory number 88). Both build the ANOVA, homogeneity and mean tables, run up to eight
+// comparison procedures and may ask the viewer for a mean-comparison chart.
+#include "statistics/methods/common/CataloguedMethod.h"
+
+class OneWayBetweenSubjectsBase : public CataloguedStatisticsMethod {
+public:
+    int InstallYourControls(BXVirtualDataBase* view, StatisticsSelectionAndDefaultRecord* record) override;
+    void Execute(BXVirtualDataBase* view) override;
+    void PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay() override {}
+    void ButtonClickedWithIndex(long, long, BXVirtualDataBase*) override {}
+
+protected:
+    OneWayBetweenSubjectsBase(BaseWindow* palette, long number, const char* className, bool groupingLayout);
+    const bool groupingLayout;   // layout I: one response and a grouping variable
+};
+
+class StatisticsOneWayAnovaDL1 : public OneWayBetweenSubjectsBase {
+public:
+    StatisticsOneWayAnovaDL1(BaseWindow* palette, long number);
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+};
+
+class StatisticsOneWayAnovaDL2 : public OneWayBetweenSubjectsBase {
+public:
+    StatisticsOneWayAnovaDL2(BaseWindow* palette, long number);
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override;
+};
