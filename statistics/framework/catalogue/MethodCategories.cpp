@@ -19,6 +19,7 @@
 #include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
+#include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/requests/ControlCharts.h"
@@ -189,7 +190,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 9: return new (std::nothrow) StatisticsT_Test_UnPaired(palette, 9);
     case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
     case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
-    case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
+    case 12: return new (std::nothrow) Statistics_Linear_Regression(palette, 12);
     case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
     case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
     case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
