@@ -4,7 +4,7 @@
 # formulas), each with R², the residual RMS and its regression ANOVA where the fit has one.
 import numpy as np
 import scipy
-from scipy import stats
+from scipy import interpolate, stats
 
 from oracle_common import IncludeWriter, versions
 
@@ -67,4 +67,12 @@ w.doubles("kLogarithmic", [a, b, *figures(pred, 2)[:2], *anova(pred, 1)])
 
 b, lna = np.polyfit(np.log(x), np.log(y), 1)
 w.doubles("kPower", [np.exp(lna), b])
+
+# The natural cubic spline through six knots over 0 .. 8, at the sequence 0, 2, 4, 6.
+sx = np.array([0.0, 1.0, 2.5, 4.0, 6.0, 8.0])
+sy = np.array([1.0, 3.0, 2.0, 5.0, 4.5, 7.0])
+spline = interpolate.CubicSpline(sx, sy, bc_type="natural")
+w.doubles("kSplineX", sx)
+w.doubles("kSplineY", sy)
+w.doubles("kSplineAt0246", spline(np.array([0.0, 2.0, 4.0, 6.0])))
 w.close()

@@ -20,6 +20,7 @@
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/regression/LinearRegression.h"
+#include "statistics/methods/regression/SplineUserLogistic.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/requests/ControlCharts.h"
@@ -191,8 +192,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
     case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
     case 12: return new (std::nothrow) Statistics_Linear_Regression(palette, 12);
-    case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
-    case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
+    case 13: return new (std::nothrow) Statistics_UserDef_Regression(palette, 13);
+    case 14: return new (std::nothrow) Statistics_Cubic_Spline(palette, 14);
     case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
     case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
@@ -215,7 +216,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
     case 35: return new (std::nothrow) Statistics_Standard_Transformations(palette, 35);
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
-    case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
+    case 37: return new (std::nothrow) Logistic_Regression(palette, 37);
     case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
     case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
     case 40: return new (std::nothrow) Quantile_Plots_Bar_Plot(palette, 40);

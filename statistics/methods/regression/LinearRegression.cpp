@@ -119,12 +119,9 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     const long yVariable = parent->GetDataBrowserFirstSelectedItemOf(1);
     if (xVariable < 0 || yVariable < 0) return Say("Select both a dependent and an independent variable.");
     const long output = parent->GetControlValueForControlType(1, 2);
-    long m = parent->GetControlValueForControlType(3, 0);
-    if (m <= 1) m = 2;
-    if (m > kLinearRegressionSequenceLimit) {
-        m = kLinearRegressionSequenceLimit;
-        if (output == kPredictedSequence) Say("Size of sequence reduced to maximum value.");
-    }
+    bool reduced = false;
+    const long m = ClipRegressionSequence(parent->GetControlValueForControlType(3, 0), &reduced);
+    if (reduced && output == kPredictedSequence) Say("Size of sequence reduced to maximum value.");
     std::string equationTitle = "Regression Equation", anovaTitle = " ";
 
     if (!view) return;
@@ -228,16 +225,10 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
             columns[2].values.push_back(predicted[i]);
             columns[3].values.push_back(y[i] - predicted[i]);
         }
-        WriteRegressionSheetOverRows("Observed_vs_pred", columns, data.get(), viewer);
+        WriteRegressionSheetOverRows(RegressionSheetNameUseName("Observed_vs_pred"), columns, data.get(), viewer);
     } else if (output == kPredictedSequence) {
-        std::vector<RegressionSheetColumn> columns = {{xName, {}}, {yName + "_Pred", {}}};
-        const double step = (xMaximum - xMinimum) / (double)m;
-        for (long j = 0; j < m; ++j) {
-            const double v = xMinimum + (double)j * step;
-            columns[0].values.push_back(v);
-            columns[1].values.push_back(f(v));
-        }
-        WriteRegressionSheetOverSequence("Predicted_Sequence", columns, m, viewer);
+        WriteRegressionSheetOverSequence(RegressionSheetNameUseName("Predicted_Sequence"),
+                                         RegressionSequenceColumns(xName, yName, xMinimum, xMaximum, m, f), m, viewer);
     } else if (output == kPlot) {
         Curve_Fit_Parameters fit;
         Initialize_Curve_Fit_Parameters(&fit);

@@ -7,9 +7,6 @@
 // curve sampled at evenly spaced X, or the viewer's X-Y scatter chart fitted the same way.
 #include "statistics/methods/common/CataloguedMethod.h"
 
-// The longest predicted sequence a run writes.
-inline constexpr long kLinearRegressionSequenceLimit = 100000;
-
 class Statistics_Linear_Regression : public CataloguedStatisticsMethod {
 public:
     Statistics_Linear_Regression(BaseWindow* palette, long number);

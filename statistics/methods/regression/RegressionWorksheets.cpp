@@ -8,17 +8,17 @@
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-std::unique_ptr<BXTableWindow> NewRegressionSheet(const char* base, const std::vector<RegressionSheetColumn>& columns)
+constexpr long kRegressionSequenceLimit = 100000;
+
+std::unique_ptr<BXTableWindow> NewRegressionSheet(const std::string& name, const std::vector<RegressionSheetColumn>& columns)
 {
-    char name[256] = {};
-    std::strncpy(name, base, 200);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(name, sizeof name);
-    std::unique_ptr<BXTableWindow> sheet(CreateHiddenResultWorksheet(name));
+    std::unique_ptr<BXTableWindow> sheet(CreateHiddenResultWorksheet(name.c_str()));
     if (!sheet || !sheet->GetVirtualDataBase()) return nullptr;
     for (const RegressionSheetColumn& column : columns) {
         std::string text = column.name;
@@ -39,24 +39,37 @@ void FillRegressionColumns(BXTableWindow* sheet, const std::vector<RegressionShe
 
 } // namespace
 
-bool WriteRegressionSheetOverRows(const char* base, const std::vector<RegressionSheetColumn>& columns,
-                                  DefinedDataArrays* data, BaseWindow* viewer)
+std::string RegressionSheetNameUseName(const char* base)
 {
-    if (!data) return false;
-    std::unique_ptr<BXTableWindow> sheet = NewRegressionSheet(base, columns);
+    char name[256] = {};
+    std::strncpy(name, base, 200);
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetNameUseName(name, sizeof name);
+    return name;
+}
+
+std::string RegressionSheetNameWithSuffix(const char* suffix)
+{
+    char name[256] = {};
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
+    return std::string(name) + suffix;
+}
+
+bool WriteRegressionSheet(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
+                          const std::vector<std::string>& rowNames, ObjectParameters* const* records,
+                          BaseWindow* viewer)
+{
+    std::unique_ptr<BXTableWindow> sheet = NewRegressionSheet(name, columns);
     if (!sheet) return false;
-    const long n = data->GetNumberOfDefinedObjects();
-    char** names = data->GetDefinedObjectNames();
-    ObjectParameters** records = data->GetTheObjectList();
+    const long n = (long)rowNames.size();
     BXVirtualDataBase* view = sheet->GetVirtualDataBase();
     // The sheet redraws and tells its users once, with the last row.
     for (long i = 0; i < n; ++i) {
-        std::string name = names && names[i] ? names[i] : "";
-        const int appended = i + 1 < n ? sheet->ExecuteAppendRowsNoInvalOrMessaging(1, name.data())
-                                       : sheet->ExecuteAppendRows(1, name.data());
+        std::string text = rowNames[i];
+        const int appended = i + 1 < n ? sheet->ExecuteAppendRowsNoInvalOrMessaging(1, text.data())
+                                       : sheet->ExecuteAppendRows(1, text.data());
         if (!appended) return false;
-        ObjectParameters* record = view->GetObject(i);
-        if (record && records && records[i]) *record = *records[i];
+        ObjectParameters* record = records ? view->GetObject(i) : nullptr;
+        if (record && records[i]) *record = *records[i];
     }
     FillRegressionColumns(sheet.get(), columns, n);
     // The application owns the window once it is shown.
@@ -64,14 +77,31 @@ bool WriteRegressionSheetOverRows(const char* base, const std::vector<Regression
     return true;
 }
 
-bool WriteRegressionSheetOverSequence(const char* base, const std::vector<RegressionSheetColumn>& columns, long rows,
-                                      BaseWindow* viewer)
+bool WriteRegressionSheetOverRows(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
+                                  DefinedDataArrays* data, BaseWindow* viewer)
 {
-    std::unique_ptr<BXTableWindow> sheet = NewRegressionSheet(base, columns);
+    if (!data) return false;
+    const long n = data->GetNumberOfDefinedObjects();
+    char** names = data->GetDefinedObjectNames();
+    std::vector<std::string> rowNames;
+    for (long i = 0; i < n; ++i) rowNames.emplace_back(names && names[i] ? names[i] : "");
+    return WriteRegressionSheet(name, columns, rowNames, data->GetTheObjectList(), viewer);
+}
+
+bool WriteRegressionSheetOverSequence(const std::string& name, const std::vector<RegressionSheetColumn>& columns,
+                                      long rows, BaseWindow* viewer)
+{
+    std::unique_ptr<BXTableWindow> sheet = NewRegressionSheet(name, columns);
     if (!sheet || rows < 1) return false;
     char ob[] = "Ob";
     if (!sheet->ExecuteAppendRows(rows, ob)) return false;
     FillRegressionColumns(sheet.get(), columns, rows);
     ShowResultWorksheetBehindViewer(sheet.release(), viewer, 1);
     return true;
+}
+
+long ClipRegressionSequence(long requested, bool* reduced)
+{
+    *reduced = requested > kRegressionSequenceLimit;
+    return std::clamp(requested, 2L, kRegressionSequenceLimit);
 }
