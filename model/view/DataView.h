@@ -392,6 +392,9 @@ public:
     char* GetPointerToObjectName(long object);
     SearchableBxNamedObjectList* GetObjectListForFirstSheet();
     int GetVariableMainTypeAsPositionInMenuList(long variable);
+    // The variable's main type code (1 number, 15 text) into *type; 0 (type untouched) for a
+    // position the view does not have.
+    int GetTheVariableTypeFromIndex(long variable, int* type);
     // text holds at least 256 bytes; the sized form is bounded.
     void GetDateOfAnyKindCStringfromDFP(double value, char* text, long variable);
     void GetDateOfAnyKindCStringfromDFP(double value, char* text, size_t size, long variable);

@@ -4,6 +4,8 @@
 # formulas), each with R², the residual RMS and its regression ANOVA where the fit has one.
 import numpy as np
 import scipy
+import statsmodels
+import statsmodels.api as sm
 from scipy import interpolate, stats
 
 from oracle_common import IncludeWriter, versions
@@ -29,7 +31,7 @@ def anova(pred, terms):
     return [ssreg, ssr, f, stats.f.sf(f, terms, dfres)]
 
 
-w = IncludeWriter(OUT, "analyser_models.py", versions(np, scipy),
+w = IncludeWriter(OUT, "analyser_models.py", versions(np, scipy, statsmodels),
                   ["x and y of the fixture, then per fit its coefficients, R², RMS and ANOVA (SS reg, SS res, F, p)."])
 w.doubles("kModelX", x)
 w.doubles("kModelY", y)
@@ -75,4 +77,36 @@ spline = interpolate.CubicSpline(sx, sy, bc_type="natural")
 w.doubles("kSplineX", sx)
 w.doubles("kSplineY", sy)
 w.doubles("kSplineAt0246", spline(np.array([0.0, 2.0, 4.0, 6.0])))
+# Multiple regression of y on three predictors over ten rows (the seventh row lacks x2 and
+# is left out): OLS parameters (intercept first), standard errors, t, p, the 95 % limits,
+# R², adjusted R², F and its p, the ANOVA sums of squares and mean squares, and the partial
+# rows: each predictor's extra regression sum of squares over the refit without it on the
+# same rows, its F against the full residual mean square and p with (1, N - n - 1).
+mx = np.array([[1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0],
+               [2.0, 1.0, 4.0, 3.0, 6.0, 5.0, np.nan, 7.0, 10.0, 9.0],
+               [5.0, 3.0, 6.0, 2.0, 7.0, 1.0, 4.0, 8.0, 2.0, 6.0]])
+my = np.array([4.1, 3.9, 8.2, 7.1, 12.5, 10.2, 11.0, 14.9, 17.1, 18.8])
+keep = ~np.isnan(mx).any(axis=0)
+X = mx[:, keep].T
+Y = my[keep]
+N, k = X.shape
+ols = sm.OLS(Y, sm.add_constant(X)).fit()
+w.doubles("kMultipleX", mx.ravel())
+w.doubles("kMultipleY", my)
+w.doubles("kMultipleB", ols.params)
+w.doubles("kMultipleSE", ols.bse)
+w.doubles("kMultipleT", ols.tvalues)
+w.doubles("kMultipleP", ols.pvalues)
+ci = ols.conf_int(0.05)
+w.doubles("kMultipleLCL", ci[:, 0])
+w.doubles("kMultipleUCL", ci[:, 1])
+w.doubles("kMultipleFit", [ols.rsquared, ols.rsquared_adj, ols.fvalue, ols.f_pvalue, ols.ess, ols.ssr,
+                           ols.ess / k, ols.ssr / (N - k - 1)])
+partial = []
+for i in range(k):
+    reduced = sm.OLS(Y, sm.add_constant(np.delete(X, i, axis=1))).fit()
+    ss = ols.ess - reduced.ess
+    f = ss / (ols.ssr / (N - k - 1))
+    partial += [ss, f, stats.f.sf(f, 1, N - k - 1)]
+w.doubles("kMultiplePartial", partial)
 w.close()
