@@ -109,4 +109,55 @@ for i in range(k):
     f = ss / (ols.ssr / (N - k - 1))
     partial += [ss, f, stats.f.sf(f, 1, N - k - 1)]
 w.doubles("kMultiplePartial", partial)
+# Principal components of four variables over eight rows: eigh of the covariance and of
+# the correlation matrix, eigenvalues descending, each eigenvector signed so that its first
+# element is not negative; scores of the raw values (not centred) on the covariance
+# vectors; the Mahalanobis distances of the rows (covariance with n - 1) and their
+# jackknife form (each row's covariance without it, the mean over all rows).
+P = np.array([[2.1, 3.4, 1.9, 4.8, 5.2, 3.3, 2.7, 4.1],
+              [1.0, 2.2, 1.4, 3.9, 4.1, 2.0, 2.5, 3.1],
+              [7.5, 6.1, 8.2, 5.0, 4.4, 6.6, 6.9, 5.3],
+              [0.3, 0.9, 0.2, 1.1, 1.6, 0.8, 0.4, 1.0]])
+
+
+def components(matrix):
+    vals, vecs = np.linalg.eigh(matrix)
+    order = np.argsort(vals)[::-1]
+    vals, vecs = vals[order], vecs[:, order].T
+    vecs = np.array([v if v[0] >= 0 else -v for v in vecs])
+    return vals, vecs
+
+
+w.doubles("kPcaData", P.ravel())
+vals, vecs = components(np.cov(P))
+w.doubles("kPcaCovarianceEigen", vals)
+w.doubles("kPcaCovarianceVectors", vecs.ravel())
+w.doubles("kPcaCovarianceScores", (vecs @ P).ravel())
+w.doubles("kPcaCovariance", np.cov(P).ravel())
+vals, vecs = components(np.corrcoef(P))
+w.doubles("kPcaCorrelationEigen", vals)
+w.doubles("kPcaCorrelationVectors", vecs.ravel())
+mean = P.mean(axis=1)
+inv = np.linalg.inv(np.cov(P))
+d = P.T - mean
+w.doubles("kPcaMahalanobis", np.sqrt(np.abs(np.einsum("ij,jk,ik->i", d, inv, d))))
+jack = []
+for i in range(P.shape[1]):
+    rest = np.delete(P, i, axis=1)
+    di = P[:, i] - mean
+    jack.append(np.sqrt(abs(di @ np.linalg.inv(np.cov(rest)) @ di)))
+w.doubles("kPcaJackknife", jack)
+
+# The autocorrelation by the routine's own normalisation: each lag's covariance of the
+# overlapping pairs (divisor m(m - 1)) over the series variance (divisor n(n - 1)).
+series = np.sin(np.arange(20) * 0.7) + 0.1 * np.arange(20)
+nS = len(series)
+var = (nS * np.sum(series ** 2) - np.sum(series) ** 2) / (nS * (nS - 1))
+acf = []
+for lag in range(nS // 4 + 1):
+    m = nS - lag
+    a, b = series[:m], series[lag:]
+    acf.append(((m * np.sum(a * b) - a.sum() * b.sum()) / (m * (m - 1))) / var)
+w.doubles("kSeries", series)
+w.doubles("kSeriesAutocorrelation", acf)
 w.close()

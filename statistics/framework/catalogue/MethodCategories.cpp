@@ -18,6 +18,7 @@
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
+#include "statistics/methods/multivariate/PrincipalComponentsMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/MultipleRegression.h"
@@ -199,7 +200,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
     case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
-    case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
+    case 19: return new (std::nothrow) Statistics_PCA(palette, 19);
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
     case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
     case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
