@@ -22,6 +22,7 @@
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/MultipleRegression.h"
+#include "statistics/methods/regression/PartialLeastSquaresMethod.h"
 #include "statistics/methods/regression/SplineUserLogistic.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
@@ -197,7 +198,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 13: return new (std::nothrow) Statistics_UserDef_Regression(palette, 13);
     case 14: return new (std::nothrow) Statistics_Cubic_Spline(palette, 14);
     case 15: return new (std::nothrow) StatisticsMultipleRegression(palette, 15);
-    case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
+    case 16: return new (std::nothrow) StatisticsPartialLeastSquares(palette, 16);
     case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
     case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
     case 19: return new (std::nothrow) Statistics_PCA(palette, 19);

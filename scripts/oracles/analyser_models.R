@@ -1,0 +1,20 @@
+# Reference values of the analyser's partial least squares: pls::plsr with the independents
+# scaled to unit variance, its fitted values of the calibration objects with 1 and 2
+# components and its leave-one-out predictions.
+source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
+suppressMessages(library(pls))
+
+w <- oracle_open("statistics/methods/regression/tests/oracle/AnalyserModelsR.inc", "analyser_models.R", c("pls"),
+                 "Ten objects, three independents and one dependent; predictions object by object.")
+X <- cbind(x1 = c(2.1, 3.4, 1.9, 4.8, 5.2, 3.3, 2.7, 4.1, 3.8, 2.2),
+           x2 = c(1.0, 2.2, 1.4, 3.9, 4.1, 2.0, 2.5, 3.1, 2.9, 1.1),
+           x3 = c(7.5, 6.1, 8.2, 5.0, 4.4, 6.6, 6.9, 5.3, 5.9, 7.7))
+y <- c(3.2, 4.9, 3.0, 7.7, 8.4, 4.8, 4.6, 6.3, 6.0, 3.1)
+fit <- plsr(y ~ X, ncomp = 2, scale = TRUE, validation = "LOO")
+oracle_doubles(w, "kPlsX", as.vector(X))
+oracle_doubles(w, "kPlsY", y)
+oracle_doubles(w, "kPlsFitted1", predict(fit, ncomp = 1)[, 1, 1])
+oracle_doubles(w, "kPlsFitted2", predict(fit, ncomp = 2)[, 1, 1])
+oracle_doubles(w, "kPlsLeaveOneOut1", fit$validation$pred[, 1, 1])
+oracle_doubles(w, "kPlsLeaveOneOut2", fit$validation$pred[, 1, 2])
+oracle_close(w)
