@@ -18,6 +18,7 @@
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
+#include "statistics/methods/multivariate/OutlierAnalysis.h"
 #include "statistics/methods/multivariate/PrincipalComponentsMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
 #include "statistics/methods/regression/LinearRegression.h"
@@ -251,7 +252,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
     case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
     case 68: return NewStatisticsMethodsStandIn(palette, 68);   // Statistics_Map_Arithmetic
-    case 69: return NewStatisticsMethodsStandIn(palette, 69);   // Statistics_Outlier_Analalysis
+    case 69: return new (std::nothrow) Statistics_Outlier_Analalysis(palette, 69);
     case 70: return new (std::nothrow) Frequency_Distribution_StructuralRose(palette, 70);
     case 71: return new (std::nothrow) Frequency_Distribution_Dot_Plot(palette, 71);
     case 72: return new (std::nothrow) BubbleMatrix_Stat(palette, 72);
@@ -284,7 +285,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
     case 100: return new (std::nothrow) ThreeWayMeanDotPlot(palette, 100);
     case 101: return new (std::nothrow) Statistics_Reliability_Kuder_Richardson(palette, 101);
-    case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
+    case 102: return new (std::nothrow) Statistics_Outlier_Analalysis2(palette, 102);
     case 103: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID1(palette, 103);
     case 104: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID2(palette, 104);
     case 105: return NewAnovaMethodsStandIn(palette, 105);   // Statistics_N_Way_Cat_Frequency_Tables

@@ -27,7 +27,7 @@
 
 namespace {
 
-bool AppendColumn(BXTableWindow* sheet, const std::string& name)
+bool PcaAppendColumn(BXTableWindow* sheet, const std::string& name)
 {
     if (!sheet) return true;
     std::string text = name;
@@ -35,7 +35,7 @@ bool AppendColumn(BXTableWindow* sheet, const std::string& name)
 }
 
 // Rows by name; the sheet tells its users once, with the last.
-bool AppendRows(BXTableWindow* sheet, const std::vector<std::string>& names)
+bool PcaAppendRows(BXTableWindow* sheet, const std::vector<std::string>& names)
 {
     for (size_t i = 0; i < names.size(); ++i) {
         std::string text = names[i];
@@ -197,11 +197,11 @@ void PrincipalComponentsMethod::Execute(BXVirtualDataBase* view)
         if (columnsOk && mahalanobis) columnsOk = AppendColumnsToSourceMembers(view, {"Mahalanobis Dist"});
         if (columnsOk && jackknife) columnsOk = AppendColumnsToSourceMembers(view, {"Jackknife Dist"});
     }
-    for (long j = 0; j < k && columnsOk; ++j) columnsOk = AppendColumn(scoresSheet, scoreNames[j]) && AppendColumn(loadings.get(), scoreNames[j] + "[L]");
-    for (long v = 0; v < c && columnsOk; ++v) columnsOk = AppendColumn(matrix.get(), variableName(v));
-    for (long v = 0; v < c && columnsOk; ++v) columnsOk = AppendColumn(scoresSheet, variableName(v));
-    if (columnsOk && mahalanobis) columnsOk = AppendColumn(scoresSheet, "Mahalanobis Dist");
-    if (columnsOk && jackknife) columnsOk = AppendColumn(scoresSheet, "Jackknife Dist");
+    for (long j = 0; j < k && columnsOk; ++j) columnsOk = PcaAppendColumn(scoresSheet, scoreNames[j]) && PcaAppendColumn(loadings.get(), scoreNames[j] + "[L]");
+    for (long v = 0; v < c && columnsOk; ++v) columnsOk = PcaAppendColumn(matrix.get(), variableName(v));
+    for (long v = 0; v < c && columnsOk; ++v) columnsOk = PcaAppendColumn(scoresSheet, variableName(v));
+    if (columnsOk && mahalanobis) columnsOk = PcaAppendColumn(scoresSheet, "Mahalanobis Dist");
+    if (columnsOk && jackknife) columnsOk = PcaAppendColumn(scoresSheet, "Jackknife Dist");
     if (!columnsOk) return finish();
 
     std::vector<std::string> variableRows;
@@ -210,7 +210,7 @@ void PrincipalComponentsMethod::Execute(BXVirtualDataBase* view)
     BXVirtualDataBase* matrixView = matrix->GetVirtualDataBase();
     std::vector<std::string> loadingRows = {"EigenValues", "Varience(%)", "Variance(Cum. %)", "-"};
     loadingRows.insert(loadingRows.end(), variableRows.begin(), variableRows.end());
-    if (!loadingView || !matrixView || !AppendRows(loadings.get(), loadingRows) || !AppendRows(matrix.get(), variableRows))
+    if (!loadingView || !matrixView || !PcaAppendRows(loadings.get(), loadingRows) || !PcaAppendRows(matrix.get(), variableRows))
         return finish();
     for (long row = 0; row < (long)loadingRows.size(); ++row)
         if (ObjectParameters* record = loadingView->GetObject(row)) {
@@ -224,7 +224,7 @@ void PrincipalComponentsMethod::Execute(BXVirtualDataBase* view)
     if (scoresSheet) {
         std::vector<std::string> rows;
         for (long i = 0; i < n; ++i) rows.emplace_back(objectNames && objectNames[i] ? objectNames[i] : "");
-        if (!AppendRows(scoresSheet, rows)) return finish();
+        if (!PcaAppendRows(scoresSheet, rows)) return finish();
         BXVirtualDataBase* scoreView = scoresSheet->GetVirtualDataBase();
         for (long i = 0; i < n; ++i)
             if (ObjectParameters* record = scoreView->GetObject(i); record && records && records[i]) *record = *records[i];

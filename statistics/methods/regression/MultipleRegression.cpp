@@ -30,28 +30,28 @@ namespace {
 const char* const kCheckData = "Check that the data is appropriate for this analysis.";
 const char* const kBeta = "\xCE\xB2";
 
-bool Defined(double v) { return std::isfinite(v) && v != UNDEFINED_VALUE; }
+bool MrDefined(double v) { return std::isfinite(v) && v != UNDEFINED_VALUE; }
 
-std::string General(double v)
+std::string MrGeneral(double v)
 {
-    if (!Defined(v)) return std::string();
+    if (!MrDefined(v)) return std::string();
     char text[kNumberTextMaximum];
     realtostr(text, sizeof text, v);
     return text;
 }
 
-std::string PText(double p)
+std::string MrPText(double p)
 {
-    if (!Defined(p)) return std::string();
+    if (!MrDefined(p)) return std::string();
     char text[kNumberTextMaximum];
     realtostrP(text, sizeof text, p);
     return text;
 }
 
 // Two decimals from the threshold up, the shortest form below it.
-std::string Honoured(double v, int decimals, double threshold)
+std::string MrHonoured(double v, int decimals, double threshold)
 {
-    if (!Defined(v)) return std::string();
+    if (!MrDefined(v)) return std::string();
     char text[kNumberTextMaximum];
     realtostrHonorIfLargerThen(text, sizeof text, v, decimals, threshold);
     return text;
@@ -162,9 +162,9 @@ void StatisticsMultipleRegression::SendSummaryTable(BXVirtualDataBase* view, int
     }
     auto parameterRow = [&](long row, const std::string& name, long k) {
         tb->SetCellContent(0, row, name.c_str());
-        const double lcl = Defined(se[k]) && Defined(tc) ? b[k] - tc * se[k] : UNDEFINED_VALUE;
-        const double ucl = Defined(se[k]) && Defined(tc) ? b[k] + tc * se[k] : UNDEFINED_VALUE;
-        const std::string cells[6] = {General(b[k]), General(se[k]), General(t[k]), PText(p[k]), General(lcl), General(ucl)};
+        const double lcl = MrDefined(se[k]) && MrDefined(tc) ? b[k] - tc * se[k] : UNDEFINED_VALUE;
+        const double ucl = MrDefined(se[k]) && MrDefined(tc) ? b[k] + tc * se[k] : UNDEFINED_VALUE;
+        const std::string cells[6] = {MrGeneral(b[k]), MrGeneral(se[k]), MrGeneral(t[k]), MrPText(p[k]), MrGeneral(lcl), MrGeneral(ucl)};
         for (long c = 1; c <= 6; ++c) {
             tb->SetCellContent(c, row, cells[c - 1].c_str());
             tb->SetCellTextJustification(c, row, kTableJustifyCentre);
@@ -176,8 +176,8 @@ void StatisticsMultipleRegression::SendSummaryTable(BXVirtualDataBase* view, int
         parameterRow(5 + k, name ? name : "", k);
     }
     tb->SetRowHeight(n + 5, 3);
-    const std::string summary = "R!S2; = " + General(r2) + "  Adjusted R!S2; = " + General(adjusted) + "  F = " +
-                                General(F) + "  df = " + General(df1) + " & " + General(df2) + "  p = " + PText(pF);
+    const std::string summary = "R!S2; = " + MrGeneral(r2) + "  Adjusted R!S2; = " + MrGeneral(adjusted) + "  F = " +
+                                MrGeneral(F) + "  df = " + MrGeneral(df1) + " & " + MrGeneral(df2) + "  p = " + MrPText(pF);
     tb->SetCellContent(0, n + 6, summary.c_str());
     tb->SetClippingStateForCell(0, n + 6, 0);
     tb->SetCellTextJustification(0, n + 6, kTableJustifyTableCentre);
@@ -244,7 +244,7 @@ void StatisticsMultipleRegression::Execute(BXVirtualDataBase* view)
     auto partialF = [&](long k) { return fit.ms[1] != 0 ? (fit.ss[0] - reduced[k]) / fit.ms[1] : UNDEFINED_VALUE; };
     auto partialP = [&](long k) {
         const double F = partialF(k);
-        return Defined(F) ? probabilities.FishF(F, 1, (double)(N - n - 1)) : UNDEFINED_VALUE;
+        return MrDefined(F) ? probabilities.FishF(F, 1, (double)(N - n - 1)) : UNDEFINED_VALUE;
     };
     auto name = [&](long k) {
         const char* text = view->GetPointerToVariableName(list[k]);
@@ -277,12 +277,12 @@ void StatisticsMultipleRegression::Execute(BXVirtualDataBase* view)
         for (long line = 0; line < 3; ++line) {
             const long row = sourceRows[line];
             put(0, row, sources[line]);
-            put(1, row, Honoured(fit.ss[line], 2, 0.1));
-            put(2, row, General((double)fit.df[line]));
-            if (line < 2) put(3, row, Honoured(fit.ms[line], 2, 0.1));
+            put(1, row, MrHonoured(fit.ss[line], 2, 0.1));
+            put(2, row, MrGeneral((double)fit.df[line]));
+            if (line < 2) put(3, row, MrHonoured(fit.ms[line], 2, 0.1));
         }
-        put(4, 2, Honoured(fit.anovaF, 2, 0.1));
-        put(5, 2, PText(fit.p));
+        put(4, 2, MrHonoured(fit.anovaF, 2, 0.1));
+        put(5, 2, MrPText(fit.p));
         if (rows) {
             t->SetRowHeight(3, 3);
             t->SetRowHeight(n + 4, 3);
@@ -290,23 +290,23 @@ void StatisticsMultipleRegression::Execute(BXVirtualDataBase* view)
                 const long row = 4 + k;
                 const double ss = fit.ss[0] - reduced[k];
                 put(0, row, name(k));
-                put(1, row, Honoured(ss, 2, 0.1));
+                put(1, row, MrHonoured(ss, 2, 0.1));
                 put(2, row, "1");
-                put(3, row, Honoured(ss, 2, 0.1));
+                put(3, row, MrHonoured(ss, 2, 0.1));
                 if (fit.ms[1] != 0) {
-                    put(4, row, Honoured(partialF(k), 2, 0.1));
-                    put(5, row, colours ? Honoured(partialP(k), 3, 0.001) : PText(partialP(k)));
+                    put(4, row, MrHonoured(partialF(k), 2, 0.1));
+                    put(5, row, colours ? MrHonoured(partialP(k), 3, 0.001) : MrPText(partialP(k)));
                 }
             }
         }
         std::string equation;
         if (n <= 4) {
-            equation = "Y = " + General(fit.b[0]);
+            equation = "Y = " + MrGeneral(fit.b[0]);
             for (long k = 0; k < n; ++k)
-                equation += (fit.b[k + 1] > 0 ? " +" : " ") + General(fit.b[k + 1]) + " * " + name(k);
-            equation += "  !IR;!S2;= " + General(fit.r2);
+                equation += (fit.b[k + 1] > 0 ? " +" : " ") + MrGeneral(fit.b[k + 1]) + " * " + name(k);
+            equation += "  !IR;!S2;= " + MrGeneral(fit.r2);
         } else {
-            equation = "Congested table: Regression parameters in worksheet.  !IR;!S2;= " + General(fit.r2);
+            equation = "Congested table: Regression parameters in worksheet.  !IR;!S2;= " + MrGeneral(fit.r2);
         }
         put(2, equationRow, equation);
         t->SetClippingStateForCell(2, equationRow, 0);
@@ -362,7 +362,7 @@ void StatisticsMultipleRegression::Execute(BXVirtualDataBase* view)
     for (long i = 0; i < N; ++i) residuals[i] = arrays[n][i] - fit.fitted[i];
     out->SetValuesInSingleSheetDB(0, 1, residuals.data(), N);
     for (long k = 0; k <= n; ++k) {
-        const std::string text = std::string("\xCE\xB2[") + std::to_string(k) + "] = " + General(fit.b[k]);
+        const std::string text = std::string("\xCE\xB2[") + std::to_string(k) + "] = " + MrGeneral(fit.b[k]);
         out->SetTextValue(k, 2, text.c_str());
     }
     long next = 3;

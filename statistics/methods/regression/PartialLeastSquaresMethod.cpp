@@ -33,7 +33,7 @@ std::string PlsNumber(double v)
     return text;
 }
 
-bool Defined(double v) { return std::isfinite(v) && v != UNDEFINED_VALUE; }
+bool PlsDefined(double v) { return std::isfinite(v) && v != UNDEFINED_VALUE; }
 
 // Columns into a worksheet as they are made: numbers (precision 6) and texts.
 struct PlsSheet {
@@ -219,7 +219,7 @@ void StatisticsPartialLeastSquares::Execute(BXVirtualDataBase* data)
                 const std::string name = "P_" + std::to_string(k + 1) + "PC_" + dependentName(d);
                 sheet.Number(name, pls->predicted[k][d], m);
                 bool errors = m > 0;
-                for (long i = 0; i < m && errors; ++i) errors = Defined(pls->errors[k][d][i]);
+                for (long i = 0; i < m && errors; ++i) errors = PlsDefined(pls->errors[k][d][i]);
                 if (errors) {
                     sheet.Number(kDelta + name, pls->errors[k][d], m);
                     sheet.Number(name + "_SD(Err)", &pls->errorSD[k][d], 1);

@@ -5,6 +5,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
+#include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstdio>
@@ -47,4 +48,23 @@ inline std::string RegressionFixed4(double value)
     char text[40];
     std::snprintf(text, sizeof text, "%.4f", value);
     return text;
+}
+
+// A hidden worksheet window of numeric columns (NaN leaves a cell empty; rows "Ob1" …), as
+// an analysed source whose own window takes new columns; owned by the caller.
+inline std::unique_ptr<BXTableWindow> MakeSourceWorksheet(const char* name, const std::vector<std::string>& names,
+                                                          const std::vector<std::vector<double>>& values)
+{
+    std::unique_ptr<BXTableWindow> sheet(CreateHiddenResultWorksheet(name));
+    if (!sheet) return nullptr;
+    for (const std::string& column : names) {
+        std::string text = column;
+        sheet->ExecuteAppendColumns(1, text.data());
+    }
+    char ob[] = "Ob";
+    if (!values.empty()) sheet->ExecuteAppendRows((long)values[0].size(), ob);
+    for (size_t c = 0; c < values.size(); ++c)
+        for (size_t r = 0; r < values[c].size(); ++r)
+            if (values[c][r] == values[c][r]) sheet->GetVirtualDataBase()->SetValue((long)r, (long)c, values[c][r]);
+    return sheet;
 }
