@@ -17,4 +17,16 @@ oracle_doubles(w, "kPlsFitted1", predict(fit, ncomp = 1)[, 1, 1])
 oracle_doubles(w, "kPlsFitted2", predict(fit, ncomp = 2)[, 1, 1])
 oracle_doubles(w, "kPlsLeaveOneOut1", fit$validation$pred[, 1, 1])
 oracle_doubles(w, "kPlsLeaveOneOut2", fit$validation$pred[, 1, 2])
+
+# k-means by Hartigan and Wong from the method's starting rows (1, 1 + L, 1 + 2L, ...,
+# L = m %/% k): twelve objects of two variables into three clusters.
+K <- cbind(c(1.0, 1.3, 0.8, 1.1, 5.2, 4.9, 5.5, 5.1, 9.0, 8.7, 9.4, 3.0),
+           c(2.0, 1.7, 2.2, 2.4, 6.1, 5.8, 6.4, 6.0, 1.0, 1.4, 0.7, 4.0))
+starts <- 1 + (0:2) * (nrow(K) %/% 3)
+km <- kmeans(K, centers = K[starts, ], algorithm = "Hartigan-Wong")
+oracle_doubles(w, "kKMeansData", as.vector(K))
+oracle_ints(w, "kKMeansCluster", km$cluster)
+oracle_doubles(w, "kKMeansCentres", as.vector(t(km$centers)))
+oracle_doubles(w, "kKMeansWithin", km$withinss)
+oracle_ints(w, "kKMeansIterations", km$iter)
 oracle_close(w)

@@ -9,6 +9,7 @@
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
+#include "statistics/methods/clustering/KMeansClustering.h"
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
@@ -278,7 +279,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
     case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
     case 94: return new (std::nothrow) Normality_Test(palette, 94);
-    case 95: return NewStatisticsMethodsStandIn(palette, 95);   // K_Means_Clustering
+    case 95: return new (std::nothrow) K_Means_Clustering(palette, 95);
     case 96: return new (std::nothrow) Statistics_Kruskal_WallisByGroupingVariable(palette, 96);
     case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
     case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
