@@ -28,6 +28,7 @@
 #include "statistics/methods/regression/SplineUserLogistic.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/survival/SummarizedSurvivalRequests.h"
 #include "statistics/methods/requests/ControlCharts.h"
 #include "statistics/methods/requests/ExplorationRequests.h"
 #include "statistics/methods/requests/FrequencyRequests.h"
@@ -207,7 +208,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
     case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
     case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
-    case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
+    case 23: return new (std::nothrow) Statistics_Survival_Kaplan_Meier(palette, 23);
     case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
     case 25: return new (std::nothrow) Statistics_Kolmogorov(palette, 25);
     case 26: return new (std::nothrow) Wilcoxon_Signed_Rank(palette, 26);
@@ -222,7 +223,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 35: return new (std::nothrow) Statistics_Standard_Transformations(palette, 35);
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
     case 37: return new (std::nothrow) Logistic_Regression(palette, 37);
-    case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
+    case 38: return new (std::nothrow) StatisticsReceiverCharacteristic_ROC(palette, 38);
     case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
     case 40: return new (std::nothrow) Quantile_Plots_Bar_Plot(palette, 40);
     case 41: return new (std::nothrow) Quantile_Plots_Line_Plot(palette, 41);
