@@ -70,6 +70,22 @@ TEST(KMeansRoutines, AgreeWithRsKmeansAndReportTheirFaults)
             for (long j = 0; j < 2; ++j) EXPECT_NEAR(run.centres[l + 1][j + 1], kKMeansCentres[2 * l + j], 1e-12);
         }
     }
+    // Four clusters that take two passes: the same as R's, and with a limit of one pass the
+    // limit is reported (the clustering still stands).
+    std::vector<std::vector<double>> forty = {std::vector<double>(kKMeans4Data, kKMeans4Data + 40),
+                                              std::vector<double>(kKMeans4Data + 40, kKMeans4Data + 80)};
+    {
+        KMeansRun run(forty, 40, 4, 100);
+        ASSERT_EQ(run.ok, 1);
+        EXPECT_EQ(run.fault, kKMeansOK);
+        EXPECT_EQ(run.iterations, kKMeans4Iterations[0]);
+        for (long i = 0; i < 40; ++i) EXPECT_EQ(run.membership[i + 1], kKMeans4Cluster[i]) << i;
+        for (long l = 0; l < 4; ++l) EXPECT_NEAR(run.wss[l + 1], kKMeans4Within[l], 1e-10);
+        KMeansRun limited(forty, 40, 4, 1);
+        EXPECT_EQ(limited.ok, 1);
+        EXPECT_EQ(limited.fault, kKMeansIterationLimit);
+        EXPECT_EQ(limited.iterations, 1);
+    }
     // k must lie between 2 and m - 1.
     for (long k : {1L, 12L}) {
         KMeansRun run(columns, 12, k, 100);
