@@ -28,6 +28,7 @@
 #include "statistics/methods/regression/SplineUserLogistic.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/survival/RawSurvivalData.h"
 #include "statistics/methods/survival/SummarizedSurvivalRequests.h"
 #include "statistics/methods/requests/ControlCharts.h"
 #include "statistics/methods/requests/ExplorationRequests.h"
@@ -249,8 +250,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 61: return new (std::nothrow) QC_np_Chart(palette, 61);
     case 62: return new (std::nothrow) QC_c_Chart(palette, 62);
     case 63: return new (std::nothrow) QC_u_Chart(palette, 63);
-    case 64: return NewStatisticsMethodsStandIn(palette, 64);   // Statistics_KaplanMeierSPSSDataTransform
-    case 65: return NewStatisticsMethodsStandIn(palette, 65);   // Statistics_KaplanMeierSPSSDataTransformANDACTION
+    case 64: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransform(palette, 64);
+    case 65: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransformANDACTION(palette, 65);
     case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
     case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
     case 68: return NewStatisticsMethodsStandIn(palette, 68);   // Statistics_Map_Arithmetic

@@ -8,6 +8,7 @@
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +21,19 @@ inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheets()
         BaseWindow* object = nullptr;
         if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
             if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.emplace_back(sheet);
+    }
+    return found;
+}
+
+// The same, leaving out the windows the test owns itself.
+inline std::vector<std::unique_ptr<BXTableWindow>> TakeResultWorksheetsExcept(const std::vector<BXTableWindow*>& kept)
+{
+    std::vector<std::unique_ptr<BXTableWindow>> found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object))
+                if (std::find(kept.begin(), kept.end(), sheet) == kept.end()) found.emplace_back(sheet);
     }
     return found;
 }
