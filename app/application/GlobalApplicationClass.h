@@ -665,6 +665,7 @@ public:
     // source-to-user message sent while blocked is dropped.
     void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data);
     void BlockMessageFromSourceToUser(int block) { TheSourceToUserMessageBlock = block; }
+    int IsMessageFromSourceToUserBlocked() const { return TheSourceToUserMessageBlock; }
     void MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data);
     void MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data);
     void ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redraw);

@@ -413,6 +413,18 @@ public:
     char* GetPointerToObjectName(long object);
     SearchableBxNamedObjectList* GetObjectListForFirstSheet();
     int GetVariableMainTypeAsPositionInMenuList(long variable);
+    // The variable's main type code (1 number, 15 text) into *type; 0 (type untouched) for a
+    // position the view does not have.
+    int GetTheVariableTypeFromIndex(long variable, int* type);
+    // Replaces, in place, each position of a variable of `from` (or each position in the list
+    // of names) by the position of the variable of the same name (exact bytes) in this view.
+    // False at the first name this view lacks: that name is copied into missing (at most
+    // kRemapMissingNameSize bytes with the NUL; emptied first) and the list is left part
+    // mapped. A position outside the source counts as a missing, empty name.
+    static constexpr size_t kRemapMissingNameSize = 256;
+    int RemapSelectionListToYourOwnVariableList(long* variables, long count, BXVirtualDataBase* from, char* missing);
+    int RemapSelectionListToYourOwnVariableList(long* variables, long count, SearchableBxNamedObjectList* names,
+                                                char* missing);
     // text holds at least 256 bytes; the sized form is bounded.
     void GetDateOfAnyKindCStringfromDFP(double value, char* text, long variable);
     void GetDateOfAnyKindCStringfromDFP(double value, char* text, size_t size, long variable);

@@ -61,6 +61,11 @@ inline const double kLongleyPopulation[] = {
     107608, 108632, 109773, 110929, 112075, 113270, 115094, 116219,
     117388, 118734, 120445, 121950, 123366, 125368, 127852, 130081,
 };
+// NoInt1 and NoInt2: fits through the origin.
+inline const double kNoInt1X[] = {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
+inline const double kNoInt1Y[] = {130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140};
+inline const double kNoInt2X[] = {4, 5, 6};
+inline const double kNoInt2Y[] = {3, 4, 4};
 inline const double kFilipY[] = {
     0.8116, 0.9072, 0.9052, 0.9039, 0.8053, 0.8377, 0.8667, 0.8809,
     0.7975, 0.8162, 0.8515, 0.8766, 0.8885, 0.8859, 0.8959, 0.8913,

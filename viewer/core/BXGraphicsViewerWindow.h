@@ -1847,6 +1847,10 @@ public:
     void DoUndoCommand() override;
     void CreateACopyOfTheObjectsExludingFlags();
     void CreateACopyOfTheObjectsExludingFlagsServicingStats() override;
+    // The marker of a cluster (1, 2, ...): a symbol from kClusterMarkerSymbols by cluster mod
+    // 16 and the colour of the application's viewer-marker palette at cluster mod 256.
+    void FillInSymbolNumAndColorForClusterNo(long cluster, long* symbol, RGBColor* colour) override;
+    static const long kClusterMarkerSymbols[16];
     void UndoTheChangeOfObjects() override;
     int CanYouUndoGeneralObjectPropertiesChange();
     void FreeThePropertyCopy();

@@ -14,6 +14,7 @@
 #include "statistics/anova/slices/NWaySlices.h"
 #include "statistics/methods/anova/TwoWayAnova.h"
 #include "statistics/methods/clustering/Dendrograms.h"
+#include "statistics/methods/clustering/KMeansClustering.h"
 #include "statistics/methods/comparison/BlandAltman.h"
 #include "statistics/methods/contingency/ContingencyPlots.h"
 #include "statistics/methods/contingency/ContingencyTables.h"
@@ -23,9 +24,17 @@
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
+#include "statistics/methods/multivariate/OutlierAnalysis.h"
+#include "statistics/methods/multivariate/PrincipalComponentsMethod.h"
 #include "statistics/methods/normality/NormalityTests.h"
+#include "statistics/methods/regression/LinearRegression.h"
+#include "statistics/methods/regression/MultipleRegression.h"
+#include "statistics/methods/regression/PartialLeastSquaresMethod.h"
+#include "statistics/methods/regression/SplineUserLogistic.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/reliability/Reliability.h"
+#include "statistics/methods/survival/RawSurvivalData.h"
+#include "statistics/methods/survival/SummarizedSurvivalRequests.h"
 #include "statistics/methods/requests/ControlCharts.h"
 #include "statistics/methods/requests/ExplorationRequests.h"
 #include "statistics/methods/requests/FrequencyRequests.h"
@@ -194,18 +203,18 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 9: return new (std::nothrow) StatisticsT_Test_UnPaired(palette, 9);
     case 10: return new (std::nothrow) StatisticsF_Test_UnPaired(palette, 10);
     case 11: return new (std::nothrow) Statistics_Standard_Correlation(palette, 11);
-    case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
-    case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
-    case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
-    case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
-    case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
+    case 12: return new (std::nothrow) Statistics_Linear_Regression(palette, 12);
+    case 13: return new (std::nothrow) Statistics_UserDef_Regression(palette, 13);
+    case 14: return new (std::nothrow) Statistics_Cubic_Spline(palette, 14);
+    case 15: return new (std::nothrow) StatisticsMultipleRegression(palette, 15);
+    case 16: return new (std::nothrow) StatisticsPartialLeastSquares(palette, 16);
     case 17: return new (std::nothrow) StatisticsOneWayAnovaDL1(palette, 17);
     case 18: return new (std::nothrow) StatisticsTwoWayAnova(palette, 18);
-    case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
+    case 19: return new (std::nothrow) Statistics_PCA(palette, 19);
     case 20: return new (std::nothrow) StatisticsFactorAnalysis(palette, 20);
     case 21: return new (std::nothrow) ContingencyTables_Summary_Tables(palette, 21);
     case 22: return new (std::nothrow) ContingencyTables_Plots(palette, 22);
-    case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
+    case 23: return new (std::nothrow) Statistics_Survival_Kaplan_Meier(palette, 23);
     case 24: return new (std::nothrow) StatisticsMann_Whitney_U_Test(palette, 24);
     case 25: return new (std::nothrow) Statistics_Kolmogorov(palette, 25);
     case 26: return new (std::nothrow) Wilcoxon_Signed_Rank(palette, 26);
@@ -219,8 +228,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
     case 35: return new (std::nothrow) Statistics_Standard_Transformations(palette, 35);
     case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
-    case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
-    case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
+    case 37: return new (std::nothrow) Logistic_Regression(palette, 37);
+    case 38: return new (std::nothrow) StatisticsReceiverCharacteristic_ROC(palette, 38);
     case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);
     case 40: return new (std::nothrow) Quantile_Plots_Bar_Plot(palette, 40);
     case 41: return new (std::nothrow) Quantile_Plots_Line_Plot(palette, 41);
@@ -246,12 +255,12 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 61: return new (std::nothrow) QC_np_Chart(palette, 61);
     case 62: return new (std::nothrow) QC_c_Chart(palette, 62);
     case 63: return new (std::nothrow) QC_u_Chart(palette, 63);
-    case 64: return NewStatisticsMethodsStandIn(palette, 64);   // Statistics_KaplanMeierSPSSDataTransform
-    case 65: return NewStatisticsMethodsStandIn(palette, 65);   // Statistics_KaplanMeierSPSSDataTransformANDACTION
+    case 64: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransform(palette, 64);
+    case 65: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransformANDACTION(palette, 65);
     case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
     case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
     case 68: return NewStatisticsMethodsStandIn(palette, 68);   // Statistics_Map_Arithmetic
-    case 69: return NewStatisticsMethodsStandIn(palette, 69);   // Statistics_Outlier_Analalysis
+    case 69: return new (std::nothrow) Statistics_Outlier_Analalysis(palette, 69);
     case 70: return new (std::nothrow) Frequency_Distribution_StructuralRose(palette, 70);
     case 71: return new (std::nothrow) Frequency_Distribution_Dot_Plot(palette, 71);
     case 72: return new (std::nothrow) BubbleMatrix_Stat(palette, 72);
@@ -277,14 +286,14 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 92: return new (std::nothrow) Hartleys_Homo(palette, 92);
     case 93: return new (std::nothrow) Bartletts_Homo(palette, 93);
     case 94: return new (std::nothrow) Normality_Test(palette, 94);
-    case 95: return NewStatisticsMethodsStandIn(palette, 95);   // K_Means_Clustering
+    case 95: return new (std::nothrow) K_Means_Clustering(palette, 95);
     case 96: return new (std::nothrow) Statistics_Kruskal_WallisByGroupingVariable(palette, 96);
     case 97: return new (std::nothrow) Hartleys_Homo_By_Group(palette, 97);
     case 98: return new (std::nothrow) Bartletts_Homo_By_Group(palette, 98);
     case 99: return new (std::nothrow) Normality_Test_By_Group(palette, 99);
     case 100: return new (std::nothrow) ThreeWayMeanDotPlot(palette, 100);
     case 101: return new (std::nothrow) Statistics_Reliability_Kuder_Richardson(palette, 101);
-    case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
+    case 102: return new (std::nothrow) Statistics_Outlier_Analalysis2(palette, 102);
     case 103: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID1(palette, 103);
     case 104: return new (std::nothrow) Quantile_Plots_InteractionPlot_ID2(palette, 104);
     case 105: return new (std::nothrow) Statistics_N_Way_Cat_Frequency_Tables(palette, 105);

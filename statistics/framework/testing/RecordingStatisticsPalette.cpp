@@ -2,6 +2,7 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 
 #include "graphics/tables/BXTableObjects.h"
+#include "numerics/fit/CurveFitParameters.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/ResultOutput.h"
 
@@ -44,14 +45,13 @@ RecordingStatisticsViewer::ChartRequest RecordedRequest(RecordingStatisticsViewe
     if (sliders && nSliders > 0) r.sliders.assign(sliders, sliders + nSliders);
     r.chartType = chartType;
     r.dataKind = static_cast<int>(kind);
-    // Kind 2 points at one 32-bit value; kind 1 at a curve-fit record, of which the
-    // fields the viewer takes lead (four 32-bit values).
+    // Kind 2 points at one 32-bit value; kind 1 at a whole curve-fit record.
     if (data && r.dataKind == 2) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         r.data.assign(bytes, bytes + sizeof(int32_t));
     } else if (data && r.dataKind == 1) {
         const auto* bytes = static_cast<const uint8_t*>(data);
-        r.data.assign(bytes, bytes + 4 * sizeof(int32_t));
+        r.data.assign(bytes, bytes + sizeof(Curve_Fit_Parameters));
     }
     return r;
 }

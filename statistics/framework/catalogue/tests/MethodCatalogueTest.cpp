@@ -83,14 +83,15 @@ TEST(MethodCatalogueTest, TheCatalogueHoldsEveryClassOnce)
 TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
 {
     RecordingStatisticsPalette palette;
-    std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 102));
+    std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 68));
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
     EXPECT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
     EXPECT_EQ(palette.controls.queuedBrowsers.size(), 0u);
-    method->ExplainYourself();   // "none (base text)"
-    EXPECT_EQ(palette.text, "This method does not provide help.\n");
-    EXPECT_GE(StatisticsMethodsStubCalls(102), 1);
+    method->ExplainYourself();   // the row's help file
+    EXPECT_FALSE(palette.text.empty());
+    EXPECT_NE(palette.text, "This method does not provide help.\n");
+    EXPECT_GE(StatisticsMethodsStubCalls(68), 1);
     std::unique_ptr<StatisticsBaseClass> anova(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 36));
     EXPECT_GE(AnovaMethodsStubCalls(36), 1);
     EXPECT_EQ(StatisticsMethodsStubCalls(36), 0);

@@ -3,10 +3,13 @@
 // "undefined" criticals, the one-way ANOVA with its homogeneity and mean tables,
 // Newman-Keuls with "NA", Scheffé and a colour-coded contingency table; the group tests'
 // tables (t-test, homogeneity, reliability, descriptive statistics by group in both
-// orientations, percentiles); and the two-way analysis of variance's tables. Each set is
+// orientations, percentiles); the two-way analysis of variance's tables; and the
+// regression tables (equation and ANOVA of a line, summary and ANOVA with partial rows of
+// a multiple regression). Each set is
 // handed to viewers as Compute hands them, a page's worth at a time, placed on the page at
 // the viewer's next idle tick, drawn by its screen pass (analyser_result_tables.png,
-// analyser_group_test_tables.png, analyser_two_way_anova_tables.png, then "-2", "-3" for
+// analyser_group_test_tables.png, analyser_two_way_anova_tables.png,
+// analyser_regression_tables.png, then "-2", "-3" for
 // the next pages) and printed into a PDF page that poppler rasterises ("-pdf.png" beside
 // each), the two compared over every table.
 #include "app/menus/tests/MenuTestSupport.h"
@@ -26,6 +29,9 @@
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
+#include "statistics/methods/regression/LinearRegression.h"
+#include "statistics/methods/regression/MultipleRegression.h"
+#include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/HomogeneityTests.h"
@@ -393,6 +399,33 @@ TEST_F(AnalyserReviewSheetTest, NWaySliceTablesShownOnAViewerPage)
     RunCompute(&frequencies, &palette, view);
     ASSERT_EQ(viewer.tables.size(), 3u);
     ShowTheTablesOnViewerPages(viewer.tables, "anova_slice_tables.png", 1400, 1000, 3);
+}
+
+// The linear and multiple regressions' tables as a user sees them.
+TEST_F(AnalyserReviewSheetTest, RegressionTablesShownOnViewerPages)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "R", {{"Dose", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+              {"Age", kBXSubNumbers, {"2", "1", "4", "3", "6", "5", "8", "7", "10", "9"}},
+              {"Mass", kBXSubNumbers, {"5", "3", "6", "2", "7", "1", "4", "8", "2", "6"}},
+              {"Effect", kBXSubNumbers, {"4.1", "3.9", "8.2", "7.1", "12.5", "10.2", "11", "14.9", "17.1", "18.8"}}});
+    Statistics_Linear_Regression line(&palette, 12);
+    ASSERT_EQ(line.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {3});
+    RunCompute(&line, &palette, view);
+    StatisticsMultipleRegression multiple(&palette, 15);
+    ASSERT_EQ(multiple.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2});
+    palette.controls.SetSelectedRows(1, {3});
+    for (int box : {0, 1, 2}) palette.controls.SetCheckBoxValue(box, 1);
+    RunCompute(&multiple, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 4u);
+    ShowTheTablesOnViewerPages(viewer.tables, "analyser_regression_tables.png", 1100, 700, 4);
+    // The multiple regression's worksheet goes with the application.
+    EXPECT_EQ(TakeResultWorksheets().size(), 1u);
 }
 
 } // namespace

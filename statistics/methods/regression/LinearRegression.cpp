@@ -1,0 +1,249 @@
+// The linear regression family. The fit kind (the "Type:" item) picks the library fit, the
+// texts and the tables; every kind delivers the same three outputs. A line the data cannot
+// define (all X equal) gets its equation text and nothing computed from it: predictions of
+// 0 would give an ANOVA table and fit figures that describe no fit.
+#include "statistics/methods/regression/LinearRegression.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "numerics/fit/GeneralizedRegression.h"
+#include "numerics/fit/LinearTrend.h"
+#include "numerics/fit/RegressionAnova.h"
+#include "statistics/methods/regression/RegressionWorksheets.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum LinearRegressionKind : long {
+    kYOnX = 1,
+    kThruZero = 2,
+    kMajorAxis = 3,
+    kReducedMajorAxis = 4,
+    kPolynomial = 5,
+    kExponential = 6,
+    kLogarithmic = 7,
+    kPower = 8
+};
+
+enum LinearRegressionOutput : long { kObservedVsPredicted = 1, kPredictedSequence = 2, kPlot = 3 };
+
+struct LinearRegressionKindText {
+    const char* item;
+    const char* anovaTitle;      // null: no ANOVA table
+    const char* equationTitle;
+    int curveKind;               // of the chart's curve-fit record
+};
+
+const LinearRegressionKindText kKinds[8] = {
+    {"Y on X", "Y on X Linear", "Linear Regression: Y on X", 1},
+    {"Linear Thru Zero", nullptr, "Linear Regression: Thru Zero", 1},
+    {"Linear Major Axis", "Major Axis Linear", "Linear Regression: Major Axis", 1},
+    {"Linear Reduced Major Axis", "Reduced Major Axis Linear", "Linear Regression: Reduced Major Axis", 1},
+    {"Polynomial", "Polynomial", "Polynomial Regression", 2},
+    {"Exponential", nullptr, "Exponential Regression", 3},
+    {"Logarithmic", "Logarithmic", "Logarithmic Regression", 4},
+    {"Power", nullptr, "Power Regression", 5},
+};
+
+// The shortest general form with the user's separator (or that many decimals); empty for
+// the undefined value.
+std::string RegressionNumber(double value, int decimals = -1)
+{
+    if (!std::isfinite(value) || value == UNDEFINED_VALUE) return std::string();
+    char text[kNumberTextMaximum];
+    if (decimals < 0)
+        realtostr(text, sizeof text, value);
+    else
+        realtostr(text, sizeof text, value, decimals);
+    return text;
+}
+
+// "    R² = 0.9876    RMS = 1.23" as style runs, when the figures can be computed.
+std::string FitFigures(const double* y, const double* predicted, long n, long parameters)
+{
+    double r2 = 0, rms = 0;
+    if (!GetCoefficientOfDeterminationAndRMSResidual(y, predicted, n, &r2, &rms, parameters)) return std::string();
+    return "    !IR;!S2; = " + RegressionNumber(r2, 4) + "    !IRMS;!sr; = " + RegressionNumber(rms);
+}
+
+} // namespace
+
+Statistics_Linear_Regression::Statistics_Linear_Regression(BaseWindow* palette, long number)
+    : CataloguedStatisticsMethod(palette, number, "Statistics_Linear_Regression")
+{
+}
+
+int Statistics_Linear_Regression::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
+{
+    if (!parent) return 0;
+    std::vector<std::string> types, orders = {"2", "3", "4", "5", "6"},
+                                    outputs = {"Observed vs. Predicted in WS", "Predicted Sequence in WS", "Plot"};
+    for (const LinearRegressionKindText& kind : kKinds) types.push_back(kind.item);
+    auto popUp = [this](int index, const char* label, int initial, std::vector<std::string>& items) {
+        std::vector<char*> pointers;
+        for (std::string& item : items) pointers.push_back(item.data());
+        std::string text = label;
+        return parent->InstallPopUpMenuInStatPalette(index, text.data(), initial, pointers.data(), (long)pointers.size());
+    };
+    char sequenceLabel[] = "Number of X-Y Sequence:", sequenceDefault[] = "100    ";
+    if (!InstallBrowser(0, "Independent, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
+        !popUp(0, "Type:", 1, types) || !popUp(1, "Order:", 1, orders) || !popUp(2, "Output:", 3, outputs) ||
+        !InstallStandardPopUp(3, -2, 1) || !parent->InstallEditField(0, sequenceLabel, sequenceDefault) ||
+        !InstallComputeRow())
+        return 0;
+    return FinishInstall();
+}
+
+int Statistics_Linear_Regression::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    if (!parent) return 0;
+    parent->EnableControlForControlType(1, 1, parent->GetControlValueForControlType(1, 0) == kPolynomial);
+    return parent->GetDataBrowserFirstSelectedItemOf(0) >= 0 && parent->GetDataBrowserFirstSelectedItemOf(1) >= 0;
+}
+
+void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
+{
+    if (!parent) return;
+    const long xVariable = parent->GetDataBrowserFirstSelectedItemOf(0);
+    const long yVariable = parent->GetDataBrowserFirstSelectedItemOf(1);
+    if (xVariable < 0 || yVariable < 0) return Say("Select both a dependent and an independent variable.");
+    const long output = parent->GetControlValueForControlType(1, 2);
+    bool reduced = false;
+    const long m = ClipRegressionSequence(parent->GetControlValueForControlType(3, 0), &reduced);
+    if (reduced && output == kPredictedSequence) Say("Size of sequence reduced to maximum value.");
+    std::string equationTitle = "Regression Equation", anovaTitle = " ";
+
+    if (!view) return;
+    int32_t chosen[2] = {(int32_t)xVariable, (int32_t)yVariable};
+    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, chosen, 2, 1);
+    if (!data) return;
+    const long n = data->GetNumberOfDefinedObjects();
+    double* x = data->GetDefinedDFPArrays()[0];
+    double* y = data->GetDefinedDFPArrays()[1];
+    if (n < 1 || !x || !y) return;
+    std::string xName = view->GetPointerToVariableName(xVariable) ? view->GetPointerToVariableName(xVariable) : "";
+    std::string yName = view->GetPointerToVariableName(yVariable) ? view->GetPointerToVariableName(yVariable) : "";
+
+    long type = parent->GetControlValueForControlType(1, 0);
+    if (type < kYOnX || type > kPower) type = kYOnX;
+    const LinearRegressionKindText& kind = kKinds[type - 1];
+    const long order = parent->GetControlValueForControlType(1, 1) + 1;
+
+    std::vector<double> predicted((size_t)n);
+    std::function<double(double)> f;
+    double xMinimum = 0, xMaximum = 0;
+    std::string equation;
+    std::unique_ptr<LinearTrendObject> line;
+    std::unique_ptr<GeneralizedRegressionObject> curve;
+    auto sendAnova = [&](long terms) {
+        std::unique_ptr<BXTableObjects> table(
+            CreateAnovaTableForRegression(y, predicted.data(), n, terms, 0, anovaTitle.data()));
+        FinishAndSendTable(std::move(table));
+    };
+
+    if (type <= kReducedMajorAxis) {
+        line.reset(new (std::nothrow) LinearTrendObject(x, y, n, (int)(type - 1)));
+        if (!line) return;
+        double a = 0, b = 0;
+        if (line->failed) {
+            equation = "Undefined (Line Vertical)";
+        } else {
+            a = line->slope;
+            b = type == kThruZero ? 0.0 : line->intercept;
+            equation = "f = " + RegressionNumber(a) + "!BX;";
+            char label[] = "f(x) = ax + b ", labelZero[] = "f(x) = ax ";
+            if (type == kThruZero) {
+                parent->OutputValue(labelZero, a);
+            } else {
+                parent->OutputValue(label, a, b);
+                if (b > 0)
+                    equation += " + " + RegressionNumber(b);
+                else if (b < 0)
+                    equation += " " + RegressionNumber(b);
+            }
+            equationTitle = kind.equationTitle;
+            if (kind.anovaTitle) anovaTitle = kind.anovaTitle;
+        }
+        xMinimum = line->xMinimum;
+        xMaximum = line->xMaximum;
+        f = [a, b](double v) { return a * v + b; };
+        for (long i = 0; i < n; ++i) predicted[i] = f(x[i]);
+        if (!line->failed && type != kThruZero) {
+            sendAnova(1);
+            equation += FitFigures(y, predicted.data(), n, 2);
+        }
+    } else {
+        const TypeOfGeneralizedRegression curveKind = type == kPolynomial    ? kPolynomialRegression
+                                                      : type == kExponential ? kExponentialRegression
+                                                      : type == kLogarithmic ? kLogarithmicRegression
+                                                                             : kPowerRegression;
+        int ok = 0;
+        curve.reset(new (std::nothrow) GeneralizedRegressionObject(x, y, n, type == kPolynomial ? order : 2, curveKind, &ok));
+        if (!curve || !ok || !curve->OKRegression())
+            return Say("The data did not yield a valid result for this type of regression !");
+        GeneralizedRegressionObject* fit = curve.get();
+        f = [fit](double v) { return fit->GetYValueAtX(v); };
+        for (long i = 0; i < n; ++i) predicted[i] = f(x[i]);
+        fit->GetXminAndXmax(&xMinimum, &xMaximum);
+        std::vector<char> text(64 + 40 * (size_t)(fit->count + 1));
+        fit->FillInTheEquationString(text.data(), text.size(), 0);
+        equation = text.data();
+        equationTitle = kind.equationTitle;
+        if (kind.anovaTitle) {
+            anovaTitle = kind.anovaTitle;
+            const long terms = type == kPolynomial ? order : 1;
+            sendAnova(terms);
+            equation += FitFigures(y, predicted.data(), n, terms + 1);
+        }
+    }
+
+    std::unique_ptr<BXTableObjects> table(
+        CreateRegressionEquationTable(xName.data(), yName.data(), equation.data(), equationTitle.data()));
+    if (table && (type == kMajorAxis || type == kReducedMajorAxis)) {
+        table->SetCellContent(0, 2, "Variable 1:");
+        table->SetCellContent(0, 3, "Variable 2:");
+    }
+    FinishAndSendTable(std::move(table));
+
+    BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
+    if (output == kObservedVsPredicted) {
+        std::vector<RegressionSheetColumn> columns = {{xName, {}}, {yName, {}}, {yName + "_Pred", {}}, {"Residual", {}}};
+        for (long i = 0; i < n; ++i) {
+            columns[0].values.push_back(x[i]);
+            columns[1].values.push_back(y[i]);
+            columns[2].values.push_back(predicted[i]);
+            columns[3].values.push_back(y[i] - predicted[i]);
+        }
+        WriteRegressionSheetOverRows(RegressionSheetNameUseName("Observed_vs_pred"), columns, data.get(), viewer);
+    } else if (output == kPredictedSequence) {
+        WriteRegressionSheetOverSequence(RegressionSheetNameUseName("Predicted_Sequence"),
+                                         RegressionSequenceColumns(xName, yName, xMinimum, xMaximum, m, f), m, viewer);
+    } else if (output == kPlot) {
+        Curve_Fit_Parameters fit;
+        Initialize_Curve_Fit_Parameters(&fit);
+        fit.curveFitOn = 1;
+        fit.curveKind = kind.curveKind;
+        if (type <= kReducedMajorAxis) fit.linearTrendKind = (int8_t)(type - 1);
+        if (type == kPolynomial) fit.polynomialDegree = (int32_t)order;
+        const long first[1] = {xVariable}, second[1] = {yVariable};
+        ChartSettings settings;
+        settings.lists[0] = first;
+        settings.counts[0] = 1;
+        settings.lists[1] = second;
+        settings.counts[1] = 1;
+        settings.dataKind = 1;
+        settings.data = &fit;
+        RequestChart(parent->GetControlValueForControlType(1, 3), 24, settings);
+    }
+}

@@ -1,0 +1,54 @@
+// The "Observed vs. Predicted" worksheet of the linear regression as its window draws it
+// once opened from the Dock (analyser_observed_vs_predicted.png): its four columns and the
+// source rows' names, checked in the sheet and kept as a review picture.
+#include "app/window/testing/ApplicationTest.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/framework/testing/StatisticsTestViews.h"
+#include "statistics/methods/regression/LinearRegression.h"
+#include "statistics/methods/regression/tests/RegressionTestSupport.h"
+
+#include <memory>
+
+namespace {
+
+class RegressionPicturesTest : public DisplayApplicationTest {
+protected:
+    void TearDown() override
+    {
+        sheets.reset();   // before the application object, with which they are registered
+        DisplayApplicationTest::TearDown();
+    }
+    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
+};
+
+TEST_F(RegressionPicturesTest, TheObservedAgainstPredictedWorksheetAsShown)
+{
+    BXVirtualDataBase* view = sheets->AddWorksheet(
+        "Trial", {{"Dose", kBXSubNumbers, {"1", "2", "3", "4", "5", "6"}},
+                  {"Effect", kBXSubNumbers, {"2.3", "4.1", "6.6", "7.9", "10.8", "12.1"}}});
+    ASSERT_NE(view, nullptr);
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Statistics_Linear_Regression method(&palette, 12);
+    ASSERT_EQ(method.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetPopUpValue(2, 1);
+    RunCompute(&method, &palette, view);
+    auto made = TakeResultWorksheets();
+    ASSERT_EQ(made.size(), 1u);
+    BXTableWindow* sheet = made[0].get();
+    EXPECT_EQ(SheetColumns(sheet), "Dose|Effect|Effect_Pred|Residual");
+    sheet->CollapseTheWindow(0);
+    SizeWindow(sheet->GetWindowPtr(), 640, 200, true);
+    sheet->EnsureACleanCGContextForTableWindow();
+    sheet->CalculateSpreadsheetSize();
+    SetPort(sheet->GetBaseWindowPort());
+    sheet->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_observed_vs_predicted.png").c_str()),
+              1);
+}
+
+} // namespace
