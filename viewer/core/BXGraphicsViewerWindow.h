@@ -3265,6 +3265,10 @@ public:
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // The X-Y-Z contour chart (15): scattered X, Y, Z triangulated and drawn in bands and
+    // lines; its screen drawer and the page-print wrapper that nothing calls.
+    void DrawXYContourBasic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPage2DPointContour(PMRect pageRect, unsigned long page);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its

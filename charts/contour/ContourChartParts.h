@@ -1,0 +1,29 @@
+#pragma once
+// What the contour family's drawers share: the level count of the "Num:" menu, the
+// triangulation of a chart's X, Y and Z arrays, a level's label text, the colour bar of a
+// value range and the passes over the points of a triangulated chart.
+#include <cstddef>
+
+class BXGraphicsViewerWindow;
+class DefinedDataArrays;
+class GraphicsPort;
+struct SeriesPassInput;
+enum class ChartOutput;
+
+// 256 divided by the interval of a contour-interval menu item (16 for an item outside 1 to
+// 23), in integer division.
+int ContourLevelCountForInterval(int menuValue);
+// Delaunay triangles of the arrays' X and Y (Z riding as the point attribute) taken into
+// the arrays; the object lists of the arrays are gone afterwards. false without triangles.
+bool TriangulateTheChartArrays(DefinedDataArrays* data);
+// A level as the current number format writes it, with "0" before a leading separator.
+void ContourLevelLabelText(double level, char* text, size_t size);
+// The colour bar from zmin to zmax, titled, in the variable's number format; sets the
+// legend's data range and the drawn flag. On screen the stripe's rectangle is recorded.
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
+                             double zmax, int logarithmic, const char* title, long formatVariable);
+// A point's hit entry at its pixel (far points at the safe box's edge).
+void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
+// Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
+// with markers, else 8 x 8 pixels), the markers when asked, and the names to be shown.
+void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
