@@ -27,3 +27,5 @@ void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
 // with markers, else 8 x 8 pixels), the markers when asked, and the names to be shown.
 void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
+// Frees a grid of nx malloc'ed columns (the layout the viewer's worksheet queue frees).
+void FreeGridderMatrix(double** grid, long nx);

@@ -34,11 +34,6 @@ void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t fl
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawXYVoronoiDiagramEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewGridderDiagramEntry", depth, flags, device, viewer);
-}
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
@@ -73,8 +68,3 @@ void BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: DrawXYVoronoiDiagramPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewGridderDiagramPrintOrPict");
-}

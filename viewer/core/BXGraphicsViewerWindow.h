@@ -3269,6 +3269,20 @@ public:
     // lines; its screen drawer and the page-print wrapper that nothing calls.
     void DrawXYContourBasic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPage2DPointContour(PMRect pageRect, unsigned long page);
+    // Contouring by gridding (91): scattered X, Y, Z gridded by inverse distance or counted
+    // per cell; its screen drawer, page-print wrapper, body and the two grid builders (nx
+    // malloc'ed columns of ny values, null without memory).
+    void NewGridderDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageGridderDiagram(PMRect pageRect, unsigned long page);
+    int DrawTheGridderDiagram(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                              double yStep, const char* font, BXFontStyle style, int size, AxisProperty* axes,
+                              ObjectParameters** objects, double** arrays, int32_t* objectIndex, char** names,
+                              int useAxes, ShortXYVectorWithDataPointer* hits, long count, DefinedDataArrays* data);
+    double** CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, long maxPoints,
+                                          int selection, double radius, int weight, double x0, double y0, double dx,
+                                          double dy);
+    double** CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, double x0,
+                                                   double y0, double dx, double dy);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its
