@@ -29,3 +29,7 @@ void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long
 void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
 // Frees a grid of nx malloc'ed columns (the layout the viewer's worksheet queue frees).
 void FreeGridderMatrix(double** grid, long nx);
+// Moving means of half-width h over an nc x nr matrix (columns of nr values) in place, the
+// windows shrinking toward the border; false, matrix unchanged, when 2h is not below nc and
+// nr or memory is short.
+bool SmoothTheContourMatrix(double** m, long nc, long nr, long h);

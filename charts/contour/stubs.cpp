@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewTernaryScatterEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawMatrixWithColorPaletteEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,12 +36,6 @@ void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewTernaryScatterPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewMatrixWithColorPalettePrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()

@@ -24,6 +24,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/core/Geometry.h"

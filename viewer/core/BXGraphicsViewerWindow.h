@@ -3283,6 +3283,17 @@ public:
                                           double dy);
     double** CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, double x0,
                                                    double y0, double dx, double dy);
+    // The colour-palette matrix (16, 139): the selected variables as matrix columns on the
+    // worksheet's grid coordinates, in colour cells and contour lines; its screen drawer,
+    // page-print wrapper and the empty older drawer nothing calls.
+    void NewDrawMatrixWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageContourMatrix(PMRect pageRect, unsigned long page);
+    void NewDrawMatrixWithColorPalette(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The polygons of tool list 0 that reach the world rectangle: mode 1 clips the Quartz
+    // drawing to their union (one saved graphics state; 1 when clipped), 2 outlines them,
+    // 3 outlines them with a shadow (both 0).
+    int PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax, GraphicsPort* port,
+                                            int mode);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its
