@@ -4,18 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewTernaryScatterEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewTernaryContourEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -31,18 +19,6 @@ void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t fl
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewTernaryScatterPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewContourTernaryPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::XYTriContour3DPrintOrPict()
 {

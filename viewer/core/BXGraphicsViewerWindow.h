@@ -3294,6 +3294,14 @@ public:
     // 3 outlines them with a shadow (both 0).
     int PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax, GraphicsPort* port,
                                             int mode);
+    // The ternary scatter (4) and ternary contour (17) charts: their screen drawers and the
+    // page-print wrappers that nothing calls; and the world of a port that keeps a square
+    // world box square in the chart's pane of any shape.
+    void NewTernaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageTernaryScatter(PMRect pageRect, unsigned long page);
+    void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageContourTernary(PMRect pageRect, unsigned long page);
+    void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its
