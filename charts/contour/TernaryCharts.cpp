@@ -30,6 +30,7 @@
 #include "numerics/geometry/ConvexHull.h"
 #include "numerics/geometry/TernaryProjection.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "viewer/records/ChartSettingCodes.h"
 #include "platform/core/Memory.h"
 
 #include <algorithm>
@@ -456,7 +457,7 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
             }
         }
         port->RGBForeColor(&black);
-        if (v->GetPallettesCheckBoxValue(1) == 1) {
+        if (v->chart.familySwitches[kTernaryContourTriangulationSwitch] == 1) {
             port->PenThickness(255, 255);
             for (long t = 0; t < triangles; t++) {
                 const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
@@ -469,16 +470,21 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
 
     // Frame, selection, markers and names over the picture.
     TernaryPlotWitoutDataAndGrid(port, &v->chart.ternaryAxis);
-    const bool markers = v->GetPallettesCheckBoxValue(0) == 1;
+    // The palette's copies of its first two check boxes.
+    const bool markers = v->chart.familySwitches[kTernaryContourMarkersSwitch] == 1;
     const RGBColor selection = SeriesSelectionColour();
     port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
-    for (int32_t e = 0; e < hits->HowMany(); e++) {
-        int16_t h = 0, vv = 0;
-        auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
-        if (!o || !IsSelected(o)) continue;
-        Rect r{static_cast<int16_t>(vv - 4), static_cast<int16_t>(h - 4), static_cast<int16_t>(vv + 4),
-               static_cast<int16_t>(h + 4)};
-        port->PaintCircleWithFixedTransparency(&r);
+    if (markers) {
+        DrawTheSeriesHalos(v, in);
+    } else {
+        for (int32_t e = 0; e < hits->HowMany(); e++) {
+            int16_t h = 0, vv = 0;
+            auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
+            if (!o || !IsSelected(o)) continue;
+            Rect r{static_cast<int16_t>(vv - 4), static_cast<int16_t>(h - 4), static_cast<int16_t>(vv + 4),
+                   static_cast<int16_t>(h + 4)};
+            port->PaintCircleWithFixedTransparency(&r);
+        }
     }
     if (markers) DrawTheSeriesMarkers(v, in);
     DrawTheSeriesLabels(v, in);

@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::XYTriThreedSurfaceNewModelEntry(int16_t depth, int1
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "XYTriThreedSurfaceNewModelEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawXYVoronoiDiagramEntry", depth, flags, device, viewer);
-}
-
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
@@ -26,9 +20,4 @@ void BXGraphicsViewerWindow::XYTriContour3DPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: XYTriContour3DPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawXYVoronoiDiagramPrintOrPict");
-}
 

@@ -3302,6 +3302,9 @@ public:
     void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageContourTernary(PMRect pageRect, unsigned long page);
     void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
+    // The Voronoi chart (82): its screen drawer and the page-print wrapper nothing calls.
+    void DrawXYVoronoiDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageXYVoronoiDiagram(PMRect pageRect, unsigned long page);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its

@@ -14,6 +14,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/geometry/TernaryProjection.h"
+#include "viewer/records/ChartSettingCodes.h"
 #include "foundation/numeric/Compaction.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,8 @@ TEST_F(TernaryChartsTest, ContourPaneMessagesAndPrint)
     viewer->chart.legendRect[0] = longRect{40, 0, 760, 0};
     viewer->chart.contour.styles[2].lineType = 1;
     SetPaletteValues(viewer, {}, {1, 1, 1, 0}, {2, 22});
+    viewer->chart.familySwitches[kTernaryContourMarkersSwitch] = 1;
+    viewer->chart.familySwitches[kTernaryContourTriangulationSwitch] = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Snapshot("ternary-contour-lines-mesh.png");
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
