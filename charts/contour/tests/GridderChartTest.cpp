@@ -156,6 +156,35 @@ TEST_F(GridderChartTest, NormalisedDistancesAndEmptyNodes)
     FreeGridderMatrix(g, 2);
 }
 
+// With N = 1, weight 1 and the radius of the whole range the gridder is nearest-neighbour
+// interpolation: every node takes the value of its nearest point (60 points of a fixed seed,
+// no ties, to a 20 x 20 grid).
+TEST_F(GridderChartTest, OneNeighbourWithinTheWholeRangeIsTheNearestPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    std::vector<double> x, y, z;
+    uint32_t seed = 2024;
+    for (int i = 0; i < 60; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        x.push_back((seed >> 8) % 100000 / 1000.0);
+        seed = seed * 1664525u + 1013904223u;
+        y.push_back((seed >> 8) % 100000 / 1000.0);
+        z.push_back(i * 1.5 - 7);
+    }
+    const double d = 100.0 / 19;
+    double** g = viewer->CreateMatrixForSimpleGridder(x.data(), y.data(), z.data(), 60, 20, 20, 1, 1, 100, 1, 0, 0, d, d);
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            int nearest = 0;
+            for (int k = 1; k < 60; ++k)
+                if (std::hypot(x[k] - i * d, y[k] - j * d) < std::hypot(x[nearest] - i * d, y[nearest] - j * d))
+                    nearest = k;
+            EXPECT_EQ(g[i][j], z[nearest]) << i << ", " << j;
+        }
+    FreeGridderMatrix(g, 20);
+}
+
 // Cells hold their lower and left boundaries, not their upper and right ones; duplicates
 // count each.
 TEST_F(GridderChartTest, TheFrequencyMatrixCountsPointsPerCell)
