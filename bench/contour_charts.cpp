@@ -28,7 +28,8 @@ std::vector<HeadlessColumn> UniformXYZ(long rows, uint32_t seed)
         const double a = viewerbench::Next(&seed) % 10000 / 100.0, b = viewerbench::Next(&seed) % 10000 / 100.0;
         x.values.push_back(std::to_string(a));
         y.values.push_back(std::to_string(b));
-        z.values.push_back(std::to_string(a * a - 3 * b + (viewerbench::Next(&seed) % 100) / 10.0));
+        // Non-negative, so that the ternary scatter can take the three columns as components.
+        z.values.push_back(std::to_string(a * a + 3 * b + (viewerbench::Next(&seed) % 100) / 10.0));
     }
     return {x, y, z};
 }
