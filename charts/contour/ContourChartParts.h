@@ -33,3 +33,21 @@ void FreeGridderMatrix(double** grid, long nx);
 // windows shrinking toward the border; false, matrix unchanged, when 2h is not below nc and
 // nr or memory is short.
 bool SmoothTheContourMatrix(double** m, long nc, long nr, long h);
+
+// The density chart's grid: cell size, counting radius and nodes along X and Y for ranges
+// wX and wY, N nodes along the shorter, and an expansion in percent. Not valid for a range
+// without spread.
+struct DensityGridGeometry {
+    double cell = 0, radius = 0;
+    long nx = 0, ny = 0;
+    bool valid = false;
+};
+DensityGridGeometry DensityGridGeometryOf(double wX, double wY, int cells, double expansion);
+// The density of the points at every node (nx malloc'ed columns of ny values; null for more
+// than 10^6 nodes or without memory): with anisotropy q of 1 the weights of the points in
+// the counting circle, 1 / (9 d / r + 1)^p; else by calculation 2 the weights within the
+// rotated ellipse, 3 the dominant and any other the mean orientation over directions
+// `step` degrees apart.
+double** CreateDensityGrid(const double* x, const double* y, long n, double x0, double y0,
+                           const DensityGridGeometry& g, double q, double angle, double power, int calculation,
+                           double step);

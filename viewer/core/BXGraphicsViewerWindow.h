@@ -3305,6 +3305,13 @@ public:
     // The Voronoi chart (82): its screen drawer and the page-print wrapper nothing calls.
     void DrawXYVoronoiDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageXYVoronoiDiagram(PMRect pageRect, unsigned long page);
+    // The X-Y density chart (76), which no chart-type switch reaches: its entry, drawers,
+    // page-print wrapper and the counting circles' transparency of its "CCT:" items.
+    static void DrawXYDensityEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void DrawXYDensity(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void DrawXYDensityPrintOrPict();
+    void PrintPageXYDensity(PMRect pageRect, unsigned long page);
+    double GetTransparencyFromDensityChartsPopop(int item);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its
