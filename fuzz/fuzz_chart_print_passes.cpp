@@ -14,6 +14,7 @@
 // double-axis charts (35-38, 52, 53, 56, 57) take two lists and four picks, fuzzed series
 // tables of both sets (line types 0-255, markers, size steps), legend rectangles, legend
 // order lists and margins (NaN too); their drawing must leave every series table as it was.
+// The contour family (4, 15, 16, 17, 82, 91, 139) takes fuzzed picks, lists and palette values.
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -199,7 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
                                       2, 3, 97, 98, 99, 100, 118, 119,
-                                      95, 96, 103};
+                                      95, 96, 103,
+
+                                      4, 15, 16, 17, 82, 91, 139};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -226,7 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The category lines: categories by a third variable, sorted by a fourth, any of them none.
     const bool category = (chart >= 97 && chart <= 100) || chart == 118 || chart == 119;
     const bool thematic = chart == 95 || chart == 96 || chart == 103;
-    const bool series = !distribution && !pieFamily && !doubleAxis && !category && !thematic && chart != 6 &&
+    const bool contour = chart == 4 || chart == 15 || chart == 16 || chart == 17 || chart == 82 || chart == 91 ||
+                         chart == 139;
+    const bool series = !contour && !distribution && !pieFamily && !doubleAxis && !category && !thematic && chart != 6 &&
                         chart != 110 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
@@ -272,10 +277,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         viewer->actionRequests.thematicPolygonWorksheet = in.Next<uint8_t>() % 2;
         viewer->actionRequests.pointsInPolygon[0] = in.Next<uint8_t>() % 2;
         viewer->actionRequests.pointsInPolygon[1] = in.Next<uint8_t>() % 2;
+    } else if (contour) {
+        // X, Y, Z and the value among the seven, one past the last or none; the matrices'
+        // columns (and chart 139's polygon pair) from the lists.
+        const long third = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{first, second, third}, {first, second, third}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second),
+                         in.Next<uint8_t>() % 9 - 1, in.Next<uint8_t>() % 9 - 1);
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    if (distribution || pieFamily || doubleAxis || category || thematic || chart == 110) {
+    if (distribution || pieFamily || doubleAxis || category || thematic || chart == 110 || contour) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {
         // A category and a sort variable among the seven, or none.

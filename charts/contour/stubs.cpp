@@ -4,74 +4,15 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewTernaryScatterEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawXYContourBasicEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawMatrixWithColorPaletteEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewTernaryContourEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "XYTriThreedSurfaceNewModelEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawXYVoronoiDiagramEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewGridderDiagramEntry", depth, flags, device, viewer);
-}
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewTernaryScatterPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawXYContourBasicPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewMatrixWithColorPalettePrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewContourTernaryPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::XYTriContour3DPrintOrPict()
 {
@@ -79,14 +20,4 @@ void BXGraphicsViewerWindow::XYTriContour3DPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: XYTriContour3DPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawXYVoronoiDiagramPrintOrPict");
-}
 
-void BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewGridderDiagramPrintOrPict");
-}

@@ -1,5 +1,6 @@
 #include "charts/distribution/CategoryPie.h"
 
+#include "foundation/numeric/ComplexColourUnits.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/glyphs/SliceAngles.h"
 #include "numerics/distributions/ApproximateDistributions.h"

@@ -3275,6 +3275,53 @@ public:
     static void XYTriThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // The X-Y-Z contour chart (15): scattered X, Y, Z triangulated and drawn in bands and
+    // lines; its screen drawer and the page-print wrapper that nothing calls.
+    void DrawXYContourBasic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPage2DPointContour(PMRect pageRect, unsigned long page);
+    // Contouring by gridding (91): scattered X, Y, Z gridded by inverse distance or counted
+    // per cell; its screen drawer, page-print wrapper, body and the two grid builders (nx
+    // malloc'ed columns of ny values, null without memory).
+    void NewGridderDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageGridderDiagram(PMRect pageRect, unsigned long page);
+    int DrawTheGridderDiagram(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                              double yStep, const char* font, BXFontStyle style, int size, AxisProperty* axes,
+                              ObjectParameters** objects, double** arrays, int32_t* objectIndex, char** names,
+                              int useAxes, ShortXYVectorWithDataPointer* hits, long count, DefinedDataArrays* data);
+    double** CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, long maxPoints,
+                                          int selection, double radius, int weight, double x0, double y0, double dx,
+                                          double dy);
+    double** CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny, double x0,
+                                                   double y0, double dx, double dy);
+    // The colour-palette matrix (16, 139): the selected variables as matrix columns on the
+    // worksheet's grid coordinates, in colour cells and contour lines; its screen drawer,
+    // page-print wrapper and the empty older drawer nothing calls.
+    void NewDrawMatrixWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageContourMatrix(PMRect pageRect, unsigned long page);
+    void NewDrawMatrixWithColorPalette(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The polygons of tool list 0 that reach the world rectangle: mode 1 clips the Quartz
+    // drawing to their union (one saved graphics state; 1 when clipped), 2 outlines them,
+    // 3 outlines them with a shadow (both 0).
+    int PlotPolygonsAndCreateClippingRegion(double xmin, double ymin, double xmax, double ymax, GraphicsPort* port,
+                                            int mode);
+    // The ternary scatter (4) and ternary contour (17) charts: their screen drawers and the
+    // page-print wrappers that nothing calls; and the world of a port that keeps a square
+    // world box square in the chart's pane of any shape.
+    void NewTernaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageTernaryScatter(PMRect pageRect, unsigned long page);
+    void NewTernaryContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageContourTernary(PMRect pageRect, unsigned long page);
+    void SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
+    // The Voronoi chart (82): its screen drawer and the page-print wrapper nothing calls.
+    void DrawXYVoronoiDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageXYVoronoiDiagram(PMRect pageRect, unsigned long page);
+    // The X-Y density chart (76), which no chart-type switch reaches: its entry, drawers,
+    // page-print wrapper and the counting circles' transparency of its "CCT:" items.
+    static void DrawXYDensityEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void DrawXYDensity(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void DrawXYDensityPrintOrPict();
+    void PrintPageXYDensity(PMRect pageRect, unsigned long page);
+    double GetTransparencyFromDensityChartsPopop(int item);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its

@@ -455,6 +455,10 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
             EnableCheckBox(2, p[0] != 1);
             EnableCheckBox(3, p[0] != 1);
         }
+        if (type == 17) {
+            chart.familySwitches[kTernaryContourMarkersSwitch] = c[0];
+            chart.familySwitches[kTernaryContourTriangulationSwitch] = c[1];
+        }
         if (type == 16 || type == 139) {
             const bool on = !OneOf(p[0], {1, 4, 6, 7, 8});
             for (int k = 0; k < 3; ++k) EnableCheckBox(k, on);

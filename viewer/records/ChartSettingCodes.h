@@ -37,3 +37,7 @@ inline constexpr int kSpinningFlatMarkersSetting = 7;      // spinning scatter: 
 inline constexpr int kWallsFlatMarkersSetting = 8;         // scatter with walls: "Use 2D Markers"
 // Scatter with walls: whether the points connect to the X-Z, X-Y and Y-Z planes.
 inline constexpr int kWallsPlaneConnectionSetting[3] = {13, 14, 15};
+// The ternary contour chart's "Show Object Markers" and "Show Delaunay Triangulations",
+// copied from its palette, in the per-family switches.
+inline constexpr int kTernaryContourMarkersSwitch = 0;
+inline constexpr int kTernaryContourTriangulationSwitch = 1;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 class PaletteReportsTest : public HeadlessViewerTest {
 protected:
@@ -202,3 +204,20 @@ TEST_F(PaletteReportsTest, StratigraphicListIsAdoptedOnceAndOthersRefused)
     viewer->chart.stratigraphicColumns = nullptr;
 }
 } // namespace
+
+// The ternary contour chart keeps copies of "Show Object Markers" and "Show Delaunay
+// Triangulations", which its drawer reads.
+TEST_F(PaletteReportsTest, TheTernaryContourCopiesItsMarkerAndTriangulationBoxes)
+{
+    SetChartTypeByID(viewer, 17, 4, 0);
+    int counts[5] = {1, 0, 0, 4, 2};
+    double sliders[5] = {-1, -1, -1, -1, -1};
+    char floating[5] = {-1, -1, -1, -1, -1};
+    for (const auto& boxes : {std::array<int, 2>{1, 0}, std::array<int, 2>{0, 1}}) {
+        int checks[5] = {boxes[0], boxes[1], 1, 0, -1};
+        int popUps[5] = {3, 22, 0, 0, 0};
+        viewer->NewSettingsHasOccured(0, counts, sliders, floating, checks, popUps, -1);
+        EXPECT_EQ(viewer->chart.familySwitches[kTernaryContourMarkersSwitch], boxes[0]);
+        EXPECT_EQ(viewer->chart.familySwitches[kTernaryContourTriangulationSwitch], boxes[1]);
+    }
+}

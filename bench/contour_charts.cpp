@@ -1,0 +1,113 @@
+// The contour family's print passes and the gridder: chart 15 (X-Y-Z contour, bands and
+// bands with lines at 16 levels) of N uniform points into an 800 x 600 image and into a PDF
+// file (its bytes as a counter); chart 4 (ternary scatter) of N compositions into the
+// image; and the inverse-distance gridder of N points to a 200 x 200 grid at radius factors
+// 0.025 and 0.25 in selections 1 to 3, and the point counts per cell (from 10^3 points, so
+// that the quick run stays short; at radius 0.25 from 500 to 10^4 points: each node sorts
+// every candidate of its band, a tenth of the points and more, so 10^5 points take minutes).
+// Expected growth: N
+// log N for chart 15 (the triangulation), linear for chart 4; the gridder linear in the
+// points of each node's band. Fixed seeds; N = 10^4, 10^5.
+#include "bench/ViewerBench.h"
+
+#include "charts/contour/ContourChartParts.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using viewerbench::BenchViewer;
+
+std::vector<HeadlessColumn> UniformXYZ(long rows, uint32_t seed)
+{
+    HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}}, z{"z", kBXSubNumbers, {}};
+    for (long i = 0; i < rows; ++i) {
+        const double a = viewerbench::Next(&seed) % 10000 / 100.0, b = viewerbench::Next(&seed) % 10000 / 100.0;
+        x.values.push_back(std::to_string(a));
+        y.values.push_back(std::to_string(b));
+        // Non-negative, so that the ternary scatter can take the three columns as components.
+        z.values.push_back(std::to_string(a * a + 3 * b + (viewerbench::Next(&seed) % 100) / 10.0));
+    }
+    return {x, y, z};
+}
+
+std::unique_ptr<BenchViewer> ContourPage(long rows, int32_t chart)
+{
+    auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(rows, 4711)});
+    SetChartTypeByID(page->viewer, chart);
+    SetVariablePicks(page->viewer, 0, 1, 2);
+    page->viewer->chart.legendOn = 1;
+    RunTheScreenPass(page->viewer);
+    return page;
+}
+
+void BM_XYZContourPrint(benchmark::State& state, int mode, bool pdf)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 15, [&] { return ContourPage(n, 15); });
+    SetPaletteValues(page.viewer, {}, {0, 0, 0}, {mode, 13});
+    if (pdf) {
+        const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, "/tmp/quorel-bench-contour.pdf", n);
+        state.counters["pdf_bytes"] = bytes;
+    } else {
+        for (auto _ : state) {
+            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+            RunThePrintPass(page.viewer, image, 800, 600);
+            cairo_surface_destroy(image);
+        }
+        state.SetComplexityN(n);
+        state.SetItemsProcessed(state.iterations() * n);
+    }
+}
+
+void BM_TernaryScatterPrint(benchmark::State& state)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 4, [&] { return ContourPage(n, 4); });
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        RunThePrintPass(page.viewer, image, 800, 600);
+        cairo_surface_destroy(image);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Gridder(benchmark::State& state, int selection, double radius, bool counts)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 91, [&] { return ContourPage(2, 91); });
+    std::vector<double> x(n), y(n), z(n);
+    uint32_t seed = 99;
+    for (long i = 0; i < n; ++i) {
+        x[i] = viewerbench::Next(&seed) % 100000 / 1000.0;
+        y[i] = viewerbench::Next(&seed) % 100000 / 1000.0;
+        z[i] = x[i] + y[i];
+    }
+    const double d = 100.0 / 199;
+    for (auto _ : state) {
+        double** grid = counts ? page.viewer->CreateFrequencyMatrixForSimpleGridder(x.data(), y.data(), z.data(), n,
+                                                                                    200, 200, 0, 0, d, d)
+                               : page.viewer->CreateMatrixForSimpleGridder(x.data(), y.data(), z.data(), n, 200, 200,
+                                                                           1, selection, radius * 100, 1, 0, 0, d, d);
+        benchmark::DoNotOptimize(grid);
+        FreeGridderMatrix(grid, 200);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_image, 1, false)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_and_lines_image, 3, false)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_pdf, 1, true)->RangeMultiplier(10)->Range(10000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TernaryScatterPrint)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, nearest_r0025, 1, 0.025, false)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, nearest_r025, 1, 0.25, false)->Arg(500)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, quadrants_r025, 2, 0.25, false)->Arg(500)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, octants_r025, 3, 0.25, false)->Arg(500)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, counts, 1, 0.25, true)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);

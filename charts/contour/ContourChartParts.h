@@ -1,0 +1,53 @@
+#pragma once
+// What the contour family's drawers share: the level count of the "Num:" menu, the
+// triangulation of a chart's X, Y and Z arrays, a level's label text, the colour bar of a
+// value range and the passes over the points of a triangulated chart.
+#include <cstddef>
+
+class BXGraphicsViewerWindow;
+class DefinedDataArrays;
+class GraphicsPort;
+struct SeriesPassInput;
+enum class ChartOutput;
+
+// 256 divided by the interval of a contour-interval menu item (16 for an item outside 1 to
+// 23), in integer division.
+int ContourLevelCountForInterval(int menuValue);
+// Delaunay triangles of the arrays' X and Y (Z riding as the point attribute) taken into
+// the arrays; the object lists of the arrays are gone afterwards. false without triangles.
+bool TriangulateTheChartArrays(DefinedDataArrays* data);
+// A level as the current number format writes it, with "0" before a leading separator.
+void ContourLevelLabelText(double level, char* text, size_t size);
+// The colour bar from zmin to zmax, titled, in the variable's number format; sets the
+// legend's data range and the drawn flag. On screen the stripe's rectangle is recorded.
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
+                             double zmax, int logarithmic, const char* title, long formatVariable);
+// A point's hit entry at its pixel (far points at the safe box's edge).
+void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
+// Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
+// with markers, else 8 x 8 pixels), the markers when asked, and the names to be shown.
+void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
+// Frees a grid of nx malloc'ed columns (the layout the viewer's worksheet queue frees).
+void FreeGridderMatrix(double** grid, long nx);
+// Moving means of half-width h over an nc x nr matrix (columns of nr values) in place, the
+// windows shrinking toward the border; false, matrix unchanged, when 2h is not below nc and
+// nr or memory is short.
+bool SmoothTheContourMatrix(double** m, long nc, long nr, long h);
+
+// The density chart's grid: cell size, counting radius and nodes along X and Y for ranges
+// wX and wY, N nodes along the shorter, and an expansion in percent. Not valid for a range
+// without spread.
+struct DensityGridGeometry {
+    double cell = 0, radius = 0;
+    long nx = 0, ny = 0;
+    bool valid = false;
+};
+DensityGridGeometry DensityGridGeometryOf(double wX, double wY, int cells, double expansion);
+// The density of the points at every node (nx malloc'ed columns of ny values; null for more
+// than 10^6 nodes or without memory): with anisotropy q of 1 the weights of the points in
+// the counting circle, 1 / (9 d / r + 1)^p; else by calculation 2 the weights within the
+// rotated ellipse, 3 the dominant and any other the mean orientation over directions
+// `step` degrees apart.
+double** CreateDensityGrid(const double* x, const double* y, long n, double x0, double y0,
+                           const DensityGridGeometry& g, double q, double angle, double power, int calculation,
+                           double step);

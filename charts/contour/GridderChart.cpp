@@ -1,0 +1,578 @@
+// Contouring by gridding (chart 91): a regular grid of Z estimated from scattered X, Y, Z by
+// local inverse-distance weights (the N nearest points within a search radius, plainly or
+// balanced over four quadrants or eight octants), or the number of points per grid cell,
+// shown as the points alone, the grid cells outlined, a 256-colour matrix with 32 contour
+// lines, or one residual circle per point. On request the grid goes to the viewer's queue
+// and becomes a worksheet at idle.
+//
+// Grids are nx columns (one per X node) of ny values, made with malloc so that the
+// viewer's worksheet queue, which frees what it is given, can take them over.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/contour/ContourChartParts.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Compaction.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/contouring/ContourMatrixNew.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/plots/MatrixPlots.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
+#include "platform/core/Geometry.h"
+#include "prefs/records/PreferenceRecords.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/SurfaceGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace gridder_chart {
+
+constexpr double kFarAway = 1.7976931348623156e306;
+
+double** NewGrid(long nx, long ny, double fill)
+{
+    if (nx < 1 || ny < 1) return nullptr;
+    auto** grid = static_cast<double**>(std::calloc(static_cast<size_t>(nx), sizeof(double*)));
+    if (!grid) return nullptr;
+    for (long i = 0; i < nx; i++) {
+        grid[i] = static_cast<double*>(std::malloc(static_cast<size_t>(ny) * sizeof(double)));
+        if (!grid[i]) {
+            for (long k = 0; k < i; k++) std::free(grid[k]);
+            std::free(grid);
+            return nullptr;
+        }
+        std::fill(grid[i], grid[i] + ny, fill);
+    }
+    return grid;
+}
+
+// The sector of an offset, counter-clockwise from the positive X direction.
+int Quadrant(double dx, double dy)
+{
+    if (dy >= 0) return dx >= 0 ? 0 : 1;
+    return dx < 0 ? 2 : 3;
+}
+int Octant(double dx, double dy)
+{
+    if (dx >= 0 && dy >= 0) return dx >= dy ? 0 : 1;
+    if (dx < 0 && dy >= 0) return dy > -dx ? 2 : 3;
+    if (dx < 0) return -dy > -dx ? 5 : 4;
+    return dx < -dy ? 6 : 7;
+}
+
+double Weight(double d, int function)
+{
+    switch (function) {
+    case 1: return 1.0 / (d + 1.0);
+    case 2: return 1.0 / (d * d + 1.0);
+    case 3: return 1.0 / (std::pow(d, 4) + 1.0);
+    case 4: return 1.0 / (std::pow(d, 6) + 1.0);
+    default: return UNDEFINED_VALUE;
+    }
+}
+
+}  // namespace gridder_chart
+
+void FreeGridderMatrix(double** grid, long nx)
+{
+    if (!grid) return;
+    for (long i = 0; i < nx; i++) std::free(grid[i]);
+    std::free(grid);
+}
+
+double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
+                                                              long maxPoints, int selection, double radius, int weight,
+                                                              double x0, double y0, double dx, double dy)
+{
+    using namespace gridder_chart;
+    if (n < 1 || n > INT32_MAX || maxPoints < 1) return nullptr;
+    double** grid = NewGrid(nx, ny, UNDEFINED_VALUE);
+    if (!grid) return nullptr;
+    std::vector<int32_t> byY, order;
+    std::vector<double> distance, value;
+    std::vector<int32_t> sector;
+    try {
+        byY.resize(static_cast<size_t>(n));
+        distance.resize(static_cast<size_t>(n));
+        value.resize(static_cast<size_t>(n));
+        order.resize(static_cast<size_t>(n));
+        if (selection >= 2) sector.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        FreeGridderMatrix(grid, nx);
+        return nullptr;
+    }
+    SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
+    const bool normalise = GetPallettesCheckBoxValue(0) == 1;
+    const int sectors = selection == 2 ? 4 : 8;
+    for (long i = 0; i < nx; i++) {
+        const double nodeX = x0 + i * dx;
+        long start = 0;
+        for (long j = 0; j < ny; j++) {
+            const double nodeY = y0 + j * dy;
+            long m = 0;
+            for (long k = start; k < n; k++) {
+                const int32_t p = byY[k];
+                if (y[p] < nodeY - radius) {
+                    start = k + 1;
+                    continue;
+                }
+                if (y[p] > nodeY + radius) break;
+                const double ox = x[p] - nodeX, oy = y[p] - nodeY;
+                const double d = std::sqrt(ox * ox + oy * oy);
+                if (d > radius) continue;
+                distance[m] = d;
+                value[m] = z[p];
+                if (selection == 2) sector[m] = Quadrant(ox, oy);
+                if (selection >= 3) sector[m] = Octant(ox, oy);
+                m++;
+            }
+            if (m == 0) continue;
+            long kept = m;
+            if (m > maxPoints) {
+                if (selection >= 2) {
+                    // The farthest points of the most crowded sectors go first.
+                    int32_t counts[8] = {}, quota[8] = {}, sorted[8];
+                    for (long c = 0; c < m; c++) counts[sector[c]]++;
+                    SortDPFVectorIndex(distance.data(), order.data(), static_cast<int32_t>(m));
+                    for (long r = 0; r < m - maxPoints; r++) {
+                        SortlongVectorIndex(counts, sorted, sectors);
+                        const int s = sorted[sectors - 1];
+                        quota[s]++;
+                        counts[s]--;
+                    }
+                    for (long c = m - 1; c >= 0; c--) {
+                        const int32_t q = order[c];
+                        if (quota[sector[q]] > 0) {
+                            quota[sector[q]]--;
+                            distance[q] = kFarAway;
+                        }
+                    }
+                }
+                SortDPFVectorIndex(distance.data(), order.data(), static_cast<int32_t>(m));
+                kept = maxPoints;
+            } else {
+                for (long c = 0; c < m; c++) order[c] = static_cast<int32_t>(c);
+            }
+            if (normalise) {
+                double largest = 0;
+                for (long c = 0; c < kept; c++) largest = std::max(largest, distance[order[c]]);
+                if (largest > 0)
+                    for (long c = 0; c < kept; c++) distance[order[c]] /= largest;
+            }
+            if (weight < 1 || weight > 4) continue;
+            double sum = 0, total = 0;
+            for (long c = 0; c < kept; c++) sum += Weight(distance[order[c]], weight);
+            for (long c = 0; c < kept; c++) total += Weight(distance[order[c]], weight) / sum * value[order[c]];
+            grid[i][j] = total;
+        }
+    }
+    return grid;
+}
+
+double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double*, long n, long nx,
+                                                                       long ny, double x0, double y0, double dx,
+                                                                       double dy)
+{
+    if (n < 1 || n > INT32_MAX) return nullptr;
+    double** grid = gridder_chart::NewGrid(nx, ny, 0);
+    if (!grid) return nullptr;
+    std::vector<int32_t> byY;
+    try {
+        byY.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        FreeGridderMatrix(grid, nx);
+        return nullptr;
+    }
+    SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
+    const double window = std::sqrt(dx * dx + dy * dy);
+    for (long i = 0; i < nx; i++) {
+        const double nodeX = x0 + i * dx;
+        long start = 0;
+        for (long j = 0; j < ny; j++) {
+            const double nodeY = y0 + j * dy;
+            for (long k = start; k < n; k++) {
+                const int32_t p = byY[k];
+                if (y[p] < nodeY - window) {
+                    start = k + 1;
+                    continue;
+                }
+                if (y[p] > nodeY + window) break;
+                // A cell holds its lower and left boundaries, not its upper and right ones.
+                if (x[p] >= nodeX - dx / 2 && x[p] < nodeX + dx / 2 && y[p] >= nodeY - dy / 2 && y[p] < nodeY + dy / 2)
+                    grid[i][j] += 1;
+            }
+        }
+    }
+    return grid;
+}
+
+namespace gridder_chart {
+
+// An integer slider: its value plus 0.1, truncated, within the slider's range.
+long IntegerSlider(BXGraphicsViewerWindow* v, int index, long low, long high)
+{
+    const double s = v->GetPallettesSliderValue(index);
+    if (!std::isfinite(s)) return low;
+    return std::clamp(static_cast<long>(std::clamp(s + 0.1, -1e9, 1e9)), low, high);
+}
+
+// Hands the grid to the viewer's worksheet queue when the active chart on screen was asked
+// for it (the request is then served), else frees it.
+void ServeTheGridRequest(BXGraphicsViewerWindow* v, ChartOutput output, double** grid, long nx, long ny, double xMin,
+                         double xMax, double yMin, double yMax)
+{
+    const bool asked = output == ChartOutput::Screen && v->actionRequests.griddingWorksheet && v->drawing.drawingActiveChart;
+    VoidPointerStack* queue = v->requests.pendingWorksheets;
+    if (asked && grid && queue) {
+        // A request still waiting is freed by its own layout before this one takes the queue.
+        v->EmptyThePendingWorksheetQueue();
+        PendingGridDescription& d = v->pendingGrid;
+        d.xMin = xMin;
+        d.xMax = xMax;
+        d.yMin = yMin;
+        d.yMax = yMax;
+        d.codes[0] = -27;
+        d.codes[1] = static_cast<int32_t>(nx);
+        d.codes[2] = -27;
+        d.codes[3] = static_cast<int32_t>(ny);
+        d.columns = static_cast<int32_t>(nx);
+        d.rows = static_cast<int32_t>(ny);
+        v->actionRequests.griddingWorksheet = 0;
+        if (queue->Push(grid)) {
+            v->requests.pendingWorksheetChartType = 91;
+            return;
+        }
+        v->pendingGrid = PendingGridDescription{};
+        FreeGridderMatrix(grid, nx);
+        return;
+    }
+    FreeGridderMatrix(grid, nx);
+    if (asked) v->actionRequests.griddingWorksheet = 0;
+    // The description stays while a grid waits in the queue: the queue frees it by its size.
+    const int32_t waiting = v->requests.pendingWorksheetChartType;
+    if (!queue || queue->Howmany() == 0 || (waiting != 91 && waiting != 76)) v->pendingGrid = PendingGridDescription{};
+}
+
+void DrawTheGridderBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    const bool screen = output == ChartOutput::Screen;
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!view) return;
+    int32_t picks[3] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2]};
+    if (picks[0] < 0 || picks[1] < 0 || picks[2] < 0 || !v->OKToUseSelectedVariablesForChart()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 3, output, port));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+    BinaryChartRanges r;
+    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    const long count = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
+    const SeriesHitListRelease release{v, hits};
+    AxisProperty* axes = r.drawingMode != 0 ? v->drawing.currentAxis : nullptr;
+    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    if (!hits || !v->DrawTheGridderDiagram(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
+                                           static_cast<BXFontStyle>(0), 10, axes, data->GetTheObjectList(),
+                                           data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
+                                           data->GetDefinedObjectNames(), axes ? 1 : 0, hits, count, data.get()))
+        SendCharMessage("Plot failed");
+}
+
+}  // namespace gridder_chart
+
+int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                  double yMax, double xStep, double yStep, const char* font,
+                                                  BXFontStyle style, int size, AxisProperty* axes,
+                                                  ObjectParameters** objects, double** arrays, int32_t* objectIndex,
+                                                  char** names, int useAxes, ShortXYVectorWithDataPointer* hits,
+                                                  long count, DefinedDataArrays* data)
+{
+    const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
+    if (!useAxes) axes = nullptr;
+    // 1. and 2. World and axes.
+    SeriesChartRanges world;
+    world.xMin = xMin;
+    world.xMax = xMax;
+    world.xStep = xStep;
+    world.yMin = yMin;
+    world.yMax = yMax;
+    world.yStep = yStep;
+    BXVirtualDataBase* view = chart.dataView;
+    SetUpTheSeriesChartWorld(this, port, world, axes, output, view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr,
+                             view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr);
+    (void)font;
+    (void)style;
+    (void)size;
+
+    // 3. The clip of the plot.
+    Rect clip{};
+    DFPRect plotWorld{yMax, yMin, xMin, xMax};
+    if (axes) {
+        port->FillInAxisClipQuickDrawRect(axes, &clip, &plotWorld);
+    } else {
+        port->GetRectFromWorldCoordinates(xMin, yMin, xMax, yMax, &clip);
+    }
+    if (plotWorld.top < plotWorld.bottom) std::swap(plotWorld.top, plotWorld.bottom);
+    if (plotWorld.right < plotWorld.left) std::swap(plotWorld.left, plotWorld.right);
+    RgnHandle saved = NewRgn(), plot = NewRgn();
+    if (!saved || !plot || !objectIndex) {
+        if (saved) DisposeRgn(saved);
+        if (plot) DisposeRgn(plot);
+        port->EndDrawing();
+        return 0;
+    }
+    GetClip(saved);
+    RectRgn(plot, &clip);
+    SectRgn(plot, saved, plot);
+    SetClip(plot);
+    AddRectangeToCGClippingPath(&clip);
+
+    // 4. Filter regions over the same two variables.
+    if (pages.loadedChart < 0) {
+        SendCharMessage("@ ty 6y");
+        Core_Sys_Beep(100);
+    } else if (ShouldWeDrawRegionsWhichMatchVariables(pages.loadedChart) && TheGlobalApplicationClass && view) {
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        char* xName = view->GetPointerToVariableName(chart.picks[0]);
+        char* yName = view->GetPointerToVariableName(chart.picks[1]);
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++)
+            if (auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i))) {
+                region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+                port->DrawPolyLine(nullptr);
+            }
+    }
+
+    // 5. Marker groups for the local-marker legend.
+    std::vector<long> indexes(static_cast<size_t>(count));
+    for (long i = 0; i < count; i++) indexes[static_cast<size_t>(i)] = objectIndex[i];
+    long uniqueCount = 0;
+    int largestMarker = 0;
+    ObjectParameters** unique =
+        objects ? CreateListOfAllTheUniqueObjects(objects, count, indexes.data(), &uniqueCount, &largestMarker) : nullptr;
+    if (unique && uniqueCount > 0) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+    delete[] unique;
+
+    // 6. The palette.
+    const int selection = GetPallettesPopupMenuValue(0);
+    const int mode = GetPallettesPopupMenuValue(1);
+    const int weight = GetPallettesPopupMenuValue(2);
+    const long maxPoints = gridder_chart::IntegerSlider(this, 0, 1, 100);
+    const long nx = gridder_chart::IntegerSlider(this, 1, 2, 1000);
+    const long ny = gridder_chart::IntegerSlider(this, 2, 2, 1000);
+    const double radiusFactor = GetPallettesSliderValue(3);
+    double** grid = nullptr;
+    const double dx = (xMax - xMin) / (nx - 1), dy = (yMax - yMin) / (ny - 1);
+    // A range without spread gives no grid: the points are still drawn.
+    const bool spaced = std::isfinite(dx) && std::isfinite(dy) && dx > 0 && dy > 0;
+    const RGBColor lineColour = chart.lineColour[0];
+    if (mode >= 2 && spaced) {
+        const double radius = (std::isfinite(radiusFactor) ? radiusFactor : 0.25) * (dx > dy ? xMax - xMin : yMax - yMin);
+        if (mode == 2) {
+            // 8. The cell outlines.
+            port->RGBForeColor(&lineColour);
+            port->PenThickness(255, 255);
+            for (long i = 1; i <= nx - 1; i++) {
+                ThinnedPolyline line(port, nullptr);
+                line.Add(xMin + (i - 0.5) * dx, yMin);
+                line.Add(xMin + (i - 0.5) * dx, yMin + (ny - 1) * dy);
+            }
+            for (long j = 1; j <= ny - 1; j++) {
+                ThinnedPolyline line(port, nullptr);
+                line.Add(xMin, yMin + (j - 0.5) * dy);
+                line.Add(xMin + (nx - 1) * dx, yMin + (j - 0.5) * dy);
+            }
+            port->PenThickness(1, 1);
+        } else {
+            // 9. The packed points and the grid.
+            std::vector<double> px(arrays[0], arrays[0] + count), py(arrays[1], arrays[1] + count),
+                pz(arrays[2], arrays[2] + count);
+            int32_t packed = 0;
+            PackWithRespectToUndefinedAndDuplicatesAndAverageZForDuplicates(
+                px.data(), py.data(), pz.data(), static_cast<int32_t>(count), &packed, mode == 6 ? 1 : 0);
+            if (packed > 0) {
+                grid = mode == 6 ? CreateFrequencyMatrixForSimpleGridder(px.data(), py.data(), pz.data(), packed, nx,
+                                                                         ny, xMin, yMin, dx, dy)
+                                 : CreateMatrixForSimpleGridder(px.data(), py.data(), pz.data(), packed, nx, ny,
+                                                                maxPoints, selection, radius, weight, xMin, yMin, dx,
+                                                                dy);
+            }
+            // 10. The range of the defined nodes.
+            double zmin = UNSET_MINIMUM, zmax = UNSET_MAXIMUM;
+            for (long i = 0; grid && i < nx; i++)
+                for (long j = 0; j < ny; j++)
+                    if (grid[i][j] != UNDEFINED_VALUE && std::isfinite(grid[i][j])) {
+                        zmin = std::min(zmin, grid[i][j]);
+                        zmax = std::max(zmax, grid[i][j]);
+                    }
+            const bool defined = grid && zmin <= zmax;
+            if (defined && mode == 5) {
+                // 11. Residuals: nodes without an estimate take no part; points off the grid
+                // use their own value, with one beep for the drawing.
+                std::vector<double> residual(static_cast<size_t>(packed), UNDEFINED_VALUE);
+                double lo = UNSET_MINIMUM, hi = UNSET_MAXIMUM;
+                bool beeped = false;
+                for (int32_t k = 0; k < packed; k++) {
+                    const double fi = (px[k] - xMin) / dx, fj = (py[k] - yMin) / dy;
+                    double at = pz[k];
+                    if (fi >= 0 && fj >= 0 && fi < nx && fj < ny && static_cast<long>(fi) <= nx - 1 &&
+                        static_cast<long>(fj) <= ny - 1) {
+                        at = grid[static_cast<long>(fi)][static_cast<long>(fj)];
+                    } else if (!beeped) {
+                        Core_Sys_Beep(1);
+                        beeped = true;
+                    }
+                    if (at == UNDEFINED_VALUE) continue;
+                    residual[k] = at - pz[k];
+                    lo = std::min(lo, residual[k]);
+                    hi = std::max(hi, residual[k]);
+                }
+                // Residuals of a uniform field differ only by rounding: they count as equal.
+                double scale = 1;
+                for (int32_t k = 0; k < packed; k++) scale = std::max(scale, std::fabs(pz[k]));
+                const bool equal = !(hi - lo > 1e-12 * scale);
+                for (int32_t k = 0; k < packed; k++) {
+                    if (residual[k] == UNDEFINED_VALUE) continue;
+                    const int index = equal ? 128 : std::clamp(static_cast<int>(std::floor((residual[k] - lo) / (hi - lo) * 255)), 0, 255);
+                    port->RGBForeColor(&chart.zMapColours[index]);
+                    port->PaintCircle(px[k], py[k], dx);
+                }
+            } else if (defined) {
+                // 11.1 to 11.5: the colour matrix and its 32 contour lines.
+                PlotMatrix256ColorsWithPaletteDFP(grid, nx, ny, port, xMin, yMin, xMax, yMax, zmin, zmax,
+                                                  chart.zMapColours, 0, 0, 0, 0);
+                OverflateGrid contourGrid(static_cast<int>(nx), static_cast<int>(ny));
+                if (contourGrid.z) {
+                    const double s = zmax > zmin ? 1.0 / (zmax - zmin) : 1.0;
+                    for (long i = 0; i < nx; i++) {
+                        contourGrid.xset(static_cast<int>(i), static_cast<float>(xMin + i * dx));
+                        for (long j = 0; j < ny; j++)
+                            contourGrid.zset(static_cast<int>(i), static_cast<int>(j),
+                                             grid[i][j] == UNDEFINED_VALUE
+                                                 ? -99999.0f
+                                                 : static_cast<float>((grid[i][j] - zmin) * s));
+                    }
+                    for (long j = 0; j < ny; j++) contourGrid.yset(static_cast<int>(j), static_cast<float>(yMin + j * dy));
+                    ContourMatrixNew tracer(port, xMin, yMin, xMax, yMax, zmin, zmax, 1, 0);
+                    const int pen = std::clamp(static_cast<int>(chart.lineWidth[0]), 1, 255);
+                    port->PenThickness(pen, pen);
+                    const char* mask = SeriesDashMask(chart.lineType[0]);
+                    if (!mask) mask = SeriesDashMask(1);
+                    RGBColor line = lineColour;
+                    for (int l = 0; l <= 248; l += 8) {
+                        port->RGBForeColor(&line);
+                        tracer.DoContouringSinglePrec(contourGrid, static_cast<float>(l / 255.0),
+                                                      static_cast<float>((l + 8) / 255.0), &line, &line,
+                                                      const_cast<char*>(mask), 1, nullptr);
+                    }
+                    port->PenThickness(1, 1);
+                }
+            }
+        }
+    }
+    // 12. The grid for a worksheet, or freed.
+    gridder_chart::ServeTheGridRequest(this, output, grid, nx, ny, xMin, xMax, yMin, yMax);
+    grid = nullptr;
+    SetClip(saved);
+    RestoreCGGraphicsState();
+    DisposeRgn(plot);
+
+    // 13. The axis frame over the grid.
+    if (axes && chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
+
+    // 14. to 17. Points within the plot grown by 3 pixels left and top and 2 right and
+    // bottom; markers and names in modes 1 to 3 only.
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data, 1);
+    in.objectMarkers = true;
+    in.world = plotWorld;
+    in.hitRect = Rect{static_cast<int16_t>(clip.top - 3), static_cast<int16_t>(clip.left - 3),
+                      static_cast<int16_t>(clip.bottom + 2), static_cast<int16_t>(clip.right + 2)};
+    const bool markers = mode <= 3;
+    for (long i = 0; i < count; i++) {
+        const double x = arrays[0][i], y = arrays[1][i];
+        if (!PtInDFPRect(x, y, &plotWorld)) continue;
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, y, &h, &v);
+        const Point p{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
+        if (!PtInRect(p, &in.hitRect)) continue;
+        if (!hits->AddNewPair(h, v, static_cast<int32_t>(i), objectIndex[i], objects ? objects[i] : nullptr))
+            SendCharMessage("could not add pair");
+    }
+    const RGBColor selectionColour = SeriesSelectionColour();
+    port->RGBForeColor(&selectionColour, static_cast<float>(window.translucentOpacity));
+    DrawTheSeriesHalos(this, in);
+    if (markers) {
+        DrawTheSeriesMarkers(this, in);
+        DrawTheSeriesLabels(this, in);
+    }
+    (void)names;
+
+    // 18. and 19. Plain state, then the legend of the marker groups.
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    if (markers) {
+        DrawTheSeriesLegendStep(this, in, nullptr, nullptr);
+    } else {
+        drawing.chartLegendDrawn[0] = 0;
+    }
+    port->SwitchOffTeporaryLinearMode();
+    DisposeRgn(saved);
+    return 1;
+}
+
+void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ 9431425nllbk");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewGridderDiagram(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewGridderDiagram(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) gridder_chart::DrawTheGridderBody(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (frame.Port() && chart.dataView) gridder_chart::DrawTheGridderBody(this, frame.Port(), ChartOutput::Print);
+}
+
+void BXGraphicsViewerWindow::PrintPageGridderDiagram(PMRect, unsigned long)
+{
+    drawingObjectsBelowChart = 1;
+    DrawRemainingPlotObjectsForPrintOrPict();
+    NewGridderDiagramPrintOrPict();
+    drawingObjectsBelowChart = 0;
+    DrawRemainingPlotObjectsForPrintOrPict();
+}

@@ -1,0 +1,565 @@
+// The ternary scatter chart (chart 4) and the ternary contour chart (chart 17): three
+// non-negative components of each object normalised to a composition and placed in the
+// unit triangle (corners (0, 0), (1, 0), (0.5, 0.866)), with frame, grid, percentage labels
+// and titles. The scatter draws error regions, markers, names and a legend; the contour
+// chart triangulates the placed points and draws a fourth variable's bands and lines.
+//
+// Both keep a square world in any pane (SetWorldForTernaryDiagram). A print, picture or
+// PDF drawing fills a scratch hit list, sets no object's out-of-range flag and posts no
+// pane message.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/contour/ContourChartParts.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/platform/PlatformUtilities.h"
+#include "graphics/axes/records/TernaryAxisProperty.h"
+#include "graphics/port/ContourLineFragment.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/contours/ContourChains.h"
+#include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/ternary/TernaryDiagram.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/ConvexHull.h"
+#include "numerics/geometry/TernaryProjection.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "viewer/records/ChartSettingCodes.h"
+#include "platform/core/Memory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+void BXGraphicsViewerWindow::SetWorldForTernaryDiagram(GraphicsPort* port, double xMin, double yMin, double xMax,
+                                                       double yMax)
+{
+    if (!port) return;
+    const double w = static_cast<double>(chart.frame.right) - chart.frame.left;
+    const double h = static_cast<double>(chart.frame.bottom) - chart.frame.top;
+    if (w <= 1 || h <= 1) {
+        port->World(0, 0, 1, 1);
+        return;
+    }
+    if (h > w) {
+        const double a = ((h / w) * (yMax - yMin) - (yMax - yMin)) * 0.5;
+        port->World(xMin, yMin - a, xMax, yMax + a);
+    } else {
+        const double v = ((w / h) * (xMax - xMin) - (xMax - xMin)) * 0.5;
+        port->World(xMin - v, yMin, xMax + v, yMax);
+    }
+}
+
+namespace ternary_charts {
+
+struct Zoom {
+    double p = 0, q = 1, r = 1;
+    int counter = 0;
+};
+
+bool Place(const Zoom& z, double a, double b, double c, double* x, double* y)
+{
+    if (!(a >= 0 && b >= 0 && c >= 0) || !(a + b + c > 0) || !std::isfinite(a + b + c)) return false;
+    return TernaryPlotGet2DXYProjectionZoomedUnitScaleAllowCounter(a, b, c, x, y, z.p, z.q, z.r, z.counter) == 1 &&
+           std::isfinite(*x) && std::isfinite(*y);
+}
+
+// The titles of the three axes: the record's own while its variables are the picks.
+void DrawTheTernaryFrame(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, const Zoom& zoom)
+{
+    TernaryAxisProperty* axis = &v->chart.ternaryAxis;
+    TernaryPlotWitoutData(port, axis);
+    if (output == ChartOutput::Screen && v->drawing.drawingActiveChart && TheGlobalApplicationClass) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        port->GetIntegerCoordinates(0, 0, &x0, &y0);
+        port->GetIntegerCoordinates(1, kTernaryH, &x1, &y1);
+        const int xm = x0 + (x1 - x0) / 2;
+        const int sides[3][4] = {{x0, xm, y0, y1}, {xm, x1, y1, y0}, {x0, x1, y0, y0}};
+        for (const auto& s : sides) {
+            TextBoxStructure region{};
+            region.type = 20;
+            region.cornerX[0] = s[0];
+            region.cornerX[1] = s[1];
+            region.cornerY[0] = s[2];
+            region.cornerY[1] = s[3];
+            region.cornerX[2] = s[1];
+            region.cornerY[2] = s[3];
+            region.cornerX[3] = s[0];
+            region.cornerY[3] = s[2];
+            TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+        }
+    }
+    TernaryPlotWitoutDataAxisPercentValues(port, axis, zoom.p, zoom.q, zoom.r, zoom.counter, 1);
+    BXVirtualDataBase* view = v->chart.dataView;
+    const int32_t* picks = v->chart.picks;
+    const bool own = axis->firstTitleVariable == picks[0] && axis->secondTitleVariable == picks[1] &&
+                     axis->thirdTitleVariable == picks[2];
+    axis->firstAxisTitle[sizeof axis->firstAxisTitle - 1] = 0;
+    axis->secondAxisTitle[sizeof axis->secondAxisTitle - 1] = 0;
+    axis->thirdAxisTitle[sizeof axis->thirdAxisTitle - 1] = 0;
+    const char* x = own ? axis->firstAxisTitle : view->GetPointerToVariableName(picks[0]);
+    const char* y = own ? axis->secondAxisTitle : view->GetPointerToVariableName(picks[1]);
+    const char* z = own ? axis->thirdAxisTitle : view->GetPointerToVariableName(picks[2]);
+    TernaryPlotWitoutDataDrawAxisNames(port, z ? z : "", y ? y : "", x ? x : "", axis);
+}
+
+// The checks, data, port and plot limits both charts share; null when the chart is not to
+// be drawn (a pane message posted on screen where one applies).
+std::unique_ptr<DefinedDataArrays> TernaryData(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                                               int count)
+{
+    const bool screen = output == ChartOutput::Screen;
+    BXVirtualDataBase* view = v->chart.dataView;
+    int32_t picks[4] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2], v->chart.picks[3]};
+    bool chosen = picks[0] >= 0 && picks[1] >= 0 && picks[2] >= 0 && (count < 4 || picks[3] >= 0);
+    if (count == 4 && chosen && (picks[0] == picks[1] || picks[0] == picks[2] || picks[1] == picks[2])) chosen = false;
+    if (!chosen || !v->OKToUseSelectedVariablesForChart()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return nullptr;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(
+        view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, v->chart.nameVariable));
+    double *pmin = nullptr, *pmax = nullptr, *pstep = nullptr;
+    if (!data || data->GetNumberOfDefinedObjects() < 1 || (count == 4 && data->GetNumberOfDefinedObjects() <= 2) ||
+        (count == 4 && !data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep))) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return nullptr;
+    }
+    MoveThePortOntoTheChart(v, port, output);
+    double lim[12];
+    data->GetAllXYZPlotMinMaxStepForVariables(&lim[0], &lim[1], &lim[2], &lim[3], &lim[4], &lim[5], &lim[6], &lim[7],
+                                              &lim[8], &lim[9], &lim[10], &lim[11]);
+    if (lim[0] < 0 || lim[1] < 0 || lim[2] < 0) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNegativeValues, port);
+        return nullptr;
+    }
+    view->SetPlotMinMaxStepForVariables(lim[0], lim[1], lim[2], lim[3], lim[4], lim[5], lim[6], lim[7], lim[8], lim[9],
+                                        lim[10], lim[11]);
+    if (count == 4 && (lim[0] == lim[3] || lim[1] == lim[4] || lim[2] == lim[5])) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return nullptr;
+    }
+    return data;
+}
+
+void BeginTheTernaryWorld(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    v->SetWorldForTernaryDiagram(port, 0, -0.1, 1, 0.9);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetTextRotationAngle(0);
+    if (output == ChartOutput::Screen) v->BuildAxisRectangles(port, 0, -0.1, 1, 0.9);
+}
+
+Zoom ReadTheZoom(BXGraphicsViewerWindow* v, int counterClockwiseBox)
+{
+    Zoom z;
+    TernaryPlotGetZoomState(&v->chart.ternaryAxis, &z.p, &z.q, &z.r);
+    z.counter = v->GetPallettesCheckBoxValue(counterClockwiseBox) != 0 ? 1 : 0;
+    return z;
+}
+
+// The hit entries of the placed objects inside the triangle widened for markers; their
+// names are kept. With flags (scatter on screen) the objects outside are marked out of
+// range and those inside cleared.
+void PlotTheTernaryPoints(GraphicsPort* port, DefinedDataArrays* data, const Zoom& zoom, SeriesPassInput* in,
+                          bool flags, std::vector<std::string>* names, std::vector<char*>* namePointers)
+{
+    std::unique_ptr<PlainPolygon> clip(CreatePolygonRgnForTriangleMarkerClipping(port));
+    if (!clip) return;
+    double** arrays = data->GetDefinedDFPArrays();
+    const long n = data->GetNumberOfDefinedObjects();
+    ObjectParameters** objects = data->GetTheObjectList();
+    char** given = data->GetDefinedObjectNames();
+    names->assign(static_cast<size_t>(n), std::string());
+    for (long i = 0; i < n; i++) {
+        ObjectParameters* o = objects ? objects[i] : nullptr;
+        if (!o) continue;
+        double x = 0, y = 0;
+        if (!Place(zoom, arrays[0][i], arrays[1][i], arrays[2][i], &x, &y)) continue;
+        const DFPRect box = SafeDrawingBox(port);
+        int h = 0, vv = 0;
+        port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), &h, &vv);
+        if (!clip->IsPointInPolygon(h, vv)) {
+            if (flags) SetBelongsToOutOfValueRangeBitOn(o);
+            continue;
+        }
+        if (!in->hits->AddNewPair(h, vv, static_cast<int32_t>(i), in->arrayIndex ? in->arrayIndex[i] : 0, o)) {
+            SendCharMessage("could not add pair");
+            continue;
+        }
+        if (given && given[i]) (*names)[static_cast<size_t>(i)] = given[i];
+        if (flags) ClearBelongsToOutOfValueRangeBitOn(o);
+    }
+    namePointers->clear();
+    for (std::string& s : *names) namePointers->push_back(s.data());
+    in->names = namePointers->data();
+    in->hitRect = Rect{-32768, -32768, 32767, 32767};
+}
+
+// The error regions around every object: the hull of the 27 placed compositions of each
+// component's value, value + upper and value - lower error. false when the sizes are
+// missing (error bars not set for all three variables).
+bool DrawTheTernaryErrorRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data,
+                                const Zoom& zoom, int fill, bool markerColour)
+{
+    const long n = data->GetNumberOfDefinedObjects();
+    std::vector<std::vector<double>> rows(6, std::vector<double>(static_cast<size_t>(n), 0));
+    double* sizes[6];
+    for (int k = 0; k < 6; k++) sizes[k] = rows[k].data();
+    RGBColor colour{0, 0, 0};
+    long pen = 1;
+    const int32_t* picks = v->chart.picks;
+    if (!v->GenerateErrorbarSizesForTernaryDiagram(0, 1, 2, picks[0], picks[1], picks[2], data, sizes, &colour, &pen))
+        return false;
+    double dx = 0, dy = 0;
+    WorldSizeOfOnePixelAt(port, 0.5, 0.5, &dx, &dy);
+    const bool quartz = port->GetCGContextForPort() != nullptr;
+    RgnHandle saved = nullptr, triangle = nullptr;
+    if (quartz) {
+        AddTernaryTriangleToClippingRegion(port);
+    } else if ((triangle = CreateRgnForTriangleContourClipping(port)) && (saved = NewRgn())) {
+        GetClip(saved);
+        SectRgn(triangle, saved, triangle);
+        SetClip(triangle);
+    }
+    double** arrays = data->GetDefinedDFPArrays();
+    ObjectParameters** objects = data->GetTheObjectList();
+    int32_t* index = data->GetDefinedArrayIndex();
+    const bool local = v->LocalMarkersAreInUse() == 1;
+    const float opacity = v->mirrors.opacities[3];
+    const int width = std::clamp(static_cast<int>(pen), 1, 255);
+    for (long i = 0; i < n; i++) {
+        ObjectParameters* o = objects ? objects[i] : nullptr;
+        if (!o) continue;
+        RGBColor c = colour;
+        if (markerColour) {
+            int marker = 0, size = 0;
+            if (local)
+                c = o->symbolColor;
+            else if (v->chart.dataView)
+                v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &c, &marker, &size);
+        }
+        double points[3][27];
+        BXGraphicsViewerWindow::CreateErrorRegionPoints(arrays[0][i], arrays[1][i], arrays[2][i], sizes[0][i],
+                                                        sizes[1][i], sizes[2][i], sizes[3][i], sizes[4][i],
+                                                        sizes[5][i], points);
+        double x[27], y[27];
+        bool all = true;
+        for (int k = 0; k < 27 && all; k++) all = Place(zoom, points[0][k], points[1][k], points[2][k], &x[k], &y[k]);
+        if (!all) continue;
+        long corners = 0;
+        DFPXYPoint* hull = Get_Convex_Hull(x, y, 27, &corners, dx, dy);
+        if (!hull) continue;
+        if (corners >= 2) {
+            port->StartStackingLineDrawingCommands(hull[0].x, hull[0].y);
+            for (long k = 1; k < corners; k++) port->StackNewLineNode(hull[k].x, hull[k].y);
+            port->StackNewLineNode(hull[0].x, hull[0].y);
+            if (fill == 3) {
+                port->FillPolygon(&c, nullptr, opacity);
+            } else {
+                port->RGBForeColor(&c, opacity);
+                port->PenThickness(width, width);
+                port->DrawPolyLine(nullptr);
+            }
+            port->KillExistingPolyLineSegmentIfAny();
+        }
+        DisposePtr(reinterpret_cast<Ptr>(hull));
+    }
+    if (quartz) {
+        port->RestoreCGGraphicsState();
+    } else if (saved) {
+        SetClip(saved);
+    }
+    if (saved) DisposeRgn(saved);
+    if (triangle) DisposeRgn(triangle);
+    port->PenThickness(1, 1);
+    return true;
+}
+
+void DrawTheTernaryScatterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    const bool screen = output == ChartOutput::Screen;
+    std::unique_ptr<DefinedDataArrays> data = TernaryData(v, port, output, 3);
+    if (!data) return;
+    const long n = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    const SeriesHitListRelease release{v, hits};
+    if (!hits || n < 1) return;
+    BeginTheTernaryWorld(v, port, output);
+    const int regions = v->GetPallettesCheckBoxValue(0), regionColour = v->GetPallettesCheckBoxValue(1);
+    const Zoom zoom = ReadTheZoom(v, 2);
+    DrawTheTernaryFrame(v, port, output, zoom);
+    port->SetPortATSUMode(0);
+    port->SetFont(static_cast<short>(0));
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(screen ? 12 : 10);
+    port->PenThickness(1, 1);
+
+    bool regionsMissing = false;
+    if (regions > 0) regionsMissing = !DrawTheTernaryErrorRegions(v, port, data.get(), zoom, regions, regionColour != 0);
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
+    in.objectMarkers = true;
+    std::vector<std::string> names;
+    std::vector<char*> pointers;
+    PlotTheTernaryPoints(port, data.get(), zoom, &in, screen, &names, &pointers);
+    const RGBColor selection = SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    DrawTheSeriesHalos(v, in);
+    DrawTheSeriesMarkers(v, in);
+    DrawTheSeriesLabels(v, in);
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetTextSize(10);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    in.names = data->GetDefinedObjectNames();
+    DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+    port->SwitchOffTeporaryLinearMode();
+    if (screen && regionsMissing) v->DrawViewerGraphPaneTips(PaneTernaryErrorBarUnable, port);
+}
+
+void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    const bool screen = output == ChartOutput::Screen;
+    const int type = v->GetPallettesPopupMenuValue(0);
+    const int divisor = std::max(1, v->GetPallettesPopupMenuValue(1));
+    const bool singleColour = v->GetPallettesCheckBoxValue(2) == 1;
+    std::unique_ptr<DefinedDataArrays> data = TernaryData(v, port, output, 4);
+    if (!data) return;
+    const long n = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    const SeriesHitListRelease release{v, hits};
+    if (!hits) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    BeginTheTernaryWorld(v, port, output);
+    const Zoom zoom = ReadTheZoom(v, 3);
+    const TernaryAxisProperty& axis = v->chart.ternaryAxis;
+    bool zoomed = !(axis.zoomFirstFrom == 1 && axis.zoomSecondTo == 10 && axis.zoomThirdTo == 10);
+    DrawTheTernaryFrame(v, port, output, zoom);
+    port->SetPortATSUMode(0);
+    port->SetFont(static_cast<short>(0));
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
+    in.objectMarkers = true;
+    std::vector<std::string> names;
+    std::vector<char*> pointers;
+    PlotTheTernaryPoints(port, data.get(), zoom, &in, false, &names, &pointers);
+    if (hits->HowMany() == n) zoomed = false;
+    in.objectList = nullptr;
+    in.arrayIndex = nullptr;
+
+    // The colour range of the value: its rounded limits, widened by a typed legend range.
+    double *pmin = nullptr, *pmax = nullptr, *pstep = nullptr;
+    data->GetPolishedMinMaxAndStepValues(&pmin, &pmax, &pstep);
+    double zmin = pmin ? pmin[3] : 0, zmax = pmax ? pmax[3] : 1;
+    double legendMin = 0, legendMax = 0;
+    int kind = 0, logarithmic = 0;
+    const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
+        &v->chart.colorLegend, &v->mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
+    if (found && (kind == 2 || kind == 3)) {
+        zmin = std::min(zmin, legendMin);
+        zmax = std::max(zmax, legendMax);
+    } else {
+        logarithmic = 0;
+    }
+
+    // The placed points and the value become the arrays; a transform that fails leaves no
+    // meaningful points to contour.
+    if (data->TransformXYZToTernaryXYMoveZ2ToZ(zoom.p, zoom.q, zoom.r, zoom.counter) != 1) {
+        SendCharMessage("Stupido");
+        port->EndDrawing();
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    const bool triangulated = TriangulateTheChartArrays(data.get());
+    int levels = 256 / divisor;
+    if (kind == 4) {
+        const double start = v->mirrors.colourLegendExtras.classStart, step = v->mirrors.colourLegendExtras.classWidth;
+        const int k = GetNumRanges(start, step, zmax);
+        if (k > 1) {
+            zmin = start;
+            zmax = start + k * step;
+            levels = k + 1;
+        }
+    }
+    if (triangulated) {
+        double** arrays = data->GetDefinedDFPArrays();
+        const double *X = arrays[0], *Y = arrays[1], *Z = arrays[2];
+        DefinedTriangleCorners* corners = data->GetTriangleCornerList();
+        const long triangles = data->GetNumberOfTriangles();
+        double levelList[256] = {};
+        double factor = 0;
+        const RGBColor black{0, 0, 0};
+        port->RGBForeColor(&black);
+        const bool quartz = port->GetCGContextForPort() != nullptr;
+        if (type != 2) {
+            // Bands crisp and within the triangle.
+            if (quartz) AddTernaryTriangleToClippingRegion(port);
+            port->SaveAndSetCGGraphicsStateToNoAntialias();
+            for (long t = 0; t < triangles; t++) {
+                const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                port->ContourTriangleColorFillPaletteStepControl(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c],
+                                                                 zmin, zmax, v->chart.zMapColours, levels, levelList,
+                                                                 &factor, logarithmic);
+            }
+            port->RestoreCGGraphicsState();
+            if (quartz) port->RestoreCGGraphicsState();
+        } else {
+            port->GetContoursAndCfact(zmin, zmax, levels, levelList, &factor, logarithmic);
+        }
+        if (zoomed && quartz) AddTernaryTriangleToClippingRegion(port);
+        if (type > 1) {
+            const LineAndLabelStyle& style = v->chart.contour.styles[2];
+            const int pen = std::clamp(style.penWidth, 1, 255);
+            port->PenThickness(pen, pen);
+            const char* lineType = style.lineType >= 1 && style.lineType <= 24 ? SeriesDashMask(style.lineType) : nullptr;
+            std::vector<ContourLineFragment*> fragments(static_cast<size_t>(triangles), nullptr);
+            for (int j = 0; j < std::min(levels, 256) && lineType; j++) {
+                RGBColor colour = singleColour ? v->chart.contour.colours[4]
+                                               : v->chart.zMapColours[std::min(static_cast<int>(j * factor), 255)];
+                RGBColor text = v->chart.contour.colours[5];
+                for (long t = 0; t < triangles; t++) {
+                    const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                    fragments[t] = port->ContourTriangleFragmentGenerator(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c],
+                                                                          Z[c], levelList[j]);
+                }
+                char label[128];
+                ContourLevelLabelText(levelList[j], label, sizeof label);
+                PlotContourLinesWithOrWithoutLabels(port, fragments.data(), triangles, 0, lineType, &colour, &text,
+                                                    label);
+                for (ContourLineFragment*& f : fragments) {
+                    delete f;
+                    f = nullptr;
+                }
+            }
+        }
+        port->RGBForeColor(&black);
+        if (v->chart.familySwitches[kTernaryContourTriangulationSwitch] == 1) {
+            port->PenThickness(255, 255);
+            for (long t = 0; t < triangles; t++) {
+                const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                port->DrawTriangle(X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+            }
+        }
+        port->PenThickness(1, 1);
+        if (zoomed && quartz) port->RestoreCGGraphicsState();
+    }
+
+    // Frame, selection, markers and names over the picture.
+    TernaryPlotWitoutDataAndGrid(port, &v->chart.ternaryAxis);
+    // The palette's copies of its first two check boxes.
+    const bool markers = v->chart.familySwitches[kTernaryContourMarkersSwitch] == 1;
+    const RGBColor selection = SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    if (markers) {
+        DrawTheSeriesHalos(v, in);
+    } else {
+        for (int32_t e = 0; e < hits->HowMany(); e++) {
+            int16_t h = 0, vv = 0;
+            auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
+            if (!o || !IsSelected(o)) continue;
+            Rect r{static_cast<int16_t>(vv - 4), static_cast<int16_t>(h - 4), static_cast<int16_t>(vv + 4),
+                   static_cast<int16_t>(h + 4)};
+            port->PaintCircleWithFixedTransparency(&r);
+        }
+    }
+    if (markers) DrawTheSeriesMarkers(v, in);
+    DrawTheSeriesLabels(v, in);
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    // Single-colour lines alone show no colour bar on screen; a print shows one.
+    if (v->chart.legendOn && (!screen || !(singleColour && type == 2)))
+        DrawTheContourColourBar(v, port, output, zmin, zmax, logarithmic,
+                                v->chart.dataView->GetPointerToVariableName(v->chart.picks[3]), v->chart.picks[3]);
+    port->SwitchOffTeporaryLinearMode();
+}
+
+}  // namespace ternary_charts
+
+void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ 4567ye4tg2qq");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewTernaryScatter(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewTernaryScatter(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) ternary_charts::DrawTheTernaryScatterBody(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (frame.Port() && chart.dataView) ternary_charts::DrawTheTernaryScatterBody(this, frame.Port(), ChartOutput::Print);
+}
+
+void BXGraphicsViewerWindow::PrintPageTernaryScatter(PMRect, unsigned long)
+{
+    drawingObjectsBelowChart = 1;
+    DrawRemainingPlotObjectsForPrintOrPict();
+    NewTernaryScatterPrintOrPict();
+    drawingObjectsBelowChart = 0;
+    DrawRemainingPlotObjectsForPrintOrPict();
+}
+
+void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ 345rtyushqjfrt639k");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewTernaryContour(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewTernaryContour(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) ternary_charts::DrawTheTernaryContourBody(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (frame.Port() && chart.dataView) ternary_charts::DrawTheTernaryContourBody(this, frame.Port(), ChartOutput::Print);
+}
+
+void BXGraphicsViewerWindow::PrintPageContourTernary(PMRect, unsigned long)
+{
+    drawingObjectsBelowChart = 1;
+    DrawRemainingPlotObjectsForPrintOrPict();
+    NewContourTernaryPrintOrPict();
+    drawingObjectsBelowChart = 0;
+    DrawRemainingPlotObjectsForPrintOrPict();
+}

@@ -1,0 +1,381 @@
+// The X-Y-Z contour chart (chart 15): scattered X, Y and Z triangulated (Delaunay) and,
+// triangle by triangle, filled in colour bands between the contour levels and/or cut by
+// the levels' lines, over the chart's axes; optionally the triangle mesh, the points with
+// their markers, selection discs and names, and a colour bar of Z.
+//
+// The body in order: picks; data (at least three complete objects); port on the chart;
+// ranges and the axis record; hit list of every point; triangulation; the plot clip; the
+// colour range and the levels; bands; lines; mesh; axis frame; points; colour bar.
+// A print, picture or PDF drawing fills a scratch hit list and posts no pane message.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/contour/ContourChartParts.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/platform/PlatformUtilities.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/ContourLineFragment.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/port/ViewingTransforms.h"
+#include "graphics/primitives/contours/ContourChains.h"
+#include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/Triangulate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+// ---- parts the family's triangulating charts share
+
+int ContourLevelCountForInterval(int menuValue)
+{
+    const int interval = menuValue >= 1 && menuValue <= 23 ? GetContourIntervalFromMenuValue(menuValue) : 16;
+    return 256 / std::max(1, interval);
+}
+
+bool TriangulateTheChartArrays(DefinedDataArrays* data)
+{
+    BX_Tri_Communication* in = data->Fill_In_TheTriCommunicator();
+    if (!in) return false;
+    BX_Tri_Communication out, voronoi;
+    InitializeBX_Tri_Communication(&out);
+    InitializeBX_Tri_Communication(&voronoi);
+    char quiet[] = "Q";
+    triangulate(quiet, in, &out, &voronoi);
+    const int taken = data->BuildTriangleStuff(&out);
+    EmptyBX_Tri_Communication(&out);
+    EmptyBX_Tri_Communication(&voronoi);
+    EmptyBX_Tri_Communication(in);
+    delete in;
+    return taken == 1 && data->GetNumberOfTriangles() > 0 && data->GetTriangleCornerList();
+}
+
+void ContourLevelLabelText(double level, char* text, size_t size)
+{
+    text[0] = 0;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(level, text, size);
+    if (!text[0]) std::snprintf(text, size, "%g", level);
+    // "0" before a leading decimal separator, also after a leading minus sign.
+    const size_t at = text[0] == '-' ? 1 : 0;
+    if ((text[at] == '.' || text[at] == ',') && std::strlen(text) + 2 <= size) {
+        std::memmove(text + at + 1, text + at, std::strlen(text + at) + 1);
+        text[at] = '0';
+    }
+}
+
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
+                             double zmax, int logarithmic, const char* title, long formatVariable)
+{
+    const bool screen = output == ChartOutput::Screen;
+    double values[256] = {};
+    unsigned char flags[256] = {};
+    values[0] = zmin;
+    values[255] = zmax;
+    flags[0] = flags[255] = 1;
+    v->mirrors.colourLegendExtras.dataMinimum = zmin;
+    v->mirrors.colourLegendExtras.dataMaximum = zmax;
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(zmin, zmax, logarithmic);
+    if (v->chart.dataView && formatVariable >= 0) v->chart.dataView->SetDFPFormatForVariable(formatVariable);
+    std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
+    if (!copy) return;
+    char empty[1] = {0};
+    const char* name = title ? title : empty;
+    longRect& rect = v->chart.legendRect[0];
+    rect.right = rect.left + 80;
+    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(name, &rect, v->GetWindowPtr(), copy.get(),
+                                                                          &v->chart.colorLegend,
+                                                                          &v->mirrors.colourLegendExtras));
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy.get(), name,
+                                                                         values, flags, &v->chart.colorLegend,
+                                                                         &v->mirrors.colourLegendExtras));
+    const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+    longRect where{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(where);
+    Rect scratchStripe{};
+    DrawColorBarHeader(name, values, flags, v->chart.zMapColours, &where, v->GetWindowPtr(), copy.get(),
+                       screen ? &v->chart.colourScaleLegendRect : &scratchStripe, &v->chart.colorLegend, 1,
+                       &v->mirrors.colourLegendExtras);
+    v->drawing.chartLegendDrawn[0] = 1;
+}
+
+void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers)
+{
+    // Selection discs: the object's marker rectangle with markers shown, else 8 x 8 pixels.
+    const RGBColor selection = SeriesSelectionColour();
+    in.port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    if (markers) {
+        DrawTheSeriesHalos(v, in);
+    } else {
+        for (int32_t e = 0; e < in.hits->HowMany(); e++) {
+            int16_t h = 0, vv = 0;
+            auto* o = static_cast<ObjectParameters*>(in.hits->GetXAndYAndData(e, &h, &vv));
+            const Point p{vv, h};
+            if (!o || !IsSelected(o) || !PtInRect(p, &in.hitRect)) continue;
+            Rect r{static_cast<int16_t>(vv - 4), static_cast<int16_t>(h - 4), static_cast<int16_t>(vv + 4),
+                   static_cast<int16_t>(h + 4)};
+            in.port->PaintCircleWithFixedTransparency(&r);
+        }
+    }
+    if (markers) DrawTheSeriesMarkers(v, in);
+    DrawTheSeriesLabels(v, in);
+}
+
+void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row)
+{
+    // Every point takes its pixel, far ones at the safe box's edge, so a click finds it
+    // wherever the axes put it and the conversion never overflows.
+    const DFPRect box = SafeDrawingBox(in.port);
+    int h = 0, vv = 0;
+    in.port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), &h, &vv);
+    ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
+    if (!in.hits->AddNewPair(std::clamp(h, -32000, 32767), std::clamp(vv, -32000, 32767), static_cast<int32_t>(row),
+                             in.arrayIndex ? in.arrayIndex[row] : static_cast<int32_t>(row), o))
+        SendCharMessage("could not add pair");
+}
+
+namespace xyz_contour_chart {
+
+void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    const bool screen = output == ChartOutput::Screen;
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!view) return;
+    const bool singleColour = v->GetPallettesCheckBoxValue(2) == 1;
+
+    // 1. Picks: X, Y and Z, X not Y.
+    int32_t picks[3] = {v->chart.picks[0], v->chart.picks[1], v->chart.picks[2]};
+    if (picks[0] >= 0 && picks[0] == picks[1]) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneXEqualsYSelections, port);
+        return;
+    }
+    if (!ChartVariablesAreChosen(v, picks, 3, output, port)) return;
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+
+    // 2. Data: at least three complete objects.
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 3, output, port));
+    if (!data) return;
+    if (data->GetNumberOfDefinedObjects() <= 2) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    const int mode = v->GetPallettesPopupMenuValue(0);
+    int levels = ContourLevelCountForInterval(v->GetPallettesPopupMenuValue(1));
+
+    // 3. Port, ranges and axis record.
+    MoveThePortOntoTheChart(v, port, output);
+    BinaryChartRanges r;
+    ObtainTheBinaryChartRanges(v, data.get(), output, &r);
+    const double* actualMin = data->GetActualMinValues();
+    const double* actualMax = data->GetActualMaxValues();
+    if (!actualMin || !actualMax) return;
+    double zmin = actualMin[2], zmax = actualMax[2];
+    const long count = data->GetNumberOfDefinedObjects();
+    if (zmin == zmax || actualMin[0] == actualMax[0] || actualMin[1] == actualMax[1] || count <= 2) return;
+    AxisProperty* axes = r.drawingMode != 0 ? v->drawing.currentAxis : nullptr;
+    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+
+    // 4. World and axes; the hit list of every point.
+    SeriesChartRanges world;
+    world.xMin = r.xMin;
+    world.xMax = r.xMax;
+    world.xStep = r.xStep;
+    world.yMin = r.yMin;
+    world.yMax = r.yMax;
+    world.yStep = r.yStep;
+    SetUpTheSeriesChartWorld(v, port, world, axes, output, view->GetPointerToVariableName(picks[0]),
+                             view->GetPointerToVariableName(picks[1]));
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
+    const SeriesHitListRelease release{v, hits};
+    if (!hits) {
+        port->EndDrawing();
+        return;
+    }
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
+    in.objectMarkers = true;
+    double** arrays = data->GetDefinedDFPArrays();
+    for (long i = 0; i < count; i++) AddTheContourChartPoint(in, arrays[0][i], arrays[1][i], i);
+    // The triangulation takes the object lists over: the passes below read the hit list,
+    // and the names are kept here.
+    std::vector<std::string> names;
+    std::vector<char*> namePointers;
+    if (in.names) {
+        names.reserve(static_cast<size_t>(count));
+        for (long i = 0; i < count; i++) names.emplace_back(in.names[i] ? in.names[i] : "");
+        for (std::string& n : names) namePointers.push_back(n.data());
+        in.names = namePointers.data();
+    }
+    in.objectList = nullptr;
+    in.arrayIndex = nullptr;
+
+    // 5. Triangles.
+    const bool triangulated = TriangulateTheChartArrays(data.get());
+
+    // 6. The colour range: typed levels or a typed range widen it; ranges by start and step
+    // make their boundaries the levels.
+    double legendMin = 0, legendMax = 0;
+    int kind = 0, logarithmic = 0;
+    const int found = GetMinMaxAndLegendTypeOfViewerColorLegendProperty(
+        &v->chart.colorLegend, &v->mirrors.colourLegendExtras, &legendMin, &legendMax, &kind, &logarithmic);
+    if (found && (kind == 2 || kind == 3)) {
+        zmin = std::min(zmin, legendMin);
+        zmax = std::max(zmax, legendMax);
+    }
+    if (kind == 4) {
+        const double start = v->mirrors.colourLegendExtras.classStart, step = v->mirrors.colourLegendExtras.classWidth;
+        const int k = GetNumRanges(start, step, zmax);
+        if (k > 1) {
+            zmin = start;
+            zmax = start + k * step;
+            levels = k + 1;
+        }
+    }
+
+    const ContourAttributes& contour = v->chart.contour;
+    const LineAndLabelStyle& style = contour.styles[0];
+    {
+        SeriesPlotClip clip(v, port, triangulated ? axes : nullptr, &in);
+        if (clip.Plots()) {
+            arrays = data->GetDefinedDFPArrays();
+            const double* X = arrays[0];
+            const double* Y = arrays[1];
+            const double* Z = arrays[2];
+            DefinedTriangleCorners* corners = data->GetTriangleCornerList();
+            const long triangles = data->GetNumberOfTriangles();
+            double levelList[256] = {};
+            double factor = 0;
+            port->SetTextSize(std::clamp(style.pointSize, 1, 512));
+            port->SetFontStyle(static_cast<BXFontStyle>(style.fontStyle));
+            char font[sizeof style.fontName + 1] = {};
+            std::memcpy(font, style.fontName, sizeof style.fontName);
+            if (font[0]) port->SetFont(font);
+            port->PenThickness(1, 1);
+
+            // 7. Bands, crisp, so neighbouring pieces meet without seams.
+            if (mode != 2) {
+                port->SaveAndSetCGGraphicsStateToNoAntialias();
+                for (long t = 0; t < triangles; t++) {
+                    const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                    port->ContourTriangleColorFillPaletteStepControl(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c],
+                                                                     Z[c], zmin, zmax, v->chart.zMapColours, levels,
+                                                                     levelList, &factor, logarithmic);
+                }
+                port->RestoreCGGraphicsState();
+            }
+            // 8. Lines, one level at a time.
+            if (mode >= 2) {
+                if (mode == 2) port->GetContoursAndCfact(zmin, zmax, levels, levelList, &factor, logarithmic);
+                view->SetDFPFormatForVariable(static_cast<long>(picks[2]));
+                port->PenThickness(std::clamp(style.penWidth, 1, 255), std::clamp(style.penWidth, 1, 255));
+                const char* lineType = style.lineType == kNoSeriesLine ? nullptr : SeriesDashMask(style.lineType);
+                // A type outside the menu draws solid rather than vanishing.
+                if (style.lineType != kNoSeriesLine && !lineType) lineType = SeriesDashMask(1);
+                std::vector<ContourLineFragment*> fragments;
+                try {
+                    fragments.resize(static_cast<size_t>(triangles));
+                } catch (const std::bad_alloc&) {
+                    fragments.clear();
+                }
+                const int n = std::min(levels, 256);
+                for (int j = 0; j < n && !fragments.empty() && lineType; j++) {
+                    RGBColor colour = singleColour
+                                          ? contour.colours[0]
+                                          : v->chart.zMapColours[std::min(static_cast<int>(j * factor), 255)];
+                    RGBColor text = contour.colours[1];
+                    for (long t = 0; t < triangles; t++) {
+                        const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                        fragments[t] = port->ContourTriangleFragmentGenerator(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c],
+                                                                              Y[c], Z[c], levelList[j]);
+                    }
+                    char label[128];
+                    ContourLevelLabelText(levelList[j], label, sizeof label);
+                    PlotContourLinesWithOrWithoutLabels(port, fragments.data(), triangles, 0, lineType, &colour,
+                                                        &text, label);
+                    for (ContourLineFragment*& f : fragments) {
+                        delete f;
+                        f = nullptr;
+                    }
+                }
+            }
+            // 9. The mesh: hairlines in black.
+            if (v->GetPallettesCheckBoxValue(1) == 1) {
+                const RGBColor black{0, 0, 0};
+                port->RGBForeColor(&black);
+                port->PenThickness(255, 255);
+                for (long t = 0; t < triangles; t++) {
+                    const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                    port->DrawTriangle(X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+                }
+                port->PenThickness(1, 1);
+            }
+            clip.Unclip();
+        }
+    }
+    if (axes && v->chart.axes2DDrawn) port->DrawXYAxisFrameOnly(axes);
+
+    // 10. The points within the plot (grown by 4 pixels).
+    if (triangulated && axes && in.hitRect.right > in.hitRect.left)
+        DrawTheContourPointPasses(v, in, v->GetPallettesCheckBoxValue(0) == 1);
+
+    // 11. The colour bar, unless single-colour lines alone are drawn.
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    if (v->chart.legendOn && !(singleColour && mode == 2))
+        DrawTheContourColourBar(v, port, output, zmin, zmax, logarithmic, view->GetPointerToVariableName(picks[2]),
+                                picks[2]);
+    else
+        v->drawing.chartLegendDrawn[0] = 0;
+    port->SwitchOffTeporaryLinearMode();
+}
+
+}  // namespace xyz_contour_chart
+
+void BXGraphicsViewerWindow::DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ xyz contour entry without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawXYContourBasic(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::DrawXYContourBasic(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) xyz_contour_chart::DrawTheContourBody(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    if (frame.Port() && chart.dataView) xyz_contour_chart::DrawTheContourBody(this, frame.Port(), ChartOutput::Print);
+}
+
+void BXGraphicsViewerWindow::PrintPage2DPointContour(PMRect, unsigned long)
+{
+    drawingObjectsBelowChart = 1;
+    DrawRemainingPlotObjectsForPrintOrPict();
+    DrawXYContourBasicPrintOrPict();
+    drawingObjectsBelowChart = 0;
+    DrawRemainingPlotObjectsForPrintOrPict();
+}

@@ -1,0 +1,334 @@
+// Contouring by gridding: the inverse-distance gridder (nearest, quadrant- and octant-
+// balanced selections, normalised distances, the weight functions), the point counts per
+// cell, and the chart's modes through the screen and print passes, with the grid handed to
+// the worksheet queue on request and made into a worksheet at idle.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/contour/ContourChartParts.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gridder_chart_test {
+
+RGBColor Entry(int i)
+{
+    return RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
+}
+int EntryOf(uint32_t pixel)
+{
+    const int r = static_cast<int>(pixel >> 16 & 255), g = static_cast<int>(pixel >> 8 & 255),
+              b = static_cast<int>(pixel & 255);
+    return g <= 1 && std::abs(r + b - 255) <= 2 ? r : -1;
+}
+
+HeadlessColumn Numbers(const char* name, const std::vector<double>& values)
+{
+    HeadlessColumn c{name, kBXSubNumbers, {}};
+    for (double v : values) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.17g", v);
+        c.values.push_back(t);
+    }
+    return c;
+}
+
+// The weighted mean of the values at the distances, by w = 1 / (d^p + 1).
+double WeightedMean(const std::vector<double>& d, const std::vector<double>& z, double p)
+{
+    double sum = 0, total = 0;
+    for (size_t k = 0; k < d.size(); ++k) sum += 1 / (std::pow(d[k], p) + 1);
+    for (size_t k = 0; k < d.size(); ++k) total += 1 / (std::pow(d[k], p) + 1) / sum * z[k];
+    return total;
+}
+
+class GridderChartTest : public ChartViewerTest {
+protected:
+    void Make(const std::vector<HeadlessColumn>& columns)
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Scattered", columns));
+        SetChartTypeByID(viewer, 91);
+        ASSERT_EQ(viewer->chart.chartType, 91);
+        SetVariablePicks(viewer, 0, 1, 2);
+        for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
+        viewer->chart.legendOn = 0;
+    }
+    // Selection, mode, weight; N, nx, ny, radius factor; check boxes 0 and 1.
+    void Palette(int selection, int mode, int weight, double n = 4, double nx = 10, double ny = 10,
+                 double radius = 0.25, int normalise = 0, int coordinates = 0)
+    {
+        SetPaletteValues(viewer, {n, nx, ny, radius}, {normalise, coordinates}, {selection, mode, weight});
+    }
+    // A single-node grid at (0, 0) over the points, with a radius of 100.
+    double Node(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z, long n,
+                int selection, int weight)
+    {
+        std::vector<double> a = x, b = y, c = z;
+        double** g = viewer->CreateMatrixForSimpleGridder(a.data(), b.data(), c.data(), static_cast<long>(a.size()), 1, 1,
+                                                          n, selection, 100, weight, 0, 0, 1, 1);
+        if (!g) return NAN;
+        const double value = g[0][0];
+        FreeGridderMatrix(g, 1);
+        return value;
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    void At(double x, double y, int* h, int* v) { viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v); }
+    void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
+};
+
+// 20 x 20 points of a fixed seed over 0 to 100 on the plane z = x + 2y.
+std::vector<HeadlessColumn> Scattered(int n = 60)
+{
+    std::vector<double> x, y, z;
+    uint32_t seed = 777;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8 & 0xFFFF) / 65535.0 * 100.0;
+    };
+    for (int i = 0; i < n; ++i) {
+        x.push_back(i < 4 ? (i & 1) * 100.0 : next());
+        y.push_back(i < 4 ? (i >> 1) * 100.0 : next());
+        z.push_back(x.back() + 2 * y.back());
+    }
+    return {Numbers("X", x), Numbers("Y", y), Numbers("Z", z)};
+}
+
+TEST_F(GridderChartTest, TheGridderWeighsTheSelectedNeighboursOfANode)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    // Seven points at distances 1 to 7 around the node, z = 10 d.
+    const double s = std::sqrt(0.5);
+    const std::vector<double> x = {1, 0, -3, 0, 5 * s, -6 * s, 7 * s}, y = {0, 2, 0, -4, 5 * s, 6 * s, -7 * s};
+    const std::vector<double> z = {10, 20, 30, 40, 50, 60, 70};
+    // Selection 1: the four nearest of seven, all three of three; weight functions 1 to 4.
+    for (int w = 1; w <= 4; ++w) {
+        const double p = w == 1 ? 1 : w == 2 ? 2 : w == 3 ? 4 : 6;
+        EXPECT_NEAR(Node(x, y, z, 4, 1, w), WeightedMean({1, 2, 3, 4}, {10, 20, 30, 40}, p), 1e-12) << w;
+        EXPECT_NEAR(Node({1, 0, -3}, {0, 2, 0}, {10, 20, 30}, 4, 1, w), WeightedMean({1, 2, 3}, {10, 20, 30}, p), 1e-12);
+    }
+    // A weight function outside 1 to 4 leaves the node undefined.
+    EXPECT_EQ(Node(x, y, z, 4, 1, 5), UNDEFINED_VALUE);
+    // Quadrants: five points in quadrant 0 and one in each of the others, N = 4: the
+    // crowded quadrant keeps only its nearest.
+    const std::vector<double> qx = {1, 1.2, 1.4, 1.6, 1.8, -5, -5, 5}, qy = {1, 1, 1, 1, 1, 5, -5, -5};
+    const std::vector<double> qz = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_NEAR(Node(qx, qy, qz, 4, 2, 2),
+                WeightedMean({std::hypot(1, 1), std::hypot(5, 5), std::hypot(5, 5), std::hypot(5, 5)}, {1, 6, 7, 8}, 2),
+                1e-12);
+    // The nearest selection keeps the five of quadrant 0 ... but only four of them.
+    EXPECT_NEAR(Node(qx, qy, qz, 4, 1, 2),
+                WeightedMean({std::hypot(1, 1), std::hypot(1.2, 1), std::hypot(1.4, 1), std::hypot(1.6, 1)},
+                             {1, 2, 3, 4}, 2),
+                1e-12);
+    // Octants: two points in octant 0 (dx >= dy) and two in octant 1 (dx < dy), N = 2.
+    EXPECT_NEAR(Node({2, 3, 1, 1}, {1, 1, 2, 3}, {1, 2, 3, 4}, 2, 3, 1),
+                WeightedMean({std::hypot(2, 1), std::hypot(1, 2)}, {1, 3}, 1), 1e-12);
+}
+
+TEST_F(GridderChartTest, NormalisedDistancesAndEmptyNodes)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    SetPaletteValues(viewer, {}, {1, 0}, {});
+    ASSERT_EQ(viewer->GetPallettesCheckBoxValue(0), 1);
+    // Distances 1 and 3 become 1/3 and 1.
+    EXPECT_NEAR(Node({1, 0}, {0, 3}, {10, 20}, 4, 1, 2), WeightedMean({1.0 / 3, 1}, {10, 20}, 2), 1e-12);
+    // A point on the node alone: its distance 0 is not divided, the node takes its value.
+    EXPECT_DOUBLE_EQ(Node({0}, {0}, {42}, 4, 1, 1), 42);
+    // A node with no point within the radius stays undefined.
+    std::vector<double> x = {500}, y = {0}, z = {1};
+    double** g = viewer->CreateMatrixForSimpleGridder(x.data(), y.data(), z.data(), 1, 2, 1, 4, 1, 10, 1, 0, 0, 500, 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g[0][0], UNDEFINED_VALUE);
+    EXPECT_DOUBLE_EQ(g[1][0], 1);
+    FreeGridderMatrix(g, 2);
+}
+
+// With N = 1, weight 1 and the radius of the whole range the gridder is nearest-neighbour
+// interpolation: every node takes the value of its nearest point (60 points of a fixed seed,
+// no ties, to a 20 x 20 grid).
+TEST_F(GridderChartTest, OneNeighbourWithinTheWholeRangeIsTheNearestPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    std::vector<double> x, y, z;
+    uint32_t seed = 2024;
+    for (int i = 0; i < 60; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        x.push_back((seed >> 8) % 100000 / 1000.0);
+        seed = seed * 1664525u + 1013904223u;
+        y.push_back((seed >> 8) % 100000 / 1000.0);
+        z.push_back(i * 1.5 - 7);
+    }
+    const double d = 100.0 / 19;
+    double** g = viewer->CreateMatrixForSimpleGridder(x.data(), y.data(), z.data(), 60, 20, 20, 1, 1, 100, 1, 0, 0, d, d);
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j) {
+            int nearest = 0;
+            for (int k = 1; k < 60; ++k)
+                if (std::hypot(x[k] - i * d, y[k] - j * d) < std::hypot(x[nearest] - i * d, y[nearest] - j * d))
+                    nearest = k;
+            EXPECT_EQ(g[i][j], z[nearest]) << i << ", " << j;
+        }
+    FreeGridderMatrix(g, 20);
+}
+
+// Cells hold their lower and left boundaries, not their upper and right ones; duplicates
+// count each.
+TEST_F(GridderChartTest, TheFrequencyMatrixCountsPointsPerCell)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    // Nodes at 0, 10, 20 along both axes: cells [-5, 5), [5, 15), [15, 25).
+    std::vector<double> x = {5, 5, 5, -5, 14.9, 25, 0}, y = {0, 0, 0, 0, 14.9, 0, -5};
+    std::vector<double> z(x.size(), 0);
+    double** g = viewer->CreateFrequencyMatrixForSimpleGridder(x.data(), y.data(), z.data(), static_cast<long>(x.size()),
+                                                               3, 3, 0, 0, 10, 10);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g[1][0], 3);   // the duplicates on the left boundary of cell (1, 0)
+    EXPECT_EQ(g[0][0], 2);   // (-5, 0) on its left boundary, (0, -5) on its lower one
+    EXPECT_EQ(g[1][1], 1);
+    EXPECT_EQ(g[2][0], 0);   // (25, 0) lies on its right boundary
+    double total = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) total += g[i][j];
+    EXPECT_EQ(total, 6);
+    FreeGridderMatrix(g, 3);
+}
+
+// Mode 2 with nx = 3 outlines the cells: two vertical lines, at xMin + dx / 2 and
+// xMin + 3 dx / 2; the points have their markers and hit entries.
+TEST_F(GridderChartTest, TheCellOutlinesLieHalfwayBetweenNodes)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    viewer->chart.lineColour[0] = RGBColor{0, 0, 0};
+    Palette(1, 2, 1, 4, 3, 3);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("gridder-mode2.png");
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 60u);
+    // The share of pixels along a vertical line of the plot that are inked.
+    auto inkedAlong = [&](double x) {
+        int inked = 0, rows = 0;
+        for (double y = 3; y < 97; y += 1.5, ++rows) {
+            int h = 0, v = 0;
+            At(x, y, &h, &v);
+            bool any = false;
+            for (int d = -1; d <= 1; ++d) any = any || Pixel(h + d, v) != 0xFFFFFFu;
+            inked += any;
+        }
+        return static_cast<double>(inked) / rows;
+    };
+    EXPECT_GT(inkedAlong(25), 0.9);
+    EXPECT_GT(inkedAlong(75), 0.9);
+    EXPECT_LT(inkedAlong(40), 0.3);
+    EXPECT_LT(inkedAlong(60), 0.3);
+}
+
+// Mode 3 on a plane: a request hands the grid to the worksheet queue, made at idle into
+// "Gridder_Results" named by the node coordinates with the matrix coordinates; a print
+// before it leaves the request alone.
+TEST_F(GridderChartTest, TheGridBecomesAWorksheetOnRequestAtIdle)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    Palette(1, 3, 2, 4, 10, 10, 0.25, 0, 1);
+    viewer->actionRequests.griddingWorksheet = 1;
+    viewer->NewGridderDiagramPrintOrPict();
+    EXPECT_EQ(viewer->actionRequests.griddingWorksheet, 1);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("gridder-mode3.png");
+    EXPECT_EQ(viewer->actionRequests.griddingWorksheet, 0);
+    ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 91);
+    auto** grid = static_cast<double**>(viewer->requests.pendingWorksheets->GetItem(0));
+    // The node (50, 50) of a 0 to 100 grid of ten: between nodes 4 and 5, so node 5 at 55.6.
+    const double node = grid[5][5];
+    EXPECT_NEAR(node, 100.0 / 9 * 5 * 3, 15);
+    std::unique_ptr<BXTableWindow> w(viewer->CreateThePendingWorksheetForDensityDiagram());
+    ASSERT_NE(w, nullptr) << ReadLog();
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 10);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 10);
+    EXPECT_STREQ(view->GetPointerToVariableName(0), "0");
+    EXPECT_STREQ(view->GetPointerToVariableName(9), "100");
+    EXPECT_DOUBLE_EQ(view->GetValue(5, 5), node);
+    MatrixCoordinates* m = view->GetPointerToMatrixCoordinates();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->xStart, 0);
+    EXPECT_EQ(m->yEnd, 100);
+    EXPECT_EQ(m->values[0], -27);
+    EXPECT_EQ(m->values[1], 10);
+    // Drawn again without a request, nothing is queued.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+}
+
+// The modes that grid: each draws, markers only up to mode 3; equal residuals colour every
+// circle with entry 128; a zero X range makes no grid and still draws the points.
+TEST_F(GridderChartTest, ModesResidualsAndRangesWithoutSpread)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    for (int mode : {1, 3, 4, 5, 6}) {
+        SCOPED_TRACE(mode);
+        Palette(2, mode, 2, 6, 12, 8, 0.5);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        Snapshot(("gridder-mode" + std::to_string(mode) + ".png").c_str());
+        EXPECT_EQ(ScreenHitList(viewer).size(), 60u);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        viewer->NewGridderDiagramPrintOrPict();
+    }
+    // Every Z equal: the residuals are all 0, every circle entry 128.
+    std::vector<HeadlessColumn> flat = Scattered();
+    for (std::string& z : flat[2].values) z = "7";
+    ASSERT_NO_FATAL_FAILURE(Make(flat));
+    Palette(1, 5, 2, 4, 10, 10, 0.25);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("gridder-mode5-equal.png");
+    int h = 0, v = 0;
+    At(std::stod(flat[0].values[10]), std::stod(flat[1].values[10]), &h, &v);
+    EXPECT_NEAR(EntryOf(Pixel(h, v)), 128, 1);
+    // X without spread: no grid, the points are drawn and hit.
+    std::vector<HeadlessColumn> line = Scattered(20);
+    for (std::string& x : line[0].values) x = "3";
+    ASSERT_NO_FATAL_FAILURE(Make(line));
+    for (int mode : {2, 3, 5, 6}) {
+        Palette(1, mode, 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->NewGridderDiagramPrintOrPict();
+    }
+    EXPECT_EQ(ScreenHitList(viewer).size(), 20u);
+}
+
+TEST_F(GridderChartTest, PaneMessagesAndThePrintAgreeingWithTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    SetVariablePicks(viewer, 0, 1, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> keys;
+    EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Contouring by Gridding"), keys.end());
+    viewer->paneMessages.pending.clear();
+    viewer->NewGridderDiagramPrintOrPict();
+    EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    SetVariablePicks(viewer, 0, 1, 2);
+    Palette(1, 3, 2, 4, 10, 10, 0.5);
+    const SeriesPrintAgreement agreement = DrawTheChartOnScreenAndInPrint(viewer, "gridder-print");
+    EXPECT_TRUE(agreement.hitListKept);
+    EXPECT_GT(agreement.inked, 1000);
+    EXPECT_LT(agreement.differing, agreement.inked / 20);
+}
+
+}  // namespace gridder_chart_test
