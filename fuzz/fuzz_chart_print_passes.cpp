@@ -201,7 +201,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
                                       2, 3, 97, 98, 99, 100, 118, 119,
                                       95, 96, 103,
-
                                       4, 15, 16, 17, 82, 91, 139};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
