@@ -19,17 +19,17 @@
 
 namespace {
 
-enum { kWordSection2 = 2, kWordSection3 = 3, kWordData = 4, kWordHole = 5 };
+enum { kLogWordSection2 = 2, kLogWordSection3 = 3, kLogWordData = 4, kLogWordHole = 5 };
 
-struct Word {
+struct LogWord {
     std::string text;
     int code;
 };
 
-const std::vector<Word>& Words()
+const std::vector<LogWord>& LogWords()
 {
-    static const std::vector<Word> words = [] {
-        std::vector<Word> w = {
+    static const std::vector<LogWord> words = [] {
+        std::vector<LogWord> w = {
             {"=", 1000}, {"-", 2000}, {"*HEADER", 1}, {"*CONSTANTS", 2}, {"*NAMES", 3}, {"*DATA", 4}, {"HOLE", 5},
             {"PROJECT", 6}, {"OPERATOR", 7}, {"DRILLED_DEPTH", 8}, {"ELZ", 9}, {"WITN", 10}, {"DLAB", 11},
             {"RUN", 12}, {"NATI", 13}, {"STAT", 14}, {"MW", 15}, {"DCMAX", 16}, {"DRMAX", 17}, {"COALR", 15},
@@ -44,10 +44,10 @@ const std::vector<Word>& Words()
             {"not used", 56}, {"OPT_RW", 57}, {"MEASURED", 58}, {"RWT", 59}, {"RT_SH", 60}, {"SALW", 61},
             {"OPT_SW", 62}, {"L1A", 63}, {"L2A", 64}, {"EPD", 65}, {"APD", 66}};
         for (int k = 3; k <= 49; ++k) w.push_back({"L" + std::to_string(k) + "A", 64 + k});
-        const std::vector<Word> more = {{"T2MF", 114}, {"HIFF", 115}, {"BSAL", 116}, {"DFD", 117}, {"GDEV", 118}};
+        const std::vector<LogWord> more = {{"T2MF", 114}, {"HIFF", 115}, {"BSAL", 116}, {"DFD", 117}, {"GDEV", 118}};
         w.insert(w.end(), more.begin(), more.end());
         for (int k = 1; k <= 7; ++k) w.push_back({"T2C" + std::to_string(k), 118 + k});
-        const std::vector<Word> rest = {
+        const std::vector<LogWord> rest = {
             {"ORDU", 126}, {"OFF", 127}, {"ON", 128}, {"EDF", 129}, {"OBM", 130}, {"WATER", 131}, {"OIL", 132},
             {"AIR", 133}, {"DIESEL", 134}, {"DATUM_ELEVATION", 135}, {"SURFACE_ELEV", 136}, {"FN", 137},
             {"PHIE_H_WELL", 138}, {"PHIE_AVG_WELL", 139}, {"SW_AVG_WELL", 140}, {"BVW_WELL", 141}, {"N", 142},
@@ -113,7 +113,7 @@ int UnquotedTop(FileObject* file)
 
 int ElectricLogWordCode(const char* word, int wordsKnown)
 {
-    const std::vector<Word>& words = Words();
+    const std::vector<LogWord>& words = LogWords();
     const int n = std::min<int>(wordsKnown, (int)words.size());
     for (int k = 0; k < n; ++k)
         if (strcmpUpper(words[(size_t)k].text.c_str(), word) == 0) return words[(size_t)k].code;
@@ -149,9 +149,9 @@ int ElectricLog::ReadElectricLogs(FileObject* file)
         const int got = NextWord(file, word, sizeof word);
         if (got == 0) return 1;
         if (got < 0) return file->ErrorState();
-        const int code = ElectricLogWordCode(word, (int)Words().size());
-        if (code == kWordSection2 || code == kWordSection3) continue;
-        if (code == kWordData) {
+        const int code = ElectricLogWordCode(word, (int)LogWords().size());
+        if (code == kLogWordSection2 || code == kLogWordSection3) continue;
+        if (code == kLogWordData) {
             // The rows of nine words are read and dropped to the end of the file.
             for (;;) {
                 const int row = NextWord(file, word, sizeof word);
@@ -186,8 +186,8 @@ int ElectricLog::ReadRows(FileObject* file, int kind)
         }
         haveWord = false;
         const int code = ElectricLogWordCode(word, 10);
-        if (code == kWordSection2 || code == kWordSection3) continue;
-        if (code == kWordHole && lithologies) {
+        if (code == kLogWordSection2 || code == kLogWordSection3) continue;
+        if (code == kLogWordHole && lithologies) {
             // The hole name may be longer than its field: it is cut whole below.
             std::vector<char> line(kFileObjectBufferSize);
             if (!RestOfLine(file, line.data(), line.size())) return 0;
@@ -197,7 +197,7 @@ int ElectricLog::ReadRows(FileObject* file, int kind)
             holeName_ = CutAtUtf8Boundary(hole, kElectricLogNameSize - 1);
             continue;
         }
-        if (code != kWordData) {
+        if (code != kLogWordData) {
             if (!RestOfLine(file, rest, sizeof rest)) return 0;
             continue;
         }

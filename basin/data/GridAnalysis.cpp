@@ -79,7 +79,7 @@ int GridHolder::SubtractSecondFromFirstPutInThird(int a, int b, int c)
 namespace {
 
 template <typename T>
-int Classify(SFPGrid g, long i, long j)
+int ClassifyNode(SFPGrid g, long i, long j)
 {
     const T v = g[i][j];
     const T candidates[9] = {
@@ -105,13 +105,13 @@ int GridHolder::ClassifyGridPoint(int index, long i, long j)
 {
     if (i <= 0 || i >= nx_ - 1 || j <= 0 || j >= ny_ - 1) return -1;
     if (!GridInMemory(index)) return -1;
-    return Classify<double>(grids_[(size_t)index], i, j);
+    return ClassifyNode<double>(grids_[(size_t)index], i, j);
 }
 
 int GridHolder::ClassifyGridPoint(SFPGrid grid, long i, long j) const
 {
     if (!grid || i <= 0 || i >= nx_ - 1 || j <= 0 || j >= ny_ - 1) return -1;
-    return Classify<float>(grid, i, j);
+    return ClassifyNode<float>(grid, i, j);
 }
 
 int GridHolder::InterpolateUndefined(int index, long w)
@@ -177,7 +177,7 @@ int GridHolder::Smooth(int index, long w)
 
 namespace {
 
-int ReadError(FileObject* file)
+int IrapReadError(FileObject* file)
 {
     const int state = file->ErrorState();
     return RETURNZERO("ReadIrapMatrix", "Read error", state);
@@ -190,12 +190,12 @@ int GridHolder::ReadIrapMatrix(FileObject* file, const char* gridName)
     if (!file) return 0;
     char word[kFileObjectTokenSize];
     double header[9];
-    if (!file->GetSubString(word, sizeof word)) return ReadError(file);
+    if (!file->GetSubString(word, sizeof word)) return IrapReadError(file);
     for (double& v : header)
-        if (!file->GetDFP(&v)) return ReadError(file);
+        if (!file->GetDFP(&v)) return IrapReadError(file);
     if (header[0] != (double)ny_ || header[8] != (double)nx_) return RETURNZERO("ReadIrapMatrix", "wrong dimension", 0);
     for (int k = 0; k < 10; ++k)
-        if (!file->GetSubString(word, sizeof word)) return ReadError(file);
+        if (!file->GetSubString(word, sizeof word)) return IrapReadError(file);
     int index = NewGrid(gridName);
     if (index < 0) {
         UnloadAllGrids();
@@ -206,7 +206,7 @@ int GridHolder::ReadIrapMatrix(FileObject* file, const char* gridName)
     for (long j = 0; j < ny_; ++j)
         for (long i = 0; i < nx_; ++i) {
             double v;
-            if (!file->GetDFP(&v)) return ReadError(file);
+            if (!file->GetDFP(&v)) return IrapReadError(file);
             g[i][j] = (float)v;
         }
     if (def(header[3])) DefineUndefined(header[3]);
@@ -222,7 +222,7 @@ int GetIrapMatrix(FileObject* file, long* nx, long* ny, double* a, double* b, do
     if (!file->GetSubString(word, sizeof word) || !file->GetInt(&rows) || !file->GetDFP(&unused) ||
         !file->GetDFP(&unused) || !file->GetDFP(&unused) || !file->GetDFP(a) || !file->GetDFP(b) ||
         !file->GetDFP(c) || !file->GetDFP(d) || !file->GetInt(&columns))
-        return ReadError(file);
+        return IrapReadError(file);
     *ny = rows;
     *nx = columns;
     return 1;

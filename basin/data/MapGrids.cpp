@@ -35,14 +35,14 @@ bool SizesFit(long long nx, long long ny)
 }
 
 template <typename T>
-void Put(std::vector<unsigned char>* bytes, const T& v)
+void PutGridField(std::vector<unsigned char>* bytes, const T& v)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
     bytes->insert(bytes->end(), p, p + sizeof v);
 }
 
 template <typename T>
-T Take(const unsigned char* bytes)
+T TakeGridField(const unsigned char* bytes)
 {
     T v;
     std::memcpy(&v, bytes, sizeof v);
@@ -240,8 +240,8 @@ int GridHolder::ReadGridFile(SFPGrid grid)
     unsigned char header[8];
     const long size = file.NumberOfBytesInFile();
     int result = -2;
-    if (size == 8 + 4 * nx_ * ny_ && file.FillBufferFromFile(0, 8, header) && Take<int32_t>(header) == nx_ &&
-        Take<int32_t>(header + 4) == ny_)
+    if (size == 8 + 4 * nx_ * ny_ && file.FillBufferFromFile(0, 8, header) && TakeGridField<int32_t>(header) == nx_ &&
+        TakeGridField<int32_t>(header + 4) == ny_)
         result = file.FillBufferFromFile(8, 4 * nx_ * ny_, grid[0]) ? 1 : -1;
     file.CloseFile();
     return result;
@@ -272,8 +272,8 @@ int GridHolder::WriteGridFile(int index)
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    Put(&bytes, (int32_t)nx_);
-    Put(&bytes, (int32_t)ny_);
+    PutGridField(&bytes, (int32_t)nx_);
+    PutGridField(&bytes, (int32_t)ny_);
     const auto* values = reinterpret_cast<const unsigned char*>(grids_[(size_t)index][0]);
     bytes.insert(bytes.end(), values, values + 4 * nx_ * ny_);
     return ReplaceWith(fileName_, bytes);
@@ -320,9 +320,9 @@ int GridHolder::GetMasterFileInformation(long* nx, long* ny)
     int result = 0;
     if (file.NumberOfBytesInFile() >= kMasterHeaderSize && file.FillBufferFromFile(0, kMasterHeaderSize, header) &&
         std::memcmp(header, kMasterTag, sizeof kMasterTag) == 0) {
-        result = Take<int32_t>(header + 80);
-        *nx = Take<int32_t>(header + 84);
-        *ny = Take<int32_t>(header + 88);
+        result = TakeGridField<int32_t>(header + 80);
+        *nx = TakeGridField<int32_t>(header + 84);
+        *ny = TakeGridField<int32_t>(header + 88);
     }
     file.CloseFile();
     return result;
@@ -341,19 +341,19 @@ int GridHolder::Save()
         char name[kGridNameSize] = {};
         std::memcpy(name, name_, std::strlen(name_));
         bytes.insert(bytes.end(), name, name + sizeof name);
-        Put(&bytes, (int32_t)count_);
-        Put(&bytes, (int32_t)nx_);
-        Put(&bytes, (int32_t)ny_);
-        for (double v : {xmin_, ymin_, xmax_, ymax_}) Put(&bytes, v);
-        for (double v : xNodes_) Put(&bytes, v);
-        for (double v : yNodes_) Put(&bytes, v);
+        PutGridField(&bytes, (int32_t)count_);
+        PutGridField(&bytes, (int32_t)nx_);
+        PutGridField(&bytes, (int32_t)ny_);
+        for (double v : {xmin_, ymin_, xmax_, ymax_}) PutGridField(&bytes, v);
+        for (double v : xNodes_) PutGridField(&bytes, v);
+        for (double v : yNodes_) PutGridField(&bytes, v);
         for (int i = 0; i < count_; ++i) {
             // A grid swapped out by a later one's loading comes back in turn.
             if (!GridInMemory(i)) return 0;
             char gridName[kGridNameSize] = {};
             std::memcpy(gridName, gridNames_[(size_t)i].data(), gridNames_[(size_t)i].size());
             bytes.insert(bytes.end(), gridName, gridName + sizeof gridName);
-            Put(&bytes, ages_[(size_t)i]);
+            PutGridField(&bytes, ages_[(size_t)i]);
             const auto* values = reinterpret_cast<const unsigned char*>(grids_[(size_t)i][0]);
             bytes.insert(bytes.end(), values, values + 4 * nx_ * ny_);
         }
@@ -378,7 +378,7 @@ int GridHolder::Load()
     if (size < kMasterHeaderSize || !file.FillBufferFromFile(0, kMasterHeaderSize, header) ||
         std::memcmp(header, kMasterTag, sizeof kMasterTag) != 0)
         return fail();
-    const long long n = Take<int32_t>(header + 80), nx = Take<int32_t>(header + 84), ny = Take<int32_t>(header + 88);
+    const long long n = TakeGridField<int32_t>(header + 80), nx = TakeGridField<int32_t>(header + 84), ny = TakeGridField<int32_t>(header + 88);
     if (n <= 0 || !SizesFit(nx, ny) || n > INT32_MAX / (72 + 4 * nx * ny) ||
         size != kMasterHeaderSize + 8 * (nx + ny) + n * (72 + 4 * nx * ny))
         return fail();
@@ -392,10 +392,10 @@ int GridHolder::Load()
     std::memcpy(name, header + 16, kGridNameSize - 1);
     name[kGridNameSize - 1] = 0;
     std::memcpy(name_, name, sizeof name);
-    xmin_ = Take<double>(header + 92);
-    ymin_ = Take<double>(header + 100);
-    xmax_ = Take<double>(header + 108);
-    ymax_ = Take<double>(header + 116);
+    xmin_ = TakeGridField<double>(header + 92);
+    ymin_ = TakeGridField<double>(header + 100);
+    xmax_ = TakeGridField<double>(header + 108);
+    ymax_ = TakeGridField<double>(header + 116);
     xNodes_ = std::move(xs);
     yNodes_ = std::move(ys);
     long offset = (long)(kMasterHeaderSize + 8 * (nx + ny));
@@ -410,7 +410,7 @@ int GridHolder::Load()
             if (index >= 0) Delete(index);
             return fail();
         }
-        ages_[(size_t)k] = Take<double>(head + 64);
+        ages_[(size_t)k] = TakeGridField<double>(head + 64);
         if (!file.FillBufferFromFile(offset + 72, (long)(4 * nx * ny), grids_[(size_t)k][0])) return fail();
         offset += (long)(72 + 4 * nx * ny);
     }

@@ -34,13 +34,13 @@ void CopyBounded(char* field, size_t size, const char* text)
 }
 
 template <typename T>
-void Put(std::vector<unsigned char>* bytes, size_t offset, T v)
+void PutLogField(std::vector<unsigned char>* bytes, size_t offset, T v)
 {
     std::memcpy(bytes->data() + offset, &v, sizeof v);
 }
 
 template <typename T>
-T Take(const unsigned char* bytes, size_t offset)
+T TakeLogField(const unsigned char* bytes, size_t offset)
 {
     T v;
     std::memcpy(&v, bytes + offset, sizeof v);
@@ -224,8 +224,8 @@ int Wireline::Save()
     std::memcpy(bytes.data() + 256, thirdText_, sizeof thirdText_);
     std::memcpy(bytes.data() + 512, secondText_, sizeof secondText_);
     const int32_t ints[6] = {(int32_t)depthType_, inputUnit_, outputUnit_, count_, capacity_, blockSize_};
-    for (int k = 0; k < 6; ++k) Put(&bytes, 576 + 4 * k, ints[k]);
-    for (int k = 0; k < 5; ++k) Put(&bytes, 600 + 8 * k, extremes_[k]);
+    for (int k = 0; k < 6; ++k) PutLogField(&bytes, 576 + 4 * k, ints[k]);
+    for (int k = 0; k < 5; ++k) PutLogField(&bytes, 600 + 8 * k, extremes_[k]);
     if (n) {
         std::memcpy(bytes.data() + kWirelineHeaderSize, values_, 8 * n);
         std::memcpy(bytes.data() + kWirelineHeaderSize + 8 * n, depths_, 8 * n);
@@ -253,7 +253,7 @@ int Wireline::Load()
     unsigned char header[kWirelineHeaderSize];
     if (!file_->FillBufferFromFile(0, kWirelineHeaderSize, header)) return fail();
     int32_t ints[6];
-    for (int k = 0; k < 6; ++k) ints[k] = Take<int32_t>(header, 576 + 4 * k);
+    for (int k = 0; k < 6; ++k) ints[k] = TakeLogField<int32_t>(header, 576 + 4 * k);
     const int32_t count = ints[3], capacity = ints[4], blockSize = ints[5];
     if (count < 0 || capacity < 0 || blockSize < 0) return fail();
     if ((unsigned long long)size != (unsigned long long)kWirelineHeaderSize + 16ULL * (unsigned long long)count)
@@ -282,7 +282,7 @@ int Wireline::Load()
     // The arrays hold exactly the points read, whatever capacity the file names.
     capacity_ = count;
     blockSize_ = blockSize;
-    for (int k = 0; k < 5; ++k) extremes_[k] = Take<double>(header, 600 + 8 * k);
+    for (int k = 0; k < 5; ++k) extremes_[k] = TakeLogField<double>(header, 600 + 8 * k);
     extremesValid_ = 1;
     state_ = 1;
     return 1;
