@@ -158,8 +158,11 @@ int Wireline::AddItem(double depth, double value)
     state_ = 0;
     extremesValid_ = 0;
     if (count_ >= capacity_ || !values_ || !depths_) {
-        if ((long)capacity_ + blockSize_ > INT_MAX) return 0;
-        const int grown = capacity_ + blockSize_;
+        // The arrays grow by the block size or by what they hold, whichever is more, so
+        // that a long log is not copied once per block.
+        const long step = std::max<long>(blockSize_, capacity_);
+        if ((long)capacity_ + step > INT_MAX) return 0;
+        const int grown = (int)(capacity_ + step);
         double* v = new (std::nothrow) double[(size_t)grown];
         double* d = new (std::nothrow) double[(size_t)grown];
         if (!v || !d) {

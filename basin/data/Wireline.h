@@ -6,6 +6,7 @@
 // from them, forwards the per-log operations, draws a log as side-by-side depth panels and
 // writes a column dump of several logs.
 //
+// The arrays grow by the block size or by the points they hold, whichever is more.
 // Depths are held in metres; feet are converted by 0.3048 on input and 3.28083989501 on
 // output.
 //

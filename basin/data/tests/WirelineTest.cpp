@@ -67,7 +67,7 @@ TEST_F(WirelineTest, TextsUnitsAndPointsFollowTheirRules)
     log->SetInputDepthUnit(0);
     for (int i = 0; i < 9; ++i) ASSERT_EQ(log->AddItem(1000 + i, i), 1);
     EXPECT_DOUBLE_EQ(log->GetPointerToDepth()[0], 304.8);
-    EXPECT_EQ(log->GetCapacity(), 12);
+    EXPECT_EQ(log->GetCapacity(), 16);   // 4, 8, 16
     double depth, value;
     ASSERT_EQ(log->GetItem(&depth, &value, 0), 1);
     EXPECT_DOUBLE_EQ(depth, 304.8);
