@@ -3513,6 +3513,13 @@ public:
     void NewThematicPolyLineChartPrintOrPict();
     void NewThematicPointsInPolygonChartPrintOrPict();
     void NewSequenceToSequenceMappingsPrintOrPict();
+
+    // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
+    // application's list that belong to the loaded chart
+    // 1 when a relevant object (of any type) is selected.
+    int AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+    // Every relevant selected object of type 0, 1 or 2 takes the colour.
+    void SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects(RGBColor* colour);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).
