@@ -6,6 +6,11 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
 #include "model/filter/GlobalPlotObject.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
@@ -150,4 +155,116 @@ void BXGraphicsViewerWindow::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
     if (!removed) return;
     InvalidateDrawingArea();
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromUserToUser(kGasObjectsChanged, this, nullptr);
+}
+
+// ---------------------------------------------------------------------------- drawing
+
+void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes)
+{
+    if (!port || !axes || chart.nameVariable < 0) return;
+    const long depthVariable = chart.chartType == 28 ? chart.picks[2] : chart.picks[1];
+    if (depthVariable != chart.nameVariable) return;
+    const char* depthName = GasChartVariableName(chart.dataView, depthVariable);
+    SearchableBxNamedObjectList* list = GasPlotObjectList();
+    if (!list) {
+        SendCharMessage("@ gas 4");
+        return;
+    }
+    if (!depthName || list->Howmany() == 0) return;
+    double xmin, ymin, xmax, ymax;
+    if (!axes->GetAxisExtremalValues(&xmin, &ymin, &xmax, &ymax)) {
+        SendCharMessage("The ax has udef values only !");
+        return;
+    }
+    port->SetFont("Helvetica");
+    port->SetFontStyle(kBXBoldItalic);
+    port->SetTextSize(10);
+    const RGBColor black{0, 0, 0};
+    for (int32_t i = 0; i < list->Howmany(); ++i) {
+        GlobalPlotObject* object = GasPlotObjectAt(list, i);
+        if (!object) {
+            SendCharMessage("@ gas 5");
+            break;
+        }
+        if (object->GetOwner() != kGasChartOwner || std::strcmp(object->GetPointerToZName(), depthName) != 0) continue;
+        double lo, hi;
+        object->GetRange(&lo, &hi);
+        const RGBColor colour = *object->GetPointerToColor();
+        auto band = [&]() {
+            if (colour.red || colour.green || colour.blue) port->FillSquare(xmin, lo, xmax, hi, &colour, nullptr);
+            port->StrokeSquare(xmin, lo, xmax, hi, &black);
+        };
+        auto line = [&]() {
+            port->RGBForeColor(&colour);
+            port->DrawLine(xmin, lo, xmax, lo);
+        };
+        const char* caption = nullptr;
+        switch (object->GetTheObjectType()) {
+        case kGOBMixingLine:
+            band();
+            caption = "Mixing Line";
+            break;
+        case kGOBSeal:
+            if (object->Getxmax() != UNDEFINED_VALUE) band();
+            else line();
+            caption = "Seal";
+            break;
+        case kGOBBarrier:
+            line();
+            caption = "Barrier";
+            break;
+        default:
+            break;
+        }
+        if (!caption) continue;
+        port->RGBForeColor(&black);
+        port->PortMoveto(xmin, lo);
+        port->DrawCharStr(caption);
+    }
+    port->RGBForeColor(&black);
+}
+
+void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port)
+{
+    const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
+    if (!port || !names.Valid()) return;
+    SearchableBxNamedObjectList* list = GasPlotObjectList();
+    if (!list) {
+        SendCharMessage("@ gas 6");
+        return;
+    }
+    if (list->Howmany() == 0) return;
+    const int tool = GetSelectedActionSelButton();
+    const RGBColor black{0, 0, 0};
+    for (int32_t i = 0; i < list->Howmany(); ++i) {
+        GlobalPlotObject* object = GasPlotObjectAt(list, i);
+        if (!object) {
+            SendCharMessage("@ gas 7");
+            break;
+        }
+        if (!IsGasObjectType(object) || !names.Match(object)) continue;
+        RGBColor colour = *object->GetPointerToColor();
+        const GOBPlotType type = object->GetTheObjectType();
+        const bool point = object->Getxmax() == UNDEFINED_VALUE;
+        if (type == kGOBMixingLine && point) continue;   // a line needs its second end
+        int h1, v1;
+        port->GetIntegerCoordinates(object->Getxmin(), object->Getymin(), &h1, &v1);
+        if ((type == kGOBMixingLine || type == kGOBSeal) && !point) {
+            int h2, v2;
+            port->GetIntegerCoordinates(object->Getxmax(), object->Getymax(), &h2, &v2);
+            port->RGBForeColor(&colour);
+            port->DrawLine(object->Getxmin(), object->Getymin(), object->Getxmax(), object->Getymax());
+            const longRect frame{v1, v2, h1, h2};
+            object->SetLastFrame(&frame);
+        } else {
+            SymbolMod* marker =
+                TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(type == kGOBSeal ? 40 : 42) : nullptr;
+            port->RGBForeColor(&black);
+            if (marker) marker->DrawSymbol(h1, v1, 0, &colour);
+            const longRect frame{v1 - 4, v1 + 4, h1 - 4, h1 + 4};
+            object->SetLastFrame(&frame);
+        }
+        if (tool == 4) object->DrawFrame(port);
+    }
+    port->RGBForeColor(&black);
 }

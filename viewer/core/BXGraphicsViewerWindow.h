@@ -3520,6 +3520,11 @@ public:
     int AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects();
     // Every relevant selected object of type 0, 1 or 2 takes the colour.
     void SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects(RGBColor* colour);
+    // The objects of the depth variable as depth bands and lines with their captions
+    // (charts 26 to 28), and the scatter's objects as lines and markers, each recording the
+    // pixel frame it was drawn in.
+    void PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes);
+    void PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).

@@ -9,6 +9,9 @@
 #include "model/filter/FilterStore.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/tests/AxisDrawFixture.h"
+#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,70 @@ TEST_F(GasPlotObjectsTest, ClearAndDeleteRemoveExactlyTheRelevantSelectedObjects
     viewer->DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
     EXPECT_EQ(Listed(), (std::vector<GlobalPlotObject*>{foreign, untyped}));
     EXPECT_EQ(viewer->AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects(), 1);   // the type-3 one
+}
+
+TEST_F(GasPlotObjectsTest, TheScatterDrawsItsObjectsAndRecordsTheirFrames)
+{
+    TheGlobalApplicationClass->SetupTheSymbols();
+    GlobalPlotObject* line = Add(1, kGOBMixingLine, longRect{0, 0, 0, 0});
+    int ok = 0;
+    auto* point = new GlobalPlotObject(1, kGOBBarrier, "Height", "Weight", "Height", 1.5, 70, UNDEFINED_VALUE,
+                                       UNDEFINED_VALUE, 1.5, 1.7, &ok);
+    auto* open = new GlobalPlotObject(1, kGOBMixingLine, "Height", "Weight", "Height", 1.5, 70, UNDEFINED_VALUE,
+                                      UNDEFINED_VALUE, 1.5, 1.7, &ok);
+    TheGlobalApplicationClass->InsertNewGlobalPlotObjectInList(point);
+    TheGlobalApplicationClass->InsertNewGlobalPlotObjectInList(open);
+    const RGBColor blue{0, 0, 65535};
+    line->SetColor(&blue);
+    PrimitiveCanvas canvas(300, 200, false);
+    canvas.Place(longRect{0, 200, 0, 300});
+    canvas.port->World(0, 50, 3, 90);   // x 100 pixels a unit, y 5 pixels a unit
+    viewer->PlotAdditionalNOTUSEDScatterChartLinearTrend(canvas.port);
+    canvas.Snapshot(ReviewPicturePath("gas-scatter-plot-objects.png").c_str());
+    // The line from (1, 60) to (2, 80): its frame spans the two ends' pixels.
+    const longRect f = line->GetLastFrame();
+    EXPECT_EQ(f.left, 100);
+    EXPECT_EQ(f.right, 200);
+    EXPECT_EQ(f.top, 50);
+    EXPECT_EQ(f.bottom, 150);
+    EXPECT_TRUE(canvas.Near(125, 125, blue, 60));   // a quarter along it is blue
+    // The barrier's marker at (1.5, 70): the point widened by 4 pixels.
+    const longRect p = point->GetLastFrame();
+    EXPECT_EQ(p.right - p.left, 8);
+    EXPECT_EQ((p.left + p.right) / 2, 150);
+    EXPECT_EQ((p.top + p.bottom) / 2, 100);
+    // A mixing line without its second end is not drawn and keeps its empty frame.
+    EXPECT_EQ(open->GetLastFrame().right, 0);
+}
+
+TEST_F(GasPlotObjectsTest, DepthChartsDrawBandsAcrossThePlotOnlyForTheLabelledDepth)
+{
+    // Chart 26 plots Height (depth) as its second variable, which is the label variable.
+    viewer->chart.chartType = 26;
+    viewer->chart.picks[0] = 1;
+    viewer->chart.picks[1] = 0;
+    GlobalPlotObject* band = Add(1, kGOBMixingLine, longRect{0, 0, 0, 0}, "Weight", "Height", "Height");
+    const RGBColor green{0, 65535, 0};
+    band->SetColor(&green);
+    AxisProperty axes;
+    axes.InsertLowerXAxis(axis_draw_test::Item(0, 100, 10));
+    axes.InsertLeftYAxis(axis_draw_test::Item(1, 2, 0.1));
+    auto draw = [&](const char* name) {
+        auto canvas = std::make_unique<PrimitiveCanvas>(300, 200, false);
+        canvas->Place(longRect{0, 200, 0, 300});
+        canvas->port->World(0, 1, 100, 2);
+        viewer->PlotAdditionalNOTUSEDGlobalPlotObjects(canvas->port, &axes);
+        canvas->Snapshot(ReviewPicturePath(name).c_str());
+        return canvas;
+    };
+    // The band 1.5 .. 1.9 spans the whole width, whatever the object's own X values.
+    auto drawn = draw("gas-depth-band.png");
+    EXPECT_TRUE(drawn->Near(20, 60, green));
+    EXPECT_TRUE(drawn->Near(280, 60, green));
+    EXPECT_TRUE(drawn->White(150, 150));   // below 1.5
+    viewer->chart.nameVariable = 1;        // the depth is no longer the label variable
+    auto none = draw("gas-depth-band-none.png");
+    EXPECT_TRUE(none->White(150, 60));
 }
 
 }   // namespace
