@@ -59,6 +59,18 @@ int ReplaceWith(const char* path, const std::vector<unsigned char>& bytes)
     return err == noErr ? 1 : 0;
 }
 
+// Whether the master file at path is exactly as long as n grids of nx by ny nodes make it.
+bool MasterFileHolds(const char* path, long long n, long long nx, long long ny)
+{
+    if (n <= 0 || !SizesFit(nx, ny) || n > INT32_MAX / (72 + 4 * nx * ny)) return false;
+    int made = 0;
+    FileObject file(path, &made);
+    if (!made || !file.OpenBinaryFileForRead()) return false;
+    const long long size = file.NumberOfBytesInFile();
+    file.CloseFile();
+    return size == kMasterHeaderSize + 8 * (nx + ny) + n * (72 + 4 * nx * ny);
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------------------- construction
@@ -98,7 +110,9 @@ GridHolder::GridHolder(const char* name, int* ok)
     std::memcpy(name_, cut.c_str(), cut.size() + 1);
     long nx = 0, ny = 0;
     const int n = GetMasterFileInformation(&nx, &ny);
-    if (n <= 0 || n > INT_MAX / 2) return;
+    // The header's counts are believed only when the file holds that many grids: the
+    // arrays are sized by them before the grids are read.
+    if (n <= 0 || n > INT_MAX / 2 || !MasterFileHolds(fileName_, n, nx, ny)) return;
     if (!Allocate(2 * n, nx, ny)) return;
     *ok = Load() == 1 ? 1 : 0;
 }

@@ -164,7 +164,8 @@ TEST_F(MapGridsTest, TheMasterFileStoresTheSetAndRefusesWhatDoesNotFit)
     };
     const std::string bad[] = {
         master.substr(0, master.size() - 1), master + "z", "Bma.Version.002" + master.substr(15),
-        patched(80, 0), patched(80, -3), patched(84, 4), patched(88, 0), patched(80, 1 << 30), master.substr(0, 100),
+        patched(80, 0), patched(80, -3), patched(84, 4), patched(88, 0), patched(80, 1 << 30),
+        patched(80, 0x31000001), master.substr(0, 100),
     };
     for (const std::string& bytes : bad) {
         Make("set.bma", bytes);
