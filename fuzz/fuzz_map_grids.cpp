@@ -69,18 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GridHolder holder((folder + "/m").c_str(), &ok);
         long nx = 0, ny = 0;
         holder.GetNumberOfGridNodes(&nx, &ny);
-        if (ok && nx * ny <= 4096) {
+        if (ok && nx * ny <= 256) {
             AnalyseAndDrawTheGrid(&holder, 0);
             holder.Save();
         }
     }
     {
-        // As an ASCII grid matrix of at most 64 by 64 nodes.
+        // As an ASCII grid matrix of at most 16 by 16 nodes (the drawings stay short).
         FileObject header(path.c_str(), &ok);
         long nx = 0, ny = 0;
         double a, b, c, d;
         if (ok && header.OpenASCIIFileForRead() && GetIrapMatrix(&header, &nx, &ny, &a, &b, &c, &d) && nx > 0 &&
-            ny > 0 && nx <= 64 && ny <= 64) {
+            ny > 0 && nx <= 16 && ny <= 16) {
             header.CloseFile();
             GridHolder holder(2, nx, ny, (folder + "/a").c_str(), &ok);
             FileObject file(path.c_str(), &ok);
