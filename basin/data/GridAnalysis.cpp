@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kFloatMax = 3.4028235e38f;
+constexpr long kMostContourLevels = 1000;
 
 }   // namespace
 
@@ -238,7 +239,10 @@ std::vector<double> GridHolder::ContourLevels(float lo, float hi, double* start,
     const double span = (double)(float)*end - (double)(float)*start;
     if (span / step < 20) step /= 10;
     if (span / step < 50) step /= 5;
-    const long n = std::max(0L, (long)(span / step + 0.1));
+    // Ends beyond the float range (or a step of nothing) give no levels; a count far beyond
+    // what the automatic steps make is cut.
+    const double count = span / step + 0.1;
+    const long n = std::isfinite(count) && count > 0 ? (long)std::min(count, (double)kMostContourLevels) : 0;
     std::vector<double> levels;
     levels.reserve((size_t)n);
     for (long k = 0; k < n; ++k) levels.push_back(*start + (double)k * step);

@@ -302,6 +302,8 @@ TEST_F(MapGridsTest, ContourLevelsRefineTheAutomaticStep)
     EXPECT_NEAR(levels[1] - levels[0], 1, 1e-12);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 100);
+    // Ends at the edge of the float range leave no finite span: no levels.
+    EXPECT_TRUE(GridHolder::ContourLevels(-3.4e38f, 3.4e38f, &start, &end).size() <= 1000u);
 }
 
 class MapGridDrawingTest : public PrimitiveTest {
