@@ -402,10 +402,8 @@ int GridHolder::Load()
     if (!file.FillBufferFromFile(kMasterHeaderSize, (long)(8 * nx), xs.data()) ||
         !file.FillBufferFromFile((long)(kMasterHeaderSize + 8 * nx), (long)(8 * ny), ys.data()))
         return fail();
-    char name[kGridNameSize];
-    std::memcpy(name, header + 16, kGridNameSize - 1);
-    name[kGridNameSize - 1] = 0;
-    std::memcpy(name_, name, sizeof name);
+    // The holder keeps the name it was opened by: the stored name would otherwise decide
+    // where the holder's next files are written.
     xmin_ = TakeGridField<double>(header + 92);
     ymin_ = TakeGridField<double>(header + 100);
     xmax_ = TakeGridField<double>(header + 108);

@@ -15,7 +15,8 @@
 // number of grids N, nx and ny (int32), xmin, ymin, xmax, ymax (doubles), the x and the y
 // node coordinates (doubles), then per grid its name (64 bytes), its age (double) and its
 // columns; it must hold exactly 124 + 8·(nx + ny) + N·(72 + 4·nx·ny) bytes with N, nx and
-// ny above 0. Names are kept within 63 bytes (cut whole at a UTF-8 boundary) and written
+// ny above 0; a holder read from a master file keeps the name it was opened by (the name
+// stored in the file does not decide where its files go). Names are kept within 63 bytes (cut whole at a UTF-8 boundary) and written
 // zero-filled; a file name longer than 255 bytes is refused. Every write goes through a
 // temporary beside its file, so a failed write leaves the old file whole.
 #include <cstdint>

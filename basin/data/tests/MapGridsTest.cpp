@@ -155,6 +155,19 @@ TEST_F(MapGridsTest, TheMasterFileStoresTheSetAndRefusesWhatDoesNotFit)
             for (long j = 0; j < 4; ++j) EXPECT_EQ(read.GetGrid(g)[i][j], Ramp(g, i, j));
     long nx = 0, ny = 0;
     EXPECT_EQ(read.GetMasterFileInformation(&nx, &ny), 3);
+    // A stored name does not move the holder's files: a copy named "../elsewhere" inside
+    // is read and saved under the name it was opened by.
+    {
+        std::string renamed = master;
+        std::memset(&renamed[16], 0, 64);
+        std::memcpy(&renamed[16], "../elsewhere", 12);
+        Make("copy.bma", renamed);
+        GridHolder copy(PathOf("copy").c_str(), &ok);
+        ASSERT_EQ(ok, 1);
+        ASSERT_EQ(copy.Save(), 1);
+        EXPECT_EQ(Read(PathOf("copy.bma")).substr(80), master.substr(80));
+        EXPECT_FALSE(Exists(PathOf("../elsewhere.bma")));
+    }
     EXPECT_EQ(nx * 10 + ny, 34);
 
     auto patched = [&](size_t offset, int32_t v) {
