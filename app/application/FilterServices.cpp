@@ -41,6 +41,11 @@ SearchableBxNamedObjectList* GlobalApplicationClass::GetPointerToGlobalPlotObjec
     return TheFilterStore ? TheFilterStore->GetPointerToGlobalPlotObjectList() : nullptr;
 }
 
+int GlobalApplicationClass::InsertNewGlobalPlotObjectInList(GlobalPlotObject* object)
+{
+    return TheFilterStore ? TheFilterStore->InsertNewGlobalPlotObjectInList(object) : 0;
+}
+
 int GlobalApplicationClass::GetNumberOfFilterCriteriaLists()
 {
     return TheFilterStore ? TheFilterStore->GetNumberOfFilterCriteriaLists() : 0;

@@ -34,6 +34,7 @@ class TextBoxStructureStack;
 enum BXFontStyle : int;
 class BaseWindow;
 class BXPipeline;
+class GlobalPlotObject;
 class BXPrimaryVirtualDataItemList;
 class VoidPointerStack;
 enum OperationMnemonics : int;
@@ -280,6 +281,7 @@ public:
     int SaveRegionsIfVariablesPresentInThisList(BxFile_Handler* handler, SearchableBxNamedObjectList* names);
     int ReadRegionsAndStoreNew(BxFile_Handler* handler);
     SearchableBxNamedObjectList* GetPointerToGlobalPlotObjectList();
+    int InsertNewGlobalPlotObjectInList(GlobalPlotObject* object);
     int GetNumberOfFilterCriteriaLists();
     SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(long index);
     SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(const char* name);

@@ -11,6 +11,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/filter/FilterCriteria.h"
+#include "model/filter/GlobalPlotObject.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -215,7 +216,27 @@ FilterStore::~FilterStore()
             delete static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
         delete regions;
     }
-    delete plotObjects;
+    if (plotObjects) {
+        // The objects still on the list are the application's to free.
+        for (int32_t i = 0; i < plotObjects->Howmany(); ++i)
+            delete static_cast<GlobalPlotObject*>(plotObjects->GetPointerToDataAbsolutePos(i));
+        delete plotObjects;
+    }
+}
+
+int FilterStore::InsertNewGlobalPlotObjectInList(GlobalPlotObject* object)
+{
+    if (!plotObjects || !object) {
+        SendCharMessage("@ gpo 1");
+        return 0;
+    }
+    int ok = 0;
+    plotObjects->Insert(NextEntryName(plotObjects).c_str(), object, &ok);
+    if (!ok) {
+        SendCharMessage("@ gpo 2");
+        return 0;
+    }
+    return 1;
 }
 
 // ================= regions

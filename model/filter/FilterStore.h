@@ -1,8 +1,8 @@
 #pragma once
 // The system-wide filter material the application object owns: one list of regions, the
-// named criterion lists, and the global plot-object list (which nothing fills, so it
-// stays empty). The application's filter operations forward here; model code reaches
-// them through TheGlobalApplicationClass.
+// named criterion lists, and the global plot-object list of the gas charts. The
+// application's filter operations forward here; model code reaches them through
+// TheGlobalApplicationClass.
 //
 // Region list: entries named "1", "2", ... (the list's size at insertion plus one), data
 // a RegionForFilter the store owns. Criterion lists: entries named by the list's name
@@ -14,6 +14,7 @@
 class BXVirtualDataBase;
 class BxFile_Handler;
 class FilterCriterium;
+class GlobalPlotObject;
 class GraphicsPort;
 class RegionForFilter;
 class SearchableBxNamedObjectList;
@@ -41,8 +42,11 @@ public:
     // list; the others are dropped. 0 when a region cannot be read.
     int ReadRegionsAndStoreNew(BxFile_Handler* handler);
 
-    // ---- global plot objects (always empty)
+    // ---- global plot objects: entries named "1", "2", ..., data a GlobalPlotObject that
+    // the store frees when it goes (or whoever removes the entry)
     SearchableBxNamedObjectList* GetPointerToGlobalPlotObjectList() { return plotObjects; }
+    // Appends under the next number; 0 (logged) without a list or memory.
+    int InsertNewGlobalPlotObjectInList(GlobalPlotObject* object);
 
     // ---- criterion lists
     int GetNumberOfFilterCriteriaLists();

@@ -3624,6 +3624,18 @@ public:
     // the points-in-polygon frequency map (chart 103)
     void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);
+
+    // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
+    // application's list that belong to the loaded chart
+    // 1 when a relevant object (of any type) is selected.
+    int AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+    // Every relevant selected object of type 0, 1 or 2 takes the colour.
+    void SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects(RGBColor* colour);
+    // The objects of the depth variable as depth bands and lines with their captions
+    // (charts 26 to 28), and the scatter's objects as lines and markers, each recording the
+    // pixel frame it was drawn in.
+    void PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes);
+    void PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).

@@ -114,7 +114,10 @@ void BXGraphicsViewerWindow::DoClearCommand()
         return;
     }
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!AreThereAnyOtherObjectsSelected() || GetSelectedActionSelButton() != kSelectionTool ||
+    // The gas charts' selected plot objects count whatever the chart type; only the
+    // scatter of chart type 25 deletes them.
+    const int plotObjects = AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+    if ((!AreThereAnyOtherObjectsSelected() && !plotObjects) || GetSelectedActionSelButton() != kSelectionTool ||
         (app && app->AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete())) {
         if (app) app->ViewerDidNotHandleDoClearCommand();
         return;
@@ -122,6 +125,7 @@ void BXGraphicsViewerWindow::DoClearCommand()
     SetNewUndoSetFlag(1);
     DeleteSelectedOtherObjects();
     SetNewUndoSetFlag(0);
+    if (chart.chartType == 25) DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
     InvalidateDrawingArea();
 }
 

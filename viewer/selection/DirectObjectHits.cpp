@@ -221,7 +221,7 @@ int BXGraphicsViewerWindow::AreAnyOtherObjectsHitOrMoved(Point* click, int first
                 if (o && o != hit && o->IsSelected()) o->SetSelected(0);
             }
     } else if (chart.chartType == 25) {
-        ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(click, first);
+        if (ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(click, first) == 1) InvalidateDrawingArea();
     }
 
     port->EndDrawing();

@@ -1,0 +1,52 @@
+// Well logs come from outside as ASCII logs and as binary log files: any bytes, read as
+// either, must end in a log or a refusal with nothing read or written outside its arrays,
+// and a log that was read must then be made permanent (written to its binary file),
+// resampled over its span and reloaded.
+#include "fuzz/FuzzInputFile.h"
+#include "fuzz/FuzzScratchFolder.h"
+
+#include "basin/data/Wireline.h"
+#include "foundation/files/FileObject.h"
+#include "foundation/globals/GlobalFlags.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int made = CreateTheGlobalFlagRecords();
+    if (!made) return 0;
+    const std::string& folder = FuzzScratchFolderWithPreferences("wireline");
+    const std::string path = WriteFuzzInputFile(data, size);
+    if (path.empty()) return 0;
+    int ok = 0;
+    FileObject ascii(path.c_str(), &ok);
+    FileObject binary((folder + "/log.bwl").c_str(), &ok);
+    FileObject derived((folder + "/derived.bwl").c_str(), &ok);
+    {
+        WirelineManip manip;
+        manip.ReadASCIIWireline(&ascii, &binary);
+        if (manip.MakeLastReadPermanent()) {
+            double a, b, c, d;
+            Wireline* log = manip.GetLog(0, 0);
+            if (log->GetMinMax(&a, &b, &c, &d) && b > a && b - a < 1e9) {
+                manip.CreateInterpolatedFrom(0, 0, -1, (b - a) / 64, 0, &derived);
+                manip.MovingAverage(1, 0, 2, 0.5);
+            }
+            log->UnLoad();
+            double depth, value;
+            log->GetItem(&depth, &value, log->GetNumberOfPoints() - 1);
+        }
+    }
+    // The same bytes as a binary log file.
+    FileObject stored(path.c_str(), &ok);
+    Wireline log(0, "", "", "", 0, &stored, &ok);
+    if (log.Load()) {
+        double depth, value;
+        for (long i : {0L, (long)log.GetNumberOfPoints() - 1}) log.GetItem(&depth, &value, i);
+        log.MovingAverage(3, 0.25);
+        log.FromMicroSecondsPrFeetToMetersPrSecond();
+    }
+    return 0;
+}
