@@ -136,6 +136,24 @@ TEST_F(ControlChartTest, ANewViewersStoreIsUndefinedAndItsFirstChartUsesTheData)
     for (size_t i = 0; i < on.size(); i++) EXPECT_EQ(on[i].v, off[i].v) << i;
 }
 
+// The palette shows chart 110 without lists, and every report of its other controls says
+// nothing is picked: the chart keeps the picks its record holds and still draws; a chart with
+// a chart-type cell takes the palette's picks.
+TEST_F(ControlChartTest, PaletteReportsWithoutListsLeaveTheChartsPicks)
+{
+    Choose(kQCIndividuals, 4, -1, 0);
+    viewer->HereIsFistSelectedInVariableBoxes(-1, -1, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 4);
+    EXPECT_EQ(viewer->chart.picks[2], 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 6u);
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetVariablePicks(viewer, 0, 1);
+    viewer->HereIsFistSelectedInVariableBoxes(2, 3, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 2);
+    EXPECT_EQ(viewer->chart.picks[1], 3);
+}
+
 // 1 … 6 as individuals: one entry per value at (i + 1.5, x_i), the centre line at 3.5 and
 // the upper limit at 3.5 + 2.66 in their slots' colours; a WECO request answers "Rule 3"
 // once, and a print never answers it nor touches the screen's hit list.
