@@ -229,6 +229,68 @@ TEST_F(DoubleAxisChartTest, TheAxisPassesLeaveEveryAxisStateAsItWas)
     }
 }
 
+// A template that fixes only the first pair's value or sort axis: the second set's own axis
+// (right Y, upper X, or both) still follows that set's data, as without a template, and the
+// fixed axis keeps what the user set.
+TEST_F(DoubleAxisChartTest, TheSecondSetsAxisFollowsItsDataWhenOnlyItsPartnerIsFixed)
+{
+    struct Case {
+        TypeCell cell;
+        bool fixLeftY, fixLowerX;
+    } cases[] = {{kCells[4], true, false}, {kCells[5], false, true}, {kCells[2], true, true}};   // 37, 38, 56
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chart " << c.cell.id);
+        ASSERT_NO_FATAL_FAILURE(Choose(c.cell));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+        const AxisPropertyItem* freeUx = viewer->drawing.currentAxis->GetUpperXAxis();
+        const AxisPropertyItem* freeRy = viewer->drawing.currentAxis->GetRightYAxis();
+        const double ux[2] = {freeUx->GetMin(), freeUx->GetMax()}, ry[2] = {freeRy->GetMin(), freeRy->GetMax()};
+        auto* chartTemplate = new PlotTemplateRecord(c.cell.id);
+        auto* templateAxes = new AxisProperty;
+        ASSERT_EQ(templateAxes->CloneFromThis(viewer->factory.binary), 1);
+        chartTemplate->InstallAxisProperty(templateAxes);
+        ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(chartTemplate), 1);
+        for (AxisPropertyItem* second : {templateAxes->GetUpperXAxis(), templateAxes->GetRightYAxis()}) {
+            second->SetMin(0);
+            second->SetMax(1);
+            second->SetStep(0.5);
+        }
+        if (c.fixLeftY) {
+            templateAxes->GetLeftYAxis()->SetMin(0.5);
+            templateAxes->GetLeftYAxis()->SetMax(2.5);
+            templateAxes->GetLeftYAxis()->SetStep(0.5);
+            templateAxes->GetLeftYAxis()->SetMinMaxStepDefinedByUser(1);
+        }
+        if (c.fixLowerX) {
+            templateAxes->GetLowerXAxis()->SetMin(1.5);
+            templateAxes->GetLowerXAxis()->SetMax(3.5);
+            templateAxes->GetLowerXAxis()->SetStep(0.5);
+            templateAxes->GetLowerXAxis()->SetMinMaxStepDefinedByUser(1);
+        }
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        AxisProperty* a = viewer->drawing.currentAxis;
+        ASSERT_NE(a, nullptr);
+        if (c.fixLeftY) EXPECT_DOUBLE_EQ(a->GetLeftYAxis()->GetMax(), 2.5);
+        if (c.fixLowerX) EXPECT_DOUBLE_EQ(a->GetLowerXAxis()->GetMax(), 3.5);
+        // The second set's own axes: the right Y of 37 and 56, the upper X of 38 and 56.
+        if (c.cell.id != 38) {
+            EXPECT_DOUBLE_EQ(a->GetRightYAxis()->GetMin(), ry[0]);
+            EXPECT_DOUBLE_EQ(a->GetRightYAxis()->GetMax(), ry[1]);
+        }
+        if (c.cell.id != 37) {
+            EXPECT_DOUBLE_EQ(a->GetUpperXAxis()->GetMin(), ux[0]);
+            EXPECT_DOUBLE_EQ(a->GetUpperXAxis()->GetMax(), ux[1]);
+        }
+        if (c.cell.id == 56) {
+            cairo_surface_t* shown = ScreenPassImage(viewer);
+            ASSERT_NE(shown, nullptr);
+            (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-56-first-pair-fixed.png").c_str());
+            cairo_surface_destroy(shown);
+        }
+    }
+}
+
 // A Double X-Y chart needs its fourth variable, a Double Y chart does not; the second list
 // is checked for mixed types after the first.
 TEST_F(DoubleAxisChartTest, PaneTipsNameTheMissingPickAndTheIncompatibleList)
