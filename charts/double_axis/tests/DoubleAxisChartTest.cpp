@@ -2,7 +2,8 @@
 // worksheet: one hit list of both sets, each set placed by its own axis pair; the ranges;
 // the axis states kept around the axis passes; the pane tips; the series tables and
 // out-of-range marks after a pass; the two legends; the exits that must still leave the
-// viewer a hit list; print agreeing with the screen.
+// viewer a hit list, and every exit of the print pass; the second set's axis beside a fixed
+// partner; print agreeing with the screen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/SeriesChartPasses.h"
