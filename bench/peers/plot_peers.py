@@ -3,10 +3,16 @@ beside them): the Debian packages they need that are missing, and a median of pr
 import os
 import shutil
 import statistics
+import sys
 
 
 def missing_packages(numpy=True):
-    """The missing ones of python3-numpy (when asked), python3-matplotlib and gnuplot-nox."""
+    """The missing ones of python3-numpy (when asked), python3-matplotlib and gnuplot-nox.
+    The Debian packages serve the system's interpreter: run under another one (a python3
+    earlier on the PATH), the peers say so instead of calling the packages missing."""
+    if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3") and os.path.exists("/usr/bin/python3"):
+        print("plot_peers: running under %s; the Debian packages are for /usr/bin/python3, "
+              "run the peer as /usr/bin/python3 %s" % (sys.executable, sys.argv[0]), file=sys.stderr)
     missing = []
     if numpy:
         try:

@@ -29,12 +29,25 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <vector>
 
 namespace {
 
 DoubleAxisFailure forcedFailure = DoubleAxisFailure::None;
+
+// Whether the allocations of `make` succeeded (false also where a test forces `point` to fail).
+template <typename Make> bool Allocated(DoubleAxisFailure point, Make make)
+{
+    if (forcedFailure == point) return false;
+    try {
+        make();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 // The palette's check boxes: the line types have "Show Curve Name", "Show Object Markers"
 // and "Connect Points by Pipeline Order", the scatter types the last two.
@@ -207,7 +220,10 @@ bool DoubleAxisPass::TakeTheSets()
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
         if (!s.list || s.n < 1) continue;
-        s.variables.resize(static_cast<size_t>(s.n) + 1);
+        if (!Allocated(DoubleAxisFailure::VariableNumbers, [&] { s.variables.resize(static_cast<size_t>(s.n) + 1); })) {
+            if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            return false;
+        }
         for (long i = 0; i < s.n; i++) s.variables[static_cast<size_t>(i)] = static_cast<int32_t>(s.list[i]);
         if (view->DoWeHaveIncompatibleVariablesTypesInSelectionList(s.variables.data(), s.n)) {
             if (screen) {
@@ -230,7 +246,7 @@ bool DoubleAxisPass::TakeTheSets()
         SeriesSet& s = sets[k];
         s.variables[static_cast<size_t>(s.n)] = s.sortVariable;
         // Both are built, the second also when the first fails, as the data view expects.
-        s.data.reset(BuildTheSetArrays(v, s.variables));
+        s.data.reset(k == 1 && forcedFailure == DoubleAxisFailure::DataArrays ? nullptr : BuildTheSetArrays(v, s.variables));
         built = built && s.data;
     }
     if (!built) {
@@ -507,17 +523,18 @@ void DoubleAxisPass::Run()
     DrawTheAxes();
     fitOrientation = t.horizontal ? 1 : 2;
     if (v->chart.curveFit.fittedCurveStep) CurveFits();
-    if (forcedFailure == DoubleAxisFailure::Names) {
-        port->EndDrawing();
-        return;
-    }
     BXVirtualDataBase* view = v->chart.dataView;
     const bool pipelineOrder = v->GetPallettesCheckBoxValue(PipelineOrderBox(t)) == 1;
     for (int k = 0; k < 2; k++) {
         SeriesSet& s = sets[k];
-        s.names.resize(static_cast<size_t>(s.n));
+        if (!Allocated(DoubleAxisFailure::Names, [&] {
+                s.names.resize(static_cast<size_t>(s.n));
+                s.order.resize(static_cast<size_t>(s.m));
+            })) {
+            port->EndDrawing();
+            return;
+        }
         for (long i = 0; i < s.n; i++) s.names[static_cast<size_t>(i)] = view->GetPointerToVariableName(s.list[i]);
-        s.order.resize(static_cast<size_t>(s.m));
         if (pipelineOrder)
             std::iota(s.order.begin(), s.order.end(), 0);
         else
@@ -544,6 +561,7 @@ void SetDoubleAxisFailureForTesting(DoubleAxisFailure failure) { forcedFailure =
 void DrawTheDoubleAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output,
                             const DoubleAxisType& t)
 {
+    if (output == ChartOutput::Print && forcedFailure == DoubleAxisFailure::PrintPort) port = nullptr;
     DoubleAxisPass pass(viewer, port, output, t);
     pass.Run();
 }

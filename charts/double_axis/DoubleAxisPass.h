@@ -63,8 +63,10 @@ void MakeAxisPairCurrent(BXGraphicsViewerWindow* viewer, GraphicsPort* port, Axi
                          double xMax, double yMin, double yMax, WhichAxisAreWeGoingToDraw xSide,
                          WhichAxisAreWeGoingToDraw ySide);
 
-// Points where a pass can be made to fail, as a lack of memory would; for tests.
-enum class DoubleAxisFailure { None, HitList, Names };
+// Points where a pass can be made to fail, as a lack of memory would; for tests: the print
+// port, the arrays of variable numbers, the second set's data arrays (the first set's are
+// built), the hit list, the name arrays.
+enum class DoubleAxisFailure { None, HitList, Names, PrintPort, VariableNumbers, DataArrays };
 void SetDoubleAxisFailureForTesting(DoubleAxisFailure failure);
 
 // The whole pass of one type through the port the output's frame made.

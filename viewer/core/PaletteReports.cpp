@@ -221,6 +221,12 @@ void BXGraphicsViewerWindow::HereIsFistSelectedInVariableBoxes(long x, long y, l
 {
     if (paletteSyncPending) return;
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive 2");
+    // A chart type without a chart-type cell whose palette shows no lists (chart 110 as a
+    // viewer file brings it) keeps the picks its record holds: every report of the palette's
+    // other controls carries "nothing picked", which would leave the chart empty.
+    if (chart.browserCount == 0 && chart.chartType != kChartTypeNone && chart.chartType != -1 &&
+        !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr))
+        return;
     const long picks[4] = {x, y, z, z2};
     for (int k = 0; k < 4; ++k) {
         chart.selectionChanged[k] = picks[k] != chart.picks[k] ? 1 : 0;

@@ -36,6 +36,7 @@
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/PagePort.h"
+#include "graphics/tables/BXTableObjects.h"
 #include "graphics/primitives/labels/ObjectLabels.h"
 #include "graphics/text/FontDescription.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -553,6 +554,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         delete[] v;
         v = nullptr;
     }
+    // Result tables still waiting for the next idle tick are the viewer's: they go with it.
+    if (VoidPointerStack* queue = requests.newTables)
+        for (void* table = nullptr; queue->Pop(&table);) delete static_cast<BXTableObjects*>(table);
     delete requests.newTables;
     delete requests.pendingWorksheets;
     requests.newTables = requests.pendingWorksheets = nullptr;

@@ -11,6 +11,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
@@ -23,6 +24,8 @@
 #include "viewer/files/LegendBlocks.h"
 #include "viewer/services/ChartSpecificVariableProperty.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +33,25 @@
 #include <new>
 
 namespace {
+
+// The mark after the pie labels that announces the control charts' store of means, standard
+// deviations and control limits; files of older builds hold 0 or 1 there.
+constexpr unsigned char kControlStoreFollows = 2;
+
+// Block "QualityControlStore": the 4 x 12 values (mean, standard deviation, UCL, LCL for
+// each of the twelve kinds). Read, a value that is not finite is taken as unset, and the
+// store changes only when the whole block was read.
+int ControlChartStore(LeafStream& s, double (&store)[4][12])
+{
+    const char* block = "QualityControlStore";
+    double values[4][12];
+    std::memcpy(values, store, sizeof values);
+    if (!s.Begin(block) || !s.Doubles(nullptr, values, 4 * 12) || !s.End(block)) return 0;
+    if (!s.Writing())
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i < 12; ++i) store[k][i] = std::isfinite(values[k][i]) ? values[k][i] : UNDEFINED_VALUE;
+    return 1;
+}
 
 constexpr const char* kRecordBlock = "Swap_Attributes";
 constexpr int kGridRows = kChartTypeGridRows;
@@ -699,12 +721,14 @@ int BXGraphicsViewerWindow::SaveChartPaneData(BxFile_Handler* file, unsigned lon
     int32_t format[7] = {chart.numericFormat, chart.numericDigits, chart.legendFontFamily, chart.legendFontStyle,
                          chart.colourBarFontFamily, chart.colourBarFontStyle,
                          static_cast<int32_t>(mirrors.markerGroupVariable)};
+    unsigned char store = kControlStoreFollows;
     const bool tail = s.Text(nullptr, chart.colourScaleTitle, sizeof chart.colourScaleTitle)
                       && s.Longs("N_Form_Oct30_06", format, 7) && s.Mark(&more)
                       && s.Take(SaveTheClusterAxisParameters(file)) && s.Mark(&more)
                       && s.Take(SaveTheDepotOf_DFP_longs_colors(file)) && s.Mark(&more) && s.Begin("B18LTYPE")
                       && s.Bytes(nullptr, chart.binarySecondLineType, kSeriesCount) && s.End("B18LTYPE")
-                      && s.Mark(&more) && s.Take(SavePieLabelDepot(file)) && s.Mark(&end) && s.End(kRecordBlock);
+                      && s.Mark(&more) && s.Take(SavePieLabelDepot(file)) && s.Mark(&store)
+                      && ControlChartStore(s, mirrors.qualityControl) && s.Mark(&end) && s.End(kRecordBlock);
     return tail ? 1 : DebugCaptureViewerSave();
 }
 
@@ -720,6 +744,9 @@ int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* ch
     delete[] chart.variableStates;
     chart.objectStates = chart.variableStates = nullptr;
     chart.objectCount = chart.variableCount = 0;
+    // The control charts' store is unset until the record brings one (files of older builds
+    // have none).
+    for (auto& values : mirrors.qualityControl) std::fill(std::begin(values), std::end(values), UNDEFINED_VALUE);
     int64_t id = 0;
     if (!s.Leaf(nullptr, &id, kBlock_i_64, 1)) return DebugCaptureViewerSave();
     if (chartID) *chartID = static_cast<uint64_t>(id);
@@ -779,7 +806,10 @@ int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* ch
         if (more == 0) return 1;
         if (!part()) return DebugCaptureViewerSave();
     }
-    // The last mark is required; its value is not used.
+    // The last mark is required. Its value is not used, except that kControlStoreFollows
+    // announces the control charts' store and one more mark after it.
     if (next() < 0) return DebugCaptureViewerSave();
+    if (mark != kControlStoreFollows) return 1;
+    if (!ControlChartStore(s, mirrors.qualityControl) || next() < 0) return DebugCaptureViewerSave();
     return 1;
 }

@@ -167,14 +167,21 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
     LogarithmicAxes(id, it, c, true);
     WidenTheFourRanges(c);
 
-    // 10. Axes nobody fixed follow the data.
+    // 10. Axes nobody fixed follow the data. In the double-axis charts the second set has an
+    // axis of its own (the upper X of the Double X types, the right Y of the Double Y types,
+    // both in the Double X-Y types), which follows that set's data unless it is fixed itself,
+    // whatever the user fixed on its partner.
     if (!it.lx->IsMinMaxStepDefinedByUser() && !it.ux->IsMinMaxStepDefinedByUser()) {
         Take(it.lx, c.X());
         Take(it.ux, c.ux);
+    } else if (c.HasArray() && In(id, {36, 38, 52, 53, 56, 57})) {
+        TakeWhereNotFixed(it.ux, c.ux);
     }
     if (!it.ly->IsMinMaxStepDefinedByUser() && !it.ry->IsMinMaxStepDefinedByUser()) {
         Take(it.ly, c.Y());
         Take(it.ry, c.ry);
+    } else if (c.HasArray() && In(id, {35, 37, 52, 53, 56, 57})) {
+        TakeWhereNotFixed(it.ry, c.ry);
     }
 
     if (ResetAxesToAutomatic) {

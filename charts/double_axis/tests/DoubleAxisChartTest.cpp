@@ -2,7 +2,8 @@
 // worksheet: one hit list of both sets, each set placed by its own axis pair; the ranges;
 // the axis states kept around the axis passes; the pane tips; the series tables and
 // out-of-range marks after a pass; the two legends; the exits that must still leave the
-// viewer a hit list; print agreeing with the screen.
+// viewer a hit list, and every exit of the print pass; the second set's axis beside a fixed
+// partner; print agreeing with the screen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/SeriesChartPasses.h"
@@ -22,8 +23,10 @@
 #include "numerics/fit/CurveFitParameters.h"
 #include "numerics/fit/LinearTrend.h"
 #include "viewer/services/CurveFitHolder.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "app/application/GlobalApplicationClass.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -33,6 +36,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -226,6 +230,68 @@ TEST_F(DoubleAxisChartTest, TheAxisPassesLeaveEveryAxisStateAsItWas)
     }
 }
 
+// A template that fixes only the first pair's value or sort axis: the second set's own axis
+// (right Y, upper X, or both) still follows that set's data, as without a template, and the
+// fixed axis keeps what the user set.
+TEST_F(DoubleAxisChartTest, TheSecondSetsAxisFollowsItsDataWhenOnlyItsPartnerIsFixed)
+{
+    struct Case {
+        TypeCell cell;
+        bool fixLeftY, fixLowerX;
+    } cases[] = {{kCells[4], true, false}, {kCells[5], false, true}, {kCells[2], true, true}};   // 37, 38, 56
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chart " << c.cell.id);
+        ASSERT_NO_FATAL_FAILURE(Choose(c.cell));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+        const AxisPropertyItem* freeUx = viewer->drawing.currentAxis->GetUpperXAxis();
+        const AxisPropertyItem* freeRy = viewer->drawing.currentAxis->GetRightYAxis();
+        const double ux[2] = {freeUx->GetMin(), freeUx->GetMax()}, ry[2] = {freeRy->GetMin(), freeRy->GetMax()};
+        auto* chartTemplate = new PlotTemplateRecord(c.cell.id);
+        auto* templateAxes = new AxisProperty;
+        ASSERT_EQ(templateAxes->CloneFromThis(viewer->factory.binary), 1);
+        chartTemplate->InstallAxisProperty(templateAxes);
+        ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(chartTemplate), 1);
+        for (AxisPropertyItem* second : {templateAxes->GetUpperXAxis(), templateAxes->GetRightYAxis()}) {
+            second->SetMin(0);
+            second->SetMax(1);
+            second->SetStep(0.5);
+        }
+        if (c.fixLeftY) {
+            templateAxes->GetLeftYAxis()->SetMin(0.5);
+            templateAxes->GetLeftYAxis()->SetMax(2.5);
+            templateAxes->GetLeftYAxis()->SetStep(0.5);
+            templateAxes->GetLeftYAxis()->SetMinMaxStepDefinedByUser(1);
+        }
+        if (c.fixLowerX) {
+            templateAxes->GetLowerXAxis()->SetMin(1.5);
+            templateAxes->GetLowerXAxis()->SetMax(3.5);
+            templateAxes->GetLowerXAxis()->SetStep(0.5);
+            templateAxes->GetLowerXAxis()->SetMinMaxStepDefinedByUser(1);
+        }
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        AxisProperty* a = viewer->drawing.currentAxis;
+        ASSERT_NE(a, nullptr);
+        if (c.fixLeftY) EXPECT_DOUBLE_EQ(a->GetLeftYAxis()->GetMax(), 2.5);
+        if (c.fixLowerX) EXPECT_DOUBLE_EQ(a->GetLowerXAxis()->GetMax(), 3.5);
+        // The second set's own axes: the right Y of 37 and 56, the upper X of 38 and 56.
+        if (c.cell.id != 38) {
+            EXPECT_DOUBLE_EQ(a->GetRightYAxis()->GetMin(), ry[0]);
+            EXPECT_DOUBLE_EQ(a->GetRightYAxis()->GetMax(), ry[1]);
+        }
+        if (c.cell.id != 37) {
+            EXPECT_DOUBLE_EQ(a->GetUpperXAxis()->GetMin(), ux[0]);
+            EXPECT_DOUBLE_EQ(a->GetUpperXAxis()->GetMax(), ux[1]);
+        }
+        if (c.cell.id == 56) {
+            cairo_surface_t* shown = ScreenPassImage(viewer);
+            ASSERT_NE(shown, nullptr);
+            (void)cairo_surface_write_to_png(shown, ReviewPicturePath("double-axis-56-first-pair-fixed.png").c_str());
+            cairo_surface_destroy(shown);
+        }
+    }
+}
+
 // A Double X-Y chart needs its fourth variable, a Double Y chart does not; the second list
 // is checked for mixed types after the first.
 TEST_F(DoubleAxisChartTest, PaneTipsNameTheMissingPickAndTheIncompatibleList)
@@ -409,6 +475,169 @@ TEST_F(DoubleAxisChartTest, EarlyExitsLeaveAHitListAndTheTables)
     EXPECT_EQ(viewer->drawing.currentAxis, nullptr);
     EXPECT_TRUE(ScreenHitList(viewer).empty());
     EXPECT_EQ(viewer->chart.lineWidth[0], width + 3);
+}
+
+// Every exit of the print pass, each forced where it arises: afterwards the chart's and both
+// sets' series tables, the application's two look backups, the axis states, the screen's
+// hit list and port are as before, nothing is posted, and a page object drawn after the
+// chart is drawn whole (no clip or port state left behind). Exits p1 to p9 draw nothing of
+// the chart, p10 its axes only; a complete print afterwards draws what it drew before.
+TEST_F(DoubleAxisChartTest, EveryPrintExitPutsBackWhatThePassChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));   // 37
+    viewer->chart.lineWidth[0] = 7;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect f = viewer->chart.frame;
+    // A black filled rectangle over the chart pane's lower right corner.
+    BXOtherPlotObjects* object = AddPageObject(viewer, 3, longRect{f.bottom - 12, f.bottom + 12, f.right - 12, f.right + 12});
+    ASSERT_NE(object, nullptr);
+    RGBColor black{0, 0, 0};
+    object->SetFillColor(&black);
+    object->SetFillAndLineOpaqueness(1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    // A print of the page into an image: the pixels that are not white over the chart's
+    // pane and over the page object.
+    struct Printed {
+        long pane = 0, object = 0;
+        std::vector<uint32_t> pixels;
+    };
+    auto print = [&](const char* picture) {
+        Printed out;
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bounds.right, bounds.bottom);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(RunThePrintPass(viewer, image, bounds.right, bounds.bottom), 1);
+        const int stride = cairo_image_surface_get_stride(image) / 4;
+        const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image));
+        out.pixels.assign(data, data + static_cast<size_t>(stride) * static_cast<size_t>(bounds.bottom));
+        for (int y = 0; y < bounds.bottom; y++)
+            for (int x = 0; x < bounds.right; x++) {
+                const bool ink = (data[y * stride + x] & 0xffffff) != 0xffffff;
+                if (x >= f.left + 2 && x < f.right - 14 && y >= f.top + 2 && y < f.bottom - 14) out.pane += ink;
+                if (x >= f.right - 8 && x < f.right + 8 && y >= f.bottom - 8 && y < f.bottom + 8) out.object += ink;
+            }
+        if (picture) (void)cairo_surface_write_to_png(image, ReviewPicturePath(picture).c_str());
+        cairo_surface_destroy(image);
+        return out;
+    };
+    const Printed whole = print(nullptr);
+    ASSERT_GT(whole.object, 40);
+    struct Exit {
+        const char* name;
+        DoubleAxisFailure seam;
+        int condition;   // 1 no data view, 2 a pick unset, 3 / 4 list 0 / 1 of mixed types, 5 list 1 missing
+        bool axes;
+    };
+    const Exit exits[] = {
+        {"p1 print port", DoubleAxisFailure::PrintPort, 0, false},
+        {"p2 no data view", DoubleAxisFailure::None, 1, false},
+        {"p3 a pick unset", DoubleAxisFailure::None, 2, false},
+        {"p4 first list of mixed types", DoubleAxisFailure::None, 3, false},
+        {"p5 second list of mixed types", DoubleAxisFailure::None, 4, false},
+        {"p6 a list missing", DoubleAxisFailure::None, 5, false},
+        {"p7 variable numbers", DoubleAxisFailure::VariableNumbers, 0, false},
+        {"p8 data arrays", DoubleAxisFailure::DataArrays, 0, false},
+        {"p9 hit list", DoubleAxisFailure::HitList, 0, false},
+        {"p10 names", DoubleAxisFailure::Names, 0, true},
+    };
+    auto typeOf = [&](int variable) {
+        return static_cast<unsigned char*>(viewer->chart.dataView->GetVariableList()->GetPointerToDataAbsolutePos(variable));
+    };
+    // The chart's series tables, both sets' own tables and the marker tables, as bytes.
+    auto tablesNow = [&] {
+        std::string b;
+        auto add = [&b](const void* p, size_t n) { b.append(static_cast<const char*>(p), n); };
+        TheViewersSwapSpace& c = viewer->chart;
+        add(c.lineWidth, sizeof c.lineWidth);
+        add(c.lineType, sizeof c.lineType);
+        add(c.markersShown, sizeof c.markersShown);
+        add(c.markerSizeStep, sizeof c.markerSizeStep);
+        add(c.lineColour, sizeof c.lineColour);
+        add(c.markerColour, sizeof c.markerColour);
+        add(c.doubleAxisLine, sizeof c.doubleAxisLine);
+        add(c.doubleAxisScatter, sizeof c.doubleAxisScatter);
+        add(viewer->mirrors.markerTables, sizeof viewer->mirrors.markerTables);
+        return b;
+    };
+    // The application's two look backups, read out through their restores.
+    auto backupsNow = [] {
+        std::string b;
+        for (int k = 0; k < 2; k++) {
+            unsigned char c1[256] = {}, c2[256] = {}, c3[256] = {}, c4[256] = {};
+            RGBColor r1[256] = {}, r2[256] = {}, r3[256] = {};
+            unsigned short w[256] = {};
+            short h[256] = {};
+            char t[256] = {};
+            GlobalApplicationClass* app = TheGlobalApplicationClass;
+            if (k == 0)
+                app->RestoreBackupOfTheVariablesGraphicProperties(c1, c2, r1, r2, r3, w, c3, h, t, c4);
+            else
+                app->RestoreBackupOfTheVariablesGraphicProperties2(c1, c2, r1, r2, r3, w, c3, h, t, c4);
+            for (auto [p, n] : {std::pair<const void*, size_t>{c1, sizeof c1}, {c2, sizeof c2}, {c3, sizeof c3},
+                                {c4, sizeof c4}, {r1, sizeof r1}, {r2, sizeof r2}, {r3, sizeof r3}, {w, sizeof w},
+                                {h, sizeof h}, {t, sizeof t}})
+                b.append(static_cast<const char*>(p), n);
+        }
+        return b;
+    };
+    long nothing = -1;
+    for (const Exit& e : exits) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        GraphicsPort* screenPort = viewer->GetGraphicsPort();
+        const std::string tables = tablesNow();
+        const std::string backups = backupsNow();
+        int states[4] = {};
+        AxisProperty* axes = viewer->drawing.currentAxis;
+        ASSERT_NE(axes, nullptr);
+        AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(),
+                                      axes->GetRightYAxis()};
+        for (int i = 0; i < 4; i++) states[i] = items[i]->GetAxisState();
+        BXVirtualDataBase* view = viewer->chart.dataView;
+        unsigned char* mixed = e.condition == 3 ? typeOf(3) : e.condition == 4 ? typeOf(5) : nullptr;
+        const unsigned char numeric = mixed ? *mixed : 0;
+        if (mixed) *mixed = kMenuDate;
+        if (e.condition == 1) viewer->chart.dataView = nullptr;
+        if (e.condition == 2) SetVariablePicks(viewer, 2, 4, -1, 1);
+        if (e.condition == 5) ASSERT_EQ(SetSelectionLists(viewer, {{2, 3}, {}}), 1);
+        SetDoubleAxisFailureForTesting(e.seam);
+        viewer->paneMessages.pending.clear();
+        const Printed p = print(e.axes ? "double-axis-37-print-exit-names.png" : nullptr);
+        SetDoubleAxisFailureForTesting(DoubleAxisFailure::None);
+        viewer->chart.dataView = view;
+        if (mixed) *mixed = numeric;
+        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+        EXPECT_EQ(viewer->drawing.renderingOutput, 0);
+        EXPECT_EQ(viewer->GetGraphicsPort(), screenPort);
+        const std::vector<HitListEntry> after = ScreenHitList(viewer);
+        ASSERT_EQ(after.size(), hits.size());
+        for (size_t k = 0; k < hits.size(); k++) EXPECT_TRUE(after[k].h == hits[k].h && after[k].v == hits[k].v);
+        EXPECT_TRUE(tablesNow() == tables);
+        EXPECT_TRUE(backupsNow() == backups);
+        if (AxisProperty* now = viewer->drawing.currentAxis) {
+            AxisPropertyItem* kept[4] = {now->GetLowerXAxis(), now->GetLeftYAxis(), now->GetUpperXAxis(),
+                                         now->GetRightYAxis()};
+            for (int i = 0; i < 4; i++) EXPECT_EQ(kept[i]->GetAxisState(), states[i]) << "axis " << i;
+        }
+        // (The page loop draws page objects only for a chart with a data view.)
+        if (e.condition != 1) EXPECT_EQ(p.object, whole.object);
+        if (nothing < 0) nothing = p.pane;
+        if (e.axes) {
+            EXPECT_GT(p.pane, nothing + 200);
+            EXPECT_LT(p.pane, whole.pane - 200);
+        } else {
+            EXPECT_EQ(p.pane, nothing);
+        }
+        if (e.condition == 2 || e.condition == 5) ASSERT_NO_FATAL_FAILURE(Choose(kCells[4]));
+        viewer->chart.lineWidth[0] = 7;
+    }
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(print(nullptr).pixels == whole.pixels);
 }
 
 // The print pass into a PDF agrees with the screen over the pane and keeps the screen's

@@ -29,6 +29,13 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define QUOREL_LEAK_CHECKER 1
+#else
+#define QUOREL_LEAK_CHECKER 0
+#endif
+
 namespace {
 
 // Columns: 0 x (20 values in 4 subgroups of 5), 1 n (sample sizes), 2 g (subgroups 10, 2,
@@ -98,8 +105,7 @@ protected:
         return cells;
     }
     int32_t Tables() { return viewer->requests.newTables ? viewer->requests.newTables->Howmany() : 0; }
-    // The queued tables the idle tick would place; a viewer deleted with tables still
-    // queued does not free them, so each test frees what it queued.
+    // The queued tables the idle tick would place, freed before the viewer goes.
     void FreeTheQueuedTables()
     {
         void* item = nullptr;
@@ -134,6 +140,42 @@ TEST_F(ControlChartTest, ANewViewersStoreIsUndefinedAndItsFirstChartUsesTheData)
     const std::vector<HitListEntry> on = ScreenHitList(viewer);
     ASSERT_EQ(on.size(), off.size());
     for (size_t i = 0; i < on.size(); i++) EXPECT_EQ(on[i].v, off[i].v) << i;
+}
+
+// The palette shows chart 110 without lists, and every report of its other controls says
+// nothing is picked: the chart keeps the picks its record holds and still draws; a chart with
+// a chart-type cell takes the palette's picks.
+TEST_F(ControlChartTest, PaletteReportsWithoutListsLeaveTheChartsPicks)
+{
+    Choose(kQCIndividuals, 4, -1, 0);
+    viewer->HereIsFistSelectedInVariableBoxes(-1, -1, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 4);
+    EXPECT_EQ(viewer->chart.picks[2], 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 6u);
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetVariablePicks(viewer, 0, 1);
+    viewer->HereIsFistSelectedInVariableBoxes(2, 3, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 2);
+    EXPECT_EQ(viewer->chart.picks[1], 3);
+}
+
+// Rule tables queued for the next idle tick go with a viewer deleted before it: nothing of
+// them is left unreachable (under the leak checker; without one the sanitizer's exit check
+// catches the same).
+TEST_F(ControlChartTest, AViewerDeletedWithTablesQueuedTakesThemWithIt)
+{
+    Choose(kQCIndividuals, 4, -1, 0);
+    viewer->actionRequests.controlChart[0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->actionRequests.controlChart[0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(Tables(), 2);
+    delete viewer;
+    viewer = nullptr;
+#if QUOREL_LEAK_CHECKER
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 // 1 … 6 as individuals: one entry per value at (i + 1.5, x_i), the centre line at 3.5 and

@@ -344,7 +344,10 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
         }
     }
     g.End("PieLabelDepot");
-    g.Mark(0);                                              // 61
+    if (stopHere(60)) return g.ok;
+    g.Mark(2);                                              // 61: the control charts' store follows
+    g.Begin("QualityControlStore"); g.Leaf(nullptr, F64, 48); g.End("QualityControlStore");   // 62
+    g.Mark(0);                                              // 63
     g.End("Swap_Attributes");
     return g.ok;
 }

@@ -27,8 +27,9 @@ using BlocksWriter = std::function<int(BxFile_Handler*)>;
 struct ChartRecordSpec {
     uint64_t id = 0;
     uint8_t seed = 1;
-    // 0 writes the whole chain; one of 40, 42, 44, 46, 49, 52, 54, 56, 58 ends the record
-    // with mark 0 after that item.
+    // 0 writes the whole chain; one of 40, 42, 44, 46, 49, 52, 54, 56, 58, 60 ends the
+    // record with mark 0 after that item (60: after the pie labels, before the control
+    // charts' store).
     int stopAfterItem = 0;
     int selectionBytes = 8;                   // the first leaf of "B27" (5 in the 2008 layout)
     int32_t chartType = 255;

@@ -53,7 +53,8 @@ TEST_F(ChartPaneRecord, AChartReadIntoAFreshViewerWritesTheSameBytes)
 }
 
 // Absent lists and empty arrays are written as their single byte or count and nothing
-// after it, and the record ends with mark 0 after the pie labels.
+// after it, and the record ends with mark 2, the control charts' store and mark 0 after the
+// pie labels.
 TEST_F(ChartPaneRecord, AbsentListsAndEmptyArraysWriteOnlyTheirMarks)
 {
     TheViewersSwapSpace& c = viewer->chart;
@@ -68,6 +69,7 @@ TEST_F(ChartPaneRecord, AbsentListsAndEmptyArraysWriteOnlyTheirMarks)
     c.histogramRecords = depot;
     const std::string bytes = Bytes(PathOf("absent"));
     const std::string zeroByte = std::string("<i_8>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string(1, '\0') + "<\\i_8>";
+    const std::string twoByte = std::string("<i_8>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string(1, '\2') + "<\\i_8>";
     const std::string zeroLong = std::string("<i_32>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string(4, '\0') + "<\\i_32>";
     const std::string mark = "<ContinuationMark>";
     const struct {
@@ -78,7 +80,8 @@ TEST_F(ChartPaneRecord, AbsentListsAndEmptyArraysWriteOnlyTheirMarks)
         {"no chart-specific properties", "<TheViewersChartSpecificVariablePropertiesForEg3DCharts2>" + zeroByte + "<\\TheViewersChartSpecificVariablePropertiesForEg3DCharts2>"},
         {"empty spider order, then no first ratio array", "<\\ContinuationMark>" + zeroByte + mark},
         {"no stratigraphic columns", "<StratigraphyDiagramA>" + zeroLong + "<\\StratigraphyDiagramA>"},
-        {"the closing mark 0", "<\\PieLabelDepot>" + mark + zeroByte + "<\\ContinuationMark><\\Swap_Attributes>"},
+        {"mark 2 and the control charts' store", "<\\PieLabelDepot>" + mark + twoByte + "<\\ContinuationMark><QualityControlStore><f_64>" + std::string("\x30\0\0\0\0\0\0\0", 8)},
+        {"the closing mark 0", "<\\QualityControlStore>" + mark + zeroByte + "<\\ContinuationMark><\\Swap_Attributes>"},
     };
     for (const auto& k : cases) EXPECT_NE(bytes.find(k.expected), std::string::npos) << k.name;
     // The first ratio array is absent: its length 0 is followed at once by the second's.

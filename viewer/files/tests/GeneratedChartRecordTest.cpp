@@ -5,6 +5,7 @@
 #include "viewer/files/testing/ChartRecordGenerator.h"
 
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
@@ -76,7 +77,7 @@ TEST_F(GeneratedChartRecord, RecordsOfOlderBuildsEndAtEachOptionalPoint)
 {
     BXGraphicsViewerWindow* v = Reader();
     ASSERT_NE(v, nullptr);
-    for (int stop : {40, 42, 44, 46, 49, 52, 54, 56, 58}) {
+    for (int stop : {40, 42, 44, 46, 49, 52, 54, 56, 58, 60}) {
         SCOPED_TRACE(stop);
         gen::ChartRecordSpec spec = SpecFor(v);
         spec.ratioLengths[0] = spec.ratioLengths[1] = 2;
@@ -91,6 +92,10 @@ TEST_F(GeneratedChartRecord, RecordsOfOlderBuildsEndAtEachOptionalPoint)
         // Before the ratio part the chart has no arrays, whatever "B22" said.
         EXPECT_EQ(v->chart.objectCount, stop < 49 ? 0 : 2);
         EXPECT_EQ(v->chart.variableStates == nullptr, stop < 49);
+        // Without the store's part the control charts' store is unset.
+        v->mirrors.qualityControl[0][0] = 1;
+        ASSERT_EQ(ReadRecord(v, PathOf("stopped")), 1);
+        EXPECT_EQ(v->mirrors.qualityControl[0][0], UNDEFINED_VALUE);
     }
 }
 
