@@ -1,6 +1,7 @@
 // The axis and frame records of 500 chart panes written to a block file and read back:
 // each pane holds one four-axis description and the ternary, two structural, polar-extras,
 // spider, three-dimensional and bar-series records, the mix a large viewer document saves.
+#include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchFiles.h"
@@ -74,12 +75,6 @@ struct Pane {
     }
 };
 
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) std::abort();
-}
-
 int WritePanes(std::vector<std::unique_ptr<Pane>>& panes)
 {
     FSSpec spec = Spec();
@@ -100,7 +95,7 @@ std::vector<std::unique_ptr<Pane>> MakePanes()
 
 void BM_WriteChartPaneAxisBlocks(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalFlags();
     auto panes = MakePanes();
     for (auto _ : state)
         if (!WritePanes(panes)) state.SkipWithError("write failed");
@@ -110,7 +105,7 @@ BENCHMARK(BM_WriteChartPaneAxisBlocks)->Unit(benchmark::kMillisecond);
 
 void BM_ReadChartPaneAxisBlocks(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalFlags();
     auto panes = MakePanes();
     if (!WritePanes(panes)) state.SkipWithError("write failed");
     auto into = MakePanes();

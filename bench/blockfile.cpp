@@ -1,5 +1,6 @@
 // Block files: writing and reading 100,000 small named blocks and a leaf of 1,000,000
 // doubles, the shape of a large viewer document.
+#include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchFiles.h"
@@ -37,15 +38,9 @@ int WriteDocument(const std::vector<double>& values)
     return writer.Close();
 }
 
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords();
-    if (!made) std::abort();
-}
-
 void BM_WriteBlockFile(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalFlags();
     std::vector<double> values(kDoubles, 1.25);
     for (auto _ : state)
         if (!WriteDocument(values)) state.SkipWithError("write failed");
@@ -54,7 +49,7 @@ BENCHMARK(BM_WriteBlockFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBlockFile(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalFlags();
     std::vector<double> values(kDoubles, 1.25);
     if (!WriteDocument(values)) state.SkipWithError("write failed");
     std::vector<double> back(kDoubles);

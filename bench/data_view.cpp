@@ -1,6 +1,7 @@
 // The data view's hot paths: rebuilding the merged variable list of 10 worksheets of 1,000
 // variables each (half of the names shared between neighbours), and reading values through
 // a view over a database of 1,000 worksheet-file nodes of 100 rows.
+#include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -19,15 +20,9 @@
 #include <vector>
 
 namespace {
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
-
 void MergedListRebuild(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     BXVirtualDataBase view;
     view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
     for (int m = 0; m < 10; ++m) {
@@ -45,7 +40,7 @@ BENCHMARK(MergedListRebuild)->Unit(benchmark::kMillisecond);
 
 void GetValueOverDatabase(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     int ok = 0;
     BXDataBaseMainContainer root("db", nullptr, &ok, 1);
     for (int f = 0; f < 1000; ++f) {

@@ -11,6 +11,7 @@
 // QUOREL_DELIMITED_FILE=path also leaves each generated file beside path, named with its
 // line count (import.csv gives import-10000.csv ...), so that the same bytes can be read by
 // a data-frame reader (bench/peers/read_import_text.py; the report runs it on each).
+#include "bench/BenchGlobals.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "bench/BenchFiles.h"
 #include "bench/PeakMemory.h"
@@ -33,12 +34,6 @@
 namespace {
 
 constexpr long kPreviewLines = 1000000;
-
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
 
 // Writes the file: a names line, then `lines` lines from a fixed seed.
 void WriteTheFile(const std::string& path, long lines)
@@ -124,7 +119,7 @@ std::unique_ptr<BXDataSheet> ReadOnce(long lines, long lineLimit)
 // reading.
 void BM_DelimitedImport(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     const long lines = state.range(0);
     const double size = FileSize(TheFile(lines));
     double peak = 0, held = 0;
@@ -146,7 +141,7 @@ BENCHMARK(BM_DelimitedImport)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_DelimitedPreview(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     const double size = FileSize(TheFile(kPreviewLines));
     for (auto _ : state)
         if (!ReadOnce(kPreviewLines, 100)) state.SkipWithError("the preview failed");
@@ -159,7 +154,7 @@ BENCHMARK(BM_DelimitedPreview)->Unit(benchmark::kMillisecond);
 // proportion to the fields; the peak memory is counted per byte of the line.
 void BM_DelimitedWideLine(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     const long fields = state.range(0);
     const std::string path = BenchFolder() + "/wide.csv";
     if (FILE* out = std::fopen(path.c_str(), "wb")) {

@@ -8,6 +8,7 @@
 // this per-row time); "PeerBulk" is muParser's bulk mode over whole arrays, for reference.
 // The column statistic of "X*2+Y.Mean" is computed inside the peer's timed loop, as the
 // formula run computes it.
+#include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -27,12 +28,6 @@
 #include <vector>
 
 namespace {
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
-
 constexpr int kFormulaColumns = 11;   // X, Y, V3 .. V10, and the target T
 
 std::string ColumnName(int j)
@@ -73,7 +68,7 @@ BXVirtualDataBase* ViewOf(long rows)
 
 void FormulaRun(benchmark::State& state, const char* formula)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     BXVirtualDataBase* view = ViewOf(state.range(0));
     std::string text = formula;
     char message[kFormulaMessageSize];

@@ -2,6 +2,7 @@
 // 10 variables, then the numbers tab-delimited, ten to a line) and as a binary matrix of
 // 10^7 big-endian doubles after a header of two 4-byte integers, both from a fixed seed and
 // read whole into a sheet, variable after variable. Rates are the file's bytes per second.
+#include "bench/BenchGlobals.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "bench/BenchFiles.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -25,12 +26,6 @@
 namespace {
 
 constexpr long kObjects = 1000000, kVariables = 10;
-
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
 
 double FileSize(const std::string& path)
 {
@@ -105,7 +100,7 @@ std::unique_ptr<BXDataSheet> SheetOn(const std::string& path)
 
 void BM_NumericMatrixImport(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     const double size = FileSize(TextFile());
     for (auto _ : state) {
         auto sheet = SheetOn(TextFile());
@@ -123,7 +118,7 @@ BENCHMARK(BM_NumericMatrixImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BinaryMatrixImport(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     const double size = FileSize(BinaryFile());
     const int swap = std::endian::native == std::endian::little;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 // 200-pixel pane with 0, 10^5 and 10^6 data points spread over the globe (prepared once, as
 // a dialog does before a drag): under 16 ms per frame with up to 10^5 points; the points add
 // a linear part.
+#include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr long kRows = 1000000;
-
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
 
 struct Points {
     std::vector<double> x, y;
@@ -51,7 +46,7 @@ Points Window(double lon, double lat)
 
 void Run(benchmark::State& state, TransformationObject present, TransformationObject wanted, const Points& input)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     Points work;
     for (auto _ : state) {
         state.PauseTiming();
@@ -122,7 +117,7 @@ void GeographicToRobinson(benchmark::State& state)
 
 void GlobeFrame(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     long count = state.range(0);
     std::mt19937 random(31);
     std::uniform_real_distribution<double> lon(-180.0, 180.0), lat(-90.0, 90.0);

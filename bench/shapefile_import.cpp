@@ -30,7 +30,7 @@ using namespace import_fixtures;
 
 namespace {
 
-void EnsureGlobals()
+void EnsureGlobalsWithoutDisplay()
 {
     static const int made = [] {
         PlatformSetHasDisplay(0);
@@ -117,7 +117,7 @@ BENCHMARK(ShapefileRead)->Unit(benchmark::kMillisecond);
 
 void ShapefilePickerOpen(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsWithoutDisplay();
     char title[] = "Shape File Importer";
     for (auto _ : state) {
         state.PauseTiming();
@@ -132,7 +132,7 @@ BENCHMARK(ShapefilePickerOpen)->Unit(benchmark::kMillisecond);
 
 void MapRedraw(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsWithoutDisplay();
     char title[] = "Shape File Importer";
     ImportDataFromShapeFileDialog picker(nullptr, title, Read(OneLongPart()).release());
     picker.ViewFlag(0) = 1;
@@ -159,7 +159,7 @@ BENCHMARK(dBaseRead)->Unit(benchmark::kMillisecond);
 
 void dBasePickerSort(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsWithoutDisplay();
     const std::vector<uint8_t> table = Records(100000);
     char title[] = "dBase File Importer";
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // memory), 100,000 and 1,000,000 single-row appends to one column, and fills and random reads over a database of 1,000
 // worksheet-file nodes of 100 rows; and 1,000 files of 50 variables announced to their folder
 // one by one against the express form with one clean-up.
+#include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 
 #include "bench/PeakMemory.h"
@@ -26,12 +27,6 @@
 #include <vector>
 
 namespace {
-void EnsureGlobals()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
-
 long FileSize(const std::string& path)
 {
     struct stat info;
@@ -104,7 +99,7 @@ void CountValueBytes(benchmark::State& state)
 
 void BM_WriteWorksheet(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     auto sheet = MakeSheet("write.qws", state.range(0), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         sheet->BuildFileObject(const_cast<char*>("write.qws"), sheet->GetSheetsFFSpec());
@@ -123,7 +118,7 @@ BENCHMARK(BM_WriteWorksheet)
 
 void BM_ReadWorksheet(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     {
         auto sheet = MakeSheet("read.qws", state.range(0), static_cast<int>(state.range(1)));
         if (!sheet->SaveVersion2_0(nullptr)) state.SkipWithError("save failed");
@@ -151,7 +146,7 @@ BENCHMARK(BM_ReadWorksheet)
 
 void BM_ReadDelimitedText(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     std::string path = Folder() + "/delimited.txt";
     {
         FILE* out = std::fopen(path.c_str(), "wb");
@@ -180,7 +175,7 @@ BENCHMARK(BM_ReadDelimitedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 // out linear.
 void BM_SingleRowAppends(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     const long rows = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
@@ -218,7 +213,7 @@ std::unique_ptr<BXDataBaseMainContainer> MakeDatabase()
 
 void BM_DatabaseFillInValues(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     auto root = MakeDatabase();
     std::vector<double> out(static_cast<size_t>(root->GetNumObjects()));
     for (auto _ : state) {
@@ -230,7 +225,7 @@ BENCHMARK(BM_DatabaseFillInValues)->Unit(benchmark::kMillisecond);
 
 void BM_DatabaseRandomGetValue(benchmark::State& state)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     auto root = MakeDatabase();
     std::mt19937 random(5);
     std::uniform_int_distribution<long> pick(0, root->GetNumObjects() - 1);
@@ -246,7 +241,7 @@ BENCHMARK(BM_DatabaseRandomGetValue)->Unit(benchmark::kMillisecond);
 // form followed by one clean-up of duplicates.
 void AnnounceVariables(benchmark::State& state, bool express)
 {
-    EnsureGlobals();
+    EnsureGlobalsAndApplication();
     std::vector<std::string> names;
     for (int f = 0; f < 1000; ++f)
         for (int v = 0; v < 50; ++v)

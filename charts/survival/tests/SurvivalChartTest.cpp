@@ -9,6 +9,7 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
