@@ -97,8 +97,8 @@ bool RawSurvivalMethod::Summarize(BXVirtualDataBase* view, std::vector<RawSurviv
     if (prefix.empty() && !grouping) return refuse("You need to define a Group Name.");
     if (prefix.empty() && grouping && rule != 2) return refuse("You need to define a Group Name Prefix.");
     const std::string censor = EditText(1), event = EditText(2);
-    if (censor.empty()) return refuse("You need to define the value Tarno should use to identify a Censor.");
-    if (event.empty()) return refuse("You need to define the value Tarno should use to identify an Event.");
+    if (censor.empty()) return refuse("You need to define the value Quorel should use to identify a Censor.");
+    if (event.empty()) return refuse("You need to define the value Quorel should use to identify an Event.");
     if (censor == event) return refuse("You need to define different values for event and censor.");
     const std::string extraText = EditText(3);
     const long extra = parent->GetControlValueForControlType(2, controls.extra) == 1 && !grouping && !extraText.empty()

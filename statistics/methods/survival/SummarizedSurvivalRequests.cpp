@@ -38,7 +38,7 @@ int StatisticsReceiverCharacteristic_ROC::InstallYourControls(BXVirtualDataBase*
         !InstallBrowser(2, "2nd Test, 1 Num.", 2) || !InstallBrowser(3, "2nd Act., 1 Binary.", 2) ||
         !InstallComputeRow() || !InstallStandardPopUp(0, -2, 1) || !InstallChartMenuPopUp(parent, 1, "ROC:", 116, 0) ||
         !InstallChartMenuPopUp(parent, 2, "Data:", 116, 1) || !InstallCheck(0, "Show Diagonal Line", 1) ||
-        !InstallCheck(1, "Show Object Markers", 0) || !InstallCheck(2, "Plot Tarno ROC", 0) ||
+        !InstallCheck(1, "Show Object Markers", 0) || !InstallCheck(2, "Plot Quorel ROC", 0) ||
         !InstallCheck(3, "Mirror ROC Curve", 0))
         return 0;
     return FinishInstall();
