@@ -111,7 +111,7 @@ TEST_F(RawSurvivalDataTest, RefusalsRoundingStatusValuesAndTheExtraCount)
     palette.controls.SetEditText(1, "0");
     EXPECT_EQ(Run(transform, view, "R"), "You need to define different values for event and censor.\n");
     palette.controls.SetEditText(1, "");
-    EXPECT_EQ(Run(transform, view, "R"), "You need to define the value Tarno should use to identify a Censor.\n");
+    EXPECT_EQ(Run(transform, view, "R"), "You need to define the value Quorel should use to identify a Censor.\n");
     palette.controls.SetEditText(1, "1");
     palette.controls.SetSelectedRows(0, {});
     // 0.6 counts as censored; the status 2 drops its row and adds one at risk everywhere.
