@@ -2,6 +2,7 @@
 
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/glyphs/SliceAngles.h"
+#include "foundation/numeric/ComplexColourUnits.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 
 #include <algorithm>

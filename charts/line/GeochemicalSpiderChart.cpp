@@ -92,7 +92,7 @@ private:
     bool on;
 };
 
-void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheGeochemicalSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
 {
     if (!port || !v->chart.dataView) return;
     BXVirtualDataBase* view = v->chart.dataView;
@@ -473,11 +473,11 @@ void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, 
 void BXGraphicsViewerWindow::NewMultiVarLine(int16_t depth, int16_t, GDHandle, int, long)
 {
     ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSpiderChart(this, frame.Port(), ChartOutput::Screen);
+    if (frame.Drawable()) DrawTheGeochemicalSpiderChart(this, frame.Port(), ChartOutput::Screen);
 }
 
 void BXGraphicsViewerWindow::NewMultiVarLinePrintOrPict()
 {
     ChartPrintFrame frame(this);
-    DrawTheSpiderChart(this, frame.Port(), ChartOutput::Print);
+    DrawTheGeochemicalSpiderChart(this, frame.Port(), ChartOutput::Print);
 }
