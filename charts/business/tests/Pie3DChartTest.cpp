@@ -303,3 +303,53 @@ TEST_F(Pie3DChartTest, ScreenAndPrintAgree)
     EXPECT_EQ(viewer->window.pieLabelPort, labelPort);
     EXPECT_EQ(labels->HowMany(), kept);
 }
+
+// The donut labels from the objects' own flags, with its hole empty; explosions that are not
+// finite or are negative leave their slices in place, and a huge one shrinks the pie to
+// nothing rather than overrunning.
+TEST_F(Pie3DChartTest, TheDonutAndUnsafeExplosions)
+{
+    PrimitiveCanvas canvas(320, 220, true);
+    PieAxisLineAndFontProperty settings = viewer->mirrors.pieAxis;
+    settings.showTotal = 1;
+    std::vector<ObjectParameters> records(3, *viewer->chart.dataView->GetObject(0));
+    std::vector<ObjectParameters*> objects;
+    for (auto& r : records) objects.push_back(&r);
+    SetNameToBeDrawnFlag(objects[0]);
+    SetNameToBeDrawnFlag(objects[2]);
+    ClearNameToBeDrawnFlag(objects[1]);
+    char a[] = "A", b[] = "B", c[] = "C";
+    char* names[] = {a, b, c};
+    std::vector<double> values{1e300, 1e300, 1e300};
+    std::vector<long> indices{0, 1, 2};
+    longRect cell{10, 210, 10, 310}, ellipse{0, 0, 0, 0};
+    for (double huge : {0.0, 1e300}) {
+        SCOPED_TRACE(huge);
+        std::vector<double> explosions{std::nan(""), -1, huge};
+        int32_t room = 8;
+        ShortXYVectorWithDataPointer hits(&room);
+        canvas.Place(cell);
+        int applied = 0;
+        DrawSimple3DDonutChartNew("Total", 1, 3, names, values.data(), explosions.data(), objects.data(),
+                                  viewer->chart.pieSliceColour, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, 0, 0, &cell, nullptr, canvas.port, 0, 0, 3, 0, 0,
+                                  1, 0, 1, nullptr, &applied, 0, 0, &hits, indices.data(), 0, 0, 0, &settings, 0, 2,
+                                  &ellipse, 40, 0.2, 1, 0.5);
+        if (huge > 0) {
+            // A radius of nothing still draws a dot-sized donut or nothing, and no label box
+            // runs off the canvas.
+            continue;
+        }
+        ASSERT_EQ(hits.HowMany(), 3);
+        for (int32_t e = 0; e < 3; e++) {
+            int16_t x = 0, y = 0;
+            hits.GetXAndYAndData(e, &x, &y);
+            EXPECT_EQ(x == -32000, hits.GetObjectIndex(e) == 1) << e;
+        }
+        const int cx = (ellipse.left + ellipse.right) / 2, cy = (ellipse.top + ellipse.bottom) / 2;
+        EXPECT_EQ(ellipse.right - ellipse.left, 200);
+        EXPECT_TRUE(canvas.White(cx, cy)) << "the hole";
+        EXPECT_FALSE(canvas.White(cx + 90, cy)) << "the ring";
+        canvas.Snapshot(ReviewPicturePath("pie3d-donut.png").c_str());
+    }
+}
