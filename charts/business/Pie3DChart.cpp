@@ -201,7 +201,8 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 if (objects[i]) ClearChangeFlag(objects[i]);
 
         // The manual-label state: the viewer's on screen, scratch copies in output. The
-        // active chart's list is renewed once, so every pie keeps its labels.
+        // active chart's list is renewed once, so every pie keeps its labels; the port copy
+        // follows each pie.
         ShortXYVectorWithDataPointer* scratchLabels = nullptr;
         GraphicsPort* scratchPort = nullptr;
         DFPRect scratchBounds = v->drawing.offsetPane;
@@ -218,7 +219,7 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
 
         auto runThePies = [&](bool firstRun) {
             bool applied = false;
-            if (active) RenewTheManualPieLabelState(labelList, labelPort, port);
+            if (active) RenewTheManualPieLabelState(labelList, nullptr, port);
             for (long j = 0; j < k; j++) {
                 longRect c = cells[static_cast<size_t>(j)];
                 DFPRect d = exactCells[static_cast<size_t>(j)];
@@ -243,6 +244,11 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                                         v->mosaic.addToSelection, hits, rows.data(), smallestPositive, largest, sizeKind,
                                         &v->pieAxisForTheme, format, decimals, &ellipse, tilt, heightRatio, unicolor,
                                         manualLabels, labelList, labelPort, labelBounds, labelRecords, viewObjects);
+                // The port copy holds the world of the pie drawn last, as the label dragging reads it.
+                if (active) {
+                    delete *labelPort;
+                    *labelPort = new (std::nothrow) GraphicsPort(port);
+                }
                 ::RGBForeColor(&black);
                 if (!firstRun) continue;
                 applied = applied || ran;
