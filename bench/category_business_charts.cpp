@@ -10,6 +10,7 @@
 // filtered category charts (the data view's pass over the rows). The PDF's size is a counter.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
+#include "numerics/labels/XYOffsetVector.h"
 
 #include <benchmark/benchmark.h>
 
@@ -131,5 +132,77 @@ BENCHMARK_CAPTURE(CategoryChartIntoImage, chart99_by_100_series, 99, 0, 100, 0)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// Chart 120: P pies (one a variable) of 101 slices each, labels shown and placed by hand,
+// with the legend; into a PDF, into an image, and the screen pass with a rubber band over
+// the first pie applied in every drawing. Expected growth: P.
+struct Pie3DBenchPage : viewerbench::BenchViewer {
+    static std::vector<HeadlessColumn> Columns(long pies)
+    {
+        uint32_t seed = 120;
+        std::vector<HeadlessColumn> columns{{"name", kBXSubText, {}}};
+        for (int i = 0; i < 101; ++i) columns[0].values.push_back("r" + std::to_string(i));
+        for (long p = 0; p < pies; ++p) {
+            HeadlessColumn c{"p" + std::to_string(p), kBXSubNumbers, {}};
+            for (int i = 0; i < 101; ++i) c.values.push_back(std::to_string(1 + viewerbench::Next(&seed) % 1000));
+            columns.push_back(c);
+        }
+        return columns;
+    }
+    explicit Pie3DBenchPage(long pies) : BenchViewer(std::vector<std::vector<HeadlessColumn>>{Columns(pies)}, 800, 600)
+    {
+        if (!SetChartTypeThroughGridCell(viewer, 3, 4)) std::abort();
+        viewer->chart.nameVariable = 0;
+        std::vector<long> all;
+        for (long p = 0; p < pies; ++p) all.push_back(1 + p);
+        SetPaletteValues(viewer, {0, 0.05, 60, 0.1}, {0, 1, 0, 1}, {1, 2, 3, 5});
+        SetSelectionLists(viewer, {all});
+        SetVariablePicks(viewer, 1, -1);
+        int ok = 0;
+        delete viewer->mirrors.pieOffsets[1];
+        viewer->mirrors.pieOffsets[1] = new Bx_XYOffset_Vector(101, &ok);
+        for (long i = 0; ok && i < 101; ++i) viewer->mirrors.pieOffsets[1]->SetNamflag(1, i);
+        viewer->chart.legendOn = 1;
+        RunTheScreenPass(viewer);
+    }
+};
+
+Pie3DBenchPage& Pie3DBenchPageFor(long pies)
+{
+    return viewerbench::KeptPage<Pie3DBenchPage>(std::tuple<long>{pies}, [=] { return std::make_unique<Pie3DBenchPage>(pies); });
+}
+
+void Pie3DChartIntoPDF(benchmark::State& state)
+{
+    const long pies = state.range(0);
+    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, Pie3DBenchPageFor(pies).viewer,
+                                                              BenchFolderFor("category_business") + "/pies.pdf", pies);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void Pie3DChartIntoImage(benchmark::State& state)
+{
+    const long pies = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, Pie3DBenchPageFor(pies).viewer, pies);
+}
+
+void Pie3DChartScreenWithRubberBand(benchmark::State& state)
+{
+    const long pies = state.range(0);
+    BXGraphicsViewerWindow* viewer = Pie3DBenchPageFor(pies).viewer;
+    const longRect f = viewer->chart.frame;
+    const int16_t h = static_cast<int16_t>(f.left + viewer->drawing.globalOffset[0] + 20),
+                  v = static_cast<int16_t>(f.top + viewer->drawing.globalOffset[1] + 20);
+    const Rect band{v, h, static_cast<int16_t>(v + 60), static_cast<int16_t>(h + 60)};
+    for (auto _ : state) {
+        viewer->StoreThePendingChartSelection(band, 0, 0, 0);
+        RunTheScreenPass(viewer);
+    }
+    state.SetComplexityN(pies);
+}
+
+BENCHMARK(Pie3DChartIntoPDF)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(Pie3DChartIntoImage)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(Pie3DChartScreenWithRubberBand)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -199,13 +199,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       39, 11, 12, 41,  80, 81, 83, 84, 10, 6,
                                       13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
-                                      2, 3, 97, 98, 99, 100, 118, 119,
+                                      2, 3, 97, 98, 99, 100, 118, 119, 120,
                                       95, 96, 103,
                                       4, 15, 16, 17, 82, 91, 139};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
-                           chart == 113 || chart == 117 || chart == 32 || chart == 7 || chart == 75 || chart == 79;
+                           chart == 113 || chart == 117 || chart == 32 || chart == 7 || chart == 75 || chart == 79 ||
+                           chart == 120;
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());

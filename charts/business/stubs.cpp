@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasic3DPieDiagramEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -24,12 +18,6 @@ void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawBasic3DPieDiagramPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartPrintOrPict()
 {

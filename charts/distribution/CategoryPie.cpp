@@ -3,6 +3,7 @@
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/glyphs/SliceAngles.h"
+#include "foundation/numeric/ComplexColourUnits.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 
 #include <algorithm>

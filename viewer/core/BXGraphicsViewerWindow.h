@@ -3460,6 +3460,9 @@ public:
     void NewDrawBasic3DPieDiagramPrintOrPict();
     void NewHorizontalMultiLineMultiVarChartPrintOrPict();
     void NewWaterFallChartPrintOrPict();
+    // the family's screen drawers and page-print wrappers
+    void NewDrawBasic3DPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPage3DPieChartObjects(PMRect pageRect, unsigned long page);
     // windrose, grouped, heatmap (38)
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);
