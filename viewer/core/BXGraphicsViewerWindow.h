@@ -3557,6 +3557,9 @@ public:
     // the points-in-polygon frequency map (chart 103)
     void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);
+    // the sequence alignment diagram (chart 104)
+    void NewSequenceToSequenceMappings(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageSequenceToSequenceMappings(PMRect pageRect, unsigned long page);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).
