@@ -163,4 +163,61 @@ TEST_F(SequenceAlignmentTest, PaneMessagesForMissingPicksAndTargetsWithoutAnEnd)
     }
 }
 
+TEST_F(SequenceAlignmentTest, RowColoursLabelsAtEveryMarkerAndAQueryOfNoWidth)
+{
+    // "Color:" 3: each row's own marker colour fills its bands.
+    viewer->chart.dataView->GetObject(1)->symbolColor = RGBColor{0xFFFF, 0, 0xFFFF};
+    Settings(1, 1, 1, 3);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(At(0.75, 0.3), 0xFF00FFu);
+    // A shown label puts ink beside each of the row's markers.
+    auto inkNear = [&](const HitListEntry& hit) {
+        long ink = 0;
+        for (int v = hit.v - 16; v <= hit.v + 16; v += 2)
+            for (int h = hit.h - 32; h <= hit.h + 32; h += 2)
+                ink += (ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFFu;
+        return ink;
+    };
+    Settings(2, 1, 1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 6u);
+    const long plainQuery = inkNear(hits[4]), plainTarget = inkNear(hits[5]);
+    SetNameToBeDrawnFlag(viewer->chart.dataView->GetObject(2));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 6u);
+    EXPECT_GT(inkNear(hits[4]), plainQuery + 4);
+    EXPECT_GT(inkNear(hits[5]), plainTarget + 4);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("sequence-alignment-labels.png").c_str());
+
+    // Every query position equal: the query range has no width and its markers sit at the
+    // middle; the targets keep their own range.
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Flat", {{"QS", kBXSubNumbers, {"5", "5"}},
+                                                   {"QE", kBXSubNumbers, {"5", "5"}},
+                                                   {"TS", kBXSubNumbers, {"0", "50"}},
+                                                   {"TE", kBXSubNumbers, {"50", "100"}}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetChartTypeByID(viewer, 104);
+    Targets({2});
+    SetVariablePicks(viewer, 0, 2);
+    Settings(1, 1, 1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 8u);
+    ExpectHitAt(hits[0], 0.5, 0.95, "query start");
+    ExpectHitAt(hits[1], 0.5, 0.90, "query end");
+    ExpectHitAt(hits[7], 1.0, 0.05, "second row's target end");
+}
+
+TEST_F(SequenceAlignmentTest, ThePageWrapperPrintsIntoAScratchHitList)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> before = ScreenHitList(viewer);
+    ASSERT_EQ(before.size(), 18u);
+    viewer->PrintPageSequenceToSequenceMappings(PMRect{}, 0);
+    EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
+}
+
 }  // namespace
