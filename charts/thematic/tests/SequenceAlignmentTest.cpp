@@ -12,6 +12,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
+#include "platform/menus/Menus.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,21 @@ TEST_F(SequenceAlignmentTest, ThePageWrapperPrintsIntoAScratchHitList)
     ASSERT_EQ(before.size(), 18u);
     viewer->PrintPageSequenceToSequenceMappings(PMRect{}, 0);
     EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
+}
+
+TEST_F(SequenceAlignmentTest, ThePalettesMenusHoldEveryChoice)
+{
+    struct Case {
+        int16_t menu;
+        int16_t items;
+    };
+    // Type: bands and three links; Target: two sides; Stack: five orders; Color: three.
+    for (const Case& c : {Case{801, 4}, Case{802, 2}, Case{803, 5}, Case{804, 3}}) {
+        MenuRef m = GetMenu(c.menu);
+        ASSERT_NE(m, nullptr) << c.menu;
+        EXPECT_EQ(CountMenuItems(m), c.items) << c.menu;
+        DisposeMenu(m);
+    }
 }
 
 }  // namespace
