@@ -7,7 +7,8 @@
 // with fuzzed palette values, picks (some past the last variable) and box order tables,
 // or a pie, glyph, spider, multiple series or bubble chart with fuzzed slice orders, or the
 // control chart 110 in any kind with a fuzzed store of predefined values and limits, or a
-// thematic map (95, 96, 103) over fuzzed base-map pairs and tagging texts. The
+// thematic map (95, 96, 103) over fuzzed base-map pairs and tagging texts, or the sequence
+// alignment diagram (104) over fuzzed start and end pairs. The
 // spider (32), multiple series (75, 79) and bubble (7) charts may also draw with their
 // records decoded from the input's remaining bytes: the spider axis, the bar-series axes,
 // the bubble legend and the colour legend (fonts, sizes, angles, label steps, counts). The
@@ -200,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
                                       2, 3, 97, 98, 99, 100, 118, 119, 120,
-                                      95, 96, 103,
+                                      95, 96, 103, 104,
                                       4, 15, 16, 17, 82, 91, 139};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;

@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
@@ -23,10 +17,4 @@ void BXGraphicsViewerWindow::NewNewStratigraphicDiagramPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewNewStratigraphicDiagramPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewSequenceToSequenceMappingsPrintOrPict");
 }

@@ -3627,6 +3627,9 @@ public:
     // the points-in-polygon frequency map (chart 103)
     void NewThematicPointsInPolygonChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageThematicPointsInPolygon(PMRect pageRect, unsigned long page);
+    // the sequence alignment diagram (chart 104)
+    void NewSequenceToSequenceMappings(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageSequenceToSequenceMappings(PMRect pageRect, unsigned long page);
 
     // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
     // application's list that belong to the loaded chart
