@@ -3,6 +3,8 @@
 // ones, and the query and deletion of the Clear command and the Delete key.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "basin/gascharts/GasChartNames.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -20,7 +22,9 @@
 
 namespace {
 
-constexpr long kGasChartOwner = 1;
+using gascharts_detail::GasScatterNames;
+using gascharts_detail::kGasChartOwner;
+
 // The user-to-user message that makes the other viewers of the same sources redraw.
 constexpr SourceUserMessage kGasObjectsChanged = static_cast<SourceUserMessage>(8);
 
@@ -35,20 +39,6 @@ bool IsGasObjectType(const GlobalPlotObject* object)
     const GOBPlotType t = object->GetTheObjectType();
     return t == kGOBMixingLine || t == kGOBBarrier || t == kGOBSeal;
 }
-
-// The names an object of the scatter must carry: the first and second chart variables and
-// the label variable (none without a label variable).
-struct GasScatterNames {
-    const char* x = nullptr;
-    const char* y = nullptr;
-    const char* z = nullptr;
-    bool Valid() const { return x && y && z; }
-    bool Match(const GlobalPlotObject* object) const
-    {
-        return Valid() && object->GetOwner() == kGasChartOwner && std::strcmp(object->GetPointerToXName(), x) == 0 &&
-               std::strcmp(object->GetPointerToYName(), y) == 0 && std::strcmp(object->GetPointerToZName(), z) == 0;
-    }
-};
 
 SearchableBxNamedObjectList* GasPlotObjectList()
 {

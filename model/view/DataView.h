@@ -340,6 +340,10 @@ public:
     // The category text of one value as a new[] string, or null.
     char* CreateFormattedNumericStringAccordingToVariableSettingUseAll(long object, long variable,
                                                                       AxisPropertyItem* axis);
+    // A value, and a range low "-" high, in the variable's own number format as new[]
+    // strings, or null for no variable, a text variable or no memory.
+    char* CreateValueStringFromProvidedRangeUseVarFormat(long variable, double value);
+    char* CreateRangeStringFromProvidedRangeUseVarFormat(long variable, double low, double high);
     DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(long variable,
                                                                                                int withIds);
     DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(long variable,

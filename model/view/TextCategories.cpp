@@ -915,3 +915,57 @@ DefinedDataArraysFor3Way* BXVirtualDataBase::CreateDefinedDataArraysFor3Way(int3
         }
     return set;
 }
+
+// ---------------------------------------------------------------- values given by the caller
+
+namespace {
+
+// One value of the variable in its own format, into text (which holds size bytes); an
+// undefined value is an empty text. false for a text variable or none.
+bool FormatAValueOfTheVariable(BXVirtualDataBase* view, long variable, double value, char* text, size_t size)
+{
+    VariableDescription* d = view->GetVariableDescriptionForTableWindow(variable);
+    if (!d) return false;
+    const BXMainVariableType type = d->GetVariableMainType();
+    if (type == kBXText) return false;
+    text[0] = 0;
+    if (value == UNDEFINED_VALUE) return true;
+    BXNumericFormat format = 0;
+    uint32_t decimals = 2;
+    d->GetNumericFormat(&format, &decimals);
+    if (type == kBXDate) {
+        view->GetDateOfAnyKindCStringfromDFP(value, text, size, variable);
+    } else if (type == kBXTime) {
+        GetTimeCStringfromDFP(value, text, size);
+    } else if (type == kBXDipPlunge) {
+        FillInStringValueFromInternalDipValue(value, text, size, std::clamp(static_cast<int>(decimals), 0, 12));
+    } else {
+        int done = 0;
+        if (TheGlobalApplicationClass) {
+            TheGlobalApplicationClass->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
+            done = TheGlobalApplicationClass->DFPtoCharString(value, text, size);
+        }
+        if (!done) ::realtostr(text, size, value);
+    }
+    return true;
+}
+
+}   // namespace
+
+char* BXVirtualDataBase::CreateValueStringFromProvidedRangeUseVarFormat(long variable, double value)
+{
+    if (variable < 0) return nullptr;
+    char text[256];
+    if (!FormatAValueOfTheVariable(this, variable, value, text, sizeof text)) return nullptr;
+    return CreateNewCharStringFromCharString(text);
+}
+
+char* BXVirtualDataBase::CreateRangeStringFromProvidedRangeUseVarFormat(long variable, double low, double high)
+{
+    if (variable < 0) return nullptr;
+    char lowText[256], highText[256];
+    if (!FormatAValueOfTheVariable(this, variable, low, lowText, sizeof lowText) ||
+        !FormatAValueOfTheVariable(this, variable, high, highText, sizeof highText))
+        return nullptr;
+    return CreateNewCharStringFromCharStrings(lowText, "-", highText);
+}

@@ -3642,6 +3642,14 @@ public:
     // pixel frame it was drawn in.
     void PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort* port, AxisProperty* axes);
     void PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port);
+    // The scatter's two header boxes listing its mixing lines and its seals and barriers;
+    // (x, y) is their default pixel place. The boxes' rectangles as last drawn (zero until
+    // then): a non-zero left or top edge keeps a box there.
+    void PlotAdditionalNOTUSEDScatterHeaders(GraphicsPort* port, long x, long y);
+    longRect gasMixingLineHeaderBox{};
+    longRect gasSealHeaderBox{};
+    // The firm's signature in the lower right corner of the axes.
+    void PlotNOTUSEDSignatureInLowerRightAxisCorner(GraphicsPort* port, AxisProperty* axes);
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).

@@ -1,0 +1,28 @@
+#pragma once
+// Which shared plot objects belong to the loaded gas scatter: owner 1 and the names of its
+// first and second chart variables and of its label variable.
+#include "model/filter/GlobalPlotObject.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include <cstring>
+
+namespace gascharts_detail {
+
+constexpr long kGasChartOwner = 1;
+
+// The names an object of the scatter must carry (none without a label variable).
+struct GasScatterNames {
+    const char* x = nullptr;
+    const char* y = nullptr;
+    const char* z = nullptr;
+    bool Valid() const { return x && y && z; }
+    bool Match(const GlobalPlotObject* object) const
+    {
+        return Valid() && object->GetOwner() == kGasChartOwner && std::strcmp(object->GetPointerToXName(), x) == 0 &&
+               std::strcmp(object->GetPointerToYName(), y) == 0 && std::strcmp(object->GetPointerToZName(), z) == 0;
+    }
+};
+
+GasScatterNames NamesOfTheLoadedScatter(TheViewersSwapSpace& chart);
+
+}   // namespace gascharts_detail
