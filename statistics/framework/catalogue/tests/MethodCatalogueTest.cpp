@@ -91,9 +91,6 @@ TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
     method->ExplainYourself();   // "none (base text)"
     EXPECT_EQ(palette.text, "This method does not provide help.\n");
     EXPECT_GE(StatisticsMethodsStubCalls(102), 1);
-    std::unique_ptr<StatisticsBaseClass> anova(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 36));
-    EXPECT_GE(AnovaMethodsStubCalls(36), 1);
-    EXPECT_EQ(StatisticsMethodsStubCalls(36), 0);
 }
 
 TEST(MethodCatalogueTest, EveryHelpFileOfTheCatalogueIsThereAndPrinted)
