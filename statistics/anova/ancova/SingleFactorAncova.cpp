@@ -259,33 +259,26 @@ BXTableObjects* AcHomogeneityTable(const AcResults& a, char** names, long k)
 
 } // namespace
 
-StatisticsANCOVASingleFactorOneCovariate::StatisticsANCOVASingleFactorOneCovariate(BaseWindow* palette, long number)
-    : CataloguedStatisticsMethod(palette, number, "StatisticsANCOVASingleFactorOneCovariate")
+AncovaMethodBase::AncovaMethodBase(BaseWindow* palette, long number, const char* className)
+    : CataloguedStatisticsMethod(palette, number, className)
 {
 }
 
-int StatisticsANCOVASingleFactorOneCovariate::InstallYourControls(BXVirtualDataBase*,
-                                                                   StatisticsSelectionAndDefaultRecord*)
+int AncovaMethodBase::InstallBrowsersAndOutput()
 {
     if (!parent) return 0;
     if (!InstallBrowser(0, "Covariate, 1 Numeric", 2) || !InstallBrowser(1, "Dependent, 1 Numeric", 2) ||
         !InstallBrowser(2, "Factor (Grouping Var)", 2))
         return 0;
-    char output[] = "Output", place[] = "Place Graph:", unequal[] = "Unequal Group Sizes:";
+    char output[] = "Output", place[] = "Place Graph:";
     char o0[] = "Table", o1[] = "Table & Regression Plot";
     char* oItems[2] = {o0, o1};
-    char u0[] = "Proceed", u1[] = "Pad with Group Means";
-    char* uItems[2] = {u0, u1};
-    if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) ||
-        !parent->InstallPopUpMenuInStatPalette(1, place, 1, nullptr, -2) ||
-        !parent->InstallPopUpMenuInStatPalette(2, unequal, 2, uItems, 2))
-        return 0;
-    static const char* const kChecks[4] = {"Mean Table", "Homogeneity of Regression Coefficients",
-                                           "Tukeys's HSD on Adjusted Means", "Scheffé on Adjusted Means"};
-    for (int i = 0; i < 4; ++i)
-        if (!InstallCheck(i, kChecks[i], 0)) return 0;
-    char group[] = "Additional Output:";
-    parent->CheckboxLayout(group, 0, 0, 3, 2);
+    return parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) &&
+           parent->InstallPopUpMenuInStatPalette(1, place, 1, nullptr, -2);
+}
+
+int AncovaMethodBase::InstallLevelAndCompute()
+{
     char alphaLabel[] = "Multiple Comparisons α:";
     char alphaText[16];
     CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
@@ -293,17 +286,99 @@ int StatisticsANCOVASingleFactorOneCovariate::InstallYourControls(BXVirtualDataB
     return FinishInstall();
 }
 
+bool AncovaMethodBase::ReadLevel()
+{
+    postHocAlpha = parent->GetDFPControlValueForControl(0);
+    if (postHocAlpha == U || !ValueTouchRange(postHocAlpha, 0.01, 0.25)) {
+        Say("Post-Hoc test alpha outside legal range of 0.01 to 0.25");
+        return false;
+    }
+    return true;
+}
+
+DefinedDataArrays* AncovaMethodBase::SplitArrays(BXVirtualDataBase* view, long covariate, long dependent,
+                                                 long grouping)
+{
+    if (!view) return nullptr;
+    int32_t variables[2] = {(int32_t)covariate, (int32_t)dependent};
+    DefinedDataArrays* data = view->BuildDefinedDFPArraysSplitByVariable(variables, 2, grouping, -1);
+    if (data && !data->GetDefinedDFPArrays()) {
+        delete data;
+        return nullptr;
+    }
+    return data;
+}
+
+void AncovaMethodBase::PlotByGroup(BXVirtualDataBase* view, DefinedDataArrays* data, long covariate, long dependent,
+                                   long grouping)
+{
+    BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
+    if (parent->GetControlValueForControlType(1, 0) < 2 || !viewer || !view || !data) return;
+    const long k = data->GetNumberOfDefinedVariables() / 2, rows = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    long categories = 0;
+    std::unique_ptr<long[]> groupOf(view->CreateUniqueIDListFromVariable(grouping, &categories));
+    ObjectParameters** objects = data->GetTheObjectList();
+    int32_t* rowOf = data->GetDefinedArrayIndex();
+    if (groupOf && objects && rowOf && arrays) {
+        viewer->CreateACopyOfTheObjectsExludingFlagsServicingStats();
+        const long viewRows = view->GetTheNumberOfObjects();
+        for (long i = 0; i < rows; ++i) {
+            const int32_t r = rowOf[i];
+            if (!objects[i] || r < 0 || r >= viewRows || groupOf[r] < 0) continue;
+            // Only the rows the analysis uses: a complete pair in their group.
+            bool used = false;
+            for (long j = 0; j < k && !used; ++j) used = arrays[j][i] != U && arrays[k + j][i] != U;
+            if (!used) continue;
+            long symbol = 0;
+            RGBColor colour = {0, 0, 0};
+            viewer->FillInSymbolNumAndColorForClusterNo(groupOf[r], &symbol, &colour);
+            SetEditableSymbol(objects[i], (int)symbol);
+            SetEditableSymbolSize(objects[i], -10);
+            objects[i]->symbolColor = colour;
+        }
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(viewer, view, 1);
+    }
+    const long first[1] = {covariate}, second[1] = {dependent}, third[1] = {grouping};
+    ChartSettings settings;
+    settings.lists[0] = first;
+    settings.counts[0] = 1;
+    settings.lists[1] = second;
+    settings.counts[1] = 1;
+    settings.lists[2] = third;
+    settings.counts[2] = 0;
+    settings.dataKind = 5;
+    RequestChart(parent->GetControlValueForControlType(1, 1), 24, settings);
+}
+
+StatisticsANCOVASingleFactorOneCovariate::StatisticsANCOVASingleFactorOneCovariate(BaseWindow* palette, long number)
+    : AncovaMethodBase(palette, number, "StatisticsANCOVASingleFactorOneCovariate")
+{
+}
+
+int StatisticsANCOVASingleFactorOneCovariate::InstallYourControls(BXVirtualDataBase*,
+                                                                   StatisticsSelectionAndDefaultRecord*)
+{
+    if (!InstallBrowsersAndOutput()) return 0;
+    char unequal[] = "Unequal Group Sizes:";
+    char u0[] = "Proceed", u1[] = "Pad with Group Means";
+    char* uItems[2] = {u0, u1};
+    if (!parent->InstallPopUpMenuInStatPalette(2, unequal, 2, uItems, 2)) return 0;
+    static const char* const kChecks[4] = {"Mean Table", "Homogeneity of Regression Coefficients",
+                                           "Tukeys's HSD on Adjusted Means", "Scheffé on Adjusted Means"};
+    for (int i = 0; i < 4; ++i)
+        if (!InstallCheck(i, kChecks[i], 0)) return 0;
+    char group[] = "Additional Output:";
+    parent->CheckboxLayout(group, 0, 0, 3, 2);
+    return InstallLevelAndCompute();
+}
+
 int StatisticsANCOVASingleFactorOneCovariate::CanYouExecuteAndEnableDisableYourNonExecuteControls()
 {
     if (!parent) return 0;
     for (long b = 0; b < 3; ++b)
         if (parent->GetDataBrowserFirstSelectedItemOf(b) < 0) return 0;
-    postHocAlpha = parent->GetDFPControlValueForControl(0);
-    if (postHocAlpha == U || !ValueTouchRange(postHocAlpha, 0.01, 0.25)) {
-        Say("Post-Hoc test alpha outside legal range of 0.01 to 0.25");
-        return 0;
-    }
-    return 1;
+    return ReadLevel();
 }
 
 void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
@@ -311,16 +386,9 @@ void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
     if (!parent) return;
     const long covariate = FirstSelectedVariable(0), dependent = FirstSelectedVariable(1),
                grouping = FirstSelectedVariable(2);
-    if (covariate < 0 || dependent < 0 || grouping < 0) return;
-    postHocAlpha = parent->GetDFPControlValueForControl(0);
-    if (postHocAlpha == U || !ValueTouchRange(postHocAlpha, 0.01, 0.25)) {
-        Say("Post-Hoc test alpha outside legal range of 0.01 to 0.25");
-        return;
-    }
-    if (!view) return;
-    int32_t variables[2] = {(int32_t)covariate, (int32_t)dependent};
-    std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArraysSplitByVariable(variables, 2, grouping, -1));
-    if (!data || !data->GetDefinedDFPArrays()) return;
+    if (covariate < 0 || dependent < 0 || grouping < 0 || !ReadLevel()) return;
+    std::unique_ptr<DefinedDataArrays> data(SplitArrays(view, covariate, dependent, grouping));
+    if (!data) return;
     const long k = data->GetNumberOfDefinedVariables() / 2;
     const long rows = data->GetNumberOfDefinedObjects();
     char** given = data->GetPointerToCatNameList();
@@ -415,41 +483,33 @@ void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
         }
     }
 
-    // The regression plot: every row used carries its group's marker. The viewer keeps an
-    // undo copy of the rows' properties first and the application hears of the change.
-    BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
-    if (parent->GetControlValueForControlType(1, 0) < 2 || !viewer) return;
-    long categories = 0;
-    std::unique_ptr<long[]> groupOf(view->CreateUniqueIDListFromVariable(grouping, &categories));
-    ObjectParameters** objects = data->GetTheObjectList();
-    int32_t* rowOf = data->GetDefinedArrayIndex();
-    if (groupOf && objects && rowOf) {
-        viewer->CreateACopyOfTheObjectsExludingFlagsServicingStats();
-        const long viewRows = view->GetTheNumberOfObjects();
-        for (long i = 0; i < rows; ++i) {
-            const int32_t r = rowOf[i];
-            if (!objects[i] || r < 0 || r >= viewRows || groupOf[r] < 0) continue;
-            // Only the rows the analysis used: a complete pair in their group.
-            bool used = false;
-            for (long j = 0; j < k && !used; ++j) used = xs[(size_t)j][i] != U && ys[(size_t)j][i] != U;
-            if (!used) continue;
-            long symbol = 0;
-            RGBColor colour = {0, 0, 0};
-            viewer->FillInSymbolNumAndColorForClusterNo(groupOf[r], &symbol, &colour);
-            SetEditableSymbol(objects[i], (int)symbol);
-            SetEditableSymbolSize(objects[i], -10);
-            objects[i]->symbolColor = colour;
-        }
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(viewer, view, 1);
-    }
-    const long first[1] = {covariate}, second[1] = {dependent}, third[1] = {grouping};
-    ChartSettings settings;
-    settings.lists[0] = first;
-    settings.counts[0] = 1;
-    settings.lists[1] = second;
-    settings.counts[1] = 1;
-    settings.lists[2] = third;
-    settings.counts[2] = 0;
-    settings.dataKind = 5;
-    RequestChart(parent->GetControlValueForControlType(1, 1), 24, settings);
+    PlotByGroup(view, data.get(), covariate, dependent, grouping);
+}
+
+Ancova_MR_Based::Ancova_MR_Based(BaseWindow* palette, long number)
+    : AncovaMethodBase(palette, number, "Ancova_MR_Based")
+{
+}
+
+int Ancova_MR_Based::InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*)
+{
+    return InstallBrowsersAndOutput() && InstallLevelAndCompute();
+}
+
+int Ancova_MR_Based::CanYouExecuteAndEnableDisableYourNonExecuteControls()
+{
+    if (!parent) return 0;
+    for (long b = 0; b < 3; ++b)
+        if (parent->GetDataBrowserFirstSelectedItemOf(b) < 0) return 0;
+    return 1;
+}
+
+void Ancova_MR_Based::Execute(BXVirtualDataBase* view)
+{
+    if (!parent) return;
+    const long covariate = FirstSelectedVariable(0), dependent = FirstSelectedVariable(1),
+               grouping = FirstSelectedVariable(2);
+    if (covariate < 0 || dependent < 0 || grouping < 0 || !ReadLevel()) return;
+    std::unique_ptr<DefinedDataArrays> data(SplitArrays(view, covariate, dependent, grouping));
+    PlotByGroup(view, data.get(), covariate, dependent, grouping);
 }

@@ -298,4 +298,48 @@ TEST_F(SingleFactorAncovaTest, TheRegressionPlotMarksEveryUsedRowWithItsGroupsMa
     EXPECT_NE(GetEditableSymbolSize(view->GetObject(n)), -10);
 }
 
+// The regression-based method: identity, the level's range, no table for either output,
+// the rows untouched with "Table", coloured by group with the plot.
+TEST_F(SingleFactorAncovaTest, TheRegressionBasedMethodChecksTheLevelAndOnlyPlots)
+{
+    AcMarkerViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Ancova_MR_Based method(&palette, -1);
+    EXPECT_EQ(method.GetUniqueID(), 133);
+    EXPECT_STREQ(method.GetPointerToYourMethodName(), "N-factor between-subjects ANCOVA using univariate GLM");
+    EXPECT_EQ(method.WhatCategoryIsYourPrimaryCategory(), 1);
+    ASSERT_EQ(method.InstallYourControls(nullptr, nullptr), 1);
+    EXPECT_EQ(method.CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
+    BXVirtualDataBase* view = sheets.AddWorksheet("R", AcColumns());
+    auto& c = palette.controls;
+    c.SetSelectedRows(0, {0});
+    c.SetSelectedRows(1, {1});
+    c.SetSelectedRows(2, {2});
+    EXPECT_EQ(method.CanYouExecuteAndEnableDisableYourNonExecuteControls(), 1);
+    struct Case {
+        const char* level;
+        long output;
+        const char* text;
+        size_t charts;
+        int size;   // the first row's marker size afterwards
+    };
+    const int before = GetEditableSymbolSize(view->GetObject(0));
+    for (const Case& k : {Case{"0.05", 1, "", 0, before},
+                          Case{"0.251", 2, "Post-Hoc test alpha outside legal range of 0.01 to 0.25\n", 0, before},
+                          Case{"0.25", 2, "", 1, -10}}) {
+        c.SetEditText(0, k.level);
+        c.SetPopUpValue(0, k.output);
+        palette.text.clear();
+        RunCompute(&method, &palette, view);
+        EXPECT_NE(palette.text.find(k.text), std::string::npos) << k.level << palette.text;
+        EXPECT_EQ(viewer.charts.size(), k.charts) << k.level;
+        EXPECT_EQ(GetEditableSymbolSize(view->GetObject(0)), k.size) << k.level;
+    }
+    EXPECT_TRUE(viewer.tables.empty());
+    EXPECT_EQ(viewer.copies, 1);
+    EXPECT_EQ(viewer.charts[0].chartType, 24);
+    EXPECT_EQ(viewer.charts[0].dataKind, 5);
+    EXPECT_EQ(GetEditableSymbol(view->GetObject(0)), 3 + 2);   // the first row is in group "b"
+}
+
 } // namespace
