@@ -21,11 +21,8 @@ private:
     const StatisticsCatalogueRow* row;
 };
 
-// The stand-ins of the two packages' factory numbers (statistics/methods/stubs.cpp and
-// statistics/anova/stubs.cpp): null for a number that is not theirs. Each number is
-// logged the first time it is made.
+// The stand-ins of the methods package's factory numbers (statistics/methods/stubs.cpp):
+// null for a number that is not theirs. Each number is logged the first time it is made.
 StatisticsBaseClass* NewStatisticsMethodsStandIn(BaseWindow* palette, long number);
-StatisticsBaseClass* NewAnovaMethodsStandIn(BaseWindow* palette, long number);
 // How often the stubs were reached for a number.
 long StatisticsMethodsStubCalls(long number);
-long AnovaMethodsStubCalls(long number);

@@ -7,6 +7,7 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/anova/ancova/SingleFactorAncova.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/anova/twoway/MixedTwoWay.h"
@@ -227,7 +228,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 33: return new (std::nothrow) Statistics_Bland_And_Altman_Chart(palette, 33);
     case 34: return new (std::nothrow) Statistics_Dendrograms_Plain(palette, 34);
     case 35: return new (std::nothrow) Statistics_Standard_Transformations(palette, 35);
-    case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
+    case 36: return new (std::nothrow) StatisticsANCOVASingleFactorOneCovariate(palette, 36);
     case 37: return new (std::nothrow) Logistic_Regression(palette, 37);
     case 38: return new (std::nothrow) StatisticsReceiverCharacteristic_ROC(palette, 38);
     case 39: return new (std::nothrow) Frequency_Distribution_Categorical_Charts(palette, 39);

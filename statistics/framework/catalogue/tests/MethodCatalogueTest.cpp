@@ -92,9 +92,6 @@ TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
     EXPECT_FALSE(palette.text.empty());
     EXPECT_NE(palette.text, "This method does not provide help.\n");
     EXPECT_GE(StatisticsMethodsStubCalls(68), 1);
-    std::unique_ptr<StatisticsBaseClass> anova(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 36));
-    EXPECT_GE(AnovaMethodsStubCalls(36), 1);
-    EXPECT_EQ(StatisticsMethodsStubCalls(36), 0);
 }
 
 TEST(MethodCatalogueTest, EveryHelpFileOfTheCatalogueIsThereAndPrinted)

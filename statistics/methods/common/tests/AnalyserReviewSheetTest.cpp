@@ -17,6 +17,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "model/view/DataView.h"
+#include "statistics/anova/ancova/SingleFactorAncova.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
@@ -376,6 +377,29 @@ TEST_F(AnalyserReviewSheetTest, MixedTwoWayTablesShownOnAViewerPage)
     RunCompute(&anova, &palette, view);
     ASSERT_EQ(viewer.tables.size(), 6u);
     ShowTheTablesOnViewerPages(viewer.tables, "anova_mixed_two_way_tables.png", 1400, 1000, 6);
+}
+
+// The single-factor analysis of covariance: its main table, the mean and homogeneity
+// tables and a Scheffé comparison of the adjusted means.
+TEST_F(AnalyserReviewSheetTest, SingleFactorAncovaTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "C", {{"Weight", kBXSubNumbers, {"21.5", "21.0", "24.3", "16.2", "25.9", "30.9", "22.5", "27.1", "20.5",
+                                         "24.9", "25.0", "22.7", "22.9"}},
+              {"Gain", kBXSubNumbers, {"21.0", "19.3", "21.4", "16.5", "23.3", "28.1", "23.5", "28.4", "20.0",
+                                       "25.0", "26.5", "24.8", "23.5"}},
+              {"Diet", kBXSubText, {"C", "C", "C", "C", "C", "a", "a", "a", "a", "b", "b", "b", "b"}}});
+    StatisticsANCOVASingleFactorOneCovariate ancova(&palette, 36);
+    ASSERT_EQ(ancova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetSelectedRows(2, {2});
+    for (int i : {0, 1, 3}) palette.controls.SetCheckBoxValue(i, 1);
+    RunCompute(&ancova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 4u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_ancova_tables.png", 1400, 1000, 4);
 }
 
 // One descriptive slice table of three grouping variables and its frequency table.
