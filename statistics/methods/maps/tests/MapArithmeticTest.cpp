@@ -9,6 +9,8 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
 
@@ -209,6 +211,52 @@ TEST_F(MapArithmeticTest, TheEnablingRuleAndItsMessages)
     controls.SetPopUpValue(0, 9);
     EXPECT_EQ(Compute(method, &joint, {1}), "No available input data!\n");
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
+}
+
+class MapArithmeticPictureTest : public DisplayApplicationTest {
+protected:
+    void TearDown() override
+    {
+        sheets.reset();   // before the application object, with which they are registered
+        DisplayApplicationTest::TearDown();
+    }
+    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
+};
+
+// The difference with one-sided empty cells as zero, as its window draws it
+// (analyser_map_difference.png).
+TEST_F(MapArithmeticPictureTest, TheDifferenceSheetAsShown)
+{
+    BXVirtualDataBase* first = sheets->AddWorksheet("A", MapColumns({{5, u, 7}, {1, 2, u}}));
+    BXVirtualDataBase* second = sheets->AddWorksheet("B", MapColumns({{1, 4, u}, {1, 1, u}}));
+    ASSERT_TRUE(first && second);
+    BXVirtualDataBase joint;
+    ASSERT_TRUE(joint.InsertDataSheet(first->GetDataSheet(0), 0));
+    ASSERT_TRUE(joint.InsertDataSheet(second->GetDataSheet(0), 0));
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Statistics_Map_Arithmetic method(&palette, 68);
+    ASSERT_EQ(method.InstallYourControls(&joint, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetPopUpValue(0, 4);
+    RunCompute(&method, &palette, &joint);
+    auto made = TakeResultWorksheets();
+    ASSERT_EQ(made.size(), 1u);
+    BXTableWindow* sheet = made[0].get();
+    BXVirtualDataBase* out = sheet->GetVirtualDataBase();
+    EXPECT_EQ(out->GetValue(0, 0L), 4.0);
+    EXPECT_EQ(out->GetValue(1, 0L), -4.0);
+    EXPECT_EQ(out->GetValue(2, 0L), 7.0);
+    EXPECT_EQ(out->GetValue(1, 1L), 1.0);
+    EXPECT_EQ(out->GetValue(2, 1L), u);
+    sheet->CollapseTheWindow(0);
+    SizeWindow(sheet->GetWindowPtr(), 480, 180, true);
+    sheet->EnsureACleanCGContextForTableWindow();
+    sheet->CalculateSpreadsheetSize();
+    SetPort(sheet->GetBaseWindowPort());
+    sheet->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_map_difference.png").c_str()), 1);
 }
 
 } // namespace
