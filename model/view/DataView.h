@@ -429,6 +429,12 @@ public:
     int RemapSelectionListToYourOwnVariableList(long* variables, long count, BXVirtualDataBase* from, char* missing);
     int RemapSelectionListToYourOwnVariableList(long* variables, long count, SearchableBxNamedObjectList* names,
                                                 char* missing);
+    // Every column and every row of the member-th worksheet or database of the view
+    // (worksheets first, in the view's order) as a matrix, empty cells undefined, regardless
+    // of activity, filters and zoom; the member's own rows and records, variable positions -1
+    // where this view lacks the name. Null without such a member, without columns, or when
+    // memory fails. The caller deletes it.
+    DefinedDataArrays* BuildDefinedDFPArraysForMatrix(long member);
     // text holds at least 256 bytes; the sized form is bounded.
     void GetDateOfAnyKindCStringfromDFP(double value, char* text, long variable);
     void GetDateOfAnyKindCStringfromDFP(double value, char* text, size_t size, long variable);
