@@ -273,6 +273,29 @@ TEST_F(Synthetics1DTest, BlackPeakModeFillsPeaksBlackAndKeepsThePeakColourBlack)
     canvas.port->GetIntegerCoordinates(-0.5, 100, &px, &py);
     EXPECT_TRUE(canvas.White(px, py));
     canvas.Snapshot(ReviewPicturePath("synthetics-black-peaks-depth.png").c_str());
+
+    // Without black-peak mode the peaks keep their colour, dimmed by extreme / reference:
+    // the sea-floor peak's extreme against a reference of twice the trace's largest value.
+    Synthetics1D dimmed(1450, 1000);
+    dimmed.SetPeakColor(0, 0, 65000);
+    ASSERT_TRUE(Build(dimmed, kFourLayers, 1));
+    PrimitiveCanvas second(200, 600, false);
+    second.port->World(-1, 0, 1, 600);
+    const double reference = 2 * dimmed.MaxAmplitude();
+    ASSERT_EQ(dimmed.PlotSeismicTrace(0, 4, 1, 0, 1, second.port, reference, 0), 1);
+    int n = 0;
+    const double* trace = dimmed.GetPointerToSeismicTrace(&n);
+    int first = -1;   // the sea-floor peak's first sample
+    for (int i = 1; i < n && first < 0; ++i)
+        if (trace[i] > 0 && trace[i - 1] <= 0 && dimmed.TwoWayTimemsToDepthm(dimmed.GetTimeForSeismicTracePointNo(i)) > 50)
+            first = i;
+    ASSERT_GT(first, 0);
+    const double blue = 65000 * (1 - (reference - dimmed.FindPeakMax(first)) / reference);
+    second.port->GetIntegerCoordinates(0.1, 100, &px, &py);
+    EXPECT_TRUE(second.Near(px, py, {0, 0, (unsigned short)blue}, 4)) << std::hex << second.Pixel(px, py);
+    EXPECT_LT(blue, 60000);
+    second.port->GetIntegerCoordinates(-0.05, 300, &px, &py);   // troughs are not filled
+    EXPECT_TRUE(second.White(px, py));
 }
 
 TEST_F(Synthetics1DTest, TracesAndTheWaveletDrawOnAnImageAndAPdfPage)
