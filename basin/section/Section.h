@@ -23,6 +23,7 @@
 #include <vector>
 
 class FileObject;
+class GraphicsPort;
 class GlobalObjectDataBase;
 class HeatFlux;
 class KerogenPropertyDataBase;
@@ -380,6 +381,21 @@ public:
     TextList* GetCallStatistics() const { return statistics_; }
     int32_t GetCallCounter() const { return callCounter_; }
     void GetExpulsionTimeSpan(double* referenceTime, double* secondTime, int* startIndex, int* lastIndex) const;
+
+    // ---- plots of the built section (basin/plots): world x an age in Ma, y a depth below
+    // sea level in metres; the caller's world, orientation and axes are left alone ----
+    // The smallest and largest value of a property's arrays over every node (1e32 and
+    // -1e32 when no node has the array).
+    void GetTempInfoSteadyState(double* minimum, double* maximum);
+    void GetWaterPressureInfo(double* minimum, double* maximum);
+    void GetTransformationRatioInfo(double* minimum, double* maximum);
+    void GetOverburdenStressInfo(double* minimum, double* maximum);
+    // The base of the section through time, below the sea floor; always null.
+    Formation* PlotBottomToPort(GraphicsPort* port);
+    // The layer bases of the section and of its assembled inserted sections, in black.
+    void DrawFormations(GraphicsPort* port);
+    // The layer bases and a synthetic trace at time slices at least `spacing` Ma apart.
+    void PlotGeohistorySeismics(GraphicsPort* port, double spacing, double gain, double, double, double, double);
 
 private:
     enum class SectionField { Temperature, Stress, WaterPressure };

@@ -1,0 +1,172 @@
+// The section's burial-history plots: the property ranges over every node (and with no
+// arrays), the section's base through time below the sea floor, the layer bases, and the
+// synthetic traces along the history (which slices are taken, their colours), traced in
+// world units and kept as review pictures.
+#include "basin/data/Formation.h"
+#include "basin/section/Section.h"
+#include "basin/testing/SectionFixture.h"
+#include "graphics/contouring/tests/ContourTraceCanvas.h"
+#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+using basin_testing::FixtureText;
+
+class SectionPlotsTest : public basin_testing::SectionFixtureTest {
+protected:
+    void SetUp() override
+    {
+        basin_testing::SectionFixtureTest::SetUp();
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    }
+    void TearDown() override
+    {
+        DisposeTheHeadlessApplicationObject();
+        basin_testing::SectionFixtureTest::TearDown();
+    }
+    static double Time(const Formation* f) { return f->GetTime(); }
+    static double Bottom(const Formation* f)
+    {
+        double top, bottom;
+        f->GetFormationTopAndBottom(&top, &bottom);
+        return bottom;
+    }
+};
+
+TEST_F(SectionPlotsTest, PropertyRangesCoverEveryNodeOfEverySlice)
+{
+    auto unbuilt = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::History);
+    ASSERT_TRUE(unbuilt);
+    double lo = 0, hi = 0;
+    unbuilt->GetTempInfoSteadyState(&lo, &hi);
+    EXPECT_EQ(lo, 1e32);
+    EXPECT_EQ(hi, -1e32);
+
+    auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
+    ASSERT_TRUE(section);
+    // The same fold walked the other way: every chain forward in time, each slice top down.
+    struct Range {
+        double lo = 1e32, hi = -1e32;
+    } temperature, pressure, stress;
+    for (Formation* s = Section::GetFirstInChain(section->GetBottomFormationAtPresentDay()); s;
+         s = s->GetTheNeighbourFormation(LaterInTime))
+        for (Formation* n = Section::GetTopFormation(s); n; n = n->GetTheNeighbourFormation(Below)) {
+            int c = 0;
+            auto fold = [&](Range& r, const double* v, int count) {
+                for (int i = 0; v && i < count; ++i) {
+                    r.lo = std::min(r.lo, v[i]);
+                    r.hi = std::max(r.hi, v[i]);
+                }
+            };
+            const double* t = n->GetTempArr(&c);
+            fold(temperature, t, c);
+            const double* p = n->GetWaterPressureArr(&c);
+            fold(pressure, p, c);
+            const double* o = n->GetOverburdenStressArr(&c);
+            fold(stress, o, c);
+        }
+    section->GetTempInfoSteadyState(&lo, &hi);
+    EXPECT_EQ(lo, temperature.lo);
+    EXPECT_EQ(hi, temperature.hi);
+    EXPECT_LT(lo, hi);
+    section->GetWaterPressureInfo(&lo, &hi);
+    EXPECT_EQ(lo, pressure.lo);
+    EXPECT_EQ(hi, pressure.hi);
+    section->GetOverburdenStressInfo(&lo, &hi);
+    EXPECT_EQ(lo, stress.lo);
+    EXPECT_EQ(hi, stress.hi);
+}
+
+TEST_F(SectionPlotsTest, TheBaseThroughTimeAndTheLayerBasesFollowTheNodes)
+{
+    auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Refined);
+    ASSERT_TRUE(section);
+    double young, old, top, bottom;
+    section->GetDimensionsOfSection(&young, &old, &top, &bottom);
+    ContourTraceCanvas canvas(1000, old, 0, young, bottom * 1.1);
+    DrawTraceCapture trace;
+    EXPECT_EQ(section->PlotBottomToPort(canvas.port), nullptr);
+    const auto strokes = canvas.Strokes(trace);
+    ASSERT_EQ(strokes.size(), 1u);
+    WorldPoints expected;
+    for (Formation* f = Section::GetFirstInChain(section->GetBottomFormationAtPresentDay()); f;
+         f = f->GetTheNeighbourFormation(LaterInTime))
+        expected.emplace_back(Time(f), Bottom(f));
+    // Points closer than a pixel merge on the port; every traced point lies on a node.
+    const double r = canvas.Resolution();
+    ASSERT_GE(strokes[0].size(), 2u);
+    EXPECT_NEAR(strokes[0].front().first, expected.front().first, r);
+    EXPECT_NEAR(strokes[0].back().second, expected.back().second, r);
+    for (const auto& p : strokes[0]) {
+        bool onANode = false;
+        for (const auto& q : expected) onANode |= std::fabs(p.first - q.first) <= r && std::fabs(p.second - q.second) <= r;
+        EXPECT_TRUE(onANode) << p.first << " " << p.second;
+    }
+
+    // One base line per layer of the present-day column, each from the present back.
+    DrawTraceCapture layers;
+    section->DrawFormations(canvas.port);
+    const auto bases = canvas.Paths(layers);
+    EXPECT_EQ((int)bases.size(), section->GetNumberOfFormations());
+    for (const auto& b : bases) {
+        EXPECT_EQ(b.operation, "stroke");
+        EXPECT_NEAR(b.points.front().first, 0, r);
+        EXPECT_EQ(b.colour[0] + b.colour[1] + b.colour[2], 0);
+    }
+}
+
+TEST_F(SectionPlotsTest, SeismicTracesAreSetAtSpacedSlicesInBlackAndBlue)
+{
+    auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Refined);
+    ASSERT_TRUE(section);
+    double young, old, top, bottom;
+    section->GetDimensionsOfSection(&young, &old, &top, &bottom);
+    // Slices with more than two layers, from the earliest on.
+    int slices = 0, traced = 0;
+    for (Formation* s = Section::GetFirstInChain(section->GetBottomFormationAtPresentDay()); s;
+         s = s->GetTheNeighbourFormation(LaterInTime), ++slices) {
+        int layers = 0;
+        for (Formation* n = Section::GetTopFormation(s); n; n = n->GetTheNeighbourFormation(Below)) ++layers;
+        if (layers > 2) ++traced;
+    }
+    ASSERT_GT(traced, 3);
+    struct Case {
+        double spacing;
+        bool everyTracedSlice;
+    };
+    for (const Case c : {Case{-1, true}, Case{1e9, false}}) {
+        SCOPED_TRACE(c.spacing);
+        ContourTraceCanvas canvas(1000, old, 0, young, bottom * 1.1);
+        DrawTraceCapture trace;
+        section->PlotGeohistorySeismics(canvas.port, c.spacing, 0.5, 0, 0, 0, 0);
+        std::set<std::string> fillColours;
+        // Beside the layer bases, one stroke per trace: its wiggle.
+        int wiggles = -section->GetNumberOfFormations();
+        for (const auto& p : canvas.Paths(trace)) {
+            if (p.operation == "fill")
+                fillColours.insert(std::to_string(p.colour[0]) + "," + std::to_string(p.colour[1]) + "," +
+                                   std::to_string(p.colour[2]));
+            else
+                ++wiggles;
+        }
+        if (c.everyTracedSlice) {
+            EXPECT_EQ(wiggles, traced);
+            EXPECT_EQ(fillColours, (std::set<std::string>{"0.000000,0.000000,0.000000",
+                                                          "0.000000,0.000000," + std::to_string(65000 / 65535.0)}));
+        } else {
+            EXPECT_EQ(wiggles, 0);
+            EXPECT_TRUE(fillColours.empty());
+        }
+    }
+    PrimitiveCanvas picture(700, 500, true);
+    picture.port->World(old, bottom * 1.1, young, -50);
+    section->PlotGeohistorySeismics(picture.port, -1, 3, 0, 0, 0, 0);
+    picture.Snapshot(ReviewPicturePath("section-geohistory-seismics.png").c_str());
+}
+
+}  // namespace
