@@ -1,8 +1,9 @@
 // Plots of a built section's burial history: the property ranges over every node, the base
 // of the section through time, the layer bases of the section and its inserted sections,
-// and synthetic seismic traces set along the history. World x is an age in Ma, y a depth
+// synthetic seismic traces set along the history, and the present-day profiles. World x is an age in Ma, y a depth
 // below sea level in metres (the water depth at the node's age plus its depth below the sea
 // floor); the caller owns the world window, the orientation and the axes.
+#include "basin/data/CalibrationData.h"
 #include "basin/data/Formation.h"
 #include "basin/section/Section.h"
 #include "basin/seismic/Synthetics1D.h"
@@ -165,4 +166,68 @@ void Section::PlotGeohistorySeismics(GraphicsPort* port, double spacing, double 
         trace.PlotSeismicTrace(t, gain, 1, 1, 1, port, 0, 1);
     }
     port->RGBPencolor(&black);
+}
+
+namespace {
+
+// A present-day profile in 100 steps from just below the top of the column to its base,
+// x the value and y the depth below sea level. With a threshold the curve starts at the
+// first sample whose value exceeds it. The curve takes the caller's pen; the measured
+// points are red plus-and-cross markers, then the pen is black.
+template <typename Value, typename Measured>
+void PresentDayProfile(GraphicsPort* port, Formation* topFormation, Formation* bottomFormation, double w, Value value,
+                       int measuredCount, Measured measured, bool threshold)
+{
+    if (!port || !topFormation || !bottomFormation) return;
+    double ztop, zbottom, top, bottom;
+    topFormation->GetFormationTopAndBottom(&ztop, &bottom);
+    bottomFormation->GetFormationTopAndBottom(&top, &zbottom);
+    const double step = (zbottom - ztop) / 100;
+    // At most the 101 samples of the column (the count also bounds a step too small to move z).
+    double z = ztop + 0.1;
+    int k = 0;
+    bool drawn = true;
+    if (threshold)
+        while (!(value(z) > 0.25)) {
+            z += step;
+            if (!(z < zbottom) || ++k > 101) {
+                drawn = false;
+                break;
+            }
+        }
+    if (drawn) {
+        port->PortMoveto(value(z), w + z);
+        for (z += step; z < zbottom && ++k <= 101; z += step) port->Drawto(value(z), w + z);
+    }
+    port->FlushPort();
+    if (measuredCount < 0) return;
+    RGBColMod red(65000, 0, 0), black(0, 0, 0);
+    port->RGBPencolor(&red);
+    for (int j = 0; j < measuredCount; ++j) {
+        double depth, v;
+        if (!measured(j, &depth, &v)) continue;
+        port->PortMoveto(v, w + depth);
+        port->Symbol(2);
+    }
+    port->RGBPencolor(&black);
+}
+
+}  // namespace
+
+void Section::PlotTemperatureVsDepthPresentDay(GraphicsPort* port)
+{
+    TemperatureDataBase* data = measuredTemperatures_;
+    PresentDayProfile(
+        port, topFormation_, bottomFormation_, WaterDepthAt(0), [this](double z) { return GetTemperaturePresentDay(z); },
+        data ? data->NumberOfData() : -1,
+        [data](int j, double* depth, double* v) { return data->GetDepthTemperature(j, depth, v); }, false);
+}
+
+void Section::PlotReflectanceVsDepthPresentDay(GraphicsPort* port)
+{
+    VitriniteReflectanceDataBase* data = measuredReflectances_;
+    PresentDayProfile(
+        port, topFormation_, bottomFormation_, WaterDepthAt(0), [this](double z) { return GetReflectancePresentDay(z); },
+        data ? data->NumberOfData() : -1,
+        [data](int j, double* depth, double* v) { return data->GetDepthVitriniteReflectance(j, depth, v); }, true);
 }

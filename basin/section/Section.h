@@ -396,6 +396,10 @@ public:
     void DrawFormations(GraphicsPort* port);
     // The layer bases and a synthetic trace at time slices at least `spacing` Ma apart.
     void PlotGeohistorySeismics(GraphicsPort* port, double spacing, double gain, double, double, double, double);
+    // The present-day temperature (°C) and reflectance (%Ro) profiles against depth below
+    // sea level, with the measured values as red markers.
+    void PlotTemperatureVsDepthPresentDay(GraphicsPort* port);
+    void PlotReflectanceVsDepthPresentDay(GraphicsPort* port);
 
 private:
     enum class SectionField { Temperature, Stress, WaterPressure };

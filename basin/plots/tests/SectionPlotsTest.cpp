@@ -170,3 +170,61 @@ TEST_F(SectionPlotsTest, SeismicTracesAreSetAtSpacedSlicesInBlackAndBlue)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionPlotsTest, PresentDayProfilesFollowTheColumnAndMarkTheMeasuredValues)
+{
+    UseGlobalData({{"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 3 { 0 5 50 5 100 5 }"}});
+    auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
+    ASSERT_TRUE(section);
+    ContourTraceCanvas canvas(1000, 0, 0, 150, 2500);
+    const double r = canvas.Resolution();
+    // The red marker (a plus and a cross, one stroke) around a measured point.
+    auto markersAt = [&](const std::vector<TracedPath>& paths, double x, double y) {
+        int strokes = 0;
+        for (const auto& p : paths)
+            if (p.operation == "stroke" && p.colour[0] > 0.9 && p.colour[1] == 0) {
+                double cx = 0, cy = 0;
+                for (const auto& q : p.points) cx += q.first, cy += q.second;
+                cx /= p.points.size();
+                cy /= p.points.size();
+                if (std::fabs(cx - x) <= 6 * r && std::fabs(cy - y) <= 6 * r) ++strokes;
+            }
+        return strokes;
+    };
+    {
+        DrawTraceCapture trace;
+        section->PlotTemperatureVsDepthPresentDay(canvas.port);
+        const auto paths = canvas.Paths(trace);
+        ASSERT_FALSE(paths.empty());
+        // The curve (in the caller's black pen) comes first: every point on T(z) at the
+        // present water depth plus z, from just below the top of the column to its base.
+        const double w = section->WaterDepthAt(0);
+        const double zbottom = Bottom(section->GetBottomFormationAtPresentDay());
+        const auto& curve = paths[0].points;
+        ASSERT_GT(curve.size(), 10u);
+        for (const auto& p : curve) EXPECT_NEAR(section->GetTemperaturePresentDay(p.second - w), p.first, 4 * r) << p.second;
+        EXPECT_NEAR(curve.front().second, w + 0.1, r);
+        EXPECT_GT(curve.back().second, w + zbottom - zbottom / 100 - r);
+        for (auto [depth, value] : {std::pair{100.0, 15.0}, {600.0, 35.0}, {1500.0, 70.0}})
+            EXPECT_EQ(markersAt(paths, value, w + depth), 1) << depth;
+    }
+    {
+        // The reflectance is not computed yet, so it never exceeds 0.25: no curve, only the
+        // measured points.
+        DrawTraceCapture trace;
+        section->PlotReflectanceVsDepthPresentDay(canvas.port);
+        const auto paths = canvas.Paths(trace);
+        for (const auto& p : paths) EXPECT_GT(p.colour[0], 0.9) << p.points.size();
+        const double w = section->WaterDepthAt(0);
+        EXPECT_EQ(markersAt(paths, 0.5, w + 600), 1);
+        EXPECT_EQ(markersAt(paths, 0.9, w + 1500), 1);
+    }
+    PrimitiveCanvas picture(300, 400, false);
+    picture.port->World(0, 2300, 150, 0);
+    section->PlotTemperatureVsDepthPresentDay(picture.port);
+    picture.Snapshot(ReviewPicturePath("section-present-day-temperature.png").c_str());
+}
+
+}  // namespace
