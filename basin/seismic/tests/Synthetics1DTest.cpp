@@ -71,7 +71,7 @@ TEST_F(Synthetics1DTest, ReflectionsAndImpedancesAreTheSameInEitherLayerOrder)
     for (int i = 0; i < n1; ++i) ASSERT_EQ(t1[i], t2[i]) << i;
 }
 
-TEST_F(Synthetics1DTest, WhatIsRefusedWithoutAMessage)
+TEST_F(Synthetics1DTest, RefusedCallsAndAModelThatCannotBeSampled)
 {
     double v[] = {2000, 3000}, rho[] = {2000, 2500}, z[] = {100, 200};
     Synthetics1D s(1450, 1000);
@@ -88,6 +88,17 @@ TEST_F(Synthetics1DTest, WhatIsRefusedWithoutAMessage)
     EXPECT_EQ(s.PlotWavelet(nullptr), 0);
     EXPECT_EQ(s.PlotSeismicTrace(0, 1, nullptr), 0);
     EXPECT_TRUE(TakeLog().empty());
+
+    // A layer of zero velocity puts the deepest interface at an infinite time: refused,
+    // with a message, instead of a trace of unbounded length.
+    double slow[] = {0, 3000, 2000};
+    double rho3[] = {2000, 2500, 2400}, z3[] = {100, 200, 300};
+    Synthetics1D broken(1450, 1000);
+    ASSERT_EQ(broken.BuildRcTable(slow, rho3, z3, 0, 3), 1);
+    ASSERT_EQ(broken.SetWavelet(1), 1);
+    EXPECT_EQ(broken.Convolve(), 0);
+    EXPECT_NE(TakeLog().find("Synthetics1D::Convolve"), std::string::npos);
+    EXPECT_EQ(broken.GetPointerToSeismicTrace(&n), nullptr);
 }
 
 TEST_F(Synthetics1DTest, TheWaveletShapesAtTheirSamples)
