@@ -231,3 +231,37 @@ void Section::PlotReflectanceVsDepthPresentDay(GraphicsPort* port)
         data ? data->NumberOfData() : -1,
         [data](int j, double* depth, double* v) { return data->GetDepthVitriniteReflectance(j, depth, v); }, true);
 }
+
+void Section::PlotFormationTemperatures(GraphicsPort* port, int noScale, double x1, double y1, double x2, double y2)
+{
+    if (!port || !bottomFormation_) return;
+    double lo, hi;
+    GetTempInfoSteadyState(&lo, &hi);
+    if (noScale == 0) {
+        double shownLo = lo, shownHi = hi;
+        port->DrawColorScale(lo, hi, x1, x2, y1, y2, 0, &shownLo, &shownHi);
+        lo = shownLo;
+        hi = shownHi;
+    }
+    // The markers run the ramp the way the scale draws it (direction 0: the low end at the
+    // violet end, the high end red), so that the scale reads as their legend.
+    RGBColMod colour(0, 0, 0);
+    colour.ContourDirection(0);
+    for (Formation* slice = bottomFormation_; slice; slice = Next(slice, EarlierInTime))
+        for (Formation* n = slice; n; n = Next(n, Above)) {
+            int count = 0, temperatures = 0;
+            const double* p = n->GetGridPosArr(&count);
+            const double* t = n->GetTempArr(&temperatures);
+            if (!p || !t) continue;
+            const double time = n->GetTime(), w = WaterDepthAt(time);
+            for (int i = 0; i < count && i < temperatures; ++i) {
+                colour.ContourColor(lo, hi, t[i]);
+                port->RGBPencolor(&colour);
+                port->PortMoveto(time, w + p[i]);
+                port->Symbol(1);
+            }
+        }
+    RGBColMod black(0, 0, 0);
+    port->RGBPencolor(&black);
+    DrawFormations(port);
+}

@@ -400,6 +400,9 @@ public:
     // sea level, with the measured values as red markers.
     void PlotTemperatureVsDepthPresentDay(GraphicsPort* port);
     void PlotReflectanceVsDepthPresentDay(GraphicsPort* port);
+    // A marker at every grid point of every node in the colour of its temperature, with the
+    // colour scale in the rectangle x1 … x2, y1 … y2 unless noScale, then the layer bases.
+    void PlotFormationTemperatures(GraphicsPort* port, int noScale, double x1, double y1, double x2, double y2);
 
 private:
     enum class SectionField { Temperature, Stress, WaterPressure };

@@ -228,3 +228,52 @@ TEST_F(SectionPlotsTest, PresentDayProfilesFollowTheColumnAndMarkTheMeasuredValu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionPlotsTest, TemperatureMarkersTakeTheirColourOnTheSectionsRange)
+{
+    auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
+    ASSERT_TRUE(section);
+    double young, old, top, bottom, lo, hi;
+    section->GetDimensionsOfSection(&young, &old, &top, &bottom);
+    section->GetTempInfoSteadyState(&lo, &hi);
+    // The markers, without a scale: one stroke per grid point in the colour of its value on
+    // the section's own range, the ramp running as the scale's (high values red).
+    ContourTraceCanvas canvas(1000, old, 0, young, bottom * 1.1);
+    DrawTraceCapture trace;
+    section->PlotFormationTemperatures(canvas.port, 1, 0, 0, 0, 0);
+    std::multiset<std::string> expected, drawn;
+    auto key = [](double r, double g, double b) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.4f %.4f %.4f", r, g, b);
+        return std::string(text);
+    };
+    int points = 0;
+    for (Formation* s = section->GetBottomFormationAtPresentDay(); s; s = s->GetTheNeighbourFormation(EarlierInTime))
+        for (Formation* n = s; n; n = n->GetTheNeighbourFormation(Above)) {
+            int c = 0, k = 0;
+            const double* t = n->GetTempArr(&c);
+            n->GetGridPosArr(&k);
+            for (int i = 0; t && i < std::min(c, k); ++i, ++points) {
+                RGBColMod colour(0, 0, 0);
+                colour.ContourDirection(0);   // as the scale runs
+                colour.ContourColor(lo, hi, t[i]);
+                long r, g, b;
+                colour.GetColorData(&r, &g, &b);
+                expected.insert(key(r / 65535.0, g / 65535.0, b / 65535.0));
+            }
+        }
+    ASSERT_GT(points, 10);
+    const auto paths = canvas.Paths(trace);
+    for (const auto& p : paths)
+        if (p.colour[0] + p.colour[1] + p.colour[2] > 0) drawn.insert(key(p.colour[0], p.colour[1], p.colour[2]));
+    EXPECT_EQ(drawn, expected);
+    PrimitiveCanvas picture(700, 500, true);
+    picture.port->World(old, bottom * 1.1, young + (young - old) * 0.15, -50);
+    section->PlotFormationTemperatures(picture.port, 0, young + (young - old) * 0.03, bottom, young + (young - old) * 0.07,
+                                       0);
+    picture.Snapshot(ReviewPicturePath("section-formation-temperatures.png").c_str());
+}
+
+}  // namespace
