@@ -23,6 +23,7 @@
 #include <vector>
 
 class FileObject;
+class GraphicsPort;
 class GlobalObjectDataBase;
 class HeatFlux;
 class KerogenPropertyDataBase;
@@ -380,6 +381,28 @@ public:
     TextList* GetCallStatistics() const { return statistics_; }
     int32_t GetCallCounter() const { return callCounter_; }
     void GetExpulsionTimeSpan(double* referenceTime, double* secondTime, int* startIndex, int* lastIndex) const;
+
+    // ---- plots of the built section (basin/plots): world x an age in Ma, y a depth below
+    // sea level in metres; the caller's world, orientation and axes are left alone ----
+    // The smallest and largest value of a property's arrays over every node (1e32 and
+    // -1e32 when no node has the array).
+    void GetTempInfoSteadyState(double* minimum, double* maximum);
+    void GetWaterPressureInfo(double* minimum, double* maximum);
+    void GetTransformationRatioInfo(double* minimum, double* maximum);
+    void GetOverburdenStressInfo(double* minimum, double* maximum);
+    // The base of the section through time, below the sea floor; always null.
+    Formation* PlotBottomToPort(GraphicsPort* port);
+    // The layer bases of the section and of its assembled inserted sections, in black.
+    void DrawFormations(GraphicsPort* port);
+    // The layer bases and a synthetic trace at time slices at least `spacing` Ma apart.
+    void PlotGeohistorySeismics(GraphicsPort* port, double spacing, double gain, double, double, double, double);
+    // The present-day temperature (°C) and reflectance (%Ro) profiles against depth below
+    // sea level, with the measured values as red markers.
+    void PlotTemperatureVsDepthPresentDay(GraphicsPort* port);
+    void PlotReflectanceVsDepthPresentDay(GraphicsPort* port);
+    // A marker at every grid point of every node in the colour of its temperature, with the
+    // colour scale in the rectangle x1 … x2, y1 … y2 unless noScale, then the layer bases.
+    void PlotFormationTemperatures(GraphicsPort* port, int noScale, double x1, double y1, double x2, double y2);
 
 private:
     enum class SectionField { Temperature, Stress, WaterPressure };
