@@ -298,7 +298,7 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
     if (n < 1 || n > INT32_MAX || maxPoints < 1) return nullptr;
     double** grid = NewGrid(nx, ny, UNDEFINED_VALUE);
     if (!grid) return nullptr;
-    std::vector<int32_t> byY;
+    std::vector<int32_t> byY, pool;
     NodeCandidates c;
     PointCells cells;
     try {
@@ -343,11 +343,52 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
                 const long c1 = std::min(cells.columns - 1, cells.Column(nodeX + radius) + 1);
                 const long r0 = std::max(0L, cells.Row(nodeY - radius) - 1);
                 const long r1 = std::min(cells.rows - 1, cells.Row(nodeY + radius) + 1);
-                for (long r = r0; r <= r1; r++)
-                    for (long col = c0; col <= c1; col++) {
-                        const long cell = r * cells.columns + col;
-                        for (int32_t e = cells.first[cell]; e < cells.first[cell + 1]; e++) consider(cells.ranks[e]);
+                const auto visit = [&](long r, long col) {
+                    const long cell = r * cells.columns + col;
+                    for (int32_t e = cells.first[cell]; e < cells.first[cell + 1]; e++) consider(cells.ranks[e]);
+                };
+                if (selection < 2) {
+                    // The plain nearest: rings of cells outward from the node's, until the
+                    // (N + 1)th nearest found is nearer than any cell not yet looked at.
+                    const long cc = cells.Column(nodeX), rc = cells.Row(nodeY);
+                    const double margin = 1e-9 * (cells.columns * cells.width + cells.rows * cells.height +
+                                                  std::fabs(nodeX) + std::fabs(nodeY));
+                    bool chosen = false;
+                    for (long ring = 0;; ring++) {
+                        for (long r = std::max(r0, rc - ring); r <= std::min(r1, rc + ring); r++)
+                            for (long col = std::max(c0, cc - ring); col <= std::min(c1, cc + ring); col++) {
+                                if (std::max(std::labs(r - rc), std::labs(col - cc)) != ring) continue;
+                                visit(r, col);
+                            }
+                        if (cc - ring <= c0 && cc + ring >= c1 && rc - ring <= r0 && rc + ring >= r1) break;
+                        if (c.m <= maxPoints) continue;
+                        // Cells beyond the outer ones at the grid's edge hold no points.
+                        double bound = INFINITY;
+                        if (cc - ring > 0) bound = std::min(bound, nodeX - (cells.x0 + (cc - ring) * cells.width));
+                        if (cc + ring < cells.columns - 1)
+                            bound = std::min(bound, cells.x0 + (cc + ring + 1) * cells.width - nodeX);
+                        if (rc - ring > 0) bound = std::min(bound, nodeY - (cells.y0 + (rc - ring) * cells.height));
+                        if (rc + ring < cells.rows - 1)
+                            bound = std::min(bound, cells.y0 + (rc + ring + 1) * cells.height - nodeY);
+                        pool.resize(static_cast<size_t>(c.m));
+                        for (long k = 0; k < c.m; k++) pool[k] = static_cast<int32_t>(k);
+                        std::nth_element(pool.begin(), pool.begin() + maxPoints, pool.end(),
+                                         [&](int32_t a, int32_t b) { return c.distance[a] < c.distance[b]; });
+                        if (!(c.distance[pool[maxPoints]] < bound - margin)) continue;
+                        if (NearestWithoutTies(c, pool, maxPoints)) {
+                            std::copy(pool.begin(), pool.begin() + maxPoints, c.order.begin());
+                            chosen = true;
+                        }
+                        break;
                     }
+                    if (chosen) {
+                        grid[i][j] = EstimateOfTheNode(c, maxPoints, weight, normalise);
+                        continue;
+                    }
+                    c.m = 0;
+                }
+                for (long r = r0; r <= r1; r++)
+                    for (long col = c0; col <= c1; col++) visit(r, col);
                 if (c.m == 0) continue;
                 if (c.m <= maxPoints || !SelectWithoutSorting(c, maxPoints, selection)) {
                     PutInRankOrder(c);
