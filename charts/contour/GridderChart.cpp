@@ -122,6 +122,23 @@ int SectorOf(int selection, double ox, double oy)
     return 0;
 }
 
+// How many of each sector's farthest candidates go (quota) and stay (counts) so that
+// maxPoints remain: the most crowded sector gives up one at a time.
+void SectorQuotas(const NodeCandidates& c, long maxPoints, int selection, int32_t* counts, int32_t* quota)
+{
+    const int sectors = selection == 2 ? 4 : 8;
+    int32_t sorted[8];
+    std::fill(counts, counts + 8, 0);
+    std::fill(quota, quota + 8, 0);
+    for (long k = 0; k < c.m; k++) counts[c.sector[k]]++;
+    for (long r = 0; r < c.m - maxPoints; r++) {
+        SortlongVectorIndex(counts, sorted, sectors);
+        const int s = sorted[sectors - 1];
+        quota[s]++;
+        counts[s]--;
+    }
+}
+
 // The kept candidates by the sort of every distance: the reference choice, whose tie order is
 // the sort's. The candidates must be in rank order.
 long SelectBySorting(NodeCandidates& c, long maxPoints, int selection)
@@ -132,17 +149,9 @@ long SelectBySorting(NodeCandidates& c, long maxPoints, int selection)
         return m;
     }
     if (selection >= 2) {
-        // The farthest points of the most crowded sectors go first.
-        const int sectors = selection == 2 ? 4 : 8;
-        int32_t counts[8] = {}, quota[8] = {}, sorted[8];
-        for (long k = 0; k < m; k++) counts[c.sector[k]]++;
+        int32_t counts[8], quota[8];
+        SectorQuotas(c, maxPoints, selection, counts, quota);
         SortDPFVectorIndex(c.distance.data(), c.order.data(), static_cast<int32_t>(m));
-        for (long r = 0; r < m - maxPoints; r++) {
-            SortlongVectorIndex(counts, sorted, sectors);
-            const int s = sorted[sectors - 1];
-            quota[s]++;
-            counts[s]--;
-        }
         for (long k = m - 1; k >= 0; k--) {
             const int32_t q = c.order[k];
             if (quota[c.sector[q]] > 0) {
@@ -199,15 +208,9 @@ bool SelectWithoutSorting(NodeCandidates& c, long maxPoints, int selection)
     std::vector<int32_t> kept;
     if (selection >= 2) {
         const int sectors = selection == 2 ? 4 : 8;
-        int32_t counts[8] = {}, quota[8] = {}, sorted[8];
-        for (long k = 0; k < m; k++) counts[c.sector[k]]++;
-        for (long r = 0; r < m - maxPoints; r++) {
-            SortlongVectorIndex(counts, sorted, sectors);
-            const int s = sorted[sectors - 1];
-            quota[s]++;
-            counts[s]--;
-        }
-        // counts now holds what each sector keeps: its nearest.
+        int32_t counts[8], quota[8];
+        SectorQuotas(c, maxPoints, selection, counts, quota);
+        // Each sector keeps its counts[s] nearest.
         std::vector<int32_t> pool[8];
         for (long k = 0; k < m; k++) pool[c.sector[k]].push_back(static_cast<int32_t>(k));
         for (int s = 0; s < sectors; s++) {
