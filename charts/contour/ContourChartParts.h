@@ -29,6 +29,13 @@ void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long
 void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput& in, bool markers);
 // Frees a grid of nx malloc'ed columns (the layout the viewer's worksheet queue frees).
 void FreeGridderMatrix(double** grid, long nx);
+namespace gridder_chart {
+// The inverse-distance grid; `indexed` finds each node's candidates through a grid of cells
+// rather than by scanning every point of its Y band, with the same result to the bit.
+double** GridByInverseDistance(const double* x, const double* y, const double* z, long n, long nx, long ny,
+                               long maxPoints, int selection, double radius, int weight, double x0, double y0,
+                               double dx, double dy, bool normalise, bool indexed);
+}  // namespace gridder_chart
 // Moving means of half-width h over an nc x nr matrix (columns of nr values) in place, the
 // windows shrinking toward the border; false, matrix unchanged, when 2h is not below nc and
 // nr or memory is short.

@@ -96,90 +96,323 @@ void FreeGridderMatrix(double** grid, long nx)
     std::free(grid);
 }
 
+namespace gridder_chart {
+
+// The candidates of one node: the points within the radius, in the order of the points sorted
+// by Y (their rank in that order), with distance, value and sector.
+struct NodeCandidates {
+    std::vector<int32_t> rank, order;
+    std::vector<double> distance, value;
+    std::vector<int32_t> sector;
+    long m = 0;
+    void Add(int32_t r, double d, double v, int32_t s)
+    {
+        rank[m] = r;
+        distance[m] = d;
+        value[m] = v;
+        sector[m] = s;
+        m++;
+    }
+};
+
+int SectorOf(int selection, double ox, double oy)
+{
+    if (selection == 2) return Quadrant(ox, oy);
+    if (selection >= 3) return Octant(ox, oy);
+    return 0;
+}
+
+// How many of each sector's farthest candidates go (quota) and stay (counts) so that
+// maxPoints remain: the most crowded sector gives up one at a time.
+void SectorQuotas(const NodeCandidates& c, long maxPoints, int selection, int32_t* counts, int32_t* quota)
+{
+    const int sectors = selection == 2 ? 4 : 8;
+    int32_t sorted[8];
+    std::fill(counts, counts + 8, 0);
+    std::fill(quota, quota + 8, 0);
+    for (long k = 0; k < c.m; k++) counts[c.sector[k]]++;
+    for (long r = 0; r < c.m - maxPoints; r++) {
+        SortlongVectorIndex(counts, sorted, sectors);
+        const int s = sorted[sectors - 1];
+        quota[s]++;
+        counts[s]--;
+    }
+}
+
+// The kept candidates by the sort of every distance: the reference choice, whose tie order is
+// the sort's. The candidates must be in rank order.
+long SelectBySorting(NodeCandidates& c, long maxPoints, int selection)
+{
+    const long m = c.m;
+    if (m <= maxPoints) {
+        for (long k = 0; k < m; k++) c.order[k] = static_cast<int32_t>(k);
+        return m;
+    }
+    if (selection >= 2) {
+        int32_t counts[8], quota[8];
+        SectorQuotas(c, maxPoints, selection, counts, quota);
+        SortDPFVectorIndex(c.distance.data(), c.order.data(), static_cast<int32_t>(m));
+        for (long k = m - 1; k >= 0; k--) {
+            const int32_t q = c.order[k];
+            if (quota[c.sector[q]] > 0) {
+                quota[c.sector[q]]--;
+                c.distance[q] = kFarAway;
+            }
+        }
+    }
+    SortDPFVectorIndex(c.distance.data(), c.order.data(), static_cast<int32_t>(m));
+    return maxPoints;
+}
+
+// Sorts the candidates into rank order (those gathered from the index come by cell).
+void PutInRankOrder(NodeCandidates& c)
+{
+    const long m = c.m;
+    std::vector<int32_t> by(static_cast<size_t>(m));
+    for (long k = 0; k < m; k++) by[k] = static_cast<int32_t>(k);
+    std::sort(by.begin(), by.end(), [&](int32_t a, int32_t b) { return c.rank[a] < c.rank[b]; });
+    NodeCandidates sorted;
+    sorted.rank.resize(static_cast<size_t>(m));
+    sorted.distance.resize(static_cast<size_t>(m));
+    sorted.value.resize(static_cast<size_t>(m));
+    sorted.sector.resize(static_cast<size_t>(m));
+    for (long k = 0; k < m; k++) sorted.Add(c.rank[by[k]], c.distance[by[k]], c.value[by[k]], c.sector[by[k]]);
+    std::copy(sorted.rank.begin(), sorted.rank.end(), c.rank.begin());
+    std::copy(sorted.distance.begin(), sorted.distance.end(), c.distance.begin());
+    std::copy(sorted.value.begin(), sorted.value.end(), c.value.begin());
+    std::copy(sorted.sector.begin(), sorted.sector.end(), c.sector.begin());
+}
+
+// The `keep` nearest of the candidates listed in `pool` moved to its front, nearest first, when
+// they are told apart from each other and from the next one by distance alone: then every
+// correct sort, the reference one included, keeps the same points in the same order.
+bool NearestWithoutTies(const NodeCandidates& c, std::vector<int32_t>& pool, long keep)
+{
+    const auto closer = [&](int32_t a, int32_t b) { return c.distance[a] < c.distance[b]; };
+    if (keep <= 0) return true;
+    const long size = static_cast<long>(pool.size());
+    if (keep < size) std::nth_element(pool.begin(), pool.begin() + keep, pool.end(), closer);
+    // Sorted with the next one, which stays put: none of the kept may equal it.
+    const long checked = std::min(keep + 1, size);
+    std::sort(pool.begin(), pool.begin() + std::min(keep, size), closer);
+    for (long k = 1; k < checked; k++)
+        if (!(c.distance[pool[k - 1]] < c.distance[pool[k]])) return false;
+    return true;
+}
+
+// The same choice as SelectBySorting without sorting every candidate, or false where ties
+// would leave the choice to the reference sort's order.
+bool SelectWithoutSorting(NodeCandidates& c, long maxPoints, int selection)
+{
+    const long m = c.m;
+    std::vector<int32_t> kept;
+    if (selection >= 2) {
+        const int sectors = selection == 2 ? 4 : 8;
+        int32_t counts[8], quota[8];
+        SectorQuotas(c, maxPoints, selection, counts, quota);
+        // Each sector keeps its counts[s] nearest.
+        std::vector<int32_t> pool[8];
+        for (long k = 0; k < m; k++) pool[c.sector[k]].push_back(static_cast<int32_t>(k));
+        for (int s = 0; s < sectors; s++) {
+            if (!NearestWithoutTies(c, pool[s], counts[s])) return false;
+            kept.insert(kept.end(), pool[s].begin(), pool[s].begin() + counts[s]);
+        }
+        const auto closer = [&](int32_t a, int32_t b) { return c.distance[a] < c.distance[b]; };
+        std::sort(kept.begin(), kept.end(), closer);
+        for (size_t k = 1; k < kept.size(); k++)
+            if (!(c.distance[kept[k - 1]] < c.distance[kept[k]])) return false;
+    } else {
+        kept.resize(static_cast<size_t>(m));
+        for (long k = 0; k < m; k++) kept[k] = static_cast<int32_t>(k);
+        if (!NearestWithoutTies(c, kept, maxPoints)) return false;
+    }
+    std::copy(kept.begin(), kept.begin() + maxPoints, c.order.begin());
+    return true;
+}
+
+// The node's estimate from its kept candidates, nearest first.
+double EstimateOfTheNode(NodeCandidates& c, long kept, int weight, bool normalise)
+{
+    if (normalise) {
+        double largest = 0;
+        for (long k = 0; k < kept; k++) largest = std::max(largest, c.distance[c.order[k]]);
+        if (largest > 0)
+            for (long k = 0; k < kept; k++) c.distance[c.order[k]] /= largest;
+    }
+    if (weight < 1 || weight > 4) return UNDEFINED_VALUE;
+    double sum = 0, total = 0;
+    for (long k = 0; k < kept; k++) sum += Weight(c.distance[c.order[k]], weight);
+    for (long k = 0; k < kept; k++) total += Weight(c.distance[c.order[k]], weight) / sum * c.value[c.order[k]];
+    return total;
+}
+
+// A uniform grid of cells over the points' extent, each cell listing its points by rank.
+struct PointCells {
+    double x0 = 0, y0 = 0, width = 1, height = 1;
+    long columns = 1, rows = 1;
+    std::vector<int32_t> first, ranks;  // cell c holds ranks[first[c] .. first[c + 1])
+    static long Clamped(double v, long last) { return static_cast<long>(std::clamp(std::floor(v), 0.0, static_cast<double>(last))); }
+    long Column(double x) const { return Clamped((x - x0) / width, columns - 1); }
+    long Row(double y) const { return Clamped((y - y0) / height, rows - 1); }
+};
+
+// Cells a quarter of the radius wide, so that a node looks at little more than the square
+// around its circle, and no more cells than points.
+void BuildPointCells(PointCells& cells, const double* x, const double* y, const int32_t* byY, long n, double radius)
+{
+    const auto [xLow, xHigh] = std::minmax_element(x, x + n);
+    const auto [yLow, yHigh] = std::minmax_element(y, y + n);
+    cells.x0 = *xLow;
+    cells.y0 = *yLow;
+    const double spanX = *xHigh - *xLow, spanY = *yHigh - *yLow;
+    const long limit = std::max(1L, static_cast<long>(std::sqrt(static_cast<double>(n))));
+    cells.columns = std::clamp(static_cast<long>(std::min(4 * spanX / radius, 1e6)), 1L, limit);
+    cells.rows = std::clamp(static_cast<long>(std::min(4 * spanY / radius, 1e6)), 1L, limit);
+    cells.width = spanX > 0 ? spanX / cells.columns : 1;
+    cells.height = spanY > 0 ? spanY / cells.rows : 1;
+    const size_t count = static_cast<size_t>(cells.columns * cells.rows);
+    cells.first.assign(count + 1, 0);
+    cells.ranks.resize(static_cast<size_t>(n));
+    std::vector<int32_t> cellOf(static_cast<size_t>(n));
+    for (long k = 0; k < n; k++) {
+        const int32_t p = byY[k];
+        cellOf[k] = static_cast<int32_t>(cells.Row(y[p]) * cells.columns + cells.Column(x[p]));
+        cells.first[cellOf[k] + 1]++;
+    }
+    for (size_t c = 0; c < count; c++) cells.first[c + 1] += cells.first[c];
+    std::vector<int32_t> fill(cells.first.begin(), cells.first.end() - 1);
+    for (long k = 0; k < n; k++) cells.ranks[fill[cellOf[k]]++] = static_cast<int32_t>(k);
+}
+
+}  // namespace gridder_chart
+
 double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
                                                               long maxPoints, int selection, double radius, int weight,
                                                               double x0, double y0, double dx, double dy)
 {
-    using namespace gridder_chart;
+    return gridder_chart::GridByInverseDistance(x, y, z, n, nx, ny, maxPoints, selection, radius, weight, x0, y0, dx,
+                                                dy, GetPallettesCheckBoxValue(0) == 1, true);
+}
+
+double** gridder_chart::GridByInverseDistance(const double* x, const double* y, const double* z, long n, long nx,
+                                              long ny, long maxPoints, int selection, double radius, int weight,
+                                              double x0, double y0, double dx, double dy, bool normalise, bool indexed)
+{
     if (n < 1 || n > INT32_MAX || maxPoints < 1) return nullptr;
     double** grid = NewGrid(nx, ny, UNDEFINED_VALUE);
     if (!grid) return nullptr;
-    std::vector<int32_t> byY, order;
-    std::vector<double> distance, value;
-    std::vector<int32_t> sector;
+    std::vector<int32_t> byY, pool;
+    NodeCandidates c;
+    PointCells cells;
     try {
         byY.resize(static_cast<size_t>(n));
-        distance.resize(static_cast<size_t>(n));
-        value.resize(static_cast<size_t>(n));
-        order.resize(static_cast<size_t>(n));
-        if (selection >= 2) sector.resize(static_cast<size_t>(n));
+        c.rank.resize(static_cast<size_t>(n));
+        c.distance.resize(static_cast<size_t>(n));
+        c.value.resize(static_cast<size_t>(n));
+        c.order.resize(static_cast<size_t>(n));
+        c.sector.resize(static_cast<size_t>(n));
+        SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
+        // The index needs finite points and a finite positive radius below the mark of
+        // dropped points; anything else takes the scan of the Y band.
+        indexed = indexed && std::isfinite(radius) && radius > 0 && radius < kFarAway && std::isfinite(x0) &&
+                  std::isfinite(y0) && std::isfinite(dx) && std::isfinite(dy) && std::isfinite(x0 + (nx - 1) * dx) && std::isfinite(y0 + (ny - 1) * dy) &&
+                  std::all_of(x, x + n, [](double v) { return std::isfinite(v); }) &&
+                  std::all_of(y, y + n, [](double v) { return std::isfinite(v); });
+        if (indexed) BuildPointCells(cells, x, y, byY.data(), n, radius);
     } catch (const std::bad_alloc&) {
         FreeGridderMatrix(grid, nx);
         return nullptr;
     }
-    SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
-    const bool normalise = GetPallettesCheckBoxValue(0) == 1;
-    const int sectors = selection == 2 ? 4 : 8;
     for (long i = 0; i < nx; i++) {
         const double nodeX = x0 + i * dx;
         long start = 0;
         for (long j = 0; j < ny; j++) {
             const double nodeY = y0 + j * dy;
-            long m = 0;
-            for (long k = start; k < n; k++) {
+            c.m = 0;
+            // A point is a candidate when it lies in the node's Y band and within the radius.
+            const auto consider = [&](int32_t k) {
                 const int32_t p = byY[k];
-                if (y[p] < nodeY - radius) {
-                    start = k + 1;
-                    continue;
-                }
-                if (y[p] > nodeY + radius) break;
+                if (y[p] < nodeY - radius || y[p] > nodeY + radius) return;
                 const double ox = x[p] - nodeX, oy = y[p] - nodeY;
                 const double d = std::sqrt(ox * ox + oy * oy);
-                if (d > radius) continue;
-                distance[m] = d;
-                value[m] = z[p];
-                if (selection == 2) sector[m] = Quadrant(ox, oy);
-                if (selection >= 3) sector[m] = Octant(ox, oy);
-                m++;
-            }
-            if (m == 0) continue;
-            long kept = m;
-            if (m > maxPoints) {
-                if (selection >= 2) {
-                    // The farthest points of the most crowded sectors go first.
-                    int32_t counts[8] = {}, quota[8] = {}, sorted[8];
-                    for (long c = 0; c < m; c++) counts[sector[c]]++;
-                    SortDPFVectorIndex(distance.data(), order.data(), static_cast<int32_t>(m));
-                    for (long r = 0; r < m - maxPoints; r++) {
-                        SortlongVectorIndex(counts, sorted, sectors);
-                        const int s = sorted[sectors - 1];
-                        quota[s]++;
-                        counts[s]--;
-                    }
-                    for (long c = m - 1; c >= 0; c--) {
-                        const int32_t q = order[c];
-                        if (quota[sector[q]] > 0) {
-                            quota[sector[q]]--;
-                            distance[q] = kFarAway;
+                if (d > radius) return;
+                c.Add(k, d, z[p], SectorOf(selection, ox, oy));
+            };
+            long kept = 0;
+            if (indexed) {
+                // The cells the radius reaches, one more on each side against rounding.
+                if (!std::isfinite(nodeX) || !std::isfinite(nodeY)) continue;
+                const long c0 = std::max(0L, cells.Column(nodeX - radius) - 1);
+                const long c1 = std::min(cells.columns - 1, cells.Column(nodeX + radius) + 1);
+                const long r0 = std::max(0L, cells.Row(nodeY - radius) - 1);
+                const long r1 = std::min(cells.rows - 1, cells.Row(nodeY + radius) + 1);
+                const auto visit = [&](long r, long col) {
+                    const long cell = r * cells.columns + col;
+                    for (int32_t e = cells.first[cell]; e < cells.first[cell + 1]; e++) consider(cells.ranks[e]);
+                };
+                if (selection < 2) {
+                    // The plain nearest: rings of cells outward from the node's, until the
+                    // (N + 1)th nearest found is nearer than any cell not yet looked at.
+                    const long cc = cells.Column(nodeX), rc = cells.Row(nodeY);
+                    const double margin = 1e-9 * (cells.columns * cells.width + cells.rows * cells.height +
+                                                  std::fabs(nodeX) + std::fabs(nodeY));
+                    bool chosen = false;
+                    for (long ring = 0;; ring++) {
+                        for (long r = std::max(r0, rc - ring); r <= std::min(r1, rc + ring); r++)
+                            for (long col = std::max(c0, cc - ring); col <= std::min(c1, cc + ring); col++) {
+                                if (std::max(std::labs(r - rc), std::labs(col - cc)) != ring) continue;
+                                visit(r, col);
+                            }
+                        if (cc - ring <= c0 && cc + ring >= c1 && rc - ring <= r0 && rc + ring >= r1) break;
+                        if (c.m <= maxPoints) continue;
+                        // Cells beyond the outer ones at the grid's edge hold no points.
+                        double bound = INFINITY;
+                        if (cc - ring > 0) bound = std::min(bound, nodeX - (cells.x0 + (cc - ring) * cells.width));
+                        if (cc + ring < cells.columns - 1)
+                            bound = std::min(bound, cells.x0 + (cc + ring + 1) * cells.width - nodeX);
+                        if (rc - ring > 0) bound = std::min(bound, nodeY - (cells.y0 + (rc - ring) * cells.height));
+                        if (rc + ring < cells.rows - 1)
+                            bound = std::min(bound, cells.y0 + (rc + ring + 1) * cells.height - nodeY);
+                        pool.resize(static_cast<size_t>(c.m));
+                        for (long k = 0; k < c.m; k++) pool[k] = static_cast<int32_t>(k);
+                        std::nth_element(pool.begin(), pool.begin() + maxPoints, pool.end(),
+                                         [&](int32_t a, int32_t b) { return c.distance[a] < c.distance[b]; });
+                        if (!(c.distance[pool[maxPoints]] < bound - margin)) continue;
+                        if (NearestWithoutTies(c, pool, maxPoints)) {
+                            std::copy(pool.begin(), pool.begin() + maxPoints, c.order.begin());
+                            chosen = true;
                         }
+                        break;
                     }
+                    if (chosen) {
+                        grid[i][j] = EstimateOfTheNode(c, maxPoints, weight, normalise);
+                        continue;
+                    }
+                    c.m = 0;
                 }
-                SortDPFVectorIndex(distance.data(), order.data(), static_cast<int32_t>(m));
-                kept = maxPoints;
+                for (long r = r0; r <= r1; r++)
+                    for (long col = c0; col <= c1; col++) visit(r, col);
+                if (c.m == 0) continue;
+                if (c.m <= maxPoints || !SelectWithoutSorting(c, maxPoints, selection)) {
+                    PutInRankOrder(c);
+                    kept = SelectBySorting(c, maxPoints, selection);
+                } else {
+                    kept = maxPoints;
+                }
             } else {
-                for (long c = 0; c < m; c++) order[c] = static_cast<int32_t>(c);
+                for (long k = start; k < n; k++) {
+                    const int32_t p = byY[k];
+                    if (y[p] < nodeY - radius) {
+                        start = k + 1;
+                        continue;
+                    }
+                    if (y[p] > nodeY + radius) break;
+                    consider(static_cast<int32_t>(k));
+                }
+                if (c.m == 0) continue;
+                kept = SelectBySorting(c, maxPoints, selection);
             }
-            if (normalise) {
-                double largest = 0;
-                for (long c = 0; c < kept; c++) largest = std::max(largest, distance[order[c]]);
-                if (largest > 0)
-                    for (long c = 0; c < kept; c++) distance[order[c]] /= largest;
-            }
-            if (weight < 1 || weight > 4) continue;
-            double sum = 0, total = 0;
-            for (long c = 0; c < kept; c++) sum += Weight(distance[order[c]], weight);
-            for (long c = 0; c < kept; c++) total += Weight(distance[order[c]], weight) / sum * value[order[c]];
-            grid[i][j] = total;
+            grid[i][j] = EstimateOfTheNode(c, kept, weight, normalise);
         }
     }
     return grid;

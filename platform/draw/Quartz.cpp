@@ -724,17 +724,35 @@ void PaintPath(CGContextRef c, int operation, cairo_fill_rule_t rule) {
         c->batcher.Flush(c->cr);
         cairo_t* cr = c->cr;
         if (shadow) {
-            // Shadows are emulated without blur: the shape in the shadow colour, offset in base space.
-            cairo_save(cr);
-            cairo_identity_matrix(cr);
+            // Shadows are emulated without blur: what is painted (the area, the stroke or both) in
+            // the shadow colour, offset in base space. The path is moved in device space, since
+            // emitting it resets the matrix; the stroke keeps the user-space pen.
             double dx = s.shadowOffset[0] * c->baseMatrix.xx + s.shadowOffset[1] * c->baseMatrix.xy;
             double dy = s.shadowOffset[0] * c->baseMatrix.yx + s.shadowOffset[1] * c->baseMatrix.yy;
-            cairo_translate(cr, dx, dy);
-            EmitDevicePath(cr, c->path);
-            cairo_set_source_rgba(cr, s.shadowColor[0], s.shadowColor[1], s.shadowColor[2], s.shadowColor[3] * s.alpha);
-            cairo_set_fill_rule(cr, rule);
-            cairo_fill(cr);
-            cairo_restore(cr);
+            DevicePath moved = c->path;
+            for (PathOp& op : moved.ops)
+                for (PathPoint& p : op.p) {
+                    p.x += dx;
+                    p.y += dy;
+                }
+            BatchStyle cast = style;
+            cast.operation = operation & 3;
+            SetColor(cast.fill, s.shadowColor[0], s.shadowColor[1], s.shadowColor[2], s.shadowColor[3] * s.alpha);
+            std::copy(cast.fill, cast.fill + 4, cast.stroke);
+            if (cast.operation == 3 && cast.fill[3] < 1) {
+                // One pass over the union, so a translucent shadow is not doubled where they overlap.
+                cairo_push_group(cr);
+                cast.fill[3] = cast.stroke[3] = 1;
+                cast.op = CAIRO_OPERATOR_OVER;
+                PaintWithStyle(cr, cast, moved);
+                cairo_pop_group_to_source(cr);
+                cairo_save(cr);
+                cairo_set_operator(cr, style.op);
+                cairo_paint_with_alpha(cr, s.shadowColor[3] * s.alpha);
+                cairo_restore(cr);
+            } else {
+                PaintWithStyle(cr, cast, moved);
+            }
         }
         if (pattern) {
             // The pattern painted through the shape, with the global alpha and a coloured pattern's alpha.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,74 @@ TEST_F(GridderChartTest, OneNeighbourWithinTheWholeRangeIsTheNearestPoint)
             EXPECT_EQ(g[i][j], z[nearest]) << i << ", " << j;
         }
     FreeGridderMatrix(g, 20);
+}
+
+// The cell index finds the same nodes' values, to the bit, as the scan of every point in
+// each node's Y band: random points and points on a coarse lattice (equal distances, which
+// leave the choice to the sort's tie order), duplicates, a flat line of points, nodes beyond
+// the points, for every selection, several N, radii and weights, with and without
+// normalised distances.
+TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
+{
+    struct Points {
+        const char* name;
+        std::vector<double> x, y, z;
+    };
+    std::vector<Points> sets(4);
+    uint32_t seed = 77;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    sets[0].name = "random";
+    sets[1].name = "lattice";
+    sets[2].name = "duplicates";
+    sets[3].name = "flat";
+    for (int i = 0; i < 150; ++i) {
+        sets[0].x.push_back(next() % 1000000 / 10000.0);
+        sets[0].y.push_back(next() % 1000000 / 10000.0);
+        sets[1].x.push_back(next() % 11 * 10.0);
+        sets[1].y.push_back(next() % 11 * 10.0);
+        sets[2].x.push_back(i % 7 * 15.0 + 3);
+        sets[2].y.push_back(i % 5 * 20.0 + 1);
+        sets[3].x.push_back(next() % 1000 / 10.0);
+        sets[3].y.push_back(50);
+        for (Points& p : sets) p.z.push_back(next() % 2000 / 10.0 - 100);
+    }
+    struct Case {
+        long n;
+        int selection;
+        double radius;
+        int weight;
+        bool normalise;
+    };
+    const Case cases[] = {{1, 1, 12, 1, false}, {4, 1, 30, 2, true},   {9, 1, 200, 3, false}, {400, 1, 25, 4, false},
+                          {3, 2, 25, 1, false}, {8, 2, 60, 2, true},   {5, 3, 30, 3, false},  {16, 3, 200, 1, true},
+                          {2, 3, 8, 5, false},  {6, 2, 1e-9, 1, false}};
+    for (const Points& p : sets)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(p.name) + " N " + std::to_string(k.n) + " selection " + std::to_string(k.selection) +
+                         " radius " + std::to_string(k.radius));
+            const long nx = 14, ny = 13, count = static_cast<long>(p.x.size());
+            const double x0 = -10, y0 = -5, dx = 130.0 / 13, dy = 115.0 / 12;
+            double** scan = gridder_chart::GridByInverseDistance(p.x.data(), p.y.data(), p.z.data(), count, nx, ny, k.n,
+                                                                 k.selection, k.radius, k.weight, x0, y0, dx, dy,
+                                                                 k.normalise, false);
+            double** cells = gridder_chart::GridByInverseDistance(p.x.data(), p.y.data(), p.z.data(), count, nx, ny,
+                                                                  k.n, k.selection, k.radius, k.weight, x0, y0, dx, dy,
+                                                                  k.normalise, true);
+            ASSERT_NE(scan, nullptr);
+            ASSERT_NE(cells, nullptr);
+            int defined = 0;
+            for (long i = 0; i < nx; ++i)
+                for (long j = 0; j < ny; ++j) {
+                    EXPECT_EQ(std::memcmp(&scan[i][j], &cells[i][j], sizeof(double)), 0)
+                        << i << ", " << j << ": " << scan[i][j] << " and " << cells[i][j];
+                    defined += scan[i][j] != UNDEFINED_VALUE;
+                }
+            if (k.weight <= 4 && k.radius > 1) {
+                EXPECT_GT(defined, 0);
+            }
+            FreeGridderMatrix(scan, nx);
+            FreeGridderMatrix(cells, nx);
+        }
 }
 
 // Cells hold their lower and left boundaries, not their upper and right ones; duplicates

@@ -809,6 +809,47 @@ TEST(QuartzPatterns, UncolouredPatternTilesInTheGivenColour) {
     CGPatternRelease(pattern);
 }
 
+// A shadow has the shape of what is painted: a stroked outline casts the outline, offset right
+// and down, and leaves its inside clear; a fill casts its whole area; fill and stroke cast both.
+TEST(QuartzShadows, StrokesCastTheirOutlineAndFillsTheirArea) {
+    const CGFloat blue[4] = {0, 0, 1, 1};
+    const uint32_t kWhite = 0xFFFFFFFFu, kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu;
+    for (CGPathDrawingMode mode : {kCGPathStroke, kCGPathFill, kCGPathFillStroke}) {
+        SCOPED_TRACE((int)mode);
+        Bitmap b(100, 100);
+        CGContextRef c = b.context;
+        CGContextSetShouldAntialias(c, false);
+        CGContextSetRGBStrokeColor(c, 1, 0, 0, 1);
+        CGContextSetRGBFillColor(c, 1, 0, 0, 1);
+        CGContextSetLineWidth(c, 2);
+        CGContextSetShadowWithColor(c, CGSizeMake(5, -5), 0, blue);
+        CGContextBeginPath(c);
+        CGContextAddRect(c, CGRectMake(20, 20, 60, 60));
+        CGContextDrawPath(c, mode);
+        const bool fills = mode != kCGPathStroke, strokes = mode != kCGPathFill;
+        // The outline's shadow along the left, bottom and right edges, 5 px right and down.
+        for (auto [x, y] : {std::pair{25, 50}, std::pair{50, 84}, std::pair{84, 50}})
+            EXPECT_EQ(b.At(x, y), fills && x < 80 && y < 80 ? kRed : kBlue) << x << "," << y;
+        // Inside the outline and inside its shadow: the fill's colour, or clear for a stroke.
+        EXPECT_EQ(b.At(50, 50), fills ? kRed : kWhite);
+        EXPECT_EQ(b.At(60, 65), fills ? kRed : kWhite);
+        EXPECT_EQ(b.At(82, 82), fills ? kBlue : kWhite);  // the corner beyond the figure
+        if (strokes) EXPECT_EQ(b.At(20, 50), kRed);        // the stroke itself over its shadow
+        EXPECT_EQ(b.At(50, 15), kWhite);                  // nothing above: the shadow goes down
+        EXPECT_EQ(b.At(15, 50), kWhite);
+    }
+    // A translucent shadow of fill and stroke is one layer: no darker where the two overlap.
+    Bitmap b(100, 100);
+    const CGFloat half[4] = {0, 0, 1, 0.5};
+    CGContextSetShouldAntialias(b.context, false);
+    CGContextSetLineWidth(b.context, 2);
+    CGContextSetShadowWithColor(b.context, CGSizeMake(5, -5), 0, half);
+    CGContextAddRect(b.context, CGRectMake(20, 20, 60, 60));
+    CGContextDrawPath(b.context, kCGPathFillStroke);
+    EXPECT_NE(b.At(82, 82), kWhite);
+    EXPECT_EQ(b.At(82, 82), b.At(84, 60));
+}
+
 }  // namespace
 
 namespace {
