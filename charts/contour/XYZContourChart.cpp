@@ -9,6 +9,8 @@
 // A print, picture or PDF drawing fills a scratch hit list and posts no pane message.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "platform/core/Geometry.h"
+
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
