@@ -1,23 +1,10 @@
 #pragma once
-// The member functions a chart family gives the viewer around its drawer: the drawing
-// loop's entry, the screen and print drawings in their frames, and the page print.
+// The member functions a chart family gives the viewer around its drawer: the screen and
+// print drawings in their frames, and the page print (the drawing loop's entry is
+// EnterTheSeriesChart).
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
-
-#include "foundation/log/ErrorLog.h"
-
-// The entry of the drawing loop: the viewer's screen drawer, or the tag in the error log
-// when the loop hands no viewer.
-inline void RunTheChartEntry(SRefCon viewer,
-                             void (BXGraphicsViewerWindow::*draw)(int16_t, int16_t, GDHandle, int, long),
-                             int16_t depth, int16_t flags, GDHandle device, const char* tag)
-{
-    if (!viewer) {
-        SendCharMessage(tag);
-        return;
-    }
-    (reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->*draw)(depth, flags, device, 0, -1);
-}
 
 // The screen drawing: the body runs in a screen frame that has a port and a data view.
 template <class Body>

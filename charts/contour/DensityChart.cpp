@@ -337,8 +337,8 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::DrawXYDensityEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::DrawXYDensity, depth, flags, device,
-                     "@ density entry without viewer");
+    EnterTheSeriesChart(viewer, "@ density entry without viewer", &BXGraphicsViewerWindow::DrawXYDensity,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawXYDensity(int16_t depth, int16_t, GDHandle, int, long)

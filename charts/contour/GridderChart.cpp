@@ -783,7 +783,7 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
 
 void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewGridderDiagram, depth, flags, device, "@ 9431425nllbk");
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewGridderDiagram, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewGridderDiagram(int16_t depth, int16_t, GDHandle, int, long)

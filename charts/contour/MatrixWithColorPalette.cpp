@@ -420,8 +420,8 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
 void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                 SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP, depth, flags, device,
-                     "@ dfgdfgghjASDASDASDe45f546grtd");
+    EnterTheSeriesChart(viewer, "@ dfgdfgghjASDASDASDe45f546grtd",
+                        &BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP(int16_t depth, int16_t, GDHandle, int, long)

@@ -507,7 +507,7 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
 
 void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewTernaryScatter, depth, flags, device, "@ 4567ye4tg2qq");
+    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &BXGraphicsViewerWindow::NewTernaryScatter, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewTernaryScatter(int16_t depth, int16_t, GDHandle, int, long)
@@ -527,7 +527,8 @@ void BXGraphicsViewerWindow::PrintPageTernaryScatter(PMRect, unsigned long)
 
 void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewTernaryContour, depth, flags, device, "@ 345rtyushqjfrt639k");
+    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &BXGraphicsViewerWindow::NewTernaryContour,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewTernaryContour(int16_t depth, int16_t, GDHandle, int, long)

@@ -253,8 +253,8 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::DrawXYVoronoiDiagram, depth, flags, device,
-                     "@ voronoi entry without viewer");
+    EnterTheSeriesChart(viewer, "@ voronoi entry without viewer", &BXGraphicsViewerWindow::DrawXYVoronoiDiagram,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawXYVoronoiDiagram(int16_t depth, int16_t, GDHandle, int, long)

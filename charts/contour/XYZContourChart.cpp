@@ -355,8 +355,8 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::DrawXYContourBasic, depth, flags, device,
-                     "@ xyz contour entry without viewer");
+    EnterTheSeriesChart(viewer, "@ xyz contour entry without viewer", &BXGraphicsViewerWindow::DrawXYContourBasic,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawXYContourBasic(int16_t depth, int16_t, GDHandle, int, long)

@@ -328,8 +328,8 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewSequenceToSequenceMappings, depth, flags, device,
-                     "@ 345rtyushqjfrt639k");
+    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &BXGraphicsViewerWindow::NewSequenceToSequenceMappings,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappings(int16_t depth, int16_t, GDHandle, int, long)

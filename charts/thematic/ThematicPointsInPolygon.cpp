@@ -467,8 +467,8 @@ void DrawThePointsMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
 void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                   SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewThematicPointsInPolygonChart, depth, flags, device,
-                     "@ ent points in polygon");
+    EnterTheSeriesChart(viewer, "@ ent points in polygon", &BXGraphicsViewerWindow::NewThematicPointsInPolygonChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewThematicPointsInPolygonChart(int16_t depth, int16_t, GDHandle, int, long)

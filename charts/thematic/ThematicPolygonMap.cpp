@@ -749,8 +749,8 @@ void DrawThePolygonMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
 
 void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewThematicPolygonChart, depth, flags, device,
-                     "@ klsdf,mnr7835nlkjsd0rsaj");
+    EnterTheSeriesChart(viewer, "@ klsdf,mnr7835nlkjsd0rsaj", &BXGraphicsViewerWindow::NewThematicPolygonChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolygonChart(int16_t depth, int16_t, GDHandle, int, long)

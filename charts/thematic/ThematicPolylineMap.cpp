@@ -136,8 +136,8 @@ void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    RunTheChartEntry(viewer, &BXGraphicsViewerWindow::NewThematicPolyLineChart, depth, flags, device,
-                     "@ ent thematic polyline");
+    EnterTheSeriesChart(viewer, "@ ent thematic polyline", &BXGraphicsViewerWindow::NewThematicPolyLineChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolyLineChart(int16_t depth, int16_t, GDHandle, int, long)
