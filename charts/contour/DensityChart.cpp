@@ -6,6 +6,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
@@ -336,30 +337,21 @@ void DrawTheDensityBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::DrawXYDensityEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ density entry without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawXYDensity(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ density entry without viewer", &BXGraphicsViewerWindow::DrawXYDensity,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawXYDensity(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) density_chart::DrawTheDensityBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, density_chart::DrawTheDensityBody);
 }
 
 void BXGraphicsViewerWindow::DrawXYDensityPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) density_chart::DrawTheDensityBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, density_chart::DrawTheDensityBody);
 }
 
 void BXGraphicsViewerWindow::PrintPageXYDensity(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    DrawXYDensityPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::DrawXYDensityPrintOrPict);
 }

@@ -10,6 +10,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
@@ -782,30 +783,20 @@ int BXGraphicsViewerWindow::DrawTheGridderDiagram(GraphicsPort* port, double xMi
 
 void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewGridderDiagram(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewGridderDiagram, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewGridderDiagram(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) gridder_chart::DrawTheGridderBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, gridder_chart::DrawTheGridderBody);
 }
 
 void BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) gridder_chart::DrawTheGridderBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, gridder_chart::DrawTheGridderBody);
 }
 
 void BXGraphicsViewerWindow::PrintPageGridderDiagram(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewGridderDiagramPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict);
 }

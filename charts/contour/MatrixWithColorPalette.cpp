@@ -10,6 +10,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/contour/ContourChartParts.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -419,32 +420,23 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
 void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                 SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ dfgdfgghjASDASDASDe45f546grtd");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawMatrixWithColorPaletteDFP(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ dfgdfgghjASDASDASDe45f546grtd",
+                        &BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewDrawMatrixWithColorPaletteDFP(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) matrix_palette_chart::DrawTheMatrixBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, matrix_palette_chart::DrawTheMatrixBody);
 }
 
 void BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) matrix_palette_chart::DrawTheMatrixBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, matrix_palette_chart::DrawTheMatrixBody);
 }
 
 void BXGraphicsViewerWindow::PrintPageContourMatrix(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewMatrixWithColorPalettePrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict);
 }
 
 void BXGraphicsViewerWindow::NewDrawMatrixWithColorPalette(int16_t, int16_t, GDHandle, int, long) {}

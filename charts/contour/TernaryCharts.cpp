@@ -10,6 +10,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
@@ -506,60 +507,41 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
 
 void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 4567ye4tg2qq");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewTernaryScatter(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &BXGraphicsViewerWindow::NewTernaryScatter, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewTernaryScatter(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) ternary_charts::DrawTheTernaryScatterBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, ternary_charts::DrawTheTernaryScatterBody);
 }
 
 void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) ternary_charts::DrawTheTernaryScatterBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, ternary_charts::DrawTheTernaryScatterBody);
 }
 
 void BXGraphicsViewerWindow::PrintPageTernaryScatter(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewTernaryScatterPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::NewTernaryContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 345rtyushqjfrt639k");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewTernaryContour(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &BXGraphicsViewerWindow::NewTernaryContour,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewTernaryContour(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) ternary_charts::DrawTheTernaryContourBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, ternary_charts::DrawTheTernaryContourBody);
 }
 
 void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) ternary_charts::DrawTheTernaryContourBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, ternary_charts::DrawTheTernaryContourBody);
 }
 
 void BXGraphicsViewerWindow::PrintPageContourTernary(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewContourTernaryPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewContourTernaryPrintOrPict);
 }

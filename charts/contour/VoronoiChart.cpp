@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
@@ -252,30 +253,21 @@ void DrawTheVoronoiBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::DrawXYVoronoiDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ voronoi entry without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawXYVoronoiDiagram(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ voronoi entry without viewer", &BXGraphicsViewerWindow::DrawXYVoronoiDiagram,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawXYVoronoiDiagram(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) voronoi_chart::DrawTheVoronoiBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, voronoi_chart::DrawTheVoronoiBody);
 }
 
 void BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) voronoi_chart::DrawTheVoronoiBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, voronoi_chart::DrawTheVoronoiBody);
 }
 
 void BXGraphicsViewerWindow::PrintPageXYVoronoiDiagram(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    DrawXYVoronoiDiagramPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict);
 }

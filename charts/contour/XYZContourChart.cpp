@@ -12,6 +12,7 @@
 #include "platform/core/Geometry.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 
@@ -354,30 +355,21 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::DrawXYContourBasicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ xyz contour entry without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawXYContourBasic(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ xyz contour entry without viewer", &BXGraphicsViewerWindow::DrawXYContourBasic,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawXYContourBasic(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) xyz_contour_chart::DrawTheContourBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, xyz_contour_chart::DrawTheContourBody);
 }
 
 void BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (frame.Port() && chart.dataView) xyz_contour_chart::DrawTheContourBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, xyz_contour_chart::DrawTheContourBody);
 }
 
 void BXGraphicsViewerWindow::PrintPage2DPointContour(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    DrawXYContourBasicPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict);
 }

@@ -7,6 +7,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 
 #include "foundation/collections/HitLists.h"
@@ -327,32 +328,21 @@ void DrawTheAlignment(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 345rtyushqjfrt639k");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewSequenceToSequenceMappings(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 345rtyushqjfrt639k", &BXGraphicsViewerWindow::NewSequenceToSequenceMappings,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappings(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    sequence_alignment::DrawTheAlignment(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, sequence_alignment::DrawTheAlignment);
 }
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    sequence_alignment::DrawTheAlignment(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, sequence_alignment::DrawTheAlignment);
 }
 
 void BXGraphicsViewerWindow::PrintPageSequenceToSequenceMappings(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewSequenceToSequenceMappingsPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict);
 }

@@ -11,6 +11,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/thematic/PolygonMeasures.h"
 #include "charts/thematic/ThematicMapFrame.h"
@@ -456,41 +457,31 @@ void ThePointsMap::Draw()
     port->SetPortATSUMode(0);
 }
 
+void DrawThePointsMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    ThePointsMap(v, port, output).Draw();
+}
+
 }  // namespace thematic_points_in_polygon
 
 void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device,
                                                                   SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent points in polygon");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewThematicPointsInPolygonChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ ent points in polygon", &BXGraphicsViewerWindow::NewThematicPointsInPolygonChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewThematicPointsInPolygonChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Port()) return;
-    if (!frame.Drawable()) {
-        DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
-        return;
-    }
-    thematic_points_in_polygon::ThePointsMap(this, frame.Port(), ChartOutput::Screen).Draw();
+    DrawTheChartOnScreenWithTips(this, depth, thematic_points_in_polygon::DrawThePointsMap);
 }
 
 void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    thematic_points_in_polygon::ThePointsMap(this, frame.Port(), ChartOutput::Print).Draw();
+    DrawTheChartForPrint(this, thematic_points_in_polygon::DrawThePointsMap);
 }
 
 void BXGraphicsViewerWindow::PrintPageThematicPointsInPolygon(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewThematicPointsInPolygonChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict);
 }

@@ -11,6 +11,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/thematic/PolygonMeasures.h"
 #include "charts/thematic/ThematicMapFrame.h"
@@ -739,40 +740,30 @@ void ThePolygonMap::Draw()
     port->EndDrawing();
 }
 
+void DrawThePolygonMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    ThePolygonMap(v, port, output).Draw();
+}
+
 }  // namespace thematic_polygon_map
 
 void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ klsdf,mnr7835nlkjsd0rsaj");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewThematicPolygonChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ klsdf,mnr7835nlkjsd0rsaj", &BXGraphicsViewerWindow::NewThematicPolygonChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolygonChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Port()) return;
-    if (!frame.Drawable()) {
-        DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
-        return;
-    }
-    thematic_polygon_map::ThePolygonMap(this, frame.Port(), ChartOutput::Screen).Draw();
+    DrawTheChartOnScreenWithTips(this, depth, thematic_polygon_map::DrawThePolygonMap);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolygonChartPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    thematic_polygon_map::ThePolygonMap(this, frame.Port(), ChartOutput::Print).Draw();
+    DrawTheChartForPrint(this, thematic_polygon_map::DrawThePolygonMap);
 }
 
 void BXGraphicsViewerWindow::PrintPageThematicPolygon(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewThematicPolygonChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewThematicPolygonChartPrintOrPict);
 }

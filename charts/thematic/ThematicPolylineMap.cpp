@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/thematic/ThematicMapFrame.h"
 
@@ -135,36 +136,21 @@ void DrawThePolylineMap(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
 
 void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent thematic polyline");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewThematicPolyLineChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ ent thematic polyline", &BXGraphicsViewerWindow::NewThematicPolyLineChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolyLineChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Port()) return;
-    if (!frame.Drawable()) {
-        DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
-        return;
-    }
-    thematic_polyline_map::DrawThePolylineMap(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreenWithTips(this, depth, thematic_polyline_map::DrawThePolylineMap);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    thematic_polyline_map::DrawThePolylineMap(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, thematic_polyline_map::DrawThePolylineMap);
 }
 
 void BXGraphicsViewerWindow::PrintPageThematicPolyLine(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewThematicPolyLineChartPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict);
 }

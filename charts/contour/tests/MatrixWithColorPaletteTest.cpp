@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -25,30 +26,9 @@
 
 namespace matrix_palette_test {
 
-RGBColor Entry(int i)
-{
-    return RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
-}
-int EntryOf(uint32_t pixel)
-{
-    const int r = static_cast<int>(pixel >> 16 & 255), g = static_cast<int>(pixel >> 8 & 255),
-              b = static_cast<int>(pixel & 255);
-    return g <= 1 && std::abs(r + b - 255) <= 2 ? r : -1;
-}
-
-HeadlessColumn Numbers(const char* name, const std::vector<double>& values)
-{
-    HeadlessColumn c{name, kBXSubNumbers, {}};
-    for (double v : values) {
-        char t[64];
-        if (std::isnan(v))
-            t[0] = 0;
-        else
-            std::snprintf(t, sizeof t, "%.17g", v);
-        c.values.push_back(t);
-    }
-    return c;
-}
+using contour_chart_test::Entry;
+using contour_chart_test::EntryOf;
+using contour_chart_test::Numbers;
 
 // Four variables of three rows: value 10 c + r, and two polygon variables.
 std::vector<HeadlessColumn> FourByThree(const std::vector<double>& px = {}, const std::vector<double>& py = {})

@@ -6,6 +6,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -27,27 +28,9 @@
 
 namespace ternary_charts_test {
 
-RGBColor Entry(int i)
-{
-    return RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
-}
-int EntryOf(uint32_t pixel)
-{
-    const int r = static_cast<int>(pixel >> 16 & 255), g = static_cast<int>(pixel >> 8 & 255),
-              b = static_cast<int>(pixel & 255);
-    return g <= 1 && std::abs(r + b - 255) <= 2 ? r : -1;
-}
-
-HeadlessColumn Numbers(const char* name, const std::vector<double>& values)
-{
-    HeadlessColumn c{name, kBXSubNumbers, {}};
-    for (double v : values) {
-        char t[64];
-        std::snprintf(t, sizeof t, "%.17g", v);
-        c.values.push_back(t);
-    }
-    return c;
-}
+using contour_chart_test::Entry;
+using contour_chart_test::EntryOf;
+using contour_chart_test::Numbers;
 
 // Compositions (20, 30, 50), (0.2, 0.3, 0.5), (2, 3, 5), (1, 0, 0), (0, 0, 0) and a spread
 // of others; Z2 is the first component's share minus 0.5 (negative values included).

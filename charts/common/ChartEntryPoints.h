@@ -1,0 +1,50 @@
+#pragma once
+// The member functions a chart family gives the viewer around its drawer: the screen and
+// print drawings in their frames, and the page print (the drawing loop's entry is
+// EnterTheSeriesChart).
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+// The screen drawing: the body runs in a screen frame that has a port and a data view.
+template <class Body>
+void DrawTheChartOnScreen(BXGraphicsViewerWindow* viewer, int16_t depth, Body body)
+{
+    ChartScreenFrame frame(viewer, depth);
+    if (frame.Drawable()) body(viewer, frame.Port(), ChartOutput::Screen);
+}
+
+// The same where a frame with a port but no data view shows the pane's tip for
+// insufficient selections.
+template <class Body>
+void DrawTheChartOnScreenWithTips(BXGraphicsViewerWindow* viewer, int16_t depth, Body body)
+{
+    ChartScreenFrame frame(viewer, depth);
+    if (!frame.Port()) return;
+    if (!frame.Drawable()) {
+        viewer->DrawViewerGraphPaneTips(PaneInsufficientSelections, frame.Port());
+        return;
+    }
+    body(viewer, frame.Port(), ChartOutput::Screen);
+}
+
+// The print, picture, PDF and copy drawing: the body runs in a print frame when the chart
+// has a data view.
+template <class Body>
+void DrawTheChartForPrint(BXGraphicsViewerWindow* viewer, Body body)
+{
+    ChartPrintFrame frame(viewer);
+    if (frame.Port() && viewer->chart.dataView) body(viewer, frame.Port(), ChartOutput::Print);
+}
+
+// The page print: the chart's drawer for print between the two passes over the page's
+// objects, those below the chart first, those above it after, as the print-mode flag tells
+// the object pass which half it draws.
+inline void RunTheChartPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
+{
+    viewer->drawingObjectsBelowChart = 1;
+    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    (viewer->*drawer)();
+    viewer->drawingObjectsBelowChart = 0;
+    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+}
