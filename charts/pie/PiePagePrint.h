@@ -1,9 +1,9 @@
 #pragma once
 // What this family's drawers share.
-// The page-print wrappers: the chart's drawer for print between the two passes over the
-// page's objects, those below the chart first, those above it after, as the print-mode
-// flag tells the object pass which half it draws.
+// The page-print wrappers: the common page print (charts/common/ChartEntryPoints.h).
 #include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartEntryPoints.h"
 
 #include "foundation/log/ErrorLog.h"
 
@@ -11,11 +11,7 @@
 
 inline void RunThePieFamilyPagePrint(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
 {
-    viewer->drawingObjectsBelowChart = 1;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-    (viewer->*drawer)();
-    viewer->drawingObjectsBelowChart = 0;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(viewer, drawer);
 }
 
 // The entries of the drawing loop: the viewer's screen drawer, or the tag in the error log
