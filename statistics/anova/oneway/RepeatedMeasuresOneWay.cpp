@@ -15,6 +15,7 @@
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/stats/SampleSummaries.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
@@ -41,7 +42,6 @@ enum RepeatedBox : int {
 };
 
 const char* const kSphericityLevels[3] = {"0.25", "0.15", "0.05"};
-const char* const kFLevels[5] = {"0.25", "0.20", "0.15", "0.10", "0.05"};
 
 std::string RmNumber(double value)
 {
@@ -207,8 +207,8 @@ BXTableObjects* RmSphericityTable(const std::vector<const char*>& names, const d
 BXTableObjects* RmCorrectionsTable(const std::string& factor, double F, long k, long n, double gg, double hf,
                                    long fLevelItem)
 {
-    const double level = fLevelItem == 1 ? 0.25 : fLevelItem == 2 ? 0.20 : fLevelItem == 3 ? 0.15 : fLevelItem == 4 ? 0.10 : 0.05;
-    const char* levelText = kFLevels[fLevelItem >= 1 && fLevelItem <= 5 ? fLevelItem - 1 : 4];
+    const double level = FTestsAlpha(fLevelItem);
+    const char* levelText = FTestsAlphaText(fLevelItem);
     auto table = NewStatisticsResultTable(120, 12, 2, 15);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
@@ -286,18 +286,7 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
         return 0;
     }
     if (!InstallStandardPopUp(0, groupingLayout ? -12 : -14, 1) || !InstallStandardPopUp(1, -2, 1)) return 0;
-    char sphericity[] = "Locally Best Invariant Test (V*) α:", fTests[] = "F Tests α:",
-         correction[] = "Multiple Comparisons Error Variability Correction:";
-    char s0[] = "0.25", s1[] = "0.15", s2[] = "0.05";
-    char* sItems[3] = {s0, s1, s2};
-    char f0[] = "0.25", f1[] = "0.20", f2[] = "0.15", f3[] = "0.10", f4[] = "0.05";
-    char* fItems[5] = {f0, f1, f2, f3, f4};
-    char c0[] = "None", c1[] = "Greenhouse-Geisser", c2[] = "Huynh-Feldt";
-    char* cItems[3] = {c0, c1, c2};
-    if (!parent->InstallPopUpMenuInStatPalette(2, sphericity, 1, sItems, 3) ||
-        !parent->InstallPopUpMenuInStatPalette(3, fTests, 5, fItems, 5) ||
-        !parent->InstallPopUpMenuInStatPalette(4, correction, -1, cItems, 3))
-        return 0;
+    if (!InstallSphericityPopUps(parent, 2, "Locally Best Invariant Test (V*) α:", 1)) return 0;
     static const char* const kChecks[kRepeatedBoxCount] = {"Mean Table", "Fisher's LSD", "Newman-Keuls",
                                                            "Scheffé", "Tukey's HSD", "Tukey B",
                                                            "Tukey-Kramer", "Dunnett", "Bonferroni-Dunn"};
