@@ -14,6 +14,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/anova/Ancova.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
@@ -279,10 +280,7 @@ int AncovaMethodBase::InstallBrowsersAndOutput()
 
 int AncovaMethodBase::InstallLevelAndCompute()
 {
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
-    if (!parent->InstallEditField(0, alphaLabel, alphaText) || !InstallComputeRow()) return 0;
+    if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();
 }
 

@@ -15,6 +15,7 @@
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/stats/SampleSummaries.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
@@ -294,16 +295,13 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, kRepeatedBoxCount - 1, 3);
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
     if (groupingLayout) {
         char control[] = "Dunnett Control Group ID:", initial[] = "Edit";
-        if (!parent->InstallEditField(0, alphaLabel, alphaText) || !parent->InstallEditField(1, control, initial))
+        if (!InstallComparisonsLevelField(parent, 0) || !parent->InstallEditField(1, control, initial))
             return 0;
     } else {
         char factor[] = "Factor:", initial[] = "A";
-        if (!parent->InstallEditField(0, factor, initial) || !parent->InstallEditField(1, alphaLabel, alphaText))
+        if (!parent->InstallEditField(0, factor, initial) || !InstallComparisonsLevelField(parent, 1))
             return 0;
     }
     if (!InstallComputeRow()) return 0;

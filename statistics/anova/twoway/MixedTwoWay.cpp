@@ -11,6 +11,7 @@
 #include "numerics/anova/RepeatedMeasures.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
@@ -226,15 +227,12 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, 6, 4);
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
     if (!observationLayout) {
         char within[] = "Factor (Within):", b[] = "B", attribute[] = "Measured Attribute:", scores[] = "Scores";
         if (!parent->InstallEditField(0, within, b) || !parent->InstallEditField(1, attribute, scores) ||
-            !parent->InstallEditField(2, alphaLabel, alphaText))
+            !InstallComparisonsLevelField(parent, 2))
             return 0;
-    } else if (!parent->InstallEditField(0, alphaLabel, alphaText)) {
+    } else if (!InstallComparisonsLevelField(parent, 0)) {
         return 0;
     }
     if (!InstallComputeRow()) return 0;

@@ -11,6 +11,7 @@
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
@@ -191,10 +192,7 @@ int Statistics_Within_Two_Way::InstallYourControls(BXVirtualDataBase*, Statistic
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, 6, 4);
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
-    if (!parent->InstallEditField(0, alphaLabel, alphaText) || !InstallComputeRow()) return 0;
+    if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();
 }
 
