@@ -101,13 +101,7 @@ BXTableObjects* MixedAnovaTable(const SevenColumnsEightRowsTable& g, const std::
     for (long row : {1L, 4L, 6L, 10L, 15L}) t->SetRowHeight(row, 2);
     for (long row : {0L, 1L, 4L})
         for (long c = 0; c <= 5; ++c) t->SetColumnDividerOnOff(c, row, 0);
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(0, 2, kTableJustifyCentre);
     t->SetCellTextJustification(0, 3, kTableJustifyCentre);
     t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);

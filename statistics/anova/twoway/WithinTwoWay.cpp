@@ -84,13 +84,7 @@ BXTableObjects* WtAnovaTable(const TenColumnsTenRowsTable& g, const OneColumnFor
     for (long row : {1L, 6L, 12L, 17L}) t->SetRowHeight(row, 2);
     for (long row : {0L, 1L, 4L})
         for (long c = 0; c <= 8; ++c) t->SetColumnDividerOnOff(c, row, 0);
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     for (long c = 4; c <= 7; ++c) t->SetCellFontSize(c, 5, 9);
     t->SetCellTextJustification(0, 2, kTableJustifyCentre);
     t->SetCellTextJustification(0, 3, kTableJustifyCentre);
