@@ -14,6 +14,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/anova/Ancova.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
@@ -164,13 +165,7 @@ BXTableObjects* AcMainTable(const AcResults& a, const std::string& covariate, co
     for (long row : {0L, 1L, 6L, 11L, 17L})
         for (long c = 0; c <= 4; ++c) t->SetColumnDividerOnOff(c, row, 0);
     for (long c = 1; c <= 4; ++c) t->SetColumnDividerOnOff(c, 18, 0);
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(4, 18, kTableJustifyLeft);
     for (long row : {0L, 1L, 6L, 11L}) t->SetCellTextJustification(2, row, kTableJustifyTableCentre);
     return table.release();
@@ -279,10 +274,7 @@ int AncovaMethodBase::InstallBrowsersAndOutput()
 
 int AncovaMethodBase::InstallLevelAndCompute()
 {
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
-    if (!parent->InstallEditField(0, alphaLabel, alphaText) || !InstallComputeRow()) return 0;
+    if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();
 }
 

@@ -78,13 +78,7 @@ void GlmHeaderBlock(BXTableObjects* t, const char* title, const std::vector<cons
 // Every cell size 8 and centred but column 0, the title across the table.
 void GlmFinish(BXTableObjects* t)
 {
-    t->SelectAll();
-    t->SetCellFontSize(0, 0, 8);
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
 }
 

@@ -16,6 +16,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/anova/OneWayAnova.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 #include "statistics/methods/anova/OneWayAnovaTables.h"
 
@@ -79,10 +80,7 @@ int OneWayBetweenSubjectsBase::InstallYourControls(BXVirtualDataBase*, Statistic
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, kBsBoxCount - 1, 5);
-    char label[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
-    if (!parent->InstallEditField(0, label, alphaText)) return 0;
+    if (!InstallComparisonsLevelField(parent, 0)) return 0;
     if (groupingLayout) {
         char control[] = "Dunnett Control Group ID:", initial[] = "Edit";
         if (!parent->InstallEditField(1, control, initial)) return 0;

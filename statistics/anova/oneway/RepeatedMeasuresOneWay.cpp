@@ -15,6 +15,8 @@
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/stats/SampleSummaries.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
+#include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
@@ -41,7 +43,6 @@ enum RepeatedBox : int {
 };
 
 const char* const kSphericityLevels[3] = {"0.25", "0.15", "0.05"};
-const char* const kFLevels[5] = {"0.25", "0.20", "0.15", "0.10", "0.05"};
 
 std::string RmNumber(double value)
 {
@@ -53,13 +54,7 @@ std::string RmNumber(double value)
 // The common finish: centred, size 8, the first column left, the title over the table.
 void RmFinish(BXTableObjects* t, long titleColumn)
 {
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(titleColumn, 0, kTableJustifyTableCentre);
 }
 
@@ -207,8 +202,8 @@ BXTableObjects* RmSphericityTable(const std::vector<const char*>& names, const d
 BXTableObjects* RmCorrectionsTable(const std::string& factor, double F, long k, long n, double gg, double hf,
                                    long fLevelItem)
 {
-    const double level = fLevelItem == 1 ? 0.25 : fLevelItem == 2 ? 0.20 : fLevelItem == 3 ? 0.15 : fLevelItem == 4 ? 0.10 : 0.05;
-    const char* levelText = kFLevels[fLevelItem >= 1 && fLevelItem <= 5 ? fLevelItem - 1 : 4];
+    const double level = FTestsAlpha(fLevelItem);
+    const char* levelText = FTestsAlphaText(fLevelItem);
     auto table = NewStatisticsResultTable(120, 12, 2, 15);
     if (!table) return nullptr;
     BXTableObjects* t = table.get();
@@ -286,18 +281,7 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
         return 0;
     }
     if (!InstallStandardPopUp(0, groupingLayout ? -12 : -14, 1) || !InstallStandardPopUp(1, -2, 1)) return 0;
-    char sphericity[] = "Locally Best Invariant Test (V*) α:", fTests[] = "F Tests α:",
-         correction[] = "Multiple Comparisons Error Variability Correction:";
-    char s0[] = "0.25", s1[] = "0.15", s2[] = "0.05";
-    char* sItems[3] = {s0, s1, s2};
-    char f0[] = "0.25", f1[] = "0.20", f2[] = "0.15", f3[] = "0.10", f4[] = "0.05";
-    char* fItems[5] = {f0, f1, f2, f3, f4};
-    char c0[] = "None", c1[] = "Greenhouse-Geisser", c2[] = "Huynh-Feldt";
-    char* cItems[3] = {c0, c1, c2};
-    if (!parent->InstallPopUpMenuInStatPalette(2, sphericity, 1, sItems, 3) ||
-        !parent->InstallPopUpMenuInStatPalette(3, fTests, 5, fItems, 5) ||
-        !parent->InstallPopUpMenuInStatPalette(4, correction, -1, cItems, 3))
-        return 0;
+    if (!InstallSphericityPopUps(parent, 2, "Locally Best Invariant Test (V*) α:", 1)) return 0;
     static const char* const kChecks[kRepeatedBoxCount] = {"Mean Table", "Fisher's LSD", "Newman-Keuls",
                                                            "Scheffé", "Tukey's HSD", "Tukey B",
                                                            "Tukey-Kramer", "Dunnett", "Bonferroni-Dunn"};
@@ -305,16 +289,13 @@ int RepeatedMeasuresOneWayBase::InstallYourControls(BXVirtualDataBase*, Statisti
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, kRepeatedBoxCount - 1, 3);
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
     if (groupingLayout) {
         char control[] = "Dunnett Control Group ID:", initial[] = "Edit";
-        if (!parent->InstallEditField(0, alphaLabel, alphaText) || !parent->InstallEditField(1, control, initial))
+        if (!InstallComparisonsLevelField(parent, 0) || !parent->InstallEditField(1, control, initial))
             return 0;
     } else {
         char factor[] = "Factor:", initial[] = "A";
-        if (!parent->InstallEditField(0, factor, initial) || !parent->InstallEditField(1, alphaLabel, alphaText))
+        if (!parent->InstallEditField(0, factor, initial) || !InstallComparisonsLevelField(parent, 1))
             return 0;
     }
     if (!InstallComputeRow()) return 0;

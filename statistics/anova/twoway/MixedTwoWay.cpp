@@ -11,6 +11,8 @@
 #include "numerics/anova/RepeatedMeasures.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
+#include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
@@ -23,14 +25,6 @@
 namespace {
 
 const char* const kWLevels[3] = {"0.25", "0.15", "0.05"};
-const char* const kMixedFLevels[5] = {"0.25", "0.20", "0.15", "0.10", "0.05"};
-
-std::string MixedNumber(double value)
-{
-    char text[kRealToStrMaximum] = "";
-    if (value != UNDEFINED_VALUE) realtostr(text, sizeof text, value);
-    return text;
-}
 
 // b·a columns (column j·a + g: level j of B in group g) of the kept subjects, a subject's
 // values in its own group's columns and the undefined value in the others.
@@ -107,13 +101,7 @@ BXTableObjects* MixedAnovaTable(const SevenColumnsEightRowsTable& g, const std::
     for (long row : {1L, 4L, 6L, 10L, 15L}) t->SetRowHeight(row, 2);
     for (long row : {0L, 1L, 4L})
         for (long c = 0; c <= 5; ++c) t->SetColumnDividerOnOff(c, row, 0);
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(0, 2, kTableJustifyCentre);
     t->SetCellTextJustification(0, 3, kTableJustifyCentre);
     t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
@@ -122,35 +110,9 @@ BXTableObjects* MixedAnovaTable(const SevenColumnsEightRowsTable& g, const std::
 
 BXTableObjects* MixedSphericityTable(const OneColumnThirtyRowsTable& s, const char* level)
 {
-    auto table = NewStatisticsResultTable(110, 11, 2, 8);
-    if (!table) return nullptr;
-    BXTableObjects* t = table.get();
-    t->SetCellContent(0, 0, "Multisample Sphericity Evaluation");
-    t->SetCellFontStyle(0, 0, kBXBold);
-    t->SetRowHeight(0, 14);
-    t->SetRowHeight(1, 2);
-    t->SetCellContent(0, 2, "Harris W");
-    t->SetCellContent(1, 2, "Critical Value of W");
-    t->SetCellFontStyle(0, 2, kBXItalic);
-    t->SetCellFontStyle(1, 2, kBXItalic);
-    const double w = s.at(0, 0), critical = s.at(0, 1);
-    t->SetCellContent(0, 3, w);
-    const bool defined = critical != UNDEFINED_VALUE;
-    t->SetCellContent(1, 3, defined ? (MixedNumber(critical) + " (α = " + level + ")").c_str() : "Undefined");
-    t->SetCellContent(0, 4, !defined ? "Critical Value of W is Undefined: !In; < !Ik;"
-                            : critical >= w ? "Sphericity Condition is Plausible"
-                                            : "Sphericity Condition is Not Plausible");
-    t->SetRowHeight(5, 5);
-    t->SetCellContent(0, 6, ("Greenhouse-Geisser Epsilon (GG ε) = " + MixedNumber(s.at(0, 2))).c_str());
-    t->SetCellContent(0, 7, ("Huynh-Feldt Epsilon (HF ε) = " + MixedNumber(s.at(0, 3))).c_str());
-    for (long row : {0L, 1L, 4L, 5L, 6L, 7L})
-        for (long c = 0; c < 2; ++c) t->SetColumnDividerOnOff(c, row, 0);
-    t->SelectAll();
-    t->SetCellFontSize(0, 0, 8);
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->UnSelectAll();
-    for (long row : {0L, 4L, 6L, 7L}) t->SetCellTextJustification(0, row, kTableJustifyTableCentre);
-    return table.release();
+    return NewSphericityEvaluationTable({"Multisample Sphericity Evaluation", "Harris W", "W", s.at(0, 0), s.at(0, 1),
+                                         s.at(0, 2), DefinedNumberText(s.at(0, 3)), 5},
+                                        level);
 }
 
 BXTableObjects* MixedCorrectionsTable(const OneColumnThirtyRowsTable& s, const char* level, const std::string& nameB)
@@ -247,20 +209,11 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
     } else if (!InstallBrowser(0, "RM > 2 Response Vars (Num)", 9) || !InstallBrowser(1, "Factor A (Between)", 2)) {
         return 0;
     }
-    char output[] = "Output:", harris[] = "Harris W α:", fTests[] = "F Tests α:",
-         correction[] = "Multiple Comparisons Error Variability Correction:";
+    char output[] = "Output:";
     char o0[] = "Table", o1[] = "Table & Interaction Plots";
     char* oItems[2] = {o0, o1};
-    char w0[] = "0.25", w1[] = "0.15", w2[] = "0.05";
-    char* wItems[3] = {w0, w1, w2};
-    char f0[] = "0.25", f1[] = "0.20", f2[] = "0.15", f3[] = "0.10", f4[] = "0.05";
-    char* fItems[5] = {f0, f1, f2, f3, f4};
-    char c0[] = "None", c1[] = "Greenhouse-Geisser", c2[] = "Huynh-Feldt";
-    char* cItems[3] = {c0, c1, c2};
     if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) ||
-        !parent->InstallPopUpMenuInStatPalette(1, harris, -1, wItems, 3) ||
-        !parent->InstallPopUpMenuInStatPalette(2, fTests, 5, fItems, 5) ||
-        !parent->InstallPopUpMenuInStatPalette(3, correction, -1, cItems, 3))
+        !InstallSphericityPopUps(parent, 1, "Harris W α:", -1))
         return 0;
     static const char* const kChecks[7] = {"Fisher's LSD", "Newman-Keuls", "Scheffé",        "Tukey's HSD",
                                            "Tukey B",      "Tukey-Kramer", "Bonferroni-Dunn"};
@@ -268,15 +221,12 @@ int MixedTwoWayBase::InstallYourControls(BXVirtualDataBase*, StatisticsSelection
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, 6, 4);
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
     if (!observationLayout) {
         char within[] = "Factor (Within):", b[] = "B", attribute[] = "Measured Attribute:", scores[] = "Scores";
         if (!parent->InstallEditField(0, within, b) || !parent->InstallEditField(1, attribute, scores) ||
-            !parent->InstallEditField(2, alphaLabel, alphaText))
+            !InstallComparisonsLevelField(parent, 2))
             return 0;
-    } else if (!parent->InstallEditField(0, alphaLabel, alphaText)) {
+    } else if (!InstallComparisonsLevelField(parent, 0)) {
         return 0;
     }
     if (!InstallComputeRow()) return 0;
@@ -317,9 +267,9 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
     const long fItem = parent->GetControlValueForControlType(1, 2);
     const long correction = parent->GetControlValueForControlType(1, 3);
     const double alphaW = wItem == 2 ? 0.15 : wItem == 3 ? 0.05 : 0.25;
-    const double alphaF = fItem == 1 ? 0.25 : fItem == 2 ? 0.20 : fItem == 3 ? 0.15 : fItem == 4 ? 0.10 : 0.05;
+    const double alphaF = FTestsAlpha(fItem);
     const char* wText = kWLevels[wItem == 2 ? 1 : wItem == 3 ? 2 : 0];
-    const char* fText = kMixedFLevels[fItem >= 1 && fItem <= 4 ? fItem - 1 : 4];
+    const char* fText = FTestsAlphaText(fItem);
     int tests[7];
     for (int i = 0; i < 7; ++i) tests[i] = parent->GetControlValueForControlType(2, i) != 0;
 

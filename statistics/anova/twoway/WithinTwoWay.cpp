@@ -11,6 +11,8 @@
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/design/ComparisonsLevelField.h"
+#include "statistics/anova/design/SphericityOptions.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <algorithm>
@@ -23,14 +25,6 @@
 namespace {
 
 const char* const kVLevels[3] = {"0.25", "0.15", "0.05"};
-const char* const kWithinFLevels[5] = {"0.25", "0.20", "0.15", "0.10", "0.05"};
-
-std::string WtNumber(double value)
-{
-    char text[kRealToStrMaximum] = "";
-    if (value != UNDEFINED_VALUE) realtostr(text, sizeof text, value);
-    return text;
-}
 
 bool WtDefined(double e) { return e != UNDEFINED_VALUE && std::isfinite(e) && e > 0; }
 
@@ -90,13 +84,7 @@ BXTableObjects* WtAnovaTable(const TenColumnsTenRowsTable& g, const OneColumnFor
     for (long row : {1L, 6L, 12L, 17L}) t->SetRowHeight(row, 2);
     for (long row : {0L, 1L, 4L})
         for (long c = 0; c <= 8; ++c) t->SetColumnDividerOnOff(c, row, 0);
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     for (long c = 4; c <= 7; ++c) t->SetCellFontSize(c, 5, 9);
     t->SetCellTextJustification(0, 2, kTableJustifyCentre);
     t->SetCellTextJustification(0, 3, kTableJustifyCentre);
@@ -106,36 +94,10 @@ BXTableObjects* WtAnovaTable(const TenColumnsTenRowsTable& g, const OneColumnFor
 
 BXTableObjects* WtSphericityTable(const OneColumnFortyRowsTable& s, const char* level)
 {
-    auto table = NewStatisticsResultTable(110, 11, 2, 8);
-    if (!table) return nullptr;
-    BXTableObjects* t = table.get();
-    t->SetCellContent(0, 0, "Sphericity Evaluation");
-    t->SetCellFontStyle(0, 0, kBXBold);
-    t->SetRowHeight(0, 14);
-    t->SetRowHeight(1, 2);
-    t->SetCellContent(0, 2, "V*");
-    t->SetCellContent(1, 2, "Critical Value of V*");
-    t->SetCellFontStyle(0, 2, kBXItalic);
-    t->SetCellFontStyle(1, 2, kBXItalic);
-    const double v = s.at(0, 0), critical = s.at(0, 1);
-    t->SetCellContent(0, 3, v);
-    const bool defined = critical != UNDEFINED_VALUE;
-    t->SetCellContent(1, 3, defined ? (WtNumber(critical) + " (α = " + level + ")").c_str() : "Undefined");
-    t->SetCellContent(0, 4, !defined          ? "Critical Value of V* is Undefined: !In; < !Ik;"
-                            : critical >= v   ? "Sphericity Condition is Plausible"
-                                              : "Sphericity Condition is Not Plausible");
-    t->SetRowHeight(5, 2);
-    t->SetCellContent(0, 6, ("Greenhouse-Geisser Epsilon (GG ε) = " + WtNumber(s.at(0, 2))).c_str());
     const double hf = s.at(0, 3);
-    t->SetCellContent(0, 7, ("Huynh-Feldt Epsilon (HF ε) = " + (WtDefined(hf) ? WtNumber(hf) : std::string("NA"))).c_str());
-    for (long row : {0L, 1L, 4L, 5L, 6L, 7L})
-        for (long c = 0; c < 2; ++c) t->SetColumnDividerOnOff(c, row, 0);
-    t->SelectAll();
-    t->SetCellFontSize(0, 0, 8);
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->UnSelectAll();
-    for (long row : {0L, 4L, 6L, 7L}) t->SetCellTextJustification(0, row, kTableJustifyTableCentre);
-    return table.release();
+    return NewSphericityEvaluationTable({"Sphericity Evaluation", "V*", "V*", s.at(0, 0), s.at(0, 1), s.at(0, 2),
+                                         WtDefined(hf) ? DefinedNumberText(hf) : std::string("NA"), 2},
+                                        level);
 }
 
 // The corrected rows from the record's effect and residual df, with min(1, ε).
@@ -212,20 +174,11 @@ int Statistics_Within_Two_Way::InstallYourControls(BXVirtualDataBase*, Statistic
     if (!InstallBrowser(0, "Response, 1 Numeric", 2) || !InstallBrowser(1, "Factor A", 2) ||
         !InstallBrowser(2, "Factor B", 2) || !InstallBrowser(3, "Subject ID", 2))
         return 0;
-    char output[] = "Output:", sphericity[] = "Locally Best Invariant Test (V*) α:", fTests[] = "F Tests α:",
-         correction[] = "Multiple Comparisons Error Variability Correction:";
+    char output[] = "Output:";
     char o0[] = "Table", o1[] = "Table & Interaction Plots";
     char* oItems[2] = {o0, o1};
-    char v0[] = "0.25", v1[] = "0.15", v2[] = "0.05";
-    char* vItems[3] = {v0, v1, v2};
-    char f0[] = "0.25", f1[] = "0.20", f2[] = "0.15", f3[] = "0.10", f4[] = "0.05";
-    char* fItems[5] = {f0, f1, f2, f3, f4};
-    char c0[] = "None", c1[] = "Greenhouse-Geisser", c2[] = "Huynh-Feldt";
-    char* cItems[3] = {c0, c1, c2};
     if (!parent->InstallPopUpMenuInStatPalette(0, output, 1, oItems, 2) ||
-        !parent->InstallPopUpMenuInStatPalette(1, sphericity, 1, vItems, 3) ||
-        !parent->InstallPopUpMenuInStatPalette(2, fTests, 5, fItems, 5) ||
-        !parent->InstallPopUpMenuInStatPalette(3, correction, -1, cItems, 3))
+        !InstallSphericityPopUps(parent, 1, "Locally Best Invariant Test (V*) α:", 1))
         return 0;
     static const char* const kChecks[7] = {"Fisher's LSD", "Newman-Keuls", "Scheffé",        "Tukey's HSD",
                                            "Tukey B",      "Tukey-Kramer", "Bonferroni-Dunn"};
@@ -233,10 +186,7 @@ int Statistics_Within_Two_Way::InstallYourControls(BXVirtualDataBase*, Statistic
         if (!InstallCheck(i, kChecks[i], 0)) return 0;
     char group[] = "Additional Output:";
     parent->CheckboxLayout(group, 0, 0, 6, 4);
-    char alphaLabel[] = "Multiple Comparisons α:";
-    char alphaText[16];
-    CopyTextWithinSize(alphaText, sizeof alphaText, LocalizedDecPointReplace("0.05"));
-    if (!parent->InstallEditField(0, alphaLabel, alphaText) || !InstallComputeRow()) return 0;
+    if (!InstallComparisonsLevelField(parent, 0) || !InstallComputeRow()) return 0;
     return FinishInstall();
 }
 
@@ -257,9 +207,9 @@ void Statistics_Within_Two_Way::Execute(BXVirtualDataBase* view)
     const long fItem = parent->GetControlValueForControlType(1, 2);
     const long correction = parent->GetControlValueForControlType(1, 3);
     const double alphaV = vItem == 1 ? 0.25 : vItem == 2 ? 0.15 : 0.05;
-    const double alphaF = fItem == 1 ? 0.25 : fItem == 2 ? 0.20 : fItem == 3 ? 0.15 : fItem == 4 ? 0.10 : 0.05;
+    const double alphaF = FTestsAlpha(fItem);
     const char* vText = kVLevels[vItem == 1 ? 0 : vItem == 2 ? 1 : 2];
-    const char* fText = kWithinFLevels[fItem >= 1 && fItem <= 4 ? fItem - 1 : 4];
+    const char* fText = FTestsAlphaText(fItem);
     const long response = FirstSelectedVariable(0), factorA = FirstSelectedVariable(1),
                factorB = FirstSelectedVariable(2), subject = FirstSelectedVariable(3);
     if (response < 0 || factorA < 0 || factorB < 0) return;

@@ -149,13 +149,7 @@ void PostHocAppendPair(BXTableObjects* t, const char* first, const char* second,
 
 void PostHocFinish(BaseWindow* palette, BXTableObjects* t, long headingRows)
 {
-    t->SelectAll();
-    t->SetCellFontSize(0, 0, 8);
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     for (long row = 0; row < headingRows; ++row) {
         for (long column = 0; column <= 4; ++column) t->SetColumnDividerOnOff(column, row, 0);
         t->SetClippingStateForCell(2, row, 0);

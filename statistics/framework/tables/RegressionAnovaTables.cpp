@@ -47,13 +47,7 @@ BXTableObjects* BuildRegressionAnovaTable(const RegressionAnovaNumbers& numbers,
     t->SetCellContent(4, 2, numbers.F);
     t->SetCellContentP(5, 2, numbers.p);
 
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
     return table.release();
 }

@@ -44,6 +44,18 @@ void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, co
     table->SetCellContent(column, row, LocalizedDecPointReplace(text));
 }
 
+void CentreStatisticsTableLeftFirstColumn(BXTableObjects* t)
+{
+    if (!t) return;
+    t->SelectAll();
+    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
+    t->SetCellFontSize(0, 0, 8);
+    t->UnSelectAll();
+    t->SelectColumn(0);
+    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
+    t->UnSelectAll();
+}
+
 void SendStatisticsTableToViewer(BaseWindow* palette, BXTableObjects* table)
 {
     if (!table) return;

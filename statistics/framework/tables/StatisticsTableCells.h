@@ -16,6 +16,9 @@ int ShapeStatisticsResultTable(BXTableObjects* table, long width, long height, l
 long AppendStatisticsResultRow(BXTableObjects* table);
 // value through a printf form with one number ("%2.3f"); nothing for the undefined value.
 void SetStatisticsCellFormatted(BXTableObjects* table, long column, long row, const char* format, double value);
+// The common look of a result table: every cell centred in size 8, then the first column
+// left (the selection is cleared after).
+void CentreStatisticsTableLeftFirstColumn(BXTableObjects* table);
 // Hands the table to the viewer that owns the palette (its idle queue takes it); without a
 // palette or viewer the table is deleted. The table belongs to the viewer either way.
 void SendStatisticsTableToViewer(BaseWindow* palette, BXTableObjects* table);

@@ -24,13 +24,7 @@ namespace {
 
 void RepeatedFinish(BXTableObjects* t, long titleColumn)
 {
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(titleColumn, 0, kTableJustifyTableCentre);
 }
 

@@ -181,13 +181,7 @@ void StatisticsANCOVA::Execute(BXVirtualDataBase* view)
         t->SetTextVerticalOffset(1 + i, 18, 2);
     }
     t->SetRowHeight(18, 14);
-    t->SelectAll();
-    t->SetCellTextJustification(0, 0, kTableJustifyCentre);
-    t->SetCellFontSize(0, 0, 8);
-    t->UnSelectAll();
-    t->SelectColumn(0);
-    t->SetCellTextJustification(0, 0, kTableJustifyLeft);
-    t->UnSelectAll();
+    CentreStatisticsTableLeftFirstColumn(t);
     for (long row : {0L, 1L, 6L, 11L}) t->SetCellTextJustification(2, row, kTableJustifyTableCentre);
     t->SetColumnWidth(1, 88);
     t->SetColumnWidth(3, 88);
