@@ -13,7 +13,6 @@
 #include "numerics/anova/RepeatedMeasures.h"
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
-#include "numerics/stats/SampleSummaries.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/design/ComparisonsLevelField.h"
 #include "statistics/anova/design/SphericityOptions.h"
@@ -108,41 +107,6 @@ BXTableObjects* RmAnovaTable(const FiveColumnsFourRowsTable& g, const std::strin
     } else {
         t->SetCellContentP2(5, 3, pFactor);
         t->SetCellContentPartialOmega(6, 3, g.at(4, 1));
-    }
-    RmFinish(t, 2);
-    return table.release();
-}
-
-BXTableObjects* RmMeanTable(const RmMatrix& m, const std::vector<const char*>& names)
-{
-    auto table = NewStatisticsResultTable(60, 12, 4, 2);
-    if (!table) return nullptr;
-    BXTableObjects* t = table.get();
-    t->SetColumnWidth(0, 80);
-    for (long c = 0; c < 4; ++c) t->SetColumnDividerOnOff(c, 0, 0);
-    t->SetClippingStateForCell(2, 0, 0);
-    t->SetCellContent(2, 0, "Mean Table");
-    t->SetCellFontStyle(2, 0, kBXBold);
-    static const char* const kHeads[4] = {" ", "Mean", "Std. Dev.", "Std. Err. Mean"};
-    for (long c = 0; c < 4; ++c) {
-        t->SetCellContent(c, 1, kHeads[c]);
-        if (c) t->SetCellFontStyle(c, 1, kBXItalic);
-    }
-    for (size_t c = 0; c < m.pointers.size(); ++c) {
-        const long row = AppendStatisticsResultRow(t);
-        if (row < 0) return nullptr;
-        if (names[c]) t->SetCellContent(0, row, names[c]);
-        int32_t count = (int32_t)m.n;
-        t->SetCellContent(1, row, get_mean(m.pointers[c], &count));
-        count = (int32_t)m.n;
-        const double sd = get_sdv(m.pointers[c], &count);
-        if (sd == UNDEFINED_VALUE) {
-            t->SetCellContent(2, row, "Undefined");
-            t->SetCellContent(3, row, "Undefined");
-        } else {
-            t->SetCellContent(2, row, sd);
-            t->SetCellContent(3, row, Get_Standard_Error(m.pointers[c], (int)m.n));
-        }
     }
     RmFinish(t, 2);
     return table.release();
@@ -466,7 +430,9 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
             if (!table) return;
             SendStatisticsTableToViewer(parent, table);
             if (meanTable) {
-                table = RmMeanTable(matrix, names);
+                table = NewRepeatedMeasuresMeanTable("Mean Table", columns, names.data(),
+                                                     (long)matrix.pointers.size(), n)
+                            .release();
                 if (!table) return;
                 SendStatisticsTableToViewer(parent, table);
             }

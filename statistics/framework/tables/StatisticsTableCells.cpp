@@ -6,6 +6,7 @@
 #include "foundation/text/NumberText.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
+#include "numerics/stats/SampleSummaries.h"
 
 #include <cmath>
 #include <cstdio>
@@ -73,4 +74,41 @@ double StatisticsChiSquarePValue(double x, long df)
     P_Values distributions;
     if (x <= 1000.0) return 1.0 - distributions.ChiSquaredProbabilitt(x, (int)df);
     return distributions.ChiSq(x, df);
+}
+
+std::unique_ptr<BXTableObjects> NewRepeatedMeasuresMeanTable(const char* title, double* const* columns,
+                                                             const char* const* names, long conditions, long n)
+{
+    auto table = NewStatisticsResultTable(60, 12, 4, 2);
+    if (!table) return nullptr;
+    BXTableObjects* t = table.get();
+    t->SetColumnWidth(0, 80);
+    for (long c = 0; c < 4; ++c) t->SetColumnDividerOnOff(c, 0, 0);
+    t->SetClippingStateForCell(2, 0, 0);
+    t->SetCellContent(2, 0, title);
+    t->SetCellFontStyle(2, 0, kBXBold);
+    static const char* const kHeads[4] = {" ", "Mean", "Std. Dev.", "Std. Err. Mean"};
+    for (long c = 0; c < 4; ++c) {
+        t->SetCellContent(c, 1, kHeads[c]);
+        if (c) t->SetCellFontStyle(c, 1, kBXItalic);
+    }
+    for (long c = 0; c < conditions; ++c) {
+        const long row = AppendStatisticsResultRow(t);
+        if (row < 0) return nullptr;
+        if (names[c]) t->SetCellContent(0, row, names[c]);
+        int32_t count = (int32_t)n;
+        t->SetCellContent(1, row, get_mean(columns[c], &count));
+        count = (int32_t)n;
+        const double sd = get_sdv(columns[c], &count);
+        if (sd == UNDEFINED_VALUE) {
+            t->SetCellContent(2, row, "Undefined");
+            t->SetCellContent(3, row, "Undefined");
+        } else {
+            t->SetCellContent(2, row, sd);
+            t->SetCellContent(3, row, Get_Standard_Error(columns[c], (int)n));
+        }
+    }
+    CentreStatisticsTableLeftFirstColumn(t);
+    t->SetCellTextJustification(2, 0, kTableJustifyTableCentre);
+    return table;
 }

@@ -23,6 +23,13 @@ void CentreStatisticsTableLeftFirstColumn(BXTableObjects* table);
 // palette or viewer the table is deleted. The table belongs to the viewer either way.
 void SendStatisticsTableToViewer(BaseWindow* palette, BXTableObjects* table);
 
+// The repeated-measures mean table under that title: a row per condition with its name
+// (none where names[c] is null), mean, standard deviation and standard error of the mean
+// over the n subjects; an undefined deviation reads "Undefined" in both spread columns.
+// Null when the table cannot be made.
+std::unique_ptr<BXTableObjects> NewRepeatedMeasuresMeanTable(const char* title, double* const* columns,
+                                                             const char* const* names, long conditions, long n);
+
 // The upper-tail probability of a chi-square statistic as the analyser's tests state it:
 // one minus the lower tail up to x = 1000, where the lower-tail routine stops at 0.999, and
 // the library's upper tail beyond, so a huge statistic reads "< 0.001". The undefined value

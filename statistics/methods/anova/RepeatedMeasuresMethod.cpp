@@ -13,7 +13,6 @@
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/anova/RepeatedMeasures.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
-#include "numerics/stats/SampleSummaries.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <memory>
@@ -200,36 +199,9 @@ void StatisticsRepeatedMeasuresOneWayAnova::Execute(BXVirtualDataBase* view)
                     names[(size_t)c] = given ? given[c] : layout == 1 ? view->GetPointerToVariableName(list[c]) : nullptr;
 
                 if (meanTable) {
-                    auto table = NewStatisticsResultTable(60, 12, 4, 2);
+                    auto table = NewRepeatedMeasuresMeanTable("Mean Table for Within-Subjects ANOVA", columns,
+                                                              names.data(), K, m);
                     if (!table) return;
-                    BXTableObjects* t = table.get();
-                    t->SetColumnWidth(0, 80);
-                    for (long c = 0; c < 4; ++c) t->SetColumnDividerOnOff(c, 0, 0);
-                    t->SetClippingStateForCell(2, 0, 0);
-                    t->SetCellContent(2, 0, "Mean Table for Within-Subjects ANOVA");
-                    t->SetCellFontStyle(2, 0, kBXBold);
-                    static const char* const kHeads[4] = {" ", "Mean", "Std. Dev.", "Std. Err. Mean"};
-                    for (long c = 0; c < 4; ++c) {
-                        t->SetCellContent(c, 1, kHeads[c]);
-                        if (c) t->SetCellFontStyle(c, 1, kBXItalic);
-                    }
-                    for (long c = 0; c < K; ++c) {
-                        const long row = AppendStatisticsResultRow(t);
-                        if (row < 0) return;
-                        if (names[(size_t)c]) t->SetCellContent(0, row, names[(size_t)c]);
-                        int32_t count = (int32_t)m;
-                        t->SetCellContent(1, row, get_mean(columns[c], &count));
-                        count = (int32_t)m;
-                        const double sd = get_sdv(columns[c], &count);
-                        if (sd == UNDEFINED_VALUE) {
-                            t->SetCellContent(2, row, "Undefined");
-                            t->SetCellContent(3, row, "Undefined");
-                        } else {
-                            t->SetCellContent(2, row, sd);
-                            t->SetCellContent(3, row, Get_Standard_Error(columns[c], (int)m));
-                        }
-                    }
-                    RepeatedFinish(t, 2);
                     SendStatisticsTableToViewer(parent, table.release());
                 }
 
