@@ -1,62 +1,50 @@
-// The distribution charts' page-print wrappers: each draws its chart's page in two halves
-// around the chart's drawer for print, the page's objects below the chart first and those
-// above it after, as the print-mode flag tells the object pass which half it draws.
+// The distribution charts' page-print wrappers: each is the common page print around its
+// chart's drawer for print.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-namespace {
-
-void RunThePagePrintWrapper(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
-{
-    viewer->drawingObjectsBelowChart = 1;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-    (viewer->*drawer)();
-    viewer->drawingObjectsBelowChart = 0;
-    viewer->DrawRemainingPlotObjectsForPrintOrPict();
-}
-
-}  // namespace
+#include "charts/common/ChartEntryPoints.h"
 
 void BXGraphicsViewerWindow::PrintPageDistributionVertical(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageDistributionHorizontal(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageBoxWhiskerEtc(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageCategoryDistributionHorizontal(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageCategoryDistributionVertical(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageNewProbabilityChart(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageBoxWhiskerByGroupEtc(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup(PMRect, unsigned long)
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict);
 }
 
 void BXGraphicsViewerWindow::PrintPageCategoryDistributionPieBye()
 {
-    RunThePagePrintWrapper(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionPieShapePrintOrPict);
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewUnivariateCategoryDistributionPieShapePrintOrPict);
 }

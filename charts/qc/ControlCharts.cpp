@@ -9,6 +9,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/qc/ControlChartFrame.h"
 #include "charts/qc/ControlChartRules.h"
@@ -405,11 +406,7 @@ void BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtcPrintOrPict()
 
 void BXGraphicsViewerWindow::PrintPageQC_ANALYSISByGroupEtc(PMRect, unsigned long)
 {
-    drawingObjectsBelowChart = 1;
-    DrawRemainingPlotObjectsForPrintOrPict();
-    NewQC_ANALYSISByGroupEtcPrintOrPict();
-    drawingObjectsBelowChart = 0;
-    DrawRemainingPlotObjectsForPrintOrPict();
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtcPrintOrPict);
 }
 
 // ---- world ranges
