@@ -51,7 +51,7 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     viewer->DoOpenViewerChartGallery();
     auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get());
     ASSERT_NE(gallery, nullptr);
-    EXPECT_EQ(gallery->title, "Chart Gallery");
+    EXPECT_STREQ(gallery->GetPointerToWindowTitle(), "Chart Gallery");
     int item = 0;
     EXPECT_EQ(gallery->noChartType, viewer->GetSelectedPushButton(&item) == -1 ? 1 : 0);
     viewer->toolWindows.gallery.reset();
