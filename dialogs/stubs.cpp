@@ -152,13 +152,6 @@ ViewerColorThemes::ViewerColorThemes(BaseWindow* parent, char* name, long theme)
 }
 ViewerColorThemes::~ViewerColorThemes() = default;
 
-ViewerChartGalleryDialog::ViewerChartGalleryDialog(BaseWindow* parent, char* name, int flag)
-    : StubbedDialog(parent, name), noChartType(flag)
-{
-    Reached("ViewerChartGalleryDialog");
-}
-ViewerChartGalleryDialog::~ViewerChartGalleryDialog() = default;
-
 SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* name)
     : StubbedDialog(parent, name)
 {

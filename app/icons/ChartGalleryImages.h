@@ -5,6 +5,7 @@
 #include "platform/draw/QuickDraw.h"
 
 #include <cstdint>
+#include <string>
 
 struct ChartGalleryImage {
     PicHandle picture = nullptr;  // null while only in the cache file
@@ -13,4 +14,6 @@ struct ChartGalleryImage {
     int32_t offset = 0;           // where they start
     char** pointers = nullptr;    // malloc'ed array of malloc'ed pointers, owned
     int32_t count = 0;
+    char settings[128] = {};      // the chart settings text the gallery hands to the viewer
+    std::string description;      // "title: text"
 };

@@ -13,12 +13,76 @@ public:
     long activeTheme = -1;
 };
 
-class ViewerChartGalleryDialog : public StubbedDialog {
+// The chart gallery (dialog 518): the pictures of one category at a time in a grid of
+// 105-pixel cells, the selected entry's description above them. Items: 1 select the chart
+// (no active chart), 2 Cancel, 3 description pane, 4 gallery pane, 5 its scroll bar in rows,
+// 6 add a new chart, 7 and 8 the transparency slider, 9 replace the active chart, 10 the
+// category pop-up (made here, menu 4100). Every item goes to the parent.
+class ViewerChartGalleryDialog : public BaseDialog {
 public:
-    // noChartType: 1 when no chart-type button is selected.
+    // noChartType: 1 when the viewer has no active chart (one button, item 1).
     ViewerChartGalleryDialog(BaseWindow* parent, char* title, int noChartType);
     ~ViewerChartGalleryDialog() override;
+    ViewerChartGalleryDialog(const ViewerChartGalleryDialog&) = delete;
+    ViewerChartGalleryDialog& operator=(const ViewerChartGalleryDialog&) = delete;
+
+    // The selected entry's settings text, or null when nothing is selected.
+    char* GetPointerToSelectedChartSettingsString();
+
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
+    void DoHomeCommand() override;
+    void DoEndCommand() override;
+    void DoPageUpCommand() override;
+    void DoPageDownCommand() override;
+    void GrowTheWindow(Point start) override;
+    void RespondToLiveResize(EventRef event) override;
+    void Activate(EventRecord& event) override;
+    void Deactivate(EventRecord& event) override;
+    void Update(EventRecord& event) override;
+
+    void InitScrollBarForCategory();
+    void CorrectScrollbarDuringLiveResize();
+    // Position of the entry under a local point within the shown category, or -1.
+    long AnyChartClicked(Point* where);
+    void DrawChartGallery(ControlRef pane);
+    void DrawHeaderWell(ControlRef pane);
+    void EnableDisableAsNeeded();
+    void HandleCursorKeys(int key);
+    void PageUpOrDown(int up);
+    void ChangeScrollbar(int rows);
+    static void ScrollBarActionVertical(ControlRef bar, ControlPartCode part);
+    static void AlphaScrollBarAction(ControlRef slider, ControlPartCode part);
+
     int noChartType = 0;
+    long GetSelectedEntry() const { return selected; }
+    long GetColumnCount() const { return columns; }
+    long GetShownCategory() const { return category; }
+    // The description pane's text of the selected entry, "<Alt PB>" replaced (empty with
+    // none selected); the title in *titleOut.
+    std::string DescriptionText(std::string* titleOut);
+
+private:
+    SearchableBxNamedObjectList* categories = nullptr;  // owned; entry 0 holds the gallery list
+    SearchableBxNamedObjectList* gallery = nullptr;     // the application's
+    long category = 0;                                  // sorted position in categories
+    long selected = -1;
+    long columns = 5;
+    long lastClicked = -1;
+    uint32_t lastClickWhen = 0;
+    int16_t minimumHeight = 0, minimumWidth = 0;
+    Rect startBounds{};
+    Rect itemStart[11]{};
+    void CountCells(long* wholeColumns, long* visibleRows, long* wholeRows);
+    SearchableBxNamedObjectList* ShownList();
+    long EntryCount();
+    void* EntryAt(long k);
+    void SelectAndReveal(long k);
+    void RedrawPanes();
+    void LayOutForSize(int16_t width, int16_t height);
+    void ApplyCategoryPopup();
 };
 
 class SelectSourceProxyIDforSplitDialog : public StubbedDialog {

@@ -2,6 +2,7 @@
 // the viewer applies what it says and asks the application for the close-down, and the
 // close-down later deletes the dialog outside its own event handling. The slots are
 // tested in a fixed order and the first one holding a dialog takes the hit.
+#include "dialogs/viewer/ViewerToolDialogs.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -27,7 +28,9 @@
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -165,6 +168,25 @@ BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (toolWindows.gallery && reportingWindow == toolWindows.gallery.get()) {
+        // The chosen settings text is copied now, before the close-down deletes the
+        // gallery; the next idle turn applies it (1 to the active chart, 2 to a new one).
+        if (item != 1 && item != 2 && item != 6 && item != 9) return;
+        requests.galleryCommand = 0;
+        if (item != 2) {
+            auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(toolWindows.gallery.get());
+            const char* chosen = gallery ? gallery->GetPointerToSelectedChartSettingsString() : nullptr;
+            if (chosen) {
+                std::snprintf(requests.galleryText, sizeof requests.galleryText, "%s", chosen);
+                requests.galleryCommand = item == 6 ? 2 : 1;
+            }
+        }
+        if (std::find(closeDownRequests.begin(), closeDownRequests.end(), toolWindows.gallery.get()) ==
+            closeDownRequests.end())
+            closeDownRequests.push_back(toolWindows.gallery.get());
+        if (app) app->ScheduleMovableModalDialogClosedown(this);
+        return;
+    }
     BaseWindow* sender = TheDialogThatSentTheHit();
     if (!sender) return;
     auto closeDown = [&] {
@@ -565,6 +587,10 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     if (closeDownRequests.empty()) return;
     BaseWindow* closing = closeDownRequests.front();
     closeDownRequests.erase(closeDownRequests.begin());
+    if (toolWindows.gallery && closing == toolWindows.gallery.get()) {
+        toolWindows.gallery.reset();
+        return;
+    }
     ArrangeDialogSlots& a = arrangeDialogs;
     for (BaseDialog** slot : {&a.alignObjects, &a.alignToGrid, &a.scaleByPercent, &a.coordinateOffset})
         if (*slot && *slot == closing) {

@@ -4,17 +4,21 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/icons/ChartGalleryImages.h"
 #include "dialogs/StubCalls.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,7 +55,7 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     viewer->DoOpenViewerChartGallery();
     auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get());
     ASSERT_NE(gallery, nullptr);
-    EXPECT_EQ(gallery->title, "Chart Gallery");
+    EXPECT_STREQ(gallery->GetPointerToWindowTitle(), "Chart Gallery");
     int item = 0;
     EXPECT_EQ(gallery->noChartType, viewer->GetSelectedPushButton(&item) == -1 ? 1 : 0);
     viewer->toolWindows.gallery.reset();
@@ -85,6 +89,44 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     ASSERT_NE(viewer->toolWindows.splitVariable, nullptr);
     EXPECT_EQ(dynamic_cast<StubbedDialog*>(viewer->toolWindows.splitVariable.get())->title, " ");
     // The windows still open go with the viewer (the leak check of the run sees to it).
+}
+
+// The gallery's choice: the settings text is copied at the hit (the gallery is gone by the
+// idle turn that applies it), item 6 asks for a new chart, Cancel for nothing.
+TEST_F(ToolWindowsTest, TheGalleryHandsItsChoiceToTheNextIdleTurn)
+{
+    auto* list = new SearchableBxNamedObjectList;
+    auto* entry = new ChartGalleryImage;
+    std::snprintf(entry->settings, sizeof entry->settings, "0 0 NoSuchChart");
+    int ok = 0;
+    list->Insert("Only", entry, &ok);
+    TheGlobalApplicationClass->SetTheChartGalleryImages(list);
+    struct Case {
+        char key;       // Escape cancels; Return is item 1
+        short item;     // or an item hit of its own (0: the key)
+        int command;
+    } cases[] = {{kEscapeCharCode, 0, 0}, {kReturnCharCode, 0, 1}, {0, 6, 2}, {0, 9, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        viewer->requests.galleryCommand = 0;
+        viewer->DoOpenViewerChartGallery();
+        auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get());
+        ASSERT_NE(gallery, nullptr);
+        EventRecord e{};
+        e.what = keyDown;
+        e.message = kHomeCharCode;
+        gallery->HandleKeyDown(e);
+        if (c.item) gallery->HandleItemHit(c.item);
+        else {
+            e.message = static_cast<unsigned char>(c.key);
+            gallery->HandleKeyDown(e);
+        }
+        EXPECT_EQ(viewer->requests.galleryCommand, c.command);
+        if (c.command) EXPECT_STREQ(viewer->requests.galleryText, "0 0 NoSuchChart");
+        viewer->CloseDownYourMovableModalDialog();
+        EXPECT_EQ(viewer->toolWindows.gallery, nullptr);
+    }
+    TheGlobalApplicationClass->KillListForChartGalleryImages(list);
 }
 
 TEST_F(ToolWindowsTest, TheGlobalOffsetIsKeptAsideAndRestored)
