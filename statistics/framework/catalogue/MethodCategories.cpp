@@ -260,7 +260,7 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 63: return new (std::nothrow) QC_u_Chart(palette, 63);
     case 64: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransform(palette, 64);
     case 65: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransformANDACTION(palette, 65);
-    case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
+    case 66: return new (std::nothrow) Statistics_Map_Polynomial(palette, 66);
     case 67: return new (std::nothrow) Statistics_Map_Polynomial_FromMatrix(palette, 67);
     case 68: return new (std::nothrow) Statistics_Map_Arithmetic(palette, 68);
     case 69: return new (std::nothrow) Statistics_Outlier_Analalysis(palette, 69);

@@ -83,7 +83,7 @@ TEST(MethodCatalogueTest, TheCatalogueHoldsEveryClassOnce)
 TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
 {
     RecordingStatisticsPalette palette;
-    std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 66));
+    std::unique_ptr<StatisticsBaseClass> method(NewStatisticsMethodsStandIn(&palette, 66));   // every number is built: the stand-in itself
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
     EXPECT_EQ(method->InstallYourControls(nullptr, nullptr), 1);

@@ -3,9 +3,11 @@
 // their messages, and the under-determined grid that now says so.
 #include "statistics/methods/maps/TrendSurfaces.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "statistics/framework/base/ResultWorksheets.h"
 #include "statistics/framework/palette/PaletteControls.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/maps/tests/oracle/TrendSurfaces.inc"
@@ -167,6 +169,103 @@ TEST_F(TrendSurfacesTest, TooFewCellsForTheTermsSayTheSurfaceIsUnderDetermined)
     EXPECT_EQ(Compute(method, view, {0, 1}),
               "The data set is under-determined !\nNo ANOVA table can be generated !\n");
     EXPECT_EQ(bench.viewer.tables.size(), tables);
+    EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
+}
+
+// The oracle's points as scattered East, North and Depth columns of a worksheet window,
+// so that estimates can go into the source.
+std::unique_ptr<BXTableWindow> TrendScatterSheet()
+{
+    std::unique_ptr<BXTableWindow> sheet(CreateHiddenResultWorksheet("Points.qws"));
+    if (!sheet) return sheet;
+    for (const char* name : {"East", "North", "Depth"}) {
+        std::string text = name;
+        sheet->ExecuteAppendColumns(1, text.data());
+    }
+    char ob[] = "Ob";
+    sheet->ExecuteAppendRows(12, ob);
+    BXVirtualDataBase* view = sheet->GetVirtualDataBase();
+    for (long k = 0; k < 12; ++k) {
+        view->SetValue(k, 0, 100 + 5 * (k / 4));
+        view->SetValue(k, 1, -2 + 0.5 * (k % 4));
+        view->SetValue(k, 2, kTrendZ[k]);
+    }
+    return sheet;
+}
+
+TEST_F(TrendSurfacesTest, ScatteredPointsGiveTheSameSurfaceInASheetOrInTheSource)
+{
+    std::unique_ptr<BXTableWindow> source = TrendScatterSheet();
+    ASSERT_TRUE(source && source->GetVirtualDataBase());
+    BXVirtualDataBase* view = source->GetVirtualDataBase();
+    Statistics_Map_Polynomial method(&bench.palette, 66);
+    EXPECT_EQ(method.GetUniqueID(), 75);
+    Install(method, view);
+    StatisticsPaletteControls& controls = bench.palette.controls;
+    auto run = [&] {
+        controls.SetSelectedRows(2, {2});
+        return Compute(method, view, {0}, {1});
+    };
+    const std::vector<BXTableWindow*> none = {source.get()};   // the source stays
+    EXPECT_EQ(Compute(method, view, {0}, {1}), "All variables (X,Y,Z) must be selected!\n");
+
+    // A new sheet and a grid whose X bounds run backwards: column 0 lies at x = 110.
+    controls.SetCheckBoxValue(1, 1);
+    SetTrendCoordinates(controls, "110", "100", "-2", "-0.5");
+    controls.SetEditText(4, "3");
+    controls.SetEditText(5, "3");
+    EXPECT_EQ(run(), "");
+    EXPECT_TRUE(controls.editFields[0].enabled);
+    EXPECT_EQ(Cell(4, 2), AnalyserG(kTrendAnova[2]));
+    std::vector<std::unique_ptr<BXTableWindow>> made = TrendSheetsByTitle(TakeResultWorksheetsExcept(none));
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(SheetColumns(made[0].get()), "East|North|Depth|Depth(Estimated{2})|Depth(Error{2})");
+    BXVirtualDataBase* e = made[0]->GetVirtualDataBase();
+    ASSERT_EQ(e->GetTheNumberOfObjects(), 12);
+    for (long i = 0; i < 12; ++i) EXPECT_NEAR(e->GetValue(i, 4L), kTrendResiduals[i], 1e-8) << i;
+    BXVirtualDataBase* g = made[1]->GetVirtualDataBase();
+    for (long c = 0; c < 3; ++c)
+        for (long r = 0; r < 3; ++r) EXPECT_NEAR(g->GetValue(r, c), kTrendGrid[3 * (2 - c) + r], 1e-8) << c << "," << r;
+    EXPECT_EQ(g->GetPointerToMatrixCoordinates()->xStart, 110.0);
+    made.clear();
+
+    // Estimates into the source; a grid of 2 columns is refused with its message.
+    controls.SetCheckBoxValue(0, 0);
+    controls.SetEditText(4, "2");
+    EXPECT_EQ(run(), "Cannot create grid without complete parameter set!\n");
+    EXPECT_TRUE(TakeResultWorksheetsExcept(none).empty());
+    EXPECT_EQ(SheetColumns(source.get()), "East|North|Depth|Depth(Estimated{2})|Depth(Error{2})");
+    EXPECT_EQ(TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked(), 0);
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 5);
+    for (long i = 0; i < 12; ++i) {
+        EXPECT_NEAR(view->GetValue(i, 3L), kTrendFitted[i], 1e-8) << i;
+        EXPECT_NEAR(view->GetValue(i, 4L), kTrendResiduals[i], 1e-8) << i;
+    }
+}
+
+TEST_F(TrendSurfacesTest, DegenerateAndExactlyDeterminedScatteredPoints)
+{
+    // Ten points in general position at order 3 (ten terms): estimates, no ANOVA table.
+    std::vector<std::vector<double>> xyz = {{0, 1, 2, 3, 0, 1, 2, 0, 1, 5}, {0, 0, 0, 0, 1, 1, 1, 2, 2, 4},
+                                            {1, 3, 2, 5, 4, 4, 7, 1, 2, 9}};
+    BXVirtualDataBase* view = sheets.AddWorksheet("P", TrendGridColumns(xyz));
+    xyz[0].assign(10, 4.0);   // every X the same
+    BXVirtualDataBase* flat = sheets.AddWorksheet("F", TrendGridColumns(xyz));
+    ASSERT_TRUE(view && flat);
+    Statistics_Map_Polynomial method(&bench.palette, 66);
+    Install(method, view);
+    bench.palette.controls.SetPopUpValue(0, 2);
+    bench.palette.controls.SetSelectedRows(2, {2});
+    const size_t tables = bench.viewer.tables.size();
+    EXPECT_EQ(Compute(method, view, {0}, {1}),
+              "The data set is under-determined !\nNo ANOVA table can be generated !\n");
+    EXPECT_EQ(bench.viewer.tables.size(), tables);
+    std::vector<std::unique_ptr<BXTableWindow>> made = TakeResultWorksheetsExcept({});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NEAR(made[0]->GetVirtualDataBase()->GetValue(9, 4L), 0.0, 1e-7);   // an exact fit
+    made.clear();
+    bench.palette.controls.SetSelectedRows(2, {2});
+    EXPECT_EQ(Compute(method, flat, {0}, {1}), "");
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
 }
 
