@@ -6,6 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "model/worksheet/DataSheet.h"
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "statistics/framework/palette/PaletteControls.h"
@@ -153,6 +154,16 @@ TEST_F(TrendSurfacesTest, FitResidualsGridAndAnovaMatchTheLeastSquaresOracle)
     // A grid count out of range: the message, the estimates only.
     controls.SetEditText(4, "10001");
     EXPECT_EQ(Compute(method, view, {0, 1, 2}), "Cannot create grid without grid # of columns and # of rows!\n");
+    EXPECT_EQ(TakeResultWorksheetsExcept(none).size(), 1u);
+
+    // Five million nodes: asked first; cancelled, the estimates come without a grid.
+    controls.SetEditText(4, "5000");
+    controls.SetEditText(5, "1000");
+    ScriptStandardAlert(2);
+    EXPECT_EQ(Compute(method, view, {0, 1, 2}), "");
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title + "|" + ModalTranscript().back().message,
+              "The grid holds 5000000 nodes !|Do you want to proceed with this operation");
     EXPECT_EQ(TakeResultWorksheetsExcept(none).size(), 1u);
 }
 
