@@ -7,6 +7,8 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 #include "model/worksheet/DataSheet.h"
 #include "statistics/framework/base/ResultWorksheets.h"
 #include "statistics/framework/palette/PaletteControls.h"
@@ -278,6 +280,44 @@ TEST_F(TrendSurfacesTest, DegenerateAndExactlyDeterminedScatteredPoints)
     bench.palette.controls.SetSelectedRows(2, {2});
     EXPECT_EQ(Compute(method, flat, {0}, {1}), "");
     EXPECT_TRUE(TakeResultWorksheetsExcept({}).empty());
+}
+
+class TrendSurfacesPictureTest : public DisplayApplicationTest {
+protected:
+    void TearDown() override
+    {
+        sheets.reset();   // before the application object, with which they are registered
+        DisplayApplicationTest::TearDown();
+    }
+    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
+};
+
+// The 3 by 3 surface of the 3 by 4 grid as its window draws it (analyser_trend_grid.png).
+TEST_F(TrendSurfacesPictureTest, TheGridSheetAsShown)
+{
+    BXVirtualDataBase* view = sheets->AddWorksheet("M", TrendGridColumns(TrendOracleGrid()));
+    ASSERT_TRUE(view);
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Statistics_Map_Polynomial_FromMatrix method(&palette, 67);
+    ASSERT_EQ(method.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2});
+    SetTrendCoordinates(palette.controls, "100", "5", "-2", "0.5");
+    palette.controls.SetCheckBoxValue(0, 1);
+    palette.controls.SetEditText(4, "3");
+    palette.controls.SetEditText(5, "3");
+    RunCompute(&method, &palette, view);
+    auto made = TrendSheetsByTitle(TakeResultWorksheets());
+    ASSERT_EQ(made.size(), 2u);
+    BXTableWindow* sheet = made[1].get();
+    EXPECT_NEAR(sheet->GetVirtualDataBase()->GetValue(1, 1L), kTrendGrid[4], 1e-8);
+    sheet->CollapseTheWindow(0);
+    SizeWindow(sheet->GetWindowPtr(), 480, 180, true);
+    sheet->EnsureACleanCGContextForTableWindow();
+    sheet->CalculateSpreadsheetSize();
+    SetPort(sheet->GetBaseWindowPort());
+    sheet->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("analyser_trend_grid.png").c_str()), 1);
 }
 
 } // namespace
