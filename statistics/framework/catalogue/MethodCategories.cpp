@@ -25,6 +25,7 @@
 #include "statistics/methods/descriptive/FrequencyDistributions.h"
 #include "statistics/methods/descriptive/QuantilesTable.h"
 #include "statistics/methods/maps/MapArithmetic.h"
+#include "statistics/methods/maps/TrendSurfaces.h"
 #include "statistics/methods/multivariate/FactorAnalysisMethod.h"
 #include "statistics/methods/multivariate/OutlierAnalysis.h"
 #include "statistics/methods/multivariate/PrincipalComponentsMethod.h"
@@ -259,8 +260,8 @@ StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstan
     case 63: return new (std::nothrow) QC_u_Chart(palette, 63);
     case 64: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransform(palette, 64);
     case 65: return new (std::nothrow) Statistics_KaplanMeierSPSSDataTransformANDACTION(palette, 65);
-    case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
-    case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
+    case 66: return new (std::nothrow) Statistics_Map_Polynomial(palette, 66);
+    case 67: return new (std::nothrow) Statistics_Map_Polynomial_FromMatrix(palette, 67);
     case 68: return new (std::nothrow) Statistics_Map_Arithmetic(palette, 68);
     case 69: return new (std::nothrow) Statistics_Outlier_Analalysis(palette, 69);
     case 70: return new (std::nothrow) Frequency_Distribution_StructuralRose(palette, 70);

@@ -83,7 +83,7 @@ TEST(MethodCatalogueTest, TheCatalogueHoldsEveryClassOnce)
 TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
 {
     RecordingStatisticsPalette palette;
-    std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 67));
+    std::unique_ptr<StatisticsBaseClass> method(NewStatisticsMethodsStandIn(&palette, 66));   // every number is built: the stand-in itself
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
     EXPECT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
@@ -91,7 +91,7 @@ TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
     method->ExplainYourself();   // the row's help file
     EXPECT_FALSE(palette.text.empty());
     EXPECT_NE(palette.text, "This method does not provide help.\n");
-    EXPECT_GE(StatisticsMethodsStubCalls(67), 1);
+    EXPECT_GE(StatisticsMethodsStubCalls(66), 1);
 }
 
 TEST(MethodCatalogueTest, EveryHelpFileOfTheCatalogueIsThereAndPrinted)
