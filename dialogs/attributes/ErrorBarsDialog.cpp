@@ -44,14 +44,6 @@ constexpr short kMinusKinds[5] = {17, 18, 19, 22, 24};
 constexpr int kVariableKind = 5;
 constexpr DataBrowserPropertyID kNameColumn = 'Enam', kTypeColumn = 'Etyp';
 
-void SetCellText(DataBrowserItemDataRef data, const std::string& text)
-{
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return;
-    SetDataBrowserItemDataText(data, s);
-    CFRelease(s);
-}
-
 std::string NumberText(double value)
 {
     if (value == UNDEFINED_VALUE) return "";
@@ -159,7 +151,7 @@ ControlRef SelecErrorBarsDialog::GetList(long which) const
 
 bool SelecErrorBarsDialog::BuildTheLists()
 {
-    struct Spec {
+    struct ListPlace {
         const char* title;
         uint16_t nameMax;
         Rect bounds;
@@ -171,14 +163,14 @@ bool SelecErrorBarsDialog::BuildTheLists()
     UDialogUtils::GetItemRect(dialogRecord, kMinusMode, &mode);
     UDialogUtils::GetItemRect(dialogRecord, kMinusKinds[4], &minus);
     UDialogUtils::GetItemRect(dialogRecord, kApply, &apply);
-    const Spec specs[3] = {
+    const ListPlace places[3] = {
         {"Target Variable", 250, {static_cast<int16_t>(show.bottom + 6), show.left, static_cast<int16_t>(width.top - 10), show.right}},
         {"Error Value", 230, {static_cast<int16_t>(plus.bottom + 4), plus.left, static_cast<int16_t>(mode.top - 10), mode.right}},
         {"Error Value", 230, {static_cast<int16_t>(minus.bottom + 4), minus.left, static_cast<int16_t>(apply.top - 14), mode.right}},
     };
     const long rows = VariableCount();
     for (int which = 0; which < 3; ++which) {
-        Rect bounds = specs[which].bounds;
+        Rect bounds = places[which].bounds;
         ControlRef list = nullptr;
         if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &list) != noErr || !list) {
             SendCharMessage(which == 0 ? "@ bommerangj tylsop 41 8 Klam" : "@ bommerangj tyls dop 41 8 Klam");
@@ -202,7 +194,7 @@ bool SelecErrorBarsDialog::BuildTheLists()
             int16_t offset;
             bool centred;
         };
-        const Column columns[2] = {{kNameColumn, specs[which].title, 100, specs[which].nameMax, 10, false},
+        const Column columns[2] = {{kNameColumn, places[which].title, 100, places[which].nameMax, 10, false},
                                    {kTypeColumn, "Type", 70, 95, 0, true}};
         for (const Column& c : columns) {
             if (!ok) break;
@@ -222,11 +214,7 @@ bool SelecErrorBarsDialog::BuildTheLists()
             ok = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
             if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
         }
-        if (ok && rows > 0) {
-            std::vector<DataBrowserItemID> ids(static_cast<size_t>(rows));
-            for (long k = 0; k < rows; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-            ok = AddDataBrowserItems(list, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty) == noErr;
-        }
+        ok = ok && AddDataBrowserRowsOneToN(list, rows);
         ok = ok && InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(kLastResourceItem + which),
                                     kControlDialogItem, reinterpret_cast<Handle>(list), &bounds) == noErr;
         if (!ok) {
@@ -272,13 +260,13 @@ OSStatus SelecErrorBarsDialog::MyGetSetItemDataVListRealThing(ControlRef, DataBr
         std::string name = there && view->GetPointerToVariableName(variable) ? view->GetPointerToVariableName(variable)
                                                                               : "puooe";
         RemoveSubAndSupercriptEtcControlCharsFromString(name.data());
-        SetCellText(data, name.c_str());
+        SetDataBrowserItemDataUTF8(data, name.c_str());
         return noErr;
     }
     if (property == kTypeColumn) {
         char type[256] = "Number";
         if (there) GetVariableMainTypeTextFromPositionInMenuList(view->GetVariableMainTypeAsPositionInMenuList(variable), type);
-        SetCellText(data, type);
+        SetDataBrowserItemDataUTF8(data, type);
         return noErr;
     }
     return errDataBrowserPropertyNotSupported;

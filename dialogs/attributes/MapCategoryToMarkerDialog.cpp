@@ -44,14 +44,6 @@ MapCategoryToMarkerDialog* CategoryDialogOf(ControlRef browser)
     return browser ? reinterpret_cast<MapCategoryToMarkerDialog*>(GetControlReference(browser)) : nullptr;
 }
 
-void SetCategoryCellText(DataBrowserItemDataRef data, const std::string& text)
-{
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return;
-    SetDataBrowserItemDataText(data, s);
-    CFRelease(s);
-}
-
 RGBColor CategoryPreviewColour(int index, RGBColor fallback)
 {
     if (TheGlobalApplicationClass)
@@ -232,12 +224,7 @@ void MapCategoryToMarkerDialog::RefillTheList()
     if (!list) return;
     const std::vector<long> selected = SelectedCategories();
     RemoveDataBrowserItems(list, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
-    const long n = CategoryCount();
-    if (n > 0) {
-        std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
-        for (long k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-        AddDataBrowserItems(list, kDataBrowserNoItem, ids.size(), ids.data(), kDataBrowserItemNoProperty);
-    }
+    AddDataBrowserRowsOneToN(list, CategoryCount());
     std::vector<DataBrowserItemID> again;
     for (long c : selected) again.push_back(static_cast<DataBrowserItemID>(c + 1));
     if (!again.empty()) SetDataBrowserSelectedItems(list, again.size(), again.data(), kDataBrowserItemsAssign);
@@ -283,7 +270,7 @@ OSStatus MapCategoryToMarkerDialog::MyGetSetItemDataMarkerList(ControlRef browse
     }
     if (set) return errDataBrowserPropertyNotSupported;
     if (property == kCategoryNameColumn) {
-        SetCategoryCellText(data, d->CategoryText(static_cast<long>(item) - 1));
+        SetDataBrowserItemDataUTF8(data, d->CategoryText(static_cast<long>(item) - 1));
         return noErr;
     }
     return property == kMarkerColumn || property == kSizeColumn ? noErr : errDataBrowserPropertyNotSupported;

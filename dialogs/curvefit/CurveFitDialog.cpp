@@ -86,14 +86,6 @@ std::string WithoutControlCodes(const char* text)
     return copy.c_str();
 }
 
-void SetCellText(DataBrowserItemDataRef data, const std::string& text)
-{
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return;
-    SetDataBrowserItemDataText(data, s);
-    CFRelease(s);
-}
-
 struct ColumnSpec {
     DataBrowserPropertyID property;
     const char* title;
@@ -393,7 +385,7 @@ OSStatus Curve_Fit_Dialog::ItemData(ControlRef browser, DataBrowserItemID item, 
         if (set) return errDataBrowserPropertyNotSupported;
         if (property == kPairNameColumn || property == kIndependentColumn || property == kDependentColumn ||
             property == kTypeColumn || property == kFunctionColumn || property == kParametersColumn) {
-            SetCellText(data, WithoutControlCodes(d->PairCellText(item, property).c_str()));
+            SetDataBrowserItemDataUTF8(data, WithoutControlCodes(d->PairCellText(item, property).c_str()));
             return noErr;
         }
         return errDataBrowserPropertyNotSupported;
@@ -401,13 +393,13 @@ OSStatus Curve_Fit_Dialog::ItemData(ControlRef browser, DataBrowserItemID item, 
     if (set) return errDataBrowserPropertyNotSupported;
     const long position = static_cast<long>(item) - 1;
     if (property == kVariableNameColumn) {
-        SetCellText(data, WithoutControlCodes(d->VariableName(position).c_str()));
+        SetDataBrowserItemDataUTF8(data, WithoutControlCodes(d->VariableName(position).c_str()));
         return noErr;
     }
     if (property == kVariableTypeColumn) {
         char type[256] = {};
         GetVariableMainTypeTextFromPositionInMenuList(d->view->GetVariableMainTypeAsPositionInMenuList(position), type);
-        SetCellText(data, type);
+        SetDataBrowserItemDataUTF8(data, type);
         return noErr;
     }
     return errDataBrowserPropertyNotSupported;

@@ -62,16 +62,6 @@ UserRegressionDialog* RegressionDialogOf(ControlRef control)
     return control ? reinterpret_cast<UserRegressionDialog*>(GetControlReference(control)) : nullptr;
 }
 
-void SetCellText(DataBrowserItemDataRef data, const char* text)
-{
-    std::string copy = text ? text : "";
-    RemoveSubAndSupercriptEtcControlCharsFromString(copy.data());
-    if (CFStringRef s = CFStringCreateWithCString(nullptr, copy.c_str(), kCFStringEncodingUTF8)) {
-        SetDataBrowserItemDataText(data, s);
-        CFRelease(s);
-    }
-}
-
 LibraryFunctionForCurveFits* LibraryRecord(SearchableBxNamedObjectList* library, long position)
 {
     if (!library || position < 0 || position >= library->Howmany()) return nullptr;
@@ -258,27 +248,27 @@ OSStatus UserRegressionDialog::ItemData(ControlRef browser, DataBrowserItemID it
         SearchableBxNamedObjectList* library = Library();
         const LibraryFunctionForCurveFits* r = LibraryRecord(library, position);
         if (!r) return errDataBrowserPropertyNotSupported;
-        if (property == kLibraryName) SetCellText(data, library->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
-        else if (property == kLibraryEquation) SetCellText(data, std::string(r->equation, strnlen(r->equation, sizeof r->equation)).c_str());
-        else if (property == kLibraryParameters) SetCellText(data, std::string(r->parameters, strnlen(r->parameters, sizeof r->parameters)).c_str());
+        if (property == kLibraryName) SetDataBrowserItemDataUTF8(data, library->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        else if (property == kLibraryEquation) SetDataBrowserItemDataUTF8(data, std::string(r->equation, strnlen(r->equation, sizeof r->equation)).c_str());
+        else if (property == kLibraryParameters) SetDataBrowserItemDataUTF8(data, std::string(r->parameters, strnlen(r->parameters, sizeof r->parameters)).c_str());
         else return errDataBrowserPropertyNotSupported;
         return noErr;
     }
     if (browser == d->lists[3]) {
         if (property != kMessageText || !d->messages || position >= d->messages->Howmany()) return errDataBrowserPropertyNotSupported;
-        SetCellText(data, d->messages->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        SetDataBrowserItemDataUTF8(data, d->messages->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
         return noErr;
     }
     SearchableBxNamedObjectList* variables = d->view ? d->view->GetVariableList() : nullptr;
     if (!variables || position < 0 || position >= variables->Howmany()) return errDataBrowserPropertyNotSupported;
     if (property == kVariableName) {
-        SetCellText(data, variables->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        SetDataBrowserItemDataUTF8(data, variables->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
         return noErr;
     }
     if (property == kVariableType) {
         char type[256] = "Number";
         GetVariableMainTypeTextFromPositionInMenuList(d->view->GetVariableMainTypeAsPositionInMenuList(position), type);
-        SetCellText(data, type);
+        SetDataBrowserItemDataUTF8(data, type);
         return noErr;
     }
     return errDataBrowserPropertyNotSupported;

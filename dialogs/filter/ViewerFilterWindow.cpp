@@ -71,14 +71,6 @@ std::string WithoutControlCodes(const char* text)
     return copy.c_str();
 }
 
-void SetCellText(DataBrowserItemDataRef data, const std::string& text)
-{
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return;
-    SetDataBrowserItemDataText(data, s);
-    CFRelease(s);
-}
-
 // The edited text of a cell, or false (logged) when it cannot be read or is too long.
 bool EditedText(DataBrowserItemDataRef data, size_t most, std::string* out)
 {
@@ -517,13 +509,13 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
         if (set || !view) return errDataBrowserPropertyNotSupported;
         if (property == kVariableName) {
             const char* name = view->GetPointerToVariableName(position);
-            SetCellText(data, name ? WithoutControlCodes(name) : "puooe");
+            SetDataBrowserItemDataUTF8(data, name ? WithoutControlCodes(name) : "puooe");
             return noErr;
         }
         if (property == kVariableType) {
             char type[256] = {};
             GetVariableMainTypeTextFromPositionInMenuList(view->GetVariableMainTypeAsPositionInMenuList(position), type);
-            SetCellText(data, type[0] ? type : "Number");
+            SetDataBrowserItemDataUTF8(data, type[0] ? type : "Number");
             return noErr;
         }
         return errDataBrowserPropertyNotSupported;
@@ -548,7 +540,7 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
                            : property == kRegionY  ? region->GetPointerToYVariable()
                                                    : nullptr;
         if (property != kRegionName && property != kRegionX && property != kRegionY) return errDataBrowserPropertyNotSupported;
-        SetCellText(data, text ? text : "puooe");
+        SetDataBrowserItemDataUTF8(data, text ? text : "puooe");
         return noErr;
     }
     if (browser == lists[kCriteria]) {
@@ -576,7 +568,7 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
         }
         if (property == kCriterionName || property == kCriterionType || property == kCriterionTest ||
             property == kCriterionValue) {
-            SetCellText(data, CriterionCellText(position, property));
+            SetDataBrowserItemDataUTF8(data, CriterionCellText(position, property));
             return noErr;
         }
         return errDataBrowserPropertyNotSupported;
@@ -584,7 +576,7 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
     if (browser == lists[kFilters]) {
         if (set || property != kFilterName) return errDataBrowserPropertyNotSupported;
         const char* name = store->GetPointerTonNameOfFilterCriteriumList(position);
-        SetCellText(data, name ? WithoutControlCodes(name) : "puooe");
+        SetDataBrowserItemDataUTF8(data, name ? WithoutControlCodes(name) : "puooe");
         return noErr;
     }
     return errDataBrowserPropertyNotSupported;

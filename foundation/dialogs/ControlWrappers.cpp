@@ -851,3 +851,21 @@ int16_t RadioGroup::SetValueByControl(ControlRef control)
     mixed_ = false;
     return current_;
 }
+
+bool AddDataBrowserRowsOneToN(ControlRef browser, long n)
+{
+    if (n <= 0) return true;
+    std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
+    for (long k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
+    return AddDataBrowserItems(browser, kDataBrowserNoItem, static_cast<ItemCount>(n), ids.data(),
+                               kDataBrowserItemNoProperty) == noErr;
+}
+
+OSStatus SetDataBrowserItemDataUTF8(DataBrowserItemDataRef data, const char* text)
+{
+    CFStringRef s = CFStringCreateWithCString(nullptr, text ? text : "", kCFStringEncodingUTF8);
+    if (!s) return errDataBrowserPropertyNotSupported;
+    const OSStatus status = SetDataBrowserItemDataText(data, s);
+    CFRelease(s);
+    return status;
+}

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // ---- Edit fields and other controls -------------------------------------------------------
@@ -90,6 +91,14 @@ void SetDataBrowserSelectionsFromLongList(ControlRef browser, const int32_t* lis
 void SelectAllInDataBrowser(ControlRef browser);
 void ClearAllSelectionsInDataBrowser(ControlRef browser);
 void UpdateAllItemsInTheRootContainerOfThisDataBrowser(ControlRef browser);
+// Rows with the item ids 1 to n (nothing for n <= 0); false when the browser refuses them.
+bool AddDataBrowserRowsOneToN(ControlRef browser, long n);
+// A cell's text from UTF-8.
+OSStatus SetDataBrowserItemDataUTF8(DataBrowserItemDataRef data, const char* text);
+inline OSStatus SetDataBrowserItemDataUTF8(DataBrowserItemDataRef data, const std::string& text)
+{
+    return SetDataBrowserItemDataUTF8(data, text.c_str());
+}
 int AnyCrossMatchOfIndicesInVectors(const int32_t* a, int32_t na, const int32_t* b, int32_t nb);
 // The compact text ("1..3,5,7..8") of the list, which is raised by 1 in place first (it
 // stays one-based for the caller). 1; 0 with no values or when the text grows beyond

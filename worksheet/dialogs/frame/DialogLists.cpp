@@ -4,6 +4,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "platform/core/CFString.h"
@@ -40,11 +41,7 @@ OSStatus DialogFrame::MyGetSetItemDataRealThing(ControlRef browser, DataBrowserI
     }
     std::string text;
     if (!ListCellText(browser, item, property, &text)) return errDataBrowserPropertyNotSupported;
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return errDataBrowserPropertyNotSupported;
-    const OSStatus status = SetDataBrowserItemDataText(itemData, s);
-    CFRelease(s);
-    return status;
+    return SetDataBrowserItemDataUTF8(itemData, text);
 }
 
 Boolean DialogFrame::MyItemComparison(ControlRef, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID)
@@ -102,14 +99,7 @@ bool DialogFrame::AddDialogListColumn(ControlRef list, const ListColumn& c)
     return added;
 }
 
-bool DialogFrame::AddDialogListRows(ControlRef list, int32_t n)
-{
-    if (n <= 0) return true;
-    std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
-    for (int32_t k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-    return AddDataBrowserItems(list, kDataBrowserNoItem, static_cast<ItemCount>(n), ids.data(),
-                               kDataBrowserItemNoProperty) == noErr;
-}
+bool DialogFrame::AddDialogListRows(ControlRef list, int32_t n) { return AddDataBrowserRowsOneToN(list, n); }
 
 void DialogFrame::ScrollListWithTheWheel(ControlRef list, int delta)
 {
