@@ -2,6 +2,7 @@
 // as they do in the application before anything else of the system is used.
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/System.h"
+#include "platform/events/Events.h"
 #include "platform/testing/LauncherFake.h"
 #include "platform/testing/ScriptedAnswers.h"
 
@@ -62,7 +63,8 @@ static void FailUnscriptedModal(const char* description) { ADD_FAILURE() << desc
 // Each also starts with the launcher fake on: a test never starts another program, even
 // where the machine has one for the document (a PDF viewer for the user guide would stay
 // open after the test, holding its output); a case that turns the fake off has it off
-// until it ends.
+// until it ends. And each starts with an empty event state: no queued event, held button
+// or key left by the case before it (a held button makes the next case's click a drag).
 class EachCaseStartsHeadless : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
@@ -70,6 +72,7 @@ class EachCaseStartsHeadless : public ::testing::EmptyTestEventListener {
         MarkGLibQuarkArray();
         UseLauncherFake(true);
         ClearLaunchedItems();
+        ResetEventQueueForTesting();
     }
 };
 

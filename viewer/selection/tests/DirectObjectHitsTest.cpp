@@ -19,8 +19,6 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        // No press or button state left by an earlier case: a held button makes a click a drag.
-        ResetEventQueueForTesting();
         UseFakeClock(0);
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
