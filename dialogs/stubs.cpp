@@ -6,8 +6,6 @@
 // stand in without a window (StubbedDialog.h), keeping what they were handed and where
 // they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
-#include "dialogs/viewer/ViewerPrefDialog.h"
-#include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
@@ -65,48 +63,6 @@ long DialogStubCalls(const char* name)
         Keep({__VA_ARGS__});                                                                                   \
     }
 
-ViewerSubSuperscriptPrefDialog::ViewerSubSuperscriptPrefDialog(BaseWindow* parent, char* title)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ViewerSubSuperscriptPrefDialog");
-}
-ViewerSubSuperscriptPrefDialog::~ViewerSubSuperscriptPrefDialog() = default;
-void ViewerSubSuperscriptPrefDialog::SetValues(double a, double b, double c, double d, char* greekFont)
-{
-    Keep({a, b, c, d});
-    text = greekFont ? greekFont : "";
-}
-// Unedited: what it was given comes back.
-void ViewerSubSuperscriptPrefDialog::GetValues(double* a, double* b, double* c, double* d, char* greekFont)
-{
-    if (values.size() < 4) return;
-    double* out[4] = {a, b, c, d};
-    for (int i = 0; i < 4; ++i)
-        if (out[i]) *out[i] = values[i];
-    if (greekFont) CopyTextWithinSize(greekFont, 128, text.c_str());
-}
-
-ViewerPrefDialog::ViewerPrefDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ViewerPrefDialog");
-}
-ViewerPrefDialog::~ViewerPrefDialog() = default;
-void ViewerPrefDialog::SetValues(int a, int b, int c, int d, int e, int quartz, double number)
-{
-    Keep({double(a), double(b), double(c), double(d), double(e), double(quartz), number});
-}
-// Unedited: what it was given comes back, but for the second value, which it never writes.
-void ViewerPrefDialog::GetValues(int* a, int*, int* c, int* d, int* e, double* number)
-{
-    if (values.size() < 7) return;
-    int* out[5] = {a, nullptr, c, d, e};
-    for (int i = 0; i < 5; ++i)
-        if (out[i]) *out[i] = static_cast<int>(values[i]);
-    if (number) *number = values[6];
-}
-
 // ---- the common part
 StubbedDialog::StubbedDialog(BaseWindow* parent, const char* name) : opener(parent), title(name ? name : "") {}
 StubbedDialog::~StubbedDialog() = default;
@@ -145,17 +101,4 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
 
 
 // ---- the viewer's tool dialogs: windowless, keeping what they were handed
-ViewerColorThemes::ViewerColorThemes(BaseWindow* parent, char* name, long theme)
-    : StubbedDialog(parent, name), activeTheme(theme)
-{
-    Reached("ViewerColorThemes");
-}
-ViewerColorThemes::~ViewerColorThemes() = default;
-
-SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* name)
-    : StubbedDialog(parent, name)
-{
-    Reached("SelectSourceProxyIDforSplitDialog");
-}
-SelectSourceProxyIDforSplitDialog::~SelectSourceProxyIDforSplitDialog() = default;
 

@@ -4,13 +4,77 @@
 // keeps what its opener handed to it; the viewer reads the user's choices through the
 // dialog handling when it closes.
 #include "dialogs/StubbedDialog.h"
+#include "dialogs/common/AttributeDialogBase.h"
 #include "dialogs/data/VariableChoiceSheet.h"
+#include "prefs/themes/ColorThemes.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
 
-class ViewerColorThemes : public StubbedDialog {
+#include <string>
+
+// The colour themes editor (dialog 517): the application's themes in a list (item 96), the
+// selected theme's colour slots with their use check boxes, the page background with its
+// picture, a new theme from the settings (56). Every edit reaches the application's themes
+// at once; Cancel (after asking, when colours or switches were edited) puts back the copy
+// of all themes taken at opening. Every item goes to the parent, which applies
+// GetActiveTheme().
+class ViewerColorThemes : public AttributeDialogBase {
 public:
-    ViewerColorThemes(BaseWindow* parent, char* title, long activeTheme);
+    // theme: the viewer's theme, -1 for none.
+    ViewerColorThemes(BaseWindow* parent, char* title, long theme);
     ~ViewerColorThemes() override;
-    long activeTheme = -1;
+    ViewerColorThemes(const ViewerColorThemes&) = delete;
+    ViewerColorThemes& operator=(const ViewerColorThemes&) = delete;
+
+    // The theme the viewer shall use: the one at opening after Cancel; -1 with the use
+    // switch (6) off; else the selected theme, -1 for none.
+    long GetActiveTheme() const;
+
+    void HandleKeyDown(EventRecord& event) override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                         EventRef event, unsigned long keyCode) override;
+    void DoClearCommand() override;
+
+    void ColorThemesAreActive(int on);
+    void StoreCurrentThemeInNewGlobal();
+    void RenameColorTheme(long theme);
+    void DeleteSelectedTheme();
+    void LoadBackgroundImage();
+    void DrawHeaderWell(ControlRef pane);
+    static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                     DataBrowserItemDataRef data, Boolean set);
+    static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID a, DataBrowserItemID b,
+                                    DataBrowserPropertyID property);
+    static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
+
+    // ---- state for the viewer and tests
+    long GetCurrentTheme() const { return current; }
+    const ViewerColorThemeRecord& GetWorkingTheme() const { return working; }
+    bool HasChanged() const { return changed; }
+    bool HoldsABackup() const { return backup != nullptr; }
+    ControlRef GetThemeList() const { return list; }
+
+protected:
+    int ApplyItemHit(short item) override;
+
+private:
+    bool MakeTheThemeList();
+    void RefillTheList();
+    void SelectInTheList(long theme);
+    long SelectedInTheList();
+    void ThemeSelected(long theme);
+    void WriteBackTheWorkingTheme();
+    void ShowTheWorkingTheme();
+    void FollowTheListSelection(short item);
+    uint8_t BackgroundKindFromTheControls();
+
+    std::string title;
+    ViewerColorThemeRecord working{};
+    long current = -1;
+    long atOpening = -1;
+    bool cancelled = false;
+    bool changed = false;
+    SearchableBxNamedObjectList* backup = nullptr;   // owned until Cancel hands it back
+    ControlRef list = nullptr;
 };
 
 // The chart gallery (dialog 518): the pictures of one category at a time in a grid of
@@ -85,10 +149,42 @@ private:
     void ApplyCategoryPopup();
 };
 
-class SelectSourceProxyIDforSplitDialog : public StubbedDialog {
+// A source-based split variable (dialog 3033): the viewer's active data sources beside an
+// editable identifier for each ("Group_0", "Group_1" … proposed), and the name of the new
+// text variable; item 2 gives every object of the view the identifier of its source in a
+// new variable of that name (as often as pressed), item 1 closes.
+class SelectSourceProxyIDforSplitDialog : public DialogFrame {
 public:
     SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* title);
     ~SelectSourceProxyIDforSplitDialog() override;
+    SelectSourceProxyIDforSplitDialog(const SelectSourceProxyIDforSplitDialog&) = delete;
+    SelectSourceProxyIDforSplitDialog& operator=(const SelectSourceProxyIDforSplitDialog&) = delete;
+
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
+    void HandleMouseWheelAxisX(int, int, int, int, int) override {}
+    void MouseMoved(EventRecord& event) override;
+    void Update(EventRecord& event) override;
+    void Draw() override {}
+
+    static OSStatus MyGetSetItemDataForSources(ControlRef browser, DataBrowserItemID item,
+                                               DataBrowserPropertyID property, DataBrowserItemDataRef data,
+                                               Boolean set);
+    static Boolean MyItemComparisonForSources(ControlRef browser, DataBrowserItemID a, DataBrowserItemID b,
+                                              DataBrowserPropertyID property);
+
+    // ---- for tests: the lists by position, and the list control
+    SearchableBxNamedObjectList* GetSourceNames() const { return sourceNames; }
+    SearchableBxNamedObjectList* GetSourceIdentifiers() const { return identifiers; }
+    ControlRef GetSourceList() const { return list; }
+
+private:
+    std::string CellText(DataBrowserItemID item, DataBrowserPropertyID property);
+    BXVirtualDataBase* view = nullptr;
+    SearchableBxNamedObjectList* sourceNames = nullptr;   // owned
+    SearchableBxNamedObjectList* identifiers = nullptr;   // owned; none without sources
+    ControlRef list = nullptr;
 };
 
 // The point-label variable and the number format of labels (dialog 3031; dialogs/data).

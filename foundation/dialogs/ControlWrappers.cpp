@@ -3,6 +3,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
+#include "foundation/platform/ControlUtilities.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringUtilities.h"
 #include "foundation/text/TextEncodings.h"
@@ -859,6 +860,46 @@ bool AddDataBrowserRowsOneToN(ControlRef browser, long n)
     for (long k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
     return AddDataBrowserItems(browser, kDataBrowserNoItem, static_cast<ItemCount>(n), ids.data(),
                                kDataBrowserItemNoProperty) == noErr;
+}
+
+ControlRef MakeDialogListControl(WindowRef window, const Rect& bounds, SRefCon reference,
+                                 const DataBrowserCallbacks& callbacks)
+{
+    if (!window) return nullptr;
+    ControlRef made = nullptr;
+    if (CreateDataBrowserControl(window, &bounds, kDataBrowserListView, &made) != noErr || !made) return nullptr;
+    MakeControlASmallVersion(made);
+    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
+    SetControlReference(made, reference);
+    DataBrowserCallbacks own = callbacks;
+    if (SetDataBrowserCallbacks(made, &own) != noErr) {
+        DisposeControl(made);
+        return nullptr;
+    }
+    return made;
+}
+
+bool AddDialogListColumnTo(ControlRef list, const DialogListColumn& c)
+{
+    DataBrowserListViewColumnDesc column = {};
+    column.propertyDesc.propertyID = c.property;
+    column.propertyDesc.propertyType = c.type;
+    column.propertyDesc.propertyFlags =
+        kDataBrowserListViewSelectionColumn |
+        (c.movableAndSortable ? kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn : 0u) |
+        (c.editable ? kDataBrowserPropertyIsEditable : 0u);
+    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+    column.headerBtnDesc.minimumWidth = c.minimumWidth;
+    column.headerBtnDesc.maximumWidth = c.maximumWidth;
+    column.headerBtnDesc.titleOffset = c.titleOffset;
+    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
+    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | kControlUseJustMask;
+    column.headerBtnDesc.btnFontStyle.font = c.headerFont;
+    column.headerBtnDesc.btnFontStyle.just = static_cast<int16_t>(c.centredTitle ? int{teCenter} : int{teFlushLeft});
+    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
+    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+    return added;
 }
 
 OSStatus SetDataBrowserItemDataUTF8(DataBrowserItemDataRef data, const char* text)

@@ -99,6 +99,25 @@ inline OSStatus SetDataBrowserItemDataUTF8(DataBrowserItemDataRef data, const st
 {
     return SetDataBrowserItemDataUTF8(data, text.c_str());
 }
+// A column of a dialog's list: selectable, by default movable and sortable with its header
+// in the views font, the title at the offset.
+struct DialogListColumn {
+    DataBrowserPropertyID property;
+    const char* title;
+    uint16_t minimumWidth, maximumWidth;
+    int16_t titleOffset;
+    DataBrowserPropertyType type = kDataBrowserTextType;
+    bool centredTitle = false;
+    bool editable = false;
+    bool movableAndSortable = true;
+    ThemeFontID headerFont = kThemeViewsFont;
+};
+// A list view in `bounds` of the window with the look of the dialogs' lists (small, frame,
+// focus ring and filled highlight), `reference` as its reference value and the callbacks;
+// null when a call fails. The caller gives it its control font.
+ControlRef MakeDialogListControl(WindowRef window, const Rect& bounds, SRefCon reference,
+                                 const DataBrowserCallbacks& callbacks);
+bool AddDialogListColumnTo(ControlRef list, const DialogListColumn& column);
 int AnyCrossMatchOfIndicesInVectors(const int32_t* a, int32_t na, const int32_t* b, int32_t nb);
 // The compact text ("1..3,5,7..8") of the list, which is raised by 1 in place first (it
 // stays one-based for the caller). 1; 0 with no values or when the text grows beyond

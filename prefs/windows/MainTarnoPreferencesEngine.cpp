@@ -357,7 +357,7 @@ BaseWindow* MainTarnoPreferencesEngine::MakeThePage(long index, int* slot)
         if (sub && sub->WasWindowCreationSuccessful()) {
             if (!document && TheGlobalApplicationFlags) {
                 GlobalApplicationFlags* f = TheGlobalApplicationFlags;
-                sub->SetValues(f->subscriptSize, f->superscriptSize, f->subscriptOffset, f->superscriptOffset,
+                sub->SetValues(f->subscriptSize, f->subscriptOffset, f->superscriptSize, f->superscriptOffset,
                                f->greekFontName);
             } else if (viewer) {
                 double s1 = 0, s2 = 0, o1 = 0, o2 = 0;

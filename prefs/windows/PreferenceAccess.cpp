@@ -125,7 +125,7 @@ void CommitToTheApplication(BaseWindow* slots[], GlobalApplicationClass* app)
         app->SetExportClipboardPercentage(number);
     } else if (auto* page = static_cast<ViewerSubSuperscriptPrefDialog*>(slots[kSubSuperscriptPageSlot])) {
         if (GlobalApplicationFlags* f = TheGlobalApplicationFlags)
-            page->GetValues(&f->subscriptSize, &f->superscriptSize, &f->subscriptOffset, &f->superscriptOffset,
+            page->GetValues(&f->subscriptSize, &f->subscriptOffset, &f->superscriptSize, &f->superscriptOffset,
                             f->greekFontName);
     }
 }

@@ -161,7 +161,7 @@ BaseWindow* ViewerTarnoPreferencesEngine::MakeThePage(long index, int* slot)
             ViewerSubSuperscriptPrefDialog(this, ViewerTarnoPreferencesEngineTitle("Viewer Level: Subscript / Superscript Preferences"));
         if (sub && sub->WasWindowCreationSuccessful() && TheGlobalApplicationFlags) {
             GlobalApplicationFlags* f = TheGlobalApplicationFlags;
-            sub->SetValues(f->subscriptSize, f->superscriptSize, f->subscriptOffset, f->superscriptOffset,
+            sub->SetValues(f->subscriptSize, f->subscriptOffset, f->superscriptSize, f->superscriptOffset,
                            f->greekFontName);
         }
         return sub;

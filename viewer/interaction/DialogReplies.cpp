@@ -168,6 +168,30 @@ BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (toolWindows.colourThemes && reportingWindow == toolWindows.colourThemes.get()) {
+        // The theme shows as it is edited: text frames are drawn again in its colours.
+        if (auto* themes = dynamic_cast<ViewerColorThemes*>(toolWindows.colourThemes.get()))
+            window.colourTheme = themes->GetActiveTheme();
+        if (item == 1 || item == 2) {
+            if (std::find(closeDownRequests.begin(), closeDownRequests.end(), toolWindows.colourThemes.get()) ==
+                closeDownRequests.end())
+                closeDownRequests.push_back(toolWindows.colourThemes.get());
+            if (app) app->ScheduleMovableModalDialogClosedown(this);
+            return;
+        }
+        KillTextBoxPDFsForAllOtherObjects();
+        InvalidateDrawingArea();
+        return;
+    }
+    if (toolWindows.splitVariable && reportingWindow == toolWindows.splitVariable.get()) {
+        // The dialog makes its variables itself; only its closing reaches the viewer.
+        if (item != 1 && item != 2) return;
+        if (std::find(closeDownRequests.begin(), closeDownRequests.end(), toolWindows.splitVariable.get()) ==
+            closeDownRequests.end())
+            closeDownRequests.push_back(toolWindows.splitVariable.get());
+        if (app) app->ScheduleMovableModalDialogClosedown(this);
+        return;
+    }
     if (toolWindows.gallery && reportingWindow == toolWindows.gallery.get()) {
         // The chosen settings text is copied now, before the close-down deletes the
         // gallery; the next idle turn applies it (1 to the active chart, 2 to a new one).
@@ -591,6 +615,12 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
         toolWindows.gallery.reset();
         return;
     }
+    for (std::unique_ptr<BaseWindow>* tool : {&toolWindows.colourThemes, &toolWindows.splitVariable})
+        if (*tool && closing == tool->get()) {
+            tool->reset();
+            InvalidateDrawingArea();
+            return;
+        }
     ArrangeDialogSlots& a = arrangeDialogs;
     for (BaseDialog** slot : {&a.alignObjects, &a.alignToGrid, &a.scaleByPercent, &a.coordinateOffset})
         if (*slot && *slot == closing) {

@@ -156,7 +156,7 @@ TEST_F(PreferencesWindowTest, ChoosingAPageOpensItBesideTheWindowAtItsLevel)
         {14, "Application Defaults: Set Data-Independent Parameters for 3-D Plot Axes", kThreeDPageSlot, 1},
         {8, "Application Defaults: Default Chart Size", kLiveChartSizePageSlot, 1},
         {9, "Application Defaults: Rulers & Grid", kGridPageSlot, 1},
-        {10, nullptr, -1, 1},   // a page that cannot be made yet: nothing opens
+        {10, "Application Defaults: Subscript / Superscript / Greek", kSubSuperscriptPageSlot, 1},
         {3, "Worksheet Preferences", kWorkSheetPageSlot, 1},   // the list is still usable
     };
     for (const Case& c : cases) {
@@ -483,8 +483,7 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     RunTheCloseDown();
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
-    // The grid page opens its dialog; a stubbed page (the subscripts) opens nothing; the
-    // container closes what is open.
+    // The grid and subscript pages open their dialogs; the container closes what is open.
     RGBColor gridColour = {0x1234, 0x5678, 0x9ABC};
     app->SetTheDefaultGridColorViewer(&gridColour);
     item = 3;
@@ -503,7 +502,8 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     }
     item = 4;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
-    EXPECT_EQ(window.GetOpenPage(), nullptr);
+    ASSERT_NE(window.GetOpenPage(), nullptr);
+    EXPECT_STREQ(window.GetOpenPage()->GetPointerToWindowTitle(), "Viewer Level: Subscript / Superscript Preferences");
     item = 1;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     ASSERT_NE(window.GetOpenPage(), nullptr);

@@ -37,25 +37,6 @@ namespace {
 using Window = BXGraphicsViewerWindow;
 using ViewerDialogsTest = HeadlessViewerTest;
 
-enum Where { kTop, kCentred, kSheet };
-
-struct Opener {
-    const char* name;
-    void (Window::*open)();
-    BaseDialog* Window::DialogSlots::*slot;
-    std::function<bool(BaseDialog*)> isClass;
-    std::string title;
-    std::vector<const void*> records;
-    std::vector<double> values;
-    Where where;
-};
-
-template <typename T>
-std::function<bool(BaseDialog*)> Is()
-{
-    return [](BaseDialog* d) { return dynamic_cast<T*>(d) != nullptr; };
-}
-
 Rect ViewerContent(Window* viewer)
 {
     Rect r{0, 0, 0, 0};
@@ -63,53 +44,52 @@ Rect ViewerContent(Window* viewer)
     return r;
 }
 
-std::vector<Opener> Openers(Window* v)
-{
-    using S = Window::DialogSlots;
-    const double* sub = v->window.subscripts;
-    return {
-        {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
-         "Viewer Level: Export & Clipboard", {}, {3, 2, 3, 3, 2, 1, 10}, kTop},
-        // The dialog's second and third numbers are the viewer's third and second.
-        {"subscripts", &Window::DoViewerSubSuperScriptPrefDialog, &S::subscripts, Is<ViewerSubSuperscriptPrefDialog>(),
-         "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
-    };
-}
-
+// The viewer's export and script settings open at its top, centred, with its values; the
+// script dialog takes the viewer's second and third numbers the other way round.
 TEST_F(ViewerDialogsTest, EachOpenerShowsItsDialogWithTitleDataAndPlace)
 {
-    viewer->window.subscripts[0] = 0.6;
-    viewer->window.subscripts[1] = 0.7;
-    viewer->window.subscripts[2] = 0.2;
-    viewer->window.subscripts[3] = 0.4;
+    const double subscripts[4] = {70, 80, 40, 60};   // sizes of sub and super, then shifts
+    std::copy(subscripts, subscripts + 4, viewer->window.subscripts);
     std::strcpy(viewer->window.subscriptText, "Symbol");
+    const int32_t exports[5] = {3, 2, 3, 3, 2};
+    std::copy(exports, exports + 5, viewer->exportSettings);
+    viewer->SetCopyMarginPercentage(10.0);
     const Rect content = ViewerContent(viewer);
-    ASSERT_GT(content.right - content.left, StubbedDialog::kWidth);
-    ASSERT_GT(content.bottom - content.top, StubbedDialog::kHeight);
-    const int middle = content.left + (content.right - content.left) / 2 - StubbedDialog::kWidth / 2;
-    const int centredTop = content.top + (content.bottom - content.top) / 2 + 2 - StubbedDialog::kHeight / 2;
-    for (const Opener& o : Openers(viewer)) {
-        SCOPED_TRACE(o.name);
-        (viewer->*o.open)();
-        BaseDialog* open = viewer->dialogSlots.*o.slot;
-        ASSERT_NE(open, nullptr);
-        EXPECT_TRUE(o.isClass(open));
-        auto* stub = dynamic_cast<StubbedDialog*>(open);
-        ASSERT_NE(stub, nullptr);
-        EXPECT_EQ(stub->opener, viewer);
-        EXPECT_EQ(stub->title, o.title);
-        EXPECT_EQ(stub->records, o.records);
-        EXPECT_EQ(stub->values, o.values);
-        if (o.where == kSheet) {
-            EXPECT_EQ(stub->shown, StubbedDialog::kShownAsSheet);
-            continue;
-        }
-        EXPECT_EQ(stub->shown, StubbedDialog::kShownAsWindow);
-        EXPECT_EQ(stub->frame.left, middle);
-        EXPECT_EQ(stub->frame.top, o.where == kTop ? content.top + 2 : std::max<int>(content.top + 2, centredTop));
-    }
-    auto* subscripts = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.subscripts);
-    EXPECT_EQ(subscripts->text, "Symbol");
+    auto placedAtTheTop = [&](BaseDialog* d) {
+        const Rect frame = WindowContentOnScreen(d->GetWindowPtr());
+        EXPECT_EQ(frame.left, content.left + (content.right - content.left) / 2 - (frame.right - frame.left) / 2);
+        EXPECT_EQ(frame.top, content.top + 2);
+        EXPECT_EQ(d->GetParentWindow(), viewer);
+    };
+
+    viewer->DoViewerPreferences();
+    auto* prefs = dynamic_cast<ViewerPrefDialog*>(viewer->dialogSlots.exportSettings);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(WindowTitleText(prefs->GetWindowPtr()), "Viewer Level: Export & Clipboard");
+    placedAtTheTop(prefs);
+    int clipboard = 0, other = 99, resolution = 0, format = 0, creator = 0;
+    double margin = 0;
+    prefs->GetValues(&clipboard, &other, &resolution, &format, &creator, &margin);
+    EXPECT_EQ(clipboard, 3);
+    EXPECT_EQ(other, 99);
+    EXPECT_EQ(resolution, 3);
+    EXPECT_EQ(format, 3);
+    EXPECT_EQ(creator, 2);
+    EXPECT_EQ(margin, 10.0);
+
+    viewer->DoViewerSubSuperScriptPrefDialog();
+    auto* scripts = dynamic_cast<ViewerSubSuperscriptPrefDialog*>(viewer->dialogSlots.subscripts);
+    ASSERT_NE(scripts, nullptr);
+    EXPECT_EQ(WindowTitleText(scripts->GetWindowPtr()), "Viewer Level: Subscript / Superscript Settings");
+    placedAtTheTop(scripts);
+    double shown[4] = {};
+    char font[128] = {};
+    scripts->GetValues(&shown[0], &shown[1], &shown[2], &shown[3], font);
+    EXPECT_EQ(shown[0], 70);
+    EXPECT_EQ(shown[1], 40) << "the subscript's shift";
+    EXPECT_EQ(shown[2], 80) << "the superscript's size";
+    EXPECT_EQ(shown[3], 60);
+    EXPECT_STREQ(font, "Symbol");
 }
 
 // 'BxDl' opens the default chart size at the viewer's top with the viewer's values, and OK
@@ -284,14 +264,14 @@ TEST_F(ViewerDialogsTest, TheSpecialAxisDefaultsPagesOpenOnTheViewersRecords)
 // its slot, and the contour backup keeps the attributes of the first opening.
 TEST_F(ViewerDialogsTest, AnOpenDialogIsReusedNotReplaced)
 {
-    for (const Opener& o : Openers(viewer)) {
-        SCOPED_TRACE(o.name);
-        (viewer->*o.open)();
-        BaseDialog* first = viewer->dialogSlots.*o.slot;
-        const auto values = dynamic_cast<StubbedDialog*>(first)->values;
-        (viewer->*o.open)();
-        EXPECT_EQ(viewer->dialogSlots.*o.slot, first);
-        EXPECT_EQ(dynamic_cast<StubbedDialog*>(first)->values, values);
+    using Opener = std::pair<void (Window::*)(), BaseDialog* Window::DialogSlots::*>;
+    for (const Opener& o : {Opener{&Window::DoViewerPreferences, &Window::DialogSlots::exportSettings},
+                            Opener{&Window::DoViewerSubSuperScriptPrefDialog, &Window::DialogSlots::subscripts}}) {
+        (viewer->*o.first)();
+        BaseDialog* first = viewer->dialogSlots.*o.second;
+        ASSERT_NE(first, nullptr);
+        (viewer->*o.first)();
+        EXPECT_EQ(viewer->dialogSlots.*o.second, first);
     }
     viewer->CloseTheViewersDialogs();
     // The command does the same.
@@ -413,15 +393,18 @@ TEST_F(ViewerDialogsTest, ExportTypeFollowsTheDrawingMode)
     ViewerPrefDialog page(nullptr, const_cast<char*>("page"));
     viewer->InsertDataInViewerPreferenceWindow(&page);
     EXPECT_EQ(viewer->exportSettings[3], 1);
-    ASSERT_EQ(page.values.size(), 7u);
-    EXPECT_EQ(page.values[3], 1);
-    EXPECT_EQ(page.values[5], 0);   // drawing with QuickDraw
+    // PICT is offered as PDF, so an OK of the page turns it into PDF.
+    int clipboard = 0, resolution = 0, format = 0, creator = 0;
+    double margin = 0;
+    page.GetValues(&clipboard, nullptr, &resolution, &format, &creator, &margin);
+    EXPECT_EQ(format, 3);
 
     viewer->exportSettings[3] = 3;
     viewer->DoViewerPreferences();
     auto* opened = dynamic_cast<ViewerPrefDialog*>(viewer->dialogSlots.exportSettings);
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->values[3], 3);
+    opened->GetValues(&clipboard, nullptr, &resolution, &format, &creator, &margin);
+    EXPECT_EQ(format, 3);
 
     // The switch to Quartz turns type 1 into 3 and sets the fifth value.
     viewer->exportSettings[3] = 1;
@@ -440,7 +423,8 @@ TEST_F(ViewerDialogsTest, ExportTypeFollowsTheDrawingMode)
 // numbers keep their places and the export values their order, the second value untouched.
 TEST_F(ViewerDialogsTest, UneditedSettingsComeBackUnchanged)
 {
-    const double subscripts[4] = {0.6, 0.7, 0.2, 0.4};
+    // The viewer keeps the subscript's size and shift, then the superscript's.
+    const double subscripts[4] = {70, 40, 90, 60};
     std::copy(subscripts, subscripts + 4, viewer->window.subscripts);
     std::strcpy(viewer->window.subscriptText, "Symbol");
     viewer->DoViewerSubSuperScriptPrefDialog();

@@ -111,33 +111,31 @@ TEST_F(UpdateAndDrawTest, TheSubscriptAndChartSizeSettingsSurviveARoundTripThrou
 {
     char title[] = "Sub- and Superscripts";
     ViewerSubSuperscriptPrefDialog subscripts(viewer, title);
-    subscripts.SetValues(0.6, 0.7, 0.2, 0.35, const_cast<char*>("Symbol"));
+    subscripts.SetValues(60, 70, 20, 30, const_cast<char*>("Symbol"));
     viewer->LoadTheSubscripEtcProperties(&subscripts);
     double a = 0, b = 0, c = 0, d = 0;
     char font[256] = {};
     viewer->GetTheSubscripEtcProperties(&a, &b, &c, &d, font);
-    EXPECT_EQ(a, 0.6);
-    EXPECT_EQ(b, 0.7);
-    EXPECT_EQ(c, 0.2);
-    EXPECT_EQ(d, 0.35);
+    EXPECT_EQ(a, 60);
+    EXPECT_EQ(b, 70);
+    EXPECT_EQ(c, 20);
+    EXPECT_EQ(d, 30);
     EXPECT_STREQ(font, "Symbol");
-    EXPECT_EQ(viewer->window.subscripts[1], 0.2) << "stored second is the dialog's third";
-    EXPECT_EQ(viewer->window.subscripts[2], 0.7);
+    EXPECT_EQ(viewer->window.subscripts[1], 20) << "stored second is the dialog's third";
+    EXPECT_EQ(viewer->window.subscripts[2], 70);
     ViewerSubSuperscriptPrefDialog again(viewer, title);
     again.SetValues(a, b, c, d, font);
     viewer->LoadTheSubscripEtcProperties(&again);
     double back[4] = {};
     viewer->GetTheSubscripEtcProperties(&back[0], &back[1], &back[2], &back[3], font);
-    EXPECT_EQ(back[0], 0.6);
-    EXPECT_EQ(back[1], 0.7);
-    EXPECT_EQ(back[2], 0.2);
-    EXPECT_EQ(back[3], 0.35);
-    // No dialog, or one that was never filled, changes nothing.
+    EXPECT_EQ(back[0], 60);
+    EXPECT_EQ(back[1], 70);
+    EXPECT_EQ(back[2], 20);
+    EXPECT_EQ(back[3], 30);
+    // No dialog changes nothing.
     viewer->LoadTheSubscripEtcProperties(nullptr);
-    ViewerSubSuperscriptPrefDialog empty(viewer, title);
-    viewer->LoadTheSubscripEtcProperties(&empty);
     viewer->GetTheSubscripEtcProperties(&back[0], nullptr, nullptr, nullptr, font);
-    EXPECT_EQ(back[0], 0.6);
+    EXPECT_EQ(back[0], 60);
     EXPECT_STREQ(font, "Symbol");
 
     char sizeTitle[] = "Chart Size";

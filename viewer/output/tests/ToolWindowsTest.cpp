@@ -14,11 +14,14 @@
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "prefs/themes/ColorThemes.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,16 +43,14 @@ using ToolWindowsTest = HeadlessViewerTest;
 TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
 {
     viewer->window.colourTheme = 3;
-    const long made = DialogStubCalls("ViewerColorThemes");
     viewer->DoOpenViewerColorThemes();
     BaseWindow* first = viewer->toolWindows.colourThemes.get();
     viewer->DoOpenViewerColorThemes();
     EXPECT_EQ(viewer->toolWindows.colourThemes.get(), first);
-    EXPECT_EQ(DialogStubCalls("ViewerColorThemes"), made + 1);
     auto* themes = dynamic_cast<ViewerColorThemes*>(first);
     ASSERT_NE(themes, nullptr);
-    EXPECT_EQ(themes->title, "User-Defined Color Themes");
-    EXPECT_EQ(themes->activeTheme, 3);
+    EXPECT_STREQ(themes->GetPointerToWindowTitle(), "User-Defined Color Themes");
+    EXPECT_EQ(themes->GetActiveTheme(), 3);
 
     // The gallery is told whether a chart-type button is selected.
     viewer->DoOpenViewerChartGallery();
@@ -87,7 +88,7 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     if (filter->GetWindowPtr()) EXPECT_STREQ(GetWindowTitleUTF8(filter->GetWindowPtr()), "Viewer Data Filter");
     viewer->DoViewerCreateSourceBasedSplitVariable();
     ASSERT_NE(viewer->toolWindows.splitVariable, nullptr);
-    EXPECT_EQ(dynamic_cast<StubbedDialog*>(viewer->toolWindows.splitVariable.get())->title, " ");
+    EXPECT_STREQ(viewer->toolWindows.splitVariable->GetPointerToWindowTitle(), " ");
     // The windows still open go with the viewer (the leak check of the run sees to it).
 }
 
@@ -127,6 +128,95 @@ TEST_F(ToolWindowsTest, TheGalleryHandsItsChoiceToTheNextIdleTurn)
         EXPECT_EQ(viewer->toolWindows.gallery, nullptr);
     }
     TheGlobalApplicationClass->KillListForChartGalleryImages(list);
+}
+
+// The theme editor's every hit sets the viewer's theme; OK and Cancel close it, Cancel
+// with the theme the viewer had.
+TEST_F(ToolWindowsTest, TheColourThemeFollowsTheEditorAndCancelPutsItBack)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    app->EmptyAndDeleteColorThemeList();
+    ViewerColorThemeRecord theme{};
+    app->InitThisColorThemeRecord(&theme);
+    for (const char* name : {"One", "Two"})
+        ASSERT_TRUE(app->TakeACopyAndStoreNewColorTheme(&theme, const_cast<char*>(name)));
+    for (short closing : {short(1), short(2)}) {
+        SCOPED_TRACE(closing);
+        viewer->window.colourTheme = 0;
+        viewer->DoOpenViewerColorThemes();
+        auto* editor = dynamic_cast<ViewerColorThemes*>(viewer->toolWindows.colourThemes.get());
+        ASSERT_NE(editor, nullptr);
+        const DataBrowserItemID second = 2;
+        SetDataBrowserSelectedItems(editor->GetThemeList(), 1, &second, kDataBrowserItemsAssign);
+        editor->HandleItemHit(94);   // the background pop-up: no edit of the look, so no question
+        EXPECT_EQ(viewer->window.colourTheme, 1);
+        EXPECT_NE(viewer->toolWindows.colourThemes, nullptr) << "only OK and Cancel close it";
+        editor->HandleItemHit(closing);
+        EXPECT_EQ(viewer->window.colourTheme, closing == 1 ? 1 : 0);
+        viewer->CloseDownYourMovableModalDialog();
+        EXPECT_EQ(viewer->toolWindows.colourThemes, nullptr);
+    }
+    app->EmptyAndDeleteColorThemeList();
+}
+
+namespace {
+
+// A source that records the variables the view asks it to append.
+class AppendingSource : public HeadlessWorksheet {
+public:
+    using HeadlessWorksheet::HeadlessWorksheet;
+    int ExecuteAppendColumns(long count, char* name, int type) override
+    {
+        appended.push_back(std::string(name) + ":" + std::to_string(count) + ":" + std::to_string(type));
+        return 1;
+    }
+    std::vector<std::string> appended;
+};
+
+}  // namespace
+
+// The split variable's sources: an identifier proposed per source by its position, the rows
+// in the names' order (case-blind), an edit kept with its source, and each press of item 2
+// one variable in every member worksheet; item 1 closes.
+TEST_F(ToolWindowsTest, TheSplitVariableGivesEachSourceItsOwnEditableIdentifier)
+{
+    std::vector<std::unique_ptr<AppendingSource>> sheets;
+    for (const char* name : {"Cobalt", "alpha", "Basalt"})
+        sheets.push_back(std::make_unique<AppendingSource>(name, std::vector<HeadlessColumn>{{"X", kBXSubNumbers, {"1", "2"}}}));
+    int made = 0;
+    BXGraphicsViewerWindow* three = MakeHeadlessViewer({sheets[0].get(), sheets[1].get(), sheets[2].get()}, &made);
+    ASSERT_NE(three, nullptr);
+    three->DoViewerCreateSourceBasedSplitVariable();
+    auto* split = dynamic_cast<SelectSourceProxyIDforSplitDialog*>(three->toolWindows.splitVariable.get());
+    ASSERT_NE(split, nullptr);
+    ControlRef list = split->GetSourceList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(split->GetSourceNames()->Howmany(), 3);
+    std::vector<std::pair<int, std::string>> shown;   // (row top, source and its identifier)
+    for (DataBrowserItemID id = 1; id <= 3; ++id) {
+        Rect row{};
+        ASSERT_EQ(GetDataBrowserItemPartBounds(list, id, kDataBrowserItemNoProperty, kDataBrowserPropertyEnclosingPart, &row),
+                  noErr);
+        shown.emplace_back(row.top, PlatformDataBrowserCellText(list, id, 'Ssrc') + "=" +
+                                        PlatformDataBrowserCellText(list, id, 'Sids'));
+    }
+    std::sort(shown.begin(), shown.end());
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].second, "alpha=Group_1");
+    EXPECT_EQ(shown[1].second, "Basalt=Group_2");
+    EXPECT_EQ(shown[2].second, "Cobalt=Group_0");
+
+    ASSERT_EQ(PlatformDataBrowserSetTextCell(list, 2, 'Sids', "Lowlands"), noErr);
+    EXPECT_STREQ(split->GetSourceIdentifiers()->GetPointerToTextAbsolutePos(1), "Lowlands");
+    EXPECT_EQ(PlatformDataBrowserCellText(list, 2, 'Ssrc'), "alpha") << "a source's name takes no edit";
+    split->HandleItemHit(2);
+    split->HandleItemHit(2);
+    for (auto& sheet : sheets) EXPECT_EQ(sheet->appended, (std::vector<std::string>{"Source_ID:1:15", "Source_ID:1:15"}));
+    EXPECT_NE(three->toolWindows.splitVariable, nullptr) << "creating keeps the dialog open";
+    split->HandleItemHit(1);
+    three->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(three->toolWindows.splitVariable, nullptr);
+    delete three;
 }
 
 TEST_F(ToolWindowsTest, TheGlobalOffsetIsKeptAsideAndRestored)

@@ -11,6 +11,7 @@
 // window title. A dialog never deletes itself; its parent deletes it at the close-down
 // event.
 #include "app/window/BaseDialog.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "platform/controls/Controls.h"
 
 #include <string>
@@ -103,17 +104,8 @@ protected:
     // to the Dialog Manager, then both windows opaque again.
     void HandleClickWithTranslucencySlider(EventRecord& event, short sliderItem);
 
-    // A column of a dialog's list: selectable, movable and sortable, its header in the views
-    // font with the title at the offset.
-    struct ListColumn {
-        DataBrowserPropertyID property;
-        const char* title;
-        uint16_t minimumWidth, maximumWidth;
-        int16_t titleOffset;
-        DataBrowserPropertyType type = kDataBrowserTextType;
-        bool centredTitle = false;
-        bool editable = false;
-    };
+    // A column of a dialog's list (foundation/dialogs/ControlWrappers.h).
+    using ListColumn = DialogListColumn;
     // A list control in `bounds` with the look of the dialogs' lists (small, the control font
     // of the kind, frame, focus ring and filled highlight), the dialog as its reference and
     // the callbacks above; null when a call fails.

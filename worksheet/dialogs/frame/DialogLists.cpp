@@ -59,45 +59,17 @@ ControlRef DialogFrame::MakeDialogList(const Rect& bounds, int fontKind)
 {
     if (!platformWindow) return nullptr;
     PortScope portScope(windowPort);
-    ControlRef made = nullptr;
-    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return nullptr;
-    MakeControlASmallVersion(made);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, fontKind);
-    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
-    SetControlReference(made, reinterpret_cast<SRefCon>(this));
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
     callbacks.u.v1.itemDataCallback = MyGetSetItemData;
     callbacks.u.v1.itemCompareCallback = MyItemComparison;
     callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    if (SetDataBrowserCallbacks(made, &callbacks) != noErr) {
-        DisposeControl(made);
-        return nullptr;
-    }
+    ControlRef made = MakeDialogListControl(platformWindow, bounds, reinterpret_cast<SRefCon>(this), callbacks);
+    if (made && TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, fontKind);
     return made;
 }
 
-bool DialogFrame::AddDialogListColumn(ControlRef list, const ListColumn& c)
-{
-    DataBrowserListViewColumnDesc column = {};
-    column.propertyDesc.propertyID = c.property;
-    column.propertyDesc.propertyType = c.type;
-    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn |
-                                        kDataBrowserListViewSortableColumn |
-                                        (c.editable ? kDataBrowserPropertyIsEditable : 0u);
-    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-    column.headerBtnDesc.minimumWidth = c.minimumWidth;
-    column.headerBtnDesc.maximumWidth = c.maximumWidth;
-    column.headerBtnDesc.titleOffset = c.titleOffset;
-    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | kControlUseJustMask;
-    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-    column.headerBtnDesc.btnFontStyle.just = static_cast<int16_t>(c.centredTitle ? int{teCenter} : int{teFlushLeft});
-    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
-    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-    return added;
-}
+bool DialogFrame::AddDialogListColumn(ControlRef list, const ListColumn& c) { return AddDialogListColumnTo(list, c); }
 
 bool DialogFrame::AddDialogListRows(ControlRef list, int32_t n) { return AddDataBrowserRowsOneToN(list, n); }
 

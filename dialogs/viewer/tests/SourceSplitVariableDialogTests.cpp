@@ -1,0 +1,42 @@
+// The split-variable sheet as a user sees it over a worksheet with two sources' worth of
+// data: the heading, the sources with their proposed identifiers, the name field.
+#include "dialogs/viewer/ViewerToolDialogs.h"
+
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/RecordingWindow.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "model/view/DataView.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Windows.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using SourceSplitVariableDialogTest = DisplayApplicationTest;
+
+TEST_F(SourceSplitVariableDialogTest, TheSheetShowsEachSourceWithItsProposedIdentifier)
+{
+    HeadlessWorksheet sheet("Granites", {{"SiO2", kBXSubNumbers, {"70", "72"}}});
+    RecordingWindow parent;
+    parent.dataView = sheet.GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    char title[] = " ";
+    auto dialog = std::make_unique<SelectSourceProxyIDforSplitDialog>(&parent, title);
+    ASSERT_NE(dialog->GetSourceList(), nullptr);
+    ASSERT_EQ(dialog->GetSourceIdentifiers()->Howmany(), 1);
+    EXPECT_EQ(PlatformDataBrowserCellText(dialog->GetSourceList(), 1, 'Sids'), "Group_0");
+    EXPECT_EQ(dialog->GetHeadingText(), "Create Source-Based Split Variable");
+    ShowWindow(dialog->GetWindowPtr());
+    dialog->Draw();
+    DrawControls(dialog->GetWindowPtr());
+    SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, ReviewPicturePath("split-variable-3033.png").c_str());
+    dialog.reset();
+    parent.dataView = nullptr;
+}
+
+}  // namespace
