@@ -21,6 +21,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/TextConversion.h"
 #include "platform/menus/Menus.h"
+#include "platform/resources/Resources.h"
 
 #include <cstring>
 #include <string>
@@ -614,4 +615,35 @@ void BaseDialog::AdjustMenus()
     SetItems(edit, {1, 9}, false);
     SetItems(edit, {3, 4, 6}, !empty);
     SetItems(edit, {5, 7}, true);
+}
+
+bool AskForANameInTheNameEditor(WindowRef over, const char* title, const std::string& initial, std::string* name)
+{
+    DialogRef dialog = GetNewDialog(kNameEditorDialogID, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (ResError() != noErr) SendCharMessage("Res err code:", static_cast<long>(ResError()));
+    if (!dialog) return false;
+    WindowRef window = GetDialogWindow(dialog);
+    Str255 pascal;
+    CopyCStringToPascal(title ? title : "", pascal);
+    SetWTitle(window, pascal);
+    UDialogUtils::SetItemTextWithCString(dialog, 4, initial.c_str());
+    if (over) {
+        Rect own{}, small{};
+        GetWindowBounds(over, kWindowContentRgn, &own);
+        GetWindowBounds(window, kWindowContentRgn, &small);
+        MoveWindow(window, static_cast<short>((own.left + own.right) / 2 - (small.right - small.left) / 2),
+                   static_cast<short>((own.top + own.bottom) / 2 - (small.bottom - small.top) / 2), true);
+    }
+    ShowWindow(window);
+    DialogItemIndex item = 0;
+    do {
+        ::ModalDialog(nullptr, &item);
+    } while (item != 1 && item != 2 && item > 0);
+    if (item == 1 && name) {
+        char text[1024] = {};
+        UDialogUtils::GetItemTextAsCString(dialog, 4, text, sizeof text);
+        *name = text;
+    }
+    DisposeDialog(dialog);
+    return item == 1;
 }

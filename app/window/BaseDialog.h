@@ -21,9 +21,15 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <cstddef>
+#include <string>
 
 // The name editor's dialog record (item 4 is the name field).
 inline constexpr short kNameEditorDialogID = 3018;
+
+// The name editor titled `title`, showing `initial`, centred over `over` (its content; the
+// editor's own place without one) and run as a modal loop: true with the typed name after
+// OK, false when cancelled or when the editor cannot be made.
+bool AskForANameInTheNameEditor(WindowRef over, const char* title, const std::string& initial, std::string* name);
 
 class BaseDialog : public BaseWindow {
 public:

@@ -953,29 +953,5 @@ void AttributeDialogBase::ReadTextPopups(const TextPopups& items, char* fontName
 
 bool AttributeDialogBase::AskForANameInTheNameEditor(const char* title, const std::string& initial, std::string* name)
 {
-    DialogRef dialog = GetNewDialog(kNameEditorDialogID, nullptr, reinterpret_cast<WindowRef>(-1));
-    if (ResError() != noErr) SendCharMessage("Res err code:", static_cast<long>(ResError()));
-    if (!dialog) return false;
-    WindowRef window = GetDialogWindow(dialog);
-    Str255 pascal;
-    CopyCStringToPascal(title, pascal);
-    SetWTitle(window, pascal);
-    UDialogUtils::SetItemTextWithCString(dialog, 4, initial.c_str());
-    Rect own{}, small{};
-    GetWindowPortRectInGlobaCoordinates(&own);
-    GetWindowBounds(window, kWindowContentRgn, &small);
-    MoveWindow(window, static_cast<short>((own.left + own.right) / 2 - (small.right - small.left) / 2),
-               static_cast<short>((own.top + own.bottom) / 2 - (small.bottom - small.top) / 2), true);
-    ShowWindow(window);
-    DialogItemIndex item = 0;
-    do {
-        ::ModalDialog(nullptr, &item);
-    } while (item != 1 && item != 2 && item > 0);
-    if (item == 1) {
-        char text[1024] = {};
-        UDialogUtils::GetItemTextAsCString(dialog, 4, text, sizeof text);
-        *name = text;
-    }
-    DisposeDialog(dialog);
-    return item == 1;
+    return ::AskForANameInTheNameEditor(platformWindow, title, initial, name);
 }

@@ -8,6 +8,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseDialog.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -415,6 +416,20 @@ void NewVariableSelPallette::SpiderListClicked(ControlRef control)
         long active = -1;
         if (GetDataBrowserSelectionAnchor(spiderDefinitions, &first, &last) == noErr && first) active = static_cast<long>(first) - 1;
         app->SetActiveGeochemSpiderPlot(active);
+        // A double click renames the definition; with Shift it makes a copy under a new name.
+        const char* name = spiderDoubleClick && active >= 0 ? app->GetPointerToGeochemPlotName(active) : nullptr;
+        if (name && *name) {
+            const bool duplicate = (GetCurrentKeyModifiers() & shiftKey) != 0;
+            std::string typed;
+            if (AskForANameInTheNameEditor(platformWindow,
+                                           duplicate ? "Create Duplicate of Normalized Polyline Plot"
+                                                     : "Change Normalized Polyline Plotname",
+                                           duplicate ? std::string(name) + "_dup" : std::string(name), &typed) &&
+                !typed.empty()) {
+                if (duplicate) app->DuplicateActiveGeoSpiderPlot(active, typed.data());
+                else app->RenameActiveGeoSpiderPlot(active, typed.data());
+            }
+        }
         spiderDoubleClick = 0;
         spiderChanged = 1;
     } else if (control && control == spiderNewButton) {

@@ -27,6 +27,7 @@
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "platform/windows/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,14 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         }
         KillTextBoxPDFsForAllOtherObjects();
         InvalidateDrawingArea();
+        return;
+    }
+    if (headerPalettes.pipelineDisplay && reportingWindow == headerPalettes.pipelineDisplay.get()) {
+        if (item != 1) return;
+        if (std::find(closeDownRequests.begin(), closeDownRequests.end(), headerPalettes.pipelineDisplay.get()) ==
+            closeDownRequests.end())
+            closeDownRequests.push_back(headerPalettes.pipelineDisplay.get());
+        if (app) app->ScheduleMovableModalDialogClosedown(this);
         return;
     }
     if (toolWindows.splitVariable && reportingWindow == toolWindows.splitVariable.get()) {
@@ -613,6 +622,15 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     closeDownRequests.erase(closeDownRequests.begin());
     if (toolWindows.gallery && closing == toolWindows.gallery.get()) {
         toolWindows.gallery.reset();
+        return;
+    }
+    if (headerPalettes.pipelineDisplay && closing == headerPalettes.pipelineDisplay.get()) {
+        Rect content{};
+        if (GetWindowPtr()) GetWindowBounds(GetWindowPtr(), kWindowContentRgn, &content);
+        if (WindowRef shown = closing->GetWindowPtr())
+            TransitionWindow(shown, kWindowZoomTransitionEffect, kWindowHideTransitionAction, &content);
+        headerPalettes.pipelineDisplay.reset();
+        InvalidateDrawingArea();
         return;
     }
     for (std::unique_ptr<BaseWindow>* tool : {&toolWindows.colourThemes, &toolWindows.splitVariable})

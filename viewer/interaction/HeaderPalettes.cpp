@@ -426,11 +426,16 @@ int BXGraphicsViewerWindow::AnyActionOnOptionDragClick()
     auto* display = new (std::nothrow) PipelineDisplay(this, title.c_str());
     if (!display) return 1;
     headerPalettes.pipelineDisplay.reset(display);
-    Rect frame{}, dialog{};
-    if (GetWindowPtr()) GetWindowBounds(GetWindowPtr(), kWindowStructureRgn, &frame);
-    display->GetWindowBoundRect(dialog);
-    const int width = frame.right - frame.left, dialogWidth = dialog.right - dialog.left;
-    display->MoveDialogTo(static_cast<short>(frame.left + width / 2 - dialogWidth / 2), static_cast<short>(frame.top + 2));
-    display->ShowDialog();
+    WindowRef shown = display->GetWindowPtr();
+    if (!shown || !GetWindowPtr()) return 1;
+    // Centred over the content, just below its top, zoomed open from it.
+    Rect content{}, dialog{};
+    GetWindowBounds(GetWindowPtr(), kWindowContentRgn, &content);
+    GetWindowBounds(shown, kWindowStructureRgn, &dialog);
+    const int width = content.right - content.left, dialogWidth = dialog.right - dialog.left;
+    MoveWindow(shown, static_cast<short>(content.left + width / 2 - dialogWidth / 2), static_cast<short>(content.top + 2),
+               false);
+    TransitionWindow(shown, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &content);
+    ShowWindow(shown);
     return 1;
 }

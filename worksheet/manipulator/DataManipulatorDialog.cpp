@@ -5,6 +5,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "dialogs/viewer/PipelineDisplay.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -34,6 +35,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
 constexpr WindowTransitionEffect kZoomTransition = 2;
@@ -612,8 +614,12 @@ int DataManipulatorDialog::AnyActionOnOptionDragClick()
         SendCharMessage("Piplinedisp not NULL");
         return 0;
     }
-    // The pipeline display is not made yet: the title bar drags the window as usual.
-    return 0;
+    const std::string title = std::string("Pipeline For: ") + (GetPointerToWindowTitle() ? GetPointerToWindowTitle() : "");
+    auto* display = new (std::nothrow) PipelineDisplay(this, title.c_str());
+    if (!display) return 1;
+    pipelineDisplay = display;
+    OpenOverTheManipulator(display);
+    return 1;
 }
 
 void DataManipulatorDialog::MovableModalDialogWasHit(short item)

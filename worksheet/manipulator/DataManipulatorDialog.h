@@ -88,6 +88,7 @@ public:
     const char* GetTrainingFileName() const { return trainingFileName; }
     const char* GetPredictionFileName() const { return predictionFileName; }
     BaseWindow* GetPreferencesDialog() const { return preferencesDialog; }
+    BaseWindow* GetPipelineDisplay() const { return pipelineDisplay; }
     BaseWindow* GetMemberPicker() const;
 
     // ---- what tests and the window read

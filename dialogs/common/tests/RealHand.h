@@ -18,8 +18,9 @@
 namespace realhand {
 
 struct Step {
-    enum Kind { kMove, kPress, kRelease, kShiftDown, kShiftUp, kWheelUp, kWheelDown, kWait } kind;
-    Point at{};   // global, for moves
+    enum Kind { kMove, kPress, kRelease, kShiftDown, kShiftUp, kWheelUp, kWheelDown, kWait, kKeyTap } kind;
+    Point at{};              // global, for moves
+    unsigned long key = 0;   // the X keysym, for key taps
 };
 
 inline constexpr unsigned long kLeftShift = 0xffe1;
@@ -52,6 +53,10 @@ inline gboolean PlayAStep(gpointer data)
         break;
     }
     case Step::kWait: break;
+    case Step::kKeyTap:
+        xtestpointer::Key(s.key, true);
+        xtestpointer::Key(s.key, false);
+        break;
     }
     return G_SOURCE_CONTINUE;
 }

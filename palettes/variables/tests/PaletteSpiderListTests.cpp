@@ -4,6 +4,8 @@
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "platform/drag/Drag.h"
+#include "platform/events/Events.h"
+#include "platform/testing/ScriptedAnswers.h"
 
 #include <cstring>
 
@@ -148,3 +150,37 @@ TEST_F(PaletteSpiderLists, DeleteAsksFirstAndRemovesTheSelectedRow)
     EXPECT_STREQ(Active()->GetPointerToVariableNameAbsolutePos(0), "Depth");
     EXPECT_EQ(Rows(elements), 1u);
 }
+
+// A double click on a definition renames it through the name editor; with Shift it makes a
+// copy under the offered name with "_dup"; an emptied name changes nothing.
+TEST_F(PaletteSpiderLists, ADoubleClickRenamesADefinitionAndShiftDuplicatesIt)
+{
+    ControlRef definitions = palette->GetSpiderDefinitionList();
+    const auto row = static_cast<DataBrowserItemID>(first + 1);
+    const int before = app->HowmanyGeoChemicalSpiderDiagram();
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "Granite S-type"}, {ModalDialogStep::kClick, 1}});
+    ASSERT_TRUE(PlatformActivateDataBrowserItem(definitions, row));
+    palette->SpiderListClicked(definitions);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "Change Normalized Polyline Plotname");
+    const int renamed = app->GetIndexOfGeochemicalSpiderPlotWithThisName(const_cast<char*>("Granite S-type"));
+    ASSERT_GE(renamed, 0);
+    EXPECT_EQ(app->HowmanyGeoChemicalSpiderDiagram(), before);
+
+    SetCurrentKeyModifiersState(shiftKey);
+    ScriptModalDialog({{ModalDialogStep::kClick, 1}});
+    ASSERT_TRUE(PlatformActivateDataBrowserItem(definitions, static_cast<DataBrowserItemID>(renamed + 1)));
+    palette->SpiderListClicked(definitions);
+    SetCurrentKeyModifiersState(0);
+    EXPECT_EQ(ModalTranscript().back().title, "Create Duplicate of Normalized Polyline Plot");
+    ASSERT_EQ(app->HowmanyGeoChemicalSpiderDiagram(), before + 1);
+    const int copy = app->GetIndexOfGeochemicalSpiderPlotWithThisName(const_cast<char*>("Granite S-type_dup"));
+    ASSERT_GE(copy, 0);
+    EXPECT_EQ(app->GetPointerToChemicalSpiderDiagram(copy)->Howmany(), 2) << "the elements come along";
+
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, ""}, {ModalDialogStep::kClick, 1}});
+    ASSERT_TRUE(PlatformActivateDataBrowserItem(definitions, static_cast<DataBrowserItemID>(copy + 1)));
+    palette->SpiderListClicked(definitions);
+    EXPECT_GE(app->GetIndexOfGeochemicalSpiderPlotWithThisName(const_cast<char*>("Granite S-type_dup")), 0);
+}
+

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // Once the picker is up, the user clicks the cell at `cell` (the picker's coordinates).
@@ -175,17 +177,25 @@ TEST_F(HeaderPalettesTest, AShiftPressOnThePatternButtonOpensThePatternPicker)
 TEST_F(HeaderPalettesTest, TheOptionClickOnTheTitleBarShowsOnePipelineDisplay)
 {
     EXPECT_EQ(viewer->AnyActionOnOptionDragClick(), 1);
-    auto* display = static_cast<PipelineDisplay*>(viewer->headerPalettes.pipelineDisplay.get());
+    auto* display = dynamic_cast<PipelineDisplay*>(viewer->headerPalettes.pipelineDisplay.get());
     ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->title, std::string("Pipeline For: ") + viewer->GetPointerToWindowTitle());
-    EXPECT_EQ(display->shown, StubbedDialog::kShownAsWindow);
-    Rect frame{};
-    GetWindowBounds(viewer->GetWindowPtr(), kWindowStructureRgn, &frame);
-    EXPECT_EQ(display->frame.left + StubbedDialog::kWidth / 2, frame.left + (frame.right - frame.left) / 2);
-    EXPECT_EQ(display->frame.top, frame.top + 2);
+    EXPECT_STREQ(display->GetPointerToWindowTitle(), (std::string("Pipeline For: ") + viewer->GetPointerToWindowTitle()).c_str());
+    EXPECT_EQ(display->GetOwnPipeline(), viewer->GetVirtualDataBase()->GetPipeline());
+    Rect content{}, frame{};
+    GetWindowBounds(viewer->GetWindowPtr(), kWindowContentRgn, &content);
+    GetWindowBounds(display->GetWindowPtr(), kWindowContentRgn, &frame);
+    EXPECT_EQ(frame.top, content.top + 2);
+    EXPECT_LE(std::abs((frame.left + frame.right) / 2 - (content.left + content.right) / 2), 1);
     // A second option-click drags the window instead.
     EXPECT_EQ(viewer->AnyActionOnOptionDragClick(), 0);
     EXPECT_EQ(viewer->headerPalettes.pipelineDisplay.get(), display);
+    // OK closes it at the close-down; other items do not.
+    display->HandleItemHit(2);
+    viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->headerPalettes.pipelineDisplay.get(), display);
+    display->HandleItemHit(1);
+    viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->headerPalettes.pipelineDisplay, nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The data manipulator: the keypad's editing rules, construction over a worksheet, and runs
 // with their undo and reset.
 #include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/BaseDialog.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
@@ -268,6 +269,22 @@ TEST_F(ManipulatorTest, ThePreferencesCommandOpensItsDialogOverTheManipulatorAnd
     manipulator->MovableModalDialogWasHit(2);
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(manipulator->GetPreferencesDialog(), nullptr);
+}
+
+// An Option-press in the title bar shows the manipulator's pipeline over it, once; OK closes it.
+TEST_F(ManipulatorTest, TheOptionPressInTheTitleBarShowsItsPipelineOnce)
+{
+    EXPECT_EQ(manipulator->AnyActionOnOptionDragClick(), 1);
+    BaseWindow* display = manipulator->GetPipelineDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(std::string(GetWindowTitleUTF8(display->GetWindowPtr())),
+              std::string("Pipeline For: ") + manipulator->GetPointerToWindowTitle());
+    EXPECT_TRUE(IsWindowVisible(display->GetWindowPtr()));
+    EXPECT_EQ(manipulator->AnyActionOnOptionDragClick(), 0) << "a second press drags the window";
+    EXPECT_EQ(manipulator->GetPipelineDisplay(), display);
+    static_cast<BaseDialog*>(display)->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(manipulator->GetPipelineDisplay(), nullptr);
 }
 
 TEST_F(ManipulatorTest, PrincipalComponentsNeedTwoVariables)
