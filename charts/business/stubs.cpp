@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalMultiLineMultiVarChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -18,12 +12,6 @@ void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalMultiLineMultiVarChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewWaterFallChartPrintOrPict()
 {

@@ -3463,6 +3463,12 @@ public:
     // the family's screen drawers and page-print wrappers
     void NewDrawBasic3DPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPage3DPieChartObjects(PMRect pageRect, unsigned long page);
+    void NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHorizontalMultiLineMultiVar(PMRect pageRect, unsigned long page);
+    // The multi-line chart's last drawing: the objects drawn and the distinct marker looks
+    // (the latter while the legend is on).
+    long multiLineObjectCount = 0;
+    long multiLineGroupCount = 0;
     // windrose, grouped, heatmap (38)
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);
