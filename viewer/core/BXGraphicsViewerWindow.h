@@ -3469,6 +3469,8 @@ public:
     // (the latter while the legend is on).
     long multiLineObjectCount = 0;
     long multiLineGroupCount = 0;
+    void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageWaterFall(PMRect pageRect, unsigned long page);
     // windrose, grouped, heatmap (38)
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -179,7 +179,9 @@ TEST_F(MultiLineChartTest, RefusalsPostTheirPaneConditions)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         std::vector<std::string> keys;
         EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.pane);
-        if (!c.key.empty()) EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
+        if (!c.key.empty()) {
+            EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end());
+        }
         EXPECT_EQ(ScreenHitList(viewer).size(), c.pane == PostedPane::None ? 16u : 0u);
         viewer->paneMessages.pending.clear();
         viewer->NewHorizontalMultiLineMultiVarChartPrintOrPict();
