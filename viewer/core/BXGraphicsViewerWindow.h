@@ -3471,6 +3471,15 @@ public:
     long multiLineGroupCount = 0;
     void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageWaterFall(PMRect pageRect, unsigned long page);
+    // the 3-D donut and categorical pie, which no chart type reaches
+    void NewDrawBasic3DDonutDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewDrawBasic3DDonutDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewDrawBasic3DDonutDiagramPrintOrPict();
+    void PrintPage3DDonutChartObjects(PMRect pageRect, unsigned long page);
+    void NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewDrawBasic3DCategoricalPieDiagramPrintOrPict();
+    void PrintPage3DCategoricalChartObjects(PMRect pageRect, unsigned long page);
     // windrose, grouped, heatmap (38)
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);
