@@ -3469,6 +3469,15 @@ public:
     // (the latter while the legend is on).
     long multiLineObjectCount = 0;
     long multiLineGroupCount = 0;
+    // the multi-line chart's band and similarity versions, which no chart type reaches
+    void NewHorizontalMultiLineMultiVar2Chart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewHorizontalMultiLineMultiVar2ChartPrintOrPict();
+    void PrintPageHorizontalMultiLineMultiVar2(PMRect pageRect, unsigned long page);
+    void NewHorizontalMultiLineMultiVar3Chart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewHorizontalMultiLineMultiVar3ChartPrintOrPict();
+    void PrintPageHorizontalMultiLineMultiVar3(PMRect pageRect, unsigned long page);
     void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageWaterFall(PMRect pageRect, unsigned long page);
     // the 3-D donut and categorical pie, which no chart type reaches

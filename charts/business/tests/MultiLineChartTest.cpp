@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/business/MultiLineCharts.h"
+#include "charts/business/tests/DirectDrawing.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
@@ -66,6 +67,19 @@ protected:
         SetPaletteValues(viewer, {}, checks, {apply, range});
         ASSERT_EQ(SetSelectionLists(viewer, {variables}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]), -1);
+    }
+    longRect Pane() const
+    {
+        longRect f = viewer->chart.frame;
+        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        return longRect{f.top + dy, f.bottom + dy, f.left + dx, f.right + dx};
+    }
+    // The band or similarity version on screen by direct call, after a pass of chart 128.
+    void RunDirectly(void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long))
+    {
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->paneMessages.pending.clear();
+        RunTheDrawerDirectly(viewer, screen, nullptr, Pane());
     }
     uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
@@ -263,4 +277,82 @@ TEST_F(MultiLineChartTest, ScreenAndPrintAgree)
     EXPECT_GT(a.inked, 300);
     EXPECT_LT(a.differing, a.inked / 5);
     EXPECT_TRUE(a.hitListKept);
+}
+
+// The band version: one band per marker look, stacked in the order the looks first appear,
+// each line inside its band (scaled to its band's own objects with check box 3).
+TEST_F(MultiLineChartTest, BandsHoldTheirGroups)
+{
+    const RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+    std::vector<double> heights;
+    for (int groups : {1, 2}) {
+        SCOPED_TRACE(groups);
+        for (long row = 0; row < 8; row++)
+            viewer->chart.dataView->GetObject(row)->symbolColor = groups == 2 && row >= 4 ? red : blue;
+        Choose({1, 2}, 1, 2, {1, 1, 0, 1, 0});
+        SetPaletteValues(viewer, {10}, {1, 1, 0, 1, 0}, {1});
+        ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2Chart));
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 16u);
+        // Rows 0 .. 3 first (the first look), then 4 .. 7.
+        std::vector<int16_t> low, high;   // pixel rows of each band's points
+        for (size_t e = 0; e < 16; e++) (hits[e].objectIndex < 4 || groups == 1 ? low : high).push_back(hits[e].v);
+        const auto [lowTop, lowBottom] = std::minmax_element(low.begin(), low.end());
+        if (groups == 1) {
+            heights.push_back(*lowBottom - *lowTop);
+            continue;
+        }
+        const auto [highTop, highBottom] = std::minmax_element(high.begin(), high.end());
+        EXPECT_LT(*highBottom, *lowTop) << "the second look's band above the first's";
+        // Each band a little under half the height of the single band (a gap of 10 %).
+        EXPECT_NEAR(*lowBottom - *lowTop, heights[0] / 2.1, 2);
+        EXPECT_NEAR(*highBottom - *highTop, heights[0] / 2.1, 2);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("multi-line-bands.png").c_str());
+    }
+}
+
+// The similarity version: without a reference object pane 0; with one, slider 0 puts the
+// reference alone in the near (upper) panel, drawn once, slider 100 every object there; a
+// reorder request is served and cleared.
+TEST_F(MultiLineChartTest, TheSimilarityPanels)
+{
+    Choose({1, 2, 3});
+    ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}}), 1);
+    ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3Chart));
+    std::vector<std::string> keys;
+    EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
+    ASSERT_EQ(SetSelectionLists(viewer, {{1, 2, 3}, {}, {}, {}, {}, {}, {}, {5}}), 1);
+    int16_t farTop = 32767;
+    for (double near : {0.0, 100.0}) {
+        SCOPED_TRACE(near);
+        SetPaletteValues(viewer, {near}, {1, 0, 0, 0, 0}, {1, 1});
+        viewer->actionRequests.multiLine = 1;
+        ASSERT_NO_FATAL_FAILURE(RunDirectly(&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3Chart));
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        EXPECT_EQ(viewer->actionRequests.multiLine, 0);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 24u);
+        long ofTheReference = 0;
+        int16_t referenceLowest = -32768;
+        for (const HitListEntry& e : hits)
+            if (e.objectIndex == 5) {
+                ofTheReference++;
+                referenceLowest = std::max(referenceLowest, e.v);
+            }
+        EXPECT_EQ(ofTheReference, 3) << "the reference once";
+        // With slider 0 every other point below the reference's panel; with 100 every point
+        // above the highest of those.
+        if (near == 0.0) {
+            for (const HitListEntry& e : hits)
+                if (e.objectIndex != 5) {
+                    EXPECT_GT(e.v, referenceLowest + 10);
+                    farTop = std::min(farTop, e.v);
+                }
+        } else {
+            for (const HitListEntry& e : hits) EXPECT_LT(e.v, farTop);
+        }
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(near == 0.0 ? "multi-line-similarity.png" : "multi-line-similarity-all.png").c_str());
+    }
 }

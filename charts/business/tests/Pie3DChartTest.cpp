@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/business/Pie3DRenderers.h"
+#include "charts/business/tests/DirectDrawing.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/ChartAttributes.h"
@@ -14,8 +15,6 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/labels/XYOffsetVector.h"
-#include "platform/draw/Quartz.h"
-#include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -81,44 +80,14 @@ protected:
         const int32_t left = static_cast<int32_t>(p.left + (j % columns) * w), top = static_cast<int32_t>(p.top + (j / columns) * h);
         return longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)};
     }
-    // A drawer no chart type reaches, run as the drawing loops run the active chart's: on the
-    // window's port through its Quartz context (flipped so y grows downward), over a pane
-    // cleared to white; on screen the pane's messages posted (the pie's own pass first sets
-    // the pane up), in print with the scroll offsets cleared.
-    void RunDirectly(void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long),
-                     void (BXGraphicsViewerWindow::*print)() = nullptr)
+    void RunDirectly(void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long))
     {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        CGrafPtr port = viewer->GetBaseWindowPort();
-        SetPort(port);
-        const longRect p = screen ? Pane() : viewer->chart.frame;
-        const Rect pane{static_cast<int16_t>(p.top), static_cast<int16_t>(p.left), static_cast<int16_t>(p.bottom),
-                        static_cast<int16_t>(p.right)};
-        EraseRect(&pane);
-        Rect bounds{};
-        GetPortBounds(port, &bounds);
-        CGContextRef context = nullptr;
-        if (QDBeginCGContext(port, &context) == noErr && context) {
-            CGContextTranslateCTM(context, 0, bounds.bottom);
-            CGContextScaleCTM(context, 1, -1);
-            viewer->drawing.screenContext = context;
-            viewer->drawing.portBounds = longRect{0, bounds.bottom, 0, bounds.right};
-        }
-        if (screen) {
-            viewer->drawing.drawingActiveChart = 1;
-            (viewer->*screen)(32, 0, nullptr, 0, -1);
-            viewer->drawing.drawingActiveChart = 0;
-        } else {
-            viewer->SaveGlobalOffsetAndSetToZero();
-            (viewer->*print)();
-            viewer->RestoreGlobalOffset();
-        }
-        if (context) QDEndCGContext(port, &context);
-        viewer->drawing.screenContext = nullptr;
-        SetPort(previous);
+        RunTheDrawerDirectly(viewer, screen, nullptr, Pane());
     }
-    void PrintDirectly(void (BXGraphicsViewerWindow::*print)()) { RunDirectly(nullptr, print); }
+    void PrintDirectly(void (BXGraphicsViewerWindow::*print)())
+    {
+        RunTheDrawerDirectly(viewer, nullptr, print, viewer->chart.frame);
+    }
     // The pane as the print drawers place it (no scroll offsets), inked pixels counted.
     long InkedInPrint(const longRect& r) const
     {
