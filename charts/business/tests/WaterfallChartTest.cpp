@@ -227,3 +227,39 @@ TEST_F(WaterfallChartTest, ScreenAndPrintAgree)
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
 }
+
+// The floor and walls follow "Add Solid Walls" and the axes switch; series of line type 25
+// draw nothing but keep their entries.
+TEST_F(WaterfallChartTest, WallsAndLinesFollowTheirSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(3, 5));
+    const uint32_t floorGrey = 0x8F8F8Fu;
+    auto floorPixels = [&] {
+        const longRect f = viewer->chart.frame;
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        long n = 0;
+        for (int v = f.top; v < f.bottom; v += 2)
+            for (int h = f.left; h < f.right; h += 2) n += Pixel(h + gx, v + gy) == floorGrey;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        int walls, axes, lineType;
+        bool floor;
+    } cases[] = {
+        {"walls", 1, 1, 1, true},
+        {"no walls", 0, 1, 1, false},
+        {"no axes", 1, 0, 1, false},
+        {"no lines", 1, 1, 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose({2, 3}, 1, {c.walls, 0, 0, 0});
+        viewer->chart.axes2DDrawn = c.axes;
+        for (int i = 0; i < 256; i++) viewer->chart.lineType[i] = static_cast<uint8_t>(c.lineType);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(floorPixels() > 100, c.floor);
+        EXPECT_EQ(ScreenHitList(viewer).size(), 10u);
+        EXPECT_EQ(viewer->chart.lineType[0], c.lineType) << "the series tables come back";
+    }
+}
