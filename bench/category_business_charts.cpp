@@ -205,4 +205,71 @@ BENCHMARK(Pie3DChartIntoPDF)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Co
 BENCHMARK(Pie3DChartIntoImage)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(Pie3DChartScreenWithRubberBand)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// Chart 128 (the parallel-axis chart): N objects x 20 variables, one line each; charts 133
+// and 140 (waterfall lines and areas) with N rows x 5 and 20 series; chart 144 (the
+// pseudo-surface) with N rows x 5 series, (N - 1) x 4 quadrilaterals. Same columns as the
+// histograms (uniform values over a shuffled position). Expected growth: N (128: N x 20
+// segments; the waterfalls sort the rows once, N log N, and thin their lines to the pixels).
+struct BusinessBenchPage : viewerbench::BenchViewer {
+    BusinessBenchPage(int type, long n, int series)
+        : BenchViewer(std::vector<std::vector<HeadlessColumn>>{CategoryBenchColumns(n, series, 0)}, 800, 600)
+    {
+        std::vector<long> all;
+        for (int s = 0; s < series; ++s) all.push_back(2 + s);
+        if (type == 128) {
+            // No cell of the chart-type buttons: the list lives in the first cell's memory.
+            if (!SetChartTypeThroughGridCell(viewer, 0, 1)) std::abort();
+            SetChartTypeByID(viewer, 128);
+            SetPaletteValues(viewer, {}, {1, 1, 1, 0, 0}, {1, 2});
+            SetSelectionLists(viewer, {all});
+            SetVariablePicks(viewer, 2, -1);
+        } else {
+            long column = -1, row = -1;
+            if (!viewer->GetCoordinatesForDiaID(type, &column, &row) ||
+                !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
+                std::abort();
+            SetPaletteValues(viewer, {0.5, 0.5}, {1, 0, 1, 0}, {1});
+            SetSelectionLists(viewer, {all});
+            SetVariablePicks(viewer, 2, 0);
+        }
+        viewer->chart.legendOn = 0;
+        RunTheScreenPass(viewer);
+    }
+};
+
+BusinessBenchPage& BusinessBenchPageFor(int type, long n, int series)
+{
+    return viewerbench::KeptPage<BusinessBenchPage>(std::tuple<int, long, int>{type, n, series},
+                                                    [=] { return std::make_unique<BusinessBenchPage>(type, n, series); });
+}
+
+void BusinessChartIntoPDF(benchmark::State& state, int type, int series)
+{
+    const long n = state.range(0);
+    BusinessBenchPage& page = BusinessBenchPageFor(type, n, series);
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("category_business") + "/business.pdf", n);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void BusinessChartIntoImage(benchmark::State& state, int type, int series)
+{
+    const long n = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, BusinessBenchPageFor(type, n, series).viewer, n);
+}
+
+// The parallel-axis chart, the areas' image and the surface start at 10^3 rows, so their
+// smallest sizes stay quick.
+#define BUSINESS_FROM_1E3 RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart128_by_20, 128, 20)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart128_by_20, 128, 20)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart133_by_5, 133, 5)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart133_by_5, 133, 5)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart133_by_20, 133, 20)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart140_by_5, 140, 5)->CATEGORY_TO_1E6;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart140_by_5, 140, 5)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart140_by_20, 140, 20)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoPDF, chart144_by_5, 144, 5)->BUSINESS_FROM_1E3;
+BENCHMARK_CAPTURE(BusinessChartIntoImage, chart144_by_5, 144, 5)->BUSINESS_FROM_1E3;
+
 }  // namespace

@@ -201,13 +201,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       13, 101, 102, 14, 112, 113, 117, 32, 7, 75, 79,
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
                                       2, 3, 97, 98, 99, 100, 118, 119, 120,
+                                      128, 133, 140, 144,
                                       95, 96, 103, 104,
                                       4, 15, 16, 17, 82, 91, 139};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
                            chart == 113 || chart == 117 || chart == 32 || chart == 7 || chart == 75 || chart == 79 ||
-                           chart == 120;
+                           chart == 120 || chart == 128 || chart == 133 || chart == 140 || chart == 144;
     for (int i = 0; i < kPrintRows; ++i) {
         for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
@@ -306,7 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetVariablePicks(viewer, 0, 1);
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
-    const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7;
+    const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;
     FuzzBytes none{nullptr, 0};
     DecodedChartRecords records(viewer, ownRecords ? in : none);
     // The double-axis charts' series tables, legends and margins, put back after the drawing.

@@ -32,6 +32,7 @@
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/labels/XYOffsetVector.h"
 #include "platform/draw/QuickDraw.h"
@@ -45,6 +46,12 @@
 namespace {
 
 constexpr long kMost3DPieObjects = 101;
+constexpr long kMost3DDonutObjects = 50;
+
+// The three charts of one drawing: the pie (120), the donut and the categorical pie's
+// print, which differ in the renderer, the palette items read, the title record and the
+// legend.
+enum class Pie3DKind { Pie, Donut, CategoricalPrint };
 
 void OfferTheEllipseRegion(const longRect& e)
 {
@@ -70,14 +77,18 @@ void DeleteScratchLabels(ShortXYVectorWithDataPointer* list)
     delete list;
 }
 
-void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, Pie3DKind kind = Pie3DKind::Pie)
 {
+    const bool pie = kind == Pie3DKind::Pie, donut = kind == Pie3DKind::Donut;
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
+    DiscardTheScreenHitList(v, output);
     const bool screen = output == ChartOutput::Screen;
     const bool active = v->drawing.drawingActiveChart != 0;
     if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
     const double tilt = v->GetPallettesSliderValue(2), heightRatio = v->GetPallettesSliderValue(3);
+    const double hole = donut ? v->GetPallettesSliderValue(4) / 100 : 0;
+    const long most = donut ? kMost3DDonutObjects : kMost3DPieObjects;
 
     // Pie variables: list 0; a date or time variable among them leaves no list.
     long k = 0;
@@ -93,7 +104,7 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     if (data) data->TryToReorderObjectsAccordingToThisList(v->userVariableOrder.order, 255);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
-    if (n < 1 || n > kMost3DPieObjects) {
+    if (n < 1 || n > most) {
         delete data;
         if (screen) v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
         return;
@@ -137,13 +148,17 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
     const int titles = v->GetPallettesCheckBoxValue(1);
     const int unicolor = v->GetPallettesCheckBoxValue(2);
     const int labelKind = v->GetPallettesPopupMenuValue(1);
-    const int show = v->GetPallettesPopupMenuValue(2);
+    // The donut reads no legend kind and the categorical print takes "Show:" as its pies
+    // per row; neither places labels by hand.
+    const int show = pie ? v->GetPallettesPopupMenuValue(2) : 3;
     const int sizeKind = k == 1 ? 0 : std::max(0, v->GetPallettesPopupMenuValue(0) - 1);
-    const int perRow = v->GetPallettesPopupMenuValue(3);
+    const int perRow = v->GetPallettesPopupMenuValue(kind == Pie3DKind::CategoricalPrint ? 2 : 3);
     const double spacing = v->GetPallettesSliderValue(1);
-    const int manualLabels = v->GetPallettesCheckBoxValue(3);
+    const int manualLabels = pie ? v->GetPallettesCheckBoxValue(3) : 0;
     if (manualLabels && screen) v->pieLabelOverhang = 1;
     const bool legendValues = show != 3 && k == 1;
+    // The donut and the categorical pie take the chart's own title record, not the themed copy.
+    PieAxisLineAndFontProperty* titles3D = pie ? &v->pieAxisForTheme : &v->mirrors.pieAxis;
     BXNumericFormat format = 0;
     unsigned decimals = 2;
 
@@ -214,12 +229,12 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         Bx_XYOffset_Vector** labelRecords = screen ? &v->mirrors.pieOffsets[1] : &scratchRecords;
         longRect noBand{-1, -1, -1, -1};
         longRect* band = screen && active ? &v->mosaic.selectionRect : &noBand;
-        const long viewObjects = view->GetTheNumberOfObjects();
+        const long viewObjects = donut ? 0 : view->GetTheNumberOfObjects();
         const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
 
         auto runThePies = [&](bool firstRun) {
             bool applied = false;
-            if (active) RenewTheManualPieLabelState(labelList, nullptr, port);
+            if (active && !donut) RenewTheManualPieLabelState(labelList, nullptr, port);
             for (long j = 0; j < k; j++) {
                 longRect c = cells[static_cast<size_t>(j)];
                 DFPRect d = exactCells[static_cast<size_t>(j)];
@@ -236,16 +251,27 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 longRect cell = cells[static_cast<size_t>(j)];
                 longRect ellipse{0, 0, 0, 0};
                 int ran = 0;
-                DrawSimple3DPieChartNew(variableNames ? variableNames[j] : "", titles, n, names, values[j],
-                                        explosions.data(), objects, colours.data(), nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, &selection, nullptr, &labelColour, 0, 0, &cell,
-                                        v->GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
-                                        j == k - 1 ? 1 : 0, active ? 1 : 0, 1, band, &ran, v->mosaic.removeFromSelection,
-                                        v->mosaic.addToSelection, hits, rows.data(), smallestPositive, largest, sizeKind,
-                                        &v->pieAxisForTheme, format, decimals, &ellipse, tilt, heightRatio, unicolor,
-                                        manualLabels, labelList, labelPort, labelBounds, labelRecords, viewObjects);
+                if (donut)
+                    DrawSimple3DDonutChartNew(variableNames ? variableNames[j] : "", titles, n, names, values[j],
+                                              explosions.data(), objects, colours.data(), nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr, nullptr, &selection, nullptr, &labelColour, 0,
+                                              0, &cell, v->GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
+                                              j == k - 1 ? 1 : 0, active ? 1 : 0, 1, band, &ran,
+                                              v->mosaic.removeFromSelection, v->mosaic.addToSelection, hits,
+                                              rows.data(), smallestPositive, largest, sizeKind, titles3D, format,
+                                              decimals, &ellipse, tilt, heightRatio, unicolor, hole);
+                else
+                    DrawSimple3DPieChartNew(variableNames ? variableNames[j] : "", titles, n, names, values[j],
+                                            explosions.data(), objects, colours.data(), nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr, &selection, nullptr, &labelColour, 0, 0,
+                                            &cell, v->GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
+                                            j == k - 1 ? 1 : 0, active ? 1 : 0, 1, band, &ran,
+                                            v->mosaic.removeFromSelection, v->mosaic.addToSelection, hits, rows.data(),
+                                            smallestPositive, largest, sizeKind, titles3D, format, decimals, &ellipse,
+                                            tilt, heightRatio, unicolor, manualLabels, labelList, labelPort,
+                                            labelBounds, labelRecords, viewObjects);
                 // The port copy holds the world of the pie drawn last, as the label dragging reads it.
-                if (active) {
+                if (active && !donut) {
                     delete *labelPort;
                     *labelPort = new (std::nothrow) GraphicsPort(port);
                 }
@@ -311,7 +337,9 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 longRect shown{box.top + ly, box.bottom + ly, box.left + lx, box.right + lx};
                 copy->ChangeGraphicsPortDimensions(shown);
                 DrawPieHistHeader(n, entries.data(), colours.data(), nullptr, nullptr,
-                                  v->GetPointerToLegendItemOutlineColorForPieObject(unicolor), -1, &shown,
+                                  pie ? v->GetPointerToLegendItemOutlineColorForPieObject(unicolor)
+                                      : v->GetPointerToLegendItemOutlineColor(),
+                                  -1, &shown,
                                   v->GetWindowPtr(), copy, &look, 1);
                 copy->EndDrawing();
                 if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
@@ -347,4 +375,76 @@ void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramPrintOrPict()
 void BXGraphicsViewerWindow::PrintPage3DPieChartObjects(PMRect, unsigned long)
 {
     RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramPrintOrPict);
+}
+
+// The 3-D donut and the categorical pie: drawers that no chart type reaches. The donut draws
+// one donut per variable as the pie chart draws its pies; the categorical pie shows on
+// screen only that it cannot draw, and prints pies of its variables' values.
+void BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawThe3DPies(this, frame.Port(), ChartOutput::Screen, Pie3DKind::Donut);
+}
+
+void BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram, depth, flags, device,
+                         "@ ent 3d donut");
+}
+
+void BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawThe3DPies(this, frame.Port(), ChartOutput::Print, Pie3DKind::Donut);
+}
+
+void BXGraphicsViewerWindow::PrintPage3DDonutChartObjects(PMRect, unsigned long)
+{
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    GraphicsPort* port = frame.Port();
+    if (!frame.Drawable()) return;
+    if (!ChartVariablesAreChosen(this, chart.picks, 1, ChartOutput::Screen, port)) return;
+    (void)GetPallettesSliderValue(2);
+    (void)GetPallettesSliderValue(3);
+    long k = 0;
+    long* list = GetViewerToolsSelectionList(0, &k);
+    std::vector<int32_t> variables;
+    for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
+    delete[] list;
+    if (!variables.empty() && chart.dataView->DateOrTimeInSelectionList(variables.data(), k)) {
+        variables.clear();
+        drawing.paneProblemKind = 1;
+    }
+    long found = 0;
+    DefinedTextListAndOccurence** lists =
+        variables.empty() ? nullptr
+                          : chart.dataView->BuildDefinedTextListAndOccurenceListForAllSelected(
+                                variables.data(), static_cast<long>(variables.size()), &found);
+    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DrawViewerGraphPaneTips(PaneTooManyPointsForPie, port);
+    for (long j = 0; lists && j < found; j++) delete lists[j];
+    delete[] lists;
+}
+
+void BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                     SRefCon viewer)
+{
+    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagram, depth, flags, device,
+                         "@ ent 3d categorical pie");
+}
+
+void BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawThe3DPies(this, frame.Port(), ChartOutput::Print, Pie3DKind::CategoricalPrint);
+}
+
+void BXGraphicsViewerWindow::PrintPage3DCategoricalChartObjects(PMRect, unsigned long)
+{
+    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
 }

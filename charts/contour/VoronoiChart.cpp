@@ -20,6 +20,7 @@
 #include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "platform/core/Geometry.h"
 #include "viewer/core/ChartResultTables.h"
 
 #include <algorithm>

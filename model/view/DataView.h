@@ -356,6 +356,10 @@ public:
         long variable);
     DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(
         long variable, long other);
+    // The category lists of every listed variable with kept rows, packed to the front of a
+    // new[] array, their number in *found; null (and 0) when none has one.
+    DefinedTextListAndOccurence** BuildDefinedTextListAndOccurenceListForAllSelected(int32_t* variables, long count,
+                                                                                     long* found);
     // Per object, its category text (new[] entries, may be null) in a new[] array.
     char** CreateTextVectorOfCategories(long variable);
     void SetObjectMarkersAccordingToTheDefinedObject(DefinedTextListAndOccurence* list, long setColour,

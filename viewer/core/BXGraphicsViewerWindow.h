@@ -3463,6 +3463,32 @@ public:
     // the family's screen drawers and page-print wrappers
     void NewDrawBasic3DPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPage3DPieChartObjects(PMRect pageRect, unsigned long page);
+    void NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHorizontalMultiLineMultiVar(PMRect pageRect, unsigned long page);
+    // The multi-line chart's last drawing: the objects drawn and the distinct marker looks
+    // (the latter while the legend is on).
+    long multiLineObjectCount = 0;
+    long multiLineGroupCount = 0;
+    // the multi-line chart's band and similarity versions, which no chart type reaches
+    void NewHorizontalMultiLineMultiVar2Chart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewHorizontalMultiLineMultiVar2ChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewHorizontalMultiLineMultiVar2ChartPrintOrPict();
+    void PrintPageHorizontalMultiLineMultiVar2(PMRect pageRect, unsigned long page);
+    void NewHorizontalMultiLineMultiVar3Chart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewHorizontalMultiLineMultiVar3ChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewHorizontalMultiLineMultiVar3ChartPrintOrPict();
+    void PrintPageHorizontalMultiLineMultiVar3(PMRect pageRect, unsigned long page);
+    void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageWaterFall(PMRect pageRect, unsigned long page);
+    // the 3-D donut and categorical pie, which no chart type reaches
+    void NewDrawBasic3DDonutDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewDrawBasic3DDonutDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewDrawBasic3DDonutDiagramPrintOrPict();
+    void PrintPage3DDonutChartObjects(PMRect pageRect, unsigned long page);
+    void NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
+    static void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewDrawBasic3DCategoricalPieDiagramPrintOrPict();
+    void PrintPage3DCategoricalChartObjects(PMRect pageRect, unsigned long page);
     // windrose, grouped, heatmap (38)
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);

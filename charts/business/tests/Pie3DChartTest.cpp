@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/business/Pie3DRenderers.h"
+#include "charts/business/tests/DirectDrawing.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/ChartAttributes.h"
@@ -79,8 +80,32 @@ protected:
         const int32_t left = static_cast<int32_t>(p.left + (j % columns) * w), top = static_cast<int32_t>(p.top + (j / columns) * h);
         return longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)};
     }
+    void RunDirectly(void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long))
+    {
+        RunTheDrawerDirectly(viewer, screen, nullptr, Pane());
+    }
+    void PrintDirectly(void (BXGraphicsViewerWindow::*print)())
+    {
+        RunTheDrawerDirectly(viewer, nullptr, print, viewer->chart.frame);
+    }
+    // The pane as the print drawers place it (no scroll offsets), inked pixels counted.
+    long InkedInPrint(const longRect& r) const
+    {
+        long n = 0;
+        for (int v = r.top; v < r.bottom; v += 2)
+            for (int h = r.left; h < r.right; h += 2) n += Pixel(h, v) != 0xFFFFFFu;
+        return n;
+    }
     uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     static uint32_t Rgb(const RGBColor& c) { return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | (c.blue >> 8); }
+    // Pixels in a colour (neither white nor black, nor beyond the window), every second.
+    long Coloured(const longRect& r) const
+    {
+        long n = 0;
+        for (int v = r.top; v < r.bottom; v += 2)
+            for (int h = r.left; h < r.right; h += 2) n += Pixel(h, v) != 0xFFFFFFu && Pixel(h, v) != 0;
+        return n;
+    }
     long Inked(const longRect& r) const
     {
         long n = 0;
@@ -351,5 +376,95 @@ TEST_F(Pie3DChartTest, TheDonutAndUnsafeExplosions)
         EXPECT_TRUE(canvas.White(cx, cy)) << "the hole";
         EXPECT_FALSE(canvas.White(cx + 90, cy)) << "the ring";
         canvas.Snapshot(ReviewPicturePath("pie3d-donut.png").c_str());
+    }
+}
+
+// The donut by direct call: 50 objects draw one slice each, 51 are refused; a hole of nine
+// tenths leaves far less ink than one of a tenth; the print agrees with the screen's count.
+TEST_F(Pie3DChartTest, TheDonutChartLimitsAndHole)
+{
+    for (int rows : {50, 51}) {
+        SCOPED_TRACE(rows);
+        ASSERT_NO_FATAL_FAILURE(Make(rows));
+        viewer->chart.legendOn = 0;
+        Choose({1, 2});
+        SetPaletteValues(viewer, {0, 0.1, 60, 0.1, 50}, {0, 0, 0, 0}, {1, 2, 3, 2});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->paneMessages.pending.clear();
+        RunDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram);
+        std::vector<std::string> keys;
+        PostedPaneCondition(viewer, &keys);
+        if (rows == 50) {
+            EXPECT_TRUE(keys.empty());
+            EXPECT_EQ(ScreenHitList(viewer).size(), 100u);
+        } else {
+            EXPECT_NE(std::find(keys.begin(), keys.end(), "DrawTooManyDataPointsForThisPieChartMessage"), keys.end());
+            EXPECT_TRUE(ScreenHitList(viewer).empty());
+        }
+    }
+    // The core size is a slider of the doughnut palette (121), which the donut's drawers read.
+    ASSERT_NO_FATAL_FAILURE(Make(8));
+    viewer->chart.legendOn = 0;
+    Choose({1});
+    SetChartTypeByID(viewer, 121);
+    std::vector<long> inked;
+    for (double core : {10.0, 90.0}) {
+        SetPaletteValues(viewer, {0, 0.1, 60, 0.1, core}, {0, 0, 0, 0}, {1, 2, 3, 1});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        RunDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram);
+        inked.push_back(Coloured(Pane()));
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(core == 10.0 ? "donut3d-screen.png" : "donut3d-core90.png").c_str());
+    }
+    EXPECT_GT(inked[0], 3 * inked[1] / 2) << "the hole grows with the core size";
+    SetPaletteValues(viewer, {0, 0.1, 60, 0.1, 10}, {0, 0, 0, 0}, {1, 2, 3, 1});
+    PrintDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict);
+    EXPECT_NEAR(Coloured(viewer->chart.frame), inked[0], inked[0] / 10) << "the print draws the same donut";
+}
+
+// The categorical pie: on screen always the too-many message, a date in the list too; its
+// print lays out "Show:" pies a row and refuses above 101 objects.
+TEST_F(Pie3DChartTest, TheCategoricalPie)
+{
+    viewer->chart.legendOn = 0;
+    struct Case {
+        std::vector<long> variables;
+        int32_t pick;
+        std::string key;
+    } cases[] = {
+        {{1}, 1, "DrawTooManyDataPointsForThisPieChartMessage"},
+        {{1, 2, 3}, 1, "DrawTooManyDataPointsForThisPieChartMessage"},
+        {{1}, -1, "Bx_InsufficientSelections_Pie Charts"},
+    };
+    for (const Case& c : cases) {
+        Choose(c.variables);
+        SetVariablePicks(viewer, c.pick, -1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->paneMessages.pending.clear();
+        RunDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagram);
+        std::vector<std::string> keys;
+        PostedPaneCondition(viewer, &keys);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
+    }
+    // Seven pies at three a row: three rows, the last two cells empty.
+    Choose({1, 2, 3, 1, 2, 3, 1});
+    SetPaletteValues(viewer, {0, 0.05, 60, 0.1}, {0, 0, 0, 0}, {1, 2, 3, 1});
+    PrintDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-pie3d-print.png").c_str());
+    const longRect f = viewer->chart.frame;
+    const DFPRect exact = viewer->mirrors.liveDiagramArea;
+    const long w = static_cast<long>((exact.right - exact.left) / 3), h = static_cast<long>((exact.bottom - exact.top) / 3);
+    for (long j = 0; j < 9; j++) {
+        const int32_t left = static_cast<int32_t>(f.left + (j % 3) * w), top = static_cast<int32_t>(f.top + (j / 3) * h);
+        const long ink = InkedInPrint(longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)});
+        EXPECT_EQ(ink > 100, j < 7) << "cell " << j;
+    }
+    for (int rows : {101, 102}) {
+        ASSERT_NO_FATAL_FAILURE(Make(rows));
+        viewer->chart.legendOn = 0;
+        Choose({1, 2});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        PrintDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
+        EXPECT_EQ(InkedInPrint(viewer->chart.frame) > 100, rows == 101) << rows;
     }
 }

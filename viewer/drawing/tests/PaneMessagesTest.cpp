@@ -171,7 +171,7 @@ TEST_F(PaneMessagesTest, AChartTypeNotBuiltYetSaysSoInItsPaneAndInTheHints)
         const char* name;
         int32_t chartType;
         bool notice;
-    } cases[] = {{"multi-line, not built yet", 128, true}, {"wind rose, not built yet", 122, true},
+    } cases[] = {{"dot plot, not built yet", 127, true}, {"wind rose, not built yet", 122, true},
                  {"an id without a chart type", 20, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST_F(PaneMessagesTest, AChartTypeNotBuiltYetSaysSoInItsPaneAndInTheHints)
         viewer->PostThePendingPaneMessages();
         ASSERT_GT(viewer->chart.frame.right, viewer->chart.frame.left) << "the chart has its pane";
         const int ink = InkAcrossThePane(viewer);
-        if (c.chartType == 128)
+        if (c.chartType == 127)
             SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("pane-not-built-yet.png").c_str());
         if (c.notice) {
             EXPECT_GT(ink, 40) << "the notice is written in the pane";

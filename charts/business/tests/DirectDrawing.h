@@ -1,0 +1,44 @@
+#pragma once
+// A drawer that no chart type reaches, run as the drawing loops run the active chart's: on
+// the window's port through its Quartz context (flipped so y grows downward), over a pane
+// cleared to white. The screen drawer posts the pane's messages (a pass of the chart type
+// shown first sets the pane up); the print drawer runs with the scroll offsets cleared.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "platform/draw/Quartz.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+
+inline void RunTheDrawerDirectly(BXGraphicsViewerWindow* viewer,
+                                 void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long),
+                                 void (BXGraphicsViewerWindow::*print)(), const longRect& cleared)
+{
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    CGrafPtr port = viewer->GetBaseWindowPort();
+    SetPort(port);
+    const Rect pane{static_cast<int16_t>(cleared.top), static_cast<int16_t>(cleared.left),
+                    static_cast<int16_t>(cleared.bottom), static_cast<int16_t>(cleared.right)};
+    EraseRect(&pane);
+    Rect bounds{};
+    GetPortBounds(port, &bounds);
+    CGContextRef context = nullptr;
+    if (QDBeginCGContext(port, &context) == noErr && context) {
+        CGContextTranslateCTM(context, 0, bounds.bottom);
+        CGContextScaleCTM(context, 1, -1);
+        viewer->drawing.screenContext = context;
+        viewer->drawing.portBounds = longRect{0, bounds.bottom, 0, bounds.right};
+    }
+    if (screen) {
+        viewer->drawing.drawingActiveChart = 1;
+        (viewer->*screen)(32, 0, nullptr, 0, -1);
+        viewer->drawing.drawingActiveChart = 0;
+    } else if (print) {
+        viewer->SaveGlobalOffsetAndSetToZero();
+        (viewer->*print)();
+        viewer->RestoreGlobalOffset();
+    }
+    if (context) QDEndCGContext(port, &context);
+    viewer->drawing.screenContext = nullptr;
+    SetPort(previous);
+}
