@@ -403,6 +403,23 @@ public:
     // A marker at every grid point of every node in the colour of its temperature, with the
     // colour scale in the rectangle x1 … x2, y1 … y2 unless noScale, then the layer bases.
     void PlotFormationTemperatures(GraphicsPort* port, int noScale, double x1, double y1, double x2, double y2);
+    // The layer bases through time from top to bottom with every later node's grid points
+    // marked: in the colours of the layers' ages on 0 … 300 Ma, or black with each mark in
+    // the colour of its temperature; then the water depth in blue.
+    void PlotGeohistoryToPort(GraphicsPort* port);
+    void PlotGeohistoryToPortWithTemp(GraphicsPort* port);
+    // The extents of each slice's top node (blue, and red for the later one), the bases (red)
+    // and the bases before decompaction (blue), a mark at every node.
+    void PlotGeohistoryToPortDebug(GraphicsPort* port);
+    // The links between the nodes of the section and of its inserted sections, the water
+    // depth and the base lines.
+    void PlotMainGrid(GraphicsPort* port);
+    // Property 0 … 5 (temperature, porosity, overburden stress, water pressure,
+    // transformation ratio, reflectance) contoured over the history in four triangles a
+    // cell, with its label and colour scale in x1 … x2, y1 … y2; with `mesh` the triangles'
+    // outlines only. Then the water depth and the layer bases.
+    void PlotGeohistoryToPortWithAttribute(GraphicsPort* port, int mesh, int property, double x1, double y1, double x2,
+                                           double y2);
 
 private:
     enum class SectionField { Temperature, Stress, WaterPressure };

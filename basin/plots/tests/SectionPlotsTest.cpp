@@ -277,3 +277,172 @@ TEST_F(SectionPlotsTest, TemperatureMarkersTakeTheirColourOnTheSectionsRange)
 }
 
 }  // namespace
+
+namespace {
+
+// The draw trace's strokes and fills split into marks (no wider or higher than a marker's
+// 8 pixels and a pen) and lines, with world-unit helpers over them.
+struct SplitTrace {
+    std::vector<TracedPath> marks, lines, fills;
+    SplitTrace(const ContourTraceCanvas& canvas, const DrawTraceCapture& trace)
+    {
+        const double r = canvas.Resolution();
+        for (auto& p : canvas.Paths(trace)) {
+            if (p.operation == "fill") {
+                fills.push_back(p);
+                continue;
+            }
+            if (p.points.size() < 2) continue;   // a pen move flushed on its own draws nothing
+            double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+            for (const auto& q : p.points) {
+                x0 = std::min(x0, q.first), x1 = std::max(x1, q.first);
+                y0 = std::min(y0, q.second), y1 = std::max(y1, q.second);
+            }
+            (x1 - x0 <= 10 * r && y1 - y0 <= 10 * r && p.points.size() > 2 ? marks : lines).push_back(p);
+        }
+    }
+    static std::pair<double, double> Centre(const TracedPath& p)
+    {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const auto& q : p.points) {
+            x0 = std::min(x0, q.first), x1 = std::max(x1, q.first);
+            y0 = std::min(y0, q.second), y1 = std::max(y1, q.second);
+        }
+        return {(x0 + x1) / 2, (y0 + y1) / 2};
+    }
+};
+
+bool SameColour(const double* traced, RGBColMod& c)
+{
+    long r, g, b;
+    c.GetColorData(&r, &g, &b);
+    return std::fabs(traced[0] - r / 65535.0) < 1e-4 && std::fabs(traced[1] - g / 65535.0) < 1e-4 &&
+           std::fabs(traced[2] - b / 65535.0) < 1e-4;
+}
+
+// Every node of each present-day layer's chain, earliest first.
+std::vector<std::vector<Formation*>> Chains(const Section& section)
+{
+    std::vector<std::vector<Formation*>> chains;
+    for (Formation* layer = section.GetYoungestFormationAtPresentDay(); layer; layer = layer->GetTheNeighbourFormation(Below)) {
+        chains.emplace_back();
+        for (Formation* f = Section::GetFirstInChain(layer); f; f = f->GetTheNeighbourFormation(LaterInTime))
+            chains.back().push_back(f);
+    }
+    return chains;
+}
+
+class GeohistoryPlotsTest : public SectionPlotsTest {
+protected:
+    void SetUp() override
+    {
+        SectionPlotsTest::SetUp();
+        section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
+        ASSERT_TRUE(section);
+        section->GetDimensionsOfSection(&young, &old, &top, &bottom);
+    }
+    std::unique_ptr<Section> section;
+    double young = 0, old = 0, top = 0, bottom = 0;
+};
+
+TEST_F(GeohistoryPlotsTest, GridPointsAreMarkedOnEveryLaterNodeAndTheBasesTakeTheirColours)
+{
+    ASSERT_GT(section->WaterDepthAt(old), 0);   // the fixture's history has water
+    for (const bool withTemperatures : {false, true}) {
+        SCOPED_TRACE(withTemperatures);
+        ContourTraceCanvas canvas(1000, old, -50, young, bottom * 1.2);
+        DrawTraceCapture trace;
+        if (withTemperatures)
+            section->PlotGeohistoryToPortWithTemp(canvas.port);
+        else
+            section->PlotGeohistoryToPort(canvas.port);
+        const SplitTrace split(canvas, trace);
+        const double r = canvas.Resolution();
+        double lo, hi;
+        section->GetTempInfoSteadyState(&lo, &hi);
+        // The marks: at (t, w + p) of every grid point of every node but a chain's earliest,
+        // in order, each in the colour of its temperature when asked.
+        std::vector<std::pair<double, double>> expected;
+        std::vector<double> temperatures;
+        for (const auto& chain : Chains(*section))
+            for (size_t k = 1; k < chain.size(); ++k) {
+                int count = 0, tc = 0;
+                const double* p = chain[k]->GetGridPosArr(&count);
+                const double* t = chain[k]->GetTempArr(&tc);
+                for (int i = 0; i < count; ++i) {
+                    expected.emplace_back(Time(chain[k]), section->WaterDepthAt(Time(chain[k])) + p[i]);
+                    temperatures.push_back(t[i]);
+                }
+            }
+        ASSERT_GT(expected.size(), 20u);
+        ASSERT_EQ(split.marks.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const auto c = SplitTrace::Centre(split.marks[i]);
+            EXPECT_NEAR(c.first, expected[i].first, 4 * r) << i;
+            EXPECT_NEAR(c.second, expected[i].second, 4 * r) << i;
+            RGBColMod colour(0, 0, 0);
+            if (withTemperatures) colour.ContourColor(lo, hi, temperatures[i]);
+            else {
+                // A layer's marks take its age colour: the age at its top for the first layer.
+                double ageTop, ageBase;
+                Formation* layer = section->GetYoungestFormationAtPresentDay();
+                layer->GetFormationAgeTopAndBottom(&ageTop, &ageBase);
+                if (i == 0) colour.ContourColor(0, 300, ageTop);
+                else continue;
+            }
+            EXPECT_TRUE(SameColour(split.marks[i].colour, colour)) << i;
+        }
+        // The water depth comes last, in blue, and the lines of the temperature form are black
+        // once past the first later node.
+        ASSERT_FALSE(split.lines.empty());
+        RGBColMod blue(0, 0, 65000), black(0, 0, 0);
+        EXPECT_TRUE(SameColour(split.lines.back().colour, blue));
+        if (withTemperatures) {
+            for (size_t i = 1; i + 1 < split.lines.size(); ++i) EXPECT_TRUE(SameColour(split.lines[i].colour, black)) << i;
+            // Every base segment past a chain's second node is drawn, in black.
+            for (const auto& chain : Chains(*section))
+                for (size_t k = 2; k < chain.size(); ++k) {
+                    const double t = Time(chain[k]), y = section->WaterDepthAt(t) + Bottom(chain[k]);
+                    int found = 0;
+                    for (const auto& l : split.lines)
+                        found += SameColour(l.colour, black) && std::fabs(l.points.back().first - t) <= r &&
+                                 std::fabs(l.points.back().second - y) <= r;
+                    EXPECT_EQ(found, 1) << t << " " << y;
+                }
+        }
+    }
+    // The age colours of the layers' lines: the top layer's at its top age, each later layer's
+    // at the base age of the layer above it (every fixture layer was laid down below the sea
+    // floor).
+    ContourTraceCanvas canvas(1000, old, -50, young, bottom * 1.2);
+    DrawTraceCapture trace;
+    section->PlotGeohistoryToPort(canvas.port);
+    std::set<std::string> wanted, drawn;
+    auto key = [](const double* c) { return std::to_string(c[0]) + " " + std::to_string(c[1]) + " " + std::to_string(c[2]); };
+    double previousBase = 0;
+    for (Formation* layer = section->GetYoungestFormationAtPresentDay(); layer; layer = layer->GetTheNeighbourFormation(Below)) {
+        double ageTop, ageBase;
+        layer->GetFormationAgeTopAndBottom(&ageTop, &ageBase);
+        RGBColMod c(0, 0, 0);
+        c.ContourColor(0, 300, layer == section->GetYoungestFormationAtPresentDay() ? ageTop : previousBase);
+        long rr, gg, bb;
+        c.GetColorData(&rr, &gg, &bb);
+        const double v[3] = {rr / 65535.0, gg / 65535.0, bb / 65535.0};
+        wanted.insert(key(v));
+        previousBase = ageBase;
+    }
+    for (const auto& p : SplitTrace(canvas, trace).lines)
+        if (p.colour[2] < 0.99 || p.colour[0] > 0) drawn.insert(key(p.colour));
+    EXPECT_EQ(drawn, wanted);
+
+    PrimitiveCanvas picture(800, 500, true);
+    picture.port->World(old, bottom * 1.1, young, -400);
+    section->PlotGeohistoryToPortWithTemp(picture.port);
+    picture.Snapshot(ReviewPicturePath("section-geohistory-temperature.png").c_str());
+    PrimitiveCanvas plain(800, 500, true);
+    plain.port->World(old, bottom * 1.1, young, -400);
+    section->PlotGeohistoryToPort(plain.port);
+    plain.Snapshot(ReviewPicturePath("section-geohistory.png").c_str());
+}
+
+}  // namespace
