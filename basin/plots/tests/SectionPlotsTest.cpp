@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -337,6 +338,8 @@ protected:
     void SetUp() override
     {
         SectionPlotsTest::SetUp();
+        // Heat flow of 5 units (about 0.2 W/m²) for temperatures a basin has.
+        UseGlobalData({{"HeatFlowHistory 3 { 0 60 50 65 100 70 }", "HeatFlowHistory 3 { 0 5 50 5 100 5 }"}});
         section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::Temperatures);
         ASSERT_TRUE(section);
         section->GetDimensionsOfSection(&young, &old, &top, &bottom);
@@ -443,6 +446,212 @@ TEST_F(GeohistoryPlotsTest, GridPointsAreMarkedOnEveryLaterNodeAndTheBasesTakeTh
     plain.port->World(old, bottom * 1.1, young, -400);
     section->PlotGeohistoryToPort(plain.port);
     plain.Snapshot(ReviewPicturePath("section-geohistory.png").c_str());
+}
+
+}  // namespace
+
+namespace {
+
+int TextsDrawn(const DrawTraceCapture& trace)
+{
+    int texts = 0;
+    for (const auto& e : trace.Entries()) texts += e.operation == "ATSUDrawText" || e.operation == "DrawString";
+    return texts;
+}
+
+TEST_F(GeohistoryPlotsTest, TheMainGridLinksEveryNodeToItsNeighboursInTheirColours)
+{
+    ContourTraceCanvas canvas(1000, old, -50, young, bottom * 1.2);
+    DrawTraceCapture trace;
+    section->PlotMainGrid(canvas.port);
+    // Each link is a line of its own; the water depth and the base line have more points.
+    std::map<std::string, int> drawn, expected;
+    auto name = [](const double* c) {
+        const int r = (int)std::lround(c[0] * 100), g = (int)std::lround(c[1] * 100), b = (int)std::lround(c[2] * 100);
+        return r && g ? "yellow" : r ? "red" : g ? "green" : b ? "blue" : "black";
+    };
+    std::vector<TracedPath> yellow;
+    for (const auto& p : canvas.Paths(trace))
+        if (p.operation == "stroke" && p.points.size() == 2) {
+            ++drawn[name(p.colour)];
+            if (std::string(name(p.colour)) == "yellow") yellow.push_back(p);
+        }
+    auto centre = [&](const Formation* f) {
+        double t, b;
+        f->GetFormationTopAndBottom(&t, &b);
+        return std::pair{Time(f), section->WaterDepthAt(Time(f)) + (t + b) / 2};
+    };
+    std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> halfWays;
+    for (const auto& chain : Chains(*section))
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            Formation* n = *it;
+            ++expected[n->GetTheNeighbourFormation(Above) ? "red" : "green"];
+            ++expected[n->GetTheNeighbourFormation(Below) ? "blue" : "green"];
+            if (n->GetTheNeighbourFormation(EarlierInTime)) ++expected["black"];
+            if (Formation* l = n->GetTheNeighbourFormation(LaterInTime)) {
+                ++expected["yellow"];
+                const auto a = centre(n), b = centre(l);
+                halfWays.push_back({a, {(a.first + b.first) / 2, (a.second + b.second) / 2}});
+            }
+        }
+    EXPECT_EQ(drawn, expected);
+    // A later link ends half way to the later node's centre.
+    const double r = canvas.Resolution();
+    ASSERT_EQ(yellow.size(), halfWays.size());
+    for (size_t i = 0; i < yellow.size(); ++i) {
+        EXPECT_NEAR(yellow[i].points[0].first, halfWays[i].first.first, r);
+        EXPECT_NEAR(yellow[i].points[0].second, halfWays[i].first.second, r);
+        EXPECT_NEAR(yellow[i].points[1].first, halfWays[i].second.first, r);
+        EXPECT_NEAR(yellow[i].points[1].second, halfWays[i].second.second, r);
+    }
+    PrimitiveCanvas picture(800, 500, true);
+    picture.port->World(old, bottom * 1.1, young, -400);
+    section->PlotMainGrid(picture.port);
+    picture.Snapshot(ReviewPicturePath("section-main-grid.png").c_str());
+}
+
+TEST_F(GeohistoryPlotsTest, TheDebugPlotMarksEveryNodeOnItsBaseAndItsOldBase)
+{
+    ContourTraceCanvas canvas(1000, old, -50, young, bottom * 1.2);
+    DrawTraceCapture trace;
+    section->PlotGeohistoryToPortDebug(canvas.port);
+    const SplitTrace split(canvas, trace);
+    const double r = canvas.Resolution();
+    RGBColMod red(65000, 0, 0), blue(0, 0, 65000);
+    std::vector<std::pair<double, double>> bases, oldBases;
+    for (const auto& chain : Chains(*section))
+        for (Formation* f : chain) {
+            double t, b, ot, ob;
+            f->GetFormationTopAndBottom(&t, &b);
+            f->GetFormationOldTopAndBottom(&ot, &ob);
+            bases.emplace_back(Time(f), section->WaterDepthAt(Time(f)) + b);
+            oldBases.emplace_back(Time(f), section->WaterDepthAt(Time(f)) + ob);
+        }
+    // Every node's base lies on a red line and its old base on a blue one (their marks are
+    // drawn in the same lines).
+    auto onALine = [&](const std::pair<double, double>& q, RGBColMod& colour) {
+        for (const auto& l : split.lines)
+            if (SameColour(l.colour, colour))
+                for (const auto& p : l.points)
+                    if (std::fabs(p.first - q.first) <= r && std::fabs(p.second - q.second) <= r) return true;
+        return false;
+    };
+    for (size_t i = 0; i < bases.size(); ++i) {
+        EXPECT_TRUE(onALine(bases[i], red)) << i;
+        EXPECT_TRUE(onALine(oldBases[i], blue)) << i;
+    }
+    // Some slice tops differ from the next: their extents are drawn as vertical pairs.
+    int verticals = 0;
+    for (const auto& l : split.lines)
+        verticals += l.points.size() == 2 && std::fabs(l.points[0].first - l.points[1].first) <= r;
+    EXPECT_GT(verticals, 0);
+    EXPECT_EQ(verticals % 2, 0);
+    PrimitiveCanvas picture(800, 500, true);
+    picture.port->World(old, bottom * 1.1, young, -400);
+    section->PlotGeohistoryToPortDebug(picture.port);
+    picture.Snapshot(ReviewPicturePath("section-geohistory-debug.png").c_str());
+}
+
+TEST_F(GeohistoryPlotsTest, PropertyFieldsFillFourTrianglesACellAndTheMeshOutlinesThem)
+{
+    // The cells of every pair of a node and its later node: the later node's grid count.
+    int cells = 0;
+    for (const auto& chain : Chains(*section))
+        for (size_t k = 0; k + 1 < chain.size(); ++k) {
+            int kn = 0, km = 0;
+            chain[k]->GetGridPosArr(&kn);
+            chain[k + 1]->GetGridPosArr(&km);
+            cells += std::min(kn, km);
+        }
+    ASSERT_GT(cells, 20);
+    const double x1 = young + (young - old) * 0.03, x2 = young + (young - old) * 0.07;
+    {
+        ContourTraceCanvas canvas(1000, old, -50, young + (young - old) * 0.15, bottom * 1.2);
+        DrawTraceCapture trace;
+        section->PlotGeohistoryToPortWithAttribute(canvas.port, 1, 0, x1, bottom, x2, 0);
+        const auto paths = canvas.Paths(trace);
+        int sides = 0, black = 0, fills = 0;
+        for (const auto& p : paths) {
+            fills += p.operation == "fill";
+            if (p.operation != "stroke" || p.points.size() < 2) continue;
+            black += p.colour[0] + p.colour[1] + p.colour[2] == 0;
+            sides += p.points.size() == 2 && p.colour[0] + p.colour[1] + p.colour[2] == 0;
+        }
+        EXPECT_EQ(sides, 3 * 4 * cells);   // a triangle's outline is three lines
+        EXPECT_EQ(fills, 0);
+        EXPECT_EQ(TextsDrawn(trace), 0);   // no label, no scale
+        // Everything black but the water depth.
+        EXPECT_GE(black, 4 * cells + section->GetNumberOfFormations());
+    }
+    // Undefined property numbers draw nothing at all.
+    for (const int property : {-1, 6}) {
+        ContourTraceCanvas canvas(1000, old, -50, young, bottom * 1.2);
+        DrawTraceCapture trace;
+        section->PlotGeohistoryToPortWithAttribute(canvas.port, 0, property, x1, bottom, x2, 0);
+        EXPECT_TRUE(trace.Entries().empty()) << property;
+    }
+    // The transformation ratio is coloured on 0 to 1.01 whatever the nodes hold: its scale is
+    // that range's.
+    auto scaleFills = [&](auto draw) {
+        ContourTraceCanvas canvas(1000, old, -50, young + (young - old) * 0.15, bottom * 1.2);
+        DrawTraceCapture trace;
+        draw(canvas.port);
+        std::vector<std::string> colours{std::to_string(TextsDrawn(trace))};
+        for (const auto& p : canvas.Paths(trace))
+            if (p.operation == "fill" && colours.size() < 257)
+                colours.push_back(std::to_string(p.colour[0]) + std::to_string(p.colour[1]) + std::to_string(p.colour[2]));
+        return colours;
+    };
+    double lo = 0, hi = 0;
+    const auto tr = scaleFills([&](GraphicsPort* port) { section->PlotGeohistoryToPortWithAttribute(port, 0, 4, x1, 0, x2, bottom); });
+    const auto fixed = scaleFills([&](GraphicsPort* port) { port->DrawColorScale(0, 1.01, x1, x2, 0, bottom, 0, &lo, &hi); });
+    // The label, then the scale's numbers; the 256 bands alike.
+    ASSERT_EQ(tr.size(), 257u);
+    EXPECT_EQ(std::stoi(tr[0]), std::stoi(fixed[0]) + 1);
+    EXPECT_EQ(std::vector<std::string>(tr.begin() + 1, tr.end()), std::vector<std::string>(fixed.begin() + 1, fixed.end()));
+
+    // Filled temperature: a pixel at a cell's centre takes the ramp colour (direction 0) of
+    // the value there, the line between the two nodes' values at the middle time.
+    PrimitiveCanvas picture(1600, 1200, true);
+    picture.port->World(old, bottom * 1.1, young + (young - old) * 0.15, -400);
+    section->PlotGeohistoryToPortWithAttribute(picture.port, 0, 0, x1, 0, x2, bottom);
+    section->GetTempInfoSteadyState(&lo, &hi);
+    {
+        double shownLo, shownHi;
+        PrimitiveCanvas scratch(10, 10, true);
+        scratch.port->World(0, 0, 1, 1);
+        scratch.port->DrawColorScale(lo, hi, 0, 1, 0, 1, 0, &shownLo, &shownHi);
+        lo = shownLo;
+        hi = shownHi;
+    }
+    const auto chain = Chains(*section).back();
+    Formation* n = chain[chain.size() / 2];
+    Formation* m = n->GetTheNeighbourFormation(LaterInTime);
+    int kn = 0, km = 0;
+    const double* pn = n->GetGridPosArr(&kn);
+    const double* pm = m->GetGridPosArr(&km);
+    const double* vn = n->GetTempArr(&kn);
+    const double* vm = m->GetTempArr(&km);
+    const int j = km / 2;
+    const double tn = Time(n), tm = Time(m), tc = tm + (tn - tm) / 2;
+    const double yc = (section->WaterDepthAt(tn) + pn[j] + section->WaterDepthAt(tm) + pm[j]) / 2;
+    const double uc = (vn[j] + vm[j]) / 2;
+    int h, v;
+    picture.port->GetIntegerCoordinates(tc, yc, &h, &v);
+    RGBColMod expected(0, 0, 0);
+    expected.ContourDirection(0);
+    expected.ContourColor(lo, hi, uc, 1.0, 0.5);
+    long er, eg, eb;
+    expected.GetColorData(&er, &eg, &eb);
+    const uint32_t pixel = picture.Pixel(h, v);
+    EXPECT_NEAR((int)(pixel >> 16 & 255), er >> 8, 40) << std::hex << pixel;
+    EXPECT_NEAR((int)(pixel >> 8 & 255), eg >> 8, 40) << std::hex << pixel;
+    EXPECT_NEAR((int)(pixel & 255), eb >> 8, 40) << std::hex << pixel;
+    picture.Snapshot(ReviewPicturePath("section-geohistory-temperature-field.png").c_str());
+    PrimitiveCanvas mesh(800, 500, true);
+    mesh.port->World(old, bottom * 1.1, young, -400);
+    section->PlotGeohistoryToPortWithAttribute(mesh.port, 1, 0, 0, 0, 0, 0);
+    mesh.Snapshot(ReviewPicturePath("section-geohistory-mesh.png").c_str());
 }
 
 }  // namespace
