@@ -420,8 +420,26 @@ public:
     // outlines only. Then the water depth and the layer bases.
     void PlotGeohistoryToPortWithAttribute(GraphicsPort* port, int mesh, int property, double x1, double y1, double x2,
                                            double y2);
+    // ---- litho scales of the present-day layers (basin/plots) ----
+    // One column x1 … x2 in true depth, each layer in its colour with its name beside it, in
+    // a frame y1 … y2 (the names at x2 plus a half or a third of the width).
+    void DrawColorLithoScale(double x1, double x2, double y1, double y2, GraphicsPort* port);
+    void DrawColorLithoScale2(double x1, double x2, double y1, double y2, GraphicsPort* port);
+    // The layers cut into columns of 1000 m side by side in x1 … x2 (world y 0 … 1000 per
+    // column), with a depth ruler and names; the layer named `selected` outlined in red with
+    // its composition and ages unless `compact`.
+    void DrawColorLithoScaleNew(double x1, double x2, GraphicsPort* port, char* selected, int compact);
+    // The piece of that layout under the pixel (x, y): 1, its layer's name and its pixel
+    // bounds; else 0, the bounds 0 and the name untouched.
+    int WhichFormationWasClicked(double x1, double x2, GraphicsPort* port, int x, int y, char* name, int* left, int* top,
+                                 int* right, int* bottom);
+    // The layer boxes of one time step from `first` down to `last` in the column right -
+    // width … right, clipped to shallowest … deepest, labelled with the section's name.
+    void DrawFormationsFromTo(GraphicsPort* port, Formation* first, Formation* last, double shallowest, double deepest,
+                              double right, double width);
 
 private:
+    void DrawColorLithoScaleAt(double x1, double x2, double y1, double y2, GraphicsPort* port, double labelX);
     enum class SectionField { Temperature, Stress, WaterPressure };
     // A field of the formation grids at a time and depth, between the slices around it.
     double FieldAt(double time, double depth, SectionField field);
