@@ -437,6 +437,44 @@ public:
     // width … right, clipped to shallowest … deepest, labelled with the section's name.
     void DrawFormationsFromTo(GraphicsPort* port, Formation* first, Formation* last, double shallowest, double deepest,
                               double right, double width);
+    // ---- the active source rock through its stored steps (basin/plots): x a step's time,
+    // y the node number or the depth below the source rock's top; each cell in the colour of
+    // its value on the range of the colour scale drawn in x1 … x2, y1 … y2 ----
+    void PlotActiveSourceRockTr(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockHI(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTOC(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockWaterPorosity(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKerogenVolFrac(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTOCRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockHIRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTrRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockGenRateRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockConductivityRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKerDensRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockCcontRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKBulkViscRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKShearViscRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockWaterPorosityRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKerogenVolFracRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockMassTransferRateRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockRockMatrixDensityRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRelVelRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceTgradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetMassFractionKerogenGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetVolumeFractionKerogenGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetRockMatrixDensityGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetTransformationRatioGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetGenerationRateGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetOverBurdenStressGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetOverBurdenStressRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRateOfMassTransferRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    // A point at every grid node of every stored step, at its depth below the top.
+    void PlotActiveSourceRockGridRealThickness(GraphicsPort* port);
+    // Every formation's burial history filled in its colour; with the layer bases and the
+    // water depth on top.
+    void FillFormations(GraphicsPort* port);
+    void PlotGeohistoryToPortFormations(GraphicsPort* port);
 
 private:
     void DrawColorLithoScaleAt(double x1, double x2, double y1, double y2, GraphicsPort* port, double labelX);
