@@ -28,6 +28,7 @@
 
 class Formation;
 class FlagMap;
+class GraphicsPort;
 class FluidComposition;
 class GlobalObjectDataBase;
 class Section;
@@ -242,7 +243,33 @@ public:
     SingleMatrixPlain* GetNextPressureGrid() const { return nextPressureGrid_.get(); }
     Formation* GetFormation(int i) const { return i >= 0 && i < formationCount_ ? formations_[i] : nullptr; }
 
+    // ---- contours of one state's grid (basin/plots): every interior cell in eight
+    // triangles; (xoff, yoff) the left and top edge of the first column and row drawn ----
+    // Light grey lines at the automatic levels of zmin … zmax (an automatic step of 10
+    // taken as 5, halved while the range holds 7 steps or fewer, at most three times).
+    void PlotTimestep(GraphicsPort* port, float** grid, double zmin, double zmax, double xoff, double yoff, int unused);
+    // Light grey lines at n levels from (zmax - zmin)/n below zmin; a concentration grid is
+    // addressed [column × rows + row].
+    void PlotTimestepDouble(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff, double yoff,
+                            int n);
+    // The same inside the display window, lines or filled bands; unless allCells, only the
+    // cells whose eight neighbours are petroleum cells too.
+    void PlotTimestepDoubleZoom(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff,
+                                double yoff, int n, int allCells);
+    void PlotTimestepDoubleZoomCFILL(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff,
+                                     double yoff, int n, int allCells);
+    // Coloured lines of the water pressure over the grid, and of the petroleum-phase
+    // pressure over the petroleum cells with a 2 by 2 pen.
+    void PlotTimestepPwPP(GraphicsPort* port, SingleMatrixPlain* grid, double zmin, double zmax, double, double, int n);
+    // The petroleum-phase pressure of a cell: 0.03 bar a metre above its structure's spill.
+    double PP(int column, int row, SingleMatrixPlain* grid);
+
 private:
+    template <typename Value, typename Triangle>
+    void ContourInteriorCells(Value value, int firstColumn, int lastColumn, int firstRow, int lastRow, double xoff,
+                              double yoff, bool petroleumOnly, Triangle triangle);
+    void PlotTimestepDoubleZoomAs(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff,
+                                  double yoff, int n, int allCells, bool filled);
     // The top surface (the top seal's base draped over the folds) at x, before the crest shift.
     double TopSurface(double x) const;
     // The fold's relief at x.
