@@ -632,3 +632,22 @@ void Section::PlotGeohistoryToPortWithAttribute(GraphicsPort* port, int mesh, in
     PlotWaterDepthHistory(*this, waterDepthHistory_, port);
     DrawFormations(port);
 }
+
+void Section::PlotColorColumn(GraphicsPort* port, double y0, double x, double* values, int n)
+{
+    if (!port || !values || n < 1) return;
+    // values[0] takes the cell farthest from y0.
+    RGBColMod colour(0, 0, 0), black(0, 0, 0);
+    for (int j = 0; j < n; ++j) {
+        colour.ContourColor(0, 1, values[j]);
+        port->RGBPencolor(&colour);
+        port->FillSquare(x, y0 + n - j - 1, x + 1, y0 + n - j);
+    }
+    port->RGBPencolor(&black);
+    port->PortMoveto(x, y0);
+    port->Drawto(x + 1, y0);
+    port->Drawto(x + 1, y0 + n);
+    port->Drawto(x, y0 + n);
+    port->Drawto(x, y0);
+    port->FlushPort();
+}

@@ -420,6 +420,9 @@ public:
     // outlines only. Then the water depth and the layer bases.
     void PlotGeohistoryToPortWithAttribute(GraphicsPort* port, int mesh, int property, double x1, double y1, double x2,
                                            double y2);
+    // n unit cells from (x, y0) to (x + 1, y0 + n), values[j] on the ramp over 0 … 1 in the
+    // cell y0 + n - j - 1 … y0 + n - j (values[0] farthest from y0), outlined in black.
+    void PlotColorColumn(GraphicsPort* port, double y0, double x, double* values, int n);
     // ---- litho scales of the present-day layers (basin/plots) ----
     // One column x1 … x2 in true depth, each layer in its colour with its name beside it, in
     // a frame y1 … y2 (the names at x2 plus a half or a third of the width).

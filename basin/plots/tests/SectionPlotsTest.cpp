@@ -655,3 +655,40 @@ TEST_F(GeohistoryPlotsTest, PropertyFieldsFillFourTrianglesACellAndTheMeshOutlin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionPlotsTest, AColourColumnPutsItsFirstValueFarthestFromItsBase)
+{
+    auto section = ReadAndBuild(FixtureText("section_a.txt"), BuiltTo::History);
+    ASSERT_TRUE(section);
+    ContourTraceCanvas canvas(400, 0, 0, 4, 6);
+    const double r = canvas.Resolution();
+    double values[4] = {0, 0.25, 0.5, 1.5};   // the last beyond the ramp: the low end's colour
+    DrawTraceCapture trace;
+    section->PlotColorColumn(canvas.port, 1, 2, values, 4);
+    std::vector<TracedPath> fills;
+    for (const auto& p : canvas.Paths(trace))
+        if (p.operation == "fill") fills.push_back(p);
+    ASSERT_EQ(fills.size(), 4u);
+    for (int j = 0; j < 4; ++j) {
+        double y0 = 1e300, y1 = -1e300, x0 = 1e300, x1 = -1e300;
+        for (const auto& q : fills[j].points) {
+            y0 = std::min(y0, q.second), y1 = std::max(y1, q.second);
+            x0 = std::min(x0, q.first), x1 = std::max(x1, q.first);
+        }
+        EXPECT_NEAR(y0, 1 + 4 - j - 1, r) << j;
+        EXPECT_NEAR(y1, 1 + 4 - j, r) << j;
+        EXPECT_NEAR(x0, 2, r);
+        EXPECT_NEAR(x1, 3, r);
+        RGBColMod c(0, 0, 0);
+        c.ContourColor(0, 1, j == 3 ? 0 : values[j]);
+        EXPECT_TRUE(SameColour(fills[j].colour, c)) << j;
+    }
+    // The black outline around the whole column.
+    const auto strokes = canvas.Strokes(trace);
+    ASSERT_FALSE(strokes.empty());
+    EXPECT_EQ(strokes.back().size(), 5u);
+}
+
+}  // namespace
