@@ -8,7 +8,9 @@
 #include "graphics/contouring/tests/ContourTraceCanvas.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <poppler.h>
 
 #include <sys/stat.h>
 
@@ -264,7 +266,38 @@ TEST_F(ReservoirDrawingsTest, TheResultDisplayPicksZoomsAndColoursItsCells)
     picture.port->World(g.left - w * 0.05, g.bottom + h2 * 0.3, g.right + w * 0.15, g.top - h2 * 0.3);
     picture.port->ApplicationTextSetup();
     EXPECT_EQ(result.DrawReservoirResultsConc(picture.port, 1, 1, 1, 10, 10, 0, 0, sx1, sx2, g.top, g.bottom), 1);
-    picture.Snapshot(ReviewPicturePath("reservoir-results.png").c_str());
+    const std::string png = ReviewPicturePath("reservoir-results.png");
+    picture.Snapshot(png.c_str());
+
+    // The same display in PDF, rasterised, is the image but for the edges of its shapes
+    // and letters (a PDF page runs y down, so its world is given the other way up).
+    PrimitivePdf pdf(900, 500);
+    pdf.port->World(g.left - w * 0.05, g.top - h2 * 0.3, g.right + w * 0.15, g.bottom + h2 * 0.3);
+    pdf.port->ApplicationTextSetup();
+    EXPECT_EQ(result.DrawReservoirResultsConc(pdf.port, 1, 1, 1, 10, 10, 0, 0, sx1, sx2, g.top, g.bottom), 1);
+    ASSERT_EQ(pdf.Finish(), 1);
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    GBytes* bytes = g_bytes_new(pdf.bytes.data(), pdf.bytes.size());
+    PopplerDocument* document = poppler_document_new_from_bytes(bytes, nullptr, nullptr);
+    ASSERT_TRUE(document);
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    ASSERT_TRUE(page);
+    cairo_surface_t* rendered = cairo_image_surface_create(cairo_image_surface_get_format(image), 900, 500);
+    cairo_t* cr = cairo_create(rendered);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    poppler_page_render(page, cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(rendered, ReviewPicturePath("reservoir-results-pdf.png").c_str());
+    const long differing = CompareSurfaces(image, rendered, 64);
+    EXPECT_GE(differing, 0);
+    EXPECT_LT(differing, 900 * 500 / 50) << differing;
+    cairo_surface_destroy(rendered);
+    cairo_surface_destroy(image);
+    g_object_unref(page);
+    g_object_unref(document);
+    g_bytes_unref(bytes);
 }
 
 }  // namespace
