@@ -423,6 +423,20 @@ public:
     // n unit cells from (x, y0) to (x + 1, y0 + n), values[j] on the ramp over 0 … 1 in the
     // cell y0 + n - j - 1 … y0 + n - j (values[0] farthest from y0), outlined in black.
     void PlotColorColumn(GraphicsPort* port, double y0, double x, double* values, int n);
+    // The intermediate properties of a source rock and its carriers (groups of U, M and L
+    // cells, 32 vectors: 1 … 9 upper, 10 … 18 lower, 19 unused, 20 … 32 middle) as rows of
+    // colour columns: in a window until a mouse button is pressed in it, or without a
+    // display as a PNG in the private temporary folder (its path logged).
+    void DebugIntermediateProperties(double time, char* message, int id1, int id2, int U, int L, int M, double* v1,
+                                     double* v2, double* v3, double* v4, double* v5, double* v6, double* v7,
+                                     double* v8, double* v9, double* v10, double* v11, double* v12, double* v13,
+                                     double* v14, double* v15, double* v16, double* v17, double* v18, double* v19,
+                                     double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
+                                     double* v26, double* v27, double* v28, double* v29, double* v30, double* v31,
+                                     double* v32);
+    // Its picture on a port of 650 by 460 pixels.
+    void DrawIntermediateProperties(GraphicsPort* port, double time, const char* message, int id1, int id2, int U,
+                                    int L, int M, double* const* vectors);
     // ---- litho scales of the present-day layers (basin/plots) ----
     // One column x1 … x2 in true depth, each layer in its colour with its name beside it, in
     // a frame y1 … y2 (the names at x2 plus a half or a third of the width).
