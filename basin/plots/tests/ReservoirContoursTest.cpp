@@ -130,6 +130,14 @@ TEST_F(ReservoirContoursTest, InteriorCellsAreContouredInEightTrianglesAtTheirLe
     DrawTraceCapture none;
     model->PlotTimestepDouble(canvas.port, field.data(), 0, 20, left, top, 0);
     EXPECT_EQ(Segments(none), 0);
+
+    // A plain solver grid is not zoomed: its window is the whole grid.
+    int ok = 0;
+    ReservoirMan plain(&ok);
+    ASSERT_EQ(plain.MakeSolverGrid(3, rows, dx, dy), 1);
+    DrawTraceCapture zoomed;
+    plain.PlotTimestepDoubleZoom(canvas.port, field.data(), 0, 20, 0, 0, 4, 1);
+    EXPECT_EQ(Segments(zoomed), 8);
 }
 
 TEST_F(ReservoirContoursTest, TheZoomedPlotsLeaveOutTheBorderOfThePetroleumCells)
