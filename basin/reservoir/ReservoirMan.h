@@ -28,6 +28,8 @@
 
 class Formation;
 class FlagMap;
+class GraphicsPort;
+class RGBColMod;
 class FluidComposition;
 class GlobalObjectDataBase;
 class Section;
@@ -242,7 +244,76 @@ public:
     SingleMatrixPlain* GetNextPressureGrid() const { return nextPressureGrid_.get(); }
     Formation* GetFormation(int i) const { return i >= 0 && i < formationCount_ ? formations_[i] : nullptr; }
 
+    // ---- contours of one state's grid (basin/plots): every interior cell in eight
+    // triangles; (xoff, yoff) the left and top edge of the first column and row drawn ----
+    // Light grey lines at the automatic levels of zmin … zmax (an automatic step of 10
+    // taken as 5, halved while the range holds 7 steps or fewer, at most three times).
+    void PlotTimestep(GraphicsPort* port, float** grid, double zmin, double zmax, double xoff, double yoff, int unused);
+    // Light grey lines at n levels from (zmax - zmin)/n below zmin; a concentration grid is
+    // addressed [column × rows + row].
+    void PlotTimestepDouble(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff, double yoff,
+                            int n);
+    // The same inside the display window, lines or filled bands; unless allCells, only the
+    // cells whose eight neighbours are petroleum cells too.
+    void PlotTimestepDoubleZoom(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff,
+                                double yoff, int n, int allCells);
+    void PlotTimestepDoubleZoomCFILL(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff,
+                                     double yoff, int n, int allCells);
+    // Coloured lines of the water pressure over the grid, and of the petroleum-phase
+    // pressure over the petroleum cells with a 2 by 2 pen.
+    void PlotTimestepPwPP(GraphicsPort* port, SingleMatrixPlain* grid, double zmin, double zmax, double, double, int n);
+    // The petroleum-phase pressure of a cell: 0.03 bar a metre above its structure's spill.
+    double PP(int column, int row, SingleMatrixPlain* grid);
+
+    // ---- drawings of the cross-section (basin/plots): 1 when drawn, 0 when a formation
+    // colour, a field or a work list is missing (what was drawn stays) ----
+    int DrawReservoir(GraphicsPort* port);
+    int DrawReservoirWithWell(GraphicsPort* port, Section* section);
+    int DrawReservoirWithTemperature(GraphicsPort* port, int n);
+    int PlotReservoirPressure(GraphicsPort* port, int n);
+    // The concentration field with the petroleum cells as their water-phase values; the
+    // concentrations are as they were afterwards.
+    int DrawReservoirWithConcAndWell(GraphicsPort* port, Section* section, int levels);
+    // The result display: mode 0 formation colours, 1 a colour per cell, 2 filled contours;
+    // the colour scale in scaleX1 … scaleX2, scaleY1 (its minimum) … scaleY2.
+    int DrawReservoirResultsConc(GraphicsPort* port, int mode, int markPetroleum, int contours, int levels,
+                                 int ratioLevels, int ratio, int allCells, double scaleX1, double scaleX2, double scaleY1,
+                                 double scaleY2);
+    // 1 for a gas-cap cell, judged by the cell's right edge.
+    int InGasColumn(int ix, int iz) const;
+    // The window's cell under the device point (the lower or right-hand one on a shared
+    // edge): 1, the selection and its concentration; else 0.
+    int WasReservoirCellClicked(GraphicsPort* port, int px, int py, double* value);
+    // The window from two device corners, narrowing the current one; two cells or fewer
+    // either way cancel the zoom.
+    void SetResultReservoirInZoomMode(GraphicsPort* port, int x1, int y1, int x2, int y2);
+    void TakeResultReservoirOutOfZoomMode();
+    int GetSelectedColumn() const { return selectedColumn_; }
+    int GetSelectedRow() const { return selectedRow_; }
+    void GetZoomWindow(int* firstColumn, int* lastColumn, int* firstRow, int* lastRow, int* mode) const
+    {
+        *firstColumn = zoomFirstColumn_, *lastColumn = zoomLastColumn_, *firstRow = zoomFirstRow_,
+        *lastRow = zoomLastRow_, *mode = zoomMode_;
+    }
+
 private:
+    template <typename Value, typename Triangle>
+    void ContourInteriorCells(Value value, int firstColumn, int lastColumn, int firstRow, int lastRow, double xoff,
+                              double yoff, bool petroleumOnly, Triangle triangle);
+    void PlotTimestepDoubleZoomAs(GraphicsPort* port, const double* grid, double zmin, double zmax, double xoff,
+                                  double yoff, int n, int allCells, bool filled);
+    // A formation's colour (the running model's formation or the result model's stored
+    // components); false when it has none.
+    bool FormationColourOf(int index, bool results, RGBColMod* colour) const;
+    void TintPetroleum(RGBColMod* colour, int ix, int iz, bool darkenOnly) const;
+    // The window's cells, merged along each row into runs of one formation and one kind.
+    int PaintCellRuns(GraphicsPort* port, bool results, bool tint, bool darkenOnly, bool merge);
+    void DrawFrameLines(GraphicsPort* port) const;
+    // Crosses of half-size 2 cells at the spill points and 4 at the crests.
+    void DrawStructurePoints(GraphicsPort* port, bool onlyInsideWindow) const;
+    std::string CaptionText() const;
+    void DrawCentredCaption(GraphicsPort* port, const std::string& text, double x, double depth) const;
+    int DrawReservoirField(GraphicsPort* port, int n, bool pressure);
     // The top surface (the top seal's base draped over the folds) at x, before the crest shift.
     double TopSurface(double x) const;
     // The fold's relief at x.

@@ -87,6 +87,11 @@ int ReservoirMan::MakeSolverGrid(int columns, int rows, double dx, double dy)
     geometry_.spillX1 = geometry_.right;
     geometry_.spillX2 = 2 * geometry_.right;
     firstRow1_ = firstRow2_ = rows;
+    // Not zoomed: the display window is the whole grid.
+    zoomMode_ = 0;
+    zoomFirstColumn_ = zoomFirstRow_ = 0;
+    zoomLastColumn_ = columns;
+    zoomLastRow_ = rows;
     lastRow1_ = lastRow2_ = 0;
     contactRow1_ = contactRow2_ = -1;
     reservoirCount_ = 1;

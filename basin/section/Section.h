@@ -403,8 +403,98 @@ public:
     // A marker at every grid point of every node in the colour of its temperature, with the
     // colour scale in the rectangle x1 … x2, y1 … y2 unless noScale, then the layer bases.
     void PlotFormationTemperatures(GraphicsPort* port, int noScale, double x1, double y1, double x2, double y2);
+    // The layer bases through time from top to bottom with every later node's grid points
+    // marked: in the colours of the layers' ages on 0 … 300 Ma, or black with each mark in
+    // the colour of its temperature; then the water depth in blue.
+    void PlotGeohistoryToPort(GraphicsPort* port);
+    void PlotGeohistoryToPortWithTemp(GraphicsPort* port);
+    // The extents of each slice's top node (blue, and red for the later one), the bases (red)
+    // and the bases before decompaction (blue), a mark at every node.
+    void PlotGeohistoryToPortDebug(GraphicsPort* port);
+    // The links between the nodes of the section and of its inserted sections, the water
+    // depth and the base lines.
+    void PlotMainGrid(GraphicsPort* port);
+    // Property 0 … 5 (temperature, porosity, overburden stress, water pressure,
+    // transformation ratio, reflectance) contoured over the history in four triangles a
+    // cell, with its label and colour scale in x1 … x2, y1 … y2; with `mesh` the triangles'
+    // outlines only. Then the water depth and the layer bases.
+    void PlotGeohistoryToPortWithAttribute(GraphicsPort* port, int mesh, int property, double x1, double y1, double x2,
+                                           double y2);
+    // n unit cells from (x, y0) to (x + 1, y0 + n), values[j] on the ramp over 0 … 1 in the
+    // cell y0 + n - j - 1 … y0 + n - j (values[0] farthest from y0), outlined in black.
+    void PlotColorColumn(GraphicsPort* port, double y0, double x, double* values, int n);
+    // The intermediate properties of a source rock and its carriers (groups of U, M and L
+    // cells, 32 vectors: 1 … 9 upper, 10 … 18 lower, 19 unused, 20 … 32 middle) as rows of
+    // colour columns: in a window until a mouse button is pressed in it, or without a
+    // display as a PNG in the private temporary folder (its path logged).
+    void DebugIntermediateProperties(double time, char* message, int id1, int id2, int U, int L, int M, double* v1,
+                                     double* v2, double* v3, double* v4, double* v5, double* v6, double* v7,
+                                     double* v8, double* v9, double* v10, double* v11, double* v12, double* v13,
+                                     double* v14, double* v15, double* v16, double* v17, double* v18, double* v19,
+                                     double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
+                                     double* v26, double* v27, double* v28, double* v29, double* v30, double* v31,
+                                     double* v32);
+    // Its picture on a port of 650 by 460 pixels.
+    void DrawIntermediateProperties(GraphicsPort* port, double time, const char* message, int id1, int id2, int U,
+                                    int L, int M, double* const* vectors);
+    // ---- litho scales of the present-day layers (basin/plots) ----
+    // One column x1 … x2 in true depth, each layer in its colour with its name beside it, in
+    // a frame y1 … y2 (the names at x2 plus a half or a third of the width).
+    void DrawColorLithoScale(double x1, double x2, double y1, double y2, GraphicsPort* port);
+    void DrawColorLithoScale2(double x1, double x2, double y1, double y2, GraphicsPort* port);
+    // The layers cut into columns of 1000 m side by side in x1 … x2 (world y 0 … 1000 per
+    // column), with a depth ruler and names; the layer named `selected` outlined in red with
+    // its composition and ages unless `compact`.
+    void DrawColorLithoScaleNew(double x1, double x2, GraphicsPort* port, char* selected, int compact);
+    // The piece of that layout under the pixel (x, y): 1, its layer's name and its pixel
+    // bounds; else 0, the bounds 0 and the name untouched.
+    int WhichFormationWasClicked(double x1, double x2, GraphicsPort* port, int x, int y, char* name, int* left, int* top,
+                                 int* right, int* bottom);
+    // The layer boxes of one time step from `first` down to `last` in the column right -
+    // width … right, clipped to shallowest … deepest, labelled with the section's name.
+    void DrawFormationsFromTo(GraphicsPort* port, Formation* first, Formation* last, double shallowest, double deepest,
+                              double right, double width);
+    // ---- the active source rock through its stored steps (basin/plots): x a step's time,
+    // y the node number or the depth below the source rock's top; each cell in the colour of
+    // its value on the range of the colour scale drawn in x1 … x2, y1 … y2 ----
+    void PlotActiveSourceRockTr(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockHI(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTOC(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockWaterPorosity(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKerogenVolFrac(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTOCRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockHIRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTrRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockGenRateRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockConductivityRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKerDensRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockCcontRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKBulkViscRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKShearViscRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockTRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockWaterPorosityRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockKerogenVolFracRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockMassTransferRateRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRockRockMatrixDensityRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRelVelRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceTgradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetMassFractionKerogenGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetVolumeFractionKerogenGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetRockMatrixDensityGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetTransformationRatioGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetGenerationRateGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetOverBurdenStressGradientRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceGetOverBurdenStressRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    void PlotActiveSourceRateOfMassTransferRealThickness(GraphicsPort* port, double x1, double y1, double x2, double y2);
+    // A point at every grid node of every stored step, at its depth below the top.
+    void PlotActiveSourceRockGridRealThickness(GraphicsPort* port);
+    // Every formation's burial history filled in its colour; with the layer bases and the
+    // water depth on top.
+    void FillFormations(GraphicsPort* port);
+    void PlotGeohistoryToPortFormations(GraphicsPort* port);
 
 private:
+    void DrawColorLithoScaleAt(double x1, double x2, double y1, double y2, GraphicsPort* port, double labelX);
     enum class SectionField { Temperature, Stress, WaterPressure };
     // A field of the formation grids at a time and depth, between the slices around it.
     double FieldAt(double time, double depth, SectionField field);
