@@ -2,10 +2,7 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "charts/grouped/StubCalls.h"
-
 #include "foundation/log/ErrorLog.h"
-#include "model/view/DefinedDataArrays.h"
 
 void BXGraphicsViewerWindow::NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
@@ -68,53 +65,4 @@ void BXGraphicsViewerWindow::New3_WAY_MeanBarChartPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: New3_WAY_MeanBarChartPrintOrPict");
-}
-
-// The grouped box core until the grouped family is built: it records what it was handed,
-// logs once and answers 0, so the drawer logs "Plot failed" and the pane stays empty.
-namespace {
-BoxByGroupCoreCall& TheLastBoxByGroupCoreCall()
-{
-    static BoxByGroupCoreCall call;
-    return call;
-}
-}  // namespace
-
-const BoxByGroupCoreCall& LastBoxByGroupCoreCall() { return TheLastBoxByGroupCoreCall(); }
-
-int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort*, double xMin, double xMax, double yMin,
-                                                        double yMax, double xStep, double yStep, const char* font,
-                                                        BXFontStyle, int size, AxisProperty* axes,
-                                                        ObjectParameters**, double**, int32_t*, char**, int axisMode,
-                                                        ShortXYVectorWithDataPointer* hits, long objectCount,
-                                                        DefinedDataArrays* splitArrays, long* variableIds,
-                                                        int singleVariable, long variableCount, int lineForm)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawTheBoxWhiskerByGroupEtc");
-    BoxByGroupCoreCall& c = TheLastBoxByGroupCoreCall();
-    const long calls = c.calls + 1;
-    c = BoxByGroupCoreCall{};
-    c.calls = calls;
-    c.xMin = xMin;
-    c.xMax = xMax;
-    c.yMin = yMin;
-    c.yMax = yMax;
-    c.xStep = xStep;
-    c.yStep = yStep;
-    c.font = font ? font : "";
-    c.size = size;
-    c.axisMode = axisMode;
-    c.hasAxes = axes != nullptr;
-    c.hasHits = hits != nullptr;
-    c.objectCount = objectCount;
-    if (splitArrays) {
-        c.columns = splitArrays->GetNumberOfDefinedVariables();
-        c.categories = splitArrays->GetNumberOfCategories();
-    }
-    if (variableIds && variableCount > 0) c.variables.assign(variableIds, variableIds + variableCount);
-    c.singleVariable = singleVariable;
-    c.variableCount = variableCount;
-    c.lineForm = lineForm;
-    return 0;
 }
