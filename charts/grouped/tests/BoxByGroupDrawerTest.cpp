@@ -7,6 +7,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
@@ -215,4 +216,36 @@ TEST_F(BoxByGroupDrawerTest, DataPointsHitListAndGroupLegend)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Snapshot("grouped-box-mean-line.png");
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
+// The category axis puts the X axes' states back (minor ticks and grids left at none) and
+// titles the axis with the grouping variable's name, once, in the middle.
+TEST_F(BoxByGroupDrawerTest, TheCategoryAxisPutsTheAxisStatesBackAndTitlesIt)
+{
+    Choose(1, 1, 1, {0, 0, 0, 0, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    AxisPropertyItem* lower = viewer->drawing.currentAxis->GetLowerXAxis();
+    const AxisTickType major = lower->GetMajorTickType();
+    const int label = lower->GetLabelState();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    lower = viewer->drawing.currentAxis->GetLowerXAxis();
+    EXPECT_EQ(lower->GetMajorTickType(), major);
+    EXPECT_EQ(lower->GetMinorTickType(), kNoTicks);
+    EXPECT_EQ(lower->GetMinorGridType(), kNoGrid);
+    EXPECT_EQ(lower->GetLabelState(), label);
+    EXPECT_STREQ(lower->GetPointerToTitle(), "g");
+
+    // Ink in a band under the category labels, at world x.
+    auto inkUnder = [&](double x) {
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, viewer->drawing.currentAxis->GetLeftYAxis()->GetMin(), &h, &v);
+        long ink = 0;
+        for (int dv = 18; dv < 40; dv++)
+            for (int dh = -6; dh <= 6; dh++)
+                ink += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFF) < 0x80;
+        return ink;
+    };
+    EXPECT_GT(inkUnder(3.0), 0) << "the axis title in the middle";
+    EXPECT_EQ(inkUnder(2.0), 0);
 }
