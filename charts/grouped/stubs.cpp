@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewDrawDotPlotEntry(int16_t depth, int16_t flags, G
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawDotPlotEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtcEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerByDoupleSplitGroupEtcEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -41,12 +35,6 @@ void BXGraphicsViewerWindow::NewDotPlotPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewDotPlotPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict()

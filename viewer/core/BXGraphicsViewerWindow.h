@@ -3481,6 +3481,8 @@ public:
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
     void New3_WAY_MeanBarChartPrintOrPict();
+    // the box chart by two split groups (135): its screen drawer
+    void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
     void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };

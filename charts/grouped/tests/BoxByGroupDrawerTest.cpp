@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace grouped_box_drawer_test {
 namespace {
 
 // v and w both hold 1 … 8 in category A and 1 … 5 in category B of g: per cell A the median
@@ -249,3 +250,5 @@ TEST_F(BoxByGroupDrawerTest, TheCategoryAxisPutsTheAxisStatesBackAndTitlesIt)
     EXPECT_GT(inkUnder(3.0), 0) << "the axis title in the middle";
     EXPECT_EQ(inkUnder(2.0), 0);
 }
+
+}  // namespace grouped_box_drawer_test
