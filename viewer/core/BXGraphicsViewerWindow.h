@@ -3483,6 +3483,11 @@ public:
     void New3_WAY_MeanBarChartPrintOrPict();
     // the box chart by two split groups (135): its screen drawer
     void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
+    void NewDrawDotPlot(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawDotPlotHorizontalNew(double* values, long n, double dataMin, double dataMax, char* xTitle,
+                                         char* yTitle, GraphicsPort* port, WindowRef window,
+                                         ObjectParameters** objects, int32_t* rows, char** names);
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
     void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };
