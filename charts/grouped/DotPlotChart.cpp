@@ -125,13 +125,13 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
     // 6. and 7. The radius again; a print takes the screen's scale.
     double rho = radius();
     const DotScale kept = ReadDotScale(mirrors.dotPlotCache.words);
+    // The columns start at the data minimum of this drawing and the ramp of colouring 3
+    // spans its data range, in print as on screen; the memory gives the radius and X axis.
     if (printing && kept.kept) {
         rho = kept.radius;
         xMin = kept.xMin;
         xMax = kept.xMax;
         xStep = kept.xStep;
-        dataMin = kept.dataMin;
-        dataMax = kept.dataMax;
     } else if (!printing) {
         WriteDotScale(DotScale{true, rho, xMin, xMax, xStep, dataMin, dataMax}, mirrors.dotPlotCache.words);
     }
@@ -261,20 +261,25 @@ void BXGraphicsViewerWindow::GraViewDrawDotPlotHorizontalNew(double* values, lon
         const double at = columns.position[static_cast<size_t>(c)];
         int px = 0, py = 0;
         Rect box{};
+        // Pixel rectangles are 16-bit: far points saturate rather than wrap.
+        auto edge = [](long p) { return static_cast<int16_t>(std::clamp(p, -32768L, 32767L)); };
         if (ellipses) {
             port->GetIntegerCoordinates(at, static_cast<double>(j), &px, &py);
-            box = Rect{static_cast<int16_t>(py), static_cast<int16_t>(px - r), static_cast<int16_t>(py + 2 * vr),
-                       static_cast<int16_t>(px + r)};
+            box = Rect{edge(py), edge(static_cast<long>(px) - r), edge(static_cast<long>(py) + 2L * vr),
+                       edge(static_cast<long>(px) + r)};
         } else {
             port->GetIntegerCoordinates(at, static_cast<double>(j) - o, &px, &py);
-            box = Rect{static_cast<int16_t>(py - r), static_cast<int16_t>(px - r), static_cast<int16_t>(py + r),
-                       static_cast<int16_t>(px + r)};
+            box = Rect{edge(static_cast<long>(py) - r), edge(static_cast<long>(px) - r), edge(static_cast<long>(py) + r),
+                       edge(static_cast<long>(px) + r)};
         }
         ObjectParameters* object = objects ? objects[i] : nullptr;
         const double deviation = std::abs(values[i] - at);
         if (colouring == 4 || colouring == 3) {
             const double divisor = colouring == 4 ? columns.largestDeviation : D;
-            if (divisor > 0) ramp = std::clamp(static_cast<int>(deviation / divisor * 255), 0, 255);
+            if (divisor > 0) {
+                const double q = deviation / divisor * 255;
+                ramp = q >= 0 && q <= 255 ? static_cast<int>(q) : q > 255 ? 255 : 0;
+            }
             pen = chart.zMapColours[ramp];
         } else if (colouring == 2) {
             if (local && object) {
