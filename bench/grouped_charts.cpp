@@ -34,7 +34,9 @@ std::vector<HeadlessColumn> GroupedColumns(long n)
 struct GroupedPage : viewerbench::BenchViewer {
     GroupedPage(long n, int chart, int type) : BenchViewer({GroupedColumns(n)}, 800, 600)
     {
-        SetChartTypeByID(viewer, chart);
+        // Chart 84 through its chart-type cell, the others by number.
+        if (chart == 84) SetChartTypeThroughGridCell(viewer, 7, 6);
+        else SetChartTypeByID(viewer, chart);
         if (chart == 84) {
             SetSelectionLists(viewer, {{0}, {1}});
             SetVariablePicks(viewer, 0, 1);
@@ -56,7 +58,7 @@ GroupedPage& PageFor(long n, int chart, int type)
                                               [n, chart, type] { return std::make_unique<GroupedPage>(n, chart, type); });
 }
 
-void PrintIntoPDF(benchmark::State& state, int chart, int type)
+void GroupedChartsPrintIntoPDF(benchmark::State& state, int chart, int type)
 {
     const long n = state.range(0);
     const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, PageFor(n, chart, type).viewer,
@@ -64,20 +66,20 @@ void PrintIntoPDF(benchmark::State& state, int chart, int type)
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
-void PrintIntoImage(benchmark::State& state, int chart, int type)
+void GroupedChartsPrintIntoImage(benchmark::State& state, int chart, int type)
 {
     const long n = state.range(0);
     viewerbench::TimeThePrintPassIntoImage(state, PageFor(n, chart, type).viewer, n);
 }
 
 #define GROUPED_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
-BENCHMARK_CAPTURE(PrintIntoPDF, box84_outliers, 84, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoImage, box84_outliers, 84, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoImage, box84_percentile, 84, 3)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoImage, box84_diamonds, 84, 13)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoPDF, box135_outliers, 135, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoImage, box135_outliers, 135, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoPDF, dots127, 127, 1)->GROUPED_SIZES;
-BENCHMARK_CAPTURE(PrintIntoImage, dots127, 127, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box84_outliers, 84, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_outliers, 84, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_percentile, 84, 3)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_diamonds, 84, 13)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box135_outliers, 135, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box135_outliers, 135, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, dots127, 127, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, dots127, 127, 1)->GROUPED_SIZES;
 
 }  // namespace
