@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartEnt
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiComparisonFreescale_Dot_CombinationChartEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiComparisonIndependent_Dot_CombinationChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -29,12 +23,6 @@ void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPri
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::New3_WAY_MeanBarChartPrintOrPict()

@@ -34,3 +34,11 @@ fit <- lm(values ~ group)
 oracle_scalar(w, "kGroupedPooledRMSE", sqrt(sum(residuals(fit)^2) / df.residual(fit)))
 oracle_scalar(w, "kGroupedDiamondT", qt(0.975, df.residual(fit)))
 oracle_close(w)
+
+# The one-way analysis of variance p of the dot chart's fixture groups A (1 to 4), B (5 to
+# 9) and C (2, 2, 2, 3).
+w <- oracle_open("charts/grouped/tests/oracle/GroupedAnovaR.inc", "grouped_plots.R")
+y <- c(1, 2, 3, 4, 5, 6, 7, 8, 9, 2, 2, 2, 3)
+f <- factor(c(rep("A", 4), rep("B", 5), rep("C", 4)))
+oracle_scalar(w, "kGroupedAnovaP", anova(lm(y ~ f))[["Pr(>F)"]][1])
+oracle_close(w)

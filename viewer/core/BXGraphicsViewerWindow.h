@@ -3488,6 +3488,16 @@ public:
     void GraViewDrawDotPlotHorizontalNew(double* values, long n, double dataMin, double dataMax, char* xTitle,
                                          char* yTitle, GraphicsPort* port, WindowRef window,
                                          ObjectParameters** objects, int32_t* rows, char** names);
+    // the dot chart of independent groups (143): its screen drawer, the dots of one slot
+    // (added to dotSeriesHits, the list the chart made), and the value range it keeps
+    // (minimum, maximum, step) while a typed range still fits the data
+    void NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
+                                                           long unused);
+    void GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest, double highest, double slotLeft,
+                                               double slotRight, GraphicsPort* port, ObjectParameters** objects,
+                                               int32_t* rows, char** names, int colouring, long nominalCount);
+    ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
+    double dotCombinationRange[3] = {0, 0, 0};
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
     void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };
