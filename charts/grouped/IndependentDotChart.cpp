@@ -1,12 +1,14 @@
-// The dot chart of independent groups, chart 143: one vertical slot per category of a
-// grouping variable, each slot a vertical dot plot of its group's values (near-equal values
-// side by side in a row centred on the slot), one value scale for all slots drawn as a value
-// axis at the left, slot titles below or above, the one-way analysis of variance p across
-// the groups, and a legend of the marker groups. The vertical dot series is shared by the
-// parallel dot charts.
+// The parallel dot charts: the dot chart of independent groups (143), one vertical slot per
+// category of a grouping variable, and the parallel dot plot of repeated measures (137), one
+// slot per variable measured on the same objects with each object's line joining its
+// values. Each slot is a vertical dot plot (near-equal values side by side in a row centred
+// on the slot); one value scale for all slots is drawn as a value axis at the left, slot
+// titles below or above, the analysis of variance p-values, and a legend of the marker
+// groups.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/SeriesChartPasses.h"
 #include "charts/grouped/DotColumns.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -28,6 +30,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/anova/OneWayAnova.h"
+#include "numerics/anova/RepeatedMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,34 +206,26 @@ bool KeepTheTypedRange(double m, double M, double m0, double M0, double s0, int 
     return m >= m0 && kept > 0 && M0 >= M && M - m > m - m0 && M - m > M0 - M && s0 > 0.01 * (M - m);
 }
 
-void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+// What the two parallel-axis charts hand the shared layout: chart 143's slots are the groups
+// of one variable, chart 137's the variables measured on the same objects.
+struct ParallelSlots {
+    long N = 0, O = 0;
+    double** arrays = nullptr;
+    ObjectParameters** objects = nullptr;
+    int32_t* rows = nullptr;
+    char** objectNames = nullptr;
+    std::vector<const char*> titles;
+    bool repeated = false;   // chart 137
+};
+
+void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, ParallelSlots& d)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
-    if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     SpiderAxisProperty& axis = v->chart.spiderAxis;
-    // The title-colour rule: a pale axis-title colour becomes the default text colour.
     RGBColor text{0, 0, 0};   // the default text colour
-    if (axis.backdropColour.red > 32000 && axis.backdropColour.green > 32000 && axis.backdropColour.blue > 32000)
-        axis.backdropColour = text;
-    // 1. and 2.
-    int32_t pick = v->chart.picks[0];
-    const int32_t group = v->chart.picks[1];
-    if (pick == -1 || group == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    std::unique_ptr<DefinedDataArrays> data(
-        view->BuildDefinedDFPArraysSplitByVariable(&pick, 1, group, v->chart.nameVariable));
-    if (!data || data->GetNumberOfDefinedVariables() <= 0 || !data->GetDefinedDFPArrays()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
-        return;
-    }
-    // 3.
-    MoveThePortOntoTheChart(v, port, output);
-    const long N = data->GetNumberOfDefinedVariables(), O = data->GetNumberOfDefinedObjects();
-    double** arrays = data->GetDefinedDFPArrays();
-    // Layout 1. The common value range; a slot without any defined value takes no part.
+    const long N = d.N, O = d.O;
+    double** arrays = d.arrays;
+    // 1. The common value range; a slot without any defined value takes no part.
     double lo = UNDEFINED_VALUE, hi = -UNDEFINED_VALUE;
     long nominal = 0;
     for (long j = 0; j < N; j++) {
@@ -255,9 +250,14 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         m = lo - 0.5;
         M = lo + 0.5;
     }
-    // 2. The range kept from the axis dialog, or the automatic one remembered.
+    // 2. The range kept from the axis dialog (chart 137 tests it on the data's extremes),
+    // or the automatic one remembered.
     double* kept = v->dotCombinationRange;
-    if (KeepTheTypedRange(m, M, kept[0], kept[1], kept[2], axis.userValueScale)) {
+    const bool keep = d.repeated ? (lo >= kept[0] && axis.userValueScale > 0 && kept[1] >= hi &&
+                                    hi - lo > std::abs(lo - kept[0]) && hi - lo > std::abs(kept[1] - hi) &&
+                                    kept[2] > 0.01 * (hi - lo))
+                                 : KeepTheTypedRange(m, M, kept[0], kept[1], kept[2], axis.userValueScale);
+    if (keep) {
         m = kept[0];
         M = kept[1];
         s = kept[2];
@@ -269,11 +269,11 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     }
     // 4. and 5. The distinct markers; the hit list of every slot's dots.
     std::vector<long> positions(static_cast<size_t>(std::max(O, 1L)));
-    int32_t* rowIndex = data->GetDefinedArrayIndex();
+    int32_t* rowIndex = d.rows;
     for (long i = 0; i < O; i++) positions[static_cast<size_t>(i)] = rowIndex ? rowIndex[i] : i;
     long unique = 0;
     int largest = 0;
-    ObjectParameters** objects = data->GetTheObjectList();
+    ObjectParameters** objects = d.objects;
     std::unique_ptr<ObjectParameters*[]> markers(
         objects ? v->CreateListOfAllTheUniqueObjects(objects, O, positions.data(), &unique, &largest) : nullptr);
     ShortXYVectorWithDataPointer* hits = TheChartHitList(v, N * O, output);
@@ -294,8 +294,6 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     port->PenThickness(1, 1);
     // 8.
     RepairSpiderScaleSettings(&axis);
-    char** slotNames = data->GetPointerToCatNameList();
-    const char* name = view->GetPointerToVariableName(pick);
     auto slotX = [&](long j) { return static_cast<double>(j) * (1 + g); };
     // 10. The value axis, its title, the slot lines and titles.
     const bool valueAxis = axis.showScaleValues != 0;
@@ -317,7 +315,6 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
                 TheGlobalApplicationClass->SetFloatingFormat(axis.valueLabelNotation, axis.valueLabelDecimals, 2);
             else if (TheGlobalApplicationClass)
                 TheGlobalApplicationClass->SetFloatingFormat(0, s >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(s))), 2);
-            port->RGBForeColor(&axis.scaleColour);
             for (long t = 0; t < 1000; t++) {
                 const double value = m + static_cast<double>(t) * s;
                 if (value > M + 1e-9 * (M - m)) break;
@@ -328,7 +325,8 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
                 port->MoveTo(ha, va);
                 port->LineTo(ha + static_cast<int>(-0.5 * hT), va);
                 char label[64] = "";
-                if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, label, sizeof label))
+                if (!TheGlobalApplicationClass ||
+                    !TheGlobalApplicationClass->DFPtoCharStringLeadingZero(value, label, sizeof label))
                     std::snprintf(label, sizeof label, "%g", value);
                 const int width = port->GetStringWidth(label);
                 widest = std::max(widest, width);
@@ -355,7 +353,7 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         port->SetFontStyle(static_cast<BXFontStyle>(axis.nameFontStyle));
         const int hC = port->GetStringHeight(nullptr);
         for (long j = 0; j < N; j++) {
-            const char* title = slotNames ? slotNames[j] : nullptr;
+            const char* title = j < static_cast<long>(d.titles.size()) ? d.titles[static_cast<size_t>(j)] : nullptr;
             if (!title) continue;
             const double xj = slotX(j);
             port->PenThickness(pen, pen);
@@ -388,34 +386,105 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
             port->SetTextRotationAngle(0);
         }
     }
-    // 11. The slots' dots, at full opacity unless transparency is asked for.
-    float opacities[3] = {1, 1, 1};
-    const bool opaque = v->GetPallettesCheckBoxValue(2) != 0;
-    if (opaque) port->SetPortOpaquenessReturnCurrent(&opacities[0], &opacities[1], &opacities[2]);
-    const int colouring = v->GetPallettesPopupMenuValue(1);
-    for (long j = 0; j < N; j++) {
-        port->BeginDrawing(v->GetWindowPtr(), 1);
-        v->GraViewDrawDotPlotVerticalInSeriesNew(arrays[j], O, m, M, slotX(j) - 0.5, slotX(j) + 0.5, port, objects,
-                                                 rowIndex, nullptr, colouring, nominal);
+    auto heightOf = [&](long j, long i) {
+        const double value = arrays[j][i];
+        return M != m ? (value - m) / (M - m) : 0.5;
+    };
+    const bool linesOnly = d.repeated && v->GetPallettesCheckBoxValue(2) == 1;
+    // Chart 137: each object's line through its values, slot to slot, in its marker colour;
+    // with check box 3 the lines stack in the order of the legend's entries.
+    if (d.repeated) {
+        std::vector<long> order(static_cast<size_t>(O));
+        for (long i = 0; i < O; i++) order[static_cast<size_t>(i)] = i;
+        if (v->GetPallettesCheckBoxValue(3) && markers && unique > 0 && objects) {
+            std::vector<double> key(static_cast<size_t>(O), 0);
+            for (long i = 0; i < O; i++)
+                for (long b = 0; b < unique; b++) {
+                    const long entry = std::clamp<long>(v->chart.orderMaps[0][b % kSeriesCount], 0, unique - 1);
+                    if (objects[i] && markers[entry] && EquivalentSymbolNoSymbolColSymbolSize(markers[entry], objects[i])) {
+                        key[static_cast<size_t>(i)] = static_cast<double>(b);
+                        break;
+                    }
+                }
+            std::vector<int32_t> sorted(static_cast<size_t>(O));
+            SortDPFVectorIndex(key.data(), sorted.data(), static_cast<int32_t>(O));
+            for (long i = 0; i < O; i++) order[static_cast<size_t>(i)] = sorted[static_cast<size_t>(i)];
+        }
+        const int thickness = v->chart.frameLineThickness == 255 ? 1 : v->chart.frameLineThickness;
+        const int type = v->chart.frameLineType;
+        const char* mask = TheGlobalApplicationClass && type >= 1 && type <= 24
+                               ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(type - 1)
+                               : nullptr;
+        for (long i : order) {
+            ObjectParameters* object = objects ? objects[i] : nullptr;
+            RGBColor colour = object ? object->symbolColor : v->chart.controlColour;
+            port->PenThickness(thickness, thickness);
+            port->RGBForeColor(&colour);
+            bool previous = false;
+            double px0 = 0, py0 = 0;
+            for (long j = 0; j < N; j++) {
+                const double value = arrays[j][i];
+                const bool defined = IsDefinedArrayValue(value);
+                const double x = slotX(j), y = defined ? heightOf(j, i) : 0;
+                int px = -32000, py = -32000;
+                if (defined) port->GetIntegerCoordinates(x, y, &px, &py);
+                if (linesOnly && !hits->AddNewPair(px, py, static_cast<int32_t>(i),
+                                                   rowIndex ? rowIndex[i] : static_cast<int32_t>(i),
+                                                   defined ? object : nullptr))
+                    SendCharMessage("Mem err could not add pair");
+                if (type == 25 || !defined) {
+                    previous = false;
+                    continue;
+                }
+                if (previous) {
+                    ThinnedPolyline line(port, mask);
+                    line.Add(px0, py0);
+                    line.Add(x, y);
+                }
+                previous = true;
+                px0 = x;
+                py0 = y;
+            }
+        }
     }
-    if (opaque) port->SetPortOpaqueness(opacities[0], opacities[1], opacities[2]);
+    // 11. The slots' dots, at full opacity unless transparency is asked for.
+    const int colouring = v->GetPallettesPopupMenuValue(1);
+    if (!linesOnly) {
+        float opacities[3] = {1, 1, 1};
+        const bool opaque = v->GetPallettesCheckBoxValue(d.repeated ? 4 : 2) != 0;
+        if (opaque) port->SetPortOpaquenessReturnCurrent(&opacities[0], &opacities[1], &opacities[2]);
+        for (long j = 0; j < N; j++) {
+            port->BeginDrawing(v->GetWindowPtr(), 1);
+            v->GraViewDrawDotPlotVerticalInSeriesNew(arrays[j], O, m, M, slotX(j) - 0.5, slotX(j) + 0.5, port, objects,
+                                                     rowIndex, nullptr, colouring, d.repeated ? -1 : nominal);
+        }
+        if (opaque) port->SetPortOpaqueness(opacities[0], opacities[1], opacities[2]);
+    }
     port->BeginDrawing(v->GetWindowPtr(), 1);
-    // 12. The analysis of variance p across the groups; an undefined p writes nothing.
-    if (v->GetPallettesPopupMenuValue(2) > 1 && N > 1) {
-        const double p = GetPValueForOrdinaryOneWayAnova(arrays, O, N);
-        if (IsDefinedArrayValue(p)) {
+    // 12. The p-values; an undefined p writes nothing.
+    if (v->GetPallettesPopupMenuValue(2) > 1) {
+        port->SetFont(axis.scaleFont);
+        port->SetTextSize(axis.scaleTextSize);
+        port->SetFontStyle(kBXBold);
+        port->RGBForeColor(&axis.scaleColour);
+        const int h = port->GetStringHeight(nullptr);
+        auto write = [&](const char* prefix, double p, double x, bool centred) {
+            if (!IsDefinedArrayValue(p)) return;
             char number[64] = "";
             realtostrP(number, p);
-            const std::string line = std::string("p: ") + number;
-            port->SetFont(axis.scaleFont);
-            port->SetTextSize(axis.scaleTextSize);
-            port->SetFontStyle(kBXBold);
-            port->RGBForeColor(&axis.scaleColour);
-            const int h = port->GetStringHeight(nullptr);
+            const std::string line = std::string(prefix) + number;
             int hx = 0, vy = 0;
-            port->GetIntegerCoordinates(-0.5, atTop ? 0 : 1, &hx, &vy);
-            port->MoveTo(hx - port->GetStringWidth(line.c_str()), atTop ? vy + 2 * h : vy - 2 * h);
+            port->GetIntegerCoordinates(x, atTop ? 0 : 1, &hx, &vy);
+            const int width = port->GetStringWidth(line.c_str());
+            port->MoveTo(hx - (centred ? width / 2 : width), atTop ? vy + 2 * h : vy - 2 * h);
             port->DrawCharStr(line.c_str());
+        };
+        if (!d.repeated && N > 1) write("p: ", GetPValueForOrdinaryOneWayAnova(arrays, O, N), -0.5, false);
+        if (d.repeated) {
+            for (long j = 1; j < N; j++)
+                write("p: ", GetPValueForRepeatedMeasuresOneWayAnova(arrays + (j - 1), O, 2), slotX(j) - 0.5 - g / 2,
+                      true);
+            if (N > 2) write("Grand p: ", GetPValueForRepeatedMeasuresOneWayAnova(arrays, O, N), -0.5, false);
         }
     }
     // 14. Halos under the selected dots.
@@ -434,24 +503,25 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
         port->PaintCircleWithFixedTransparency(&box);
     }
-    // 15. The names to be drawn.
+    // 15. The names to be drawn: chart 137 once per object, at the right end of its line.
     port->RGBForeColor(&text);
-    char** objectNames = data->GetDefinedObjectNames();
-    for (int32_t e = 0; e < hits->HowMany() && objectNames; e++) {
+    for (int32_t e = 0; e < hits->HowMany() && d.objectNames; e++) {
+        if (d.repeated && (linesOnly ? (e + 1) % N != 0 : e < (N - 1) * O)) continue;
         int16_t x = 0, y = 0;
         auto* object = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &x, &y));
         const int32_t i = hits->GetDefinedDataIndex(e);
-        if (!object || i < 0 || i >= O || !IsNameToBeDrawn(object) || !objectNames[i]) continue;
-        v->DrawObjectLabel(x, y, objectNames[i], object, port, nullptr);
+        if (!object || i < 0 || i >= O || !IsNameToBeDrawn(object) || !d.objectNames[i]) continue;
+        v->DrawObjectLabel(x, y, d.objectNames[i], object, port, nullptr);
     }
-    // 16. and 17. The legend of the marker groups.
+    // 16. and 17. The legend of the marker groups: chart 143 for the colourings above the
+    // fill colour, chart 137 always, with line samples of its line thickness.
     port->RGBForeColor(&text);
     port->SetPortATSUMode(0);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     v->dotSeriesHits = nullptr;
     if (!screen) ReleaseTheChartHitList(v, hits);
-    if (!v->chart.legendOn || colouring <= 1) {
+    if (!v->chart.legendOn || (!d.repeated && colouring <= 1)) {
         v->drawing.chartLegendDrawn[0] = 0;
     } else if (markers && unique > 0 && v->chart.localMarkers[0] &&
                v->EnsureThatTheLocalMarkerListIsLongEnaugh(unique, markers.get())) {
@@ -471,7 +541,9 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
             const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
             longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
             copy->ChangeGraphicsPortDimensions(shown);
-            DrawLocalMarkerGroupNameAndColorOnly(groups, markers.get(), unique, largest, 0,
+            const int thickness =
+                d.repeated ? (v->chart.frameLineThickness == 255 ? 1 : v->chart.frameLineThickness) : 0;
+            DrawLocalMarkerGroupNameAndColorOnly(groups, markers.get(), unique, largest, thickness,
                                                  v->GetPointerToLegendItemOutlineColor(), &shown, v->GetWindowPtr(),
                                                  copy, &legend, 1, v->chart.orderMaps[0]);
             copy->EndDrawing();
@@ -482,10 +554,127 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     }
     // 18.
     port->SwitchOffTeporaryLinearMode();
-    (void)name;
+}
+
+// The title-colour rule both parallel-axis charts apply first: a pale axis-title colour
+// becomes the default text colour.
+void ApplyTheTitleColourRule(BXGraphicsViewerWindow* v)
+{
+    RGBColor& c = v->chart.spiderAxis.backdropColour;
+    if (c.red > 32000 && c.green > 32000 && c.blue > 32000) c = RGBColor{0, 0, 0};
+}
+
+void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !view) return;
+    const bool screen = output == ChartOutput::Screen;
+    ApplyTheTitleColourRule(v);
+    // 1. and 2.
+    int32_t pick = v->chart.picks[0];
+    const int32_t group = v->chart.picks[1];
+    if (pick == -1 || group == -1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    std::unique_ptr<DefinedDataArrays> data(
+        view->BuildDefinedDFPArraysSplitByVariable(&pick, 1, group, v->chart.nameVariable));
+    if (!data || data->GetNumberOfDefinedVariables() <= 0 || !data->GetDefinedDFPArrays()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    // 3. and 4.
+    MoveThePortOntoTheChart(v, port, output);
+    ParallelSlots d;
+    d.N = data->GetNumberOfDefinedVariables();
+    d.O = data->GetNumberOfDefinedObjects();
+    d.arrays = data->GetDefinedDFPArrays();
+    d.objects = data->GetTheObjectList();
+    d.rows = data->GetDefinedArrayIndex();
+    d.objectNames = data->GetDefinedObjectNames();
+    char** names = data->GetPointerToCatNameList();
+    for (long j = 0; j < d.N; j++) d.titles.push_back(names ? names[j] : nullptr);
+    DrawTheParallelDotLayout(v, port, output, d);
+}
+
+void DrawTheRepeatedDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    BXVirtualDataBase* view = v->chart.dataView;
+    if (!port || !view) return;
+    const bool screen = output == ChartOutput::Screen;
+    SeriesLookBackup backup(v);
+    ApplyTheTitleColourRule(v);
+    // 1. to 3.
+    if (v->chart.picks[0] == -1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    long N = 0;
+    std::unique_ptr<long[]> list(v->GetViewerToolsSelectionList(0, &N));
+    std::vector<int32_t> ids;
+    for (long i = 0; list && i < N; i++) ids.push_back(static_cast<int32_t>(list[i]));
+    if (list && N > 0 && view->DoWeHaveIncompatibleVariablesTypesInSelectionList(ids.data(), N)) {
+        list.reset();
+        if (screen) {
+            v->drawing.paneProblemKind = 10;
+            v->drawing.paneProblemSlot = 0;
+        }
+    }
+    if (!list || N <= 1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    // 4. The guide's order.
+    v->PreProcessVariableSelectionListForVasOrODI(list.get(), &N, 1);
+    v->ReorderSelectionListForSpiderIfGuideExist(list.get(), N);
+    ids.clear();
+    for (long i = 0; i < N; i++) ids.push_back(static_cast<int32_t>(list[i]));
+    // 5.
+    std::unique_ptr<DefinedDataArrays> data(
+        N > 1 ? view->BuildDefinedDFPArrays(nullptr, -1, ids.data(), N, 1, 1, v->chart.nameVariable) : nullptr);
+    if (!data || data->GetNumberOfDefinedObjects() <= 0 || !data->GetDefinedDFPArrays()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    // 6.
+    MoveThePortOntoTheChart(v, port, output);
+    ParallelSlots d;
+    d.repeated = true;
+    d.N = data->GetNumberOfDefinedVariables();
+    d.O = data->GetNumberOfDefinedObjects();
+    d.arrays = data->GetDefinedDFPArrays();
+    d.objects = data->GetTheObjectList();
+    d.rows = data->GetDefinedArrayIndex();
+    d.objectNames = data->GetDefinedObjectNames();
+    for (long j = 0; j < d.N; j++) d.titles.push_back(view->GetPointerToVariableName(ids[static_cast<size_t>(j)]));
+    DrawTheParallelDotLayout(v, port, output, d);
 }
 
 }  // namespace
+
+void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags,
+                                                                                  GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ imkbbm vbc6vd7vhthk8522rbrlaa");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewMultiComparisonFreescale_Dot_CombinationChart(depth, flags,
+                                                                                                       device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t, GDHandle, int,
+                                                                             long)
+{
+    ChartScreenFrame frame(this, depth);
+    if (frame.Drawable()) DrawTheRepeatedDotChart(this, frame.Port(), ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    DrawTheRepeatedDotChart(this, frame.Port(), ChartOutput::Print);
+}
 
 void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t depth, int16_t flags,
                                                                                     GDHandle device, SRefCon viewer)

@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiComparisonFreescale_Dot_CombinationChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::New3_WAY_MeanBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -18,12 +12,6 @@ void BXGraphicsViewerWindow::New3_WAY_MeanBarChartEntry(int16_t depth, int16_t f
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::New3_WAY_MeanBarChartPrintOrPict()
 {

@@ -42,3 +42,18 @@ y <- c(1, 2, 3, 4, 5, 6, 7, 8, 9, 2, 2, 2, 3)
 f <- factor(c(rep("A", 4), rep("B", 5), rep("C", 4)))
 oracle_scalar(w, "kGroupedAnovaP", anova(lm(y ~ f))[["Pr(>F)"]][1])
 oracle_close(w)
+
+# The repeated-measures p-values of the parallel dot plot's fixture: six subjects measured
+# three times (subject 6 constant); pairwise over conditions 1-2 and 2-3 and over all three,
+# by aov with the subject error stratum.
+w <- oracle_open("charts/grouped/tests/oracle/GroupedRepeatedR.inc", "grouped_plots.R")
+m <- cbind(c(1, 2, 4, 3, 5, 6), c(2, 4, 5, 5, 8, 6), c(4, 5, 7, 8, 9, 6))
+rmp <- function(cols) {
+  d <- data.frame(y = as.vector(m[, cols]), subject = factor(rep(1:6, length(cols))),
+                  condition = factor(rep(seq_along(cols), each = 6)))
+  s <- summary(aov(y ~ condition + Error(subject / condition), data = d))
+  s[["Error: subject:condition"]][[1]][["Pr(>F)"]][1]
+}
+oracle_doubles(w, "kGroupedRepeatedValues", as.vector(m))
+oracle_doubles(w, "kGroupedRepeatedP", c(rmp(1:2), rmp(2:3), rmp(1:3)))
+oracle_close(w)

@@ -3496,6 +3496,9 @@ public:
     void GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest, double highest, double slotLeft,
                                                double slotRight, GraphicsPort* port, ObjectParameters** objects,
                                                int32_t* rows, char** names, int colouring, long nominalCount);
+    // the parallel dot plot of repeated measures (137): its screen drawer
+    void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
+                                                         long unused);
     ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
     double dotCombinationRange[3] = {0, 0, 0};
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
