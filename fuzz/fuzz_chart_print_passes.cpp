@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       2, 3, 97, 98, 99, 100, 118, 119, 120,
                                       95, 96, 103, 104,
                                       4, 15, 16, 17, 82, 91, 139,
-                                      135, 127, 143, 137};
+                                      135, 127, 143, 137, 145};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||

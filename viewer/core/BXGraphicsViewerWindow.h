@@ -76,6 +76,7 @@ class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ErrorBarSettingsForAVariable;
 class DefinedDataArrays;
+class DefinedDataArraysFor3Way;
 class GeoChemicalSpiderDiaClass;
 struct ObjectParameters;
 class LinearTrendObject;
@@ -3499,6 +3500,12 @@ public:
     // the parallel dot plot of repeated measures (137): its screen drawer
     void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
                                                          long unused);
+    // the three-way mean bar chart (145): its screen drawer and its bars or dots, with the
+    // dependent variables' indices for the legend (1)
+    void New3_WAY_MeanBarChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawThe3WayMeanPlot(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                            double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes, int answer,
+                            DefinedDataArraysFor3Way* arrays, long* dependents);
     ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
     double dotCombinationRange[3] = {0, 0, 0};
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
