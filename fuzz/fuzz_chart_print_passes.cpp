@@ -203,7 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       2, 3, 97, 98, 99, 100, 118, 119, 120,
                                       128, 133, 140, 144,
                                       95, 96, 103, 104,
-                                      4, 15, 16, 17, 82, 91, 139};
+                                      4, 15, 16, 17, 82, 91, 139,
+                                      135, 127, 143, 137, 145};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -306,6 +307,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         SetVariablePicks(viewer, 0, 1);
     }
+    // The box chart by two split groups: its value and two grouping variables among the
+    // seven, one past the last or none; the dot plot: its scale memory in any state.
+    if (chart == 135)
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
+    if (chart == 127)
+        for (int32_t& word : viewer->mirrors.dotPlotCache.words) word = in.Next<int32_t>();
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;
     FuzzBytes none{nullptr, 0};

@@ -899,14 +899,16 @@ DefinedDataArraysFor3Way* BXVirtualDataBase::CreateDefinedDataArraysFor3Way(int3
             const std::vector<int32_t>& list = members[static_cast<size_t>(b * na + a)];
             for (long v = 0; v < count; ++v) {
                 long k = (b * na + a) * count + v;
-                if (list.empty()) {
+                // A cell counts the rows on which its variable is defined.
+                gathered.clear();
+                for (int32_t j : list)
+                    if (set->values[v][j] != UNDEFINED_VALUE) gathered.push_back(set->values[v][j]);
+                long m = static_cast<long>(gathered.size());
+                if (m == 0) {
                     set->means[k] = set->standardDeviations[k] = set->standardErrors[k] = UNDEFINED_VALUE;
                     set->counts[k] = 0;
                     continue;
                 }
-                gathered.clear();
-                for (int32_t j : list) gathered.push_back(set->values[v][j]);
-                long m = static_cast<long>(gathered.size());
                 set->means[k] = CalculateMean(gathered.data(), m);
                 set->standardDeviations[k] = CalculateStandardDeviation(gathered.data(), m);
                 set->standardErrors[k] = CalculateStandardError(gathered.data(), m);

@@ -463,7 +463,7 @@ const Entry kDesigns[] = {
         CBL(0, 0, "Show Mean on Box & Percentile", 0), CB(1, "Show Data Points on Box & Percentile", 0),
         CB(2, "Connect Bars / Boxes", 0), CB(3, "X-Axis Proportional to Sample Size", 0),
         CB(4, "Remove Grid Lines Separating Variables", 0),
-    D(53, {135}), PU(0, "Type:", 4039, 1, {"Interaction Plot"}), PU(1, "Whisk:", 4046, 1),
+    D(53, {135}), PU(0, "Type:", 4039, 1), PU(1, "Whisk:", 4046, 1),
         PU(2, "Add:", 4047, 1, {kFourConfidenceIntervals[0], kFourConfidenceIntervals[1], kFourConfidenceIntervals[2], kFourConfidenceIntervals[3]}),
         PU(3, "Show:", 8867, 1), DS(0, "Box/Bar/Diamond Width", 0.6, 1, 0.8, 5), DS(1, "Cluster Spacing", 0, 2, 0, 9),
         CB(0, "Show Mean on Box & Percentile", 0), CB(1, "Show Data Points on Box, Percentile, Diamond", 0),

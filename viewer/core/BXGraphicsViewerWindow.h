@@ -76,6 +76,7 @@ class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ErrorBarSettingsForAVariable;
 class DefinedDataArrays;
+class DefinedDataArraysFor3Way;
 class GeoChemicalSpiderDiaClass;
 struct ObjectParameters;
 class LinearTrendObject;
@@ -3507,6 +3508,32 @@ public:
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
     void New3_WAY_MeanBarChartPrintOrPict();
+    // the box chart by two split groups (135): its screen drawer
+    void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
+    void NewDrawDotPlot(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawDotPlotHorizontalNew(double* values, long n, double dataMin, double dataMax, char* xTitle,
+                                         char* yTitle, GraphicsPort* port, WindowRef window,
+                                         ObjectParameters** objects, int32_t* rows, char** names);
+    // the dot chart of independent groups (143): its screen drawer, the dots of one slot
+    // (added to dotSeriesHits, the list the chart made), and the value range it keeps
+    // (minimum, maximum, step) while a typed range still fits the data
+    void NewMultiComparisonIndependent_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
+                                                           long unused);
+    void GraViewDrawDotPlotVerticalInSeriesNew(double* values, long n, double lowest, double highest, double slotLeft,
+                                               double slotRight, GraphicsPort* port, ObjectParameters** objects,
+                                               int32_t* rows, char** names, int colouring, long nominalCount);
+    // the parallel dot plot of repeated measures (137): its screen drawer
+    void NewMultiComparisonFreescale_Dot_CombinationChart(int16_t depth, int16_t flags, GDHandle device, int type,
+                                                         long unused);
+    // the three-way mean bar chart (145): its screen drawer and its bars or dots, with the
+    // dependent variables' indices for the legend (1)
+    void New3_WAY_MeanBarChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawThe3WayMeanPlot(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                            double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes, int answer,
+                            DefinedDataArraysFor3Way* arrays, long* dependents);
+    ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
+    double dotCombinationRange[3] = {0, 0, 0};
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
     void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };

@@ -1,16 +1,18 @@
 // The box-and-whisker chart 84 by groups: its checks and conditions, the split columns, the
-// X layout and Y range it hands the grouped core, and the fills it keeps.
+// X layout and Y range it draws the grouped core over, and the fills it keeps.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/BoxFigures.h"
-#include "charts/grouped/StubCalls.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,12 @@ protected:
     }
     // "Type:", "Whisk:", "Add:" and the arrangement pop-up over the variables of list 0
     // grouped by `group`.
-    void Choose(int type, int whisk, int add, int arrangement, std::vector<long> variables, long group)
+    // The X range the chart's axis description was given.
+    double XMax() const { return viewer->drawing.currentAxis->GetLowerXAxis()->GetMax(); }
+    void Choose(int type, int whisk, int add, int arrangement, std::vector<long> variables, long group,
+                int dataPoints = 0)
     {
-        SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {type, whisk, add, arrangement});
+        SetPaletteValues(viewer, {}, {0, dataPoints, 0, 0, 0}, {type, whisk, add, arrangement});
         ASSERT_EQ(SetSelectionLists(viewer, {variables, {group}}), 1);
         SetVariablePicks(viewer, static_cast<int32_t>(variables.empty() ? -1 : variables[0]),
                          static_cast<int32_t>(group));
@@ -65,80 +70,76 @@ TEST_F(BoxByGroupChartTest, ChecksStopTheChartBeforeTheCore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         Choose(1, 2, 1, 2, c.variables, c.group);
-        const long before = LastBoxByGroupCoreCall().calls;
+        // Kept by the drawer only once its arrays are built.
+        viewer->boxByGroupCategories = -5;
         viewer->paneMessages.pending.clear();
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
         viewer->NewBoxWhiskerByGroupEtcPrintOrPict();
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
-        EXPECT_EQ(LastBoxByGroupCoreCall().calls, before);
+        EXPECT_EQ(viewer->boxByGroupCategories, -5);
     }
 }
 
-// Two variables split by three groups give six columns; the core gets them in the user's
-// order, X from 1 to 7 one step apart, the data range rounded, and the group count is kept.
-// The core stand-in answers 0, so the drawer logs "Plot failed".
+// Two variables split by three groups give six columns, the user's order first: the data
+// points of b (x: 10, 30, 60; y: 20, 40; z: 50) stand at 1.5 to 3.5, those of a at 4.5 to
+// 6.5, over X from 1 to 7; the group count is kept.
 TEST_F(BoxByGroupChartTest, SplitColumnsReachTheCoreInTheUsersOrder)
 {
     viewer->userBoxOrder.order[0] = 1;
     viewer->userBoxOrder.order[1] = 0;
-    Choose(1, 1, 1, 2, {0, 1}, 2);
+    Choose(1, 1, 1, 2, {0, 1}, 2, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    const BoxByGroupCoreCall& c = LastBoxByGroupCoreCall();
-    EXPECT_EQ(c.columns, 6);
-    EXPECT_EQ(c.categories, 3);
     EXPECT_EQ(viewer->boxByGroupCategories, 3);
-    EXPECT_EQ(c.variables, (std::vector<long>{1, 0}));
-    EXPECT_EQ(c.variableCount, 2);
-    EXPECT_EQ(c.singleVariable, 0);
-    EXPECT_EQ(c.lineForm, 0);
-    EXPECT_EQ(c.objectCount, 6);
-    EXPECT_TRUE(c.hasHits);
-    EXPECT_EQ(c.font, "Helvetica");
-    EXPECT_EQ(c.size, 10);
-    EXPECT_DOUBLE_EQ(c.xMin, 1);
-    EXPECT_DOUBLE_EQ(c.xMax, 7);
-    EXPECT_DOUBLE_EQ(c.xStep, 1);
-    EXPECT_LE(c.yMin, 1);
-    EXPECT_GE(c.yMax, 60);
-    EXPECT_NE(ReadLog().find("Plot failed"), std::string::npos);
-
-    // Printing reaches the core too, over a scratch hit list.
-    const long screenCalls = c.calls;
+    EXPECT_DOUBLE_EQ(XMax(), 7);
+    EXPECT_EQ(ReadLog().find("Plot failed"), std::string::npos);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 12u);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    auto at = [&](double x, double y) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, y, &h, &v);
+        for (const HitListEntry& e : hits)
+            if (std::abs(e.h - h) <= 1 && std::abs(e.v - v) <= 1) return e.objectIndex;
+        return -1;
+    };
+    EXPECT_EQ(at(1.5, 10), 0);
+    EXPECT_EQ(at(1.5, 60), 5);
+    EXPECT_EQ(at(2.5, 40), 3);
+    EXPECT_EQ(at(3.5, 50), 4);
+    EXPECT_EQ(at(4.5, 3), 2);
+    EXPECT_EQ(at(6.5, 5), 4);
+
+    // Printing draws over a scratch hit list.
     viewer->NewBoxWhiskerByGroupEtcPrintOrPict();
-    EXPECT_EQ(LastBoxByGroupCoreCall().calls, screenCalls + 1);
     EXPECT_EQ(ScreenHitList(viewer).size(), hits.size());
 }
 
-// The by-group line type (14) becomes form 7 with the line flag; its X range counts the
-// variables or the groups as the layout says; a mean bar's range includes 0.
+// The by-group line type (14) lays its X range out by variable or by group; other types
+// keep one place per column; a mean bar's range includes 0.
 TEST_F(BoxByGroupChartTest, TheLineFormLaysOutByVariableOrByGroup)
 {
     struct Case {
         int type, arrangement;
         std::vector<long> variables;
-        int lineForm;
         double xMax;
     } cases[] = {
-        {14, 2, {0}, 1, 2},     // one variable: one place for it
-        {14, 1, {0, 1}, 1, 3},  // several, arranged by variable
-        {14, 2, {0, 1}, 1, 4},  // several, arranged by group: three groups
-        {9, 2, {0, 1}, 0, 7},   // other types keep one place per column
+        {14, 2, {0}, 2},     // one variable: one place for it
+        {14, 1, {0, 1}, 3},  // several, arranged by variable
+        {14, 2, {0, 1}, 4},  // several, arranged by group: three groups
+        {9, 2, {0, 1}, 7},   // other types keep one place per column
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type * 10 + k.arrangement);
         Choose(k.type, 1, 1, k.arrangement, k.variables, 2);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        const BoxByGroupCoreCall& c = LastBoxByGroupCoreCall();
-        EXPECT_EQ(c.lineForm, k.lineForm);
-        EXPECT_EQ(c.singleVariable, k.variables.size() == 1 ? 1 : 0);
-        EXPECT_DOUBLE_EQ(c.xMax, k.xMax);
+        EXPECT_DOUBLE_EQ(XMax(), k.xMax);
     }
     Choose(5, 1, 1, 2, {1}, 2);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_LE(LastBoxByGroupCoreCall().yMin, 0) << "bars stand on 0";
+    EXPECT_LE(viewer->drawing.currentAxis->GetLeftYAxis()->GetMin(), 0) << "bars stand on 0";
 }
 
 // The layout rule on its own, where the drawer has no case for it: a type outside the line

@@ -187,10 +187,12 @@ TEST(TextCategories, OverfullContingencyCellFailsWithoutWritingPastIt)
     FreeContingencyCells(objects, 1, 2);
 }
 
-TEST(TextCategories, ThreeWayCellsCountUndefinedValuesButLeaveThemOutOfMeans)
+// A three-way cell counts the rows on which its variable is defined; a cell whose values
+// are all undefined has count 0 and no mean, deviation or error.
+TEST(TextCategories, ThreeWayCellsCountOnlyTheirDefinedValues)
 {
     OneSheetView f({{"V1", 1}, {"V2", 1}, {"F1", 15}, {"F2", 15}}, 4);
-    const double v1[4] = {1, 3, 5, 7}, v2[4] = {10, U, 30, U};
+    const double v1[4] = {1, 3, 5, 7}, v2[4] = {10, U, U, U};
     for (long r = 0; r < 4; ++r) {
         f.sheet->SetValue(r, "V1", v1[r]);
         f.sheet->SetValue(r, "V2", v2[r]);
@@ -204,12 +206,18 @@ TEST(TextCategories, ThreeWayCellsCountUndefinedValuesButLeaveThemOutOfMeans)
     EXPECT_EQ(cells->secondCategoryCount, 1);
     EXPECT_EQ(cells->numberOfCells, 4);
     EXPECT_EQ(cells->included[3], 0);
-    // Cell (k, a): V1 over 1 and 3, V2 over 10 alone but two objects counted.
-    EXPECT_DOUBLE_EQ(cells->means[0], 2);
-    EXPECT_EQ(cells->counts[0], 2);
-    EXPECT_DOUBLE_EQ(cells->means[1], 10);
-    EXPECT_EQ(cells->counts[1], 2);
-    EXPECT_DOUBLE_EQ(cells->means[2], 5);
+    // Cell (k, a): V1 over 1 and 3, V2 over 10 alone; cell (k, b): V1 over 5, V2 undefined.
+    struct Cell {
+        double mean;
+        int32_t count;
+    } expected[4] = {{2, 2}, {10, 1}, {5, 1}, {U, 0}};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(cells->means[k], expected[k].mean);
+        EXPECT_EQ(cells->counts[k], expected[k].count);
+    }
+    EXPECT_EQ(cells->standardDeviations[3], U);
+    EXPECT_EQ(cells->standardErrors[3], U);
 }
 
 // The category texts of numbers are formatted once per number and kept once per text:

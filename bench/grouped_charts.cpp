@@ -1,0 +1,85 @@
+// The grouped box charts and the dot plot through the viewer's whole print pass, as a print
+// or a PDF export runs it: chart 84 over one variable of N rows (normal, fixed seed) split
+// by a grouping text of 10 categories, in the box form with outliers, the box-percentile
+// form and the mean diamonds; chart 135 over the same values by 2 x 5 groups; chart 127 over
+// N values. Expected growth: the dense split cells make the work rows x cells, linear in N;
+// the cells' sorts add N log N.
+// N = 10^4, 10^5, 10^6.
+#include "bench/BenchFiles.h"
+#include "ViewerBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<HeadlessColumn> GroupedColumns(long n)
+{
+    std::mt19937 random(89u);
+    std::normal_distribution<double> normal(50, 10);
+    HeadlessColumn x{"x", kBXSubNumbers, {}}, g{"g", kBXSubText, {}}, h{"h", kBXSubText, {}};
+    x.values.reserve(static_cast<size_t>(n));
+    for (long i = 0; i < n; ++i) {
+        x.values.push_back(std::to_string(normal(random)));
+        g.values.push_back(std::string(1, static_cast<char>('A' + i % 10)));
+        h.values.push_back(std::string(1, static_cast<char>('a' + i % 2)));
+    }
+    return {x, g, h};
+}
+
+struct GroupedPage : viewerbench::BenchViewer {
+    GroupedPage(long n, int chart, int type) : BenchViewer({GroupedColumns(n)}, 800, 600)
+    {
+        // Chart 84 through its chart-type cell, the others by number.
+        if (chart == 84) SetChartTypeThroughGridCell(viewer, 7, 6);
+        else SetChartTypeByID(viewer, chart);
+        if (chart == 84) {
+            SetSelectionLists(viewer, {{0}, {1}});
+            SetVariablePicks(viewer, 0, 1);
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {type, 3, 1, 2});
+        } else if (chart == 135) {
+            SetVariablePicks(viewer, 0, 2, 1);
+            SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {type, 3, 1, 1});
+        } else {
+            SetVariablePicks(viewer, 0, -1);
+            SetPaletteValues(viewer, {1.0}, {0}, {1, 1});
+        }
+        RunTheScreenPass(viewer);
+    }
+};
+
+GroupedPage& PageFor(long n, int chart, int type)
+{
+    return viewerbench::KeptPage<GroupedPage>(std::pair<long, int>{n, chart * 100 + type},
+                                              [n, chart, type] { return std::make_unique<GroupedPage>(n, chart, type); });
+}
+
+void GroupedChartsPrintIntoPDF(benchmark::State& state, int chart, int type)
+{
+    const long n = state.range(0);
+    const double bytes = viewerbench::TimeThePrintPassIntoPDF(state, PageFor(n, chart, type).viewer,
+                                                              BenchFolderFor("grouped") + "/passes.pdf", n);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
+void GroupedChartsPrintIntoImage(benchmark::State& state, int chart, int type)
+{
+    const long n = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, PageFor(n, chart, type).viewer, n);
+}
+
+#define GROUPED_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box84_outliers, 84, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_outliers, 84, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_percentile, 84, 3)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_diamonds, 84, 13)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box135_outliers, 135, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box135_outliers, 135, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, dots127, 127, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, dots127, 127, 1)->GROUPED_SIZES;
+
+}  // namespace

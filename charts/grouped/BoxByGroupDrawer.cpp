@@ -1,0 +1,681 @@
+// The box-and-whisker drawer by group: one summary figure per cell of split arrays (cells
+// group-major, S categories per group), the figures of a group sharing that group's look.
+// It serves the clustered box chart 84 (groups are value variables, categories the values of
+// the grouping variable) and the box chart by two split groups 135.
+//
+// Stages: world and axes (with a category axis: the X axes drawn bare, their states put back
+// for the per-cell labels, ticks and group separators); the cells compacted once; per-group
+// pooled errors of the diamonds; the statistic lines; per cell its figure, mean marker,
+// label and slot ticks; the axis or group titles; the group mean lines, the zero line, the
+// connecting lines; the data points with their halos, hit-list entries and labels; the
+// legend of the rows' markers, of the data sources or of the groups.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/distribution/BoxFigures.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/patterns/PatternMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+bool GroupedValueIsDefined(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
+
+// The look of one group, from its entry of the chart's box tables.
+struct GroupLook {
+    RGBColor fill{}, line{};
+    int thickness = 1;
+    bool filled = true;
+    std::unique_ptr<PatternMod> pattern;
+    PatternDepotCoveringAllTypesOfPatterns record{};
+};
+
+// The states of one X axis a category drawing changes and puts back.
+struct XAxisStates {
+    AxisTickType major = kNoTicks;
+    AxisGridType majorGrid = kNoGrid;
+    int label = 0, title = 0;
+};
+
+}  // namespace
+
+int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                        double yMax, double xStep, double yStep, const char* font,
+                                                        BXFontStyle style, int size, AxisProperty* axes,
+                                                        ObjectParameters** objects, double** values,
+                                                        int32_t* objectRows, char** objectNames, int axisMode,
+                                                        ShortXYVectorWithDataPointer* hits, long objectCount,
+                                                        DefinedDataArrays* splitArrays, long* variableIds,
+                                                        int singleVariable, long, int)
+{
+    if (!port || !splitArrays) return 0;
+    const long S = splitArrays->GetNumberOfCategories();
+    // 1.
+    if (S <= 0) return 0;
+    const long C = splitArrays->GetNumberOfDefinedVariables();
+    const long G = C / S;
+    const long R = objectCount;
+    BXVirtualDataBase* view = chart.dataView;
+    char** categoryNames = splitArrays->GetPointerToCatNameList();
+    // Chart 135 labels its groups by the first grouping variable's categories; chart 84
+    // names them after its value variables.
+    char** pseudoNames = splitArrays->GetPseudoVariableNames();
+    static char noName[] = "";
+    auto groupName = [&](long g) -> char* {
+        char* name = nullptr;
+        if (variableIds && view) name = view->GetPointerToVariableName(variableIds[g]);
+        else if (pseudoNames) name = pseudoNames[g];
+        return name ? name : noName;
+    };
+
+    // 2. World, orientation and font.
+    port->BeginDrawing(GetWindowPtr(), 1);
+    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
+    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont(font);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    const bool axesShown = chart.axes2DDrawn != 0;
+
+    // 3. Axes: the category axis bare, or plain axes and their labels.
+    AxisPropertyItem* xItems[2] = {nullptr, nullptr};
+    XAxisStates kept[2];
+    char* yPickName = view && chart.picks[1] >= 0 ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
+    if (axisMode != 0 && axes && axes->HasAllFourItems()) {
+        xItems[0] = axes->GetLowerXAxis();
+        xItems[1] = axes->GetUpperXAxis();
+        for (int a = 0; a < 2; a++) {
+            AxisPropertyItem* item = xItems[a];
+            kept[a].major = item->GetMajorTickType();
+            kept[a].majorGrid = item->GetMajorGridType();
+            kept[a].label = item->GetLabelState();
+            if (!item->IsTitleDefinedByUser() && yPickName) item->SetAxisTitle(yPickName);
+            kept[a].title = item->GetTitleState();
+            item->SetLabelState(0);
+            item->SetTitleState(0);
+            item->SetAxisGridType(kNoGrid, kNoGrid);
+            item->SetAxisTickType(kNoTicks, kNoTicks);
+            if (axisMode == 2) item->SetAxisLabelFontAngle(45);
+        }
+        if (axesShown) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+        for (int a = 0; a < 2; a++) {
+            xItems[a]->SetLabelState(kept[a].label);
+            xItems[a]->SetTitleState(kept[a].title);
+            xItems[a]->SetAxisGridType(kNoGrid, kNoGrid);
+            xItems[a]->SetAxisTickType(kNoTicks, kNoTicks);
+        }
+    } else {
+        axisMode = 0;
+        if (axesShown) port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
+        port->SetFont(font);
+        char empty[] = "";
+        char* xTitle = view && chart.picks[0] >= 0 ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
+        port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xTitle ? xTitle : empty,
+                               yPickName ? yPickName : empty);
+    }
+
+    // 4. Plain text and pen; the axes become click targets on screen.
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    port->PenThickness(1, 1);
+    port->SetFont(font);
+    if (!drawing.renderingOutput) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+
+    // 5. Each row's data source, for the data-source legend.
+    std::unique_ptr<long[]> sourceOf(new (std::nothrow) long[static_cast<size_t>(std::max(R, 1L))]());
+    if (!sourceOf) {
+        port->EndDrawing();
+        return 0;
+    }
+
+    // 6. Settings.
+    const int type = GetPallettesPopupMenuValue(0);
+    int form = BoxChartFormOfType(type);
+    if (form >= 12) form = 10;  // the category-line mark and above: the line through the medians
+    const bool notched = type == 2;
+    const int whisk = GetPallettesPopupMenuValue(1);
+    const int add = GetPallettesPopupMenuValue(2);
+    const bool showMean = GetPallettesCheckBoxValue(0) != 0;
+    const bool showPoints = GetPallettesCheckBoxValue(1) != 0 && (form == 1 || form == 2 || form == 11);
+    const bool connect = GetPallettesCheckBoxValue(2) != 0;
+    const bool proportional = GetPallettesCheckBoxValue(3) != 0 && singleVariable != 0;
+    // Chart 135 offers no proportional widths, and its check box 3 removes the separators.
+    const bool noSeparators = GetPallettesCheckBoxValue(chart.chartType == 135 ? 3 : 4) != 0;
+
+    // Every cell compacted once; its statistics from the arrays.
+    std::vector<BoxColumnValues> cells =
+        BoxColumnValuesOf(values, C, R, splitArrays->GetMeanValues(), splitArrays->GetStdErrorValues(),
+                          splitArrays->GetStdDeviationValues());
+    std::vector<long> counts;
+    for (const BoxColumnValues& c : cells) counts.push_back(c.summary.m);
+    const std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional);
+    const bool haveMeans = splitArrays->GetMeanValues() != nullptr;
+    const bool haveErrors = splitArrays->GetStdErrorValues() != nullptr;
+    const bool haveMax = splitArrays->GetActualMaxValues() != nullptr;
+    const bool haveMin = splitArrays->GetActualMinValues() != nullptr;
+
+    const RGBColor black{0, 0, 0};
+    const RGBColor defaultLine = chart.otherObjectsLineColour;
+    const int defaultThickness = chart.frameLineThickness == 255 ? 1 : chart.frameLineThickness;
+    auto lineMask = [](int lineType) -> const char* {
+        return TheGlobalApplicationClass && lineType >= 1
+                   ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1)
+                   : nullptr;
+    };
+    const char* defaultMask = lineMask(chart.frameLineType);
+    const char* dashedMask =
+        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
+    auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
+        ThinnedPolyline line(port, mask);
+        line.Add(x0, y0);
+        line.Add(x1, y1);
+    };
+    auto lookOf = [&](long group, GroupLook* look) {
+        const auto s = static_cast<size_t>(group % kSeriesCount);
+        look->fill = chart.boxColour[s];
+        look->line = chart.boxOutlineColour[s];
+        look->thickness = chart.boxFlags[0][s];
+        look->filled = chart.boxFlags[1][s] != 0;
+        look->pattern.reset();
+        if (chart.boxByte[s] && GetApplicationPattern(chart.boxFillPattern[s], &look->fill, &look->record))
+            look->pattern.reset(new (std::nothrow) PatternMod(&look->record));
+    };
+    // A closed polygon filled in the group's fill (when on) and outlined in its line; false
+    // when the port could not record it.
+    auto shape = [&](const std::vector<BoxPoint>& p, const GroupLook& look) {
+        if (p.size() < 3 || !port->InsertPolygonInStream()) return false;
+        port->PortMoveto(p[0].x, p[0].y);
+        for (size_t j = 1; j < p.size(); j++) port->Drawto(p[j].x, p[j].y);
+        port->Drawto(p[0].x, p[0].y);
+        port->ClosePolygon();
+        port->SetRetainThePolyLineBuilderTo(1);
+        if (look.filled) {
+            port->RGBForeColor(&look.fill);
+            port->FillPolygon(look.pattern.get());
+        }
+        port->RGBForeColor(&look.line);
+        port->PenThickness(look.thickness, look.thickness);
+        port->DrawPolygonOutline();
+        port->SetRetainThePolyLineBuilderTo(0);
+        port->DeletePolygon();
+        return true;
+    };
+    auto outlineOnly = [&](const std::vector<BoxPoint>& p, const GroupLook& look) {
+        port->RGBForeColor(&look.line);
+        port->PenThickness(look.thickness, look.thickness);
+        ThinnedPolyline line(port, nullptr);
+        for (const BoxPoint& q : p) line.Add(q.x, q.y);
+        line.Add(p[0].x, p[0].y);
+    };
+    // The statistic a bar or line of `f` shows; false when its array is missing.
+    auto statisticOf = [&](const BoxColumnSummary& s, int f, double* value) {
+        switch (f) {
+        case 3:
+        case 7:
+            if (!haveMeans) return false;
+            *value = s.mean;
+            return true;
+        case 4:
+        case 8:
+            if (!haveMax) return false;
+            *value = s.maximum;
+            return true;
+        case 5:
+        case 9:
+            if (!haveMin) return false;
+            *value = s.minimum;
+            return true;
+        default: *value = s.quantiles.median; return true;
+        }
+    };
+    // The line statistic falls back to the median where its array is missing.
+    auto lineValueOf = [&](const BoxColumnSummary& s, int f) {
+        double value = s.quantiles.median;
+        if (!statisticOf(s, f, &value)) value = s.quantiles.median;
+        return value;
+    };
+
+    if (R >= 2) {
+        // 9. The diamonds' pooled error and t, per group; a group whose count does not exceed
+        // its categories has no degrees of freedom and gets no diamonds.
+        std::vector<double> pooled(static_cast<size_t>(std::max(G, 1L)), UNDEFINED_VALUE);
+        std::vector<double> tOf(pooled.size(), UNDEFINED_VALUE);
+        if (form == 11 && values)
+            for (long g = 0; g < G; g++) {
+                std::vector<long> groupCounts(counts.begin() + g * S, counts.begin() + (g + 1) * S);
+                BoxDiamondSpread(values + g * S, S, R, groupCounts, &pooled[static_cast<size_t>(g)],
+                                 &tOf[static_cast<size_t>(g)]);
+            }
+
+        // 10. The statistic lines, one polyline per group.
+        if (form >= 7 && form <= 10) {
+            port->RGBForeColor(&defaultLine);
+            port->PenThickness(defaultThickness, defaultThickness);
+            if (C == 1) {
+                if (cells[0].summary.m > 0) {
+                    int h = 0, pv = 0;
+                    port->GetIntegerCoordinates(geometry[0].centre, lineValueOf(cells[0].summary, form), &h, &pv);
+                    RGBColor colour = defaultLine;
+                    if (SymbolMod* marker = GetMarkerForPort(0, port)) marker->DrawSymbol(h, pv, 0, &colour);
+                }
+            } else {
+                for (long g = 0; g < G; g++) {
+                    ThinnedPolyline line(port, defaultMask);
+                    for (long p = g * S; p < (g + 1) * S; p++)
+                        if (cells[static_cast<size_t>(p)].summary.m > 0)
+                            line.Add(geometry[static_cast<size_t>(p)].centre,
+                                     lineValueOf(cells[static_cast<size_t>(p)].summary, form));
+                }
+            }
+        }
+
+        // 11. The group title places.
+        std::vector<double> firstCentre(static_cast<size_t>(std::max(G, 1L)), UNDEFINED_VALUE);
+        std::vector<double> lastCentre(firstCentre.size(), UNDEFINED_VALUE);
+        double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
+
+        // 12. Per cell: its figure, the mean marker, its label and slot ticks.
+        port->PenThickness(255, 255);
+        port->RGBForeColor(&black);
+        int capWidth = -1;
+        for (long p = 0; p < C; p++) {
+            const BoxColumnValues& cell = cells[static_cast<size_t>(p)];
+            if (cell.summary.m == 0) continue;
+            const long g = p / S;
+            const BoxQuantiles& q = cell.summary.quantiles;
+            const double c = geometry[static_cast<size_t>(p)].centre, w = geometry[static_cast<size_t>(p)].width;
+            const double L = c - 0.4 * w, Rx = c + 0.4 * w;
+            GroupLook look;
+            lookOf(g, &look);
+            const int32_t m = static_cast<int32_t>(cell.summary.m);
+            if (form == 1) {
+                std::vector<BoxPoint> body;
+                if (notched) {
+                    double lower = 0, upper = 0;
+                    BoxNotchEnds(q, GetNotchHalfWidth(cell.values.data(), cell.index.data(), m), &lower, &upper);
+                    body = {{L, q.q1}, {L, lower}, {L + 0.2 * w, q.median}, {L, upper}, {L, q.q3},
+                            {Rx, q.q3}, {Rx, upper}, {Rx - 0.2 * w, q.median}, {Rx, lower}, {Rx, q.q1}};
+                } else {
+                    body = {{L, q.q1}, {Rx, q.q1}, {Rx, q.q3}, {L, q.q3}};
+                }
+                if (!shape(body, look)) outlineOnly(body, look);
+                port->RGBForeColor(&look.line);
+                port->PenThickness(look.thickness, look.thickness);
+                double lo = 0, hi = 0;
+                bool outliers = false;
+                if (BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers)) {
+                    segment(c - 0.1, lo, c + 0.1, lo, nullptr);
+                    segment(c - 0.1, hi, c + 0.1, hi, nullptr);
+                    segment(c, lo, c, q.q1, nullptr);
+                    segment(c, q.q3, c, hi, nullptr);
+                    if (outliers && values && values[p]) {
+                        SymbolMod* marker = GetMarkerForPort(look.filled ? 51 : 2, port);
+                        RGBColor colour = look.filled ? look.fill : look.line;
+                        for (long r = 0; r < R && marker; r++) {
+                            const double y = values[p][r];
+                            if (!GroupedValueIsDefined(y) || !(y < lo || y > hi)) continue;
+                            int h = 0, pv = 0;
+                            port->GetIntegerCoordinates(c, y, &h, &pv);
+                            marker->DrawSymbol(h, pv, 0, &colour);
+                        }
+                        port->RGBForeColor(&look.line);
+                        port->PenThickness(look.thickness, look.thickness);
+                    }
+                }
+                if (notched)
+                    segment(L + 0.2 * w, q.median, Rx - 0.2 * w, q.median, nullptr);
+                else
+                    segment(L, q.median, Rx, q.median, nullptr);
+            } else if (form == 2) {
+                if (type == 3) {
+                    std::vector<BoxPoint> outline;
+                    if (BoxPercentileOutline(cell.values.data(), cell.index.data(), m,
+                                             geometry[static_cast<size_t>(p)], &outline) &&
+                        shape(outline, look)) {
+                        segment(L, q.median, Rx, q.median, nullptr);
+                        segment(c - 0.2 * w, q.q1, c + 0.2 * w, q.q1, dashedMask);
+                        segment(c - 0.2 * w, q.q3, c + 0.2 * w, q.q3, dashedMask);
+                        segment(c - 0.04 * w, q.p5, c + 0.04 * w, q.p5, nullptr);
+                        segment(c - 0.04 * w, q.p95, c + 0.04 * w, q.p95, nullptr);
+                    }
+                } else {
+                    const std::vector<BoxPoint> body = {{L, q.p5}, {Rx, q.p5}, {Rx, q.p95}, {L, q.p95}};
+                    if (!shape(body, look)) outlineOnly(body, look);
+                    segment(L, q.median, Rx, q.median, nullptr);
+                    segment(L, q.q1, Rx, q.q1, dashedMask);
+                    segment(L, q.q3, Rx, q.q3, dashedMask);
+                    segment(L, q.p5, Rx, q.p5, nullptr);
+                    segment(L, q.p95, Rx, q.p95, nullptr);
+                }
+            } else if (form >= 3 && form <= 6) {
+                double top = 0;
+                if (statisticOf(cell.summary, form, &top)) shape({{L, 0}, {Rx, 0}, {Rx, top}, {L, top}}, look);
+            }
+            // The error bars of the mean bar and the mean line.
+            if ((form == 3 || form == 7) && haveMeans && haveErrors) {
+                if (capWidth < 0) {
+                    int h0 = 0, h1 = 0, pv = 0;
+                    port->GetIntegerCoordinates(L, 0, &h0, &pv);
+                    port->GetIntegerCoordinates(Rx, 0, &h1, &pv);
+                    const double magnification = port->GetPortMagnification() > 0 ? port->GetPortMagnification() : 1;
+                    capWidth = std::min(20, static_cast<int>(std::abs(h1 - h0) * 0.3 / magnification));
+                }
+                double half = 0;
+                if (BoxErrorHalfLength(add, cell.summary.standardError, cell.summary.standardDeviation, cell.summary.m,
+                                       &half)) {
+                    RGBColor colour = look.line;
+                    DrawErrorBar(0, c, cell.summary.mean, half, half, look.thickness, capWidth, &colour, 1, port);
+                }
+            }
+            // The mean diamond with its group's pooled limits.
+            BoxDiamond diamond;
+            if (form == 11 && haveMeans && haveErrors &&
+                BoxDiamondOf(cell.summary.mean, cell.summary.m, pooled[static_cast<size_t>(g)],
+                             tOf[static_cast<size_t>(g)], &diamond) &&
+                cell.summary.m > 1) {
+                const double mean = cell.summary.mean;
+                if (shape({{L, mean}, {c, diamond.top}, {Rx, mean}, {c, diamond.bottom}}, look)) {
+                    port->RGBForeColor(&look.line);
+                    port->PenThickness(look.thickness, look.thickness);
+                    segment(L, mean, Rx, mean, nullptr);
+                    auto mark = [&](double y, double tip) {
+                        double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+                        if (!getlinfunc(L, mean, c, tip, &a1, &b1) || !getlinfunc(Rx, mean, c, tip, &a2, &b2)) return;
+                        if (std::abs(a1) < 1e-30 || std::abs(a2) < 1e-30) return;
+                        segment((y - b1) / a1, y, (y - b2) / a2, y, nullptr);
+                    };
+                    mark(mean + diamond.overlap, diamond.top);
+                    mark(mean - diamond.overlap, diamond.bottom);
+                }
+            }
+            // The mean marker.
+            if (showMean && (form == 1 || form == 2 || form == 4)) {
+                double sum = 0;
+                for (double x : cell.values) sum += x;
+                const double mean = sum / static_cast<double>(cell.values.size());
+                const double a = 0.18 * w, b = (yMax - yMin) / 100;
+                port->RGBForeColor(&look.line);
+                port->PenThickness(look.thickness, look.thickness);
+                ThinnedPolyline line(port, nullptr);
+                line.Add(c - a, mean);
+                line.Add(c, mean + b);
+                line.Add(c + a, mean);
+                line.Add(c, mean - b);
+                line.Add(c - a, mean);
+            }
+            // The category label, the slot's ticks and grid lines, the group separator.
+            if (axisMode != 0) {
+                port->SetPortTemporarilyIntoLinearMode();
+                char* label = categoryNames ? categoryNames[p % S] : nullptr;
+                if (axesShown && label && label[0])
+                    DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach,
+                                       &upperReach);
+                for (int a = 0; a < 2; a++) {
+                    xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
+                    xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
+                }
+                if (axesShown) {
+                    if (p == 0) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
+                    DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
+                    if ((p + 1) % S == 0 && p != C - 1) {
+                        for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kNoTicks);
+                        xItems[0]->SetAxisGridType(kSolidGrid, kNoGrid);
+                        xItems[1]->SetAxisGridType(kNoGrid, kNoGrid);
+                        RGBColor major{}, axisColour{};
+                        xItems[0]->GetMajorColor(&major);
+                        xItems[0]->GetAxisColor(&axisColour);
+                        xItems[0]->SetMajorColor(&axisColour);
+                        if (!noSeparators) DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
+                        xItems[0]->SetMajorColor(&major);
+                        for (int a = 0; a < 2; a++) {
+                            xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
+                            xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
+                        }
+                    }
+                }
+                for (AxisPropertyItem* item : xItems) {
+                    item->SetAxisTickType(kNoTicks, kNoTicks);
+                    item->SetAxisGridType(kNoGrid, kNoGrid);
+                }
+                port->SwitchOffTeporaryLinearMode();
+                if (p % S == 0) firstCentre[static_cast<size_t>(g)] = c;
+                if (p % S == S - 1) lastCentre[static_cast<size_t>(g)] = c;
+            }
+        }
+
+        // 13. The axis title, or one title per group under a shown, empty title of the user's.
+        if (axisMode != 0 && axesShown) {
+            port->SetPortTemporarilyIntoLinearMode();
+            AxisPropertyItem* lower = xItems[0];
+            char* title = lower->GetPointerToTitle();
+            if (!lower->IsTitleDefinedByUser() || !lower->GetTitleState() || !title || title[0]) {
+                if (title && lower->GetTitleState()) DrawCategoryXTitle(port, title, lowerReach, upperReach);
+            } else if (G > 0) {
+                std::vector<char*> names;
+                for (long g = 0; g < G; g++) names.push_back(groupName(g));
+                DrawCategorySubVarXTitle(port, names.data(), firstCentre.data(), lastCentre.data(), G, lowerReach,
+                                         upperReach);
+            }
+            port->SwitchOffTeporaryLinearMode();
+            for (int a = 0; a < 2; a++) {
+                xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
+                xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
+            }
+        }
+
+        RGBColor axisColour = black;
+        if (axes && axes->HasAllFourItems()) axes->GetLowerXAxis()->GetAxisColor(&axisColour);
+        AxisPropertyItem* lowerX = axes && axes->HasAllFourItems() ? axes->GetLowerXAxis() : nullptr;
+        // 14. The group mean lines of the diamonds, weighted by the cells' counts.
+        if (form == 11 && haveMeans && S > 1) {
+            double sum = 0, total = 0, left = 0;
+            for (long p = 0; p < C; p++) {
+                const BoxColumnSummary& s = cells[static_cast<size_t>(p)].summary;
+                const double c = geometry[static_cast<size_t>(p)].centre, w = geometry[static_cast<size_t>(p)].width;
+                if (p % S == 0) left = c - 0.5 * w;
+                if (s.m > 0) {
+                    sum += static_cast<double>(s.m) * s.mean;
+                    total += static_cast<double>(s.m);
+                }
+                if (p % S == S - 1) {
+                    if (total > 0 && GroupedValueIsDefined(pooled[static_cast<size_t>(p / S)])) {
+                        const int pen = lowerX ? lowerX->GetMajorTagPenthickness() : 1;
+                        port->RGBForeColor(&axisColour);
+                        port->PenThickness(pen, pen);
+                        segment(left, sum / total, c + 0.5 * w, sum / total, dashedMask);
+                    }
+                    sum = total = 0;
+                }
+            }
+        }
+        // 15. The zero line of the bars.
+        if (form >= 3 && form <= 6 && yMin < 0 && yMax > 0) {
+            const int pen = lowerX ? lowerX->GetMajorPenthickness() : 1;
+            port->RGBForeColor(&axisColour);
+            port->PenThickness(pen, pen);
+            segment(1, 0, static_cast<double>(C) + 1, 0, nullptr);
+        }
+        // 16. The lines joining each group's figures.
+        if (connect && form >= 1 && form <= 6) {
+            port->RGBForeColor(&defaultLine);
+            port->PenThickness(defaultThickness, defaultThickness);
+            for (long g = 0; g < G; g++) {
+                ThinnedPolyline line(port, defaultMask);
+                for (long p = g * S; p < (g + 1) * S; p++) {
+                    const BoxColumnSummary& s = cells[static_cast<size_t>(p)].summary;
+                    if (s.m > 0) line.Add(geometry[static_cast<size_t>(p)].centre, lineValueOf(s, form));
+                }
+            }
+        }
+    }
+
+    // Data points: halos under the selected rows first, then the markers with their hit-list
+    // entries, then the names.
+    const bool local = LocalMarkersAreInUse() != 0;
+    if (showPoints && objects && values) {
+        RGBColor selection{0, 0, 65535};
+        if (TheGlobalApplicationClass)
+            selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+        for (long r = 0; r < R; r++)
+            if (objects[r]) SetBelongsToOutOfValueRangeBitOn(objects[r]);
+        auto lookOfRow = [&](long r, int* markerNumber, int* markerSize, RGBColor* colour) {
+            ObjectParameters* o = objects[r];
+            if (local) {
+                *markerNumber = o->editableSymbol;
+                *markerSize = o->editableSymbolSize;
+                *colour = o->symbolColor;
+                return 0L;
+            }
+            const int32_t row = objectRows ? objectRows[r] : static_cast<int32_t>(r);
+            return view ? view->GetOriginColorAndMarkerForObject(row, colour, markerNumber, markerSize) : 0L;
+        };
+        port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+        for (long p = 0; p < C; p++) {
+            if (!values[p]) continue;
+            const double c = geometry[static_cast<size_t>(p)].centre;
+            for (long r = 0; r < R; r++) {
+                ObjectParameters* o = objects[r];
+                if (!o || !IsSelected(o) || !GroupedValueIsDefined(values[p][r])) continue;
+                int markerNumber = 0, markerSize = 0;
+                RGBColor colour = black;
+                lookOfRow(r, &markerNumber, &markerSize, &colour);
+                SymbolMod* marker = GetMarkerForPort(markerNumber, port);
+                if (!marker) continue;
+                int h = 0, pv = 0;
+                port->GetIntegerCoordinates(c, values[p][r], &h, &pv);
+                Rect box{};
+                marker->FillInSymbolLocation(h, pv, markerSize, &box);
+                port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+                port->PaintCircleWithFixedTransparency(&box);
+            }
+        }
+        port->RGBForeColor(&black);
+        for (long p = 0; p < C; p++) {
+            if (!values[p]) continue;
+            const double c = geometry[static_cast<size_t>(p)].centre;
+            for (long r = 0; r < R; r++) {
+                ObjectParameters* o = objects[r];
+                const double y = values[p][r];
+                if (!o || !GroupedValueIsDefined(y)) continue;
+                ClearBelongsToOutOfValueRangeBitOn(o);
+                int h = 0, pv = 0;
+                port->GetIntegerCoordinates(c, y, &h, &pv);
+                const int32_t row = objectRows ? objectRows[r] : static_cast<int32_t>(r);
+                if (hits && !hits->AddNewPair(h, pv, static_cast<int32_t>(r), row, o)) SendCharMessage("could not add pair");
+                int markerNumber = 0, markerSize = 0;
+                RGBColor colour = black;
+                const long source = lookOfRow(r, &markerNumber, &markerSize, &colour);
+                if (!local) sourceOf[static_cast<size_t>(r)] = source;
+                if (WillObjectBeDrawnAsALabelRatherThenSymbol(o)) continue;
+                if (SymbolMod* marker = GetMarkerForPort(markerNumber, port))
+                    marker->DrawSymbol(h, pv, markerSize, &colour);
+            }
+        }
+        if (hits && objectNames)
+            for (int32_t i = 0; i < hits->HowMany(); i++) {
+                int16_t x = 0, y = 0;
+                hits->GetXAndYAndData(i, &x, &y);
+                const long r = hits->GetDefinedDataIndex(i);
+                if (r < 0 || r >= R || !objects[r] || !IsNameToBeDrawn(objects[r]) || !objectNames[r]) continue;
+                DrawObjectLabel(x, y, objectNames[r], objects[r], port, nullptr);
+            }
+    }
+
+    // The legend: measured from its corner, drawn moved by the page offset.
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    port->PenThickness(1, 1);
+    port->SetFont(font);
+    std::vector<long> positions(static_cast<size_t>(std::max(R, 1L)));
+    for (long r = 0; r < R; r++) positions[static_cast<size_t>(r)] = objectRows ? objectRows[r] : r;
+    long uniqueCount = 0;
+    int largestMarker = 0;
+    // Leaves every row's out-of-range bit clear again.
+    std::unique_ptr<ObjectParameters*[]> unique(
+        objects ? CreateListOfAllTheUniqueObjects(objects, R, positions.data(), &uniqueCount, &largestMarker) : nullptr);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    drawing.chartLegendDrawn[0] = 0;
+    if (!chart.legendOn) return 1;
+    if (showPoints) {
+        DrawTheGroupLegendOfTheScatter(port, unique.get(), uniqueCount, largestMarker, local ? 1 : 0);
+        return 1;
+    }
+    if (!((form >= 1 && form <= 6) || form == 11) || G <= 0) return 1;
+    // The group legend: one swatch per group in its look, then its name. The names the
+    // legend clicks read belong to the screen's drawing of the active chart.
+    std::vector<char*> names;
+    std::vector<RGBColor> fills, lines;
+    std::vector<unsigned short> patterns;
+    std::vector<unsigned char> patternOn, filled;
+    const bool keepNames = drawing.drawingActiveChart && !drawing.renderingOutput;
+    SearchableBxNamedObjectList* hitNames = keepNames ? new (std::nothrow) SearchableBxNamedObjectList() : nullptr;
+    for (long g = 0; g < G; g++) {
+        const auto s = static_cast<size_t>(g % kSeriesCount);
+        names.push_back(groupName(g));
+        if (hitNames) {
+            int ok = 0;
+            hitNames->Insert(names.back(), &ok);
+        }
+        fills.push_back(chart.boxColour[s]);
+        lines.push_back(chart.boxOutlineColour[s]);
+        patterns.push_back(static_cast<unsigned short>(chart.boxFillPattern[s]));
+        patternOn.push_back(chart.boxByte[s]);
+        filled.push_back(chart.boxFlags[1][s]);
+    }
+    if (keepNames) {
+        delete window.legendNames[1];
+        window.legendNames[1] = hitNames;
+    }
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return 1;
+    ViewerStandardLegendProperty& legend = chart.standardLegend;
+    longRect& rect = chart.legendRect[0];
+    rect.right = rect.left + 80;
+    long width = 0, height = 0, itemHeight = 0;
+    DrawPieHistHeaderPreProcess(G, names.data(), &width, &height, 500, 500, legend.fontName,
+                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, GetWindowPtr(), copy,
+                                &itemHeight);
+    chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+    rect.right = rect.left + static_cast<int32_t>(width);
+    rect.bottom = rect.top + static_cast<int32_t>(height);
+    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    RGBColor finalColour = black;
+    DrawBoxAndWiskerHeader(G, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
+                           &finalColour, lines.data(), -1, &shown, GetWindowPtr(), copy, &legend, 0);
+    copy->EndDrawing();
+    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+    delete copy;
+    drawing.chartLegendDrawn[0] = 1;
+    return 1;
+}

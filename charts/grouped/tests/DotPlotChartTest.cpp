@@ -1,0 +1,145 @@
+// The dot plot, chart 127: the stacking of values into columns, the chart's dot-scale memory,
+// the dots in the hit list in ascending order, the ramp colouring, its conditions, and
+// printing that takes the screen's scale without writing it.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/grouped/DotColumns.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "graphics/port/GraphicsPort.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace dot_plot_chart_test {
+namespace {
+
+class DotPlotChartTest : public ChartViewerTest {
+protected:
+    void Make(std::vector<std::string> values)
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Dots", {{"x", kBXSubNumbers, values}}));
+        SetChartTypeByID(viewer, 127);
+        ASSERT_EQ(viewer->chart.chartType, 127);
+        viewer->chart.legendOn = 0;
+    }
+    void Choose(int dots, int apply, int ellipses = 0, int32_t pick = 0)
+    {
+        SetPaletteValues(viewer, {1.0}, {ellipses}, {dots, apply});
+        SetVariablePicks(viewer, pick, -1);
+    }
+};
+
+}  // namespace
+
+// Values in ascending order stack into columns at least 2ρ apart; a value exactly ρ above a
+// column's position joins it, one just above opens the next at position + 2ρ.
+TEST(DotColumnsTest, ValuesStackIntoColumnsOneDiameterApart)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        double rho;
+        std::vector<double> position;
+        std::vector<long> count;
+        double deviation;
+    } cases[] = {
+        {"one value", {4}, 0.5, {4}, {1}, 0},
+        {"all equal", {2, 2, 2}, 0.1, {2}, {3}, 0},
+        {"exactly ρ apart", {1, 1.5}, 0.5, {1}, {2}, 0.5},
+        {"just above: 2ρ on", {1, 1.5000001}, 0.5, {1, 2}, {1, 1}, 0.4999999},
+        {"far values stand at themselves", {1, 5, 5.2}, 0.25, {1, 5}, {1, 2}, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DotColumns d = DotColumnsOf(c.values, c.rho, c.values[0]);
+        ASSERT_EQ(d.position.size(), c.position.size());
+        for (size_t i = 0; i < d.position.size(); i++) EXPECT_NEAR(d.position[i], c.position[i], 1e-12);
+        EXPECT_EQ(d.count, c.count);
+        EXPECT_NEAR(d.largestDeviation, c.deviation, 1e-9);
+    }
+    // The memory: six doubles after the flag word, nothing kept while it is empty.
+    int32_t words[17] = {};
+    EXPECT_FALSE(ReadDotScale(words).kept);
+    WriteDotScale(DotScale{true, 0.2, 0, 10, 2, 1, 9}, words);
+    EXPECT_EQ(words[0], 0);
+    const DotScale back = ReadDotScale(words);
+    EXPECT_TRUE(back.kept);
+    EXPECT_DOUBLE_EQ(back.radius, 0.2);
+    EXPECT_DOUBLE_EQ(back.xMax, 10);
+    EXPECT_DOUBLE_EQ(back.dataMax, 9);
+    EXPECT_EQ(words[13], 0);
+}
+
+// Every value is one hit-list entry, the k-th entry the k-th value in ascending order, the
+// dots of one column stacked upwards; the screen keeps its scale in the chart's memory and
+// the print takes it without writing it and draws what the screen shows.
+TEST_F(DotPlotChartTest, DotsStackInTheHitListAndPrintTakesTheScreensScale)
+{
+    ASSERT_NO_FATAL_FAILURE(Make({"3", "1", "2", "2", "2", "8", "5"}));
+    Choose(1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("dot-plot.png").c_str());
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 7u);
+    // Rows in ascending order: 1 (1), the 2s of rows 2 to 4 in the sort's own order, 0 (3),
+    // 6 (5), 5 (8).
+    const int32_t ascending[7] = {1, -1, -1, -1, 0, 6, 5};
+    for (int k = 0; k < 7; k++)
+        if (ascending[k] >= 0) EXPECT_EQ(hits[static_cast<size_t>(k)].objectIndex, ascending[k]) << k;
+        else EXPECT_TRUE(hits[static_cast<size_t>(k)].objectIndex >= 2 && hits[static_cast<size_t>(k)].objectIndex <= 4);
+    EXPECT_EQ(hits[1].h, hits[3].h) << "the three 2s share a column";
+    EXPECT_GT(hits[1].v, hits[2].v);
+    EXPECT_GT(hits[2].v, hits[3].v) << "stacked upwards";
+    EXPECT_LT(hits[0].h, hits[1].h);
+    const DotScale screen = ReadDotScale(viewer->mirrors.dotPlotCache.words);
+    ASSERT_TRUE(screen.kept);
+    EXPECT_DOUBLE_EQ(screen.dataMin, 1);
+    EXPECT_DOUBLE_EQ(screen.dataMax, 8);
+
+    int32_t before[17];
+    std::memcpy(before, viewer->mirrors.dotPlotCache.words, sizeof before);
+    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "dot-plot");
+    EXPECT_TRUE(a.hitListKept);
+    EXPECT_GT(a.inked, 200);
+    EXPECT_LT(a.differing, a.inked / 5);
+    EXPECT_EQ(std::memcmp(before, viewer->mirrors.dotPlotCache.words, sizeof before), 0) << "read, never written";
+
+    // A print before any screen drawing computes the scale and leaves the memory empty.
+    std::memset(viewer->mirrors.dotPlotCache.words, 0, sizeof before);
+    const std::string pdf = ReviewPicturePath("dot-plot-first.pdf");
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), 900, 800), 1);
+    EXPECT_FALSE(ReadDotScale(viewer->mirrors.dotPlotCache.words).kept);
+}
+
+// Colouring 4 with every value on its column's position paints every dot in ramp entry 0;
+// outlined ellipses still list every dot; no pick posts the chart's condition.
+TEST_F(DotPlotChartTest, RampColouringOutlinesAndConditions)
+{
+    ASSERT_NO_FATAL_FAILURE(Make({"5", "5", "5"}));
+    viewer->chart.zMapColours[0] = RGBColor{65535, 0, 0};
+    viewer->chart.zMapColours[255] = RGBColor{0, 65535, 0};
+    Choose(1, 4);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("dot-plot-ramp.png").c_str());
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 3u);
+    for (const HitListEntry& e : hits) EXPECT_EQ(ProbePortPixel(viewer->GetBaseWindowPort(), e.h, e.v) & 0xFFFFFF, 0xFF0000u);
+
+    Choose(2, 1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("dot-plot-ellipses.png").c_str());
+    EXPECT_EQ(ScreenHitList(viewer).size(), 3u);
+
+    Choose(1, 1, 0, -1);
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("No_Selections"));
+}
+
+}  // namespace dot_plot_chart_test
