@@ -22,6 +22,17 @@ void ContourLevelLabelText(double level, char* text, size_t size);
 // legend's data range and the drawn flag. On screen the stripe's rectangle is recorded.
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
                              double zmax, int logarithmic, const char* title, long formatVariable);
+// The same with the bar's end values apart from the legend's data range, and the header
+// apart from the text the bar's box is sized by.
+struct ContourColourBar {
+    double valueMin = 0, valueMax = 0, rangeMin = 0, rangeMax = 0;
+    int logarithmic = 0;
+    const char* header = nullptr;
+    const char* sizing = nullptr;
+    long formatVariable = -1;
+};
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                             const ContourColourBar& bar);
 // A point's hit entry at its pixel (far points at the safe box's edge).
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
