@@ -800,11 +800,13 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
         if (!arrays || !lo || !hi) continue;
         if (colourVariable < 0 && set->GetDefinedVariableNameIndicesInVirt())
             colourVariable = set->GetDefinedVariableNameIndicesInVirt()[2];
+        // The triangulation renews the arrays' records: the set's height is kept here.
+        const double setZ = lo[2];
         const bool flat = sorted && lo[2] == hi[2];
         const double alpha = flat ? translucent : 1.0;
         if (flat && !planeDrawn) {
             const double h = cube.axis[2].min + (cube.axis[2].max - cube.axis[2].min) * ViewValue(this, kThreeDPlanePosition, 0);
-            if (drawPlane && h < lo[2]) {
+            if (drawPlane && h < setZ) {
                 DrawThePlane(this, cube, h, translucent);
                 planeDrawn = true;
             }
@@ -854,7 +856,7 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
             const int32_t p = corners->corner[0][t], q = corners->corner[1][t], r = corners->corner[2][t];
             if (onThePlane)
                 ContourTriangleZonZPlane(cube.X(X[p]), cube.Y(Y[p]), C[p], cube.X(X[q]), cube.Y(Y[q]), C[q],
-                                         cube.X(X[r]), cube.Y(Y[r]), C[r], cBands, cLevels, cube.Z(lo[2]));
+                                         cube.X(X[r]), cube.Y(Y[r]), C[r], cBands, cLevels, cube.Z(setZ));
             else
                 ContourTriangle(cube.X(X[p]), cube.Y(Y[p]), cube.Z(Z[p]), cube.X(X[q]), cube.Y(Y[q]), cube.Z(Z[q]),
                                 cube.X(X[r]), cube.Y(Y[r]), cube.Z(Z[r]), zBands, zLevels, 0.005);

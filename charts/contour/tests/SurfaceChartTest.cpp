@@ -5,6 +5,8 @@
 // stored axis range, no context left alive).
 #include "charts/contour/SurfaceChart.h"
 
+#include "charts/common/SeriesChartPasses.h"
+
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 #include "foundation/collections/HitLists.h"
@@ -177,6 +179,8 @@ protected:
 TEST_F(SurfaceChartTest, FromAboveTheSurfaceShowsTheEntryOfItsHeightAndEveryPointIsHit)
 {
     ASSERT_NO_FATAL_FAILURE(Make());
+    SetSelectedRows(viewer, {7});
+    viewer->window.translucentOpacity = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Snapshot("surface-43-from-above.png");
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
@@ -184,15 +188,28 @@ TEST_F(SurfaceChartTest, FromAboveTheSurfaceShowsTheEntryOfItsHeightAndEveryPoin
     const ThreeDAxisProperty& R = viewer->chart.threeDAxis;
     ASSERT_EQ(R.xMinimum, 0);
     ASSERT_EQ(R.xMaximum, 10);
-    int probed = 0;
-    for (double x = 0.5; x < 10; x += 1.0)
-        for (double y = 0.5; y < 10; y += 1.5) {
-            int h = 0, v = 0;
-            Above(x / 10 - 0.5, y / 10 - 0.5, &h, &v);
-            EXPECT_NEAR(EntryOf(Pixel(h, v)), x / 10 * 255, 3) << x << ", " << y;
-            ++probed;
-        }
-    EXPECT_EQ(probed, 70);
+    // By Z (0 to 10 up the axis); by the colour variable 10 - x over its range; by Z over
+    // the shared range when there is no colour variable.
+    struct Colouring {
+        int box;
+        std::vector<long> colour;
+        bool reversed;
+    };
+    for (const Colouring& c : {Colouring{0, {5}, false}, Colouring{1, {5}, true}, Colouring{1, {}, false}}) {
+        SCOPED_TRACE(testing::Message() << "box " << c.box << ", colour list " << c.colour.size());
+        View(90, 0, 1, 1, 0, 0, c.box);
+        ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {2}, c.colour}), 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        int probed = 0;
+        for (double x = 0.5; x < 10; x += 1.0)
+            for (double y = 0.5; y < 10; y += 1.5) {
+                int h = 0, v = 0;
+                Above(x / 10 - 0.5, y / 10 - 0.5, &h, &v);
+                EXPECT_NEAR(EntryOf(Pixel(h, v)), (c.reversed ? 10 - x : x) / 10 * 255, 5) << x << ", " << y;
+                ++probed;
+            }
+        EXPECT_EQ(probed, 70);
+    }
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
     ASSERT_EQ(hits.size(), 100u);
     const std::vector<HeadlessColumn> columns = SurfaceColumns();
@@ -203,6 +220,99 @@ TEST_F(SurfaceChartTest, FromAboveTheSurfaceShowsTheEntryOfItsHeightAndEveryPoin
         EXPECT_NEAR(e.h, h, 1);
         EXPECT_NEAR(e.v, v, 1);
     }
+    // The selected row's highlight at its hit position.
+    const RGBColor selection = SeriesSelectionColour();
+    const uint32_t expected = (selection.red >> 8) << 16 | (selection.green >> 8) << 8 | selection.blue >> 8;
+    for (const HitListEntry& e : hits) {
+        const uint32_t seen = Pixel(e.h, e.v);
+        if (e.objectIndex == 7) EXPECT_EQ(seen, expected);
+        else if (std::abs(e.h - hits[7].h) > 12 || std::abs(e.v - hits[7].v) > 12) EXPECT_NE(seen, expected);
+    }
+}
+
+// The OpenGL lines of a triangle: each level lifted by the offset (or to the fixed height
+// plus 0.005), their ends on the level, as feedback reports the vertices.
+TEST_F(SurfaceChartTest, TheTrianglesLinesStandAtTheirLevelsHeights)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    viewer->chart.frame = longRect{0, 200, 0, 200};
+    viewer->drawing.renderingOutput = 1;
+    longRect wide{-20000, 20000, -20000, 20000};
+    ASSERT_EQ(viewer->CheckIfWeNeedToInitializeContext(2, &wide), 1) << ReadLog();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    double levels[4] = {-0.6, -0.2, 0.2, 0.6};
+    std::vector<GLfloat> buffer(256);
+    auto heights = [&](auto draw) {
+        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        draw();
+        const GLint n = glRenderMode(GL_RENDER);
+        std::vector<double> ys;
+        for (GLint i = 0; i + 6 < n; i += 7) {
+            EXPECT_EQ(buffer[i], static_cast<GLfloat>(GL_LINE_TOKEN));
+            ys.push_back(buffer[i + 2] / 100.0 - 1);   // window y back to -1 .. 1
+            ys.push_back(buffer[i + 5] / 100.0 - 1);
+        }
+        return ys;
+    };
+    // Values -0.8, 0, 0.8 over the corners: three levels cross, each line at level + 0.05.
+    const std::vector<double> lifted = heights([&] {
+        viewer->ContourTriangle(-0.5, -0.5, -0.8, 0.5, -0.5, 0, 0, 0.5, 0.8, levels, 4, 0.05);
+    });
+    ASSERT_EQ(lifted.size(), 8u);
+    const double expected[4] = {-0.55, -0.15, 0.25, 0.65};
+    for (size_t k = 0; k < lifted.size(); ++k) EXPECT_NEAR(lifted[k], expected[k / 2], 0.011) << k;
+    // The colour values' crossings all at the one height 0.3 + 0.005.
+    const std::vector<double> flat = heights([&] {
+        viewer->ContourTriangleZonZPlane(-0.5, -0.5, -0.8, 0.5, -0.5, 0, 0, 0.5, 0.8, levels, 4, 0.3);
+    });
+    ASSERT_EQ(flat.size(), 8u);
+    for (double y : flat) EXPECT_NEAR(y, 0.305, 0.011);
+    viewer->DeleteBXContext();
+    viewer->drawing.renderingOutput = 0;
+}
+
+// Two curved surfaces, a flat set with the colour variable's contour lines and the X-Y
+// plane, seen with the box: a picture to look at, every point hit.
+TEST_F(SurfaceChartTest, TwoSurfacesAFlatSetAndThePlane)
+{
+    std::vector<double> x, y, bowl, ridge, flat, colour;
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j) {
+            const double a = i * 10.0 / 11 + 0.05 * j, b = j * 10.0 / 11;
+            x.push_back(a);
+            y.push_back(b);
+            bowl.push_back(((a - 5) * (a - 5) + (b - 5) * (b - 5)) / 5);
+            ridge.push_back(12 + 3 * std::sin(a / 2) * std::cos(b / 3));
+            flat.push_back(6);
+            colour.push_back(a + b);
+        }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Surfaces", {Numbers("X", x), Numbers("Y", y), Numbers("Bowl", bowl),
+                                                       Numbers("Ridge", ridge), Numbers("Flat", flat),
+                                                       Numbers("C", colour)}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    viewer->chart.chartType = 43;
+    viewer->chart.paletteLayout = 3;
+    for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
+    viewer->chart.legendOn = 0;
+    viewer->legendEditors.xyPlaneTransparency = 50;
+    SetVariablePicks(viewer, 0, 1, 2);
+    View(35, 60, 1, 1, 1, 1, 0, 4);
+    viewer->SetThreeDViewValue(kThreeDPlanePosition, 0.2);
+    ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {2, 3}, {}}), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("surface-43-two-surfaces.png");
+    EXPECT_EQ(ScreenHitList(viewer).size(), 288u);
+    // The flat set coloured by the fourth variable carries its contour lines.
+    View(35, 60, 1, 1, 1, 1, 1, 3);
+    ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {4, 2}, {5}}), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("surface-43-flat-colour-lines.png");
+    EXPECT_EQ(ScreenHitList(viewer).size(), 288u);
+    EXPECT_EQ(viewer->openGL.state, 0);
 }
 
 // An X-Y scale of 3 puts most of the cube outside the view: only points that project get
