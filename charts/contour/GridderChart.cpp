@@ -116,6 +116,44 @@ struct NodeCandidates {
     }
 };
 
+// One at a time, the most crowded sector (the last of the counts' index sort) gives up a
+// candidate. Where one sector is the most crowded it gives up all it has above the next;
+// where k tie, every full round of k takes one from each whichever the sort puts last, so
+// the rounds go at once and only a last partial round asks the sort, from the same counts.
+void LevelTheSectorCounts(int32_t* counts, int sectors, long remove, int32_t* quota)
+{
+    std::fill(quota, quota + 8, 0);
+    while (remove > 0) {
+        int32_t top = counts[0];
+        for (int s = 1; s < sectors; s++) top = std::max(top, counts[s]);
+        int32_t next = -1;
+        int tied = 0;
+        for (int s = 0; s < sectors; s++) {
+            if (counts[s] == top) tied++;
+            else next = std::max(next, counts[s]);
+        }
+        if (top <= 0) return;
+        const long rounds = std::min<long>(remove / tied, static_cast<long>(top) - std::max(next, 0));
+        if (rounds > 0) {
+            for (int s = 0; s < sectors; s++)
+                if (counts[s] == top) {
+                    counts[s] -= static_cast<int32_t>(rounds);
+                    quota[s] += static_cast<int32_t>(rounds);
+                }
+            remove -= rounds * tied;
+            continue;
+        }
+        // Fewer left than the tied sectors: the sort chooses, one at a time.
+        int32_t sorted[8];
+        for (; remove > 0; remove--) {
+            SortlongVectorIndex(counts, sorted, sectors);
+            const int s = sorted[sectors - 1];
+            quota[s]++;
+            counts[s]--;
+        }
+    }
+}
+
 int SectorOf(int selection, double ox, double oy)
 {
     if (selection == 2) return Quadrant(ox, oy);
@@ -128,16 +166,9 @@ int SectorOf(int selection, double ox, double oy)
 void SectorQuotas(const NodeCandidates& c, long maxPoints, int selection, int32_t* counts, int32_t* quota)
 {
     const int sectors = selection == 2 ? 4 : 8;
-    int32_t sorted[8];
     std::fill(counts, counts + 8, 0);
-    std::fill(quota, quota + 8, 0);
     for (long k = 0; k < c.m; k++) counts[c.sector[k]]++;
-    for (long r = 0; r < c.m - maxPoints; r++) {
-        SortlongVectorIndex(counts, sorted, sectors);
-        const int s = sorted[sectors - 1];
-        quota[s]++;
-        counts[s]--;
-    }
+    LevelTheSectorCounts(counts, sectors, c.m - maxPoints, quota);
 }
 
 // The kept candidates by the sort of every distance: the reference choice, whose tie order is

@@ -9,6 +9,7 @@
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -239,6 +240,45 @@ TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
 
 // Cells hold their lower and left boundaries, not their upper and right ones; duplicates
 // count each.
+// The balanced selections' quotas, leveled in rounds, are the quotas of taking one
+// candidate at a time from the last sector of the counts' index sort: over sector counts
+// with ties at the top, zeros, one crowded sector, and every removal from none to all but one.
+TEST(GridderQuotaTest, RoundsTakeWhatOneAtATimeTakes)
+{
+    uint32_t seed = 2024;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    long checked = 0;
+    for (int trial = 0; trial < 3000; trial++) {
+        const int sectors = trial % 2 ? 8 : 4;
+        int32_t counts[8] = {}, slow[8] = {}, quota[8] = {}, slowQuota[8] = {};
+        const int shape = trial % 5;
+        for (int s = 0; s < sectors; s++)
+            counts[s] = static_cast<int32_t>(shape == 0 ? 7 : shape == 1 ? next() % 3 : shape == 2 ? (s == 3 ? 400 : next() % 6)
+                                                                                    : next() % 60);
+        long total = 0;
+        for (int s = 0; s < sectors; s++) total += counts[s];
+        if (total < 2) continue;
+        const long remove = static_cast<long>(next() % total);
+        std::copy(counts, counts + 8, slow);
+        int32_t sorted[8];
+        for (long r = 0; r < remove; r++) {
+            SortlongVectorIndex(slow, sorted, sectors);
+            slowQuota[sorted[sectors - 1]]++;
+            slow[sorted[sectors - 1]]--;
+        }
+        gridder_chart::LevelTheSectorCounts(counts, sectors, remove, quota);
+        for (int s = 0; s < 8; s++) {
+            ASSERT_EQ(quota[s], slowQuota[s]) << "trial " << trial << " sector " << s;
+            ASSERT_EQ(counts[s], slow[s]) << "trial " << trial << " sector " << s;
+        }
+        checked++;
+    }
+    EXPECT_GT(checked, 2500);
+}
+
 TEST_F(GridderChartTest, TheFrequencyMatrixCountsPointsPerCell)
 {
     ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
