@@ -315,6 +315,35 @@ TEST_F(SurfaceChartTest, TwoSurfacesAFlatSetAndThePlane)
     EXPECT_EQ(viewer->openGL.state, 0);
 }
 
+// The texts over the picture, counted as drawn: ticks 0, 5 and 10 on each axis, the lowest
+// Z label left out on each edge, four titles; no Z labels or title on an edge whose flag is
+// off; none at an X-Y scale of 1.5 (the label flag off), titles alone without tick labels.
+TEST_F(SurfaceChartTest, TheLabelsAndTitlesDrawnFollowTheFlags)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    struct Case {
+        double sx;
+        int firstEdge, secondEdge, labels;
+        size_t texts;
+    };
+    for (const Case& c : {Case{1, 1, 1, 1, 14}, Case{1, 0, 0, 1, 8}, Case{1, 1, 0, 1, 11}, Case{1.5, 1, 1, 1, 0},
+                          Case{1, 1, 1, 0, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.sx << " " << c.firstEdge << c.secondEdge << c.labels);
+        View(30, 45, c.sx, 1, 1, 0);
+        R.zAnnotationAtFirstEdge = static_cast<uint8_t>(c.firstEdge);
+        R.zAnnotationAtSecondEdge = static_cast<uint8_t>(c.secondEdge);
+        R.showLabels = static_cast<uint8_t>(c.labels);
+        R.showTitles = 1;
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        size_t texts = 0;
+        for (const auto& e : trace.Entries()) texts += e.operation == "ATSUDrawText";
+        EXPECT_EQ(texts, c.texts);
+        if (c.sx == 1) EXPECT_EQ(ScreenHitList(viewer).size(), 100u);
+    }
+}
+
 // An X-Y scale of 3 puts most of the cube outside the view: only points that project get
 // a hit entry, the clipped ones none.
 TEST_F(SurfaceChartTest, PointsTheViewClipsMakeNoHitEntry)
