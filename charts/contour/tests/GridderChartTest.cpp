@@ -240,6 +240,53 @@ TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
 
 // Cells hold their lower and left boundaries, not their upper and right ones; duplicates
 // count each.
+// The balanced selections over many points per node, where most candidates are counted by
+// whole cells: the same grid, bit for bit, as the scan of every point in the node's band,
+// for quadrants and octants, few and many kept, on scattered points and on a lattice with
+// points on the sector lines.
+TEST(GridderIndexTest, CountedSectorsChooseAsTheBandScanDoes)
+{
+    std::vector<double> x, y, z, lx, ly, lz;
+    uint32_t seed = 91;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < 1500; ++i) {
+        x.push_back(next() % 1000000 / 10000.0);
+        y.push_back(next() % 1000000 / 10000.0);
+        z.push_back(next() % 2000 / 10.0 - 100);
+        lx.push_back(i % 50 * 100.0 / 49);
+        ly.push_back(i / 50 * 100.0 / 29);
+        lz.push_back(next() % 2000 / 10.0);
+    }
+    struct Case {
+        long n;
+        int selection;
+        double radius;
+    };
+    for (const Case& k : {Case{1, 2, 25}, Case{12, 2, 40}, Case{1, 3, 25}, Case{20, 3, 60}, Case{3, 3, 9}}) {
+        for (int lattice = 0; lattice < 2; ++lattice) {
+            SCOPED_TRACE(testing::Message() << "N " << k.n << " selection " << k.selection << " radius " << k.radius
+                                            << (lattice ? " lattice" : " scattered"));
+            const double* px = lattice ? lx.data() : x.data();
+            const double* py = lattice ? ly.data() : y.data();
+            const double* pz = lattice ? lz.data() : z.data();
+            const long nx = 15, ny = 15;
+            const double d = 100.0 / 14;
+            double** scan = gridder_chart::GridByInverseDistance(px, py, pz, 1500, nx, ny, k.n, k.selection, k.radius, 1,
+                                                                 0, 0, d, d, false, false);
+            double** cells = gridder_chart::GridByInverseDistance(px, py, pz, 1500, nx, ny, k.n, k.selection, k.radius,
+                                                                  1, 0, 0, d, d, false, true);
+            ASSERT_NE(scan, nullptr);
+            ASSERT_NE(cells, nullptr);
+            for (long i = 0; i < nx; ++i)
+                for (long j = 0; j < ny; ++j)
+                    EXPECT_EQ(std::memcmp(&scan[i][j], &cells[i][j], sizeof(double)), 0)
+                        << i << ", " << j << ": " << scan[i][j] << " and " << cells[i][j];
+            FreeGridderMatrix(scan, nx);
+            FreeGridderMatrix(cells, nx);
+        }
+    }
+}
+
 // The balanced selections' quotas, leveled in rounds, are the quotas of taking one
 // candidate at a time from the last sector of the counts' index sort: over sector counts
 // with ties at the top, zeros, one crowded sector, and every removal from none to all but one.
