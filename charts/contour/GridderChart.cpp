@@ -338,7 +338,8 @@ void BuildSectorCounter(SectorCounter& k, const double* x, const double* y, cons
     g.y0 = *yLow;
     const double spanX = *xHigh - *xLow, spanY = *yHigh - *yLow;
     const double width = radius / 32;
-    const double most = std::max(64.0, 4.0 * static_cast<double>(n));
+    // About four points a cell at least: a cell looked at costs about as much as a point.
+    const double most = std::max(64.0, static_cast<double>(n) / 4);
     g.columns = std::clamp(static_cast<long>(std::min(spanX / width, 1024.0)), 1L, 1024L);
     g.rows = std::clamp(static_cast<long>(std::min(spanY / width, 1024.0)), 1L, 1024L);
     while (static_cast<double>(g.columns) * static_cast<double>(g.rows) > most) {
@@ -469,6 +470,9 @@ long ChooseBalancedByCounting(const SectorCounter& k, NodeCandidates& c, const d
     // 3. The choice from every candidate's point of view.
     std::vector<int32_t> kept;
     for (int s = 0; s < sectors; s++) {
+        // The points found must agree with the counts, or the scan decides.
+        const long found = static_cast<long>(pool[s].size());
+        if (found < keep[s] || found > counts[s] || (found < counts[s] && found < need[s])) return 0;
         if (!NearestWithoutTies(c, pool[s], keep[s])) return 0;
         kept.insert(kept.end(), pool[s].begin(), pool[s].begin() + keep[s]);
     }
