@@ -290,8 +290,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
-    // The surface chart (43): its Z variables from list 2, its colour variable from list 3.
-    if (chart == 43) SetSelectionLists(viewer, {{}, {}, {first, second}, {in.Next<uint8_t>() % 8}});
+    // The surface chart (43), which has no cell of its own, keeps its lists in the memory of
+    // the surface matrix's cell: its Z variables in list 2, its colour variable in list 3.
+    if (chart == 43) {
+        SetChartTypeThroughGridCell(viewer, 2, 7);
+        viewer->chart.chartType = 43;
+        viewer->chart.paletteLayout = 3;
+        SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
+                         {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
+        const long z1 = in.Next<uint8_t>() % 8, z2 = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{}, {}, {z1, z2}, {in.Next<uint8_t>() % 8}});
+    }
     if (distribution || pieFamily || doubleAxis || category || thematic || chart == 110 || contour) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {
