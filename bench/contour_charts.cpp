@@ -3,11 +3,11 @@
 // file (its bytes as a counter); chart 4 (ternary scatter) of N compositions into the
 // image; and the inverse-distance gridder of N points to a 200 x 200 grid at radius factors
 // 0.025 and 0.25 in selections 1 to 3, and the point counts per cell (from 10^3 points, so
-// that the quick run stays short; at radius 0.25 from 500 to 10^4 points: each node sorts
-// every candidate of its band, a tenth of the points and more, so 10^5 points take minutes).
+// that the quick run stays short; at radius 0.25 from 500 points: a node's circle holds a
+// fifth of the points, which the balanced selections count by whole cells where they can).
 // Expected growth: N
 // log N for chart 15 (the triangulation), linear for chart 4; the gridder linear in the
-// points of each node's band. Fixed seeds; N = 10^4, 10^5. Chart 43 (the OpenGL surface)
+// points of each node's circle (its cells for the balanced selections). Fixed seeds; N = 10^4, 10^5. Chart 43 (the OpenGL surface)
 // of N points per set, one set and three, through its print pass into the image (the
 // triangulation, one feedback projection per point, the image copy and the text).
 #include "bench/ViewerBench.h"
