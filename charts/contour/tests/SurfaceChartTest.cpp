@@ -230,6 +230,27 @@ TEST_F(SurfaceChartTest, FromAboveTheSurfaceShowsTheEntryOfItsHeightAndEveryPoin
     }
 }
 
+// A flat set (every Z the same) is drawn at the plane's transparency over the cleared white,
+// a set with height opaque.
+TEST_F(SurfaceChartTest, AFlatSetIsTranslucent)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    struct Case {
+        long z;
+        int transparency;
+        int green;   // the palette's entries have none: what shows is the white beneath
+    };
+    for (const Case& c : {Case{4, 50, 127}, Case{4, 0, 0}, Case{2, 50, 0}}) {
+        SCOPED_TRACE(testing::Message() << "Z " << c.z << ", transparency " << c.transparency);
+        viewer->legendEditors.xyPlaneTransparency = c.transparency;
+        ASSERT_EQ(SetSelectionLists(viewer, {{}, {}, {c.z}, {}}), 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        int h = 0, v = 0;
+        Above(0.1, -0.2, &h, &v);
+        EXPECT_NEAR(static_cast<int>(Pixel(h, v) >> 8 & 255), c.green, 3);
+    }
+}
+
 // The OpenGL lines of a triangle: each level lifted by the offset (or to the fixed height
 // plus 0.005), their ends on the level, as feedback reports the vertices.
 TEST_F(SurfaceChartTest, TheTrianglesLinesStandAtTheirLevelsHeights)
