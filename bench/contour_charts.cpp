@@ -3,14 +3,17 @@
 // file (its bytes as a counter); chart 4 (ternary scatter) of N compositions into the
 // image; and the inverse-distance gridder of N points to a 200 x 200 grid at radius factors
 // 0.025 and 0.25 in selections 1 to 3, and the point counts per cell (from 10^3 points, so
-// that the quick run stays short; at radius 0.25 from 500 to 10^4 points: each node sorts
-// every candidate of its band, a tenth of the points and more, so 10^5 points take minutes).
+// that the quick run stays short; at radius 0.25 from 500 points: a node's circle holds a
+// fifth of the points, which the balanced selections count by whole cells where they can).
 // Expected growth: N
 // log N for chart 15 (the triangulation), linear for chart 4; the gridder linear in the
-// points of each node's band. Fixed seeds; N = 10^4, 10^5.
+// points of each node's circle (its cells for the balanced selections). Fixed seeds; N = 10^4, 10^5. Chart 43 (the OpenGL surface)
+// of N points per set, one set and three, through its print pass into the image (the
+// triangulation, one feedback projection per point, the image copy and the text).
 #include "bench/ViewerBench.h"
 
 #include "charts/contour/ContourChartParts.h"
+#include "viewer/records/ChartSettingCodes.h"
 
 #include <cairo.h>
 
@@ -100,6 +103,36 @@ void BM_Gridder(benchmark::State& state, int selection, double radius, bool coun
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+void BM_SurfacePrint(benchmark::State& state, int sets)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 43 + sets, [&] {
+        auto made = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(n, 4343)});
+        BXGraphicsViewerWindow* v = made->viewer;
+        if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
+        v->chart.chartType = 43;
+        v->chart.paletteLayout = 3;
+        SetVariablePicks(v, 0, 1, 2);
+        SetSelectionLists(v, {{}, {}, sets == 1 ? std::vector<long>{2} : std::vector<long>{2, 0, 1}, {}});
+        SetPaletteValues(v, {}, {1, 0, 0}, {2});
+        v->SetThreeDViewValue(kThreeDElevation, 30);
+        v->SetThreeDViewValue(kThreeDAzimuth, 45);
+        v->SetThreeDViewValue(kThreeDRoll, 0);
+        v->SetThreeDViewValue(kThreeDXYScaling, 1);
+        v->SetThreeDViewValue(kThreeDZScaling, 1);
+        v->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+        v->chart.legendOn = 1;
+        return made;
+    });
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        RunThePrintPass(page.viewer, image, 800, 600);
+        cairo_surface_destroy(image);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n * sets);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_image, 1, false)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
@@ -111,3 +144,5 @@ BENCHMARK_CAPTURE(BM_Gridder, nearest_r025, 1, 0.25, false)->Arg(500)->Arg(10000
 BENCHMARK_CAPTURE(BM_Gridder, quadrants_r025, 2, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, octants_r025, 3, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, counts, 1, 0.25, true)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SurfacePrint, one_set_image, 1)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SurfacePrint, three_sets_image, 3)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);

@@ -15,7 +15,8 @@
 // double-axis charts (35-38, 52, 53, 56, 57) take two lists and four picks, fuzzed series
 // tables of both sets (line types 0-255, markers, size steps), legend rectangles, legend
 // order lists and margins (NaN too); their drawing must leave every series table as it was.
-// The contour family (4, 15, 16, 17, 82, 91, 139) takes fuzzed picks, lists and palette values.
+// The contour family (4, 15, 16, 17, 82, 91, 139) takes fuzzed picks, lists and palette values;
+// the surface chart (43) its Z and colour lists too, and the view from the fuzzed sliders.
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -204,7 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       128, 133, 140, 144,
                                       95, 96, 103, 104,
                                       4, 15, 16, 17, 82, 91, 139,
-                                      135, 127, 143, 137, 145};
+                                      135, 127, 143, 137, 145,
+                                      43};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -233,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool category = (chart >= 97 && chart <= 100) || chart == 118 || chart == 119;
     const bool thematic = chart == 95 || chart == 96 || chart == 103;
     const bool contour = chart == 4 || chart == 15 || chart == 16 || chart == 17 || chart == 82 || chart == 91 ||
-                         chart == 139;
+                         chart == 139 || chart == 43;
     const bool series = !contour && !distribution && !pieFamily && !doubleAxis && !category && !thematic && chart != 6 &&
                         chart != 110 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
@@ -290,6 +292,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
+    // The surface chart (43), which has no cell of its own, keeps its lists in the memory of
+    // the surface matrix's cell: its Z variables in list 2, its colour variable in list 3.
+    if (chart == 43) {
+        SetChartTypeThroughGridCell(viewer, 2, 7);
+        viewer->chart.chartType = 43;
+        viewer->chart.paletteLayout = 3;
+        SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
+                         {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
+        const long z1 = in.Next<uint8_t>() % 8, z2 = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{}, {}, {z1, z2}, {in.Next<uint8_t>() % 8}});
+    }
     if (distribution || pieFamily || doubleAxis || category || thematic || chart == 110 || contour) {
         // Their picks are set above.
     } else if (chart == 92 || chart == 93) {

@@ -14,6 +14,7 @@
 #include "platform/core/Geometry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 
@@ -378,11 +379,13 @@ void WorldSizeOfOnePixelAt(GraphicsPort* port, double x, double y, double* dx, d
 {
     int h = 0, v = 0;
     port->GetIntegerCoordinates(x, y, &h, &v);
+    // The neighbouring pixel on the side that exists: a point far out lands on the last one.
+    const int h1 = h < INT_MAX ? h + 1 : h - 1, v1 = v < INT_MAX ? v + 1 : v - 1;
     double a = 0, b = 0;
-    port->GetWorldCoorX(h + 1, &a);
+    port->GetWorldCoorX(h1, &a);
     port->GetWorldCoorX(h, &b);
     *dx = std::fabs(a - b);
-    port->GetWorldCoorY(v + 1, &a);
+    port->GetWorldCoorY(v1, &a);
     port->GetWorldCoorY(v, &b);
     *dy = std::fabs(a - b);
 }

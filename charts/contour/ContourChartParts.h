@@ -3,6 +3,7 @@
 // triangulation of a chart's X, Y and Z arrays, a level's label text, the colour bar of a
 // value range and the passes over the points of a triangulated chart.
 #include <cstddef>
+#include <cstdint>
 
 class BXGraphicsViewerWindow;
 class DefinedDataArrays;
@@ -22,6 +23,17 @@ void ContourLevelLabelText(double level, char* text, size_t size);
 // legend's data range and the drawn flag. On screen the stripe's rectangle is recorded.
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
                              double zmax, int logarithmic, const char* title, long formatVariable);
+// The same with the bar's end values apart from the legend's data range, and the header
+// apart from the text the bar's box is sized by.
+struct ContourColourBar {
+    double valueMin = 0, valueMax = 0, rangeMin = 0, rangeMax = 0;
+    int logarithmic = 0;
+    const char* header = nullptr;
+    const char* sizing = nullptr;
+    long formatVariable = -1;
+};
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                             const ContourColourBar& bar);
 // A point's hit entry at its pixel (far points at the safe box's edge).
 void AddTheContourChartPoint(const SeriesPassInput& in, double x, double y, long row);
 // Over the hit entries inside the grown plot rectangle: selection discs (marker rectangles
@@ -30,6 +42,10 @@ void DrawTheContourPointPasses(BXGraphicsViewerWindow* v, const SeriesPassInput&
 // Frees a grid of nx malloc'ed columns (the layout the viewer's worksheet queue frees).
 void FreeGridderMatrix(double** grid, long nx);
 namespace gridder_chart {
+// The balanced selections' quotas: `remove` candidates taken one at a time from the most
+// crowded of the sectors' counts (the last of their index sort), into quota; counts keep
+// what stays.
+void LevelTheSectorCounts(int32_t* counts, int sectors, long remove, int32_t* quota);
 // The inverse-distance grid; `indexed` finds each node's candidates through a grid of cells
 // rather than by scanning every point of its Y band, with the same result to the bit.
 double** GridByInverseDistance(const double* x, const double* y, const double* z, long n, long nx, long ny,

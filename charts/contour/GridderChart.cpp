@@ -116,6 +116,44 @@ struct NodeCandidates {
     }
 };
 
+// One at a time, the most crowded sector (the last of the counts' index sort) gives up a
+// candidate. Where one sector is the most crowded it gives up all it has above the next;
+// where k tie, every full round of k takes one from each whichever the sort puts last, so
+// the rounds go at once and only a last partial round asks the sort, from the same counts.
+void LevelTheSectorCounts(int32_t* counts, int sectors, long remove, int32_t* quota)
+{
+    std::fill(quota, quota + 8, 0);
+    while (remove > 0) {
+        int32_t top = counts[0];
+        for (int s = 1; s < sectors; s++) top = std::max(top, counts[s]);
+        int32_t next = -1;
+        int tied = 0;
+        for (int s = 0; s < sectors; s++) {
+            if (counts[s] == top) tied++;
+            else next = std::max(next, counts[s]);
+        }
+        if (top <= 0) return;
+        const long rounds = std::min<long>(remove / tied, static_cast<long>(top) - std::max(next, 0));
+        if (rounds > 0) {
+            for (int s = 0; s < sectors; s++)
+                if (counts[s] == top) {
+                    counts[s] -= static_cast<int32_t>(rounds);
+                    quota[s] += static_cast<int32_t>(rounds);
+                }
+            remove -= rounds * tied;
+            continue;
+        }
+        // Fewer left than the tied sectors: the sort chooses, one at a time.
+        int32_t sorted[8];
+        for (; remove > 0; remove--) {
+            SortlongVectorIndex(counts, sorted, sectors);
+            const int s = sorted[sectors - 1];
+            quota[s]++;
+            counts[s]--;
+        }
+    }
+}
+
 int SectorOf(int selection, double ox, double oy)
 {
     if (selection == 2) return Quadrant(ox, oy);
@@ -128,16 +166,9 @@ int SectorOf(int selection, double ox, double oy)
 void SectorQuotas(const NodeCandidates& c, long maxPoints, int selection, int32_t* counts, int32_t* quota)
 {
     const int sectors = selection == 2 ? 4 : 8;
-    int32_t sorted[8];
     std::fill(counts, counts + 8, 0);
-    std::fill(quota, quota + 8, 0);
     for (long k = 0; k < c.m; k++) counts[c.sector[k]]++;
-    for (long r = 0; r < c.m - maxPoints; r++) {
-        SortlongVectorIndex(counts, sorted, sectors);
-        const int s = sorted[sectors - 1];
-        quota[s]++;
-        counts[s]--;
-    }
+    LevelTheSectorCounts(counts, sectors, c.m - maxPoints, quota);
 }
 
 // The kept candidates by the sort of every distance: the reference choice, whose tie order is
@@ -285,6 +316,175 @@ void BuildPointCells(PointCells& cells, const double* x, const double* y, const 
     for (long k = 0; k < n; k++) cells.ranks[fill[cellOf[k]]++] = static_cast<int32_t>(k);
 }
 
+// The balanced selections without visiting every candidate: a finer grid of cells (a 32nd
+// of the radius wide) counts each sector's candidates, a cell that lies wholly inside the
+// circle and inside one sector at once and the others point by point; then each sector's
+// nearest (one more than it keeps, or all it has) are found ring by ring outward. The
+// choice is then made as SelectWithoutSorting makes it from every candidate: the same kept
+// points in the same order. False (nothing chosen) where ties leave the choice to the
+// reference sort, or where a node has no more candidates than it keeps.
+struct SectorCounter {
+    PointCells cells;
+    std::vector<int32_t> count;   // points per cell
+    bool valid = false;
+};
+
+void BuildSectorCounter(SectorCounter& k, const double* x, const double* y, const int32_t* byY, long n, double radius)
+{
+    const auto [xLow, xHigh] = std::minmax_element(x, x + n);
+    const auto [yLow, yHigh] = std::minmax_element(y, y + n);
+    PointCells& g = k.cells;
+    g.x0 = *xLow;
+    g.y0 = *yLow;
+    const double spanX = *xHigh - *xLow, spanY = *yHigh - *yLow;
+    const double width = radius / 32;
+    // About four points a cell at least: a cell looked at costs about as much as a point.
+    const double most = std::max(64.0, static_cast<double>(n) / 4);
+    g.columns = std::clamp(static_cast<long>(std::min(spanX / width, 1024.0)), 1L, 1024L);
+    g.rows = std::clamp(static_cast<long>(std::min(spanY / width, 1024.0)), 1L, 1024L);
+    while (static_cast<double>(g.columns) * static_cast<double>(g.rows) > most) {
+        g.columns = std::max(1L, g.columns / 2);
+        g.rows = std::max(1L, g.rows / 2);
+    }
+    g.width = spanX > 0 ? spanX / g.columns : 1;
+    g.height = spanY > 0 ? spanY / g.rows : 1;
+    const size_t cellCount = static_cast<size_t>(g.columns * g.rows);
+    g.first.assign(cellCount + 1, 0);
+    g.ranks.resize(static_cast<size_t>(n));
+    std::vector<int32_t> cellOf(static_cast<size_t>(n));
+    for (long r = 0; r < n; r++) {
+        const int32_t p = byY[r];
+        cellOf[r] = static_cast<int32_t>(g.Row(y[p]) * g.columns + g.Column(x[p]));
+        g.first[cellOf[r] + 1]++;
+    }
+    for (size_t c = 0; c < cellCount; c++) g.first[c + 1] += g.first[c];
+    std::vector<int32_t> fill(g.first.begin(), g.first.end() - 1);
+    for (long r = 0; r < n; r++) g.ranks[fill[cellOf[r]]++] = static_cast<int32_t>(r);
+    k.count.resize(cellCount);
+    for (size_t c = 0; c < cellCount; c++) k.count[c] = g.first[c + 1] - g.first[c];
+    k.valid = true;
+}
+
+// Whether [a, b] and [c, d] share a point.
+bool Overlap(double a, double b, double c, double d)
+{
+    return a <= d && c <= b;
+}
+
+long ChooseBalancedByCounting(const SectorCounter& k, NodeCandidates& c, const double* x, const double* y,
+                              const double* z, const int32_t* byY, double nodeX, double nodeY, double radius,
+                              long maxPoints, int selection)
+{
+    const PointCells& g = k.cells;
+    const int sectors = selection == 2 ? 4 : 8;
+    const double margin = 1e-9 * (std::fabs(nodeX) + std::fabs(nodeY) + g.columns * g.width + g.rows * g.height + radius);
+    const long c0 = std::max(0L, g.Column(nodeX - radius) - 1), c1 = std::min(g.columns - 1, g.Column(nodeX + radius) + 1);
+    const long r0 = std::max(0L, g.Row(nodeY - radius) - 1), r1 = std::min(g.rows - 1, g.Row(nodeY + radius) + 1);
+    // The candidate test of the scan, point by point.
+    const auto candidate = [&](int32_t rank, double* d, int* sector) {
+        const int32_t p = byY[rank];
+        if (y[p] < nodeY - radius || y[p] > nodeY + radius) return false;
+        const double ox = x[p] - nodeX, oy = y[p] - nodeY;
+        *d = std::sqrt(ox * ox + oy * oy);
+        if (*d > radius) return false;
+        *sector = SectorOf(selection, ox, oy);
+        return true;
+    };
+    // 1. The counts.
+    int32_t counts[8] = {};
+    long m = 0;
+    const double inside = radius * (1 - 1e-12) - margin;
+    for (long r = r0; r <= r1; r++) {
+        const double a = g.y0 + r * g.height - nodeY - margin, b = g.y0 + (r + 1) * g.height - nodeY + margin;
+        for (long col = c0; col <= c1; col++) {
+            const long cell = r * g.columns + col;
+            if (k.count[cell] == 0) continue;
+            const double l = g.x0 + col * g.width - nodeX - margin, h = g.x0 + (col + 1) * g.width - nodeX + margin;
+            const double nearX = l > 0 ? l : h < 0 ? -h : 0, nearY = a > 0 ? a : b < 0 ? -b : 0;
+            if (nearX * nearX + nearY * nearY > radius * radius * (1 + 1e-9) + margin) continue;
+            const double farX = std::max(std::fabs(l), std::fabs(h)), farY = std::max(std::fabs(a), std::fabs(b));
+            const bool within = farX * farX + farY * farY < inside * inside && inside > 0;
+            bool oneSector = within && !Overlap(l, h, 0, 0) && !Overlap(a, b, 0, 0);
+            if (oneSector && selection >= 3) oneSector = !Overlap(l, h, a, b) && !Overlap(l, h, -b, -a);
+            if (oneSector) {
+                counts[SectorOf(selection, (l + h) / 2, (a + b) / 2)] += k.count[cell];
+                m += k.count[cell];
+                continue;
+            }
+            for (int32_t e = g.first[cell]; e < g.first[cell + 1]; e++) {
+                double d = 0;
+                int sector = 0;
+                if (candidate(g.ranks[e], &d, &sector)) {
+                    counts[sector]++;
+                    m++;
+                }
+            }
+        }
+    }
+    if (m <= maxPoints) return 0;
+    int32_t keep[8], quota[8];
+    std::copy(counts, counts + 8, keep);
+    LevelTheSectorCounts(keep, sectors, m - maxPoints, quota);
+    long need[8] = {};
+    for (int s = 0; s < sectors; s++) need[s] = keep[s] == 0 ? 0 : std::min<long>(keep[s] + 1L, counts[s]);
+    // 2. Each sector's nearest, ring by ring from the node's cell.
+    c.m = 0;
+    std::vector<int32_t> pool[8];
+    const long cc = std::clamp(g.Column(nodeX), c0, c1), rc = std::clamp(g.Row(nodeY), r0, r1);
+    for (long ring = 0;; ring++) {
+        for (long r = std::max(r0, rc - ring); r <= std::min(r1, rc + ring); r++) {
+            const bool edgeRow = r == rc - ring || r == rc + ring;
+            for (long col = std::max(c0, cc - ring); col <= std::min(c1, cc + ring); col++) {
+                if (!edgeRow && col != cc - ring && col != cc + ring) continue;
+                const long cell = r * g.columns + col;
+                for (int32_t e = g.first[cell]; e < g.first[cell + 1]; e++) {
+                    double d = 0;
+                    int sector = 0;
+                    if (!candidate(g.ranks[e], &d, &sector)) continue;
+                    pool[sector].push_back(static_cast<int32_t>(c.m));
+                    c.Add(g.ranks[e], d, z[byY[g.ranks[e]]], sector);
+                }
+            }
+        }
+        if (cc - ring <= c0 && cc + ring >= c1 && rc - ring <= r0 && rc + ring >= r1) break;
+        // What no cell beyond this ring can come nearer than.
+        double bound = INFINITY;
+        if (cc - ring > c0) bound = std::min(bound, nodeX - (g.x0 + (cc - ring) * g.width));
+        if (cc + ring < c1) bound = std::min(bound, g.x0 + (cc + ring + 1) * g.width - nodeX);
+        if (rc - ring > r0) bound = std::min(bound, nodeY - (g.y0 + (rc - ring) * g.height));
+        if (rc + ring < r1) bound = std::min(bound, g.y0 + (rc + ring + 1) * g.height - nodeY);
+        bool done = true;
+        for (int s = 0; s < sectors && done; s++) {
+            const long found = static_cast<long>(pool[s].size());
+            if (found >= counts[s] || need[s] == 0) continue;
+            if (found < need[s]) {
+                done = false;
+                continue;
+            }
+            std::nth_element(pool[s].begin(), pool[s].begin() + (need[s] - 1), pool[s].end(),
+                             [&](int32_t u, int32_t v) { return c.distance[u] < c.distance[v]; });
+            if (!(c.distance[pool[s][need[s] - 1]] < bound - margin)) done = false;
+        }
+        if (done) break;
+    }
+    // 3. The choice from every candidate's point of view.
+    std::vector<int32_t> kept;
+    for (int s = 0; s < sectors; s++) {
+        // The points found must agree with the counts, or the scan decides.
+        const long found = static_cast<long>(pool[s].size());
+        if (found < keep[s] || found > counts[s] || (found < counts[s] && found < need[s])) return 0;
+        if (!NearestWithoutTies(c, pool[s], keep[s])) return 0;
+        kept.insert(kept.end(), pool[s].begin(), pool[s].begin() + keep[s]);
+    }
+    const auto closer = [&](int32_t u, int32_t v) { return c.distance[u] < c.distance[v]; };
+    std::sort(kept.begin(), kept.end(), closer);
+    for (size_t e = 1; e < kept.size(); e++)
+        if (!(c.distance[kept[e - 1]] < c.distance[kept[e]])) return 0;
+    if (static_cast<long>(kept.size()) != maxPoints) return 0;
+    std::copy(kept.begin(), kept.end(), c.order.begin());
+    return maxPoints;
+}
+
 }  // namespace gridder_chart
 
 double** BXGraphicsViewerWindow::CreateMatrixForSimpleGridder(double* x, double* y, double* z, long n, long nx, long ny,
@@ -305,6 +505,7 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
     std::vector<int32_t> byY, pool;
     NodeCandidates c;
     PointCells cells;
+    SectorCounter counter;
     try {
         byY.resize(static_cast<size_t>(n));
         c.rank.resize(static_cast<size_t>(n));
@@ -320,6 +521,7 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
                   std::all_of(x, x + n, [](double v) { return std::isfinite(v); }) &&
                   std::all_of(y, y + n, [](double v) { return std::isfinite(v); });
         if (indexed) BuildPointCells(cells, x, y, byY.data(), n, radius);
+        if (indexed && selection >= 2 && maxPoints < n) BuildSectorCounter(counter, x, y, byY.data(), n, radius);
     } catch (const std::bad_alloc&) {
         FreeGridderMatrix(grid, nx);
         return nullptr;
@@ -387,6 +589,15 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
                     }
                     if (chosen) {
                         grid[i][j] = EstimateOfTheNode(c, maxPoints, weight, normalise);
+                        continue;
+                    }
+                    c.m = 0;
+                }
+                if (selection >= 2 && counter.valid) {
+                    kept = ChooseBalancedByCounting(counter, c, x, y, z, byY.data(), nodeX, nodeY, radius, maxPoints,
+                                                    selection);
+                    if (kept > 0) {
+                        grid[i][j] = EstimateOfTheNode(c, kept, weight, normalise);
                         continue;
                     }
                     c.m = 0;

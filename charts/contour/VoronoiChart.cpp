@@ -4,6 +4,8 @@
 // areas go to the viewer's worksheet queue, made into a worksheet at idle.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "platform/core/Geometry.h"
+
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"

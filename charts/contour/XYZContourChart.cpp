@@ -83,26 +83,39 @@ void ContourLevelLabelText(double level, char* text, size_t size)
 void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, double zmin,
                              double zmax, int logarithmic, const char* title, long formatVariable)
 {
+    ContourColourBar bar;
+    bar.valueMin = bar.rangeMin = zmin;
+    bar.valueMax = bar.rangeMax = zmax;
+    bar.logarithmic = logarithmic;
+    bar.header = bar.sizing = title;
+    bar.formatVariable = formatVariable;
+    DrawTheContourColourBar(v, port, output, bar);
+}
+
+void DrawTheContourColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output,
+                             const ContourColourBar& bar)
+{
     const bool screen = output == ChartOutput::Screen;
     double values[256] = {};
     unsigned char flags[256] = {};
-    values[0] = zmin;
-    values[255] = zmax;
+    values[0] = bar.valueMin;
+    values[255] = bar.valueMax;
     flags[0] = flags[255] = 1;
-    v->mirrors.colourLegendExtras.dataMinimum = zmin;
-    v->mirrors.colourLegendExtras.dataMaximum = zmax;
-    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(zmin, zmax, logarithmic);
-    if (v->chart.dataView && formatVariable >= 0) v->chart.dataView->SetDFPFormatForVariable(formatVariable);
+    v->mirrors.colourLegendExtras.dataMinimum = bar.rangeMin;
+    v->mirrors.colourLegendExtras.dataMaximum = bar.rangeMax;
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(bar.rangeMin, bar.rangeMax, bar.logarithmic);
+    if (v->chart.dataView && bar.formatVariable >= 0) v->chart.dataView->SetDFPFormatForVariable(bar.formatVariable);
     std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
     if (!copy) return;
     char empty[1] = {0};
-    const char* name = title ? title : empty;
+    const char* name = bar.header ? bar.header : empty;
+    const char* sizing = bar.sizing ? bar.sizing : empty;
     longRect& rect = v->chart.legendRect[0];
     rect.right = rect.left + 80;
-    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(name, &rect, v->GetWindowPtr(), copy.get(),
+    rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(sizing, &rect, v->GetWindowPtr(), copy.get(),
                                                                           &v->chart.colorLegend,
                                                                           &v->mirrors.colourLegendExtras));
-    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy.get(), name,
+    rect.right = rect.left + static_cast<int32_t>(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy.get(), sizing,
                                                                          values, flags, &v->chart.colorLegend,
                                                                          &v->mirrors.colourLegendExtras));
     const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;

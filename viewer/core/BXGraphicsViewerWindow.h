@@ -3323,6 +3323,24 @@ public:
     void DrawXYDensityPrintOrPict();
     void PrintPageXYDensity(PMRect pageRect, unsigned long page);
     double GetTransparencyFromDensityChartsPopop(int item);
+    // The OpenGL X-Y-Z surface chart (43): its screen drawer, the page-print wrapper that
+    // nothing calls, and the renderer of its triangulated sets into the current context
+    // (the image copied into the port, then the labels, highlights and colour legend drawn
+    // over it; no port for a live redraw on a window context).
+    void XYTriThreedSurfaceNewModel(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void XYTriPrintPageContour3D(PMRect pageRect, unsigned long page);
+    void XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(DefinedDataArrays** sets, long count,
+                                                                      GraphicsPort* port, double xmin, double xmax,
+                                                                      double ymin, double ymax, double zmin,
+                                                                      double zmax, double cmin, double cmax,
+                                                                      int colourBy);
+    // A triangle's contour lines in the current OpenGL colour and width: each level lifted
+    // by the offset above the triangle (OpenGL x and z the across coordinates, y the
+    // height), or the crossings of a second value at one height (lifted by 0.005).
+    void ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                         double z3, double* levels, int n, double offset);
+    void ContourTriangleZonZPlane(double x1, double y1, double c1, double x2, double y2, double c2, double x3,
+                                  double y3, double c3, double* levels, int n, double height);
     // opengl3d (27)
     // The viewer's one OpenGL context. State 0 none, 1 a window context (kept between live
     // redraws), 2 an offscreen context (built fresh for every drawing and deleted at its

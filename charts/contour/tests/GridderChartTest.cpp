@@ -9,6 +9,7 @@
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -239,6 +240,92 @@ TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
 
 // Cells hold their lower and left boundaries, not their upper and right ones; duplicates
 // count each.
+// The balanced selections over many points per node, where most candidates are counted by
+// whole cells: the same grid, bit for bit, as the scan of every point in the node's band,
+// for quadrants and octants, few and many kept, on scattered points and on a lattice with
+// points on the sector lines.
+TEST(GridderIndexTest, CountedSectorsChooseAsTheBandScanDoes)
+{
+    std::vector<double> x, y, z, lx, ly, lz;
+    uint32_t seed = 91;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < 1500; ++i) {
+        x.push_back(next() % 1000000 / 10000.0);
+        y.push_back(next() % 1000000 / 10000.0);
+        z.push_back(next() % 2000 / 10.0 - 100);
+        lx.push_back(i % 50 * 100.0 / 49);
+        ly.push_back(i / 50 * 100.0 / 29);
+        lz.push_back(next() % 2000 / 10.0);
+    }
+    struct Case {
+        long n;
+        int selection;
+        double radius;
+    };
+    for (const Case& k : {Case{1, 2, 25}, Case{12, 2, 40}, Case{1, 3, 25}, Case{20, 3, 60}, Case{3, 3, 9}}) {
+        for (int lattice = 0; lattice < 2; ++lattice) {
+            SCOPED_TRACE(testing::Message() << "N " << k.n << " selection " << k.selection << " radius " << k.radius
+                                            << (lattice ? " lattice" : " scattered"));
+            const double* px = lattice ? lx.data() : x.data();
+            const double* py = lattice ? ly.data() : y.data();
+            const double* pz = lattice ? lz.data() : z.data();
+            const long nx = 15, ny = 15;
+            const double d = 100.0 / 14;
+            double** scan = gridder_chart::GridByInverseDistance(px, py, pz, 1500, nx, ny, k.n, k.selection, k.radius, 1,
+                                                                 0, 0, d, d, false, false);
+            double** cells = gridder_chart::GridByInverseDistance(px, py, pz, 1500, nx, ny, k.n, k.selection, k.radius,
+                                                                  1, 0, 0, d, d, false, true);
+            ASSERT_NE(scan, nullptr);
+            ASSERT_NE(cells, nullptr);
+            for (long i = 0; i < nx; ++i)
+                for (long j = 0; j < ny; ++j)
+                    EXPECT_EQ(std::memcmp(&scan[i][j], &cells[i][j], sizeof(double)), 0)
+                        << i << ", " << j << ": " << scan[i][j] << " and " << cells[i][j];
+            FreeGridderMatrix(scan, nx);
+            FreeGridderMatrix(cells, nx);
+        }
+    }
+}
+
+// The balanced selections' quotas, leveled in rounds, are the quotas of taking one
+// candidate at a time from the last sector of the counts' index sort: over sector counts
+// with ties at the top, zeros, one crowded sector, and every removal from none to all but one.
+TEST(GridderQuotaTest, RoundsTakeWhatOneAtATimeTakes)
+{
+    uint32_t seed = 2024;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    long checked = 0;
+    for (int trial = 0; trial < 3000; trial++) {
+        const int sectors = trial % 2 ? 8 : 4;
+        int32_t counts[8] = {}, slow[8] = {}, quota[8] = {}, slowQuota[8] = {};
+        const int shape = trial % 5;
+        for (int s = 0; s < sectors; s++)
+            counts[s] = static_cast<int32_t>(shape == 0 ? 7 : shape == 1 ? next() % 3 : shape == 2 ? (s == 3 ? 400 : next() % 6)
+                                                                                    : next() % 60);
+        long total = 0;
+        for (int s = 0; s < sectors; s++) total += counts[s];
+        if (total < 2) continue;
+        const long remove = static_cast<long>(next() % total);
+        std::copy(counts, counts + 8, slow);
+        int32_t sorted[8];
+        for (long r = 0; r < remove; r++) {
+            SortlongVectorIndex(slow, sorted, sectors);
+            slowQuota[sorted[sectors - 1]]++;
+            slow[sorted[sectors - 1]]--;
+        }
+        gridder_chart::LevelTheSectorCounts(counts, sectors, remove, quota);
+        for (int s = 0; s < 8; s++) {
+            ASSERT_EQ(quota[s], slowQuota[s]) << "trial " << trial << " sector " << s;
+            ASSERT_EQ(counts[s], slow[s]) << "trial " << trial << " sector " << s;
+        }
+        checked++;
+    }
+    EXPECT_GT(checked, 2500);
+}
+
 TEST_F(GridderChartTest, TheFrequencyMatrixCountsPointsPerCell)
 {
     ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
