@@ -4,18 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "HorizontalStackedHistChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::VerticalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalStackedHistChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,18 +30,6 @@ void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChartEntry(int16_t d
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalStackedHistChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalStackedHistChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict()
 {

@@ -3425,6 +3425,11 @@ public:
     void NewVerticalStackedHistAndLineComboChartPrintOrPict();
     void NewHorizontalStackedAreaAndLineComboChartPrintOrPict();
     void NewVerticalStackedAreaAndLineComboChartPrintOrPict();
+    // the family's screen drawers and page-print wrappers
+    void HorizontalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHistHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageHistVertical(PMRect pageRect, unsigned long page);
     // category_line (36)
     static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
