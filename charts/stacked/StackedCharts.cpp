@@ -16,6 +16,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/category_line/CategoryCore.h"
+#include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -52,6 +53,8 @@
 namespace {
 
 enum StackedBox { kStackedObjectNames = 0, kStackedSort = 1, kStackedEqualWidth = 2, kStackedPercent = 3, kStackedDatumLine = 4 };
+// Check box 3 of the column and bar charts with lines.
+constexpr int kStackedSeparateAxes = 3;
 constexpr int kFillByObject = 2;   // pop-up 1
 
 struct StackedList {
@@ -99,6 +102,12 @@ void PaintTheSegment(GraphicsPort* port, const Rect& r, StackedFill& fill)
 
 const char kStackedDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   *   *   *   *   *   ";
 
+// What one chart type of the family changes in the drawing.
+struct StackedVariant {
+    bool bars = false;    // categories along Y (9, 106)
+    bool lines = false;   // a second list of variables drawn as lines (105, 106)
+};
+
 struct StackedChart {
     BXGraphicsViewerWindow* v;
     GraphicsPort* port;
@@ -132,22 +141,28 @@ struct StackedChart {
     void LineTo(double c, double value) const { bars ? port->Drawto(value, c) : port->Drawto(c, value); }
 };
 
-void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool bars)
+void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, StackedVariant variant)
 {
     if (!port || !v->chart.dataView) return;
+    const bool bars = variant.bars, combo = variant.lines;
     StackedChart g{v, port, output, bars};
     const bool screen = g.Screen();
     BXVirtualDataBase* view = v->chart.dataView;
     const int mode = v->GetPallettesPopupMenuValue(0);
-    v->chart.integerSettings[kChartModeSetting] = mode;
+    // The charts with lines keep no mode setting of their own.
+    if (!combo) v->chart.integerSettings[kChartModeSetting] = mode;
     DiscardTheScreenHitList(v, output);
     auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
     const double spacing = v->GetPallettesSliderValue(0);
     const bool objectNames = box(kStackedObjectNames);
-    const int32_t categoryVariable = v->chart.picks[1], sortVariable = v->chart.picks[2];
+    const bool separate = combo && box(kStackedSeparateAxes);
+    // Chart 8 and 9: X, then the category and sort variables; with lines: X and Y, then
+    // the category and sort variables.
+    const int32_t categoryVariable = v->chart.picks[combo ? 2 : 1], sortVariable = v->chart.picks[combo ? 3 : 2];
     const long known = view->GetTheNumberOfVariables();
     const bool sorting = box(kStackedSort) && sortVariable >= 0 && sortVariable < known;
-    if (v->chart.picks[0] < 0 || (!objectNames && (categoryVariable < 0 || categoryVariable >= known)))
+    if (v->chart.picks[0] < 0 || (combo && v->chart.picks[1] < 0) ||
+        (!objectNames && (categoryVariable < 0 || categoryVariable >= known)))
         return g.Post(PaneInsufficientSelections);
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     StackedList list;
@@ -163,13 +178,23 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             return g.Post(PaneInsufficientSelections);
         }
     }
-    if (mode != kStackedLines) v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
+    // The lines of a chart with lines: list 1, neither reordered nor tested for dates.
+    StackedList lineList;
+    if (combo) {
+        lineList.items = v->GetViewerToolsSelectionList(1, &lineList.count);
+        if (!lineList.items || lineList.count < 1) return g.Post(PaneInsufficientSelections);
+        for (long k = 0; k < lineList.count; k++)
+            if (lineList.items[k] < 0 || lineList.items[k] >= known) return g.Post(PaneInsufficientSelections);
+    }
+    const long L = combo ? lineList.count : 0;
+    if (mode != kStackedLines || combo) v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
     auto isText = [&](int32_t variable) {
         return view->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText;
     };
     const bool textCategory = !objectNames && isText(categoryVariable);
     const bool textSort = sorting && isText(sortVariable);
     std::vector<int32_t> variables(list.items, list.items + n);
+    for (long k = 0; k < L; k++) variables.push_back(static_cast<int32_t>(lineList.items[k]));
     long categoryArray = -1, sortArray = -1;
     if (!objectNames && !textCategory) {
         categoryArray = static_cast<long>(variables.size());
@@ -179,23 +204,37 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         sortArray = static_cast<long>(variables.size());
         variables.push_back(sortVariable);
     }
-    for (long p = 0; p < n; p++)
-        view->FillInIfAppropriateTheVariablesGraphicProperties(
-            list.items[p], p % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour,
-            v->chart.barFillColour, v->chart.markerColour, reinterpret_cast<uint16_t*>(v->chart.barFillPattern),
-            v->chart.barSeriesByte, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
-    int dataMode = mode == kStackedLines ? 227 : 1;
+    uint16_t* patterns = reinterpret_cast<uint16_t*>(v->chart.barFillPattern);
+    if (!combo) {
+        for (long p = 0; p < n; p++)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                list.items[p], p % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour,
+                v->chart.barFillColour, v->chart.markerColour, patterns, v->chart.barSeriesByte,
+                v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+    } else {
+        // Columns take their fills, lines their line and marker looks, each in its own slots.
+        for (long p = 0; p < n; p++)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(list.items[p], p % 256, nullptr, nullptr, nullptr,
+                                                                   v->chart.barFillColour, nullptr, patterns,
+                                                                   v->chart.barSeriesByte, nullptr, nullptr, nullptr);
+        for (long k = 0; k < L; k++)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                lineList.items[k], k % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
+                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+    }
+    int dataMode = mode == kStackedLines && !combo ? 227 : 1;
     const long extras = static_cast<long>(variables.size()) - n;
-    if ((mode == kStackedColumns || mode == kStackedAreas) && box(kStackedPercent))
+    if (!combo && (mode == kStackedColumns || mode == kStackedAreas) && box(kStackedPercent))
         dataMode = extras == 0 ? 225 : (extras == 1 ? 224 : 226);
+    // The charts with lines keep every object, named or not.
     unsigned char* made = nullptr;
-    if (objectNames)
+    if (objectNames && !combo)
         made = view->CreateFlagListForNonEmptyObjectName();
-    else if (textCategory)
+    else if (textCategory && !combo)
         made = view->CreateFlagListForNonEmptyTextVariable(categoryVariable);
     std::unique_ptr<unsigned char[]> flags(made);
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
-        flags.get(), objectNames || textCategory ? -1 : categoryVariable, variables.data(),
+        flags.get(), objectNames || textCategory || combo ? -1 : categoryVariable, variables.data(),
         static_cast<long>(variables.size()), dataMode, 1, v->chart.nameVariable));
     flags.reset();
     if (!data || !data->GetDefinedDFPArrays()) return g.Post(PaneNoValidData);
@@ -224,7 +263,12 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     data->GetActualMinMaxValues(&minima, &maxima);
     StackedRangeRequest rq;
     rq.mode = mode;
-    rq.stackingTest = !bars;
+    rq.stackingTest = !bars && !combo;
+    if (combo && !separate) {
+        rq.extraCount = L;
+        rq.extraMinima = minima ? minima + n : nullptr;
+        rq.extraMaxima = maxima ? maxima + n : nullptr;
+    }
     rq.variables = n;
     rq.objects = N;
     rq.values = arrays;
@@ -250,13 +294,63 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     else
         r = {vMin, vMax, vStep, cat.min, cat.max, cat.step, logs.logMin, logs.logMax, cat.logMin, cat.logMax,
              range.min, range.max, 0, catTop, logs.positive, 0, 0};
-    AskForTheSeriesChartAxes(v, n, output, port, true, &r);
+    // The lines' own range on the second value axis (right Y for columns, upper X for bars).
+    double lineMin = 0, lineMax = 1, lineStep = 0.1;
+    SeriesArrayRange lineLogs;
+    if (combo) {
+        RangeOverTheArrays(data.get(), n, L, &lineLogs);
+        lineMin = lineLogs.min;
+        lineMax = lineLogs.max;
+        lineStep = lineLogs.step;
+    }
+    if (!combo) {
+        AskForTheSeriesChartAxes(v, n, output, port, true, &r);
+    } else {
+        double block[10] = {cat.min, cat.max, cat.step, lineMin, lineMax, lineStep,
+                            cat.logMin, cat.logMax, lineLogs.logMin, lineLogs.logMax};
+        if (bars) {
+            const double turned[10] = {lineMin, lineMax, lineStep, cat.min, cat.max, cat.step,
+                                       lineLogs.logMin, lineLogs.logMax, cat.logMin, cat.logMax};
+            std::copy(turned, turned + 10, block);
+        }
+        r.axisMade = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
+                                                        &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, r.actualXMin,
+                                                        r.actualXMax, r.actualYMin, r.actualYMax, n,
+                                                        separate ? L : -1, separate ? block : nullptr);
+        v->SetDelayedAxisLineProperties(port);
+        if (separate) {
+            lineMin = block[bars ? 0 : 3];
+            lineMax = block[bars ? 1 : 4];
+            lineStep = block[bars ? 2 : 5];
+        }
+        if (BXVirtualDataBase* dv = v->chart.dataView)
+            dv->SetPlotMinMaxStepForVariables(r.xMin, r.yMin, 0, r.xMax, r.yMax, 1, r.xMin, r.yMin, 0, r.xMax, r.yMax, 1);
+    }
     AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
     if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    if (axes && combo && r.axisMade == 2) {
+        // A new axis object: titles for the two lists, the line axis shown.
+        AxisPropertyItem* valueAxis = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
+        AxisPropertyItem* lineAxis = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
+        char both[] = "Selected Variables", barTitle[] = "Selected Bar Variables", lineTitle[] = "Selected Line Variables";
+        valueAxis->SetAxisTitle(separate ? barTitle : both);
+        lineAxis->SetAxisTitle(separate ? lineTitle : both);
+        if (separate) {
+            lineAxis->SetLabelState(1);
+            lineAxis->SetTitleState(1);
+            lineAxis->SetAxisState(1);
+            lineAxis->SetAxisTickType(kTicksOutward, kNoTicks);
+        }
+        if (!objectNames)
+            if (char* name = view->GetPointerToVariableName(categoryVariable)) {
+                (bars ? axes->GetLeftYAxis() : axes->GetLowerXAxis())->SetAxisTitle(name);
+                (bars ? axes->GetRightYAxis() : axes->GetUpperXAxis())->SetAxisTitle(name);
+            }
+    }
     if (axes) {
         if (objectNames) TitleTheCategoryAxesWithObjectNames(axes, !bars);
-        // Stacks have no logarithmic value axis; lines keep one.
-        if (mode >= kStackedColumns && mode <= kStackedAreas) {
+        // Stacks have no logarithmic value axis; lines keep one, and so do the charts with lines.
+        if (!combo && mode >= kStackedColumns && mode <= kStackedAreas) {
             AxisPropertyItem* a = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
             AxisPropertyItem* b = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
             if (a->GetTheScaleType() == kLogAxisScale || b->GetTheScaleType() == kLogAxisScale) {
@@ -272,11 +366,46 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // The category axis' major grid is drawn per slot, not at its ticks.
     AxisPropertyItem* catLow = axes ? (bars ? axes->GetLeftYAxis() : axes->GetLowerXAxis()) : nullptr;
     const AxisGridType catGrid = catLow ? catLow->GetMajorGridType() : kNoGrid;
+    // The value world of the columns, or of the lines on their own axis.
+    const WhichAxisAreWeGoingToDraw lineSide = bars ? kUpperXAxis : kRightYAxis;
+    auto useWorld = [&](bool lineWorld) {
+        double x0 = r.xMin, x1 = r.xMax, y0 = r.yMin, y1 = r.yMax;
+        if (lineWorld && bars) x0 = lineMin, x1 = lineMax;
+        if (lineWorld && !bars) y0 = lineMin, y1 = lineMax;
+        const double mx = (x1 - x0) * v->chart.borderX, my = (y1 - y0) * v->chart.borderY;
+        port->World(x0 - mx, y0 - my, x1 + mx, y1 + my);
+        if (axes)
+            port->SetAxisCoordinateSystem(axes, lineWorld && bars ? kUpperXAxis : kLowerXAxis,
+                                          lineWorld && !bars ? kRightYAxis : kLeftYAxis);
+    };
     {
         BareCategoryAxes bare(axes, !bars);
         char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
-        SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
-                                 bars ? categoryTitle : valueTitle);
+        if (separate && axes) {
+            // The line axis is drawn alone in the lines' world; every state is put back.
+            axes->SetHonorAxisItemsEvenWhenOFF(1);
+            AxisStatesKept states(axes);
+            if (bars)
+                states.Only({kLowerXAxis, kLeftYAxis, kRightYAxis});
+            else
+                states.Only({kLowerXAxis, kUpperXAxis, kLeftYAxis});
+            SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
+                                     bars ? categoryTitle : valueTitle);
+            if (states.Saved(lineSide)) {
+                useWorld(true);
+                states.Only({lineSide});
+                if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+                port->SetTextRotationAngle(0);
+                port->SetFontStyle(static_cast<BXFontStyle>(0));
+                port->SetTextSize(10);
+                port->SetFont(static_cast<short>(0));
+            }
+            states.Restore();
+            useWorld(false);
+        } else {
+            SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
+                                     bars ? categoryTitle : valueTitle);
+        }
     }
     const bool valueReversed = axes && (bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis())->IsAxisReversed();
     const double J = StackedBaseline(vMin, vMax);
@@ -340,7 +469,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     for (long k = 0; k < N; k++) at[static_cast<size_t>(k)] = g.CategoryWorld(slots[static_cast<size_t>(k)].Middle());
     const RGBColor selection = SeriesSelectionColour();
     ShortXYVectorWithDataPointer* hits = nullptr;
-    if (segments || mode == kStackedLines) {
+    if (!combo && (segments || mode == kStackedLines)) {
         int32_t size = static_cast<int32_t>(std::clamp<long>(N * n, 1, INT32_MAX));
         hits = segments ? new (std::nothrow) ShortXYVectorWithDataPointer(&size, 1)
                         : new (std::nothrow) ShortXYVectorWithDataPointer(&size);
@@ -368,7 +497,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             w.top = bars ? cMax : vMax;
             in.world = w;
         }
-        if (segments && hits) {
+        if (segments && (hits || combo)) {
             StackedColumnInput ci;
             ci.bars = bars;
             ci.mode = mode;
@@ -406,6 +535,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                             port->FrameRect(&rect);
                         }
                     }
+                    // The charts with lines keep the lines' points, not the segments.
+                    if (combo) continue;
                     if (!hits->AddNewRect(&rect, static_cast<int32_t>(k), shownRows[static_cast<size_t>(k)], object))
                         SendCharMessage("@ zzQ");
                     if (object && IsSelected(object)) {
@@ -420,7 +551,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             // One object fills its slot: its bands run across it.
             std::vector<double> points = at;
             std::vector<int32_t> bandOrder = order;
-            double last = cMax;
+            // The charts with lines end the bands at the last point, not at the axis end.
+            double last = combo ? at.back() : cMax;
             if (N == 1) {
                 points = {g.CategoryWorld(slots[0].low), g.CategoryWorld(slots[0].high)};
                 bandOrder = {order[0], order[0]};
@@ -453,6 +585,19 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                     edge.Add(area[0].x, area[0].y);
                 }
             }
+        } else if (mode == kStackedLines && combo) {
+            // The column variables as lines, in their fill colours (the colours their
+            // legend shows); the lines' points come from the second list.
+            for (long i = 0; i < n; i++) {
+                port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+                port->RGBForeColor(&v->chart.barFillColour[i % 256]);
+                ThinnedPolyline line(port, nullptr);
+                for (long k = 0; k < N; k++) {
+                    const double value = arrays[i][order[static_cast<size_t>(k)]];
+                    const double c = at[static_cast<size_t>(k)];
+                    if (value != UNDEFINED_VALUE) bars ? line.Add(value, c) : line.Add(c, value);
+                }
+            }
         } else if (mode == kStackedLines && hits) {
             for (long k = 0; k < N; k++)
                 if (ObjectParameters* o = shownObjects[static_cast<size_t>(k)]) ClearBelongsToOutOfValueRangeBitOn(o);
@@ -473,7 +618,56 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
         plotClip.Unclip();
     }
-    if (mode == kStackedLines && hits) {
+    ShortXYVectorWithDataPointer* lineHits = combo ? TheChartHitList(v, N * L, output) : nullptr;
+    SeriesHitListRelease lineRelease{v, lineHits};
+    if (lineHits) {
+        hits = lineHits;
+        in.hits = lineHits;
+        if (separate) useWorld(true);
+        SeriesPlotClip lineClip(v, port, axes, &in,
+                                separate ? (bars ? SeriesPlotClip::UpperXLeftY : SeriesPlotClip::LowerXRightY)
+                                         : SeriesPlotClip::LowerXLeftY);
+        if (!axes) {
+            DFPRect w{};
+            w.left = bars ? (separate ? lineMin : vMin) : cMin;
+            w.right = bars ? (separate ? lineMax : vMax) : cMax;
+            w.bottom = bars ? cMin : (separate ? lineMin : vMin);
+            w.top = bars ? cMax : (separate ? lineMax : vMax);
+            in.world = w;
+        }
+        for (long k = 0; k < N; k++)
+            if (ObjectParameters* o = shownObjects[static_cast<size_t>(k)]) ClearBelongsToOutOfValueRangeBitOn(o);
+        for (long line = 0; line < L; line++) {
+            const int slot = static_cast<int>(line % 256);
+            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+            port->RGBForeColor(&v->chart.lineColour[slot]);
+            const int type = v->chart.lineType[slot];
+            ThinnedPolyline polyline(port, SeriesDashMask(type));
+            for (long k = 0; k < N; k++) {
+                const double value = arrays[n + line][order[static_cast<size_t>(k)]];
+                const double c = at[static_cast<size_t>(k)];
+                PlotTheSeriesPoint(in, bars ? value : c, bars ? c : value, k);
+                if (type != kNoSeriesLine && value != UNDEFINED_VALUE)
+                    bars ? polyline.Add(value, c) : polyline.Add(c, value);
+            }
+        }
+        if (lineHits->HowMany() != N * L) SendCharMessage("@ r56h7tl");
+        lineClip.Unclip();
+        Rect lineBarClip = in.hitRect;
+        InsetRect(&lineBarClip, 4, 4);
+        for (long k = 0; k < N; k++)
+            for (long line = 0; line < L; line++) {
+                const int32_t o = order[static_cast<size_t>(k)];
+                const double value = arrays[n + line][o];
+                if (value == UNDEFINED_VALUE) continue;
+                const double c = at[static_cast<size_t>(k)];
+                v->DrawErrorBars(bars ? value : c, bars ? c : value, n + line, lineList.items[line], bars ? 1 : 0,
+                                 data.get(), port, &lineBarClip, o);
+            }
+        if (separate) useWorld(false);
+    }
+    const bool pointList = hits && (combo || mode == kStackedLines);
+    if (pointList) {
         port->PenThickness(1, 1);
         port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
         DrawTheSeriesHalos(v, in);
@@ -514,7 +708,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             }
         }
     }
-    if (mode == kStackedLines && hits) {
+    if (pointList) {
         const SeriesLookTables look{v->chart.lineWidth, v->chart.lineType, v->chart.markersShown,
                                     v->chart.markerSizeStep, v->mirrors.markerTables[0], v->chart.markerColour};
         in.tables = &look;
@@ -562,7 +756,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         high->SetAxisGridType(highGrid, kNoGrid);
     }
     // The zero line.
-    if (range.computed && ((range.negative && range.positive) || (box(kStackedDatumLine) && vMin < 0 && vMax > 0))) {
+    if (range.computed && ((range.negative && range.positive) || (!combo && box(kStackedDatumLine) && vMin < 0 && vMax > 0))) {
         AxisPropertyItem* across = axes ? catLow : nullptr;
         RGBColor colour{0, 0, 0};
         int pen = 1;
@@ -584,9 +778,16 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     port->SetPortTemporarilyIntoLinearMode();
     // The legend: line samples for lines, swatches otherwise, none when each segment takes
     // its object's colour.
+    if (v->chart.legendOn && combo) {
+        std::vector<char*> lineNames(static_cast<size_t>(L));
+        for (long k = 0; k < L; k++) lineNames[static_cast<size_t>(k)] = view->GetPointerToVariableName(lineList.items[k]);
+        const SeriesLegendPlace second{1, 0, 1};
+        DrawTheSeriesLineLegend(v, port, L, lineNames.data(), v->chart.lineColour, v->chart.lineType, false, nullptr,
+                                &second);
+    }
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
-    } else if (mode == kStackedLines) {
+    } else if (mode == kStackedLines && !combo) {
         DrawTheSeriesLineLegend(v, port, n, names.data(), v->chart.lineColour, v->chart.lineType, false);
     } else if (fillByObject && mode <= kClusteredColumns) {
         v->drawing.chartLegendDrawn[0] = 0;
@@ -619,19 +820,22 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     port->SwitchOffTeporaryLinearMode();
 }
 
-void DrawTheStackedChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, bool bars)
+void DrawTheStackedChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, StackedVariant variant)
 {
     StackedLookBackup backup(v);
     ChartScreenFrame frame(v, depth);
-    if (frame.Drawable()) DrawTheStackedChart(v, frame.Port(), ChartOutput::Screen, bars);
+    if (frame.Drawable()) DrawTheStackedChart(v, frame.Port(), ChartOutput::Screen, variant);
 }
 
-void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, bool bars)
+void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, StackedVariant variant)
 {
     StackedLookBackup backup(v);
     ChartPrintFrame frame(v);
-    DrawTheStackedChart(v, frame.Port(), ChartOutput::Print, bars);
+    DrawTheStackedChart(v, frame.Port(), ChartOutput::Print, variant);
 }
+
+constexpr StackedVariant kColumns{false, false}, kBars{true, false}, kColumnsAndLines{false, true},
+    kBarsAndLines{true, true};
 
 }  // namespace
 
@@ -651,22 +855,22 @@ void BXGraphicsViewerWindow::VerticalStackedHistChartEntry(int16_t depth, int16_
 
 void BXGraphicsViewerWindow::HorizontalStackedHistChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    DrawTheStackedChartOnScreen(this, depth, false);
+    DrawTheStackedChartOnScreen(this, depth, kColumns);
 }
 
 void BXGraphicsViewerWindow::VerticalStackedHistChart(int16_t depth, int16_t, GDHandle, int, long)
 {
     // Pop-up value 7 draws nothing and leaves every field as it was.
     if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
-    DrawTheStackedChartOnScreen(this, depth, true);
+    DrawTheStackedChartOnScreen(this, depth, kBars);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict() { DrawTheStackedChartInPrint(this, false); }
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict() { DrawTheStackedChartInPrint(this, kColumns); }
 
 void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict()
 {
     if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
-    DrawTheStackedChartInPrint(this, true);
+    DrawTheStackedChartInPrint(this, kBars);
 }
 
 void BXGraphicsViewerWindow::PrintPageHistHorizontal(PMRect, unsigned long)
@@ -677,4 +881,48 @@ void BXGraphicsViewerWindow::PrintPageHistHorizontal(PMRect, unsigned long)
 void BXGraphicsViewerWindow::PrintPageHistVertical(PMRect, unsigned long)
 {
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                         SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                       SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kColumnsAndLines);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kBarsAndLines);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kColumnsAndLines);
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kBarsAndLines);
+}
+
+void BXGraphicsViewerWindow::PrintPageHistLineComboHorizontal(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageHistLineComboVertical(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict);
 }

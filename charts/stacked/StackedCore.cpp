@@ -243,13 +243,23 @@ StackedRange StackedValueRange(const StackedRangeRequest& q)
             r.max = 1;
         }
         break;
-    default: return r;
+    default:
+        if (q.extraCount < 1) return r;
+        r.min = 0;
+        r.max = 1;
+        break;
     }
     r.min = StackedFiniteBound(defined(r.min) ? r.min : 0);
     r.max = StackedFiniteBound(defined(r.max) ? r.max : 0);
     r.computed = true;
     r.negative = r.min < 0;
     r.positive = r.max > 0;
+    for (long k = 0; k < q.extraCount && q.extraMinima && q.extraMaxima; k++) {
+        if (defined(q.extraMinima[k])) r.min = std::min(r.min, StackedFiniteBound(q.extraMinima[k]));
+        if (defined(q.extraMaxima[k])) r.max = std::max(r.max, StackedFiniteBound(q.extraMaxima[k]));
+    }
+    r.negative = r.negative || r.min < 0;
+    r.positive = r.positive || r.max > 0;
     if (!q.userFixedRange) {
         if (r.positive && !r.negative && r.min > 0) r.min = 0;
         if (r.negative && !r.positive && r.max < 0) r.max = 0;

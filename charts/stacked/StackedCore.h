@@ -74,6 +74,10 @@ struct StackedRangeRequest {
     const double* minima = nullptr;
     const double* maxima = nullptr;
     bool userFixedRange = false;  // the user fixed the value axis' labels: 0 is not pulled in
+    // Lines sharing the value axis: their extremes widen the range before the zero rule.
+    long extraCount = 0;
+    const double* extraMinima = nullptr;
+    const double* extraMaxima = nullptr;
 };
 struct StackedRange {
     double min = 0, max = 1;

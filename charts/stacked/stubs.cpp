@@ -4,18 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "HorizontalStackedHistAndLineComboChartEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalStackedHistAndLineComboChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -30,18 +18,6 @@ void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChartEntry(int16_t d
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewHorizontalStackedHistAndLineComboChartPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewVerticalStackedHistAndLineComboChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict()
 {

@@ -3430,6 +3430,10 @@ public:
     void VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageHistHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageHistVertical(PMRect pageRect, unsigned long page);
+    void HorizontalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHistLineComboHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageHistLineComboVertical(PMRect pageRect, unsigned long page);
     // category_line (36)
     static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -78,6 +78,27 @@ protected:
         }
         viewer->paneMessages.pending.clear();
     }
+    // Chart 105 (button 2 item 3) or 106 (item 4): columns a, b and lines c, gap by "cat",
+    // with separate axes or one shared.
+    void ChooseWithLines(int type, int mode, bool separate, std::vector<long> columns = {kStA, kStB},
+                         std::vector<long> lines = {kStC, kStGap})
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, type == 105 ? 3 : 4), 1);
+        ASSERT_EQ(viewer->chart.chartType, type);
+        SetPaletteValues(viewer, {0}, {0, 0, 0, separate ? 1 : 0}, {mode, 1});
+        ASSERT_EQ(SetSelectionLists(viewer, {columns, lines}), 1);
+        SetVariablePicks(viewer, kStA, kStB, kStCat, -1);
+        viewer->chart.legendOn = 0;
+        for (int i = 0; i < 3; i++) {
+            viewer->chart.barFillColour[i] = kStackedFills[i];
+            viewer->chart.barSeriesByte[i] = 0;
+            viewer->chart.lineColour[i] = kStackedFills[2 - i];
+            viewer->chart.lineType[i] = 1;
+            viewer->chart.lineWidth[i] = 1;
+            viewer->chart.markersShown[i] = 0;
+        }
+        viewer->paneMessages.pending.clear();
+    }
     std::vector<Rect> Rects()
     {
         std::vector<Rect> out;
@@ -375,6 +396,72 @@ TEST_F(StackedChartTest, PrintAgreesWithTheScreenAndLeavesTheLooksAsTheyWere)
         EXPECT_TRUE(a.hitListKept);
         EXPECT_EQ(0, std::memcmp(fillsBefore.data(), viewer->chart.barFillColour, fillsBefore.size()));
         EXPECT_TRUE(LegendDrawn(viewer, 0));
+    }
+}
+
+TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxis)
+{
+    // Shared axis: the lines' values widen the columns' range and sit on its pixels.
+    for (int type : {105, 106}) {
+        SCOPED_TRACE(type);
+        const bool bars = type == 106;
+        ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, 1, false));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        ASSERT_NO_FATAL_FAILURE(Picture(bars ? "stacked-106-shared.png" : "stacked-105-shared.png"));
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        // Row 2 has no "gap": the data keep seven objects, two lines each.
+        const int rows[7] = {0, 1, 3, 4, 5, 6, 7};
+        ASSERT_EQ(hits.size(), 14u);
+        for (int line = 0; line < 2; line++)
+            for (int k = 0; k < 7; k++) {
+                SCOPED_TRACE(testing::Message() << "line " << line << " slot " << k);
+                const HitListEntry& e = hits[static_cast<size_t>(line * 7 + k)];
+                EXPECT_EQ(e.objectIndex, rows[k]);
+                const double value = Cell(line == 0 ? kStC : kStGap, rows[k]);
+                EXPECT_EQ(bars ? e.h : e.v, ValuePixel(value, bars));
+            }
+    }
+    // Separate axes: the lines on the right Y axis' own range, the columns on the left.
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-105-separate.png"));
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    AxisPropertyItem* left = axes->GetLeftYAxis();
+    AxisPropertyItem* right = axes->GetRightYAxis();
+    EXPECT_EQ(right->GetAxisState(), 1);
+    EXPECT_LE(right->GetMin(), 1);
+    EXPECT_GE(right->GetMax(), 5);
+    EXPECT_LT(right->GetMax(), left->GetMax());
+    const int p0 = ValuePixel(left->GetMin(), false), p1 = ValuePixel(left->GetMax(), false);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 14u);
+    for (size_t e = 0; e < hits.size(); e++) {
+        const int row = hits[e].objectIndex;
+        const double value = Cell(e < 7 ? kStC : kStGap, row);
+        const double expected = p0 + (value - right->GetMin()) / (right->GetMax() - right->GetMin()) * (p1 - p0);
+        EXPECT_NEAR(hits[e].v, expected, 1.5) << e;
+    }
+    // No second list, mixed stacks: their pane messages.
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true, {kStA, kStB}, {}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_Double Y Combination Column-Line"));
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true, {kStA, kStNeg}, {kStC}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
+    // Print against screen, both legends drawn.
+    for (int type : {105, 106}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, type == 105 ? 2 : 3, true));
+        viewer->chart.legendOn = 1;
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, type == 105 ? "stacked-105-two-ways" : "stacked-106-two-ways");
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+        EXPECT_TRUE(LegendDrawn(viewer, 1));
     }
 }
 
