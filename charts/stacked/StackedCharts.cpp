@@ -53,8 +53,9 @@
 namespace {
 
 enum StackedBox { kStackedObjectNames = 0, kStackedSort = 1, kStackedEqualWidth = 2, kStackedPercent = 3, kStackedDatumLine = 4 };
-// Check box 3 of the column and bar charts with lines.
-constexpr int kStackedSeparateAxes = 3;
+// The separate-axes check box: 3 of the column and bar charts with lines, 2 of the area
+// charts with lines.
+constexpr int kStackedSeparateAxes = 3, kStackedAreaSeparateAxes = 2;
 constexpr int kFillByObject = 2;   // pop-up 1
 
 struct StackedList {
@@ -105,7 +106,8 @@ const char kStackedDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   *
 // What one chart type of the family changes in the drawing.
 struct StackedVariant {
     bool bars = false;    // categories along Y (9, 106)
-    bool lines = false;   // a second list of variables drawn as lines (105, 106)
+    bool lines = false;   // a second list of variables drawn as lines (105 to 108)
+    bool areas = false;   // stacked areas only, with no Type pop-up (107, 108)
 };
 
 struct StackedChart {
@@ -148,14 +150,14 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     StackedChart g{v, port, output, bars};
     const bool screen = g.Screen();
     BXVirtualDataBase* view = v->chart.dataView;
-    const int mode = v->GetPallettesPopupMenuValue(0);
+    const int mode = variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0);
     // The charts with lines keep no mode setting of their own.
     if (!combo) v->chart.integerSettings[kChartModeSetting] = mode;
     DiscardTheScreenHitList(v, output);
     auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
     const double spacing = v->GetPallettesSliderValue(0);
     const bool objectNames = box(kStackedObjectNames);
-    const bool separate = combo && box(kStackedSeparateAxes);
+    const bool separate = combo && box(variant.areas ? kStackedAreaSeparateAxes : kStackedSeparateAxes);
     // Chart 8 and 9: X, then the category and sort variables; with lines: X and Y, then
     // the category and sort variables.
     const int32_t categoryVariable = v->chart.picks[combo ? 2 : 1], sortVariable = v->chart.picks[combo ? 3 : 2];
@@ -332,8 +334,9 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         // A new axis object: titles for the two lists, the line axis shown.
         AxisPropertyItem* valueAxis = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
         AxisPropertyItem* lineAxis = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
-        char both[] = "Selected Variables", barTitle[] = "Selected Bar Variables", lineTitle[] = "Selected Line Variables";
-        valueAxis->SetAxisTitle(separate ? barTitle : both);
+        char both[] = "Selected Variables", barTitle[] = "Selected Bar Variables", areaTitle[] = "Selected Area Variables",
+             lineTitle[] = "Selected Line Variables";
+        valueAxis->SetAxisTitle(separate ? (variant.areas ? areaTitle : barTitle) : both);
         lineAxis->SetAxisTitle(separate ? lineTitle : both);
         if (separate) {
             lineAxis->SetLabelState(1);
@@ -341,6 +344,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             lineAxis->SetAxisState(1);
             lineAxis->SetAxisTickType(kTicksOutward, kNoTicks);
         }
+        if (!bars) axes->GetLowerXAxis()->SetAxisLabelFontAngle(90);
         if (!objectNames)
             if (char* name = view->GetPointerToVariableName(categoryVariable)) {
                 (bars ? axes->GetLeftYAxis() : axes->GetLowerXAxis())->SetAxisTitle(name);
@@ -552,7 +556,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             std::vector<double> points = at;
             std::vector<int32_t> bandOrder = order;
             // The charts with lines end the bands at the last point, not at the axis end.
-            double last = combo ? at.back() : cMax;
+            double last = combo && !variant.areas ? at.back() : cMax;
             if (N == 1) {
                 points = {g.CategoryWorld(slots[0].low), g.CategoryWorld(slots[0].high)};
                 bandOrder = {order[0], order[0]};
@@ -834,8 +838,8 @@ void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, StackedVariant varian
     DrawTheStackedChart(v, frame.Port(), ChartOutput::Print, variant);
 }
 
-constexpr StackedVariant kColumns{false, false}, kBars{true, false}, kColumnsAndLines{false, true},
-    kBarsAndLines{true, true};
+constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false}, kColumnsAndLines{false, true, false},
+    kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true}, kAreasAndLinesAlongY{true, true, true};
 
 }  // namespace
 
@@ -925,4 +929,48 @@ void BXGraphicsViewerWindow::PrintPageHistLineComboHorizontal(PMRect, unsigned l
 void BXGraphicsViewerWindow::PrintPageHistLineComboVertical(PMRect, unsigned long)
 {
     RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                         SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                       SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kAreasAndLinesAlongX);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kAreasAndLinesAlongY);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kAreasAndLinesAlongX);
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kAreasAndLinesAlongY);
+}
+
+void BXGraphicsViewerWindow::PrintPageAreaLineComboHorizontal(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageAreaLineComboVertical(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict);
 }

@@ -3434,6 +3434,10 @@ public:
     void VerticalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageHistLineComboHorizontal(PMRect pageRect, unsigned long page);
     void PrintPageHistLineComboVertical(PMRect pageRect, unsigned long page);
+    void HorizontalStackedAreaAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedAreaAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageAreaLineComboHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageAreaLineComboVertical(PMRect pageRect, unsigned long page);
     // category_line (36)
     static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -78,14 +78,19 @@ protected:
         }
         viewer->paneMessages.pending.clear();
     }
-    // Chart 105 (button 2 item 3) or 106 (item 4): columns a, b and lines c, gap by "cat",
-    // with separate axes or one shared.
+    // Charts 105 to 108 (button 2 items 3 to 6): columns, bars or areas a, b and lines c,
+    // gap by "cat", with separate axes or one shared.
     void ChooseWithLines(int type, int mode, bool separate, std::vector<long> columns = {kStA, kStB},
                          std::vector<long> lines = {kStC, kStGap})
     {
-        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, type == 105 ? 3 : 4), 1);
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, type - 102), 1);
         ASSERT_EQ(viewer->chart.chartType, type);
-        SetPaletteValues(viewer, {0}, {0, 0, 0, separate ? 1 : 0}, {mode, 1});
+        // The separate-axes box: 3 with columns or bars, 2 with areas.
+        const int on = separate ? 1 : 0;
+        if (type <= 106)
+            SetPaletteValues(viewer, {0}, {0, 0, 0, on}, {mode, 1});
+        else
+            SetPaletteValues(viewer, {}, {0, 0, on}, {});
         ASSERT_EQ(SetSelectionLists(viewer, {columns, lines}), 1);
         SetVariablePicks(viewer, kStA, kStB, kStCat, -1);
         viewer->chart.legendOn = 0;
@@ -402,13 +407,13 @@ TEST_F(StackedChartTest, PrintAgreesWithTheScreenAndLeavesTheLooksAsTheyWere)
 TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxis)
 {
     // Shared axis: the lines' values widen the columns' range and sit on its pixels.
-    for (int type : {105, 106}) {
+    for (int type : {105, 106, 107, 108}) {
         SCOPED_TRACE(type);
-        const bool bars = type == 106;
+        const bool bars = type == 106 || type == 108;
         ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, 1, false));
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-        ASSERT_NO_FATAL_FAILURE(Picture(bars ? "stacked-106-shared.png" : "stacked-105-shared.png"));
+        ASSERT_NO_FATAL_FAILURE(Picture(("stacked-" + std::to_string(type) + "-shared.png").c_str()));
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);
         // Row 2 has no "gap": the data keep seven objects, two lines each.
         const int rows[7] = {0, 1, 3, 4, 5, 6, 7};
@@ -434,6 +439,7 @@ TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxi
     EXPECT_LE(right->GetMin(), 1);
     EXPECT_GE(right->GetMax(), 5);
     EXPECT_LT(right->GetMax(), left->GetMax());
+    const double rightMax = right->GetMax();
     const int p0 = ValuePixel(left->GetMin(), false), p1 = ValuePixel(left->GetMax(), false);
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
     ASSERT_EQ(hits.size(), 14u);
@@ -443,6 +449,15 @@ TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxi
         const double expected = p0 + (value - right->GetMin()) / (right->GetMax() - right->GetMin()) * (p1 - p0);
         EXPECT_NEAR(hits[e].v, expected, 1.5) << e;
     }
+    // Areas with lines keep the lines on the right axis too; a negative area refuses them.
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(107, 0, true));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-107-separate.png"));
+    EXPECT_EQ(ScreenHitList(viewer).size(), 14u);
+    EXPECT_EQ(viewer->drawing.currentAxis->GetRightYAxis()->GetMax(), rightMax);
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(107, 0, true, {kStA, kStNeg}, {kStC}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
     // No second list, mixed stacks: their pane messages.
     ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true, {kStA, kStB}, {}));
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -451,12 +466,12 @@ TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxi
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
     // Print against screen, both legends drawn.
-    for (int type : {105, 106}) {
+    for (int type : {105, 106, 107, 108}) {
         SCOPED_TRACE(type);
         ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, type == 105 ? 2 : 3, true));
         viewer->chart.legendOn = 1;
         const SeriesPrintAgreement a =
-            DrawTheChartOnScreenAndInPrint(viewer, type == 105 ? "stacked-105-two-ways" : "stacked-106-two-ways");
+            DrawTheChartOnScreenAndInPrint(viewer, ("stacked-" + std::to_string(type) + "-two-ways").c_str());
         EXPECT_GT(a.inked, 500);
         EXPECT_LT(a.differing, a.inked / 5);
         EXPECT_TRUE(a.hitListKept);
