@@ -24,6 +24,7 @@
 #include "charts/stacked/StackedCore.h"
 
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/Sorting.h"
@@ -41,6 +42,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
+#include "viewer/files/ChartRecordParts.h"
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <algorithm>
@@ -108,6 +110,7 @@ struct StackedVariant {
     bool bars = false;    // categories along Y (9, 106)
     bool lines = false;   // a second list of variables drawn as lines (105 to 108)
     bool areas = false;   // stacked areas only, with no Type pop-up (107, 108)
+    bool datum = false;   // one column a variable side by side from the datum (Type 6 of 8, 9)
 };
 
 struct StackedChart {
@@ -150,9 +153,13 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     StackedChart g{v, port, output, bars};
     const bool screen = g.Screen();
     BXVirtualDataBase* view = v->chart.dataView;
-    const int mode = variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0);
-    // The charts with lines keep no mode setting of their own.
-    if (!combo) v->chart.integerSettings[kChartModeSetting] = mode;
+    // The datum layout lays its columns out as the clustered ones.
+    const int mode = variant.datum ? kClusteredColumns
+                                   : (variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0));
+    // The charts with lines keep no mode setting of their own; the datum layout keeps its 6
+    // only from print.
+    if (!combo && !variant.datum) v->chart.integerSettings[kChartModeSetting] = mode;
+    if (variant.datum && !screen) v->chart.integerSettings[kChartModeSetting] = kStackedDatumLayout;
     DiscardTheScreenHitList(v, output);
     auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
     const double spacing = v->GetPallettesSliderValue(0);
@@ -230,13 +237,14 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         dataMode = extras == 0 ? 225 : (extras == 1 ? 224 : 226);
     // The charts with lines keep every object, named or not.
     unsigned char* made = nullptr;
-    if (objectNames && !combo)
+    const bool everyObject = combo || variant.datum;
+    if (objectNames && !everyObject)
         made = view->CreateFlagListForNonEmptyObjectName();
-    else if (textCategory && !combo)
+    else if (textCategory && !everyObject)
         made = view->CreateFlagListForNonEmptyTextVariable(categoryVariable);
     std::unique_ptr<unsigned char[]> flags(made);
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
-        flags.get(), objectNames || textCategory || combo ? -1 : categoryVariable, variables.data(),
+        flags.get(), objectNames || textCategory || everyObject ? -1 : categoryVariable, variables.data(),
         static_cast<long>(variables.size()), dataMode, 1, v->chart.nameVariable));
     flags.reset();
     if (!data || !data->GetDefinedDFPArrays()) return g.Post(PaneNoValidData);
@@ -276,10 +284,30 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     rq.values = arrays;
     rq.minima = minima;
     rq.maxima = maxima;
-    rq.userFixedRange =
+    const bool userFixed =
         v->DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(bars ? kLowerXAxis : kLeftYAxis) != 0;
-    const StackedRange range = StackedValueRange(rq);
+    // The datum layout applies its own zero rule after the datum.
+    rq.userFixedRange = userFixed || variant.datum;
+    StackedRange range = StackedValueRange(rq);
     if (range.refused) return g.Post(PaneNegativeStackedValues);
+    StackedDatumRange datumRange;
+    if (variant.datum) {
+        // The X variable's datum, where its record switches it on.
+        bool use = false;
+        double datum = UNDEFINED_VALUE;
+        const char* name = v->NameOfTheXVariable();
+        SearchableBxNamedObjectList* records = v->chart.histogramRecords;
+        const int32_t at = records && name ? records->DoesItExistReturnAbsolutePosBinarySearch(name) : -1;
+        if (at >= 0)
+            if (const auto* entry = static_cast<const VariableSpecificParametersUsedInvariablSpecificDepot*>(
+                    records->GetPointerToDataAbsolutePos(at))) {
+                use = entry->bytes[0] != 0;
+                datum = entry->values[0];
+            }
+        datumRange = StackedRangeWithDatum(range.min, range.max, use, datum, userFixed);
+        range.min = datumRange.min;
+        range.max = datumRange.max;
+    }
     double vMin = range.min, vMax = range.max, vStep = (vMax - vMin) / 10.0;
     {
         AutoAxis axis;
@@ -354,7 +382,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     if (axes) {
         if (objectNames) TitleTheCategoryAxesWithObjectNames(axes, !bars);
         // Stacks have no logarithmic value axis; lines keep one, and so do the charts with lines.
-        if (!combo && mode >= kStackedColumns && mode <= kStackedAreas) {
+        if (!combo && !variant.datum && mode >= kStackedColumns && mode <= kStackedAreas) {
             AxisPropertyItem* a = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
             AxisPropertyItem* b = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
             if (a->GetTheScaleType() == kLogAxisScale || b->GetTheScaleType() == kLogAxisScale) {
@@ -412,7 +440,9 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
     }
     const bool valueReversed = axes && (bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis())->IsAxisReversed();
-    const double J = StackedBaseline(vMin, vMax);
+    const double J = datumRange.datumInUse ? datumRange.datum : StackedBaseline(vMin, vMax);
+    // The datum dialog offers the active chart's last baseline for a variable without one.
+    if (variant.datum && v->drawing.drawingActiveChart) v->defaultDatum = J;
     // Slots.
     StackedSlotRequest sq;
     auto categoryPixel = [&](double c, double value) {
@@ -513,6 +543,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             ci.valueHigh = vMax;
             ci.gap = gap;
             ci.quartz = !port->IsPortInQuickDrawState();
+            ci.compareWithBaseline = variant.datum;
             std::vector<double> values(static_cast<size_t>(n));
             std::vector<Rect> rects;
             std::vector<StackedFill> fills;
@@ -689,7 +720,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                 if (!v->chart.barSeriesByte[slot]) port->RGBForeColor(&v->chart.barFillColour[slot]);
                 const double value = arrays[i][o];
                 double where = at[static_cast<size_t>(k)], top = value;
-                if (mode == kStackedColumns || mode == kStackedAreas || (mode == kClusteredColumns && n == 1)) {
+                if (mode == kStackedColumns || mode == kStackedAreas || (mode == kClusteredColumns && n == 1 && !variant.datum)) {
                     c = n == 1 ? value : c + value;
                     top = c;
                 } else if (mode == kClusteredColumns) {
@@ -760,7 +791,13 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         high->SetAxisGridType(highGrid, kNoGrid);
     }
     // The zero line.
-    if (range.computed && ((range.negative && range.positive) || (!combo && box(kStackedDatumLine) && vMin < 0 && vMax > 0))) {
+    // The zero line, or the datum layout's baseline line.
+    const bool baselineLine =
+        variant.datum ? (datumRange.below && datumRange.above) || (box(kStackedDatumLine) && J > vMin && J < vMax)
+                      : range.computed && ((range.negative && range.positive) ||
+                                           (!combo && box(kStackedDatumLine) && vMin < 0 && vMax > 0));
+    const double lineAt = variant.datum ? J : 0;
+    if (baselineLine) {
         AxisPropertyItem* across = axes ? catLow : nullptr;
         RGBColor colour{0, 0, 0};
         int pen = 1;
@@ -771,8 +808,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         port->RGBForeColor(&colour);
         port->PenThickness(pen, pen);
         ThinnedPolyline zero(port, nullptr);
-        bars ? zero.Add(0, cMin) : zero.Add(cMin, 0);
-        bars ? zero.Add(0, cMax) : zero.Add(cMax, 0);
+        bars ? zero.Add(lineAt, cMin) : zero.Add(cMin, lineAt);
+        bars ? zero.Add(lineAt, cMax) : zero.Add(cMax, lineAt);
     }
     if (axes && v->chart.axes2DDrawn) port->DrawDelayedAxesLines();
     RGBColor black{0, 0, 0};
@@ -839,7 +876,8 @@ void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, StackedVariant varian
 }
 
 constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false}, kColumnsAndLines{false, true, false},
-    kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true}, kAreasAndLinesAlongY{true, true, true};
+    kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true}, kAreasAndLinesAlongY{true, true, true},
+    kColumnsFromTheDatum{false, false, false, true}, kBarsFromTheDatum{true, false, false, true};
 
 }  // namespace
 
@@ -857,22 +895,47 @@ void BXGraphicsViewerWindow::VerticalStackedHistChartEntry(int16_t depth, int16_
                         device);
 }
 
-void BXGraphicsViewerWindow::HorizontalStackedHistChart(int16_t depth, int16_t, GDHandle, int, long)
+void BXGraphicsViewerWindow::HorizontalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int drawing,
+                                                        long reserved)
 {
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
+        return HorizontalStackedHistChart2(depth, flags, device, drawing, reserved);
     DrawTheStackedChartOnScreen(this, depth, kColumns);
 }
 
-void BXGraphicsViewerWindow::VerticalStackedHistChart(int16_t depth, int16_t, GDHandle, int, long)
+void BXGraphicsViewerWindow::HorizontalStackedHistChart2(int16_t depth, int16_t, GDHandle, int, long)
 {
+    DrawTheStackedChartOnScreen(this, depth, kColumnsFromTheDatum);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistChart2(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kBarsFromTheDatum);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kColumnsFromTheDatum); }
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kBarsFromTheDatum); }
+
+void BXGraphicsViewerWindow::VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int drawing,
+                                                      long reserved)
+{
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
+        return VerticalStackedHistChart2(depth, flags, device, drawing, reserved);
     // Pop-up value 7 draws nothing and leaves every field as it was.
     if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
     DrawTheStackedChartOnScreen(this, depth, kBars);
 }
 
-void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict() { DrawTheStackedChartInPrint(this, kColumns); }
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict()
+{
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout) return NewHorizontalStackedHistChartPrintOrPict2();
+    DrawTheStackedChartInPrint(this, kColumns);
+}
 
 void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict()
 {
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout) return NewVerticalStackedHistChartPrintOrPict2();
     if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
     DrawTheStackedChartInPrint(this, kBars);
 }

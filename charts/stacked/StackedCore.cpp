@@ -267,6 +267,28 @@ StackedRange StackedValueRange(const StackedRangeRequest& q)
     return r;
 }
 
+StackedDatumRange StackedRangeWithDatum(double lo, double hi, bool useDatum, double datum, bool userFixedRange)
+{
+    StackedDatumRange r;
+    r.min = StackedFiniteBound(lo);
+    r.max = StackedFiniteBound(hi);
+    r.below = r.min < 0;
+    r.above = r.max > 0;
+    // An undefined or far datum would become the baseline and overflow the pixels.
+    r.datumInUse = useDatum && std::isfinite(datum) && datum != UNDEFINED_VALUE && std::fabs(datum) <= kStackedLargest;
+    if (r.datumInUse) {
+        r.datum = datum;
+        r.below = r.below || datum > r.min;
+        r.above = r.above || r.max > datum;
+        r.min = std::min(r.min, datum);
+        r.max = std::max(r.max, datum);
+    } else if (!userFixedRange) {
+        if (r.above && !r.below && r.min > 0) r.min = 0;
+        if (r.below && !r.above && r.max < 0) r.max = 0;
+    }
+    return r;
+}
+
 double StackedBaseline(double min, double max)
 {
     if (min > 0 && max > 0) return min;
@@ -330,17 +352,19 @@ void StackedObjectRectangles(const StackedColumnInput& in, const StackedSlot& sl
     const bool clustered = in.mode == kClusteredColumns && in.variables >= 2;
     for (long i = 0; i < in.variables; i++) {
         const double v = values[i];
+        // Below or above the baseline (the datum layout), else below or above 0.
+        const bool under = in.compareWithBaseline ? v < J : v < 0;
         long long a = 0, b = 0;   // value-axis edges: top/bottom (columns), left/right (bars)
         if (clustered) {
             if (!in.bars) {
-                if (v < 0) {
+                if (under) {
                     a = at(J);
                     b = at(v) - 1;
                 } else {
                     b = at(J) + 1;
                     a = at(v) + 1;
                 }
-            } else if (v < 0) {
+            } else if (under) {
                 a = at(v) + 1;
                 b = at(J);
             } else {
@@ -350,14 +374,14 @@ void StackedObjectRectangles(const StackedColumnInput& in, const StackedSlot& sl
         } else if (in.fromBaseline) {
             if (!in.bars) {
                 if (!in.valueAxisReversed) {
-                    if (v >= 0) {
+                    if (!under) {
                         a = at(v) + 1;
                         b = at(J) + 1;
                     } else {
                         a = at(J);
                         b = at(v) - 1;
                     }
-                } else if (v >= 0) {
+                } else if (!under) {
                     a = at(J);
                     b = at(v);
                 } else {
@@ -365,7 +389,7 @@ void StackedObjectRectangles(const StackedColumnInput& in, const StackedSlot& sl
                     b = at(J);
                 }
             } else if (!in.valueAxisReversed) {
-                if (v >= 0) {
+                if (!under) {
                     a = at(J);
                     b = at(v) + 1;
                 } else {

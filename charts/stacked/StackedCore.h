@@ -87,6 +87,16 @@ struct StackedRange {
     bool refused = false;       // pane condition 34
 };
 StackedRange StackedValueRange(const StackedRangeRequest& request);
+// The side-by-side layout from a datum: the variables' extremes lo and hi widened to the
+// datum when it is in use (switched on and a finite, defined value: any other datum counts
+// as none), else pulled to 0 by the zero rule; `below` and `above` tell whether values lie
+// on both sides of the baseline.
+struct StackedDatumRange {
+    double min = 0, max = 1;
+    bool below = false, above = false, datumInUse = false;
+    double datum = 0;
+};
+StackedDatumRange StackedRangeWithDatum(double lo, double hi, bool useDatum, double datum, bool userFixedRange);
 // The line the stacks start from: the range's near end when it lies wholly on one side of
 // 0, else 0.
 double StackedBaseline(double min, double max);
@@ -116,6 +126,7 @@ struct StackedColumnInput {
     double valueLow = 0, valueHigh = 1;   // the value axis range: values are clipped to it
     long gap = 1;
     bool quartz = true;           // right and bottom in by one pixel
+    bool compareWithBaseline = false;   // a value's side is its side of the baseline, not of 0
 };
 // The pixel rectangles of one object's segments (one per variable), for its slot, the
 // values through the pixel mapping of the value axis.

@@ -9,11 +9,13 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/stacked/StackedCore.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/files/ChartRecordParts.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -478,6 +480,70 @@ TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxi
         EXPECT_TRUE(LegendDrawn(viewer, 0));
         EXPECT_TRUE(LegendDrawn(viewer, 1));
     }
+}
+
+TEST_F(StackedChartTest, TheDatumLayoutGrowsEveryColumnFromTheXVariablesDatum)
+{
+    // Without a record: side by side from 0, one column a variable.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
+    viewer->chart.integerSettings[kChartModeSetting] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 1);   // the screen leaves it
+    const std::vector<Rect> plain = Rects();
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kStackedRows * 3));
+    EXPECT_EQ(plain[0].bottom, ValuePixel(0, false));
+    EXPECT_EQ(viewer->defaultDatum, 0);
+    // The X variable's record: datum 2, switched on. Values below it hang from it.
+    auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+        std::malloc(sizeof(VariableSpecificParametersUsedInvariablSpecificDepot)));
+    InitVariableSpecificDepotEntry(entry);
+    entry->values[0] = 2;
+    entry->bytes[0] = 1;
+    int ok = 0;
+    viewer->chart.histogramRecords->Insert(const_cast<char*>("a"), entry, &ok);
+    for (int type : {8, 9}) {
+        SCOPED_TRACE(type);
+        const bool bars = type == 9;
+        ASSERT_NO_FATAL_FAILURE(Choose(type, 6));
+        viewer->chart.integerSettings[kChartModeSetting] = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        ASSERT_NO_FATAL_FAILURE(Picture(bars ? "stacked-9-datum.png" : "stacked-8-datum.png"));
+        EXPECT_EQ(viewer->defaultDatum, 2);
+        const std::vector<Rect> rects = Rects();
+        ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows * 3));
+        const int datum = ValuePixel(2, bars);
+        for (int k = 0; k < kStackedRows; k++)
+            for (int i = 0; i < 3; i++) {
+                SCOPED_TRACE(testing::Message() << "object " << k << " variable " << i);
+                const Rect& r = rects[static_cast<size_t>(k * 3 + i)];
+                const double value = Cell(kStA + i, k);
+                if (value == 2) continue;
+                if (!bars) {
+                    if (value > 2)
+                        EXPECT_EQ(r.bottom, datum);
+                    else
+                        EXPECT_EQ(r.top, datum);
+                } else if (value > 2) {
+                    EXPECT_EQ(r.left, datum);
+                } else {
+                    EXPECT_EQ(r.right, datum - 1);   // the right edge in by one pixel
+                }
+            }
+        // Print stores the layout's 6 and agrees with the screen.
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, bars ? "stacked-9-datum-two-ways"
+                                                                                   : "stacked-8-datum-two-ways");
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 6);
+    }
+    // An undefined datum counts as none.
+    entry->values[0] = UNDEFINED_VALUE;
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->defaultDatum, 0);
+    EXPECT_EQ(Rects()[0].bottom, ValuePixel(0, false));
 }
 
 }  // namespace

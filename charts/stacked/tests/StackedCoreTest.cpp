@@ -254,6 +254,39 @@ TEST(StackedValueRange, ModesZeroRuleRefusalsAndBaseline)
     EXPECT_EQ(StackedBaseline(0, 10), 0);
 }
 
+TEST(StackedDatumRange, TheDatumWidensTheRangeAndOnlyAFiniteOneCounts)
+{
+    struct Case {
+        const char* what;
+        double lo, hi;
+        bool use;
+        double datum;
+        double min, max;
+        bool below, above, inUse;
+    } cases[] = {
+        {"no datum, 3 to 9", 3, 9, false, 5, 0, 9, false, true, false},
+        {"no datum, -4 to 6", -4, 6, false, 5, -4, 6, true, true, false},
+        {"no datum, all negative", -9, -3, false, 5, -9, 0, true, false, false},
+        {"datum 5 inside", 3, 9, true, 5, 3, 9, true, true, true},
+        {"datum 20 above", 3, 9, true, 20, 3, 20, true, true, true},
+        {"undefined datum", 3, 9, true, UNDEFINED_VALUE, 0, 9, false, true, false},
+        {"infinite datum", 3, 9, true, std::numeric_limits<double>::infinity(), 0, 9, false, true, false},
+        {"NaN datum", 3, 9, true, std::nan(""), 0, 9, false, true, false},
+        {"far datum", 3, 9, true, 1e307, 0, 9, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StackedDatumRange r = StackedRangeWithDatum(c.lo, c.hi, c.use, c.datum, false);
+        EXPECT_EQ(r.min, c.min);
+        EXPECT_EQ(r.max, c.max);
+        EXPECT_EQ(r.below, c.below);
+        EXPECT_EQ(r.above, c.above);
+        EXPECT_EQ(r.datumInUse, c.inUse);
+    }
+    // The user's range keeps 3 without a datum.
+    EXPECT_EQ(StackedRangeWithDatum(3, 9, false, 0, true).min, 3);
+}
+
 TEST(StackedBands, CumulativeSumsAndOutlinesFollowTheSlotOrder)
 {
     StackedTable t({{1, 2, 3}, {10, 20, 30}});
@@ -322,6 +355,14 @@ TEST(StackedRectangles, SegmentsFromTheBaselineStackedClusteredAndTurned)
     StackedObjectRectangles(in, slot, values, yr, &out);
     EXPECT_EQ(Sides(out), (R{{100, 10, 129, 29}}));
     in.valueAxisReversed = false;
+    // From a datum of 5: a value of 3 hangs below it (its side of the datum, not of 0).
+    in.compareWithBaseline = true;
+    in.baseline = 5;
+    const double three[1] = {3};
+    StackedObjectRectangles(in, slot, three, y, &out);
+    EXPECT_EQ(Sides(out), (R{{150, 10, 168, 29}}));
+    in.compareWithBaseline = false;
+    in.baseline = 0;
     // Clustered: two parts of the slot, gap 1, each from the baseline.
     in.mode = kClusteredColumns;
     in.variables = 2;
