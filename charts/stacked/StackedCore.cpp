@@ -197,6 +197,10 @@ StackedRange StackedValueRange(const StackedRangeRequest& q)
             r.max = std::max(r.max, sum);
         }
     };
+    auto refuse = [&]() {
+        r.refused = true;
+        return r;
+    };
     auto anyNegative = [&]() {
         for (long i = 0; i < n; i++)
             if (q.minima[i] < 0) return true;
@@ -208,19 +212,13 @@ StackedRange StackedValueRange(const StackedRangeRequest& q)
             r.min = q.minima[0];
             r.max = q.maxima[0];
         } else if (q.stackingTest) {
-            if (!CanWeDrawTheseDataAsStacked(n, N, q.values, &r.overlapOnly)) {
-                r.refused = true;
-                return r;
-            }
+            if (!CanWeDrawTheseDataAsStacked(n, N, q.values, &r.overlapOnly)) return refuse();
             if (r.overlapOnly)
                 widest(&r.min, &r.max);
             else
                 stacked();
         } else {
-            if (anyNegative()) {
-                r.refused = true;
-                return r;
-            }
+            if (anyNegative()) return refuse();
             stacked();
         }
         break;
@@ -229,10 +227,7 @@ StackedRange StackedValueRange(const StackedRangeRequest& q)
             r.min = q.minima[0];
             r.max = q.maxima[0];
         } else {
-            if (anyNegative()) {
-                r.refused = true;
-                return r;
-            }
+            if (anyNegative()) return refuse();
             stacked();
         }
         break;
