@@ -14,6 +14,8 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "foundation/records/ObjectParameters.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/records/ChartSettingCodes.h"
@@ -177,6 +179,22 @@ TEST_F(StackedChartTest, ColumnsStackFromTheBaselineInTheirSlotsWithOneHitEntryA
         EXPECT_GT(rects[static_cast<size_t>(k * 3)].left, lastLeft);
         lastLeft = rects[static_cast<size_t>(k * 3)].left;
     }
+    // Fill by object: every segment of row 0 in the row's own colour, and no swatch legend.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1));
+    SetPaletteValues(viewer, {0}, {0, 0, 0, 0, 0}, {1, 2});
+    ObjectParameters* first = viewer->chart.dataView->GetObject(0);
+    ASSERT_NE(first, nullptr);
+    first->symbolColor = RGBColor{50000, 50000, 0};
+    viewer->chart.legendOn = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<Rect> own = Rects();
+    ASSERT_EQ(own.size(), static_cast<size_t>(kStackedRows * 3));
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Pixel((own[static_cast<size_t>(i)].left + own[static_cast<size_t>(i)].right) / 2,
+                        (own[static_cast<size_t>(i)].top + own[static_cast<size_t>(i)].bottom) / 2),
+                  Packed(RGBColor{50000, 50000, 0}))
+            << i;
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
     // Clustered: three columns side by side in each slot, each from 0, none overlapping
     // but by their shared pixel.
     ASSERT_NO_FATAL_FAILURE(Choose(8, 2));
