@@ -206,7 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       95, 96, 103, 104,
                                       4, 15, 16, 17, 82, 91, 139,
                                       135, 127, 143, 137, 145,
-                                      43};
+                                      43,
+                                      8, 9, 105, 106, 107, 108};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -231,8 +232,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // or one past the last, and their shared variable from the second pick.
     const bool doubleAxis = chart == 35 || chart == 36 || chart == 37 || chart == 38 || chart == 52 || chart == 53 ||
                             chart == 56 || chart == 57;
-    // The category lines: categories by a third variable, sorted by a fourth, any of them none.
-    const bool category = (chart >= 97 && chart <= 100) || chart == 118 || chart == 119;
+    // The category lines and the stacked charts (8, 9, 105 to 108, the last four with list 1
+    // as their lines): categories by a third variable, sorted by a fourth, any of them none.
+    const bool category = (chart >= 97 && chart <= 100) || chart == 118 || chart == 119 || chart == 8 || chart == 9 ||
+                          (chart >= 105 && chart <= 108);
     const bool thematic = chart == 95 || chart == 96 || chart == 103;
     const bool contour = chart == 4 || chart == 15 || chart == 16 || chart == 17 || chart == 82 || chart == 91 ||
                          chart == 139 || chart == 43;

@@ -3444,6 +3444,24 @@ public:
     void NewVerticalStackedHistAndLineComboChartPrintOrPict();
     void NewHorizontalStackedAreaAndLineComboChartPrintOrPict();
     void NewVerticalStackedAreaAndLineComboChartPrintOrPict();
+    // the family's screen drawers and page-print wrappers
+    void HorizontalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHistHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageHistVertical(PMRect pageRect, unsigned long page);
+    void HorizontalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedHistAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageHistLineComboHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageHistLineComboVertical(PMRect pageRect, unsigned long page);
+    void HorizontalStackedAreaAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedAreaAndLineComboChart(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void PrintPageAreaLineComboHorizontal(PMRect pageRect, unsigned long page);
+    void PrintPageAreaLineComboVertical(PMRect pageRect, unsigned long page);
+    // the side-by-side layout from a datum (Type 6 of charts 8 and 9)
+    void HorizontalStackedHistChart2(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void VerticalStackedHistChart2(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewHorizontalStackedHistChartPrintOrPict2();
+    void NewVerticalStackedHistChartPrintOrPict2();
     // category_line (36)
     static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);

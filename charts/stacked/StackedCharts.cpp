@@ -1,0 +1,1039 @@
+// The stacked column and bar charts (8 and 9): one category per kept object along the
+// category axis, the selected variables' values stacked per object, side by side, as
+// stacked areas or as lines with markers, as pop-up 0 chooses. Chart 9 is chart 8 turned on
+// its side: the value axis is X and the slots run along pixel rows, the first object lowest
+// on an upright Y axis.
+//
+// The body in order: the mode (stored as the chart's mode setting), the picks, the value
+// list (dates refused, the user's order except for lines) with each variable's own look;
+// the data arrays (every listed variable defined, or for lines every object with a
+// category; percentages for 100 % stacks); at most 1,000 objects; the order (sort
+// variable, numeric or text); the value range with the stacking test and the zero rule;
+// the category range 0 .. N + 1; the axes with the category axes bare; the baseline; the
+// slots; the category grid; per object its segments (hit list of rectangles), areas or
+// lines (hit list of points, variable-major); error bars; markers and labels of the lines;
+// the zero line and the axis lines; the swatch or line legend.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/category_line/CategoryCore.h"
+#include "charts/common/AxisStatesKept.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/pie/PiePagePrint.h"
+#include "charts/stacked/StackedCore.h"
+
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/format/AxisLabelFormat.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/patterns/PatternMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/records/LegendRecords.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/core/Geometry.h"
+#include "viewer/files/ChartRecordParts.h"
+#include "viewer/records/ChartSettingCodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+enum StackedBox { kStackedObjectNames = 0, kStackedSort = 1, kStackedEqualWidth = 2, kStackedPercent = 3, kStackedDatumLine = 4 };
+// The separate-axes check box: 3 of the column and bar charts with lines, 2 of the area
+// charts with lines.
+constexpr int kStackedSeparateAxes = 3, kStackedAreaSeparateAxes = 2;
+constexpr int kFillByObject = 2;   // pop-up 1
+
+struct StackedList {
+    long* items = nullptr;
+    long count = 0;
+    ~StackedList() { delete[] items; }
+};
+
+// The ten per-variable look tables, copied on entry and put back on every exit.
+struct StackedLookBackup {
+    explicit StackedLookBackup(BXGraphicsViewerWindow* v)
+        : series(v), fills(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte)
+    {
+    }
+    SeriesLookBackup series;
+    PieFamilySlotBackup fills;
+};
+
+// The fill of variable slot i: its colour and, where it uses one, its pattern in it.
+struct StackedFill {
+    RGBColor colour{};
+    bool patterned = false;
+    PatternDepotCoveringAllTypesOfPatterns pattern{};
+};
+
+StackedFill FillOfVariable(BXGraphicsViewerWindow* v, long i, const RGBColor* colourOverride = nullptr)
+{
+    const int slot = static_cast<int>(i % 256);
+    StackedFill f;
+    f.colour = colourOverride ? *colourOverride : v->chart.barFillColour[slot];
+    if (v->chart.barSeriesByte[slot])
+        f.patterned = GetApplicationPattern(v->chart.barFillPattern[slot], &f.colour, &f.pattern) != 0;
+    return f;
+}
+
+void PaintTheSegment(GraphicsPort* port, const Rect& r, StackedFill& fill)
+{
+    if (fill.patterned) {
+        port->FillCRect(&r, &fill.pattern);
+    } else {
+        port->RGBForeColor(&fill.colour);
+        port->PaintRect(&r);
+    }
+}
+
+const char kStackedDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   *   *   *   *   *   ";
+
+// What one chart type of the family changes in the drawing.
+struct StackedVariant {
+    bool bars = false;    // categories along Y (9, 106)
+    bool lines = false;   // a second list of variables drawn as lines (105 to 108)
+    bool areas = false;   // stacked areas only, with no Type pop-up (107, 108)
+    bool datum = false;   // one column a variable side by side from the datum (Type 6 of 8, 9)
+};
+
+struct StackedChart {
+    BXGraphicsViewerWindow* v;
+    GraphicsPort* port;
+    ChartOutput output;
+    bool bars;
+    bool Screen() const { return output == ChartOutput::Screen; }
+    void Post(ViewerPaneErrorCondition c) const
+    {
+        if (Screen()) v->DrawViewerGraphPaneTips(c, port);
+    }
+    // World and pixel along the two axes.
+    int ValuePixel(double value, double category) const
+    {
+        int h = 0, pv = 0;
+        if (bars)
+            port->GetIntegerCoordinates(value, category, &h, &pv);
+        else
+            port->GetIntegerCoordinates(category, value, &h, &pv);
+        return bars ? h : pv;
+    }
+    double CategoryWorld(int pixel) const
+    {
+        double w = 0;
+        if (bars)
+            port->GetWorldCoorY(pixel, &w);
+        else
+            port->GetWorldCoorX(pixel, &w);
+        return w;
+    }
+    void MoveTo(double c, double value) const { bars ? port->PortMoveto(value, c) : port->PortMoveto(c, value); }
+    void LineTo(double c, double value) const { bars ? port->Drawto(value, c) : port->Drawto(c, value); }
+};
+
+void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, StackedVariant variant)
+{
+    if (!port || !v->chart.dataView) return;
+    const bool bars = variant.bars, combo = variant.lines;
+    StackedChart g{v, port, output, bars};
+    const bool screen = g.Screen();
+    BXVirtualDataBase* view = v->chart.dataView;
+    // The datum layout lays its columns out as the clustered ones.
+    const int mode = variant.datum ? kClusteredColumns
+                                   : (variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0));
+    // The charts with lines keep no mode setting of their own; the datum layout keeps its 6
+    // only from print.
+    if (!combo && !variant.datum) v->chart.integerSettings[kChartModeSetting] = mode;
+    if (variant.datum && !screen) v->chart.integerSettings[kChartModeSetting] = kStackedDatumLayout;
+    DiscardTheScreenHitList(v, output);
+    auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
+    const double spacing = v->GetPallettesSliderValue(0);
+    const bool objectNames = box(kStackedObjectNames);
+    const bool separate = combo && box(variant.areas ? kStackedAreaSeparateAxes : kStackedSeparateAxes);
+    // Chart 8 and 9: X, then the category and sort variables; with lines: X and Y, then
+    // the category and sort variables.
+    const int32_t categoryVariable = v->chart.picks[combo ? 2 : 1], sortVariable = v->chart.picks[combo ? 3 : 2];
+    const long known = view->GetTheNumberOfVariables();
+    const bool sorting = box(kStackedSort) && sortVariable >= 0 && sortVariable < known;
+    if (v->chart.picks[0] < 0 || (combo && v->chart.picks[1] < 0) ||
+        (!objectNames && (categoryVariable < 0 || categoryVariable >= known)))
+        return g.Post(PaneInsufficientSelections);
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    StackedList list;
+    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    if (!list.items || list.count < 1) return g.Post(PaneInsufficientSelections);
+    const long n = list.count;
+    for (long i = 0; i < n; i++)
+        if (list.items[i] < 0 || list.items[i] >= known) return g.Post(PaneInsufficientSelections);
+    {
+        std::vector<int32_t> chosen(list.items, list.items + n);
+        if (view->DateOrTimeInSelectionList(chosen.data(), n)) {
+            v->drawing.paneProblemKind = 1;
+            return g.Post(PaneInsufficientSelections);
+        }
+    }
+    // The lines of a chart with lines: list 1, neither reordered nor tested for dates.
+    StackedList lineList;
+    if (combo) {
+        lineList.items = v->GetViewerToolsSelectionList(1, &lineList.count);
+        if (!lineList.items || lineList.count < 1) return g.Post(PaneInsufficientSelections);
+        for (long k = 0; k < lineList.count; k++)
+            if (lineList.items[k] < 0 || lineList.items[k] >= known) return g.Post(PaneInsufficientSelections);
+    }
+    const long L = combo ? lineList.count : 0;
+    if (mode != kStackedLines || combo) v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
+    auto isText = [&](int32_t variable) {
+        return view->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText;
+    };
+    const bool textCategory = !objectNames && isText(categoryVariable);
+    const bool textSort = sorting && isText(sortVariable);
+    std::vector<int32_t> variables(list.items, list.items + n);
+    for (long k = 0; k < L; k++) variables.push_back(static_cast<int32_t>(lineList.items[k]));
+    long categoryArray = -1, sortArray = -1;
+    if (!objectNames && !textCategory) {
+        categoryArray = static_cast<long>(variables.size());
+        variables.push_back(categoryVariable);
+    }
+    if (sorting && !textSort) {
+        sortArray = static_cast<long>(variables.size());
+        variables.push_back(sortVariable);
+    }
+    uint16_t* patterns = reinterpret_cast<uint16_t*>(v->chart.barFillPattern);
+    if (!combo) {
+        for (long p = 0; p < n; p++)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                list.items[p], p % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour,
+                v->chart.barFillColour, v->chart.markerColour, patterns, v->chart.barSeriesByte,
+                v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+    } else {
+        // Columns take their fills, lines their line and marker looks, each in its own slots.
+        for (long p = 0; p < n; p++)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(list.items[p], p % 256, nullptr, nullptr, nullptr,
+                                                                   v->chart.barFillColour, nullptr, patterns,
+                                                                   v->chart.barSeriesByte, nullptr, nullptr, nullptr);
+        for (long k = 0; k < L; k++)
+            view->FillInIfAppropriateTheVariablesGraphicProperties(
+                lineList.items[k], k % 256, v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, nullptr,
+                v->chart.markerColour, nullptr, nullptr, v->mirrors.markerTables[0], v->chart.markerSizeStep, nullptr);
+    }
+    int dataMode = mode == kStackedLines && !combo ? 227 : 1;
+    const long extras = static_cast<long>(variables.size()) - n;
+    if (!combo && (mode == kStackedColumns || mode == kStackedAreas) && box(kStackedPercent))
+        dataMode = extras == 0 ? 225 : (extras == 1 ? 224 : 226);
+    // The charts with lines keep every object, named or not.
+    unsigned char* made = nullptr;
+    const bool everyObject = combo || variant.datum;
+    if (objectNames && !everyObject)
+        made = view->CreateFlagListForNonEmptyObjectName();
+    else if (textCategory && !everyObject)
+        made = view->CreateFlagListForNonEmptyTextVariable(categoryVariable);
+    std::unique_ptr<unsigned char[]> flags(made);
+    std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(
+        flags.get(), objectNames || textCategory || everyObject ? -1 : categoryVariable, variables.data(),
+        static_cast<long>(variables.size()), dataMode, 1, v->chart.nameVariable));
+    flags.reset();
+    if (!data || !data->GetDefinedDFPArrays()) return g.Post(PaneNoValidData);
+    MoveThePortOntoTheChart(v, port, output);
+    const long N = data->GetNumberOfDefinedObjects();
+    if (N > kStackedMostObjects) return g.Post(PaneTooManyPointsForChart);
+    if (N < 1) return g.Post(PaneNoValidData);
+    double** arrays = data->GetDefinedDFPArrays();
+    int32_t* index = data->GetDefinedArrayIndex();
+    ObjectParameters** objects = data->GetTheObjectList();
+    // Slot k shows the object at defined position order[k].
+    std::vector<int32_t> order(static_cast<size_t>(N));
+    std::iota(order.begin(), order.end(), 0);
+    if (sorting && !textSort) {
+        SortDPFVectorIndex(arrays[sortArray], order.data(), static_cast<int32_t>(N));
+    } else if (textSort) {
+        static const char kNoText[] = "";
+        std::vector<const char*> texts(static_cast<size_t>(N));
+        for (long o = 0; o < N; o++) {
+            const char* t = view->GetPointerToTextValue(index ? index[o] : o, sortVariable);
+            texts[static_cast<size_t>(o)] = t ? t : kNoText;
+        }
+        SortCharStringVectorIndexCompareUpperCase(texts.data(), order.data(), static_cast<int32_t>(N));
+    }
+    double *minima = nullptr, *maxima = nullptr;
+    data->GetActualMinMaxValues(&minima, &maxima);
+    StackedRangeRequest rq;
+    rq.mode = mode;
+    rq.stackingTest = !bars && !combo;
+    if (combo && !separate) {
+        rq.extraCount = L;
+        rq.extraMinima = minima ? minima + n : nullptr;
+        rq.extraMaxima = maxima ? maxima + n : nullptr;
+    }
+    rq.variables = n;
+    rq.objects = N;
+    rq.values = arrays;
+    rq.minima = minima;
+    rq.maxima = maxima;
+    const bool userFixed =
+        v->DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(bars ? kLowerXAxis : kLeftYAxis) != 0;
+    // The datum layout applies its own zero rule after the datum.
+    rq.userFixedRange = userFixed || variant.datum;
+    StackedRange range = StackedValueRange(rq);
+    if (range.refused) return g.Post(PaneNegativeStackedValues);
+    StackedDatumRange datumRange;
+    if (variant.datum) {
+        // The X variable's datum, where its record switches it on.
+        bool use = false;
+        double datum = UNDEFINED_VALUE;
+        const char* name = v->NameOfTheXVariable();
+        SearchableBxNamedObjectList* records = v->chart.histogramRecords;
+        const int32_t at = records && name ? records->DoesItExistReturnAbsolutePosBinarySearch(name) : -1;
+        if (at >= 0)
+            if (const auto* entry = static_cast<const VariableSpecificParametersUsedInvariablSpecificDepot*>(
+                    records->GetPointerToDataAbsolutePos(at))) {
+                use = entry->bytes[0] != 0;
+                datum = entry->values[0];
+            }
+        datumRange = StackedRangeWithDatum(range.min, range.max, use, datum, userFixed);
+        range.min = datumRange.min;
+        range.max = datumRange.max;
+    }
+    double vMin = range.min, vMax = range.max, vStep = (vMax - vMin) / 10.0;
+    {
+        AutoAxis axis;
+        axis.get_autorange(range.min, range.max, &vMin, &vMax, &vStep);
+    }
+    SeriesArrayRange logs;
+    RangeOverTheArrays(data.get(), 0, n, &logs);
+    const CategoryRange cat = CategoryRangeOf(N);
+    const double catTop = static_cast<double>(N + 1);
+    SeriesChartRanges r;
+    if (!bars)
+        r = {cat.min, cat.max, cat.step, vMin, vMax, vStep, cat.logMin, cat.logMax, logs.logMin, logs.logMax,
+             0, catTop, range.min, range.max, 0, logs.positive, 0};
+    else
+        r = {vMin, vMax, vStep, cat.min, cat.max, cat.step, logs.logMin, logs.logMax, cat.logMin, cat.logMax,
+             range.min, range.max, 0, catTop, logs.positive, 0, 0};
+    // The lines' own range on the second value axis (right Y for columns, upper X for bars).
+    double lineMin = 0, lineMax = 1, lineStep = 0.1;
+    SeriesArrayRange lineLogs;
+    if (combo) {
+        RangeOverTheArrays(data.get(), n, L, &lineLogs);
+        lineMin = lineLogs.min;
+        lineMax = lineLogs.max;
+        lineStep = lineLogs.step;
+    }
+    if (!combo) {
+        AskForTheSeriesChartAxes(v, n, output, port, true, &r);
+    } else {
+        double block[10] = {cat.min, cat.max, cat.step, lineMin, lineMax, lineStep,
+                            cat.logMin, cat.logMax, lineLogs.logMin, lineLogs.logMax};
+        if (bars) {
+            const double turned[10] = {lineMin, lineMax, lineStep, cat.min, cat.max, cat.step,
+                                       lineLogs.logMin, lineLogs.logMax, cat.logMin, cat.logMax};
+            std::copy(turned, turned + 10, block);
+        }
+        r.axisMade = v->GetNewAxisPropertyForBinaryAxis(&r.xMin, &r.xMax, &r.xStep, &r.yMin, &r.yMax, &r.yStep,
+                                                        &r.xLogMin, &r.xLogMax, &r.yLogMin, &r.yLogMax, r.actualXMin,
+                                                        r.actualXMax, r.actualYMin, r.actualYMax, n,
+                                                        separate ? L : -1, separate ? block : nullptr);
+        v->SetDelayedAxisLineProperties(port);
+        if (separate) {
+            lineMin = block[bars ? 0 : 3];
+            lineMax = block[bars ? 1 : 4];
+            lineStep = block[bars ? 2 : 5];
+        }
+        if (BXVirtualDataBase* dv = v->chart.dataView)
+            dv->SetPlotMinMaxStepForVariables(r.xMin, r.yMin, 0, r.xMax, r.yMax, 1, r.xMin, r.yMin, 0, r.xMax, r.yMax, 1);
+    }
+    AxisProperty* axes = r.axisMade ? v->drawing.currentAxis : nullptr;
+    if (axes && !axes->HasAllFourItems()) axes = nullptr;
+    if (axes && combo && r.axisMade == 2) {
+        // A new axis object: titles for the two lists, the line axis shown.
+        AxisPropertyItem* valueAxis = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
+        AxisPropertyItem* lineAxis = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
+        char both[] = "Selected Variables", barTitle[] = "Selected Bar Variables", areaTitle[] = "Selected Area Variables",
+             lineTitle[] = "Selected Line Variables";
+        valueAxis->SetAxisTitle(separate ? (variant.areas ? areaTitle : barTitle) : both);
+        lineAxis->SetAxisTitle(separate ? lineTitle : both);
+        if (separate) {
+            lineAxis->SetLabelState(1);
+            lineAxis->SetTitleState(1);
+            lineAxis->SetAxisState(1);
+            lineAxis->SetAxisTickType(kTicksOutward, kNoTicks);
+        }
+        if (!bars) axes->GetLowerXAxis()->SetAxisLabelFontAngle(90);
+        if (!objectNames)
+            if (char* name = view->GetPointerToVariableName(categoryVariable)) {
+                (bars ? axes->GetLeftYAxis() : axes->GetLowerXAxis())->SetAxisTitle(name);
+                (bars ? axes->GetRightYAxis() : axes->GetUpperXAxis())->SetAxisTitle(name);
+            }
+    }
+    if (axes) {
+        if (objectNames) TitleTheCategoryAxesWithObjectNames(axes, !bars);
+        // Stacks have no logarithmic value axis; lines keep one, and so do the charts with lines.
+        if (!combo && !variant.datum && mode >= kStackedColumns && mode <= kStackedAreas) {
+            AxisPropertyItem* a = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
+            AxisPropertyItem* b = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
+            if (a->GetTheScaleType() == kLogAxisScale || b->GetTheScaleType() == kLogAxisScale) {
+                a->SetAxisScale(kLinearAxisScale);
+                b->SetAxisScale(kLinearAxisScale);
+                Core_Sys_Beep(100);
+            }
+        }
+    }
+    const double cMin = bars ? r.yMin : r.xMin, cMax = bars ? r.yMax : r.xMax;
+    vMin = bars ? r.xMin : r.yMin;
+    vMax = bars ? r.xMax : r.yMax;
+    // The category axis' major grid is drawn per slot, not at its ticks.
+    AxisPropertyItem* catLow = axes ? (bars ? axes->GetLeftYAxis() : axes->GetLowerXAxis()) : nullptr;
+    const AxisGridType catGrid = catLow ? catLow->GetMajorGridType() : kNoGrid;
+    // The value world of the columns, or of the lines on their own axis.
+    const WhichAxisAreWeGoingToDraw lineSide = bars ? kUpperXAxis : kRightYAxis;
+    auto useWorld = [&](bool lineWorld) {
+        double x0 = r.xMin, x1 = r.xMax, y0 = r.yMin, y1 = r.yMax;
+        if (lineWorld && bars) x0 = lineMin, x1 = lineMax;
+        if (lineWorld && !bars) y0 = lineMin, y1 = lineMax;
+        const double mx = (x1 - x0) * v->chart.borderX, my = (y1 - y0) * v->chart.borderY;
+        port->World(x0 - mx, y0 - my, x1 + mx, y1 + my);
+        if (axes)
+            port->SetAxisCoordinateSystem(axes, lineWorld && bars ? kUpperXAxis : kLowerXAxis,
+                                          lineWorld && !bars ? kRightYAxis : kLeftYAxis);
+    };
+    {
+        BareCategoryAxes bare(axes, !bars);
+        char categoryTitle[] = "Category", valueTitle[] = "Selected Variables";
+        if (separate && axes) {
+            // The line axis is drawn alone in the lines' world; every state is put back.
+            axes->SetHonorAxisItemsEvenWhenOFF(1);
+            AxisStatesKept states(axes);
+            if (bars)
+                states.Only({kLowerXAxis, kLeftYAxis, kRightYAxis});
+            else
+                states.Only({kLowerXAxis, kUpperXAxis, kLeftYAxis});
+            SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
+                                     bars ? categoryTitle : valueTitle);
+            if (states.Saved(lineSide)) {
+                useWorld(true);
+                states.Only({lineSide});
+                if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+                port->SetTextRotationAngle(0);
+                port->SetFontStyle(static_cast<BXFontStyle>(0));
+                port->SetTextSize(10);
+                port->SetFont(static_cast<short>(0));
+            }
+            states.Restore();
+            useWorld(false);
+        } else {
+            SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
+                                     bars ? categoryTitle : valueTitle);
+        }
+    }
+    const bool valueReversed = axes && (bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis())->IsAxisReversed();
+    const double J = datumRange.datumInUse ? datumRange.datum : StackedBaseline(vMin, vMax);
+    // The datum dialog offers the active chart's last baseline for a variable without one.
+    if (variant.datum && v->drawing.drawingActiveChart) v->defaultDatum = J;
+    // Slots.
+    StackedSlotRequest sq;
+    auto categoryPixel = [&](double c, double value) {
+        int h = 0, pv = 0;
+        if (bars)
+            port->GetIntegerCoordinates(value, c, &h, &pv);
+        else
+            port->GetIntegerCoordinates(c, value, &h, &pv);
+        return bars ? pv : h;
+    };
+    sq.a = categoryPixel(cMin, vMin);
+    sq.b = categoryPixel(cMax, vMax);
+    sq.objects = N;
+    sq.variables = n;
+    sq.mode = mode;
+    sq.equalWidth = box(kStackedEqualWidth);
+    sq.spacing = spacing;
+    std::vector<StackedSlot> slots;
+    bool catReversed = false;
+    const StackedSlotResult laid = LayTheStackedSlots(sq, &slots, &catReversed);
+    if (laid == StackedSlotResult::NoExtent) return;
+    if (laid == StackedSlotResult::TooNarrow) return g.Post(PaneBarsTooNarrow);
+    const long gap = static_cast<long>(1.1 * port->GetPortMagnification());
+    std::vector<char*> names(static_cast<size_t>(n));
+    for (long i = 0; i < n; i++) names[static_cast<size_t>(i)] = view->GetPointerToVariableName(list.items[i]);
+    // The category grid: between neighbouring slots for columns, through each slot's middle
+    // otherwise.
+    const bool segments = mode == kStackedColumns || mode == kClusteredColumns;
+    if (catLow && catGrid != kNoGrid && N > 1) {
+        RGBColor colour;
+        catLow->GetMajorColor(&colour);
+        port->RGBForeColor(&colour);
+        port->PenThickness(catLow->GetMajorGridPenthickness(), catLow->GetMajorGridPenthickness());
+        const int h = static_cast<int>((slots[1].low - slots[0].high) * 0.5);
+        for (long k = segments ? 1 : 0; k < N; k++) {
+            const int at = segments ? slots[static_cast<size_t>(k - 1)].high + h - (spacing == 0.0 ? 1 : 0)
+                                    : slots[static_cast<size_t>(k)].Middle();
+            ThinnedPolyline line(port, catGrid == kDottedGrid ? kStackedDottedGrid : nullptr);
+            const double c = g.CategoryWorld(at);
+            bars ? line.Add(vMin, c) : line.Add(c, vMin);
+            bars ? line.Add(vMax, c) : line.Add(c, vMax);
+        }
+    }
+    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+    if (!objectNames && !textCategory) view->SetDFPFormatForVariable(categoryVariable);
+    // Per slot: the object, its data-view row and its name, in drawing order.
+    std::vector<ObjectParameters*> shownObjects(static_cast<size_t>(N));
+    std::vector<int32_t> shownRows(static_cast<size_t>(N));
+    std::vector<char*> shownNames(static_cast<size_t>(N));
+    char** objectNamesList = data->GetDefinedObjectNames();
+    for (long k = 0; k < N; k++) {
+        const int32_t o = order[static_cast<size_t>(k)];
+        shownObjects[static_cast<size_t>(k)] = objects ? objects[o] : nullptr;
+        shownRows[static_cast<size_t>(k)] = index ? index[o] : o;
+        shownNames[static_cast<size_t>(k)] = objectNamesList ? objectNamesList[o] : nullptr;
+    }
+    std::vector<double> at(static_cast<size_t>(N));
+    for (long k = 0; k < N; k++) at[static_cast<size_t>(k)] = g.CategoryWorld(slots[static_cast<size_t>(k)].Middle());
+    const RGBColor selection = SeriesSelectionColour();
+    ShortXYVectorWithDataPointer* hits = nullptr;
+    if (!combo && (segments || mode == kStackedLines)) {
+        int32_t size = static_cast<int32_t>(std::clamp<long>(N * n, 1, INT32_MAX));
+        hits = segments ? new (std::nothrow) ShortXYVectorWithDataPointer(&size, 1)
+                        : new (std::nothrow) ShortXYVectorWithDataPointer(&size);
+        if (hits && screen) v->window.hitList = hits;
+    }
+    SeriesHitListRelease release{v, hits};
+    SeriesPassInput in;
+    in.port = port;
+    in.hits = hits;
+    in.objects = N;
+    in.series = n;
+    in.arrayIndex = shownRows.data();
+    in.objectList = shownObjects.data();
+    in.names = shownNames.data();
+    const bool fillByObject = v->GetPallettesPopupMenuValue(1) == kFillByObject;
+    const RGBColor outline = v->chart.controlColour;
+    const int lineType = v->chart.frameLineType;
+    {
+        SeriesPlotClip plotClip(v, port, axes, &in);
+        if (!axes) {
+            DFPRect w{};
+            w.left = bars ? vMin : cMin;
+            w.right = bars ? vMax : cMax;
+            w.bottom = bars ? cMin : vMin;
+            w.top = bars ? cMax : vMax;
+            in.world = w;
+        }
+        if (segments && (hits || combo)) {
+            StackedColumnInput ci;
+            ci.bars = bars;
+            ci.mode = mode;
+            ci.variables = n;
+            ci.fromBaseline = n == 1 || range.overlapOnly;
+            ci.valueAxisReversed = valueReversed;
+            ci.baseline = J;
+            ci.valueLow = vMin;
+            ci.valueHigh = vMax;
+            ci.gap = gap;
+            ci.quartz = !port->IsPortInQuickDrawState();
+            ci.compareWithBaseline = variant.datum;
+            std::vector<double> values(static_cast<size_t>(n));
+            std::vector<Rect> rects;
+            std::vector<StackedFill> fills;
+            for (long i = 0; i < n; i++) fills.push_back(FillOfVariable(v, i));
+            port->SaveAndSetCGGraphicsStateToNoAntialias();
+            for (long k = 0; k < N; k++) {
+                const int32_t o = order[static_cast<size_t>(k)];
+                ObjectParameters* object = objects ? objects[o] : nullptr;
+                for (long i = 0; i < n; i++) values[static_cast<size_t>(i)] = arrays[i][o];
+                StackedObjectRectangles(ci, slots[static_cast<size_t>(k)], values.data(),
+                                        [&](double value) { return g.ValuePixel(value, cMin); }, &rects);
+                for (long i = 0; i < n; i++) {
+                    const Rect& rect = rects[static_cast<size_t>(i)];
+                    const bool empty = rect.right <= rect.left || rect.bottom <= rect.top;
+                    if (!empty) {
+                        if (fillByObject && object) {
+                            StackedFill own = FillOfVariable(v, i, &object->symbolColor);
+                            PaintTheSegment(port, rect, own);
+                        } else {
+                            PaintTheSegment(port, rect, fills[static_cast<size_t>(i)]);
+                        }
+                        if (lineType <= 23) {
+                            port->RGBForeColor(&outline);
+                            port->FrameRect(&rect);
+                        }
+                    }
+                    // The charts with lines keep the lines' points, not the segments.
+                    if (combo) continue;
+                    if (!hits->AddNewRect(&rect, static_cast<int32_t>(k), shownRows[static_cast<size_t>(k)], object))
+                        SendCharMessage("@ zzQ");
+                    if (object && IsSelected(object)) {
+                        port->RGBForeColor(&selection);
+                        port->PaintRect(&rect);
+                    }
+                }
+            }
+            port->RestoreCGGraphicsState();
+        } else if (mode == kStackedAreas) {
+            const std::vector<std::vector<double>> cum = StackedCumulativeSums(arrays, n, N);
+            // One object fills its slot: its bands run across it.
+            std::vector<double> points = at;
+            std::vector<int32_t> bandOrder = order;
+            // The charts with lines end the bands at the last point, not at the axis end.
+            double last = combo && !variant.areas ? at.back() : cMax;
+            if (N == 1) {
+                points = {g.CategoryWorld(slots[0].low), g.CategoryWorld(slots[0].high)};
+                bandOrder = {order[0], order[0]};
+                last = points[1];
+            }
+            for (long i = n - 1; i >= 0; i--) {
+                StackedFill fill = FillOfVariable(v, i);
+                const std::vector<StackedVertex> outline0 = StackedBandOutline(i, points, last, cum, bandOrder, J);
+                std::vector<double> xs, ys;
+                for (const StackedVertex& p : outline0) {
+                    xs.push_back(bars ? p.v : p.c);
+                    ys.push_back(bars ? p.c : p.v);
+                }
+                std::vector<DFPXYPoint> area;
+                if (!ThinTheAreaVertices(port, xs.data(), ys.data(), static_cast<long>(xs.size()), &area, false)) continue;
+                if (!port->InsertPolygonInStream()) break;
+                port->PortMoveto(area[0].x, area[0].y);
+                for (size_t p = 1; p < area.size(); p++) port->Drawto(area[p].x, area[p].y);
+                port->Drawto(area[0].x, area[0].y);
+                port->ClosePolygon();
+                std::unique_ptr<PatternMod> pattern;
+                if (fill.patterned) pattern.reset(new (std::nothrow) PatternMod(&fill.pattern));
+                port->FillPolygon(&fill.colour, pattern.get());
+                port->DeletePolygon();
+                if (lineType <= 23) {
+                    port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+                    port->RGBForeColor(&outline);
+                    ThinnedPolyline edge(port, nullptr);
+                    for (const DFPXYPoint& p : area) edge.Add(p.x, p.y);
+                    edge.Add(area[0].x, area[0].y);
+                }
+            }
+        } else if (mode == kStackedLines && combo) {
+            // The column variables as lines, in their fill colours (the colours their
+            // legend shows); the lines' points come from the second list.
+            for (long i = 0; i < n; i++) {
+                port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+                port->RGBForeColor(&v->chart.barFillColour[i % 256]);
+                ThinnedPolyline line(port, nullptr);
+                for (long k = 0; k < N; k++) {
+                    const double value = arrays[i][order[static_cast<size_t>(k)]];
+                    const double c = at[static_cast<size_t>(k)];
+                    if (value != UNDEFINED_VALUE) bars ? line.Add(value, c) : line.Add(c, value);
+                }
+            }
+        } else if (mode == kStackedLines && hits) {
+            for (long k = 0; k < N; k++)
+                if (ObjectParameters* o = shownObjects[static_cast<size_t>(k)]) ClearBelongsToOutOfValueRangeBitOn(o);
+            for (long i = 0; i < n; i++) {
+                const int slot = static_cast<int>(i % 256);
+                port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+                port->RGBForeColor(&v->chart.lineColour[slot]);
+                const int type = v->chart.lineType[slot];
+                ThinnedPolyline line(port, SeriesDashMask(type));
+                for (long k = 0; k < N; k++) {
+                    const double value = arrays[i][order[static_cast<size_t>(k)]];
+                    const double c = at[static_cast<size_t>(k)];
+                    PlotTheSeriesPoint(in, bars ? value : c, bars ? c : value, k);
+                    if (type != kNoSeriesLine && value != UNDEFINED_VALUE) bars ? line.Add(value, c) : line.Add(c, value);
+                }
+            }
+            if (hits->HowMany() != N * n) SendCharMessage("@ r56h7tl");
+        }
+        plotClip.Unclip();
+    }
+    ShortXYVectorWithDataPointer* lineHits = combo ? TheChartHitList(v, N * L, output) : nullptr;
+    SeriesHitListRelease lineRelease{v, lineHits};
+    if (lineHits) {
+        hits = lineHits;
+        in.hits = lineHits;
+        if (separate) useWorld(true);
+        SeriesPlotClip lineClip(v, port, axes, &in,
+                                separate ? (bars ? SeriesPlotClip::UpperXLeftY : SeriesPlotClip::LowerXRightY)
+                                         : SeriesPlotClip::LowerXLeftY);
+        if (!axes) {
+            DFPRect w{};
+            w.left = bars ? (separate ? lineMin : vMin) : cMin;
+            w.right = bars ? (separate ? lineMax : vMax) : cMax;
+            w.bottom = bars ? cMin : (separate ? lineMin : vMin);
+            w.top = bars ? cMax : (separate ? lineMax : vMax);
+            in.world = w;
+        }
+        for (long k = 0; k < N; k++)
+            if (ObjectParameters* o = shownObjects[static_cast<size_t>(k)]) ClearBelongsToOutOfValueRangeBitOn(o);
+        for (long line = 0; line < L; line++) {
+            const int slot = static_cast<int>(line % 256);
+            port->PenThickness(v->chart.lineWidth[slot], v->chart.lineWidth[slot]);
+            port->RGBForeColor(&v->chart.lineColour[slot]);
+            const int type = v->chart.lineType[slot];
+            ThinnedPolyline polyline(port, SeriesDashMask(type));
+            for (long k = 0; k < N; k++) {
+                const double value = arrays[n + line][order[static_cast<size_t>(k)]];
+                const double c = at[static_cast<size_t>(k)];
+                PlotTheSeriesPoint(in, bars ? value : c, bars ? c : value, k);
+                if (type != kNoSeriesLine && value != UNDEFINED_VALUE)
+                    bars ? polyline.Add(value, c) : polyline.Add(c, value);
+            }
+        }
+        if (lineHits->HowMany() != N * L) SendCharMessage("@ r56h7tl");
+        lineClip.Unclip();
+        Rect lineBarClip = in.hitRect;
+        InsetRect(&lineBarClip, 4, 4);
+        for (long k = 0; k < N; k++)
+            for (long line = 0; line < L; line++) {
+                const int32_t o = order[static_cast<size_t>(k)];
+                const double value = arrays[n + line][o];
+                if (value == UNDEFINED_VALUE) continue;
+                const double c = at[static_cast<size_t>(k)];
+                v->DrawErrorBars(bars ? value : c, bars ? c : value, n + line, lineList.items[line], bars ? 1 : 0,
+                                 data.get(), port, &lineBarClip, o);
+            }
+        if (separate) useWorld(false);
+    }
+    const bool pointList = hits && (combo || mode == kStackedLines);
+    if (pointList) {
+        port->PenThickness(1, 1);
+        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+        DrawTheSeriesHalos(v, in);
+    }
+    // Error bars at the stack tops (or each value, side by side or on the lines).
+    {
+        Rect barClip = in.hitRect;
+        if (!axes) port->GetRectFromWorldCoordinates(in.world.left, in.world.bottom, in.world.right, in.world.top, &barClip);
+        else InsetRect(&barClip, 4, 4);
+        for (long k = 0; k < N; k++) {
+            const int32_t o = order[static_cast<size_t>(k)];
+            double c = 0;
+            for (long i = 0; i < n; i++) {
+                const int slot = static_cast<int>(i % 256);
+                if (!v->chart.barSeriesByte[slot]) port->RGBForeColor(&v->chart.barFillColour[slot]);
+                const double value = arrays[i][o];
+                double where = at[static_cast<size_t>(k)], top = value;
+                if (mode == kStackedColumns || mode == kStackedAreas || (mode == kClusteredColumns && n == 1 && !variant.datum)) {
+                    c = n == 1 ? value : c + value;
+                    top = c;
+                } else if (mode == kClusteredColumns) {
+                    Rect part{};
+                    StackedSlot s = slots[static_cast<size_t>(k)];
+                    if (bars) {
+                        part = {StackedSaturated(s.low), 0, StackedSaturated(s.high), 10};
+                        AdjustRectHightToFitAsPartOf(&part, i, n, gap, 1.0);
+                        where = g.CategoryWorld(static_cast<int>(part.top + (part.bottom - part.top) * 0.5));
+                    } else {
+                        part = {0, StackedSaturated(s.low), 10, StackedSaturated(s.high)};
+                        AdjustRectWidthToFitAsPartOf(&part, i, n, gap, 1.0);
+                        where = g.CategoryWorld(static_cast<int>(part.left + (part.right - part.left) * 0.5));
+                    }
+                } else if (mode != kStackedLines || value == UNDEFINED_VALUE) {
+                    continue;
+                }
+                v->DrawErrorBars(bars ? top : where, bars ? where : top, i, list.items[i], bars ? 1 : 0, data.get(),
+                                 port, &barClip, o);
+            }
+        }
+    }
+    if (pointList) {
+        const SeriesLookTables look{v->chart.lineWidth, v->chart.lineType, v->chart.markersShown,
+                                    v->chart.markerSizeStep, v->mirrors.markerTables[0], v->chart.markerColour};
+        in.tables = &look;
+        DrawTheSeriesMarkers(v, in);
+        DrawTheSeriesLabels(v, in);
+        in.tables = nullptr;
+    }
+    // The category labels and title.
+    if (axes && v->chart.axes2DDrawn) {
+        AxisPropertyItem* low = catLow;
+        AxisPropertyItem* high = bars ? axes->GetRightYAxis() : axes->GetUpperXAxis();
+        const AxisGridType lowGrid = low->GetMajorGridType(), lowMinor = low->GetMinorGridType();
+        const AxisGridType highGrid = high->GetMajorGridType(), highMinor = high->GetMinorGridType();
+        low->SetAxisGridType(kNoGrid, lowMinor);
+        high->SetAxisGridType(kNoGrid, highMinor);
+        port->SetPortTemporarilyIntoLinearMode();
+        double lowReach = UNDEFINED_VALUE, highReach = UNDEFINED_VALUE;
+        for (long k = 0; k < N; k++) {
+            const long row = shownRows[static_cast<size_t>(k)];
+            char written[256] = {0};
+            char* label = nullptr;
+            if (objectNames) {
+                label = view->GetPointerToObjectName(row);
+            } else if (textCategory) {
+                label = view->GetPointerToTextValue(row, categoryVariable);
+            } else {
+                const double value = arrays[categoryArray][order[static_cast<size_t>(k)]];
+                if (value != UNDEFINED_VALUE) {
+                    CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(low, value, written, sizeof written);
+                    label = written;
+                }
+            }
+            if (!label || !label[0]) continue;
+            if (bars)
+                v->DrawCategoryYLabel(port, at[static_cast<size_t>(k)], label, k, &lowReach, &highReach);
+            else
+                v->DrawCategoryXLabel(port, at[static_cast<size_t>(k)], label, k, &lowReach, &highReach);
+        }
+        if (bars)
+            v->DrawCategoryYTitle(port, nullptr, lowReach, highReach);
+        else
+            v->DrawCategoryXTitle(port, nullptr, lowReach, highReach);
+        port->SwitchOffTeporaryLinearMode();
+        low->SetAxisGridType(lowGrid, kNoGrid);
+        high->SetAxisGridType(highGrid, kNoGrid);
+    }
+    // The zero line.
+    // The zero line, or the datum layout's baseline line.
+    const bool baselineLine =
+        variant.datum ? (datumRange.below && datumRange.above) || (box(kStackedDatumLine) && J > vMin && J < vMax)
+                      : range.computed && ((range.negative && range.positive) ||
+                                           (!combo && box(kStackedDatumLine) && vMin < 0 && vMax > 0));
+    const double lineAt = variant.datum ? J : 0;
+    if (baselineLine) {
+        AxisPropertyItem* across = axes ? catLow : nullptr;
+        RGBColor colour{0, 0, 0};
+        int pen = 1;
+        if (across) {
+            across->GetAxisColor(&colour);
+            pen = across->GetMajorPenthickness();
+        }
+        port->RGBForeColor(&colour);
+        port->PenThickness(pen, pen);
+        ThinnedPolyline zero(port, nullptr);
+        bars ? zero.Add(lineAt, cMin) : zero.Add(cMin, lineAt);
+        bars ? zero.Add(lineAt, cMax) : zero.Add(cMax, lineAt);
+    }
+    if (axes && v->chart.axes2DDrawn) port->DrawDelayedAxesLines();
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    // The legend: line samples for lines, swatches otherwise, none when each segment takes
+    // its object's colour.
+    if (v->chart.legendOn && combo) {
+        std::vector<char*> lineNames(static_cast<size_t>(L));
+        for (long k = 0; k < L; k++) lineNames[static_cast<size_t>(k)] = view->GetPointerToVariableName(lineList.items[k]);
+        const SeriesLegendPlace second{1, 0, 1};
+        DrawTheSeriesLineLegend(v, port, L, lineNames.data(), v->chart.lineColour, v->chart.lineType, false, nullptr,
+                                &second);
+    }
+    if (!v->chart.legendOn) {
+        v->drawing.chartLegendDrawn[0] = 0;
+    } else if (mode == kStackedLines && !combo) {
+        DrawTheSeriesLineLegend(v, port, n, names.data(), v->chart.lineColour, v->chart.lineType, false);
+    } else if (fillByObject && mode <= kClusteredColumns) {
+        v->drawing.chartLegendDrawn[0] = 0;
+    } else {
+        ViewerStandardLegendProperty& look = v->chart.standardLegend;
+        longRect& legend = v->chart.legendRect[0];
+        std::vector<unsigned short> patterns(kSeriesCount);
+        for (int i = 0; i < kSeriesCount; i++)
+            patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+        if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
+            legend.right = legend.left + 80;
+            long width = 80, height = legend.bottom - legend.top, itemHeight = 0;
+            DrawPieHistHeaderPreProcess(n, names.data(), &width, &height, 500, 500, look.fontName,
+                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &legend,
+                                        v->GetWindowPtr(), copy, &itemHeight);
+            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+            legend.right = legend.left + static_cast<int32_t>(width);
+            legend.bottom = legend.top + static_cast<int32_t>(height);
+            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            longRect shown{legend.top + gy, legend.bottom + gy, legend.left + gx, legend.right + gx};
+            copy->ChangeGraphicsPortDimensions(shown);
+            DrawPieHistHeader(n, names.data(), v->chart.barFillColour, patterns.data(), v->chart.barSeriesByte,
+                              v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), copy, &look, 0);
+            copy->EndDrawing();
+            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            delete copy;
+            v->drawing.chartLegendDrawn[0] = 1;
+        }
+    }
+    port->SwitchOffTeporaryLinearMode();
+}
+
+void DrawTheStackedChartOnScreen(BXGraphicsViewerWindow* v, int16_t depth, StackedVariant variant)
+{
+    StackedLookBackup backup(v);
+    ChartScreenFrame frame(v, depth);
+    if (frame.Drawable()) DrawTheStackedChart(v, frame.Port(), ChartOutput::Screen, variant);
+}
+
+void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, StackedVariant variant)
+{
+    StackedLookBackup backup(v);
+    ChartPrintFrame frame(v);
+    DrawTheStackedChart(v, frame.Port(), ChartOutput::Print, variant);
+}
+
+constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false}, kColumnsAndLines{false, true, false},
+    kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true}, kAreasAndLinesAlongY{true, true, true},
+    kColumnsFromTheDatum{false, false, false, true}, kBarsFromTheDatum{true, false, false, true};
+
+}  // namespace
+
+void BXGraphicsViewerWindow::HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                             SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedHistChart, depth, flags,
+                        device);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                           SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedHistChart, depth, flags,
+                        device);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int drawing,
+                                                        long reserved)
+{
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
+        return HorizontalStackedHistChart2(depth, flags, device, drawing, reserved);
+    DrawTheStackedChartOnScreen(this, depth, kColumns);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedHistChart2(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kColumnsFromTheDatum);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistChart2(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kBarsFromTheDatum);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kColumnsFromTheDatum); }
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kBarsFromTheDatum); }
+
+void BXGraphicsViewerWindow::VerticalStackedHistChart(int16_t depth, int16_t flags, GDHandle device, int drawing,
+                                                      long reserved)
+{
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout)
+        return VerticalStackedHistChart2(depth, flags, device, drawing, reserved);
+    // Pop-up value 7 draws nothing and leaves every field as it was.
+    if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
+    DrawTheStackedChartOnScreen(this, depth, kBars);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict()
+{
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout) return NewHorizontalStackedHistChartPrintOrPict2();
+    DrawTheStackedChartInPrint(this, kColumns);
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict()
+{
+    if (GetPallettesPopupMenuValue(0) == kStackedDatumLayout) return NewVerticalStackedHistChartPrintOrPict2();
+    if (GetPallettesPopupMenuValue(0) == kStackedDrawsNothing) return;
+    DrawTheStackedChartInPrint(this, kBars);
+}
+
+void BXGraphicsViewerWindow::PrintPageHistHorizontal(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageHistVertical(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                         SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                       SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedHistAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kColumnsAndLines);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedHistAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kBarsAndLines);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kColumnsAndLines);
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kBarsAndLines);
+}
+
+void BXGraphicsViewerWindow::PrintPageHistLineComboHorizontal(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageHistLineComboVertical(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                         SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@9090j56ddd", &BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChartEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                       SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@m7gggaap0", &BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChart, depth,
+                        flags, device);
+}
+
+void BXGraphicsViewerWindow::HorizontalStackedAreaAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kAreasAndLinesAlongX);
+}
+
+void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChart(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kAreasAndLinesAlongY);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kAreasAndLinesAlongX);
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict()
+{
+    DrawTheStackedChartInPrint(this, kAreasAndLinesAlongY);
+}
+
+void BXGraphicsViewerWindow::PrintPageAreaLineComboHorizontal(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::PrintPageAreaLineComboVertical(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict);
+}

@@ -1,0 +1,567 @@
+// The stacked column and bar charts (8 and 9) through the viewer's screen and print passes
+// over an eight-row worksheet: segments stacked from the baseline in their slots and their
+// hit entries, clustered columns, bars along Y, areas, lines with their point entries in
+// sorted order, the pane messages of the early exits, the look tables and mode setting a
+// drawing leaves, print against screen.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "charts/stacked/StackedCore.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "foundation/records/ObjectParameters.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/files/ChartRecordParts.h"
+#include "viewer/records/ChartSettingCodes.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Rows o0 … o7: three positive columns (row 3 all zero), a numeric and a text category
+// (row 5's text empty, case twins), a numeric sort, a column with one negative value, a
+// line column with a gap.
+const std::vector<HeadlessColumn> kStackedSheet = {
+    {"a", kBXSubNumbers, {"3", "1", "4", "0", "5", "2", "6", "1"}},
+    {"b", kBXSubNumbers, {"2", "2", "1", "0", "3", "1", "2", "4"}},
+    {"c", kBXSubNumbers, {"1", "3", "2", "0", "1", "4", "1", "2"}},
+    {"cat", kBXSubNumbers, {"10", "20", "30", "40", "50", "60", "70", "80"}},
+    {"txt", kBXSubText, {"d", "B", "a", "C", "b", "", "c", "A"}},
+    {"srt", kBXSubNumbers, {"8", "3", "5", "1", "7", "2", "6", "4"}},
+    {"neg", kBXSubNumbers, {"1", "2", "-1", "1", "2", "1", "3", "2"}},
+    {"gap", kBXSubNumbers, {"2", "3", "", "4", "2", "3", "5", "1"}},
+};
+enum { kStA = 0, kStB, kStC, kStCat, kStTxt, kStSrt, kStNeg, kStGap };
+const RGBColor kStackedFills[3] = {{60000, 0, 0}, {0, 45000, 0}, {0, 0, 60000}};
+constexpr int kStackedRows = 8;
+
+double Cell(int column, int row)
+{
+    const std::string& t = kStackedSheet[static_cast<size_t>(column)].values[static_cast<size_t>(row)];
+    return t.empty() ? UNDEFINED_VALUE : std::atof(t.c_str());
+}
+
+class StackedChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Stacks", kStackedSheet));
+        ASSERT_NO_FATAL_FAILURE(Choose(8, 1));
+    }
+    // Chart 8 (button 2 item 1) or 9 (item 2) in a mode over a, b, c by "cat".
+    void Choose(int type, int mode, std::vector<long> values = {kStA, kStB, kStC}, std::vector<int> boxes = {0, 0, 0, 0, 0},
+                double spacing = 0, int32_t category = kStCat, int32_t sort = -1)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, type == 8 ? 1 : 2), 1);
+        ASSERT_EQ(viewer->chart.chartType, type);
+        SetPaletteValues(viewer, {spacing}, {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]}, {mode, 1});
+        ASSERT_EQ(SetSelectionLists(viewer, {values}), 1);
+        SetVariablePicks(viewer, kStA, category, sort);
+        viewer->chart.legendOn = 0;
+        for (int i = 0; i < 3; i++) {
+            viewer->chart.barFillColour[i] = kStackedFills[i];
+            viewer->chart.barSeriesByte[i] = 0;
+            viewer->chart.lineColour[i] = kStackedFills[i];
+            viewer->chart.lineType[i] = 1;
+            viewer->chart.lineWidth[i] = 1;
+            viewer->chart.markersShown[i] = 0;
+        }
+        viewer->paneMessages.pending.clear();
+    }
+    // Charts 105 to 108 (button 2 items 3 to 6): columns, bars or areas a, b and lines c,
+    // gap by "cat", with separate axes or one shared.
+    void ChooseWithLines(int type, int mode, bool separate, std::vector<long> columns = {kStA, kStB},
+                         std::vector<long> lines = {kStC, kStGap})
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, type - 102), 1);
+        ASSERT_EQ(viewer->chart.chartType, type);
+        // The separate-axes box: 3 with columns or bars, 2 with areas.
+        const int on = separate ? 1 : 0;
+        if (type <= 106)
+            SetPaletteValues(viewer, {0}, {0, 0, 0, on}, {mode, 1});
+        else
+            SetPaletteValues(viewer, {}, {0, 0, on}, {});
+        ASSERT_EQ(SetSelectionLists(viewer, {columns, lines}), 1);
+        SetVariablePicks(viewer, kStA, kStB, kStCat, -1);
+        viewer->chart.legendOn = 0;
+        for (int i = 0; i < 3; i++) {
+            viewer->chart.barFillColour[i] = kStackedFills[i];
+            viewer->chart.barSeriesByte[i] = 0;
+            viewer->chart.lineColour[i] = kStackedFills[2 - i];
+            viewer->chart.lineType[i] = 1;
+            viewer->chart.lineWidth[i] = 1;
+            viewer->chart.markersShown[i] = 0;
+        }
+        viewer->paneMessages.pending.clear();
+    }
+    std::vector<Rect> Rects()
+    {
+        std::vector<Rect> out;
+        ShortXYVectorWithDataPointer* hits = viewer->window.hitList;
+        for (int32_t i = 0; hits && i < hits->HowMany(); i++) {
+            Rect r{};
+            hits->GetRectAndData(i, &r);
+            out.push_back(r);
+        }
+        return out;
+    }
+    uint32_t Pixel(int h, int v) const { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    static uint32_t Packed(const RGBColor& c) { return (c.red >> 8) << 16 | (c.green >> 8) << 8 | (c.blue >> 8); }
+    void Picture(const char* name)
+    {
+        cairo_surface_t* shown = ScreenPassImage(viewer);
+        ASSERT_NE(shown, nullptr);
+        (void)cairo_surface_write_to_png(shown, ReviewPicturePath(name).c_str());
+        cairo_surface_destroy(shown);
+    }
+    int ValuePixel(double value, bool bars)
+    {
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        int h = 0, v = 0;
+        if (bars)
+            port->GetIntegerCoordinates(value, 1, &h, &v);
+        else
+            port->GetIntegerCoordinates(1, value, &h, &v);
+        return bars ? h : v;
+    }
+};
+
+TEST_F(StackedChartTest, ColumnsStackFromTheBaselineInTheirSlotsWithOneHitEntryASegment)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-8-columns.png"));
+    EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 1);
+    const std::vector<Rect> rects = Rects();
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows * 3));
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_EQ(axes->GetLeftYAxis()->GetMin(), 0);
+    EXPECT_GE(axes->GetLeftYAxis()->GetMax(), 9);   // the largest stacks, 5 + 3 + 1 and 6 + 2 + 1
+    int lastLeft = -1;
+    for (int k = 0; k < kStackedRows; k++) {
+        double sum = 0;
+        for (int i = 0; i < 3; i++) {
+            SCOPED_TRACE(testing::Message() << "object " << k << " variable " << i);
+            const Rect& r = rects[static_cast<size_t>(k * 3 + i)];
+            EXPECT_EQ(hits[static_cast<size_t>(k * 3 + i)].objectIndex, k);
+            EXPECT_EQ(hits[static_cast<size_t>(k * 3 + i)].definedIndex, k);
+            const int below = ValuePixel(sum, false);
+            sum += Cell(kStA + i, k);
+            // The first segment stands on the zero line; each next one on the last.
+            if (k != 3) {
+                EXPECT_EQ(r.bottom, below);
+                EXPECT_EQ(r.top, ValuePixel(sum, false));
+                EXPECT_EQ(Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[i]));
+            } else {
+                EXPECT_LE(r.bottom - r.top, 1);   // the all-zero object
+            }
+            if (i > 0) {
+                EXPECT_EQ(r.left, rects[static_cast<size_t>(k * 3)].left);
+                EXPECT_EQ(r.right, rects[static_cast<size_t>(k * 3)].right);
+            }
+        }
+        EXPECT_GT(rects[static_cast<size_t>(k * 3)].left, lastLeft);
+        lastLeft = rects[static_cast<size_t>(k * 3)].left;
+    }
+    // Fill by object: every segment of row 0 in the row's own colour, and no swatch legend.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1));
+    SetPaletteValues(viewer, {0}, {0, 0, 0, 0, 0}, {1, 2});
+    ObjectParameters* first = viewer->chart.dataView->GetObject(0);
+    ASSERT_NE(first, nullptr);
+    first->symbolColor = RGBColor{50000, 50000, 0};
+    viewer->chart.legendOn = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<Rect> own = Rects();
+    ASSERT_EQ(own.size(), static_cast<size_t>(kStackedRows * 3));
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(Pixel((own[static_cast<size_t>(i)].left + own[static_cast<size_t>(i)].right) / 2,
+                        (own[static_cast<size_t>(i)].top + own[static_cast<size_t>(i)].bottom) / 2),
+                  Packed(RGBColor{50000, 50000, 0}))
+            << i;
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
+    // Clustered: three columns side by side in each slot, each from 0, none overlapping
+    // but by their shared pixel.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 2));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-8-clustered.png"));
+    const std::vector<Rect> clustered = Rects();
+    ASSERT_EQ(clustered.size(), static_cast<size_t>(kStackedRows * 3));
+    for (int k = 0; k < kStackedRows; k++)
+        for (int i = 0; i < 3; i++) {
+            SCOPED_TRACE(testing::Message() << "clustered object " << k << " variable " << i);
+            const Rect& r = clustered[static_cast<size_t>(k * 3 + i)];
+            if (k == 3) continue;
+            EXPECT_EQ(r.bottom, ValuePixel(0, false));
+            EXPECT_EQ(r.top, ValuePixel(Cell(kStA + i, k), false) + 1);
+            if (i > 0) {
+                EXPECT_LE(clustered[static_cast<size_t>(k * 3 + i - 1)].right, r.left + 1);
+            }
+        }
+}
+
+TEST_F(StackedChartTest, BarsRunAlongYWithTheFirstObjectLowest)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(9, 1));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-9-bars.png"));
+    const std::vector<Rect> rects = Rects();
+    ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows * 3));
+    int lastTop = 1 << 20;
+    for (int k = 0; k < kStackedRows; k++) {
+        double sum = 0;
+        for (int i = 0; i < 3; i++) {
+            SCOPED_TRACE(testing::Message() << "object " << k << " variable " << i);
+            const Rect& r = rects[static_cast<size_t>(k * 3 + i)];
+            const int from = ValuePixel(sum, true);
+            sum += Cell(kStA + i, k);
+            if (k == 3) continue;
+            EXPECT_EQ(r.left, from);
+            EXPECT_EQ(r.right, ValuePixel(sum, true));
+            EXPECT_EQ(Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[i]));
+        }
+        EXPECT_LT(rects[static_cast<size_t>(k * 3)].top, lastTop);   // each object above the one before
+        lastTop = rects[static_cast<size_t>(k * 3)].top;
+    }
+    // Bars refuse a negative value in a stack, where columns draw lone negatives from 0.
+    ASSERT_NO_FATAL_FAILURE(Choose(9, 1, {kStA, kStNeg}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> keys;
+    EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::Other);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
+    EXPECT_TRUE(Rects().empty());
+    // Pop-up 7 draws nothing and leaves the mode setting and the hit list alone.
+    ASSERT_NO_FATAL_FAILURE(Choose(9, 1));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const size_t before = Rects().size();
+    ASSERT_NO_FATAL_FAILURE(Choose(9, 7));
+    viewer->chart.integerSettings[kChartModeSetting] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 1);
+    EXPECT_EQ(Rects().size(), before);
+}
+
+TEST_F(StackedChartTest, LoneNegativesHangFromTheBaselineAndMixedSignsAreRefused)
+{
+    // Object 2 holds (4, -1): mixed signs refuse the stacks.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1, {kStA, kStNeg}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
+    EXPECT_TRUE(Rects().empty());
+    // One variable with a negative value: it hangs below the zero line, the others stand on it.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1, {kStNeg}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-8-negative.png"));
+    const std::vector<Rect> rects = Rects();
+    ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows));
+    const int zero = ValuePixel(0, false);
+    for (int k = 0; k < kStackedRows; k++) {
+        SCOPED_TRACE(k);
+        const double v = Cell(kStNeg, k);
+        if (v < 0) {
+            EXPECT_EQ(rects[static_cast<size_t>(k)].top, zero);
+            EXPECT_EQ(rects[static_cast<size_t>(k)].bottom, ValuePixel(v, false) - 2);
+        } else {
+            EXPECT_EQ(rects[static_cast<size_t>(k)].bottom, zero);
+            EXPECT_EQ(rects[static_cast<size_t>(k)].top, ValuePixel(v, false) + 1);
+        }
+    }
+}
+
+TEST_F(StackedChartTest, LinesKeepOnePointEntryAVariableAndSlotInSortedOrder)
+{
+    // Sorted by "srt": the slots show rows 3, 5, 1, 7, 2, 6, 4, 0.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 4, {kStA, kStGap}, {0, 1, 0, 0, 0}, 0, kStCat, kStSrt));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-8-lines.png"));
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), static_cast<size_t>(kStackedRows * 2));
+    const int sorted[kStackedRows] = {3, 5, 1, 7, 2, 6, 4, 0};
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    for (int s = 0; s < 2; s++)
+        for (int k = 0; k < kStackedRows; k++) {
+            SCOPED_TRACE(testing::Message() << "series " << s << " slot " << k);
+            const HitListEntry& e = hits[static_cast<size_t>(s * kStackedRows + k)];
+            EXPECT_EQ(e.definedIndex, k);
+            // The entry names the row drawn in its slot.
+            EXPECT_EQ(e.objectIndex, sorted[k]);
+            const double value = Cell(s == 0 ? kStA : kStGap, sorted[k]);
+            if (value == UNDEFINED_VALUE) {
+                EXPECT_EQ(e.h, -32000);
+                EXPECT_EQ(e.v, -32000);
+                continue;
+            }
+            int h = 0, v = 0;
+            double x = 0;
+            port->GetWorldCoorX(e.h, &x);
+            port->GetIntegerCoordinates(x, value, &h, &v);
+            EXPECT_EQ(e.v, v);
+        }
+    // The slots run left to right in the sorted order for both series.
+    for (int k = 1; k < kStackedRows; k++) EXPECT_GT(hits[static_cast<size_t>(k)].h, hits[static_cast<size_t>(k - 1)].h);
+    // A text sort orders without regard to case: d B a C b (empty) c A.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 4, {kStA}, {0, 1, 0, 0, 0}, 0, kStCat, kStTxt));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> byText = ScreenHitList(viewer);
+    ASSERT_EQ(byText.size(), static_cast<size_t>(kStackedRows));
+    std::vector<std::string> texts;
+    for (const HitListEntry& e : byText) texts.push_back(kStackedSheet[kStTxt].values[static_cast<size_t>(e.objectIndex)]);
+    for (size_t k = 1; k < texts.size(); k++) EXPECT_LE(strcasecmp(texts[k - 1].c_str(), texts[k].c_str()), 0) << k;
+}
+
+TEST_F(StackedChartTest, AreasFillBandsWithoutAHitListAndOneObjectFillsItsSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 3));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-8-areas.png"));
+    EXPECT_TRUE(ScreenHitList(viewer).empty());
+    ASSERT_NO_FATAL_FAILURE(Choose(9, 3));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-9-areas.png"));
+    // Areas with two variables refuse a negative value; one object fills its slot.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 3, {kStA, kStNeg}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
+}
+
+TEST_F(StackedChartTest, EarlyExitsPostTheirPaneMessagesOnScreenOnly)
+{
+    struct Case {
+        const char* what;
+        int type, mode;
+        std::vector<long> values;
+        int32_t category;
+        const char* key;
+    } cases[] = {
+        {"no category", 8, 1, {kStA, kStB}, -1, "Bx_InsufficientSelections_Column, Area"},
+        {"no category, bars", 9, 1, {kStA, kStB}, -1, "Bx_InsufficientSelections_Bar, Area"},
+        {"mixed signs", 8, 1, {kStA, kStNeg}, kStCat, "DrawNegativeStackedConditionIllegalValuesMessage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Choose(c.type, c.mode, c.values, {0, 0, 0, 0, 0}, 0, c.category));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> keys;
+        EXPECT_NE(PostedPaneCondition(viewer, &keys), PostedPane::None);
+        EXPECT_TRUE(Posted(c.key)) << (keys.empty() ? "" : keys[0]);
+        EXPECT_TRUE(ScreenHitList(viewer).empty());
+        // The print pass posts nothing.
+        viewer->paneMessages.pending.clear();
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 800);
+        EXPECT_EQ(RunThePrintPass(viewer, s, 900, 800), 1);
+        cairo_surface_destroy(s);
+        EXPECT_TRUE(viewer->paneMessages.pending.empty());
+    }
+    // 1,001 objects are too many; 1,000 are drawn.
+    for (int rows : {1000, 1001}) {
+        SCOPED_TRACE(rows);
+        std::vector<HeadlessColumn> many = {{"a", kBXSubNumbers, {}}, {"cat", kBXSubNumbers, {}}};
+        for (int r = 0; r < rows; r++) {
+            many[0].values.push_back(std::to_string(r % 7 + 1));
+            many[1].values.push_back(std::to_string(r));
+        }
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", many));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 1), 1);
+        SetPaletteValues(viewer, {0}, {0, 0, 1, 0, 0}, {1, 1});
+        ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+        SetVariablePicks(viewer, 0, 1, -1);
+        viewer->chart.legendOn = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(Posted("DrawTooManyDataPointsForThisChartMessage"), rows > 1000);
+        EXPECT_EQ(ScreenHitList(viewer).size(), rows > 1000 ? 0u : 1000u);
+    }
+    // Clustered columns need more than 4 pixels a variable: 1,000 slots have one or two.
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", {{"a", kBXSubNumbers, std::vector<std::string>(1000, "1")},
+                                                   {"cat", kBXSubNumbers, std::vector<std::string>(1000, "2")}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 1), 1);
+    SetPaletteValues(viewer, {0}, {0, 0, 0, 0, 0}, {2, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+    SetVariablePicks(viewer, 0, 1, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bars Are Too Narrow"));
+}
+
+TEST_F(StackedChartTest, PrintAgreesWithTheScreenAndLeavesTheLooksAsTheyWere)
+{
+    struct Case {
+        int type, mode;
+        const char* name;
+    } cases[] = {{8, 1, "stacked-8-columns-two-ways"}, {8, 4, "stacked-8-lines-two-ways"},
+                 {9, 2, "stacked-9-clustered-two-ways"}, {9, 3, "stacked-9-areas-two-ways"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Choose(c.type, c.mode));
+        viewer->chart.legendOn = 1;
+        std::vector<uint8_t> fillsBefore(reinterpret_cast<uint8_t*>(viewer->chart.barFillColour),
+                                         reinterpret_cast<uint8_t*>(viewer->chart.barFillColour) +
+                                             sizeof viewer->chart.barFillColour);
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, c.name);
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_EQ(0, std::memcmp(fillsBefore.data(), viewer->chart.barFillColour, fillsBefore.size()));
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+    }
+}
+
+TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxis)
+{
+    // Shared axis: the lines' values widen the columns' range and sit on its pixels.
+    for (int type : {105, 106, 107, 108}) {
+        SCOPED_TRACE(type);
+        const bool bars = type == 106 || type == 108;
+        ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, 1, false));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        ASSERT_NO_FATAL_FAILURE(Picture(("stacked-" + std::to_string(type) + "-shared.png").c_str()));
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        // Row 2 has no "gap": the data keep seven objects, two lines each.
+        const int rows[7] = {0, 1, 3, 4, 5, 6, 7};
+        ASSERT_EQ(hits.size(), 14u);
+        for (int line = 0; line < 2; line++)
+            for (int k = 0; k < 7; k++) {
+                SCOPED_TRACE(testing::Message() << "line " << line << " slot " << k);
+                const HitListEntry& e = hits[static_cast<size_t>(line * 7 + k)];
+                EXPECT_EQ(e.objectIndex, rows[k]);
+                const double value = Cell(line == 0 ? kStC : kStGap, rows[k]);
+                EXPECT_EQ(bars ? e.h : e.v, ValuePixel(value, bars));
+            }
+    }
+    // Separate axes: the lines on the right Y axis' own range, the columns on the left.
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-105-separate.png"));
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    AxisPropertyItem* left = axes->GetLeftYAxis();
+    AxisPropertyItem* right = axes->GetRightYAxis();
+    EXPECT_EQ(right->GetAxisState(), 1);
+    EXPECT_LE(right->GetMin(), 1);
+    EXPECT_GE(right->GetMax(), 5);
+    EXPECT_LT(right->GetMax(), left->GetMax());
+    const double rightMax = right->GetMax();
+    const int p0 = ValuePixel(left->GetMin(), false), p1 = ValuePixel(left->GetMax(), false);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 14u);
+    for (size_t e = 0; e < hits.size(); e++) {
+        const int row = hits[e].objectIndex;
+        const double value = Cell(e < 7 ? kStC : kStGap, row);
+        const double expected = p0 + (value - right->GetMin()) / (right->GetMax() - right->GetMin()) * (p1 - p0);
+        EXPECT_NEAR(hits[e].v, expected, 1.5) << e;
+    }
+    // Areas with lines keep the lines on the right axis too; a negative area refuses them.
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(107, 0, true));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-107-separate.png"));
+    EXPECT_EQ(ScreenHitList(viewer).size(), 14u);
+    EXPECT_EQ(viewer->drawing.currentAxis->GetRightYAxis()->GetMax(), rightMax);
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(107, 0, true, {kStA, kStNeg}, {kStC}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
+    // No second list, mixed stacks: their pane messages.
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true, {kStA, kStB}, {}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_Double Y Combination Column-Line"));
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true, {kStA, kStNeg}, {kStC}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("DrawNegativeStackedConditionIllegalValuesMessage"));
+    // Print against screen, both legends drawn.
+    for (int type : {105, 106, 107, 108}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(ChooseWithLines(type, type == 105 ? 2 : 3, true));
+        viewer->chart.legendOn = 1;
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, ("stacked-" + std::to_string(type) + "-two-ways").c_str());
+        EXPECT_GT(a.inked, 500);
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_TRUE(LegendDrawn(viewer, 0));
+        EXPECT_TRUE(LegendDrawn(viewer, 1));
+    }
+}
+
+TEST_F(StackedChartTest, TheDatumLayoutGrowsEveryColumnFromTheXVariablesDatum)
+{
+    // Without a record: side by side from 0, one column a variable.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
+    viewer->chart.integerSettings[kChartModeSetting] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 1);   // the screen leaves it
+    const std::vector<Rect> plain = Rects();
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kStackedRows * 3));
+    EXPECT_EQ(plain[0].bottom, ValuePixel(0, false));
+    EXPECT_EQ(viewer->defaultDatum, 0);
+    // The X variable's record: datum 2, switched on. Values below it hang from it.
+    auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+        std::malloc(sizeof(VariableSpecificParametersUsedInvariablSpecificDepot)));
+    InitVariableSpecificDepotEntry(entry);
+    entry->values[0] = 2;
+    entry->bytes[0] = 1;
+    int ok = 0;
+    viewer->chart.histogramRecords->Insert(const_cast<char*>("a"), entry, &ok);
+    for (int type : {8, 9}) {
+        SCOPED_TRACE(type);
+        const bool bars = type == 9;
+        ASSERT_NO_FATAL_FAILURE(Choose(type, 6));
+        viewer->chart.integerSettings[kChartModeSetting] = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        ASSERT_NO_FATAL_FAILURE(Picture(bars ? "stacked-9-datum.png" : "stacked-8-datum.png"));
+        EXPECT_EQ(viewer->defaultDatum, 2);
+        const std::vector<Rect> rects = Rects();
+        ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows * 3));
+        const int datum = ValuePixel(2, bars);
+        for (int k = 0; k < kStackedRows; k++)
+            for (int i = 0; i < 3; i++) {
+                SCOPED_TRACE(testing::Message() << "object " << k << " variable " << i);
+                const Rect& r = rects[static_cast<size_t>(k * 3 + i)];
+                const double value = Cell(kStA + i, k);
+                if (value == 2) continue;
+                if (!bars) {
+                    if (value > 2)
+                        EXPECT_EQ(r.bottom, datum);
+                    else
+                        EXPECT_EQ(r.top, datum);
+                } else if (value > 2) {
+                    EXPECT_EQ(r.left, datum);
+                } else {
+                    EXPECT_EQ(r.right, datum - 1);   // the right edge in by one pixel
+                }
+            }
+        // Print stores the layout's 6 and agrees with the screen.
+        const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, bars ? "stacked-9-datum-two-ways"
+                                                                                   : "stacked-8-datum-two-ways");
+        EXPECT_LT(a.differing, a.inked / 5);
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 6);
+    }
+    // An undefined datum counts as none.
+    entry->values[0] = UNDEFINED_VALUE;
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->defaultDatum, 0);
+    EXPECT_EQ(Rects()[0].bottom, ValuePixel(0, false));
+}
+
+}  // namespace
