@@ -4,11 +4,9 @@
 // its drawers directly (no chart table reaches the gas charts).
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
+#include "basin/gascharts/tests/GasPagePrint.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "graphics/port/GraphicsPort.h"
-#include "platform/draw/QuickDraw.h"
-#include "platform/draw/Quartz.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -37,33 +35,12 @@ inline std::vector<HeadlessColumn> GasSamples()
             {"Empty", kBXSubNumbers, {"", "", "", "", ""}}};
 }
 
-class GasChartViewerTest : public ApplicationTest {
+class GasChartViewerTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
-        MakeTheViewer(GasSamples());
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        viewer = nullptr;
-        delete source;
-        source = nullptr;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
-    void MakeTheViewer(const std::vector<HeadlessColumn>& columns)
-    {
-        delete viewer;
-        viewer = nullptr;
-        delete source;
-        source = new HeadlessWorksheet("Well", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Well", GasSamples()));
     }
     // The chart type and its first, second and third variables, the label variable, axes on.
     void Choose(int32_t chartType, int32_t first, int32_t second, int32_t third = -1, int32_t label = -1)
@@ -97,8 +74,8 @@ protected:
         if (shown) (void)cairo_surface_write_to_png(shown, ReviewPicturePath(name).c_str());
         return shown;
     }
-    // A page print drawn into a one-page PDF of the window's size, as the print loop
-    // leaves the viewer around it; the page rasterised (the caller destroys it).
+    // A page print drawn into a one-page PDF of the window's size; the page rasterised
+    // (the caller destroys it).
     cairo_surface_t* Printed(const std::function<void()>& pagePrint, const char* name)
     {
         Rect b{};
@@ -106,28 +83,7 @@ protected:
         const int32_t width = b.right, height = b.bottom;
         const std::string pdf = ReviewPicturePath((std::string(name) + ".pdf").c_str());
         cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), width, height);
-        cairo_surface_t* sub = cairo_surface_create_for_rectangle(surface, 0, 0, width, height);
-        CGrafPtr port = CreatePortForSurface(sub, width, height, kPortKindPrinter);
-        cairo_surface_destroy(sub);
-        if (port) {
-            GrafPtr previous = nullptr;
-            GetPort(&previous);
-            SetPort(port);
-            CGContextRef context = nullptr;
-            if (QDBeginCGContext(port, &context) == noErr && context) {
-                CGContextTranslateCTM(context, 0, height);
-                CGContextScaleCTM(context, 1, -1);
-                viewer->drawing.screenContext = context;
-                viewer->drawing.portBounds = longRect{0, height, 0, width};
-            }
-            viewer->SaveGlobalOffsetAndSetToZero();
-            pagePrint();
-            viewer->RestoreGlobalOffset();
-            if (context) QDEndCGContext(port, &context);
-            viewer->drawing.screenContext = nullptr;
-            SetPort(previous);
-            DisposePort(port);
-        }
+        (void)PrintTheGasChartPageInto(viewer, surface, width, height, pagePrint);
         cairo_surface_finish(surface);
         cairo_surface_destroy(surface);
         cairo_surface_t* page = RasterisePDFPage(pdf.c_str(), 0, 1.0);
@@ -139,9 +95,6 @@ protected:
     {
         viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, h, v);
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 // The pixel's channels (RGB24 image).

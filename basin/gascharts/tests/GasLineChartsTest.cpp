@@ -176,7 +176,7 @@ TEST_F(GasLineChartsTest, TheCarbonNumberChartThinsItsLineButHitsEveryPoint)
         key.push_back(std::to_string(0.1 * (i / 4 + 1)));
         value.push_back(std::to_string(-50 + 2 * (i / 4)));
     }
-    ASSERT_NO_FATAL_FAILURE(MakeTheViewer({{"13C1", kBXSubNumbers, value}, {"InvCN", kBXSubNumbers, key}}));
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Well", {{"13C1", kBXSubNumbers, value}, {"InvCN", kBXSubNumbers, key}}));
     for (int s = 0; s < 256; s++) viewer->chart.lineColour[s] = kRed;
     Choose(29, 0, 1);
     Lists({{0}});

@@ -186,6 +186,29 @@ TEST_F(GasPointChartsTest, APendingObjectBecomesAPlotObjectOnTheScreenOnly)
     EXPECT_EQ(viewer->gasSealHeaderBox.right, viewer->gasSealHeaderBox.left);
 }
 
+TEST_F(GasPointChartsTest, TheViewersOwnPassesDrawNoGasChart)
+{
+    // No chart table holds 25 to 30: the screen shows the empty pane and a print only the
+    // page objects, however the chart is set up.
+    for (int32_t type = 25; type <= 30; type++) {
+        SCOPED_TRACE(type);
+        SetChartTypeByID(viewer, type);
+        Choose(type, kC1, k13C1, kDepth, kDepth);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_TRUE(ScreenHitList(viewer).empty());
+    }
+    const std::string pdf = ReviewPicturePath("gas-chart-type-print.pdf");
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), 900, 800), 1);
+    cairo_surface_t* printed = RasterisePDFPage(pdf.c_str(), 0, 1.0);
+    ASSERT_NE(printed, nullptr);
+    long dark = 0;
+    const longRect f = viewer->chart.frame;
+    for (int v = f.top + 2; v < f.bottom - 2; v++)
+        for (int h = f.left + 2; h < f.right - 2; h++) dark += PixelAt(printed, h, v).Dark();
+    EXPECT_EQ(dark, 0);
+    cairo_surface_destroy(printed);
+}
+
 TEST_F(GasPointChartsTest, AnEntryWithoutAViewerLogsItsTagAndDrawsNothing)
 {
     using Entry = void (*)(int16_t, int16_t, GDHandle, SRefCon);
