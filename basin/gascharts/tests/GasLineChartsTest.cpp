@@ -112,6 +112,40 @@ TEST_F(GasLineChartsTest, DepthChartsRunEachSeriesDownTheDepthOnScreenAndUpInPri
     EXPECT_TRUE(inBand.g > 150 && inBand.r < 80 && inBand.b < 80) << inBand.r << " " << inBand.g << " " << inBand.b;
     cairo_surface_destroy(shown);
     // In print depth runs upward and the band is left out.
+    // C2's series markers in their own colour at C2's points; a selected row's halo behind
+    // C1's point (which shows no markers).
+    const RGBColor magenta{65535, 0, 65535};
+    viewer->chart.markersShown[1] = 1;
+    viewer->chart.markerColour[1] = magenta;
+    viewer->mirrors.markerTables[0][1] = 2;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    auto probe = [&](size_t e, int dh) {
+        cairo_surface_t* image = ScreenPassImage(viewer);
+        const Pixel p = PixelAt(image, hits[e].h + gx + dh, hits[e].v + gy);
+        cairo_surface_destroy(image);
+        return p;
+    };
+    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth);
+    cairo_surface_t* marked = ScreenPassImage(viewer);
+    for (size_t e = 0; e < 10; e++) {
+        int found = 0;
+        for (int dv = -3; dv <= 3; dv++)
+            for (int dh = -3; dh <= 3; dh++) {
+                const Pixel m = PixelAt(marked, hits[e].h + gx + dh, hits[e].v + gy + dv);
+                found += m.r > 150 && m.b > 150 && m.g < 100;
+            }
+        if (e < 5)
+            EXPECT_EQ(found, 0) << "C1 shows no markers, " << e;
+        else
+            EXPECT_GT(found, 0) << "a marker at " << e;
+    }
+    cairo_surface_destroy(marked);
+    const Pixel plain = probe(0, 3);
+    SetSelectedRows(viewer, {kDepthOrder[0]});
+    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDC1plusC2vsDepth);
+    const Pixel halo = probe(0, 3);
+    EXPECT_GT(std::abs(halo.r - plain.r) + std::abs(halo.g - plain.g) + std::abs(halo.b - plain.b), 60);
+    cairo_surface_destroy(Shown("gas-depth-26-markers-halo.png"));
     DrawTraceCapture printTrace;
     cairo_surface_t* printed =
         Printed([&] { viewer->PrintPageNOTUSEDC1plusC2vsDepth(PMRect{}, 1); }, "gas-depth-26");
