@@ -234,9 +234,23 @@ int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin,
                                     std::clamp(arrays[1][r], safe.bottom, safe.top), h, pv);
     };
     const bool local = v->LocalMarkersAreInUse() == 1;
+    // A marker of one look on a pixel that one already took paints nothing new: a dense
+    // chart then costs what its pixels hold. The pixels are those of the port's world.
+    Rect plotted{};
+    {
+        int h1 = 0, v1 = 0, h2 = 0, v2 = 0;
+        port->GetIntegerCoordinates(std::clamp(xmin - (xmax - xmin) * c.borderX, safe.left, safe.right),
+                                    std::clamp(ymax + (ymax - ymin) * c.borderY, safe.bottom, safe.top), &h1, &v1);
+        port->GetIntegerCoordinates(std::clamp(xmax + (xmax - xmin) * c.borderX, safe.left, safe.right),
+                                    std::clamp(ymin - (ymax - ymin) * c.borderY, safe.bottom, safe.top), &h2, &v2);
+        auto edge = [](int a) { return static_cast<int16_t>(std::clamp(a, -32000, 32000)); };
+        plotted = Rect{edge(std::min(v1, v2) - 8), edge(std::min(h1, h2) - 8), edge(std::max(v1, v2) + 8),
+                       edge(std::max(h1, h2) + 8)};
+    }
     // 4. Halos behind the selected objects' markers, at size step 0 for source markers.
     const RGBColor selection = SeriesSelectionColour();
     port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+    OnePerPixelInALook halosOnPixels(plotted);
     for (long r = 0; r < count; r++) {
         ObjectParameters* o = objects ? objects[r] : nullptr;
         int number = 0, step = 0;
@@ -247,6 +261,8 @@ int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin,
         if (!m) continue;
         int h = 0, pv = 0;
         pixel(r, &h, &pv);
+        halosOnPixels.Look(m, step, selection);
+        if (!halosOnPixels.First(h, pv)) continue;
         Rect rect{};
         m->FillInSymbolLocation(h, pv, step, &rect);
         port->PaintCircleWithFixedTransparency(&rect);
@@ -254,6 +270,7 @@ int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin,
     // 5. Markers, each point into the hit list.
     const RGBColor black{0, 0, 0};
     port->RGBForeColor(&black);
+    OnePerPixelInALook markersOnPixels(plotted);
     for (long r = 0; r < count; r++) {
         ObjectParameters* o = objects ? objects[r] : nullptr;
         int h = 0, pv = 0;
@@ -264,7 +281,10 @@ int DrawTheGasPoints(BXGraphicsViewerWindow* v, GraphicsPort* port, double xmin,
         int number = 0, step = 0;
         RGBColor colour{};
         if (!GasObjectMarker(v, o, objectIndexes[r], local, scatter, &number, &step, &colour)) continue;
-        if (SymbolMod* m = GetMarkerForPort(number, port)) m->DrawSymbol(h, pv, step, &colour);
+        SymbolMod* m = GetMarkerForPort(number, port);
+        if (!m) continue;
+        markersOnPixels.Look(m, step, colour);
+        if (markersOnPixels.First(h, pv)) m->DrawSymbol(h, pv, step, &colour);
     }
     // 6. Labels.
     for (int32_t e = 0; e < hits->HowMany(); e++) {
