@@ -180,8 +180,11 @@ void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* v, double xmin,
     } else {
         SendCharMessage("@ gas 9");
     }
-    pending.DropTrendLine();
-    pending.DropPoint();
+    // The trend line goes first; a point waiting beside it is the next drawing's.
+    if (pending.trendLine)
+        pending.DropTrendLine();
+    else
+        pending.DropPoint();
     pending.objectType = kGOBNone;
     TellTheOtherViewersTheGasObjectsChanged(v);
 }

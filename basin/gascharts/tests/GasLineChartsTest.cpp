@@ -234,6 +234,10 @@ TEST_F(GasLineChartsTest, TheCarbonNumberChartThinsItsLineButHitsEveryPoint)
 TEST_F(GasLineChartsTest, SeriesTakeTheLookOfTheirSlotModulo256AndEmptyListsDrawNothing)
 {
     Choose(27, k13C1, kDepth);
+    Lists({{k13C1}});
+    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 5u);
+    cairo_surface_destroy(Shown("gas-depth-27.png"));
     Lists({std::vector<long>(257, k13C1)});
     DrawTraceCapture trace;
     OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vsDepth);

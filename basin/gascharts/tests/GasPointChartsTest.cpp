@@ -174,6 +174,18 @@ TEST_F(GasPointChartsTest, APendingObjectBecomesAPlotObjectOnTheScreenOnly)
             EXPECT_NEAR(o->Getymax(), c.y2, 1e-9);
         }
     }
+    // A trend line and a point both pending: the line goes first, the point next time.
+    viewer->gasPending.trendLine = new LinearTrendObject(x, y, 3, 0);
+    viewer->gasPending.point = new double[2]{-44, 75};
+    const size_t before = Listed().size();
+    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    ASSERT_EQ(Listed().size(), before + 1);
+    EXPECT_NE(Listed().back()->Getxmax(), UNDEFINED_VALUE) << "the line";
+    EXPECT_NE(viewer->gasPending.point, nullptr);
+    OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
+    ASSERT_EQ(Listed().size(), before + 2);
+    EXPECT_EQ(Listed().back()->Getxmax(), UNDEFINED_VALUE) << "the point";
+    EXPECT_EQ(viewer->gasPending.point, nullptr);
     // The next drawing shows them with their header boxes.
     OnScreen(&BXGraphicsViewerWindow::NewNOTUSEDScatter);
     cairo_surface_destroy(Shown("gas-scatter-25-plot-objects.png"));
