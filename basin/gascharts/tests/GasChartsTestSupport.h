@@ -60,6 +60,7 @@ protected:
         GrafPtr previous = nullptr;
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
+        viewer->NewStartNewPlot(32, 0, nullptr, 0, -1);   // the page erased: no earlier drawing shows
         // The Quartz context an update draws through.
         viewer->BeginTheScreenQuartzContext();
         (viewer->*drawer)(32, 0, nullptr, 0, -1);
