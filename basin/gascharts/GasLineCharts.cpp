@@ -111,8 +111,11 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
         xmin = value.min, xmax = value.max, xstep = value.step, ymin = keyMin, ymax = keyMax, ystep = keyStep;
         axMin = value.actualMin, axMax = value.actualMax, ayMin = actualMin[n], ayMax = actualMax[n];
     }
-    double xLogMin = logMin[0], xLogMax = logMax[0];
-    double yLogMin = n > 1 ? logMin[1] : logMin[0], yLogMax = n > 1 ? logMax[1] : logMax[0];
+    // A logarithmic axis takes the range of what it carries: the key's own, or the union of
+    // the series'.
+    const double keyLogMin = logMin[n], keyLogMax = logMax[n];
+    double xLogMin = d.keyAlongX ? keyLogMin : value.logMin, xLogMax = d.keyAlongX ? keyLogMax : value.logMax;
+    double yLogMin = d.keyAlongX ? value.logMin : keyLogMin, yLogMax = d.keyAlongX ? value.logMax : keyLogMax;
     const int axisResult = v->GetNewAxisPropertyForBinaryAxis(&xmin, &xmax, &xstep, &ymin, &ymax, &ystep, &xLogMin,
                                                               &xLogMax, &yLogMin, &yLogMax, axMin, axMax, ayMin,
                                                               ayMax, -1, -1, nullptr);
