@@ -202,6 +202,16 @@ TEST_F(GlmMethodsTest, LimitLevelCellCheckAndPlotRequests)
     EXPECT_EQ(request.boxes[2], std::vector<long>({1, 2, 3}));
     EXPECT_TRUE(request.boxes[3].empty());
     EXPECT_EQ(request.popUps, std::vector<long>({14, 1, 2, 2}));
+    // Tukey's HSD on each factor ("1-Way"): one more table a factor, after the analysis.
+    ClearTables();
+    bench.viewer.charts.clear();
+    controls.SetCheckBoxValue(7, 0);
+    controls.SetCheckBoxValue(8, 0);
+    controls.SetCheckBoxValue(3, 1);
+    Compute(method, view, {0}, {1, 2, 3});
+    ASSERT_GE(bench.viewer.tables.size(), 4u);
+    EXPECT_EQ(GlmCellOf(bench.viewer.tables[0], 0, 0).rfind("Analysis of Variance (GLM", 0), 0u);
+    controls.SetCheckBoxValue(3, 0);
     // One row a cell: the cell check stops the analysis, the plots are still asked for.
     BXVirtualDataBase* thin = sheets.AddWorksheet(
         "Thin", {GlmNumbers("Y", {1, 2, 3, 4.5}), GlmLabels("A", "a", a.data(), 4), GlmLabels("B", "b", b.data(), 4)});
