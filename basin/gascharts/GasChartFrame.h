@@ -22,5 +22,8 @@ void DrawTheGasChartOnScreen(BXGraphicsViewerWindow* viewer, int16_t depth, bool
 // keepTheTheme: the theme drawing state is saved before the work and restored after it.
 void DrawTheGasChartForPrint(BXGraphicsViewerWindow* viewer, bool keepTheTheme, const GasChartWork& work);
 void PrintTheGasChartPage(BXGraphicsViewerWindow* viewer, const std::function<void()>& printDrawer);
+// A chart without defined objects draws nothing, but its axis description is built anew
+// (from a template or a unit range) and, on screen, its hit list replaced by an empty one.
+void RebuildTheAxesOfAnEmptyGasChart(BXGraphicsViewerWindow* viewer, ChartOutput output);
 
 }   // namespace gascharts_detail

@@ -25,4 +25,13 @@ struct GasScatterNames {
 
 GasScatterNames NamesOfTheLoadedScatter(TheViewersSwapSpace& chart);
 
+// The viewer redraws and sends user message 8, so the other viewers of the same sources
+// redraw the shared objects too.
+void TellTheOtherViewersTheGasObjectsChanged(BXGraphicsViewerWindow* viewer);
+
+// The scatter's screen drawing turns the viewer's pending trend line (a failed fit: the
+// diagonal of the axis box) or pending point into a plot object of the loaded variables.
+void TurnThePendingObjectIntoAPlotObject(BXGraphicsViewerWindow* viewer, double xmin, double xmax, double ymin,
+                                         double ymax);
+
 }   // namespace gascharts_detail

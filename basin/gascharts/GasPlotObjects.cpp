@@ -64,6 +64,12 @@ GasScatterNames NamesOfTheLoadedScatter(TheViewersSwapSpace& chart)
     return names;
 }
 
+void TellTheOtherViewersTheGasObjectsChanged(BXGraphicsViewerWindow* viewer)
+{
+    viewer->InvalidateDrawingArea();
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromUserToUser(kGasObjectsChanged, viewer, nullptr);
+}
+
 }   // namespace gascharts_detail
 
 int BXGraphicsViewerWindow::ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point* where, int extend)
@@ -111,9 +117,7 @@ void BXGraphicsViewerWindow::SetColorForRelevantSelectedNOTUSEDGlobalPlotObjects
         object->SetColor(colour);
         changed = 1;
     }
-    if (!changed) return;
-    InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromUserToUser(kGasObjectsChanged, this, nullptr);
+    if (changed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(this);
 }
 
 int BXGraphicsViewerWindow::AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects()
@@ -142,9 +146,7 @@ void BXGraphicsViewerWindow::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
         delete object;
         removed = 1;
     }
-    if (!removed) return;
-    InvalidateDrawingArea();
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromUserToUser(kGasObjectsChanged, this, nullptr);
+    if (removed) gascharts_detail::TellTheOtherViewersTheGasObjectsChanged(this);
 }
 
 // ---------------------------------------------------------------------------- drawing

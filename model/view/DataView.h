@@ -344,6 +344,12 @@ public:
     // strings, or null for no variable, a text variable or no memory.
     char* CreateValueStringFromProvidedRangeUseVarFormat(long variable, double value);
     char* CreateRangeStringFromProvidedRangeUseVarFormat(long variable, double low, double high);
+    // The variables' names joined by the separator as a new[] string; null when a variable
+    // is out of range, a name is missing or every name is empty.
+    char* CreateStringForVariableList(const long* variables, long count, const char* separator);
+    // 1 and the smallest and largest defined value of the variable over the rows that are
+    // active, selected, not filtered out and in the zoomed subset; 0 when there is none.
+    int GetMinMaxFromVisibleAndSelectedObjects(long variable, double* min, double* max);
     DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(long variable,
                                                                                                int withIds);
     DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(long variable,

@@ -8,11 +8,13 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/ObjectSelectionAndXZoomStateItem.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -660,4 +662,20 @@ void BXVirtualDataBase::FillInTextVariableInEveryActiveSource(const char* name, 
         if (origin >= 0 && origin < texts->Howmany())
             SetTextValue(row, variable, texts->GetPointerToTextAbsolutePos(origin));
     }
+}
+
+int BXVirtualDataBase::GetMinMaxFromVisibleAndSelectedObjects(long variable, double* min, double* max)
+{
+    if (variable < 0 || !min || !max) return 0;
+    const long rows = GetTheNumberOfObjects();
+    bool found = false;
+    for (long row = 0; row < rows; ++row) {
+        if (!SelectedVisible(GetObject(row))) continue;
+        const double value = GetValue(row, variable);
+        if (value == UNDEFINED_VALUE || !std::isfinite(value)) continue;
+        if (!found || value < *min) *min = value;
+        if (!found || value > *max) *max = value;
+        found = true;
+    }
+    return found ? 1 : 0;
 }

@@ -971,3 +971,20 @@ char* BXVirtualDataBase::CreateRangeStringFromProvidedRangeUseVarFormat(long var
         return nullptr;
     return CreateNewCharStringFromCharStrings(lowText, "-", highText);
 }
+
+char* BXVirtualDataBase::CreateStringForVariableList(const long* variables, long count, const char* separator)
+{
+    if (!variables || count < 1) return nullptr;
+    std::string joined;
+    bool anyName = false;
+    for (long i = 0; i < count; ++i) {
+        if (variables[i] < 0) return nullptr;
+        const char* name = GetPointerToVariableName(variables[i]);
+        if (!name) return nullptr;
+        if (i > 0 && separator) joined += separator;
+        joined += name;
+        anyName = anyName || *name;
+    }
+    if (!anyName) return nullptr;
+    return CreateNewCharStringFromCharString(joined.c_str());
+}

@@ -3739,6 +3739,62 @@ public:
     longRect gasSealHeaderBox{};
     // The firm's signature in the lower right corner of the axes.
     void PlotNOTUSEDSignatureInLowerRightAxisCorner(GraphicsPort* port, AxisProperty* axes);
+    // The six gas charts: the scatter with its plot objects (25), C1+C2 (26), 13C1 (27) and
+    // C1 to C5 with 13C1 (28) against depth, 13C1 against the inverse carbon number (29) and
+    // the combined template (30). Per chart its screen drawer, the drawing-loop entry (a null
+    // viewer logs a tag and draws nothing), the print, picture and PDF drawer and the page
+    // print between the page objects behind and in front of the chart.
+    void NewNOTUSEDScatter(int16_t depth, int16_t flags, GDHandle device, int drawingType, long unused);
+    static void NewNOTUSEDScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewNOTUSEDScatterPrintOrPict();
+    void PrintPageNOTUSEDScatter(PMRect pageRect, unsigned long page);
+    void NewNOTUSEDC1plusC2vsDepth(int16_t depth, int16_t flags, GDHandle device, int drawingType, long unused);
+    static void NewNOTUSEDC1plusC2vsDepthEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewNOTUSEDC1plusC2vsDepthPrintOrPict();
+    void PrintPageNOTUSEDC1plusC2vsDepth(PMRect pageRect, unsigned long page);
+    void NewNOTUSED13C1vsDepth(int16_t depth, int16_t flags, GDHandle device, int drawingType, long unused);
+    static void NewNOTUSED13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewNOTUSED13C1vsDepthPrintOrPict();
+    void PrintPageNOTUSED13C1vsDepth(PMRect pageRect, unsigned long page);
+    void NewNOTUSEDC1ToC5And13C1vsDepth(int16_t depth, int16_t flags, GDHandle device, int drawingType, long unused);
+    static void NewNOTUSEDC1ToC5And13C1vsDepthEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewNOTUSEDC1ToC5And13C1vsDepthPrintOrPict();
+    void PrintPageNOTUSEDC1ToC5And13C1vsDepth(PMRect pageRect, unsigned long page);
+    void NewNOTUSED13C1vs1OvercarbonNumber(int16_t depth, int16_t flags, GDHandle device, int drawingType, long unused);
+    static void NewNOTUSED13C1vs1OvercarbonNumberEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewNOTUSED13C1vs1OvercarbonNumberPrintOrPict();
+    void PrintPageNOTUSED13C1vs1OvercarbonNumber(PMRect pageRect, unsigned long page);
+    void NewNOTUSEDCombinedTemplate(int16_t depth, int16_t flags, GDHandle device, int drawingType, long unused);
+    static void NewNOTUSEDCombinedTemplateEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewNOTUSEDCombinedTemplatePrintOrPict();
+    void PrintPageNOTUSEDCombinedTemplate(PMRect pageRect, unsigned long page);
+    // The point charts' drawing routines: markers of X against Y with halos, labels and the
+    // data-source legend; the scatter adds its pending object, signature, plot objects and
+    // header boxes. Both answer 1.
+    int DrawTheNOTUSEDScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
+                              double ystep, char* font, BXFontStyle style, int size, AxisProperty* axes,
+                              ObjectParameters** objects, double** arrays, long* objectIndexes, char** names,
+                              int axisResult, ShortXYVectorWithDataPointer* hitList, long count);
+    int DrawTheNOTUSEDCombinedTemplate(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax,
+                                       double xstep, double ystep, char* font, BXFontStyle style, int size,
+                                       AxisProperty* axes, ObjectParameters** objects, double** arrays,
+                                       long* objectIndexes, char** names, int axisResult,
+                                       ShortXYVectorWithDataPointer* hitList, long count);
+    // What the scatter's next screen drawing turns into a plot object: a fitted trend line
+    // or a point (vertical value first), owned here, with the object type it becomes (3:
+    // none). Never saved in viewer files; freed with the viewer.
+    struct GasPendingPlotObject {
+        GasPendingPlotObject() = default;
+        ~GasPendingPlotObject();
+        GasPendingPlotObject(const GasPendingPlotObject&) = delete;
+        GasPendingPlotObject& operator=(const GasPendingPlotObject&) = delete;
+        void DropTrendLine();
+        void DropPoint();
+        LinearTrendObject* trendLine = nullptr;
+        int objectType = 3;
+        double* point = nullptr;   // two values: vertical, horizontal
+    };
+    GasPendingPlotObject gasPending;
 };
 
 // The text of a marker-size step for the size button (out holds at least 16 bytes).

@@ -203,3 +203,41 @@ TEST(DataViewObjects, SelectionCharacteristicsAndMemberOperations)
     EXPECT_EQ(view.GetValue(1, 0L), 0.0);
     delete s;
 }
+
+TEST(DataViewObjects, ValueRangeOfVisibleSelectedRowsAndJoinedVariableNames)
+{
+    BXDataSheet* s = MakeSheet("S", {{"X", 1}, {"Y", 1}}, 5);   // X = row, Y = 10 + row
+    BXVirtualDataBase view;
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(s, 1);
+    view.BuildTheVariableList();
+    view.ClearZoomSubsetFlagForAllObjects();
+    (void)view.CopyBackThePreviousXZoomStateOfThePipeline();   // an empty stack: every row in the zoom
+    double low = -1, high = -1;
+    EXPECT_EQ(view.GetMinMaxFromVisibleAndSelectedObjects(0, &low, &high), 0) << "nothing selected";
+    for (long row : {1, 3, 4}) SetSelectedFlag(Row(view, row));
+    SetFilteredOutBitOn(Row(view, 4));
+    ASSERT_EQ(view.GetMinMaxFromVisibleAndSelectedObjects(1, &low, &high), 1);
+    EXPECT_EQ(low, 11);
+    EXPECT_EQ(high, 13);
+    ClearBelongsToZoomedSubsetBitOn(Row(view, 3));   // zoomed out of view
+    ASSERT_EQ(view.GetMinMaxFromVisibleAndSelectedObjects(0, &low, &high), 1);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 1);
+    ClearActiveFlag(Row(view, 1));
+    EXPECT_EQ(view.GetMinMaxFromVisibleAndSelectedObjects(0, &low, &high), 0) << "the last one inactive";
+    EXPECT_EQ(view.GetMinMaxFromVisibleAndSelectedObjects(-1, &low, &high), 0);
+
+    struct Case {
+        std::vector<long> variables;
+        const char* joined;   // null: no text
+    } cases[] = {{{0, 1}, "X , Y"}, {{1}, "Y"}, {{0, 2}, nullptr}, {{-1}, nullptr}, {{}, nullptr}};
+    for (const Case& c : cases) {
+        std::unique_ptr<char[]> text(
+            view.CreateStringForVariableList(c.variables.data(), static_cast<long>(c.variables.size()), " , "));
+        if (c.joined)
+            EXPECT_STREQ(text.get(), c.joined);
+        else
+            EXPECT_EQ(text, nullptr);
+    }
+}

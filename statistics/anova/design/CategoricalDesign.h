@@ -121,6 +121,38 @@ public:
     int DoMultipleRegressionBasedAnovaBetween(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
                                               BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
                                               BXTableObjects* sphericityTable);
+    // The general engine for designs with covariates or within-subject factors: one full
+    // model without the subject's codes, Type III sums of squares of every covariate, factor
+    // and term against the total error, then a between-subjects stratum (against the
+    // subjects' variation less the between effects) and a within-subjects stratum (against
+    // what is left within the subjects), with the sphericity evaluation of purely within
+    // designs without covariates when a sphericity table is given. The kind chooses the
+    // title; b and w size the analysis table. 0 only when the regression matrix cannot be made.
+    int DoMultipleRegressionBasedAncovaMixed(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                             BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                             BXTableObjects* sphericityTable, long numberOfBetweenFactors,
+                                             long numberOfWithinFactors);
+    // The engine unchecked: with b and w; with none between and the rest within (the subject
+    // last); with every variable between.
+    int DoMultipleRegressionBasedAnovaMixed(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                            BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                            BXTableObjects* sphericityTable, long numberOfBetweenFactors,
+                                            long numberOfWithinFactors);
+    int DoMultipleRegressionBasedAnovaWithin(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                             BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                             BXTableObjects* sphericityTable);
+    int DoMultipleRegressionBasedAncovaWithin(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                              BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                              BXTableObjects* sphericityTable);
+    int DoMultipleRegressionBasedAncovaBetween(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                               BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                               BXTableObjects* sphericityTable);
+    // Checks the design against the kind (one dependent variable; the factor types and the
+    // covariates the kind needs) and runs the between routine or the engine: 1 when the
+    // tables are filled, 0 when the design does not fit (nothing written).
+    int DoMultipleRegressionBasedAnovaAncova(TypeOfAnovaAncovaToRun kind, BXTableObjects* anovaTable,
+                                             BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
+                                             BXTableObjects* sphericityTable);
 
     // ---- interaction terms
     // -1 with fewer than two variables to combine; 0 without memory or when the user

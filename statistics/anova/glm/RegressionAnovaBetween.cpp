@@ -6,6 +6,7 @@
 // squares is Type III: the loss of regression sum of squares when its columns leave the
 // full model. The coefficients' 95 % limits use t on the residual df n − p − 1.
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/glm/GlmRegressionParts.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
@@ -22,21 +23,38 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace glm_parts {
 
-bool GlmDefined(double v) { return v != UNDEFINED_VALUE; }
-
-// One least-squares fit of y on the listed predictor rows.
-struct GlmFit {
-    std::vector<double> b, se, t, p;
-    double r2 = UNDEFINED_VALUE, F = UNDEFINED_VALUE, adjusted = UNDEFINED_VALUE, dfRegression = 0,
-           dfResidual = 0, pF = UNDEFINED_VALUE;
-    bool ok = false;
-};
-
-GlmFit GlmRegress(double* y, const std::vector<double*>& predictors, long n)
+RegressionMatrix::RegressionMatrix(long predictors, long n)
+    : m(CreateAMatrix(predictors + 1, n + 1, 0.0)), rows(predictors + 1)
 {
-    GlmFit fit;
+}
+
+RegressionMatrix::~RegressionMatrix()
+{
+    if (m) KillAMatrix(m, rows);
+}
+
+DependentSums PrepareDependent(double* row, const double* y, long n)
+{
+    DependentSums s;
+    if (n < 1) return s;
+    s.shift = y[0];
+    double sum = 0;
+    for (long j = 0; j < n; ++j) {
+        row[j + 1] = y[j] - s.shift;
+        sum += row[j + 1];
+        s.raw += y[j] * y[j];
+    }
+    const double mean = sum / (double)n;
+    for (long j = 1; j <= n; ++j) s.total += (row[j] - mean) * (row[j] - mean);
+    s.mean = mean + s.shift;
+    return s;
+}
+
+Fit Regress(double* y, const std::vector<double*>& predictors, long n)
+{
+    Fit fit;
     const long k = (long)predictors.size();
     if (k == 0) {
         fit.r2 = 0;
@@ -57,8 +75,19 @@ GlmFit GlmRegress(double* y, const std::vector<double*>& predictors, long n)
     return fit;
 }
 
-// The rows and cells every regression table shares above its body.
-void GlmHeaderBlock(BXTableObjects* t, const char* title, const std::vector<const char*>& heads)
+void UnshiftIntercept(Fit& fit, double shift)
+{
+    if (!fit.ok || fit.b.empty() || !Defined(fit.b.back())) return;
+    const size_t i = fit.b.size() - 1;
+    fit.b[i] += shift;
+    if (Defined(fit.se[i]) && fit.se[i] > 0 && fit.dfResidual > 0) {
+        P_Values distributions;
+        fit.t[i] = fit.b[i] / fit.se[i];
+        fit.p[i] = distributions.tprob(std::fabs(fit.t[i]), fit.dfResidual);
+    }
+}
+
+void HeaderBlock(BXTableObjects* t, const char* title, const std::vector<const char*>& heads)
 {
     t->SetRowHeight(0, 14);
     t->SetRowHeight(1, 3);
@@ -75,48 +104,78 @@ void GlmHeaderBlock(BXTableObjects* t, const char* title, const std::vector<cons
     }
 }
 
-// Every cell size 8 and centred but column 0, the title across the table.
-void GlmFinish(BXTableObjects* t)
+void Finish(BXTableObjects* t)
 {
     CentreStatisticsTableLeftFirstColumn(t);
     t->SetCellTextJustification(0, 0, kTableJustifyTableCentre);
 }
 
-std::string GlmNumber(double v)
+std::string Number(double v)
 {
     char text[kRealToStrMaximum] = "";
-    if (GlmDefined(v)) realtostr(text, sizeof text, v);
+    if (Defined(v)) realtostr(text, sizeof text, v);
     return text;
 }
 
-std::string GlmP(double v)
+std::string P(double v)
 {
     char text[32] = "";
-    if (GlmDefined(v)) realtostrP(text, sizeof text, v);
+    if (Defined(v)) realtostrP(text, sizeof text, v);
     return text;
 }
 
-void GlmEffectRow(BXTableObjects* t, long row, const char* name, double ss, double df, double msError, double dfError)
+void EffectRow(BXTableObjects* t, long row, const char* name, double ss, double df, double msError, double dfError)
 {
     t->SetCellContent(0, row, name ? name : "");
     t->SetCellContent(1, row, ss);
     t->SetCellContent(2, row, df);
     if (!(df > 0)) return;
-    const double ms = ss / df;
+    const double ms = Defined(ss) ? ss / df : UNDEFINED_VALUE;
     t->SetCellContent(3, row, ms);
-    if (!GlmDefined(msError) || !(msError > 0)) return;
+    if (!Defined(ms) || !Defined(msError) || !(msError > 0)) return;
     const double F = ms / msError;
     t->SetCellContent(4, row, F);
     P_Values distributions;
     t->SetCellContentP(5, row, distributions.ftest(df, dfError, F));
 }
 
-} // namespace
+double T95(double df)
+{
+    // The square root of F(1, df)'s upper 5 % point from the accurate incomplete beta (the
+    // percent-point approximations are off in the sixth digit, which shows in the limits).
+    const double f95 = df > 0 ? GetUpperPercentagePoint_FCritical(0.05, 1, df) : UNDEFINED_VALUE;
+    return Defined(f95) && f95 > 0 ? std::sqrt(f95) : UNDEFINED_VALUE;
+}
+
+void CoefficientRow(BXTableObjects* t, long row, const char* name, const Fit& fit, long index, double t95)
+{
+    t->SetCellContent(0, row, name ? name : "");
+    if (!fit.ok) return;
+    const double b = fit.b[(size_t)index], se = fit.se[(size_t)index];
+    t->SetCellContent(1, row, b);
+    t->SetCellContent(2, row, se);
+    t->SetCellContent(3, row, fit.t[(size_t)index]);
+    if (Defined(fit.p[(size_t)index])) t->SetCellContentP(4, row, fit.p[(size_t)index]);
+    if (Defined(b) && Defined(se) && Defined(t95)) {
+        t->SetCellContent(5, row, b - t95 * se);
+        t->SetCellContent(6, row, b + t95 * se);
+    }
+}
+
+std::string SummaryLine(const Fit& fit)
+{
+    return "R!S2; = " + Number(fit.r2) + "  Adjusted R!S2; = " + Number(fit.adjusted) + "  F = " + Number(fit.F) +
+           "  df = " + Number(fit.dfRegression) + " & " + Number(fit.dfResidual) + "  p = " + P(fit.pF);
+}
+
+} // namespace glm_parts
+
 
 int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressionBasedAnovaBetween(
     TypeOfAnovaAncovaToRun, BXTableObjects* anovaTable, BXTableObjects* typeIIITable, BXTableObjects* regressionTable,
     BXTableObjects*)
 {
+    using namespace glm_parts;
     const long n = GetNumberOfObjects();
     if (!dependents || numberOfDependents < 1 || n < 1) return 0;
     // Predictor rows: code columns of each variable, then the interaction vectors.
@@ -129,50 +188,23 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     for (long t = 0; t < numberOfTerms; ++t)
         for (long i = 0; i < termVectors[t]; ++i) predictors.push_back({-1, -1, t, termStart[t] + i});
     const long p = (long)predictors.size();
-    struct Matrix {
-        double** m;
-        long rows;
-        ~Matrix()
-        {
-            if (m) KillAMatrix(m, rows);
-        }
-    } X{CreateAMatrix(p + 1, n + 1, 0.0), p + 1};
+    RegressionMatrix X(p, n);
     if (!X.m) return 0;
-    // The fits see y less its first value: the difference of two doubles that close is
-    // exact, and data far from zero (NIST's SmLs sets sit at 10¹² ± 0.4) keep every digit of
-    // their spread in the sums of squares. The intercept gets the shift back.
-    const double shift = dependents[0][0];
-    double sum = 0, raw = 0;
-    for (long j = 0; j < n; ++j) {
-        X.m[0][j + 1] = dependents[0][j] - shift;
-        sum += X.m[0][j + 1];
-        raw += dependents[0][j] * dependents[0][j];
-    }
+    const DependentSums sums = PrepareDependent(X.m[0], dependents[0], n);
+    const double shift = sums.shift, raw = sums.raw, total = sums.total;
     for (long c = 0; c < p; ++c) {
         const Predictor& d = predictors[(size_t)c];
         for (long j = 0; j < n; ++j)
             X.m[c + 1][j + 1] = d.variable >= 0 ? lists[d.variable]->GetEncoding(j, d.column) : vectors[d.vector][j];
     }
-    // About the mean in a second pass (raw − sum²/n would cancel away the spread).
-    const double mean = sum / (double)n;
-    double total = 0;
-    for (long j = 1; j <= n; ++j) total += (X.m[0][j] - mean) * (X.m[0][j] - mean);
     std::vector<double*> all;
     for (long c = 0; c < p; ++c) all.push_back(X.m[c + 1]);
-    GlmFit full = GlmRegress(X.m[0], all, n);
-    if (full.ok && GlmDefined(full.b[(size_t)p])) {
-        const size_t i = (size_t)p;
-        full.b[i] += shift;
-        if (GlmDefined(full.se[i]) && full.se[i] > 0 && full.dfResidual > 0) {
-            P_Values distributions;
-            full.t[i] = full.b[i] / full.se[i];
-            full.p[i] = distributions.tprob(std::fabs(full.t[i]), full.dfResidual);
-        }
-    }
+    Fit full = Regress(X.m[0], all, n);
+    UnshiftIntercept(full, shift);
     const double r2 = full.r2;
-    const double ssError = GlmDefined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
+    const double ssError = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
     const double dfError = (double)(n - p - 1);
-    const double msE = GlmDefined(ssError) && dfError > 0 ? ssError / dfError : UNDEFINED_VALUE;
+    const double msE = Defined(ssError) && dfError > 0 ? ssError / dfError : UNDEFINED_VALUE;
     SetMSErrorAndDFError(msE, dfError);
 
     // Type III of each column, and of each variable and term.
@@ -180,16 +212,16 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         std::vector<double*> kept;
         for (long c = 0; c < p; ++c)
             if (!leaves(predictors[(size_t)c])) kept.push_back(X.m[c + 1]);
-        return GlmRegress(X.m[0], kept, n).r2;
+        return Regress(X.m[0], kept, n).r2;
     };
     std::vector<double> ssColumn((size_t)p, UNDEFINED_VALUE), deltaColumn((size_t)p, UNDEFINED_VALUE);
-    for (long c = 0; c < p && GlmDefined(r2); ++c) {
+    for (long c = 0; c < p && Defined(r2); ++c) {
         if (p == 1) {
             ssColumn[0] = total * r2;
             break;
         }
         const double reduced = without([&](const Predictor& d) { return &d == &predictors[(size_t)c]; });
-        if (!GlmDefined(reduced)) continue;
+        if (!Defined(reduced)) continue;
         ssColumn[(size_t)c] = (r2 - reduced) * total;
         deltaColumn[(size_t)c] = r2 - reduced;
     }
@@ -201,18 +233,18 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     for (long v = 0; v < numberOfLists; ++v) {
         const double reduced = without([&](const Predictor& d) { return d.variable == v; });
         effects.push_back({GetPointerToCategoricalVariableName(v),
-                           GlmDefined(r2) && GlmDefined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
+                           Defined(r2) && Defined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
                            (double)lists[v]->GetNumberOfEncodings()});
     }
     for (long t = 0; t < numberOfTerms; ++t) {
         const double reduced = without([&](const Predictor& d) { return d.term == t; });
         effects.push_back({GetPointerToInteractionName(t),
-                           GlmDefined(r2) && GlmDefined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
+                           Defined(r2) && Defined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
                            (double)termVectors[t]});
     }
     double ssPredictors = 0, dfPredictors = 0;
     for (const Effect& e : effects) {
-        if (GlmDefined(e.ss)) ssPredictors += e.ss;
+        if (Defined(e.ss)) ssPredictors += e.ss;
         dfPredictors += e.df;
     }
 
@@ -223,24 +255,10 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     if (regressionTable && ShapeStatisticsResultTable(regressionTable, 60, 12, 7, p + 7)) {
         BXTableObjects* t = regressionTable;
         t->SetColumnWidth(0, 120);
-        GlmHeaderBlock(t, "Regression Summary", {"Parameter", "\xCE\xB2", "Std Error", "t", "p", "95% LCL", "95% UCL"});
-        // The two-sided 95 % t on the residual df, as the square root of F(1, df)'s upper 5 %
-        // point from the accurate incomplete beta (the percent-point approximations are off in
-        // the sixth digit, which shows in the limits).
-        const double f95 = dfError > 0 ? GetUpperPercentagePoint_FCritical(0.05, 1, dfError) : UNDEFINED_VALUE;
-        const double t95 = GlmDefined(f95) && f95 > 0 ? std::sqrt(f95) : UNDEFINED_VALUE;
+        HeaderBlock(t, "Regression Summary", {"Parameter", "\xCE\xB2", "Std Error", "t", "p", "95% LCL", "95% UCL"});
+        const double t95 = T95(dfError);
         auto coefficient = [&](long row, long index, const char* name) {
-            t->SetCellContent(0, row, name ? name : "");
-            if (!full.ok) return;
-            const double b = full.b[(size_t)index], se = full.se[(size_t)index];
-            t->SetCellContent(1, row, b);
-            t->SetCellContent(2, row, se);
-            t->SetCellContent(3, row, full.t[(size_t)index]);
-            if (GlmDefined(full.p[(size_t)index])) t->SetCellContentP(4, row, full.p[(size_t)index]);
-            if (GlmDefined(b) && GlmDefined(se) && GlmDefined(t95)) {
-                t->SetCellContent(5, row, b - t95 * se);
-                t->SetCellContent(6, row, b + t95 * se);
-            }
+            CoefficientRow(t, row, name, full, index, t95);
         };
         coefficient(4, p, "Intercept");
         for (long c = 0; c < p; ++c) coefficient(5 + c, c, label(predictors[(size_t)c]));
@@ -249,11 +267,9 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             t->SetColumnDividerOnOff(c, p + 5, 0);
             t->SetColumnDividerOnOff(c, p + 6, 0);
         }
-        const std::string line = "R!S2; = " + GlmNumber(r2) + "  Adjusted R!S2; = " + GlmNumber(full.adjusted) +
-                                 "  F = " + GlmNumber(full.F) + "  df = " + GlmNumber(full.dfRegression) + " & " +
-                                 GlmNumber(full.dfResidual) + "  p = " + GlmP(full.pF);
+        const std::string line = SummaryLine(full);
         t->SetCellContent(0, p + 6, line.c_str());
-        GlmFinish(t);
+        Finish(t);
         t->SetCellFontStyle(0, p + 6, kBXItalic);
         t->SetCellTextJustification(0, p + 6, kTableJustifyTableCentre);
     }
@@ -261,7 +277,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         BXTableObjects* t = typeIIITable;
         t->SetColumnWidth(0, 120);
         t->SetColumnWidth(1, 120);
-        GlmHeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
+        HeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
                        {"Source", "Levels", "Sum of Squares", "R!S2;", "df"});
         for (long c = 0; c < p; ++c) {
             const Predictor& d = predictors[(size_t)c];
@@ -280,7 +296,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         t->SetCellContent(2, p + 5, total);
         t->SetCellContent(3, p + 5, r2);
         t->SetCellContent(4, p + 5, (double)(n - 1));
-        GlmFinish(t);
+        Finish(t);
         t->SetCellTextJustification(1, 2, kTableJustifyCentre);
     }
     if (anovaTable) {
@@ -291,16 +307,16 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             t->SetColumnWidth(1, 100);
             const std::string title = std::string("Analysis of Variance (GLM: Between Subjects) Dependent Variable: ") +
                                       (GetPointerToDependentVariableName(0) ? GetPointerToDependentVariableName(0) : "");
-            GlmHeaderBlock(t, title.c_str(), {"Source", "Type III Sum of Squares", "df", "Mean Square", "F", "p"});
+            HeaderBlock(t, title.c_str(), {"Source", "Type III Sum of Squares", "df", "Mean Square", "F", "p"});
             t->SetRowHeight(5, 3);
             t->SetRowHeight(E + 11, 3);
             for (long c = 0; c <= 4; ++c)
                 for (long r : {5L, E + 11, E + 12}) t->SetColumnDividerOnOff(c, r, 0);
-            GlmEffectRow(t, 4, "Predictors", ssPredictors, dfPredictors, msE, dfError);
-            const double grand = mean + shift;
-            GlmEffectRow(t, 6, "Intercept", (double)n * grand * grand, 1, msE, dfError);
+            EffectRow(t, 4, "Predictors", ssPredictors, dfPredictors, msE, dfError);
+            const double grand = sums.mean;
+            EffectRow(t, 6, "Intercept", (double)n * grand * grand, 1, msE, dfError);
             for (long e = 0; e < E; ++e)
-                GlmEffectRow(t, 7 + e, effects[(size_t)e].name, effects[(size_t)e].ss, effects[(size_t)e].df, msE,
+                EffectRow(t, 7 + e, effects[(size_t)e].name, effects[(size_t)e].ss, effects[(size_t)e].df, msE,
                              dfError);
             t->SetRowHeight(7 + E, 3);
             t->SetCellContent(0, 8 + E, "Error");
@@ -313,9 +329,9 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             t->SetCellContent(0, 10 + E, "Total");
             t->SetCellContent(1, 10 + E, total);
             t->SetCellContent(2, 10 + E, (double)(n - 1));
-            const std::string line = "R!S2; = " + GlmNumber(r2) + "  Adjusted R!S2; = " + GlmNumber(full.adjusted);
+            const std::string line = "R!S2; = " + Number(r2) + "  Adjusted R!S2; = " + Number(full.adjusted);
             t->SetCellContent(0, 12 + E, line.c_str());
-            GlmFinish(t);
+            Finish(t);
             t->SetClippingStateForCell(0, 12 + E, 0);
             t->SetCellFontStyle(0, 12 + E, kBXItalic);
         }

@@ -19,6 +19,7 @@
 #include "model/view/DataView.h"
 #include "statistics/anova/ancova/SingleFactorAncova.h"
 #include "statistics/anova/design/CategoricalDesign.h"
+#include "statistics/anova/glm/GlmMethods.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
 #include "statistics/anova/slices/NWaySlices.h"
@@ -354,6 +355,40 @@ TEST_F(AnalyserReviewSheetTest, RegressionBasedAnovaTablesShownOnAViewerPage)
                                            ResultTableBench::EmptyTable()};
     ASSERT_EQ(design->DoMultipleRegressionBasedAnovaBetween(AnovaBetween, tables[2], tables[1], tables[0], nullptr), 1);
     ShowTheTablesOnViewerPages(tables, "anova_glm_between_tables.png", 1400, 1000, 3);
+}
+
+// The N-way within-subjects method on a 2 × 3 design of six subjects: its analysis table
+// with the within stratum, the sphericity evaluation and the regression summary.
+TEST_F(AnalyserReviewSheetTest, GlmWithinSubjectsTablesShownOnAViewerPage)
+{
+    ReviewColourViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    HeadlessColumn score{"Score", kBXSubNumbers, {}}, dose{"Dose", kBXSubText, {}}, time{"Time", kBXSubText, {}},
+        subject{"Subject", kBXSubText, {}};
+    const double base[6] = {10.2, 11.8, 9.6, 12.4, 10.9, 11.1};
+    const double effect[6] = {0, 1.1, 2.3, 0.6, 2.0, 3.9};
+    const double noise[36] = {0.3, -0.2, 0.5, -0.4, 0.1, 0.6, -0.3, 0.4, -0.1, 0.2, -0.5, 0.3,
+                              0.1, 0.6, -0.2, 0.4, -0.3, 0.2, -0.6, 0.1, 0.3, -0.2, 0.5, -0.1,
+                              0.2, -0.4, 0.1, 0.5, -0.3, 0.4, -0.1, 0.3, -0.5, 0.2, 0.4, -0.2};
+    for (int s = 0; s < 6; ++s)
+        for (int c = 0; c < 6; ++c) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", base[s] + effect[c] + noise[s * 6 + c]);
+            score.values.push_back(text);
+            dose.values.push_back(c < 3 ? "Low" : "High");
+            time.values.push_back("t" + std::to_string(c % 3 + 1));
+            subject.values.push_back("S" + std::to_string(s + 1));
+        }
+    BXVirtualDataBase* view = sheets.AddWorksheet("GW", {score, dose, time, subject});
+    Statistics_GLM_MR_Within anova(&palette, -1);
+    ASSERT_EQ(anova.InstallYourControls(view, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1, 2});
+    palette.controls.SetSelectedRows(2, {3});
+    palette.controls.SetCheckBoxValue(8, 1);   // Regression Summary
+    RunCompute(&anova, &palette, view);
+    ASSERT_EQ(viewer.tables.size(), 3u);
+    ShowTheTablesOnViewerPages(viewer.tables, "anova_glm_within_tables.png", 1400, 1000, 3);
 }
 
 // The two-way mixed analysis of layout II: its 17-row analysis table, the multisample

@@ -1,0 +1,65 @@
+#pragma once
+// What the regression-based analyses share: one least-squares fit on a list of predictor
+// rows of the design's regression matrix, the header block of their tables, their number
+// and probability texts, an effect row (SS, df, MS, F, p) and the coefficient rows with
+// their 95 % limits on the residual df.
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <string>
+#include <vector>
+
+class BXTableObjects;
+
+namespace glm_parts {
+
+inline bool Defined(double v) { return v != UNDEFINED_VALUE; }
+
+// One least-squares fit of y on the listed predictor rows (objects in columns 1 … n).
+struct Fit {
+    std::vector<double> b, se, t, p;   // per predictor, the intercept last
+    double r2 = UNDEFINED_VALUE, F = UNDEFINED_VALUE, adjusted = UNDEFINED_VALUE, dfRegression = 0, dfResidual = 0,
+           pF = UNDEFINED_VALUE;
+    bool ok = false;
+};
+
+// The (p + 1) × (n + 1) regression matrix: row 0 the dependent, rows 1 … p the predictors.
+struct RegressionMatrix {
+    double** m = nullptr;
+    long rows = 0;
+    RegressionMatrix(long predictors, long n);
+    ~RegressionMatrix();
+    RegressionMatrix(const RegressionMatrix&) = delete;
+    RegressionMatrix& operator=(const RegressionMatrix&) = delete;
+};
+
+// Row 0 of the matrix gets y less its first value (the shift): the difference of two doubles
+// that close is exact, and data far from zero (10¹² ± 0.4) keep every digit of their spread
+// in the sums of squares. The raw sum of squares Σy², the mean of y and the total sum of
+// squares about the mean (in a second pass; Σy² − (Σy)²/n would cancel the spread away).
+struct DependentSums {
+    double shift = 0, mean = 0, raw = 0, total = 0;
+};
+DependentSums PrepareDependent(double* row, const double* y, long n);
+
+// No predictors: R² = 0.
+Fit Regress(double* y, const std::vector<double*>& predictors, long n);
+// The fits see y less a shift (its first value); the intercept gets it back with its t and p.
+void UnshiftIntercept(Fit& fit, double shift);
+
+// Row heights 14, 3, 14, 3, dividers of rows 0, 1 and 3 off, the title (bold, not clipped)
+// and the italic column titles of row 2.
+void HeaderBlock(BXTableObjects* t, const char* title, const std::vector<const char*>& heads);
+// Every cell size 8 and centred but column 0, the title across the table.
+void Finish(BXTableObjects* t);
+std::string Number(double v);
+std::string P(double v);
+// Name, SS and df; with df > 0 MS, and with a positive error mean square F and p on (df, dfError).
+void EffectRow(BXTableObjects* t, long row, const char* name, double ss, double df, double msError, double dfError);
+// The two-sided 95 % t on df (undefined for df ≤ 0).
+double T95(double df);
+// Name, then the estimate, standard error, t, p and 95 % limits of coefficient index.
+void CoefficientRow(BXTableObjects* t, long row, const char* name, const Fit& fit, long index, double t95);
+// "R!S2; = …  Adjusted R!S2; = …  F = …  df = … & …  p = …"
+std::string SummaryLine(const Fit& fit);
+
+} // namespace glm_parts
