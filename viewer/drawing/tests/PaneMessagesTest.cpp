@@ -171,7 +171,7 @@ TEST_F(PaneMessagesTest, AChartTypeNotBuiltYetSaysSoInItsPaneAndInTheHints)
         const char* name;
         int32_t chartType;
         bool notice;
-    } cases[] = {{"dot plot, not built yet", 127, true}, {"wind rose, not built yet", 122, true},
+    } cases[] = {{"polar chart, not built yet", 42, true}, {"wind rose, not built yet", 122, true},
                  {"an id without a chart type", 20, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
