@@ -3,6 +3,7 @@
 // against numpy's tensor and eigen decomposition.
 #include "charts/structural/Stereographics.h"
 
+#include "charts/structural/tests/StereoPictureCanvas.h"
 #include "charts/structural/tests/oracle/StructuralStatistics.inc"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/StructAxisProperty.h"
@@ -418,4 +419,45 @@ TEST(StereographicsStatisticsTest, NotANumberGivesNoEigenResultsAndDrawsNoPlane)
     s.DrawBestFitPlane(canvas.port, &green);
     s.DrawEigenVectors(canvas.port, &marker);
     EXPECT_TRUE(canvas.Paths(trace).empty());
+}
+
+TEST(StereographicsNetTest, PictureOfPolesBestFitPlaneAndEigenvectors)
+{
+    // The plane set of the oracle on an equal-area meridional net: poles, their best-fit
+    // plane (the girdle) and the three eigenvector markers.
+    StereoPictureCanvas canvas(480);
+    std::vector<double> first(kPlaneFirst, kPlaneFirst + std::size(kPlaneFirst));
+    std::vector<double> second(kPlaneSecond, kPlaneSecond + std::size(kPlaneSecond));
+    int kindAndOk = kStereoDipDirectionDip;
+    Stereographics s(first.data(), second.data(), (long)first.size(), &kindAndOk);
+    ASSERT_EQ(kindAndOk, 1);
+    s.SetProjectionType(kEqualAreaProjection);
+    StructAxisProperty settings = NetSettings();
+    settings.greatCircleColour = settings.smallCircleColour = RGBColor{0xC000, 0xC000, 0xC000};
+    s.DrawEqualAreaNet(canvas.port, &settings);
+    s.DrawMainCircleOnly(canvas.port, &settings);
+    RGBColor green{0, 0xA000, 0};
+    s.DrawBestFitPlane(canvas.port, &green);
+    SymbolMod marker;
+    marker.ProvideTheCGRefForDrawing(canvas.context);
+    marker.SetDefaultSymbolNumber(50);
+    s.DrawEigenVectors(canvas.port, &marker);
+    s.ExecuteProjections();
+    marker.SetDefaultSymbolNumber(1);
+    RGBColor black{0, 0, 0};
+    for (size_t i = 0; i < first.size(); ++i) {
+        int h, v;
+        canvas.port->GetIntegerCoordinates(first[i], second[i], &h, &v);
+        marker.DrawSymbol(h, v, 0, &black);
+    }
+    canvas.Save("structural-net-poles-bestfit.png");
+
+    // The primitive in black on the east, the best-fit plane where the third eigenvector's
+    // plane crosses the equator's line of strike, and the first eigenvector's red marker.
+    EXPECT_TRUE(canvas.ColourNear(1, 0, 1, black));
+    const double strike = s.GetBestFitPlaneStrike() * kDeg;
+    EXPECT_TRUE(canvas.ColourNear(std::sin(strike), std::cos(strike), 2, green));
+    const double t = s.GetEigenvectorTrends()[0] * kDeg, c = (90 - s.GetEigenvectorPlunges()[0]) * kDeg;
+    const double r = std::sqrt(2.0) * std::sin(c / 2);
+    EXPECT_TRUE(canvas.ColourNear(r * std::sin(t), r * std::cos(t), 2, s.EigenvectorMarkerColour(0)));
 }
