@@ -22,6 +22,7 @@
 // Stages of a stereogram drawing: two-vector constructor (conversion and statistics) →
 // SetProjectionType → net and figures in azimuth/colatitude space (best-fit plane,
 // eigenvectors) → ExecuteProjections → the data read back as x, y → destructor.
+#include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@
 class GraphicsPort;
 class SymbolMod;
 class FlagMap;
+class RGBColMod;
+class PatternMod;
+struct ObjectParameters;
 struct StructAxisProperty;
 
 typedef int32_t ProjectionType;
@@ -58,6 +62,14 @@ void Stereo_TransformInternalRepStrikeAndDipToRadiansHonorNegativeDips(int kind,
 // The projected radius of a colatitude in radians.
 double StereoProjectedRadius(ProjectionType type, double colatitude);
 
+// The counting intervals a rose can have (they divide 180, so axial data double onto
+// whole sectors); any other interval counts as 10.
+int UsableRoseCountingInterval(int degrees);
+// The rose sector of an azimuth in degrees: trunc((A + 0.01) / interval), so a value on a
+// boundary belongs to the upper sector; 360 (and what rounds onto it) folds into sector 0;
+// −1 for a value that lands in no sector.
+int RoseSectorOfAzimuth(double degrees, int interval);
+
 class Stereographics {
 public:
     // One-vector form (roses, lineaments): azimuths in degrees, missing values taken as 0,
@@ -72,7 +84,8 @@ public:
 
     // ---- settings
     void SetProjectionType(ProjectionType type) { projectionType = type; }
-    void SetCountingInterval(int degrees) { countingInterval = degrees; }
+    // Any interval but 5, 10, 15, 20, 30 and 45 is stored as 10.
+    void SetCountingInterval(int degrees) { countingInterval = UsableRoseCountingInterval(degrees); }
     void ProvidingPointerToTheCharArrayWhichDefinesTheCountourLineType(char* mask) { contourLineType = mask; }
 
     // ---- projection: firstValues and secondValues become x and y; answers n.
@@ -105,6 +118,32 @@ public:
     // result, the best-fit plane included, at UNDEFINED_VALUE, and nothing is drawn of it.
     int EigenAnalysisIsValid() const { return eigenAnalysisValid; }
 
+    // ---- roses and lineaments (one-vector form). The marquee is in port pixels, its left
+    // −1 when there is none; it is tested only when chartIndex equals activeChartIndex and
+    // objects is given, and then *selectionTested becomes 1. fillColour or fillPattern is
+    // null. The spare arguments are not read.
+    int GetMaxCountForRoseDiagram(int axial);
+    void DrawRoseDiagram(GraphicsPort* port, StructAxisProperty* settings, RGBColor* outlineColour, long penWidth,
+                         RGBColMod* fillColour, PatternMod* fillPattern, int axial, RGBColor* spareColour,
+                         ObjectParameters** objects, long chartIndex, long activeChartIndex, longRect* marquee,
+                         int* selectionTested, int subtract, int extend);
+    void DrawRoseDiagramUpperhalf(GraphicsPort* port, StructAxisProperty* settings, RGBColor* outlineColour,
+                                  long penWidth, RGBColMod* fillColour, PatternMod* fillPattern, int axial,
+                                  RGBColor* spareColour, ObjectParameters** objects, long chartIndex,
+                                  long activeChartIndex, longRect* marquee, int* selectionTested, int subtract,
+                                  int extend);
+    void DrawLineamentDiagramDiagram(GraphicsPort* port, StructAxisProperty* settings, RGBColor* colour, int spare,
+                                     int axial, RGBColor* spareColour);
+    void DrawLineamentDiagramDiagramUpperHalf(GraphicsPort* port, StructAxisProperty* settings, RGBColor* colour,
+                                              int spare, RGBColor* spareColour);
+    void DrawLineamentDiagramDiagramMeanDirection(GraphicsPort* port, StructAxisProperty* settings, RGBColor* colour,
+                                                  int show, int axial, RGBColor* spareColour);
+    void DrawLineamentDiagramDiagramUpperHalfMeanDirection(GraphicsPort* port, StructAxisProperty* settings,
+                                                           RGBColor* colour, int show, RGBColor* spareColour);
+    // Geometric degrees; both undefined without data.
+    double GetMeanDirection() const { return meanDirection; }
+    double GetCircularVariance() const { return circularVariance; }
+
     // ---- read-only views of the results, for the annotation and the tests
     ProjectionType GetProjectionType() const { return projectionType; }
     int GetCountingInterval() const { return countingInterval; }
@@ -132,6 +171,13 @@ private:
     void DrawMeridionalNet(GraphicsPort* port, StructAxisProperty* settings);
     void DrawPolarNet(GraphicsPort* port, StructAxisProperty* settings);
     void DrawRaysBetween(GraphicsPort* port, double innerRadius, bool upperHalfOnly);
+    void DrawRose(GraphicsPort* port, StructAxisProperty* settings, RGBColor* outlineColour, long penWidth,
+                  RGBColMod* fillColour, PatternMod* fillPattern, bool axial, bool upperHalf,
+                  ObjectParameters** objects, bool testMarquee, longRect* marquee, int subtract, int extend);
+    // The mean-direction arrows in the current pen: one, or two opposite ones for axial
+    // data on the full circle; the upper half turns the arrow into its half.
+    void DrawMeanDirectionArrows(GraphicsPort* port, bool opposite, bool upperHalf);
+    void DrawArrowToGeometricAngle(GraphicsPort* port, double geometricDegrees);
 
     longRect deviceCircleRect = {0, 0, 0, 0};
     ProjectionType projectionType = kEqualAreaProjection;
