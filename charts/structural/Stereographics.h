@@ -34,6 +34,7 @@ class RGBColMod;
 class PatternMod;
 struct ObjectParameters;
 struct StructAxisProperty;
+class SearchableBxNamedObjectList;
 
 typedef int32_t ProjectionType;
 inline constexpr ProjectionType kEqualAreaProjection = 0;
@@ -140,6 +141,19 @@ public:
                                                   int show, int axial, RGBColor* spareColour);
     void DrawLineamentDiagramDiagramUpperHalfMeanDirection(GraphicsPort* port, StructAxisProperty* settings,
                                                            RGBColor* colour, int show, RGBColor* spareColour);
+    // ---- the frame, labels, north arrow and primitive, and the result table's lines (a new
+    // list the caller owns; null when it cannot be made, the frame drawn all the same).
+    // roseList 0: projection, counts and eigen analysis; otherwise counts, maximum (when
+    // maxCount >= 0), mean direction and circular variance, the counting interval (unless
+    // hideInterval) and names[0]. The upper-half list sets byte slot 0 to 1 when the
+    // printed mean axis lies in the hidden half.
+    SearchableBxNamedObjectList* DrawCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* settings,
+                                                          int roseList, long maxCount, char** names, int orientation,
+                                                          int contourIntervalPercent, int hideInterval);
+    SearchableBxNamedObjectList* DrawUpperHalfCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* settings,
+                                                                   int spare, long maxCount, char** names,
+                                                                   int orientation, int hideInterval);
+
     // Geometric degrees; both undefined without data.
     double GetMeanDirection() const { return meanDirection; }
     double GetCircularVariance() const { return circularVariance; }
@@ -178,6 +192,11 @@ private:
     // data on the full circle; the upper half turns the arrow into its half.
     void DrawMeanDirectionArrows(GraphicsPort* port, bool opposite, bool upperHalf);
     void DrawArrowToGeometricAngle(GraphicsPort* port, double geometricDegrees);
+    void RecordTheNetRectangle(GraphicsPort* port);
+    void FinishTheAnnotation(GraphicsPort* port);
+    SearchableBxNamedObjectList* MakeStereogramList(int contourIntervalPercent);
+    SearchableBxNamedObjectList* MakeRoseList(long maxCount, char** names, int orientation, int hideInterval,
+                                              bool upperHalf);
 
     longRect deviceCircleRect = {0, 0, 0, 0};
     ProjectionType projectionType = kEqualAreaProjection;

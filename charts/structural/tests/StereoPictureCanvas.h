@@ -8,6 +8,10 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdlib>
+
+// Exact degrees for the expected values (the drawings use their own factors).
+inline constexpr double kDeg = 3.141592653589793 / 180;
 
 struct StereoPictureCanvas {
     cairo_surface_t* surface = nullptr;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180;
 
 StructAxisProperty RoseSettings()
 {

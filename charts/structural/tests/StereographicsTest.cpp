@@ -5,6 +5,7 @@
 
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "charts/structural/tests/oracle/StructuralStatistics.inc"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/contouring/tests/ContourTraceCanvas.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180;
 // The two-vector conversion's degree factor differs from π/180 by about 8e-10 relative.
 constexpr double kAngleTolerance = 1e-6;
 
@@ -434,6 +434,7 @@ TEST(StereographicsNetTest, PictureOfPolesBestFitPlaneAndEigenvectors)
     s.SetProjectionType(kEqualAreaProjection);
     StructAxisProperty settings = NetSettings();
     settings.greatCircleColour = settings.smallCircleColour = RGBColor{0xC000, 0xC000, 0xC000};
+    delete s.DrawCircleWithAnnotation(canvas.port, &settings, 0, 1, nullptr, 0, -1, 0);
     s.DrawEqualAreaNet(canvas.port, &settings);
     s.DrawMainCircleOnly(canvas.port, &settings);
     RGBColor green{0, 0xA000, 0};
