@@ -162,12 +162,7 @@ Stereographics::Stereographics(double* first, double* second, long n, int* kindA
 
 Stereographics::~Stereographics()
 {
-    if (densityGrid) {
-        for (int32_t r = 1; r <= gridRows; ++r) delete[] densityGrid[r];
-        delete[] densityGrid;
-    }
-    delete rowCrossingMap;
-    delete columnCrossingMap;
+    FreeTheContourGrid();
     delete[] planeStrikeDegrees;
     delete[] planeDipDegreesToRight;
 }

@@ -26,6 +26,7 @@
 #include "platform/core/MacTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 class GraphicsPort;
 class SymbolMod;
@@ -154,6 +155,23 @@ public:
                                                                    int spare, long maxCount, char** names,
                                                                    int orientation, int hideInterval);
 
+    // ---- density contours (two-vector form, before ExecuteProjections): the number of
+    // levels drawn, 0 for none, for an interval not above 0 and when memory fails. Level k
+    // in palette[k mod 256], or every level in contourColour when singleColour is set or
+    // there is no palette; labels (the level's value, at each contour's middle) when
+    // labelContours is set. settings and reserved are not read.
+    int DrawContouredStructureDiagram(GraphicsPort* port, StructAxisProperty* settings, double contourInterval,
+                                      int labelContours, int reserved, RGBColor* palette, int singleColour,
+                                      RGBColor* contourColour, RGBColor* labelColour);
+    // Node (row 1 … 91, column 1 … 361) of the last counting: percent of the data per 1 % of
+    // the hemisphere; 0 without a grid or outside it.
+    double GetDensityNode(int row, int column) const
+    {
+        return densityGrid && row >= 1 && row <= gridRows && column >= 1 && column <= gridColumns
+                   ? densityGrid[row][column]
+                   : 0;
+    }
+
     // Geometric degrees; both undefined without data.
     double GetMeanDirection() const { return meanDirection; }
     double GetCircularVariance() const { return circularVariance; }
@@ -193,6 +211,20 @@ private:
     void DrawMeanDirectionArrows(GraphicsPort* port, bool opposite, bool upperHalf);
     void DrawArrowToGeometricAngle(GraphicsPort* port, double geometricDegrees);
     void RecordTheNetRectangle(GraphicsPort* port);
+    void FreeTheContourGrid();
+    int MakeTheContourGrid();
+    void CountTheDensityGrid(const double* az, const double* col, long total, long n);
+    struct CountedEdge {
+        int row, column, type;
+    };
+    std::vector<CountedEdge> EdgesWithCounts();
+    int TraceTheLevel(GraphicsPort* port, double level, int labelContours, RGBColMod* colour,
+                      const std::vector<CountedEdge>& edges);
+    void Stereo_DO_CONTOUR(GraphicsPort* port, int row, int column, int edgeType, int spare, double* xs, double* ys,
+                           long capacity, int labelContours, RGBColMod* colour);
+    int NHFIND(int row, int column, int edgeType);
+    void NHSET(int row, int column, int edgeType, int on);
+    void PLOTX(GraphicsPort* port, double x, double y, int command);
     void FinishTheAnnotation(GraphicsPort* port);
     SearchableBxNamedObjectList* MakeStereogramList(int contourIntervalPercent);
     SearchableBxNamedObjectList* MakeRoseList(long maxCount, char** names, int orientation, int hideInterval,
