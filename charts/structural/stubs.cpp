@@ -10,12 +10,6 @@ void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramContourEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramScatterEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewDrawStereoRose1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -53,12 +47,6 @@ void BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramContourPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramScatterPrintOrPict");
 }
 
 void BXGraphicsViewerWindow::NewDrawStereoRose1PrintOrPict()

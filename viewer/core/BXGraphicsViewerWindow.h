@@ -3571,6 +3571,14 @@ public:
     void NewVectorMatrixPrintOrPict();
     void NewXYVectorScatterPrintOrPict();
     void NewDrawStereoLineamentPrintOrPict();
+    // the screen drawers and the page prints nothing reaches
+    void NewDrawStereoGramScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
+    // Serve a pending request for the structural summary table or the "Vector
+    // Information" table from the drawing's text lines (the caller's): only a screen
+    // drawing of the active chart queues it; the request is reset.
+    void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
+    void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
     // thematic (41): the shared world record of a thematic group from its loaded master
     void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);

@@ -1,0 +1,182 @@
+// The stereogram scatter chart (22): lines or the poles of planes on an equal-area or
+// equal-angle net, or planes as great circles, with the annotation, the orientation
+// statistics' table, the best-fit plane and eigenvectors on request, halos, markers,
+// labels and the marker legend.
+//
+// Stages of a drawing: picks and data arrays (the drawing's own copy: the geometry engine
+// rewrites them in place) → the data kind from the variables → the engine built (the
+// pairs converted, the statistics computed) → the square world → annotation and table →
+// net and primitive → best-fit plane and eigenvectors → projection → halos → hit list and
+// markers or great circles → labels → legend.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/structural/Stereographics.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/ForeignRecords.h"
+#include "graphics/axes/records/StructAxisProperty.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+
+#include <memory>
+
+namespace {
+
+// The net's pixel rectangle offered as the region of the structural axis dialog.
+void OfferTheNetRegion(const longRect& net)
+{
+    if (!TheGlobalApplicationClass) return;
+    TextBoxStructure region{};
+    region.type = 18;
+    region.cornerX[0] = net.left;
+    region.cornerY[0] = net.top;
+    region.cornerX[1] = net.right;
+    region.cornerY[1] = net.bottom;
+    region.cornerX[2] = net.right;
+    region.cornerY[2] = net.bottom;
+    region.cornerX[3] = net.left;
+    region.cornerY[3] = net.top;
+    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+void PlainTextSetUp(GraphicsPort* port)
+{
+    port->SetPortATSUMode(1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetTextRotationAngle(0);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->PenThickness(1, 1);
+    port->SetFont(static_cast<short>(0));
+}
+
+// What the screen and the output drawings share once their frame has made the port.
+void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    auto& chart = v->chart;
+    auto& drawing = v->drawing;
+    if (!port || !chart.dataView) return;
+    const bool screen = output == ChartOutput::Screen;
+    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (picks[0] == picks[1]) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+    const long n = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    if (!hits) return;
+    SeriesHitListRelease release{v, hits};
+
+    const int kind = v->WhatKindOfDataAreWeProvidingToStereographics(arrays, n);
+    int kindAndOk = kind;
+    Stereographics net(arrays[0], arrays[1], n, &kindAndOk);
+    if (kindAndOk != 1) return;
+
+    StructAxisProperty* record = &chart.structuralAxis;
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    v->SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
+    port->AxisOrientation(0, 0);
+    PlainTextSetUp(port);
+    if (screen) v->BuildAxisRectangles(port, -1.2, -1.2, 1.2, 1.2);
+    const RGBColor halo = SeriesSelectionColour();
+    net.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
+    {
+        std::unique_ptr<SearchableBxNamedObjectList> list(net.DrawCircleWithAnnotation(
+            port, record, 0, 1, data->GetDefinedVariableNames(), 0, -1, 0));
+        if (screen && drawing.drawingActiveChart) OfferTheNetRegion(*net.GetPointerToDeviceCircleRect());
+        if (screen) v->BuildIfRequiredTheTableForThisStructDia(list.get());
+    }
+    if (record->netKind == 1)
+        record->equalAreaProjection ? net.DrawEqualAreaNet(port, record) : net.DrawEqualAngleNet(port, record);
+    else if (record->netKind == 2)
+        record->equalAreaProjection ? net.DrawPolarEqualAreaNet(port, record) : net.DrawPolarEqualAngleNet(port, record);
+    net.DrawMainCircleOnly(port, record);
+    if (v->GetPallettesCheckBoxValue(0)) {
+        net.DrawBestFitPlane(port, &chart.lineColour[0]);
+        if (SymbolMod* marker = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(50) : nullptr) {
+            marker->SetPortMagnification(port->GetPortMagnification());
+            net.DrawEigenVectors(port, marker);
+        }
+    }
+    net.ExecuteProjections();
+
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
+    in.objectMarkers = true;
+    const longRect* pane = port->GetGraphicsPortlongRect();
+    in.hitRect = Rect{static_cast<int16_t>(std::max(-32768, pane->top - 4)), static_cast<int16_t>(std::max(-32768, pane->left - 4)),
+                      static_cast<int16_t>(std::min(32767, pane->bottom + 4)), static_cast<int16_t>(std::min(32767, pane->right + 4))};
+    for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], arrays[1][i], i, true);
+    port->PenThickness(1, 1);
+    port->RGBForeColor(&halo, static_cast<float>(v->window.translucentOpacity));
+    DrawTheSeriesHalos(v, in);
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    double* strikes = net.GetPointerToPlaneStrikeDegrees();
+    double* meridians = net.GetPointerToPlaneDipDegreesToRight();
+    if (kind != kStereoLineTrendPlunge && v->GetPallettesCheckBoxValue(1) && strikes && meridians) {
+        ObjectParameters** objects = data->GetTheObjectList();
+        for (long i = 0; i < n; ++i) {
+            RGBColor own = objects && objects[i] ? objects[i]->symbolColor : black;
+            net.DrawPlaneProjection(port, strikes[i], meridians[i], &own);
+        }
+    } else {
+        DrawTheSeriesMarkers(v, in);
+    }
+    DrawTheSeriesLabels(v, in);
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                           SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ stereogram scatter without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoGramScatter(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatter(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawTheStereogramChart(v, port, output);
+    });
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict()
+{
+    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawTheStereogramChart(v, port, output);
+    });
+}
+
+void BXGraphicsViewerWindow::PrintPageStructuralScatter(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict);
+}
