@@ -202,7 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       35, 36, 37, 38, 52, 53, 56, 57, 110,
                                       2, 3, 97, 98, 99, 100, 118, 119, 120,
                                       95, 96, 103, 104,
-                                      4, 15, 16, 17, 82, 91, 139};
+                                      4, 15, 16, 17, 82, 91, 139,
+                                      22};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -304,6 +305,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetVariablePicks(viewer, static_cast<int32_t>(first), in.Next<uint8_t>() % 2 ? 0 : 4);
     } else {
         SetVariablePicks(viewer, 0, 1);
+    }
+    if (chart == 22) {
+        // The stereogram: any net kind and projection the record may hold.
+        viewer->chart.structuralAxis.netKind = in.Next<uint8_t>() % 10;
+        viewer->chart.structuralAxis.equalAreaProjection = in.Next<uint8_t>() % 2;
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7;

@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramContourEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewDrawStereoRose1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,12 +36,6 @@ void BXGraphicsViewerWindow::NewDrawStereoLineamentEntry(int16_t depth, int16_t 
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramContourPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewDrawStereoRose1PrintOrPict()
 {

@@ -3573,7 +3573,9 @@ public:
     void NewDrawStereoLineamentPrintOrPict();
     // the screen drawers and the page prints nothing reaches
     void NewDrawStereoGramScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawStereoGramContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
+    void PrintPageStructuralContour(PMRect pageRect, unsigned long page);
     // Serve a pending request for the structural summary table or the "Vector
     // Information" table from the drawing's text lines (the caller's): only a screen
     // drawing of the active chart queues it; the request is reset.

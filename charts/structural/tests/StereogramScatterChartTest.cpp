@@ -9,7 +9,10 @@
 #include "charts/structural/Stereographics.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "foundation/collections/PointerList.h"
+#include "charts/scatter/tests/TraceCounts.h"
+#include "graphics/axes/records/ChartAttributes.h"
 #include "graphics/axes/records/StructAxisProperty.h"
+#include "viewer/records/ChartSettingCodes.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
@@ -199,6 +202,52 @@ TEST_F(StereogramScatterChartTest, PrintDrawsWhatTheScreenShows)
 {
     Choose(2, 3, {1, 0});
     const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-stereogram-22");
+    EXPECT_TRUE(a.hitListKept);
+    EXPECT_GT(a.inked, 300);
+    EXPECT_LT(a.differing, a.inked / 5);
+}
+
+TEST_F(StereogramScatterChartTest, ContouredStereogramDrawsLevelsAndItsLegend)
+{
+    SetChartTypeByID(viewer, 21);
+    StructAxisProperty& record = viewer->chart.structuralAxis;
+    record.equalAreaProjection = 1;
+    record.netKind = 3;
+    ContourAttributes& contour = viewer->chart.contour;
+    contour.styles[3].penWidth = 1;
+    contour.styles[3].lineType = 1;
+    contour.styles[3].pointSize = 9;
+    contour.colours[6] = RGBColor{0, 40000, 0};
+    viewer->chart.sliderSettings[kStereoContourIntervalSlider] = 10;
+    viewer->chart.legendOn = 1;
+    SetSelectedRows(viewer, {1});
+    struct Case {
+        int single;
+        bool legend;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.single);
+        viewer->chart.familySwitches[kStereoSingleColourSwitch] = c.single;
+        viewer->chart.familySwitches[kStereoContourLabelsSwitch] = 1;
+        Choose(0, 1);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        // Every object can be hit though none is drawn as a marker.
+        EXPECT_EQ(ScreenHitList(viewer).size(), 4u);
+        // Each datum is 25 %; the horizontal line at 310 also counts, reflected, at 130 on
+        // the primitive, 14° from the line (120, 10): between them nodes hold 50 %, so the
+        // levels are 0.501 to 40.501.
+        if (c.legend) EXPECT_EQ(viewer->chart.sliderSettings[kStereoContourLevelsSlider], 5);
+        EXPECT_EQ(LegendDrawn(viewer, 0), c.legend);
+        if (c.single) EXPECT_GT(SegmentsIn(trace, RGBColor{0, 40000, 0}), 20);
+    }
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-contoured-stereogram-21.png").c_str());
+    cairo_surface_destroy(shown);
+    viewer->chart.familySwitches[kStereoSingleColourSwitch] = 0;
+    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-stereogram-21");
     EXPECT_TRUE(a.hitListKept);
     EXPECT_GT(a.inked, 300);
     EXPECT_LT(a.differing, a.inked / 5);
