@@ -3576,6 +3576,12 @@ public:
     void NewDrawStereoGramContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
     void PrintPageStructuralContour(PMRect pageRect, unsigned long page);
+    void NewDrawStereoRose1(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawStereoLineament(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageStructuralRose1(PMRect pageRect, unsigned long page);
+    void PrintPageStereoLineament1(PMRect pageRect, unsigned long page);
+    // The world of a half-circle rose or lineament diagram with equal units in x and y.
+    void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector
     // Information" table from the drawing's text lines (the caller's): only a screen
     // drawing of the active chart queues it; the request is reset.
