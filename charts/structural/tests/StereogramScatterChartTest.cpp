@@ -252,3 +252,27 @@ TEST_F(StereogramScatterChartTest, ContouredStereogramDrawsLevelsAndItsLegend)
     EXPECT_GT(a.inked, 300);
     EXPECT_LT(a.differing, a.inked / 5);
 }
+
+TEST_F(StereogramScatterChartTest, FarOutValuesAndStoredSettingsDrawWithoutFault)
+{
+    // Values far outside any angle, and the record and slots a viewer file may hold.
+    for (long r = 0; r < 4; ++r) {
+        const double far[4] = {1e300, -7e10, 361.5, -0.0};
+        for (long c = 0; c < 4; ++c) ASSERT_EQ(viewer->chart.dataView->SetValue(r, c, far[(r + c) % 4]), 1);
+    }
+    struct Case {
+        int chart;
+        uint8_t net;
+        double interval;
+        int32_t x;
+    } cases[] = {{22, 0, 0, 0}, {22, 9, 0, 2}, {21, 1, 0, 0}, {21, 2, -1, 2}, {21, 1, std::nan(""), 0}, {21, 1, 1e300, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chart << " net " << int(c.net) << " interval " << c.interval);
+        SetChartTypeByID(viewer, c.chart);
+        viewer->chart.structuralAxis.netKind = c.net;
+        viewer->chart.sliderSettings[kStereoContourIntervalSlider] = c.interval;
+        Choose(c.x, c.x + 1, {1, 1, 1});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(ScreenHitList(viewer).size(), 4u);
+    }
+}
