@@ -14,6 +14,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/structural/Stereographics.h"
+#include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/ForeignRecords.h"
@@ -31,49 +32,6 @@
 #include <new>
 
 namespace {
-
-// The circle's pixel rectangle offered as the region of the structural axis dialog: an
-// ellipse (18) for the full circle, an upper half-ellipse (19) for the half.
-void OfferTheCircleRegion(const longRect& net, bool upperHalf)
-{
-    if (!TheGlobalApplicationClass) return;
-    TextBoxStructure region{};
-    region.type = upperHalf ? 19 : 18;
-    region.cornerX[0] = net.left;
-    region.cornerY[0] = net.top;
-    region.cornerX[1] = net.right;
-    region.cornerY[1] = net.bottom;
-    region.cornerX[2] = net.right;
-    region.cornerY[2] = net.bottom;
-    region.cornerX[3] = net.left;
-    region.cornerY[3] = net.top;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
-}
-
-void RoseTextSetUp(GraphicsPort* port)
-{
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-}
-
-void RoseTextTearDown(GraphicsPort* port)
-{
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
-}
 
 enum class DirectionalChart { Rose, Lineament };
 
@@ -121,7 +79,7 @@ void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     else
         v->SetWorldForHalfCircleRoseDiagram(port, -1.2, -0.24, 1.2, 1.2);
     port->AxisOrientation(0, 0);
-    RoseTextSetUp(port);
+    StructuralTextSetUp(port);
     if (screen) v->BuildAxisRectangles(port, -1.2, bottom, 1.2, 1.2);
     s.SetCountingInterval(chart.binCounts[kRoseCountingIntervalBin]);
     s.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
@@ -151,7 +109,7 @@ void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     if (screen) v->BuildIfRequiredTheTableForThisStructDia(list.get());
     list.reset();
     const bool active = v->drawing.drawingActiveChart != 0;
-    if (screen && active) OfferTheCircleRegion(*s.GetPointerToDeviceCircleRect(), !full);
+    if (screen && active) OfferTheCircleAsAxisRegion(*s.GetPointerToDeviceCircleRect(), full ? 18 : 19);
 
     if (rose) {
         FillSelection kind = kFillWithColour;
@@ -196,7 +154,7 @@ void DrawTheDirectionalChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
         else
             s.DrawLineamentDiagramDiagramUpperHalfMeanDirection(port, record, &line, showMean, &line);
     }
-    RoseTextTearDown(port);
+    StructuralTextTearDown(port);
     v->drawing.chartLegendDrawn[0] = 0;
 }
 

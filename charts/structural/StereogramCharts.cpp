@@ -16,6 +16,7 @@
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/structural/Stereographics.h"
+#include "charts/structural/StructuralChartParts.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -34,23 +35,6 @@
 #include <new>
 
 namespace {
-
-// The net's pixel rectangle offered as the region of the structural axis dialog.
-void OfferTheNetRegion(const longRect& net)
-{
-    if (!TheGlobalApplicationClass) return;
-    TextBoxStructure region{};
-    region.type = 18;
-    region.cornerX[0] = net.left;
-    region.cornerY[0] = net.top;
-    region.cornerX[1] = net.right;
-    region.cornerY[1] = net.bottom;
-    region.cornerX[2] = net.right;
-    region.cornerY[2] = net.bottom;
-    region.cornerX[3] = net.left;
-    region.cornerY[3] = net.top;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
-}
 
 // The interval as the annotation prints it: whole percent, or none.
 int WholePercent(double interval)
@@ -115,20 +99,6 @@ void DrawTheContourLevelLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
     v->drawing.chartLegendDrawn[0] = 1;
 }
 
-void PlainTextSetUp(GraphicsPort* port)
-{
-    port->SetPortATSUMode(1);
-    port->SetFont("Helvetica");
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->PenThickness(1, 1);
-    port->SetFont(static_cast<short>(0));
-}
-
 // What the screen and the output drawings share once their frame has made the port.
 void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool contoured)
 {
@@ -164,14 +134,14 @@ void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     port->BeginDrawing(v->GetWindowPtr(), 1);
     v->SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
     port->AxisOrientation(0, 0);
-    PlainTextSetUp(port);
+    StructuralTextSetUp(port);
     if (screen) v->BuildAxisRectangles(port, -1.2, -1.2, 1.2, 1.2);
     const RGBColor halo = SeriesSelectionColour();
     net.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
     {
         std::unique_ptr<SearchableBxNamedObjectList> list(net.DrawCircleWithAnnotation(
             port, record, 0, 1, data->GetDefinedVariableNames(), 0, contoured ? WholePercent(interval) : -1, 0));
-        if (screen && drawing.drawingActiveChart) OfferTheNetRegion(*net.GetPointerToDeviceCircleRect());
+        if (screen && drawing.drawingActiveChart) OfferTheCircleAsAxisRegion(*net.GetPointerToDeviceCircleRect(), 18);
         if (screen) v->BuildIfRequiredTheTableForThisStructDia(list.get());
     }
     if (record->netKind == 1)
@@ -216,12 +186,7 @@ void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         DrawTheSeriesMarkers(v, in);
     }
     DrawTheSeriesLabels(v, in);
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    StructuralTextTearDown(port);
     port->SetPortTemporarilyIntoLinearMode();
     if (contoured)
         DrawTheContourLevelLegend(v, port, output, levels, interval);
