@@ -207,7 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       4, 15, 16, 17, 82, 91, 139,
                                       135, 127, 143, 137, 145,
                                       43,
-                                      8, 9, 105, 106, 107, 108};
+                                      8, 9, 105, 106, 107, 108,
+                                      22};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -330,6 +331,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
     if (chart == 127)
         for (int32_t& word : viewer->mirrors.dotPlotCache.words) word = in.Next<int32_t>();
+    if (chart == 22) {
+        // The stereogram: any net kind and projection the record may hold.
+        viewer->chart.structuralAxis.netKind = in.Next<uint8_t>() % 10;
+        viewer->chart.structuralAxis.equalAreaProjection = in.Next<uint8_t>() % 2;
+    }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;
     FuzzBytes none{nullptr, 0};

@@ -4,24 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramContourEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramScatterEntry", depth, flags, device, viewer);
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoRose1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoRose1Entry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewPolarEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -40,32 +22,9 @@ void BXGraphicsViewerWindow::NewXYVectorScatterEntry(int16_t depth, int16_t flag
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewXYVectorScatterEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoLineamentEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoLineamentEntry", depth, flags, device, viewer);
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
-void BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramContourPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramScatterPrintOrPict");
-}
-
-void BXGraphicsViewerWindow::NewDrawStereoRose1PrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoRose1PrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewPolarPrintOrPict()
 {
@@ -85,8 +44,3 @@ void BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewXYVectorScatterPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewDrawStereoLineamentPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoLineamentPrintOrPict");
-}

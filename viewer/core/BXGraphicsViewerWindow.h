@@ -3660,6 +3660,32 @@ public:
     void NewVectorMatrixPrintOrPict();
     void NewXYVectorScatterPrintOrPict();
     void NewDrawStereoLineamentPrintOrPict();
+    // the screen drawers and the page prints nothing reaches
+    void NewDrawStereoGramScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawStereoGramContour(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageStructuralScatter(PMRect pageRect, unsigned long page);
+    void PrintPageStructuralContour(PMRect pageRect, unsigned long page);
+    void NewDrawStereoRose1(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawStereoLineament(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageStructuralRose1(PMRect pageRect, unsigned long page);
+    void PrintPageStereoLineament1(PMRect pageRect, unsigned long page);
+    // The annotated compass circle of the polar displays (mode non-zero: compass, 0° at the
+    // top and clockwise; zero: geometric), radius min at the centre and max on the unit
+    // circle, rings and radius numbers every step; the calm form starts its rays at the
+    // calm value's radius. The port is in its drawing bracket.
+    void DrawPolarCircleWithAnnotation(GraphicsPort* port, StructAxisProperty* axis, int mode, double min, double max,
+                                       double step);
+    void DrawPolarCircleWithAnnotationHonorCalmCenter(GraphicsPort* port, StructAxisProperty* axis, int mode,
+                                                      double min, double max, double step, double calm);
+    void DrawThePolarCircle(GraphicsPort* port, StructAxisProperty* axis, int mode, double min, double max,
+                            double step, bool calmCentre, double calm);
+    // The world of a half-circle rose or lineament diagram with equal units in x and y.
+    void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
+    // Serve a pending request for the structural summary table or the "Vector
+    // Information" table from the drawing's text lines (the caller's): only a screen
+    // drawing of the active chart queues it; the request is reset.
+    void BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts);
+    void BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines);
     // thematic (41): the shared world record of a thematic group from its loaded master
     void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);

@@ -7,6 +7,9 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "foundation/log/ErrorLog.h"
+#include "graphics/axes/records/StructAxisProperty.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <memory>
 #include <new>
@@ -190,4 +193,43 @@ BXTableObjects* BuildTheTableForThisStructDia(int request, SearchableBxNamedObje
     }
     auto t = NewTable(80, 14, 0, 0);
     return t ? t.release() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// The viewer's requests for the structural and vector tables
+
+namespace {
+
+// A table built from a request goes onto the viewer's queue for the page.
+void QueueTheResultTable(BXGraphicsViewerWindow* viewer, BXTableObjects* table)
+{
+    if (table && !viewer->requests.newTables->Push(table)) {
+        SendCharMessage("@ struct table queue");
+        delete table;
+    }
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::BuildIfRequiredTheTableForThisStructDia(SearchableBxNamedObjectList* texts)
+{
+    // Only the active chart answers: the request waits for its drawing.
+    if (!requests.structuralTableRequest || !drawing.drawingActiveChart) return;
+    const int request = requests.structuralTableRequest;
+    requests.structuralTableRequest = 0;
+    if (!texts || !requests.newTables) return;
+    StructAxisProperty& record = chart.structuralAxis;
+    record.annotationFont[sizeof record.annotationFont - 1] = 0;
+    const ResultTableFont font{record.annotationFont, record.annotationSize, record.annotationStyle,
+                               record.annotationColour};
+    QueueTheResultTable(this, BuildTheTableForThisStructDia(request, texts, chart.chartType, 1, font));
+}
+
+void BXGraphicsViewerWindow::BuildIfRequiredTheTableXYScatterVector(SearchableBxNamedObjectList* lines)
+{
+    if (!requests.vectorSummaryTableRequest || !drawing.drawingActiveChart) return;
+    const int request = requests.vectorSummaryTableRequest;
+    requests.vectorSummaryTableRequest = 0;
+    if (!lines || !requests.newTables) return;
+    QueueTheResultTable(this, BuildTheTableXYScatterVector(request, lines));
 }

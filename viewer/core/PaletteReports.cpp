@@ -541,6 +541,31 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         DiagramSpecificParameters* memory = SelectedPaletteMemory();
         EnableBrowser(0, !memory || memory->GetSizeOfSelectionList(0) <= 1);
     }
+    // The stereograms: net and projection into the structural record; the contoured one's
+    // interval (pop-up items to percent), labels and single colour into the chart state.
+    if (layout == 100) {
+        chart.structuralAxis.netKind = static_cast<uint8_t>(p[1]);
+        chart.structuralAxis.equalAreaProjection = p[0] == 1 ? 1 : 0;
+        if (type == 21) {
+            static const double kPercent[12] = {1, 2, 3, 5, 6, 9, 10, 12, 14, 16, 18, 20};
+            chart.sliderSettings[kStereoContourIntervalSlider] = p[2] >= 1 && p[2] <= 12 ? kPercent[p[2] - 1] : p[2];
+            chart.familySwitches[kStereoContourLabelsSwitch] = c[0];
+            chart.familySwitches[kStereoSingleColourSwitch] = c[1];
+        }
+    }
+    // The rose: counting interval (items to degrees; another item keeps the interval),
+    // axial data, mean direction, square-root petals and the circle.
+    if (layout == 99 && type == 23) {
+        static const int kDegrees[6] = {5, 10, 15, 20, 30, 45};
+        if (p[0] >= 1 && p[0] <= 6) chart.binCounts[kRoseCountingIntervalBin] = kDegrees[p[0] - 1];
+        chart.familySwitches[kRoseAxialSwitch] = p[1] == 2 ? 1 : 0;
+        chart.structuralAxis.meanDirection = c[0] == 1 ? 1 : 0;
+        chart.structuralAxis.areaTrueRose = static_cast<uint8_t>(p[2]);
+        chart.structuralAxis.fullCircleRose = static_cast<uint8_t>(p[3]);
+        // The upper half is always axial.
+        EnablePopUp(1, p[3] != 2);
+    }
+    if (layout == 0 && type == 46) chart.sliderSettings[kVectorScaleSlider] = s[0];
 }
 
 void BXGraphicsViewerWindow::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,

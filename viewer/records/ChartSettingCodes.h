@@ -41,3 +41,14 @@ inline constexpr int kWallsPlaneConnectionSetting[3] = {13, 14, 15};
 // copied from its palette, in the per-family switches.
 inline constexpr int kTernaryContourMarkersSwitch = 0;
 inline constexpr int kTernaryContourTriangulationSwitch = 1;
+// Chart-state slots of the structural and vector charts: the vector scale (sliders, "by
+// vector charts"), the contoured stereogram's interval in percent and the number of levels
+// its last drawing traced (sliders), the rose's counting interval (bin counts), and the
+// contour-labels, single-colour and axial switches (per-family switches).
+inline constexpr int kVectorScaleSlider = 8;
+inline constexpr int kStereoContourIntervalSlider = 10;
+inline constexpr int kStereoContourLevelsSlider = 11;
+inline constexpr int kRoseCountingIntervalBin = 0;
+inline constexpr int kStereoContourLabelsSwitch = 20;
+inline constexpr int kStereoSingleColourSwitch = 21;
+inline constexpr int kRoseAxialSwitch = 22;

@@ -221,3 +221,53 @@ TEST_F(PaletteReportsTest, TheTernaryContourCopiesItsMarkerAndTriangulationBoxes
         EXPECT_EQ(viewer->chart.familySwitches[kTernaryContourTriangulationSwitch], boxes[1]);
     }
 }
+
+// The structural charts keep their palette's net, projection, interval and rose settings
+// where their drawers read them.
+TEST_F(PaletteReportsTest, TheStructuralChartsCopyTheirNetsIntervalsAndRoseSettings)
+{
+    char floating[5] = {-1, -1, -1, -1, -1};
+    double sliders[5] = {2.5, -1, -1, -1, -1};
+    SetChartTypeByID(viewer, 21, 1, 100);
+    int counts[5] = {1, 0, 0, 3, 3};
+    struct Interval {
+        int item;
+        double percent;
+    } intervals[] = {{1, 1}, {3, 3}, {4, 5}, {5, 6}, {6, 9}, {12, 20}, {13, 13}};
+    for (const Interval& i : intervals) {
+        int checks[5] = {1, 0, 1, -1, -1};
+        int popUps[5] = {2, 1, i.item, 0, 0};
+        viewer->NewSettingsHasOccured(0, counts, sliders, floating, checks, popUps, -1);
+        EXPECT_EQ(viewer->chart.sliderSettings[kStereoContourIntervalSlider], i.percent) << i.item;
+        EXPECT_EQ(viewer->chart.structuralAxis.equalAreaProjection, 0);
+        EXPECT_EQ(viewer->chart.structuralAxis.netKind, 1);
+        EXPECT_EQ(viewer->chart.familySwitches[kStereoContourLabelsSwitch], 1);
+        EXPECT_EQ(viewer->chart.familySwitches[kStereoSingleColourSwitch], 0);
+    }
+
+    SetChartTypeByID(viewer, 23, 1, 99);
+    viewer->chart.binCounts[kRoseCountingIntervalBin] = 5;
+    struct Rose {
+        int popUps[4];
+        int check;
+        int interval, axial, full, squareRoot, mean;
+    } roses[] = {{{3, 2, 1, 1}, 1, 15, 1, 1, 1, 1}, {{7, 1, 2, 2}, 0, 15, 0, 2, 2, 0}, {{6, 1, 1, 1}, 0, 45, 0, 1, 1, 0}};
+    for (const Rose& r : roses) {
+        int checks[5] = {r.check, -1, -1, -1, -1};
+        int popUps[5] = {r.popUps[0], r.popUps[1], r.popUps[2], r.popUps[3], 0};
+        int roseCounts[5] = {1, 0, 0, 1, 4};
+        viewer->NewSettingsHasOccured(0, roseCounts, sliders, floating, checks, popUps, -1);
+        EXPECT_EQ(viewer->chart.binCounts[kRoseCountingIntervalBin], r.interval) << r.popUps[0];
+        EXPECT_EQ(viewer->chart.familySwitches[kRoseAxialSwitch], r.axial);
+        EXPECT_EQ(viewer->chart.structuralAxis.fullCircleRose, r.full);
+        EXPECT_EQ(viewer->chart.structuralAxis.areaTrueRose, r.squareRoot);
+        EXPECT_EQ(viewer->chart.structuralAxis.meanDirection, r.mean);
+    }
+
+    SetChartTypeByID(viewer, 46, 1, 0);
+    int vectorCounts[5] = {1, 0, 1, 0, 1};
+    int checks[5] = {-1, -1, -1, -1, -1};
+    int popUps[5] = {1, 0, 0, 0, 0};
+    viewer->NewSettingsHasOccured(0, vectorCounts, sliders, floating, checks, popUps, -1);
+    EXPECT_EQ(viewer->chart.sliderSettings[kVectorScaleSlider], 2.5);
+}

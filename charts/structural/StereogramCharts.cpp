@@ -1,0 +1,255 @@
+// The stereogram charts: the scatter (22), lines or the poles of planes on an equal-area or
+// equal-angle net, or planes as great circles, with the annotation, the orientation
+// statistics' table, the best-fit plane and eigenvectors on request, halos, markers,
+// labels and the marker legend; and the contoured stereogram (21), the same net with the
+// density contours in place of the markers and a legend of the contour levels.
+//
+// Stages of a drawing: picks and data arrays (the drawing's own copy: the geometry engine
+// rewrites them in place) → the data kind from the variables → the engine built (the
+// pairs converted, the statistics computed) → the square world → annotation and table →
+// net and primitive → best-fit plane and eigenvectors → projection → halos → hit list and
+// markers or great circles → labels → legend.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/structural/Stereographics.h"
+#include "charts/structural/StructuralChartParts.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/ForeignRecords.h"
+#include "graphics/axes/records/StructAxisProperty.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "graphics/axes/records/ChartAttributes.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "viewer/records/ChartSettingCodes.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+namespace {
+
+// The interval as the annotation prints it: whole percent, or none.
+int WholePercent(double interval)
+{
+    return std::isfinite(interval) && interval >= 1 && interval < 1e6 ? static_cast<int>(interval) : -1;
+}
+
+// The contours in the chart's contour attributes (the stereogram's pair of colours and
+// style); the number of levels drawn.
+int DrawTheDensityContours(BXGraphicsViewerWindow* v, GraphicsPort* port, Stereographics* net,
+                           StructAxisProperty* record, double interval)
+{
+    ContourAttributes& contour = v->chart.contour;
+    LineAndLabelStyle& style = contour.styles[3];
+    RGBColor line = contour.colours[6], label = contour.colours[7];
+    style.fontName[sizeof style.fontName - 1] = 0;
+    port->SetTextSize(style.pointSize);
+    port->SetFontStyle(static_cast<BXFontStyle>(style.fontStyle));
+    port->SetFont(style.fontName);
+    port->PenThickness(style.penWidth, style.penWidth);
+    port->RGBTextColor(&label);
+    char* mask = nullptr;
+    if (style.lineType != kNoSeriesLine && style.lineType >= 1 && style.lineType <= 24 && TheGlobalApplicationClass)
+        mask = TheGlobalApplicationClass->GetPointerToLineTypeCharArray(style.lineType - 1);
+    net->ProvidingPointerToTheCharArrayWhichDefinesTheCountourLineType(mask);
+    RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+    const int32_t* switches = v->chart.familySwitches;
+    return net->DrawContouredStructureDiagram(port, record, interval, switches[kStereoContourLabelsSwitch], 12, palette,
+                                              switches[kStereoSingleColourSwitch], &line, &label);
+}
+
+// The legend of the contour levels, when levels were drawn in their palette colours.
+void DrawTheContourLevelLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, int levels,
+                               double interval)
+{
+    auto& chart = v->chart;
+    v->drawing.chartLegendDrawn[0] = 0;
+    if (levels <= 0 || !chart.legendOn || chart.familySwitches[kStereoSingleColourSwitch]) return;
+    RGBColor* palette = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToViewersZmapColorPalette() : nullptr;
+    if (!palette) return;
+    ViewerStandardLegendProperty& look = chart.standardLegend;
+    longRect& box = chart.legendRect[0];
+    box.right = box.left + 80;
+    GraphicsPort* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return;
+    long width = 80, height = box.bottom - box.top, itemHeight = 0;
+    DrawStructContourHeaderPreProcess(levels, interval, &width, &height, 500, 500, look.fontName,
+                                      static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(),
+                                      copy, &itemHeight);
+    box.right = box.left + static_cast<int32_t>(width);
+    box.bottom = box.top + static_cast<int32_t>(height);
+    const bool screen = output == ChartOutput::Screen;
+    const int32_t lx = screen ? v->drawing.globalOffset[0] : 0, ly = screen ? v->drawing.globalOffset[1] : 0;
+    longRect shown{box.top + ly, box.bottom + ly, box.left + lx, box.right + lx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    chart.sliderSettings[kStereoContourLevelsSlider] = levels;
+    RGBColor black{0, 0, 0};
+    DrawContourStructHeader(levels, interval, palette, &black, -1, &shown, v->GetWindowPtr(), copy, &look);
+    copy->EndDrawing();
+    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    delete copy;
+    v->drawing.chartLegendDrawn[0] = 1;
+}
+
+// What the screen and the output drawings share once their frame has made the port.
+void DrawTheStereogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool contoured)
+{
+    auto& chart = v->chart;
+    auto& drawing = v->drawing;
+    if (!port || !chart.dataView) return;
+    const bool screen = output == ChartOutput::Screen;
+    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (picks[0] == picks[1]) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    // The contoured chart frames the axis rectangle in print too (its own rule); the frame
+    // is a screen aid, so output never shows it.
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+    const long n = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    if (!hits) return;
+    SeriesHitListRelease release{v, hits};
+
+    const double interval = chart.sliderSettings[kStereoContourIntervalSlider];
+    const int kind = v->WhatKindOfDataAreWeProvidingToStereographics(arrays, n);
+    int kindAndOk = kind;
+    Stereographics net(arrays[0], arrays[1], n, &kindAndOk);
+    if (kindAndOk != 1) return;
+
+    StructAxisProperty* record = &chart.structuralAxis;
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    v->SetWorldForTernaryDiagram(port, -1.2, -1.2, 1.2, 1.2);
+    port->AxisOrientation(0, 0);
+    StructuralTextSetUp(port);
+    if (screen) v->BuildAxisRectangles(port, -1.2, -1.2, 1.2, 1.2);
+    const RGBColor halo = SeriesSelectionColour();
+    net.SetProjectionType(record->equalAreaProjection ? kEqualAreaProjection : kEqualAngleProjection);
+    {
+        std::unique_ptr<SearchableBxNamedObjectList> list(net.DrawCircleWithAnnotation(
+            port, record, 0, 1, data->GetDefinedVariableNames(), 0, contoured ? WholePercent(interval) : -1, 0));
+        if (screen && drawing.drawingActiveChart) OfferTheCircleAsAxisRegion(*net.GetPointerToDeviceCircleRect(), 18);
+        if (screen) v->BuildIfRequiredTheTableForThisStructDia(list.get());
+    }
+    if (record->netKind == 1)
+        record->equalAreaProjection ? net.DrawEqualAreaNet(port, record) : net.DrawEqualAngleNet(port, record);
+    else if (record->netKind == 2)
+        record->equalAreaProjection ? net.DrawPolarEqualAreaNet(port, record) : net.DrawPolarEqualAngleNet(port, record);
+    int levels = 0;
+    if (contoured) levels = DrawTheDensityContours(v, port, &net, record, interval);
+    net.DrawMainCircleOnly(port, record);
+    if (v->GetPallettesCheckBoxValue(contoured ? 2 : 0)) {
+        net.DrawBestFitPlane(port, &chart.lineColour[0]);
+        if (SymbolMod* marker = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetSymbol(50) : nullptr) {
+            marker->SetPortMagnification(port->GetPortMagnification());
+            net.DrawEigenVectors(port, marker);
+        }
+    }
+    net.ExecuteProjections();
+
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data.get(), 1);
+    in.objectMarkers = true;
+    const longRect* pane = port->GetGraphicsPortlongRect();
+    in.hitRect = Rect{static_cast<int16_t>(std::max(-32768, pane->top - 4)), static_cast<int16_t>(std::max(-32768, pane->left - 4)),
+                      static_cast<int16_t>(std::min(32767, pane->bottom + 4)), static_cast<int16_t>(std::min(32767, pane->right + 4))};
+    for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], arrays[1][i], i, true);
+    port->PenThickness(1, 1);
+    port->RGBForeColor(&halo, static_cast<float>(v->window.translucentOpacity));
+    DrawTheSeriesHalos(v, in);
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    double* strikes = net.GetPointerToPlaneStrikeDegrees();
+    double* meridians = net.GetPointerToPlaneDipDegreesToRight();
+    if (contoured) {
+        // Objects are not drawn: only their halos and labels show, and they can be hit.
+    } else if (kind != kStereoLineTrendPlunge && v->GetPallettesCheckBoxValue(1) && strikes && meridians) {
+        ObjectParameters** objects = data->GetTheObjectList();
+        for (long i = 0; i < n; ++i) {
+            RGBColor own = objects && objects[i] ? objects[i]->symbolColor : black;
+            net.DrawPlaneProjection(port, strikes[i], meridians[i], &own);
+        }
+    } else {
+        DrawTheSeriesMarkers(v, in);
+    }
+    DrawTheSeriesLabels(v, in);
+    StructuralTextTearDown(port);
+    port->SetPortTemporarilyIntoLinearMode();
+    if (contoured)
+        DrawTheContourLevelLegend(v, port, output, levels, interval);
+    else
+        DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                           SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ stereogram scatter without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoGramScatter(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatter(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawTheStereogramChart(v, port, output, false);
+    });
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict()
+{
+    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawTheStereogramChart(v, port, output, false);
+    });
+}
+
+void BXGraphicsViewerWindow::PrintPageStructuralScatter(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                           SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ contoured stereogram without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawStereoGramContour(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramContour(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawTheStereogramChart(v, port, output, true);
+    });
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict()
+{
+    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawTheStereogramChart(v, port, output, true);
+    });
+}
+
+void BXGraphicsViewerWindow::PrintPageStructuralContour(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict);
+}

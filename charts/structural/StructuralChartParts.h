@@ -1,0 +1,15 @@
+#pragma once
+// What the structural charts' drawers share around the geometry engine: the plain text
+// state they draw in, and the net's or circle's pixel rectangle offered to the
+// application as the region that opens the structural axis dialog.
+#include "foundation/records/RectangleRecords.h"
+
+class GraphicsPort;
+
+// Helvetica 10 plain, unrotated, in the port's Unicode mode and then in its plain mode,
+// pen 1 by 1, font number 0.
+void StructuralTextSetUp(GraphicsPort* port);
+// Black, plain mode, plain 10 in font number 0, and the drawing bracket closed.
+void StructuralTextTearDown(GraphicsPort* port);
+// The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
+void OfferTheCircleAsAxisRegion(const longRect& circle, int kind);
