@@ -24,7 +24,9 @@ const std::vector<std::string> kQuantileChartTypes = {"Box & Whisker",          
 const std::vector<std::string> kQuantileWhiskers = {"Min. & Max.", "1.5 IQR", "1.5 IQR & Outliers", "10th & 90th Percentiles",
                                             "10th & 90th & Outliers", "5th & 95th Percentiles",
                                             "5th & 95th & Outliers"};
-const std::vector<std::string> kQuantileShow = {"First-Group Categories", "Second-Group Categories"};
+// The clustered charts' "Show:" and the two-group charts' (which categories lie along X).
+const std::vector<std::string> kQuantileShow = {"Standard", "Show 2", "Show 3"};
+const std::vector<std::string> kQuantileTwoGroupShow = {"First-Group Categories", "Second-Group Categories"};
 
 std::vector<std::string> QuantileSlice(const std::vector<std::string>& all, size_t first, size_t last)
 {
@@ -100,8 +102,8 @@ const std::vector<QuantileRequestRow>& QuantileRows()
         {"diamond", QuantileMaker<Quantile_Plots_Diamond_Plot_Of_Means>(49), 49, one, {}, diamond, {}, {1, 1}, 41,
          {0, 1, 0, 1}, {13, 1}},
         {"clustered box", QuantileMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 42, two,
-         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}}, box, {2, 3, 2}, {0, 1, 0, 0},
-         84, {0, 1, 0, 0}, {2, 3, 1, 2}},
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}}, box, {2, 3, 3}, {0, 1, 0, 0},
+         84, {0, 1, 0, 0}, {2, 3, 1, 3}},
         {"clustered bar", QuantileMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 43, two,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")}, {"Show:", kQuantileShow}}, bar, {4, 2, 2},
          {1, 1, 1}, 84, {1, 0, 1, 1}, {8, 1, 2, 2}},
@@ -111,8 +113,8 @@ const std::vector<QuantileRequestRow>& QuantileRows()
           {"Show:", kQuantileShow}},
          {}, {1, 3, 2}, {}, 84, {0, 0, 0}, {9, 1, 3, 2}},
         {"clustered diamond", QuantileMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 50,
-         {"Response, >= 1 Num.", "Grouping Variable"}, {{"Show:", kQuantileShow}}, diamond, {2}, {1, 0}, 84, {0, 1, 0, 0},
-         {13, 1, 1, 2}},
+         {"Response, >= 1 Num.", "Grouping Variable"}, {{"Show:", kQuantileShow}}, diamond, {3}, {1, 0}, 84, {0, 1, 0, 0},
+         {13, 1, 1, 3}},
         // Box-percentile, two grouping variables, three-way and interaction plots.
         {"box-percentile", QuantileMaker<Quantile_Plots_Box_And_Percentile>(52), 52, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}}, box, {2}, {0, 0, 1, 1}, 41, {0, 0, 1, 1}, {4, 1}},
@@ -121,20 +123,20 @@ const std::vector<QuantileRequestRow>& QuantileRows()
          84, {1, 1, 0, 0}, {3, 1, 1, 2}},
         {"two-way bar", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(83), 83, twoWay,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")},
-          {"Show:", kQuantileShow}},
+          {"Show:", kQuantileTwoGroupShow}},
          {"Show Mean on Max. Bars", "Connect Bars"}, {2, 6, 2}, {1, 1}, 135, {1, 0, 1, 0}, {6, 1, 6, 2}, true},
         {"two-way box-percentile", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(79), 79, twoWay,
-         {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}, {"Show:", kQuantileShow}}, threeBox, {2, 2}, {1, 0, 1},
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}, {"Show:", kQuantileTwoGroupShow}}, threeBox, {2, 2}, {1, 0, 1},
          135, {1, 0, 1, 0}, {4, 1, 1, 2}, true},
         {"two-way box", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(82), 82, twoWay,
-         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}},
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileTwoGroupShow}},
          threeBox, {2, 7, 2}, {0, 1, 1}, 135, {0, 1, 1, 0}, {2, 7, 1, 2}, true},
         {"two-way diamond", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(80), 80, twoWay,
-         {{"Show:", kQuantileShow}}, {"Show Data Points"}, {2}, {1}, 135, {0, 1, 0, 0}, {13, 1, 1, 2}, true},
+         {{"Show:", kQuantileTwoGroupShow}}, {"Show Data Points"}, {2}, {1}, 135, {0, 1, 0, 0}, {13, 1, 1, 2}, true},
         {"two-way line", QuantileMaker<Quantile_Plots_TwoWay_Clustered_Line_Plot>(81), 81, twoWay,
          {{"Type:", {"Line Plot of Mean", "Line Plot of Maximum", "Line Plot of Minimum", "Line Plot of Median"}},
           {"Add:", QuantileAdditions("Line")},
-          {"Show:", kQuantileShow}},
+          {"Show:", kQuantileTwoGroupShow}},
          {}, {3, 4, 1}, {}, 135, {0, 0, 0}, {11, 1, 4, 1}, true},
         {"three-way bar", QuantileMaker<ThreeWayMeanPlot>(90), 90, threeWay,
          {{"Type:", {"Mean Bar Plot", "Mean Dot Plot"}}, {"Error Bars:", errorBars}}, {}, {2, 5}, {}, 145, {}, {2, 5},
@@ -146,7 +148,7 @@ const std::vector<QuantileRequestRow>& QuantileRows()
          {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileShow}}, {}, {3, 2}, {}, 84, {0, 0, 0},
          {14, 1, 3, 2}},
         {"interaction, two grouping variables", QuantileMaker<Quantile_Plots_InteractionPlot_ID2>(104), 104, twoWay,
-         {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileShow}}, {}, {4, 2}, {}, 135, {0, 0, 0},
+         {{"Add:", QuantileAdditions("Line")}, {"Show:", kQuantileTwoGroupShow}}, {}, {4, 2}, {}, 135, {0, 0, 0},
          {14, 1, 4, 2}, true},
     };
     return rows;
