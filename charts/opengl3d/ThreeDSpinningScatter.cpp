@@ -10,6 +10,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -74,7 +75,10 @@ SpinningLook TheSpinningLook(V* v, ObjectParameters* row, long objectIndex, bool
     return look;
 }
 
-void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bool flat, bool local)
+}  // namespace
+
+void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
+                                bool local, const RGBColor* outline)
 {
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
@@ -84,6 +88,8 @@ void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bo
     ViewerStandardLegendProperty& legend = v->chart.standardLegend;
     longRect& rect = v->chart.legendRect[0];
     RGBColor black{0, 0, 0};
+    RGBColor outlineColour = outline ? *outline : black;
+    RGBColor* outlined = &outlineColour;
     const auto style = static_cast<BXFontStyle>(legend.textStyle);
     auto drawTheLegend = [&](auto measure, auto draw) {
         auto* copy = new (std::nothrow) GraphicsPort(port);
@@ -123,7 +129,7 @@ void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bo
                         DrawLocalMarkerGroupNameAndSymbol(names, unique, uniqueCount, largest, -1, &black, shown,
                                                           v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
                     else
-                        DrawLocalMarkerGroupNameAndColorOnly(names, unique, uniqueCount, largest, 0, &black, shown,
+                        DrawLocalMarkerGroupNameAndColorOnly(names, unique, uniqueCount, largest, 0, outlined, shown,
                                                              v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
                 });
         delete[] unique;
@@ -157,13 +163,11 @@ void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bo
                                                       v->chart.orderMaps[0]);
                 else
                     DrawDataSourceOriginNameAndColorsOnly(sources, colours.data(), nullptr, sizes.data(), largest, -1,
-                                                          &black, shown, v->GetWindowPtr(), copy, &legend, 1,
+                                                          outlined, shown, v->GetWindowPtr(), copy, &legend, 1,
                                                           v->chart.orderMaps[0]);
             });
     delete sources;
 }
-
-}  // namespace
 
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
@@ -370,7 +374,7 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             port->DrawCharStr(a < 3 && hasName ? named : kFixed[a]);
         }
         port->EndDrawing();
-        DrawTheSpinningLegend(this, port, data, flat, local);
+        DrawTheThreeDScatterLegend(this, port, data, flat, local, &black);
     } else if (port || !data) {
         drawing.chartLegendDrawn[0] = 0;
     }

@@ -10,6 +10,7 @@
 #include "foundation/collections/PointerList.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
