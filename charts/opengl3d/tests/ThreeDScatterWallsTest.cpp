@@ -61,6 +61,9 @@ protected:
                       ThreeDNumbers("Z", {"0", "2", "4", "6", "10"}), ThreeDNumbers("X_2", {"2", "12", "90", "45", "60"}),
                       ThreeDNumbers("Y_2", {"1", "4", "9", "3", "7"}), ThreeDNumbers("Z_2", {"1", "3", "5", "7", "9"}),
                       ThreeDNumbers("F", {"20", "30", "40", "45", "50"})}));
+        // The 4-D form's palette: blue at entry 0 to red at 255.
+        for (int i = 0; i < 256; ++i)
+            viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
         Choose(1);
     }
     void TearDown() override
@@ -206,7 +209,15 @@ TEST_F(ThreeDScatterWallsTest, VectorFormsDrawToTheirPartnersOrFallBackToTheScat
             EXPECT_LE(std::abs(hits[1].v - v), 1);
         }
     }
-    // The 4-D form: a colour bar over the fourth variable's range.
+    // The 4-D form: boxes in the palette colour of their fourth value on 20 ... 50 (30 at
+    // entry 85, blue before red; 50 at 255, red), and a colour bar over that range.
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 5u);
+    const uint32_t third = ProbePortPixel(viewer->GetBaseWindowPort(), hits[1].h, hits[1].v);
+    const uint32_t top = ProbePortPixel(viewer->GetBaseWindowPort(), hits[4].h, hits[4].v);
+    EXPECT_GT(third & 0xFF, (third >> 16) & 0xFF) << std::hex << third;
+    EXPECT_GT((top >> 16) & 0xFF, 80u) << std::hex << top;
+    EXPECT_LT(top & 0xFF, 20u) << std::hex << top;
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
     EXPECT_EQ(viewer->mirrors.colourLegendExtras.dataMinimum, 20);
     EXPECT_EQ(viewer->mirrors.colourLegendExtras.dataMaximum, 50);
