@@ -38,6 +38,9 @@ std::unique_ptr<BenchViewer> WallsPage(long rows, int form, bool flat, int width
     SetVariablePicks(v, 0, 1, 2);
     SetPaletteValues(v, {30, 40}, {flat ? 1 : 0, 0}, {form, 1, 1, 1});
     v->chart.integerSettings[kWallsFlatMarkersSetting] = flat ? 1 : 0;
+    // No drop lines (a new chart draws them to the floor and the Y-Z wall until the palette
+    // reports its pop-ups).
+    for (int k = 0; k < 3; ++k) v->chart.integerSettings[kWallsPlaneConnectionSetting[k]] = 0;
     v->SetThreeDViewValue(kThreeDElevation, 30);
     v->SetThreeDViewValue(kThreeDAzimuth, 40);
     RunTheScreenPass(v);

@@ -17,6 +17,8 @@
 //   6. the context deleted, the record replayed, labels, titles and the legend drawn.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/opengl3d/ThreeDScene.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
@@ -1033,20 +1035,7 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
     ThreeDAxisProperty* R = &chart.threeDAxis;
     InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     // The state of a lit, depth-tested scene; only a live frame, drawn without a port, shows it.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glFrontFace(GL_CCW);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f}, diffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glClearColor(1, 1, 1, 0);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginTheLitThreeDScene();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);

@@ -19,6 +19,8 @@
 #include "charts/opengl3d/ThreeDAxisMapping.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/opengl3d/ThreeDScene.h"
+
 #include "charts/common/ChartDrawerFrame.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -539,20 +541,7 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort* port)
     ThreeDAxisProperty* R = &chart.threeDAxis;
     InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     // The OpenGL state.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glFrontFace(GL_CCW);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f}, diffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glClearColor(1, 1, 1, 0);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginTheLitThreeDScene();
     // The view: the cube, whose half-diagonal is below 1, drawn orthographically into the
     // unit view volume.
     glMatrixMode(GL_MODELVIEW);

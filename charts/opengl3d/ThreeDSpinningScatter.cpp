@@ -9,6 +9,8 @@
 // -0.5 ... 0.5; a variable without spread lies on the cross's centre plane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/opengl3d/ThreeDScene.h"
+
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
@@ -172,20 +174,7 @@ void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, D
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
     // 1 to 5: the scene's state, cleared, turned.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glFrontFace(GL_CCW);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f}, diffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glClearColor(1, 1, 1, 0);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginTheLitThreeDScene();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);

@@ -56,24 +56,10 @@ protected:
         return Rect{static_cast<int16_t>(f.top + dy + 2), static_cast<int16_t>(f.left + dx + 2),
                     static_cast<int16_t>(f.bottom + dy - 2), static_cast<int16_t>(f.right + dx - 2)};
     }
-    // Where the live frame put a scene point: the chart's rotations on a context of our own.
+    // Where the live frame put a scene point: elevation 45, azimuth 30.5, on the model-view matrix.
     bool Projected(double x, double y, double z, int32_t* h, int32_t* v)
     {
-        const int32_t output = viewer->drawing.renderingOutput;
-        viewer->drawing.renderingOutput = 1;
-        longRect wide{-20000, 20000, -20000, 20000};
-        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
-        viewer->drawing.renderingOutput = output;
-        if (!built) return false;
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glRotated(-45, 1, 0, 0);
-        glRotated(-(270 + 30.5), 0, 1, 0);
-        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
-        viewer->DeleteBXContext();
-        return ok;
+        return ProjectedWithTheView(viewer, false, 45, 270 + 30.5, x, y, z, h, v);
     }
     uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
 };

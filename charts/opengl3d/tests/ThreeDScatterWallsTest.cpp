@@ -93,30 +93,10 @@ protected:
         viewer->chart.legendRect[0] = longRect{120, 0, 560, 0};
     }
     ThreeDAxisProperty& R() { return viewer->chart.threeDAxis; }
-    // Where a scene point lands with the chart's view, by feedback and by the CPU twin, on
-    // a context of our own; both must agree within a pixel.
+    // Elevation 30 and azimuth 40, on the projection matrix.
     bool Projected(double x, double y, double z, int32_t* h, int32_t* v)
     {
-        const int32_t output = viewer->drawing.renderingOutput;
-        viewer->drawing.renderingOutput = 1;
-        longRect wide{-20000, 20000, -20000, 20000};
-        const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
-        viewer->drawing.renderingOutput = output;
-        if (!built) return false;
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glRotated(-30, 1, 0, 0);
-        glRotated(-(40 + 270), 0, 1, 0);
-        int32_t fh = 0, fv = 0;
-        const bool fed = viewer->ProjectThreeDPointIntoPort(x, y, z, &viewer->chart.frame, &fh, &fv);
-        const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
-        viewer->DeleteBXContext();
-        EXPECT_EQ(fed, ok);
-        EXPECT_LE(std::abs(fh - *h), 1);
-        EXPECT_LE(std::abs(fv - *v), 1);
-        return ok;
+        return ProjectedWithTheView(viewer, true, 30, 40 + 270, x, y, z, h, v);
     }
     void ExpectTheHitsAt(const std::vector<HitListEntry>& hits, const std::vector<std::array<double, 3>>& scene)
     {
