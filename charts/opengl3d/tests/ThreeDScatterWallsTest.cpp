@@ -316,6 +316,46 @@ TEST_F(ThreeDScatterWallsTest, RangesFollowTheirRulesForLogarithmicFixedAndFlatA
     }
 }
 
+TEST_F(ThreeDScatterWallsTest, TheFourDColourRangeFollowsItsLegendAndAConstantFourthIsNoColouring)
+{
+    struct Case {
+        const char* what;
+        int kind;                       // the colour legend's stored kind
+        const char* fourth[2];
+        int form;
+        double minimum, maximum;
+        bool logRamp;
+    };
+    const Case cases[] = {
+        {"data 20 to 50", 1, {"20", "50"}, walls3d::kFourD, 20, 50, false},
+        {"a range legend of 0 to 100", 3, {"20", "50"}, walls3d::kFourD, 0, 100, false},
+        {"the same on a logarithmic ramp", -3, {"20", "50"}, walls3d::kFourD, 0, 100, true},
+        {"a constant fourth variable", 3, {"7", "7"}, walls3d::kScatter, 7, 7, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Colours", {ThreeDNumbers("X", {"1", "2"}), ThreeDNumbers("Y", {"1", "2"}),
+                                                          ThreeDNumbers("Z", {"1", "2"}),
+                                                          ThreeDNumbers("F", {k.fourth[0], k.fourth[1]})}));
+        Choose(4);
+        viewer->chart.colorLegend.kind = k.kind;
+        viewer->mirrors.colourLegendExtras.rangeMinimum = 0;
+        viewer->mirrors.colourLegendExtras.rangeMaximum = 100;
+        int32_t picks[4] = {0, 2, 1, 3};
+        std::unique_ptr<DefinedDataArrays> data(viewer->chart.dataView->BuildDefinedDFPArrays(nullptr, -1, picks, 4, 1, 1, -1));
+        ASSERT_NE(data, nullptr);
+        walls3d::WallsPass pass;
+        pass.form = walls3d::kFourD;
+        walls3d::ObtainTheWallRanges(viewer, data.get(), pass);
+        EXPECT_EQ(pass.form, k.form);
+        if (k.form == walls3d::kFourD) {
+            EXPECT_EQ(pass.colourMin, k.minimum);
+            EXPECT_EQ(pass.colourMax, k.maximum);
+            EXPECT_EQ(pass.logRamp, k.logRamp);
+        }
+    }
+}
+
 TEST_F(ThreeDScatterWallsTest, GridAndLabelTicksForLinearAndLogarithmicRuns)
 {
     auto axis = [](double minimum, double maximum, double step, double first, double last, bool logarithmic) {
