@@ -17,6 +17,7 @@
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDQuadBatch.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/opengl3d/ThreeDScene.h"
@@ -309,45 +310,44 @@ struct RowLook {
 
 // A square on one of the three walls (0 the X-Z wall, 1 the floor, 2 the Y-Z wall) about
 // the point's in-plane place, on the wall plane moved out by `out`.
-void DrawTheWallSquare(int wall, const double* p, double s, double out)
+void DrawTheWallSquare(ThreeDQuadBatch& quads, int wall, const double* p, double s, double out)
 {
-    glBegin(GL_QUADS);
     if (wall == 0) {
         const double z = 0.5 + out;
-        glNormal3d(0, 0, 1);
-        glVertex3d(p[0] - s, p[1] - s, z);
-        glVertex3d(p[0] + s, p[1] - s, z);
-        glVertex3d(p[0] + s, p[1] + s, z);
-        glVertex3d(p[0] - s, p[1] + s, z);
+        quads.Normal(0, 0, 1);
+        quads.Vertex(p[0] - s, p[1] - s, z);
+        quads.Vertex(p[0] + s, p[1] - s, z);
+        quads.Vertex(p[0] + s, p[1] + s, z);
+        quads.Vertex(p[0] - s, p[1] + s, z);
     } else if (wall == 1) {
         const double y = -0.5 - out;
-        glNormal3d(0, 1, 0);
-        glVertex3d(p[0] - s, y, p[2] - s);
-        glVertex3d(p[0] + s, y, p[2] - s);
-        glVertex3d(p[0] + s, y, p[2] + s);
-        glVertex3d(p[0] - s, y, p[2] + s);
+        quads.Normal(0, 1, 0);
+        quads.Vertex(p[0] - s, y, p[2] - s);
+        quads.Vertex(p[0] + s, y, p[2] - s);
+        quads.Vertex(p[0] + s, y, p[2] + s);
+        quads.Vertex(p[0] - s, y, p[2] + s);
     } else {
         const double x = -0.5 - out;
-        glNormal3d(-1, 0, 0);
-        glVertex3d(x, p[1] - s, p[2] - s);
-        glVertex3d(x, p[1] - s, p[2] + s);
-        glVertex3d(x, p[1] + s, p[2] + s);
-        glVertex3d(x, p[1] + s, p[2] - s);
+        quads.Normal(-1, 0, 0);
+        quads.Vertex(x, p[1] - s, p[2] - s);
+        quads.Vertex(x, p[1] - s, p[2] + s);
+        quads.Vertex(x, p[1] + s, p[2] + s);
+        quads.Vertex(x, p[1] + s, p[2] - s);
     }
-    glEnd();
 }
 
 constexpr int32_t kAllHonoured[3] = {1, 1, 1};
 // The inverse-honour flags of the three walls' projections and drop lines.
 constexpr int32_t kWallFlags[3][3] = {{1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
 
-void DrawTheDropLine(V* v, int wall, const double* start, double h2)
+void DrawTheDropLine(V* v, ThreeDQuadBatch& quads, int wall, const double* start, double h2)
 {
     double foot[3] = {start[0], start[1], start[2]};
     if (wall == 0) foot[2] = 0.5;
     else if (wall == 1) foot[1] = -0.5;
     else foot[0] = -0.5;
     SetTheInverseHonour(v, kAllHonoured);
+    quads.Flush();
     glBegin(GL_LINES);
     v->glTarnoVertex3d(start[0], start[1], start[2]);
     SetTheInverseHonour(v, kWallFlags[wall]);
@@ -356,7 +356,7 @@ void DrawTheDropLine(V* v, int wall, const double* start, double h2)
     SetTheInverseHonour(v, kAllHonoured);
     double placed[3] = {start[0], start[1], start[2]};
     v->ThreeDWallsScenePoint(&placed[0], &placed[1], &placed[2]);
-    DrawTheWallSquare(wall, placed, h2, 0);
+    DrawTheWallSquare(quads, wall, placed, h2, 0);
 }
 
 void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat, bool local,
@@ -381,6 +381,9 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
         popUps[w] = v->GetPallettesPopupMenuValue(w + 1);
         drops[w] = v->chart.integerSettings[kWallsPlaneConnectionSetting[w]];
     }
+    // Boxes and wall squares go out as vertex arrays; the batch is flushed before each
+    // line or sphere so that everything is drawn in the order immediate mode drew it.
+    ThreeDQuadBatch quads;
     for (long j = 0; j < n; ++j) {
         ObjectParameters* row = rows ? rows[j] : nullptr;
         const int32_t object = index ? index[j] : static_cast<int32_t>(j);
@@ -395,7 +398,7 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
         }
         if (pass.form == kFourD) colour = palette[FourDColourEntry(pass, values[3][j])];
         GetRGBColorInNullToUnity(&colour, &look.r, &look.g, &look.b);
-        glColor3d(look.r, look.g, look.b);
+        quads.Colour(look.r, look.g, look.b);
         const double h = WallBoxHalfSize(look.size);
         const bool selected = row && IsSelected(row);
         double start[3] = {ax.Place(values[0][j]), az.Place(values[1][j]), ay.Place(values[2][j])};
@@ -410,12 +413,13 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
         if (pass.Vectors()) v->ThreeDWallsScenePoint(&endPlaced[0], &endPlaced[1], &endPlaced[2]);
         auto box = [&](const double* c) {
             if (selected)
-                DrawBoxOpenGLSelected(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b, handle[0], handle[1], handle[2]);
-            else DrawBoxOpenGL(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b);
+                quads.SelectedBox(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b, handle[0], handle[1], handle[2]);
+            else quads.Box(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b);
         };
         if (boxes && pass.form != kVectorSpheres) box(startPlaced);
         if (pass.Vectors()) {
             if (pass.form == kVectorBoxes && boxes) box(endPlaced);
+            quads.Flush();
             if (pass.form == kVectorSpheres && v->quadric)
                 v->Draw3DArrowAtEnd(startPlaced[0], startPlaced[1], startPlaced[2], endPlaced[0], endPlaced[1],
                                     endPlaced[2], 0.009, 0.08);
@@ -424,23 +428,23 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
             v->glTarnoVertex3d(end[0], end[1], end[2]);
             glEnd();
         }
-        glColor3d(look.r, look.g, look.b);
+        quads.Colour(look.r, look.g, look.b);
         for (int w = 0; w < 3; ++w) {
             if (popUps[w] <= 2) continue;
             for (int e = 0; e < (pass.Vectors() ? 2 : 1); ++e) {
                 const double* p = e == 0 ? startPlaced : endPlaced;
                 if (selected) {
-                    glColor3d(handle[0], handle[1], handle[2]);
-                    DrawTheWallSquare(w, p, 1.5 * h, 0.005);
-                    glColor3d(look.r, look.g, look.b);
+                    quads.Colour(handle[0], handle[1], handle[2]);
+                    DrawTheWallSquare(quads, w, p, 1.5 * h, 0.005);
+                    quads.Colour(look.r, look.g, look.b);
                 }
-                DrawTheWallSquare(w, p, h, 0);
+                DrawTheWallSquare(quads, w, p, h, 0);
             }
         }
         for (int w = 0; w < 3; ++w) {
             if (!drops[w]) continue;
-            DrawTheDropLine(v, w, start, h / 2);
-            if (pass.Vectors()) DrawTheDropLine(v, w, end, h / 2);
+            DrawTheDropLine(v, quads, w, start, h / 2);
+            if (pass.Vectors()) DrawTheDropLine(v, quads, w, end, h / 2);
         }
         if (hits) {
             // The CPU twin of the projection: a feedback render per row cost more than the
@@ -453,6 +457,7 @@ void DrawTheMarkers(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays
             }
         }
     }
+    quads.Flush();
     if (v->quadric) gluDeleteQuadric(v->quadric);
     v->quadric = nullptr;
 }

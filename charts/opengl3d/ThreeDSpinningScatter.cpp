@@ -12,6 +12,7 @@
 #include "charts/opengl3d/ThreeDScene.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/opengl3d/ThreeDQuadBatch.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -234,6 +235,8 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
         ObjectParameters** rows = data->GetTheObjectList();
         int32_t* index = data->GetDefinedArrayIndex();
         double handle[3] = {selection.red / 65535.0, selection.green / 65535.0, selection.blue / 65535.0};
+        // The cubes go out as vertex arrays, in row order.
+        ThreeDQuadBatch cubes;
         for (long i = 0; i < count; ++i) {
             ObjectParameters* row = rows ? rows[i] : nullptr;
             const SpinningLook look = TheSpinningLook(this, row, index ? index[i] : i, local);
@@ -243,8 +246,8 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             const double cy = SpinningPlace(values[2][i], minimum[2], maximum[2]);
             if (!(port && flat)) {
                 const double r = look.colour.red / 65535.0, g = look.colour.green / 65535.0, b = look.colour.blue / 65535.0;
-                if (row && IsSelected(row)) DrawBoxOpenGLSelected(cx, cz, cy, s, s, s, r, g, b, handle[0], handle[1], handle[2]);
-                else DrawBoxOpenGL(cx, cz, cy, s, s, s, r, g, b);
+                if (row && IsSelected(row)) cubes.SelectedBox(cx, cz, cy, s, s, s, r, g, b, handle[0], handle[1], handle[2]);
+                else cubes.Box(cx, cz, cy, s, s, s, r, g, b);
             }
             if (hits) {
                 int32_t h = 0, v = 0;
