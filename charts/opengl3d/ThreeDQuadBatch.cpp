@@ -11,6 +11,8 @@ namespace {
 
 // About 4,000 boxes a draw: bounded memory however many rows, few calls.
 constexpr size_t kCornersPerDraw = 24 * 4096;
+// Below about four boxes a batch is drawn in immediate mode.
+constexpr size_t kCornersForArrays = 24 * 4;
 
 // Each quad as the triangles (0, 1, 2) and (0, 2, 3), the split and vertex order under
 // which the software rasteriser gives the faces the depths it gives immediate-mode quads;
@@ -102,6 +104,21 @@ void ThreeDQuadBatch::SelectedBox(double cx, double cy, double cz, double hx, do
 
 void ThreeDQuadBatch::Flush()
 {
+    if (!corners.empty() && corners.size() < kCornersForArrays) {
+        // A few quads between lines (a vector's, a drop line's) cost less as the immediate
+        // mode they replace than as an array draw of their own.
+        for (size_t q = 0; q + 4 <= corners.size(); q += 4) {
+            glBegin(GL_QUADS);
+            for (size_t k = q; k < q + 4; ++k) {
+                const Corner& c = corners[k];
+                glColor3f(c.colour[0], c.colour[1], c.colour[2]);
+                glNormal3f(c.normal[0], c.normal[1], c.normal[2]);
+                glVertex3f(c.place[0], c.place[1], c.place[2]);
+            }
+            glEnd();
+        }
+        corners.clear();
+    }
     if (!corners.empty()) {
         const GLsizei stride = sizeof(Corner);
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);

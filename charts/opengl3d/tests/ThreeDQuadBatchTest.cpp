@@ -88,27 +88,32 @@ TEST_F(ThreeDQuadBatchTest, BatchedBoxesDrawTheImmediateModePixels)
         glVertex3d(-0.2, -0.5, 0.2);
         glEnd();
     });
-    const std::vector<uint32_t> batched = Drawn([&] {
-        ThreeDQuadBatch quads;
-        for (const Cube& k : cubes) {
-            if (k.selected)
-                quads.SelectedBox(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2], mark[0], mark[1],
-                                  mark[2]);
-            else quads.Box(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2]);
+    // In one batch (array draws), and flushed after every box as the vector form does
+    // (small batches go out in immediate mode).
+    for (const bool eachBox : {false, true}) {
+        const std::vector<uint32_t> batched = Drawn([&] {
+            ThreeDQuadBatch quads;
+            for (const Cube& k : cubes) {
+                if (k.selected)
+                    quads.SelectedBox(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2], mark[0],
+                                      mark[1], mark[2]);
+                else quads.Box(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2]);
+                if (eachBox) quads.Flush();
+            }
+            quads.Normal(0, 1, 0);
+            quads.Vertex(-0.2, -0.5, -0.2);
+            quads.Vertex(0.2, -0.5, -0.2);
+            quads.Vertex(0.2, -0.5, 0.2);
+            quads.Vertex(-0.2, -0.5, 0.2);
+        });
+        long inked = 0, differing = 0;
+        for (size_t i = 0; i < immediate.size(); ++i) {
+            inked += immediate[i] != immediate[0];
+            differing += immediate[i] != batched[i];
         }
-        quads.Normal(0, 1, 0);
-        quads.Vertex(-0.2, -0.5, -0.2);
-        quads.Vertex(0.2, -0.5, -0.2);
-        quads.Vertex(0.2, -0.5, 0.2);
-        quads.Vertex(-0.2, -0.5, 0.2);
-    });
-    long inked = 0, differing = 0;
-    for (size_t i = 0; i < immediate.size(); ++i) {
-        inked += immediate[i] != immediate[0];
-        differing += immediate[i] != batched[i];
+        EXPECT_GT(inked, kSide * kSide / 10);
+        EXPECT_EQ(differing, 0) << eachBox;
     }
-    EXPECT_GT(inked, kSide * kSide / 10);
-    EXPECT_EQ(differing, 0);
 }
 
 // More boxes than one draw takes, ten coincident stacks of them in changing colours: the
