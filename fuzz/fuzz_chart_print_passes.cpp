@@ -17,6 +17,7 @@
 // order lists and margins (NaN too); their drawing must leave every series table as it was.
 // The contour family (4, 15, 16, 17, 82, 91, 139) takes fuzzed picks, lists and palette values;
 // the surface chart (43) its Z and colour lists too, and the view from the fuzzed sliders.
+// The 3-D scatter with walls (5) takes fuzzed picks, forms and 3-D axis records.
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -208,7 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       135, 127, 143, 137, 145,
                                       43,
                                       8, 9, 105, 106, 107, 108,
-                                      22};
+                                      22,
+                                      5};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -241,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool contour = chart == 4 || chart == 15 || chart == 16 || chart == 17 || chart == 82 || chart == 91 ||
                          chart == 139 || chart == 43;
     const bool series = !contour && !distribution && !pieFamily && !doubleAxis && !category && !thematic && chart != 6 &&
-                        chart != 110 &&
+                        chart != 110 && chart != 5 &&
                         (chart < 24 || (chart > 24 && chart != 44 && chart != 94 && chart != 111));
     const long first = in.Next<uint8_t>() % 8, second = in.Next<uint8_t>() % 8;
     // The distribution charts take list 0 and the first pick (chart 84 its grouping
@@ -318,6 +320,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The spinning scatter's X, Y and Z among the seven, one past the last, or none.
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second),
                          in.Next<uint8_t>() % 9 - 1);
+    } else if (chart == 5) {
+        // The scatter with walls in any form: X, Y, Z and the fourth variable among the
+        // seven, one past the last or none; a 3-D axis record with any logarithmic flags,
+        // directions and fixed ranges (steps of 0, minimum at or above maximum, ticks out).
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second),
+                         in.Next<uint8_t>() % 9 - 1, in.Next<uint8_t>() % 9 - 1);
+        ThreeDAxisProperty& r = viewer->chart.threeDAxis;
+        for (int k = 0; k < 3; ++k) {
+            r.axis[k].logarithmic = in.Next<uint8_t>() % 2;
+            r.axis[k].labelFlags[6] = in.Next<uint8_t>() % 3;
+            r.edited[k] = in.Next<uint8_t>() % 2;
+        }
+        for (double* d : {&r.xMinimum, &r.xMaximum, &r.xStep, &r.xStart, &r.xStop, &r.yMinimum, &r.yMaximum, &r.yStep,
+                          &r.yStart, &r.yStop, &r.zMinimum, &r.zMaximum, &r.zStep, &r.zStart, &r.zStop})
+            *d = ANumber(in);
     } else if (chart == 39) {
         SetVariablePicks(viewer, -1, -1, AFuzzedSpiderDefinition(in));
     } else if (series) {

@@ -17,6 +17,8 @@
 //   6. the context deleted, the record replayed, labels, titles and the legend drawn.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/opengl3d/ThreeDScene.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
@@ -107,6 +109,8 @@ struct BarScene {
 class BarPen {
 public:
     BarPen(V* viewer, longRect* pane, XYZV_Code_FloatStack* stack) : v(viewer), pane(pane), stack(stack) {}
+    // A live frame has no record: the floor, walls and grid go straight to OpenGL.
+    bool direct = false;
     void Pen(int code, double x, double y, double z, double a) { v->ThreeDPen(code, x, y, z, a, pane, stack); }
     void Colour(int code, const BarColour& c, double a)
     {
@@ -141,8 +145,17 @@ public:
         for (int k = 1; k < count; ++k) Pen(1, p[k].x, p[k].y, p[k].z, 0);
         Pen(5, 0, 0, 0, 0);
     }
-    void Frame(double grey, std::initializer_list<BarPoint> corners)
+    // A floor or wall: recorded in grey, or drawn directly in its own colour with its normal.
+    void Frame(double grey, std::initializer_list<BarPoint> corners, const double* directColour, const BarPoint& normal)
     {
+        if (direct) {
+            glColor4d(directColour[0], directColour[1], directColour[2], directColour[3]);
+            glBegin(GL_QUADS);
+            glNormal3d(normal.x, normal.y, normal.z);
+            for (const BarPoint& p : corners) glVertex3d(p.x, p.y, p.z);
+            glEnd();
+            return;
+        }
         Colour(3, {grey, grey, grey}, 1);
         Polygon(corners.begin(), static_cast<int>(corners.size()));
         Pen(6, 0, 0, 0, 0);
@@ -156,12 +169,25 @@ public:
     }
     void Line(const BarColour& c, const BarPoint& from, const BarPoint& to)
     {
+        if (direct) {
+            glColor4d(c.r, c.g, c.b, 1);
+            glBegin(GL_LINES);
+            glVertex3d(from.x, from.y, from.z);
+            glVertex3d(to.x, to.y, to.z);
+            glEnd();
+            return;
+        }
         Colour(3, c, 1);
         Pen(0, from.x, from.y, from.z, 0);
         Pen(1, to.x, to.y, to.z, 0);
         Pen(5, 0, 0, 0, 0);
     }
     void Hairline(double a) { Pen(4, 255, 255, 0, a); }
+    void GridWidth(double w)
+    {
+        if (direct) v->BXglSetLineWidth(static_cast<int>(w));
+        else Pen(4, w, w, 0, 1);
+    }
     bool Project(const BarPoint& p, int32_t* x, int32_t* y) { return v->ProjectThreeDPointIntoPort(p.x, p.y, p.z, pane, x, y); }
 
 private:
@@ -253,13 +279,15 @@ void RecordTheBarFrame(V* v, BarPen* pen, const BarScene& s, ThreeDAxisProperty*
                        BarScene* out)
 {
     const double xW = s.xL - s.eps, zW = s.zB + s.eps, yF = -0.5 - s.eps, yT = 0.5 + s.eps;
-    pen->Frame(0.8, {{xW, yF, s.zF}, {s.xR, yF, s.zF}, {s.xR, yF, zW}, {xW, yF, zW}});
+    static const double floorColour[4] = {0.9, 0.9, 0.9, 1}, glass[4] = {1, 1, 1, 0.1};
+    pen->Frame(0.8, {{xW, yF, s.zF}, {s.xR, yF, s.zF}, {s.xR, yF, zW}, {xW, yF, zW}}, floorColour, {0, -1, 0});
     if (opaqueWalls) {
-        pen->Frame(0.9, {{xW, yF, zW}, {s.xR, yF, zW}, {s.xR, yT, zW}, {xW, yT, zW}});
-        pen->Frame(0.9, {{xW, yF, s.zF}, {xW, yF, zW}, {xW, yT, zW}, {xW, yT, s.zF}});
+        pen->Frame(0.9, {{xW, yF, zW}, {s.xR, yF, zW}, {s.xR, yT, zW}, {xW, yT, zW}}, glass, {0, 0, -1});
+        pen->Frame(0.9, {{xW, yF, s.zF}, {xW, yF, zW}, {xW, yT, zW}, {xW, yT, s.zF}}, glass, {1, 0, 0});
     }
     const double w = R->axisLineWidth;
-    pen->Pen(4, w, w, 0, 1);
+    if (pen->direct) glEnable(GL_LINE_SMOOTH);
+    pen->GridWidth(w);
     const BarColour grid{R->axisLineColour.red / 65535.0, R->axisLineColour.green / 65535.0,
                          R->axisLineColour.blue / 65535.0};
     double yG = s.Height(s.g0);
@@ -325,6 +353,10 @@ void RecordTheBarFrame(V* v, BarPen* pen, const BarScene& s, ThreeDAxisProperty*
             pen->Line(grid, {x, -0.5, s.zB}, {x, yG, s.zB});
             pen->Line(grid, {x, -0.5, s.zB}, {x, -0.5, s.zF});
         }
+    }
+    if (pen->direct) {
+        v->BXglSetLineWidth(1);
+        glDisable(GL_LINE_SMOOTH);
     }
 }
 
@@ -674,6 +706,108 @@ void RecordTheBarSeries(BarPen* pen, const BarScene& s, long j, const double* va
     }
 }
 
+// ---- the direct drawing of a live frame: every solid but the pyramid as a plain box of
+// five faces (no bottom, no edges), the pyramid as four triangles, ribbons as faces with
+// their edges; each face lit by its axis normal.
+
+void DirectFace(const BarColour& k, double a, const BarPoint& normal, std::initializer_list<BarPoint> corners)
+{
+    glColor4d(k.r, k.g, k.b, a);
+    glBegin(corners.size() == 3 ? GL_TRIANGLES : GL_QUADS);
+    glNormal3d(normal.x, normal.y, normal.z);
+    for (const BarPoint& p : corners) glVertex3d(p.x, p.y, p.z);
+    glEnd();
+}
+
+void DrawTheBarSolidDirectly(const BarScene& s, const BarCell& c, const BarColour& k)
+{
+    if (s.form == kBarPyramid) {
+        const BarPoint apex{c.xM, c.y, c.zM};
+        DirectFace(k, 1, {-1, 0, 0}, {{c.xB, -0.5, c.z1}, {c.xB, -0.5, c.z2}, apex});
+        DirectFace(k, 1, {1, 0, 0}, {apex, {c.xA, -0.5, c.z2}, {c.xA, -0.5, c.z1}});
+        DirectFace(k, 1, {0, 0, -1}, {{c.xA, -0.5, c.z1}, {c.xB, -0.5, c.z1}, apex});
+        DirectFace(k, 1, {0, 0, 1}, {apex, {c.xB, -0.5, c.z2}, {c.xA, -0.5, c.z2}});
+        return;
+    }
+    DirectFace(k, 1, {-1, 0, 0}, {{c.xB, -0.5, c.z1}, {c.xB, -0.5, c.z2}, {c.xB, c.y, c.z2}, {c.xB, c.y, c.z1}});
+    DirectFace(k, 1, {1, 0, 0}, {{c.xA, c.y, c.z1}, {c.xA, c.y, c.z2}, {c.xA, -0.5, c.z2}, {c.xA, -0.5, c.z1}});
+    DirectFace(k, 1, {0, -1, 0}, {{c.xB, c.y, c.z1}, {c.xB, c.y, c.z2}, {c.xA, c.y, c.z2}, {c.xA, c.y, c.z1}});
+    DirectFace(k, 1, {0, 0, -1}, {{c.xA, -0.5, c.z1}, {c.xB, -0.5, c.z1}, {c.xB, c.y, c.z1}, {c.xA, c.y, c.z1}});
+    DirectFace(k, 1, {0, 0, 1}, {{c.xA, c.y, c.z2}, {c.xB, c.y, c.z2}, {c.xB, -0.5, c.z2}, {c.xA, -0.5, c.z2}});
+}
+
+void DrawTheRibbonDirectly(V* v, const BarScene& s, long j, const double* values, const int32_t* order,
+                           const BarColour& k, double a, double seriesMinimum, double seriesMaximum)
+{
+    if (s.N < 2) return;
+    glDisable(GL_CULL_FACE);
+    const double f = s.zLo + s.dz * (j + 1), sz = s.sp * s.dz, z1 = f + sz, z2 = f + s.dz - sz;
+    auto X = [&](long i) { return 1.5 * s.dx + s.dx * i - 0.5; };
+    auto value = [&](long i) { return values[order ? order[i] : i]; };
+    auto height = [&](double y) { return s.Height(UnderTheConstantSeriesRule(y, seriesMinimum, seriesMaximum)); };
+    auto pair = [&](long i, double* ya, double* yb) {
+        const double va = value(i), vb = value(i + 1);
+        if (!IsABarValue(va) || !IsABarValue(vb)) return false;
+        *ya = height(va);
+        *yb = height(vb);
+        return true;
+    };
+    const BarColour edge = k.Times(0.4);
+    auto edges = [&](std::initializer_list<std::pair<BarPoint, BarPoint>> lines) {
+        v->BXglSetLineWidth(2);
+        glEnable(GL_LINE_SMOOTH);
+        glColor4d(edge.r, edge.g, edge.b, a);
+        for (const auto& [p, q] : lines) {
+            glBegin(GL_LINES);
+            glVertex3d(p.x, p.y, p.z);
+            glVertex3d(q.x, q.y, q.z);
+            glEnd();
+        }
+        v->BXglSetLineWidth(1);
+        glDisable(GL_LINE_SMOOTH);
+    };
+    const double x0 = X(0), xE = X(s.N - 1);
+    const bool area = s.form == kBarArea;
+    if (area && IsABarValue(value(0))) {
+        const double yL = s.Height(value(0));
+        DirectFace(k, a, {-1, 0, 0}, {{x0, -0.5, z1}, {x0, -0.5, z2}, {x0, yL, z2}, {x0, yL, z1}});
+        edges({{{x0, -0.5, z2}, {x0, yL, z2}}, {{x0, -0.5, z1}, {x0, yL, z1}}});
+    }
+    for (int piece = area ? 0 : 1; piece < (area ? 3 : 2); ++piece)
+        for (long i = 0; i + 1 < s.N; ++i) {
+            double ya = 0, yb = 0;
+            if (!pair(i, &ya, &yb)) continue;
+            const double xa = X(i), xb = X(i + 1);
+            if (piece == 0) {
+                DirectFace(k, a, {0, 0, -1}, {{xb, -0.5, z2}, {xb, yb, z2}, {xa, ya, z2}, {xa, -0.5, z2}});
+            } else if (piece == 1) {
+                DirectFace(k, a, {0, 1, 0}, {{xb, yb, z1}, {xb, yb, z2}, {xa, ya, z2}, {xa, ya, z1}});
+                edges({{{xb, yb, z1}, {xb, yb, z2}}, {{xb, yb, z2}, {xa, ya, z2}}, {{xa, ya, z2}, {xa, ya, z1}},
+                       {{xa, ya, z1}, {xb, yb, z1}}});
+            } else {
+                DirectFace(k, a, {0, 0, -1}, {{xb, -0.5, z1}, {xb, yb, z1}, {xa, ya, z1}, {xa, -0.5, z1}});
+            }
+        }
+    if (area && IsABarValue(value(s.N - 2)) && IsABarValue(value(s.N - 1))) {
+        const double yR = height(value(s.N - 1));
+        DirectFace(k, a, {-1, 0, 0}, {{xE, -0.5, z1}, {xE, -0.5, z2}, {xE, yR, z2}, {xE, yR, z1}});
+        edges({{{xE, -0.5, z2}, {xE, yR, z2}}, {{xE, yR, z2}, {xE, yR, z1}}, {{xE, -0.5, z1}, {xE, yR, z1}}});
+    }
+}
+
+void DrawTheBarSeriesDirectly(V* v, const BarScene& s, long j, const double* values, const int32_t* order,
+                              const BarColour& k, double a, double seriesMinimum, double seriesMaximum)
+{
+    if (s.form == kBarArea || s.form == kBarBand) {
+        DrawTheRibbonDirectly(v, s, j, values, order, k, a, seriesMinimum, seriesMaximum);
+        return;
+    }
+    for (long i = 0; i < s.N; ++i) {
+        const double value = values[order ? order[i] : i];
+        if (IsABarValue(value)) DrawTheBarSolidDirectly(s, TheBarCell(s, i, j, value), k);
+    }
+}
+
 // ---- labels, titles and the legend
 
 double AngleOf(GraphicsPort* port, const BarLabelAnchor& r)
@@ -900,6 +1034,8 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
 {
     ThreeDAxisProperty* R = &chart.threeDAxis;
     InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
+    // The state of a lit, depth-tested scene; only a live frame, drawn without a port, shows it.
+    BeginTheLitThreeDScene();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -990,6 +1126,9 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
                 s.sp = std::clamp(GetPallettesSliderValue(2), 0.0, 25.0) / 100;
                 s.T = std::clamp(GetPallettesSliderValue(3), 0.05, 0.5);
                 BarPen pen(this, &chart.frame, stack);
+                pen.direct = !port;
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
                 RecordTheBarFrame(this, &pen, s, R, GetPallettesCheckBoxValue(2) == 1, port ? &labels : nullptr, data,
                                   index, objectNames, variableNames, &s);
                 for (long j = s.n - 1; j >= 0; --j) {
@@ -997,8 +1136,9 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
                     const RGBColor& c = chart.barFillColour[e];
                     const BarColour k{c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0};
                     const double a = 1 - handOver.seriesTransparency[e] * 0.01;
-                    RecordTheBarSeries(&pen, s, j, values[j], index, k, a, mins ? mins[j] : UNDEFINED_VALUE,
-                                       maxs ? maxs[j] : UNDEFINED_VALUE, azimuth);
+                    const double low = mins ? mins[j] : UNDEFINED_VALUE, high = maxs ? maxs[j] : UNDEFINED_VALUE;
+                    if (pen.direct) DrawTheBarSeriesDirectly(this, s, j, values[j], index, k, a, low, high);
+                    else RecordTheBarSeries(&pen, s, j, values[j], index, k, a, low, high, azimuth);
                 }
             }
         }

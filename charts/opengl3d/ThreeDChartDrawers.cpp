@@ -9,6 +9,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -51,20 +52,6 @@ void DrawTheThreeDChartForOutput(V* viewer, void (V::*core)(GraphicsPort*))
     EndTheThreeDDrawingIfTheCoreDidNot(viewer);
 }
 
-// The surface matrix's variable list, as the data view takes it.
-std::vector<int32_t> TheSurfaceMatrixVariables(V* viewer, bool* dateOrTime, bool* present)
-{
-    long count = 0;
-    long* list = viewer->GetViewerToolsSelectionList(0, &count);
-    *present = list != nullptr;
-    std::vector<int32_t> picks;
-    if (list && count > 0) picks.assign(list, list + count);
-    delete[] list;
-    *dateOrTime = !picks.empty() && viewer->chart.dataView &&
-                  viewer->chart.dataView->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()));
-    return picks;
-}
-
 void RegisterTheActiveThreeDPane(V* viewer)
 {
     if (viewer->pages.chartBeingDrawn != viewer->pages.activeChart || viewer->drawing.renderingOutput ||
@@ -86,6 +73,20 @@ void RegisterTheActiveThreeDPane(V* viewer)
 }
 
 }  // namespace
+
+// The surface matrix's variable list, as the data view takes it.
+std::vector<int32_t> TheSurfaceMatrixVariables(BXGraphicsViewerWindow* viewer, bool* dateOrTime, bool* present)
+{
+    long count = 0;
+    long* list = viewer->GetViewerToolsSelectionList(0, &count);
+    *present = list != nullptr;
+    std::vector<int32_t> picks;
+    if (list && count > 0) picks.assign(list, list + count);
+    delete[] list;
+    *dateOrTime = !picks.empty() && viewer->chart.dataView &&
+                  viewer->chart.dataView->DateOrTimeInSelectionList(picks.data(), static_cast<long>(picks.size()));
+    return picks;
+}
 
 // ---- entries
 

@@ -9,7 +9,11 @@
 // -0.5 ... 0.5; a variable without spread lies on the cross's centre plane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/opengl3d/ThreeDScene.h"
+
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/opengl3d/ThreeDQuadBatch.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -74,7 +78,10 @@ SpinningLook TheSpinningLook(V* v, ObjectParameters* row, long objectIndex, bool
     return look;
 }
 
-void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bool flat, bool local)
+}  // namespace
+
+void DrawTheThreeDScatterLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, DefinedDataArrays* data, bool flat,
+                                bool local, const RGBColor* outline)
 {
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
@@ -84,6 +91,8 @@ void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bo
     ViewerStandardLegendProperty& legend = v->chart.standardLegend;
     longRect& rect = v->chart.legendRect[0];
     RGBColor black{0, 0, 0};
+    RGBColor outlineColour = outline ? *outline : black;
+    RGBColor* outlined = &outlineColour;
     const auto style = static_cast<BXFontStyle>(legend.textStyle);
     auto drawTheLegend = [&](auto measure, auto draw) {
         auto* copy = new (std::nothrow) GraphicsPort(port);
@@ -123,7 +132,7 @@ void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bo
                         DrawLocalMarkerGroupNameAndSymbol(names, unique, uniqueCount, largest, -1, &black, shown,
                                                           v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
                     else
-                        DrawLocalMarkerGroupNameAndColorOnly(names, unique, uniqueCount, largest, 0, &black, shown,
+                        DrawLocalMarkerGroupNameAndColorOnly(names, unique, uniqueCount, largest, 0, outlined, shown,
                                                              v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
                 });
         delete[] unique;
@@ -157,31 +166,16 @@ void DrawTheSpinningLegend(V* v, GraphicsPort* port, DefinedDataArrays* data, bo
                                                       v->chart.orderMaps[0]);
                 else
                     DrawDataSourceOriginNameAndColorsOnly(sources, colours.data(), nullptr, sizes.data(), largest, -1,
-                                                          &black, shown, v->GetWindowPtr(), copy, &legend, 1,
+                                                          outlined, shown, v->GetWindowPtr(), copy, &legend, 1,
                                                           v->chart.orderMaps[0]);
             });
     delete sources;
 }
 
-}  // namespace
-
 void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
 {
     // 1 to 5: the scene's state, cleared, turned.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glFrontFace(GL_CCW);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f}, diffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glClearColor(1, 1, 1, 0);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginTheLitThreeDScene();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -241,6 +235,8 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
         ObjectParameters** rows = data->GetTheObjectList();
         int32_t* index = data->GetDefinedArrayIndex();
         double handle[3] = {selection.red / 65535.0, selection.green / 65535.0, selection.blue / 65535.0};
+        // The cubes go out as vertex arrays, in row order.
+        ThreeDQuadBatch cubes;
         for (long i = 0; i < count; ++i) {
             ObjectParameters* row = rows ? rows[i] : nullptr;
             const SpinningLook look = TheSpinningLook(this, row, index ? index[i] : i, local);
@@ -250,8 +246,8 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             const double cy = SpinningPlace(values[2][i], minimum[2], maximum[2]);
             if (!(port && flat)) {
                 const double r = look.colour.red / 65535.0, g = look.colour.green / 65535.0, b = look.colour.blue / 65535.0;
-                if (row && IsSelected(row)) DrawBoxOpenGLSelected(cx, cz, cy, s, s, s, r, g, b, handle[0], handle[1], handle[2]);
-                else DrawBoxOpenGL(cx, cz, cy, s, s, s, r, g, b);
+                if (row && IsSelected(row)) cubes.SelectedBox(cx, cz, cy, s, s, s, r, g, b, handle[0], handle[1], handle[2]);
+                else cubes.Box(cx, cz, cy, s, s, s, r, g, b);
             }
             if (hits) {
                 int32_t h = 0, v = 0;
@@ -370,7 +366,7 @@ void BXGraphicsViewerWindow::DrawTheThreedSpinStand(GraphicsPort* port)
             port->DrawCharStr(a < 3 && hasName ? named : kFixed[a]);
         }
         port->EndDrawing();
-        DrawTheSpinningLegend(this, port, data, flat, local);
+        DrawTheThreeDScatterLegend(this, port, data, flat, local, &black);
     } else if (port || !data) {
         drawing.chartLegendDrawn[0] = 0;
     }

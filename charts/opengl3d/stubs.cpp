@@ -5,23 +5,9 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::DrawTheThreedSpinWalls(GraphicsPort*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawTheThreedSpinWalls");
-    DeleteBXContext();
-}
-
 void BXGraphicsViewerWindow::DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays*, GraphicsPort*)
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline");
     DeleteBXContext();
-}
-
-// The wall extremes are kept by the three-dimensional charts, which are not drawn yet.
-void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double, double, double, double, double, double)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: SetActualMinMaxValuesForThreeDSpinWall");
 }

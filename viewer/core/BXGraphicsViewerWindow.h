@@ -3395,6 +3395,35 @@ public:
     void The3DSpinningScatterPrintOrPict();
     void Histogram3DPrintOrPict();
     void Contour3DPrintOrPict();
+    // The 3-D axis mapping of the scatter chart with walls (charts/opengl3d/ThreeDAxisMapping.h
+    // holds the process-wide logarithmic axis record). The wall data range: X min, X max,
+    // Y min, Y max, Z min, Z max of the current chart's data, undefined until it records
+    // them; the 3-D axis dialog reads it. The inverse-honour flags, in scene order x (data
+    // X), y (data Z), z (data Y): a set flag lets glTarnoVertex3d mirror a reversed axis.
+    double wallDataRange[6] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE,
+                               UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
+    int32_t inverseHonour[3] = {0, 0, 0};
+    // Set by the scatter chart with walls when its fixed axis ranges removed rows.
+    int32_t threeDDataClipped = 0;
+    void GetActualMinMaxValuesForThreeDSpinWall(double* xMin, double* xMax, double* yMin, double* yMax,
+                                                double* zMin, double* zMax) override;
+    int Set3DGraphicsPortInLogarithmicModeForX(int on, double minimum, double maximum);
+    int Set3DGraphicsPortInLogarithmicModeForY(int on, double minimum, double maximum);
+    int Set3DGraphicsPortInLogarithmicModeForZ(int on, double minimum, double maximum);
+    void ApplyLogDistortionIfRequiredX(double* c);
+    void ApplyLogDistortionIfRequiredY(double* c);
+    void ApplyLogDistortionIfRequiredZ(double* c);
+    void ApplyLogDistortionIfRequired(double* x, double* y, double* z);
+    // A scene point (data X, Z, Y) distorted and mirrored as glTarnoVertex3d emits it.
+    void ThreeDWallsScenePoint(double* x, double* y, double* z);
+    void glTarnoVertex3d(double x, double y, double z);
+    // Entries 3 to 5 of variables: the "_2" (or, inverse, "_1") partners of entries 0 to 2;
+    // 1 and *count 6 when all three were found.
+    int FillInX2Y2AndZ2IndicesIfPossible(long* variables, long* count);
+    int FillInX2Y2AndZ2IndicesIfPossible_Inverse(long* variables, long* count);
+    // The palette's live slider report: the OpenGL charts redrawn into the window context,
+    // the control chart's "K Sigma" tail probabilities.
+    void ImmediateActionSliderValueChanged(int slider, double value) override;
     // the family's drawers for print and pictures
     void NewTernaryScatterPrintOrPict();
     void DrawXYContourBasicPrintOrPict();

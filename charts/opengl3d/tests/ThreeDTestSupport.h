@@ -9,6 +9,7 @@
 #include "tests/support/SoftwareGL.h"
 #include "tests/support/SourceFolder.h"
 
+#include <GL/gl.h>
 #include <cairo.h>
 
 #include <cstdlib>
@@ -39,6 +40,35 @@ protected:
     DriverAllocationsIgnored ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
+
+// Where a scene point lands with a chart's view, on a context of our own: the rotation by
+// -elevation about x, then by -turn about y, on the projection matrix (with the model-view
+// matrix the identity) or the other way round, as the chart puts them. The CPU twin's place,
+// which feedback must give within a pixel.
+inline bool ProjectedWithTheView(BXGraphicsViewerWindow* viewer, bool onProjection, double elevation, double turn,
+                                 double x, double y, double z, int32_t* h, int32_t* v)
+{
+    const int32_t output = viewer->drawing.renderingOutput;
+    viewer->drawing.renderingOutput = 1;
+    longRect wide{-20000, 20000, -20000, 20000};
+    const bool built = viewer->CheckIfWeNeedToInitializeContext(2, &wide) == 1;
+    viewer->drawing.renderingOutput = output;
+    if (!built) return false;
+    glMatrixMode(onProjection ? GL_MODELVIEW : GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(onProjection ? GL_PROJECTION : GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(-elevation, 1, 0, 0);
+    glRotated(-turn, 0, 1, 0);
+    int32_t fh = 0, fv = 0;
+    const bool fed = viewer->ProjectThreeDPointIntoPort(x, y, z, &viewer->chart.frame, &fh, &fv);
+    const bool ok = viewer->ProjectThreeDPointIntoPortOnCPU(x, y, z, &viewer->chart.frame, h, v);
+    viewer->DeleteBXContext();
+    EXPECT_EQ(fed, ok);
+    EXPECT_LE(std::abs(fh - *h), 1);
+    EXPECT_LE(std::abs(fv - *v), 1);
+    return ok;
+}
 
 // The chart drawn by the screen pass and printed onto a white image of the page: the pixels
 // of its pane (every second one each way) whose channels differ by more than 64, out of

@@ -275,4 +275,87 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{2})) << "the worksheet hears it";
 }
 
+TEST_F(ThreeDUserPathTest, ASavedScatterWithWallsOpensDrawnAndAClickAtABoxSelectsItsRow)
+{
+    BXGraphicsViewerWindow* made = OpenAViewerOver(
+        WriteWorksheet("Walls", {{"X", {1, 10, 100, 40}}, {"Y", {0, 5, 10, 2}}, {"Z", {0, 2, 4, 6}}}));
+    ASSERT_NE(made, nullptr);
+    // The scatter with walls has no cell in the chart-type grid: a viewer file brings it.
+    SetChartTypeByID(made, 5, 4, 6);
+    SetVariablePicks(made, 0, 1, 2);
+    SetPaletteValues(made, {30, 40}, {0, 0}, {1, 1, 1, 1});
+    for (int k = 0; k < 3; ++k) made->chart.integerSettings[kWallsPlaneConnectionSetting[k]] = 0;
+    made->SetThreeDViewValue(kThreeDElevation, 30);
+    made->SetThreeDViewValue(kThreeDAzimuth, 40);
+    const std::string saved = PathOf("Walls.qvi");
+    FSSpec spec{};
+    FSPathMakeFSSpec(saved.c_str(), &spec);
+    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", saved.c_str());
+    ASSERT_EQ(made->WriteNewFile(&spec), 0) << ReadLog();
+    made->SetWindowHasUnsavedChanges(0);
+    DeleteViewerWindows();
+
+    ScriptGetFile({saved});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    ASSERT_EQ(viewer->chart.chartType, 5);
+    SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+    EventRecord activate{};
+    viewer->Activate(activate);
+    AtFullSize(viewer);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-threed-walls.png").c_str()), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    // Each box where the saved view projects it, on the ranges the chart wrote back.
+    const ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);
+    const double turns[3] = {-viewer->GetThreeDViewValue(kThreeDElevation),
+                             -(270 + viewer->GetThreeDViewValue(kThreeDAzimuth)), 0};
+    const double xs[4] = {1, 10, 100, 40}, ys[4] = {0, 5, 10, 2}, zs[4] = {0, 2, 4, 6};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        int32_t h = 0, v = 0;
+        ASSERT_TRUE(Projected(viewer, turns, (xs[i] - R.xMinimum) / (R.xMaximum - R.xMinimum) - 0.5,
+                              (zs[i] - R.zMinimum) / (R.zMaximum - R.zMinimum) - 0.5,
+                              (ys[i] - R.yMinimum) / (R.yMaximum - R.yMinimum) - 0.5, &h, &v));
+        EXPECT_LE(std::abs(hits[i].h - h), 1);
+        EXPECT_LE(std::abs(hits[i].v - v), 1);
+        EXPECT_NE(ProbePortPixel(viewer->GetBaseWindowPort(), hits[i].h, hits[i].v) & 0xFFFFFF, 0xFFFFFFu);
+    }
+    // Exported, the scene is one image with its axis titles as text.
+    const std::string allPages = PathOf("Walls Pages.pdf");
+    ScriptPutFile(allPages);
+    EXPECT_TRUE(DoHandleKBCommandNew('ExPD'));
+    ASSERT_EQ(PDFFilePageCount(allPages.c_str()), 1);
+    const ThreeDPathPage page = ReadTheFirstPageOf(allPages);
+    EXPECT_EQ(page.images, 1);
+    for (const char* title : {"X", "Y", "Z"}) EXPECT_NE(page.words.find(title), std::string::npos) << title << " in " << page.words;
+
+    // A click at the second box selects its row, in the worksheet too.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> shown = ScreenHitList(viewer);
+    ASSERT_EQ(shown.size(), 4u);
+    const Point at{static_cast<int16_t>(shown[1].v), static_cast<int16_t>(shown[1].h)};
+    AdvanceFakeTicks(600);
+    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    MoveMouseTo(down.where);
+    TheGlobalApplicationClass->Mousewentdown(TickCount());
+    down.window = viewer->GetWindowPtr();
+    viewer->HandleClick(down);
+    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
+        AdvanceFakeTicks(2);
+        GetNextEvent(everyEvent, &down);
+    }
+    FlushEvents(everyEvent, 0);
+    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 4), (std::set<int>{1}));
+    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{1})) << "the worksheet hears it";
+}
+
 }  // namespace

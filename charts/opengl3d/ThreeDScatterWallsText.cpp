@@ -1,0 +1,353 @@
+// The text half of the scatter chart with walls, drawn through the port after the scene's
+// image reached it, so that labels stay text in print and PDF: tick labels along the
+// floor's front edge (X), its right edge (Y) and two vertical edges (Z), with the axis
+// titles beside them; then the flat markers and object labels at the hit list's places,
+// and the legend: the 4-D form's colour bar, or the data-source or local-marker legend.
+// Label runs of the active chart on screen register their outer points as an axis region
+// (a segment: the two points repeated as the other corners).
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
+
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/records/ForeignRecords.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/format/AxisLabelFormat.h"
+#include "graphics/axes/records/LabelFormat.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/ColourBars.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+
+namespace walls3d {
+
+namespace {
+
+using V = BXGraphicsViewerWindow;
+
+long WholePart(double v)
+{
+    return std::isfinite(v) ? static_cast<long>(std::trunc(std::clamp(v, -1e9, 1e9))) : 0;
+}
+
+double Radians(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+
+double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
+{
+    return static_cast<double>(port->GetAngleFromPoints(r.innerX, r.innerY, r.outerX, r.outerY));
+}
+
+void BeginTheWallText(V* v, GraphicsPort* port, const char* font, int style, int size)
+{
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->World(0, 0, 100, 100);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont(font);
+    port->SetFontStyle(static_cast<BXFontStyle>(style));
+    port->SetTextSize(size);
+}
+
+void UseTheWallLabelFont(GraphicsPort* port, ThreeDAxisProperty* R)
+{
+    port->RGBTextColor(&R->labelColour);
+    port->SetFont(R->labelFont);
+    port->SetFontStyle(static_cast<BXFontStyle>(R->labelStyle));
+    port->SetTextSize(R->labelSize);
+}
+
+void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R)
+{
+    port->RGBTextColor(&R->titleColour);
+    port->SetFont(R->titleFont);
+    port->SetFontStyle(static_cast<BXFontStyle>(R->titleStyle));
+    port->SetTextSize(R->titleSize);
+}
+
+void RegisterTheWallLabelRun(V* v, const std::vector<AxisLabelAnchor>& list)
+{
+    if (list.empty() || !TheGlobalApplicationClass || v->drawing.renderingOutput ||
+        v->pages.chartBeingDrawn != v->pages.activeChart)
+        return;
+    const AxisLabelAnchor &first = list.front(), &last = list.back();
+    TextBoxStructure region{};
+    region.type = 20;
+    const int32_t xs[4] = {first.outerX, last.outerX, last.outerX, first.outerX};
+    const int32_t ys[4] = {first.outerY, last.outerY, last.outerY, first.outerY};
+    for (int k = 0; k < 4; ++k) {
+        region.cornerX[k] = xs[k];
+        region.cornerY[k] = ys[k];
+    }
+    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+// The axis's number format: the variable's own unless the range is fixed or the record
+// gives the axis a format of its own.
+void UseTheAxisNumberFormat(V* v, int axis, int32_t pick)
+{
+    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    if (!R->edited[axis] && !R->formatOverride[axis]) {
+        if (v->chart.dataView && pick >= 0) v->chart.dataView->SetDFPFormatForVariable(pick);
+    } else if (TheGlobalApplicationClass) {
+        TheGlobalApplicationClass->SetFloatingFormat(GetNumericFormatFromVariableFormatRec(&R->numberFormat[axis]),
+                                                     static_cast<int>(R->numberFormat[axis].decimals), 2);
+    }
+}
+
+// The label text of one anchor; decades of a logarithmic axis may take their own decimals.
+void WallLabelText(V* v, int axis, const AxisLabelAnchor& r, char* text, size_t size)
+{
+    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    ThreeDAxisLabelSettings& ls = R->axis[axis];
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    text[0] = 0;
+    if (!app) return;
+    if (r.power != kLinearLabel && ls.labelFlags[4]) {
+        if (GetNumericFormatFromVariableFormatRec(&R->numberFormat[axis])) app->SetFloatingFormat(1, 0, 2);
+        else app->SetFloatingFormat(0, r.power < 0 ? -r.power : 0, 2);
+    }
+    app->DFPtoCharString(r.value, text, size);
+    PolishLabelnumbersAccordingToAxisSetting(&R->numberFormat[axis], ls.labelFlags[0], ls.labelFlags[5], ls.labelFlags[4],
+                                             ls.labelFlags[1], ls.labelFlags[2], ls.prefix, ls.labelFlags[3], ls.suffix,
+                                             text, size);
+}
+
+const char* VariableName(V* v, int32_t pick)
+{
+    const char* name = v->chart.dataView && pick >= 0 ? v->chart.dataView->GetPointerToVariableName(pick) : nullptr;
+    return name && *name ? name : nullptr;
+}
+
+// One vertical run of Z labels (left: ending before the pen; right: starting after it)
+// and its title; the labels chosen so that the lowest does not meet the floor's.
+void DrawTheZRun(V* v, GraphicsPort* port, WallsPass& pass, int list, bool left)
+{
+    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    const std::vector<AxisLabelAnchor>& anchors = pass.lists[list];
+    RegisterTheWallLabelRun(v, anchors);
+    UseTheWallLabelFont(port, R);
+    UseTheAxisNumberFormat(v, kZ, v->chart.picks[2]);
+    size_t from = 0, to = anchors.size();
+    if (R->axis[kZ].labelFlags[6] == 2) {
+        if (!pass.topLine && to > 0) --to;
+    } else if (pass.axis[kZ].nFirst <= -0.5) {
+        from = 1;
+    }
+    int widest = 0;
+    for (size_t k = from; k < to; ++k) {
+        char text[512];
+        WallLabelText(v, kZ, anchors[k], text, sizeof text);
+        port->MoveTo(anchors[k].outerX, anchors[k].outerY);
+        const int width = R->showLabels ? (left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
+                                                : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6))
+                                        : port->GetStringWidth("A");
+        widest = std::max(widest, width);
+    }
+    const char* name = VariableName(v, v->chart.picks[2]);
+    if (!R->showTitles || !name || !pass.titleAnchored[list]) return;
+    UseTheWallTitleFont(port, R);
+    const int h = port->GetStringHeight(name), w = port->GetStringWidth(name);
+    port->MoveTo(pass.titleAnchor[list][0], pass.titleAnchor[list][1]);
+    if (left) port->moveR(-(h + widest), WholePart(w * 0.5));
+    else port->moveR(2 * h + widest, WholePart(w * 0.5));
+    port->DrawCharStrAngle(name, 90);
+}
+
+}  // namespace
+
+void DrawTheWallLabelsAndTitles(V* v, GraphicsPort* port, WallsPass& pass)
+{
+    if (!pass.listsMade) return;
+    ThreeDAxisProperty* R = &v->chart.threeDAxis;
+    BeginTheWallText(v, port, "Lucida Grande", 2, 12);
+    // X along the floor's front edge, written toward the cube and ending before the tick.
+    {
+        const std::vector<AxisLabelAnchor>& anchors = pass.lists[kXList];
+        UseTheWallLabelFont(port, R);
+        RegisterTheWallLabelRun(v, anchors);
+        UseTheAxisNumberFormat(v, kX, v->chart.picks[0]);
+        int widest = 0;
+        double a = 0;
+        for (const AxisLabelAnchor& r : anchors) {
+            a = AngleOfAnchor(port, r) - 180;
+            if (a < 0) a += 360;
+            port->MoveTo(r.outerX, r.outerY);
+            char text[512];
+            WallLabelText(v, kX, r, text, sizeof text);
+            const int width = R->showLabels ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, a, 1.0) : port->GetStringWidth("A");
+            widest = std::max(widest, width);
+        }
+        const char* name = VariableName(v, v->chart.picks[0]);
+        if (R->showTitles && name && !pass.lists[kYList].empty() && pass.titleAnchored[kXList]) {
+            UseTheWallTitleFont(port, R);
+            const double d = widest + 2.0 * port->GetStringHeight(name), half = 0.5 * port->GetStringWidth(name);
+            const double b = AngleOfAnchor(port, pass.lists[kYList].front());
+            port->MoveTo(pass.titleAnchor[kXList][0], pass.titleAnchor[kXList][1]);
+            port->moveR(WholePart(-d * std::cos(Radians(a))), WholePart(d * std::sin(Radians(a))));
+            port->moveR(WholePart(-half * std::cos(Radians(b))), WholePart(half * std::sin(Radians(b))));
+            port->DrawCharStrAngle(name, b);
+        }
+    }
+    if (R->zAnnotationAtFirstEdge) DrawTheZRun(v, port, pass, kLeftZList, true);
+    if (R->zAnnotationAtSecondEdge) DrawTheZRun(v, port, pass, kRightZList, false);
+    // Y along the floor's right edge, written away from the cube.
+    {
+        const std::vector<AxisLabelAnchor>& anchors = pass.lists[kYList];
+        UseTheWallLabelFont(port, R);
+        RegisterTheWallLabelRun(v, anchors);
+        UseTheAxisNumberFormat(v, kY, v->chart.picks[1]);
+        int widest = 0;
+        // Without labels the title takes the angle 0.
+        double a = 0;
+        for (const AxisLabelAnchor& r : anchors) {
+            a = AngleOfAnchor(port, r);
+            port->MoveTo(r.outerX, r.outerY);
+            char text[512];
+            WallLabelText(v, kY, r, text, sizeof text);
+            const int width = R->showLabels ? port->DrawCharStrAngleCenterReturnSW(text, a, 1.0) : port->GetStringWidth("A");
+            widest = std::max(widest, width);
+        }
+        const char* name = VariableName(v, v->chart.picks[1]);
+        if (R->showTitles && name && !pass.lists[kXList].empty() && pass.titleAnchored[kYList]) {
+            UseTheWallTitleFont(port, R);
+            const double d = widest + 2.0 * port->GetStringHeight(name), half = 0.5 * port->GetStringWidth(name);
+            const double b = AngleOfAnchor(port, pass.lists[kXList].front());
+            port->MoveTo(pass.titleAnchor[kYList][0], pass.titleAnchor[kYList][1]);
+            port->moveR(WholePart(d * std::cos(Radians(a))), WholePart(-d * std::sin(Radians(a))));
+            port->moveR(WholePart(half * std::cos(Radians(b))), WholePart(-half * std::sin(Radians(b))));
+            port->DrawCharStrAngle(name, b - 180);
+        }
+    }
+    port->EndDrawing();
+}
+
+namespace {
+
+struct FlatLook {
+    RGBColor colour{0, 0, 0};
+    int marker = 0, size = 0;
+};
+
+FlatLook TheFlatLook(V* v, const WallsPass& pass, DefinedDataArrays* data, ObjectParameters* row, long i, bool local)
+{
+    FlatLook look;
+    int32_t* index = data->GetDefinedArrayIndex();
+    if (local && row) {
+        look.colour = row->symbolColor;
+        look.marker = row->editableSymbol;
+        look.size = row->editableSymbolSize;
+    } else if (v->chart.dataView) {
+        v->chart.dataView->GetOriginColorAndMarkerForObject(index ? index[i] : i, &look.colour, &look.marker, &look.size);
+    }
+    if (pass.form == kFourD && i >= 0 && i < data->GetNumberOfDefinedObjects())
+        look.colour = v->chart.zMapColours[FourDColourEntry(pass, data->GetDefinedDFPArrays()[3][i])];
+    return look;
+}
+
+void DrawTheFourDColourBar(V* v, GraphicsPort* port, const WallsPass& pass)
+{
+    double values[256] = {};
+    unsigned char flags[256] = {};
+    values[0] = pass.colourMin;
+    values[255] = pass.colourMax;
+    flags[0] = flags[255] = 1;
+    v->mirrors.colourLegendExtras.dataMinimum = pass.colourMin;
+    v->mirrors.colourLegendExtras.dataMaximum = pass.colourMax;
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(pass.colourMin, pass.colourMax,
+                                                                  v->chart.colorLegend.kind < 0);
+    std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
+    if (!copy) return;
+    BeginTheWallText(v, copy.get(), "Lucida Grande", 2, 12);
+    const char* header = v->chart.colourScaleTitle;
+    const char* title = header;
+    if (const char* name = VariableName(v, v->chart.picks[3])) {
+        title = name;
+        v->chart.dataView->SetDFPFormatForVariable(v->chart.picks[3]);
+    }
+    longRect& rect = v->chart.legendRect[0];
+    rect.right = rect.left + 80;
+    rect.bottom = rect.top + static_cast<int32_t>(std::clamp(GetColorBarHeaderHeight(header, &rect, v->GetWindowPtr(), copy.get(),
+                                                                                     &v->chart.colorLegend,
+                                                                                     &v->mirrors.colourLegendExtras),
+                                                             0L, 30000L));
+    rect.right = rect.left + static_cast<int32_t>(std::clamp(GetColorBarHeaderWidth(&rect, v->GetWindowPtr(), copy.get(), header,
+                                                                                    values, flags, &v->chart.colorLegend,
+                                                                                    &v->mirrors.colourLegendExtras),
+                                                             0L, 4000L));
+    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    Rect scratch{};
+    DrawColorBarHeader(title, values, flags, v->chart.zMapColours, &shown, v->GetWindowPtr(), copy.get(),
+                       v->drawing.renderingOutput ? &scratch : &v->chart.colourScaleLegendRect, &v->chart.colorLegend, 1,
+                       &v->mirrors.colourLegendExtras);
+    copy->EndDrawing();
+    if (v->drawing.handedPort == copy.get()) v->drawing.handedPort = nullptr;
+    v->drawing.chartLegendDrawn[0] = 1;
+}
+
+}  // namespace
+
+void DrawTheWallOverlaysAndLegend(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat,
+                                  bool local)
+{
+    BeginTheWallText(v, port, "Helvetica", 0, 10);
+    ShortXYVectorWithDataPointer* hits = pass.hits;
+    const long entries = hits ? hits->HowMany() : 0;
+    const long count = data->GetNumberOfDefinedObjects();
+    if (flat && hits && TheGlobalApplicationClass) {
+        RGBColor selection{65535, 0, 0};
+        if (TheGlobalApplicationClass->GetTheApplicationPreferences())
+            selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+        port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+        for (long e = 0; e < entries; ++e) {
+            int16_t h = 0, y = 0;
+            auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &y));
+            if (!row || !IsSelected(row)) continue;
+            const FlatLook look = TheFlatLook(v, pass, data, row, hits->GetDefinedDataIndex(e), local);
+            if (SymbolMod* m = TheGlobalApplicationClass->GetSymbol(look.marker)) {
+                Rect r{};
+                m->FillInSymbolLocation(h, y, look.size, &r);
+                port->PaintCircleWithFixedTransparency(&r);
+            }
+        }
+        const RGBColor black{0, 0, 0};
+        port->RGBForeColor(&black);
+        for (long e = 0; e < entries; ++e) {
+            int16_t h = 0, y = 0;
+            auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &y));
+            if (!row || WillObjectBeDrawnAsALabelRatherThenSymbol(row)) continue;
+            FlatLook look = TheFlatLook(v, pass, data, row, hits->GetDefinedDataIndex(e), local);
+            if (SymbolMod* m = TheGlobalApplicationClass->GetSymbol(look.marker)) m->DrawSymbol(h, y, look.size, &look.colour);
+        }
+    }
+    char** names = data->GetDefinedObjectNames();
+    for (long e = 0; e < entries; ++e) {
+        int16_t h = 0, y = 0;
+        auto* row = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &y));
+        const long i = hits->GetDefinedDataIndex(e);
+        if (row && IsNameToBeDrawn(row) && names && i >= 0 && i < count && names[i])
+            v->DrawObjectLabel(h, y, names[i], row, port, nullptr);
+    }
+    port->EndDrawing();
+    if (!v->chart.legendOn) {
+        v->drawing.chartLegendDrawn[0] = 0;
+        return;
+    }
+    if (pass.form == kFourD) DrawTheFourDColourBar(v, port, pass);
+    else DrawTheThreeDScatterLegend(v, port, data, flat, local, v->GetPointerToLegendItemOutlineColor());
+}
+
+}  // namespace walls3d
