@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxFigures.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -29,31 +30,6 @@
 
 namespace {
 
-// The fill tables a drawing reads, copied on entry and put back on every exit.
-class ThreeWayFillBackup {
-public:
-    explicit ThreeWayFillBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
-    {
-        std::memcpy(colour, v->chart.boxColour, sizeof colour);
-        std::memcpy(pattern, v->chart.boxFillPattern, sizeof pattern);
-        std::memcpy(patternOn, v->chart.boxByte, sizeof patternOn);
-    }
-    ~ThreeWayFillBackup()
-    {
-        std::memcpy(v->chart.boxColour, colour, sizeof colour);
-        std::memcpy(v->chart.boxFillPattern, pattern, sizeof pattern);
-        std::memcpy(v->chart.boxByte, patternOn, sizeof patternOn);
-    }
-    ThreeWayFillBackup(const ThreeWayFillBackup&) = delete;
-    ThreeWayFillBackup& operator=(const ThreeWayFillBackup&) = delete;
-
-private:
-    BXGraphicsViewerWindow* v;
-    RGBColor colour[kSeriesCount];
-    int16_t pattern[kSeriesCount];
-    uint8_t patternOn[kSeriesCount];
-};
-
 // The error half width of a cell for "Add:" kind 2 to 7 (SE, SD, t SE); false for none.
 bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, double* half)
 {
@@ -65,7 +41,7 @@ bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, doub
 
 void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
 {
-    ThreeWayFillBackup backup(v);
+    BoxChartFillBackup backup(v);
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
