@@ -13,6 +13,7 @@
 
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
+#include "charts/grouped/GroupedBoxLegend.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -585,50 +586,20 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     if (!((form >= 1 && form <= 6) || form == 11) || G <= 0) return 1;
     // The group legend: one swatch per group in its look, then its name. The names the
     // legend clicks read belong to the screen's drawing of the active chart.
-    std::vector<char*> names;
-    std::vector<RGBColor> fills, lines;
-    std::vector<unsigned short> patterns;
-    std::vector<unsigned char> patternOn, filled;
+    GroupedBoxLegendEntries entries;
     const bool keepNames = drawing.drawingActiveChart && !drawing.renderingOutput;
     SearchableBxNamedObjectList* hitNames = keepNames ? new (std::nothrow) SearchableBxNamedObjectList() : nullptr;
     for (long g = 0; g < G; g++) {
-        const auto s = static_cast<size_t>(g % kSeriesCount);
-        names.push_back(groupName(g));
+        entries.Add(this, g, groupName(g));
         if (hitNames) {
             int ok = 0;
-            hitNames->Insert(names.back(), &ok);
+            hitNames->Insert(entries.names.back(), &ok);
         }
-        fills.push_back(chart.boxColour[s]);
-        lines.push_back(chart.boxOutlineColour[s]);
-        patterns.push_back(static_cast<unsigned short>(chart.boxFillPattern[s]));
-        patternOn.push_back(chart.boxByte[s]);
-        filled.push_back(chart.boxFlags[1][s]);
     }
     if (keepNames) {
         delete window.legendNames[1];
         window.legendNames[1] = hitNames;
     }
-    auto* copy = new (std::nothrow) GraphicsPort(port);
-    if (!copy) return 1;
-    ViewerStandardLegendProperty& legend = chart.standardLegend;
-    longRect& rect = chart.legendRect[0];
-    rect.right = rect.left + 80;
-    long width = 0, height = 0, itemHeight = 0;
-    DrawPieHistHeaderPreProcess(G, names.data(), &width, &height, 500, 500, legend.fontName,
-                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, GetWindowPtr(), copy,
-                                &itemHeight);
-    chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-    rect.right = rect.left + static_cast<int32_t>(width);
-    rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
-    RGBColor finalColour = black;
-    DrawBoxAndWiskerHeader(G, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
-                           &finalColour, lines.data(), -1, &shown, GetWindowPtr(), copy, &legend, 0);
-    copy->EndDrawing();
-    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
-    delete copy;
-    drawing.chartLegendDrawn[0] = 1;
+    DrawGroupedBoxLegend(this, port, entries);
     return 1;
 }

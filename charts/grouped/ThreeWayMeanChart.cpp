@@ -7,6 +7,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxFigures.h"
+#include "charts/grouped/GroupedBoxLegend.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -354,43 +355,13 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     drawing.chartLegendDrawn[0] = 0;
     if (!chart.legendOn || V <= 0) return 1;
     BXVirtualDataBase* view = chart.dataView;
-    std::vector<char*> names;
-    std::vector<RGBColor> fills, lines;
-    std::vector<unsigned short> patterns;
-    std::vector<unsigned char> patternOn, filled;
+    GroupedBoxLegendEntries entries;
     static char noName[] = "";
     for (long j = 0; j < V; j++) {
-        const auto s = static_cast<size_t>(j % kSeriesCount);
         char* name = view && dependents ? view->GetPointerToVariableName(dependents[j]) : nullptr;
-        names.push_back(name ? name : noName);
-        fills.push_back(chart.boxColour[s]);
-        lines.push_back(chart.boxOutlineColour[s]);
-        patterns.push_back(static_cast<unsigned short>(chart.boxFillPattern[s]));
-        patternOn.push_back(chart.boxByte[s]);
-        filled.push_back(chart.boxFlags[1][s]);
+        entries.Add(this, j, name ? name : noName);
     }
-    auto* copy = new (std::nothrow) GraphicsPort(port);
-    if (!copy) return 1;
-    ViewerStandardLegendProperty& legend = chart.standardLegend;
-    longRect& rect = chart.legendRect[0];
-    rect.right = rect.left + 80;
-    long width = 0, height = 0, itemHeight = 0;
-    DrawPieHistHeaderPreProcess(V, names.data(), &width, &height, 500, 500, legend.fontName,
-                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, GetWindowPtr(), copy,
-                                &itemHeight);
-    chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-    rect.right = rect.left + static_cast<int32_t>(width);
-    rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
-    RGBColor black{0, 0, 0};
-    DrawBoxAndWiskerHeader(V, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(), &black,
-                           lines.data(), -1, &shown, GetWindowPtr(), copy, &legend, 0);
-    copy->EndDrawing();
-    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
-    delete copy;
-    drawing.chartLegendDrawn[0] = 1;
+    DrawGroupedBoxLegend(this, port, entries);
     (void)N;
     return 1;
 }
