@@ -8,6 +8,7 @@
 #include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxFigures.h"
 #include "charts/grouped/GroupedBoxLegend.h"
+#include "charts/grouped/ThreePicks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -47,15 +48,8 @@ void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 2. Three different picks.
-    const int32_t x = v->chart.picks[0], y = v->chart.picks[1], z = v->chart.picks[2];
-    if (x == -1 || y == -1 || z == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (x == y || x == z || y == z) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
-        return;
-    }
+    if (!ThreeDifferentPicks(v, port, screen)) return;
+    const int32_t y = v->chart.picks[1], z = v->chart.picks[2];
     // 3. and 4. The dependent variables, numeric only.
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long count = 0;
