@@ -14,6 +14,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
 
@@ -70,14 +71,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const long n = objectCount;
 
     // 1. World.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
+    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. and 3. Axes: the description's X axes drawn bare, the categories come below.

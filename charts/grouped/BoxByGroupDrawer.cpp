@@ -11,6 +11,7 @@
 // legend of the rows' markers, of the data sources or of the groups.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
 #include "charts/grouped/GroupedBoxLegend.h"
@@ -91,14 +92,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     };
 
     // 2. World, orientation and font.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
+    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 3. Axes: the category axis bare, or plain axes and their labels.

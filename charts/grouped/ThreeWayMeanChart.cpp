@@ -6,6 +6,7 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/BoxChartFillBackup.h"
+#include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigures.h"
 #include "charts/grouped/GroupedBoxLegend.h"
 #include "charts/grouped/ThreePicks.h"
@@ -146,14 +147,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                s1 * w * static_cast<double>(k);
     };
     // 2.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
+    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
     // 3. Axes: the X axes bare, the groups and blocks label them below.
     AxisPropertyItem* xItems[2] = {nullptr, nullptr};
