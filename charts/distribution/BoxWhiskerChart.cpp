@@ -14,6 +14,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxChartWorld.h"
+#include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -33,7 +35,6 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
-#include "numerics/geometry/LinePlaneGeometry.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
@@ -70,14 +71,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const long n = objectCount;
 
     // 1. World.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
+    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 2. and 3. Axes: the description's X axes drawn bare, the categories come below.
@@ -160,9 +154,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     const char* defaultMask = lineMask(chart.frameLineType);
     const char* dottedMask = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
-        ThinnedPolyline line(port, mask);
-        line.Add(x0, y0);
-        line.Add(x1, y1);
+        DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
     auto lookOf = [&](long i, BoxSlotLook* look) {
         const auto s = static_cast<size_t>(i % kSeriesCount);
@@ -176,22 +168,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
     };
     // A closed world polygon filled in the slot's fill (when on) and outlined in its line.
     auto shape = [&](const std::vector<BoxPoint>& p, const BoxSlotLook& look) {
-        if (p.size() < 3 || !port->InsertPolygonInStream()) return false;
-        port->PortMoveto(p[0].x, p[0].y);
-        for (size_t j = 1; j < p.size(); j++) port->Drawto(p[j].x, p[j].y);
-        port->Drawto(p[0].x, p[0].y);
-        port->ClosePolygon();
-        port->SetRetainThePolyLineBuilderTo(1);
-        if (look.filled) {
-            port->RGBForeColor(&look.fill);
-            port->FillPolygon(look.pattern);
-        }
-        port->RGBForeColor(&look.line);
-        port->PenThickness(look.thickness, look.thickness);
-        port->DrawPolygonOutline();
-        port->SetRetainThePolyLineBuilderTo(0);
-        port->DeletePolygon();
-        return true;
+        return DrawBoxShape(port, p, look.filled, look.fill, look.pattern, look.line, look.thickness);
     };
 
     if (n >= 2) {
@@ -258,25 +235,16 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             const int32_t m = static_cast<int32_t>(col.summary.m);
             // 9. to 11. The box, its whiskers and outliers, the median.
             if (form == 1) {
-                std::vector<BoxPoint> p;
-                if (notched) {
-                    double lower = 0, upper = 0;
+                double lower = 0, upper = 0;
+                if (notched)
                     BoxNotchEnds(q, GetNotchHalfWidth(col.values.data(), col.index.data(), m), &lower, &upper);
-                    p = {{L, q.q1}, {L, lower}, {L + 0.2 * w, q.median}, {L, upper}, {L, q.q3},
-                         {R, q.q3}, {R, upper}, {R - 0.2 * w, q.median}, {R, lower}, {R, q.q1}};
-                } else {
-                    p = {{L, q.q1}, {R, q.q1}, {R, q.q3}, {L, q.q3}};
-                }
-                shape(p, look);
+                shape(BoxBodyPoints(q, L, R, w, notched, lower, upper), look);
                 double lo = 0, hi = 0;
                 bool outliers = false;
                 port->RGBForeColor(&look.line);
                 port->PenThickness(look.thickness, look.thickness);
                 if (BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers)) {
-                    segment(c - 0.1, lo, c + 0.1, lo, nullptr);
-                    segment(c - 0.1, hi, c + 0.1, hi, nullptr);
-                    segment(c, lo, c, q.q1, nullptr);
-                    segment(c, q.q3, c, hi, nullptr);
+                    DrawBoxWhiskerLines(port, c, q, lo, hi);
                     if (outliers) {
                         SymbolMod* marker = GetMarkerForPort(look.filled ? 51 : 2, port);
                         RGBColor colour = look.filled ? look.fill : look.line;
@@ -289,10 +257,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
                         port->RGBForeColor(&look.line);
                     }
                 }
-                if (notched)
-                    segment(L + 0.2 * w, q.median, R - 0.2 * w, q.median, nullptr);
-                else
-                    segment(L, q.median, R, q.median, nullptr);
+                DrawBoxMedianLine(port, q, L, R, w, notched);
             }
             // 12. The percentile forms.
             if (form == 2) {
@@ -340,33 +305,14 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerEtc(GraphicsPort* port, double xMin
             if (form == 11 && statistics && BoxDiamondOf(col.summary.mean, col.summary.m, pooled, t, &diamond)) {
                 const double mean = col.summary.mean;
                 shape({{L, mean}, {c, diamond.top}, {R, mean}, {c, diamond.bottom}}, look);
-                port->RGBForeColor(&look.line);
-                port->PenThickness(look.thickness, look.thickness);
-                segment(L, mean, R, mean, nullptr);
-                // Each mark runs between the two edges of its half at the mark's height.
-                auto mark = [&](double y, double tip) {
-                    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
-                    if (!getlinfunc(L, mean, c, tip, &a1, &b1) || !getlinfunc(R, mean, c, tip, &a2, &b2)) return;
-                    if (std::abs(a1) < 1e-30 || std::abs(a2) < 1e-30) return;
-                    segment((y - b1) / a1, y, (y - b2) / a2, y, nullptr);
-                };
-                mark(mean + diamond.overlap, diamond.top);
-                mark(mean - diamond.overlap, diamond.bottom);
+                DrawBoxDiamondLines(port, L, R, c, mean, diamond, look.line, look.thickness);
             }
             // 16. The mean marker.
             if (showMean && (form == 1 || form == 2 || form == 4)) {
                 double sum = 0;
                 for (double x : col.values) sum += x;
                 const double mean = sum / static_cast<double>(col.values.size());
-                const double yd = (yMax - yMin) / 100;
-                port->RGBForeColor(&look.line);
-                port->PenThickness(look.thickness, look.thickness);
-                ThinnedPolyline line(port, nullptr);
-                line.Add(c - 0.18 * w, mean);
-                line.Add(c, mean + yd);
-                line.Add(c + 0.18 * w, mean);
-                line.Add(c, mean - yd);
-                line.Add(c - 0.18 * w, mean);
+                DrawBoxMeanMarker(port, c, w, mean, (yMax - yMin) / 100, look.line, look.thickness);
             }
             // 17. The category label and its tick and grid line.
             if (axisMode != 0) {

@@ -7,6 +7,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxChartFillBackup.h"
 #include "charts/distribution/BoxFigures.h"
 
 #include "foundation/collections/HitLists.h"
@@ -26,33 +27,6 @@
 
 // Error bars get this much room in the Y range, so their caps stay inside the frame.
 constexpr double kBoxChartErrorRangeFactor = 1.1;
-
-// The box tables a chart-41 drawing overwrites with the variables' own fills, copied on
-// entry and put back on every exit; the copy lives here, not in the application's backup
-// record, which a legend action may be holding across a drawing.
-class BoxChartFillBackup {
-public:
-    explicit BoxChartFillBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
-    {
-        std::memcpy(colour, v->chart.boxColour, sizeof colour);
-        std::memcpy(pattern, v->chart.boxFillPattern, sizeof pattern);
-        std::memcpy(patternOn, v->chart.boxByte, sizeof patternOn);
-    }
-    ~BoxChartFillBackup()
-    {
-        std::memcpy(v->chart.boxColour, colour, sizeof colour);
-        std::memcpy(v->chart.boxFillPattern, pattern, sizeof pattern);
-        std::memcpy(v->chart.boxByte, patternOn, sizeof patternOn);
-    }
-    BoxChartFillBackup(const BoxChartFillBackup&) = delete;
-    BoxChartFillBackup& operator=(const BoxChartFillBackup&) = delete;
-
-private:
-    BXGraphicsViewerWindow* v;
-    RGBColor colour[kSeriesCount];
-    int16_t pattern[kSeriesCount];
-    uint8_t patternOn[kSeriesCount];
-};
 
 namespace {
 

@@ -11,7 +11,10 @@
 // legend of the rows' markers, of the data sources or of the groups.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/distribution/BoxChartWorld.h"
+#include "charts/distribution/BoxFigureDrawing.h"
 #include "charts/distribution/BoxFigures.h"
+#include "charts/grouped/GroupedBoxLegend.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -29,7 +32,6 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
-#include "numerics/geometry/LinePlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,14 +92,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     };
 
     // 2. World, orientation and font.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
+    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
 
     // 3. Axes: the category axis bare, or plain axes and their labels.
@@ -192,9 +187,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     const char* dashedMask =
         TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(7) : nullptr;
     auto segment = [&](double x0, double y0, double x1, double y1, const char* mask) {
-        ThinnedPolyline line(port, mask);
-        line.Add(x0, y0);
-        line.Add(x1, y1);
+        DrawBoxSegment(port, x0, y0, x1, y1, mask);
     };
     auto lookOf = [&](long group, GroupLook* look) {
         const auto s = static_cast<size_t>(group % kSeriesCount);
@@ -209,22 +202,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     // A closed polygon filled in the group's fill (when on) and outlined in its line; false
     // when the port could not record it.
     auto shape = [&](const std::vector<BoxPoint>& p, const GroupLook& look) {
-        if (p.size() < 3 || !port->InsertPolygonInStream()) return false;
-        port->PortMoveto(p[0].x, p[0].y);
-        for (size_t j = 1; j < p.size(); j++) port->Drawto(p[j].x, p[j].y);
-        port->Drawto(p[0].x, p[0].y);
-        port->ClosePolygon();
-        port->SetRetainThePolyLineBuilderTo(1);
-        if (look.filled) {
-            port->RGBForeColor(&look.fill);
-            port->FillPolygon(look.pattern.get());
-        }
-        port->RGBForeColor(&look.line);
-        port->PenThickness(look.thickness, look.thickness);
-        port->DrawPolygonOutline();
-        port->SetRetainThePolyLineBuilderTo(0);
-        port->DeletePolygon();
-        return true;
+        return DrawBoxShape(port, p, look.filled, look.fill, look.pattern.get(), look.line, look.thickness);
     };
     auto outlineOnly = [&](const std::vector<BoxPoint>& p, const GroupLook& look) {
         port->RGBForeColor(&look.line);
@@ -315,25 +293,17 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             lookOf(g, &look);
             const int32_t m = static_cast<int32_t>(cell.summary.m);
             if (form == 1) {
-                std::vector<BoxPoint> body;
-                if (notched) {
-                    double lower = 0, upper = 0;
+                double lower = 0, upper = 0;
+                if (notched)
                     BoxNotchEnds(q, GetNotchHalfWidth(cell.values.data(), cell.index.data(), m), &lower, &upper);
-                    body = {{L, q.q1}, {L, lower}, {L + 0.2 * w, q.median}, {L, upper}, {L, q.q3},
-                            {Rx, q.q3}, {Rx, upper}, {Rx - 0.2 * w, q.median}, {Rx, lower}, {Rx, q.q1}};
-                } else {
-                    body = {{L, q.q1}, {Rx, q.q1}, {Rx, q.q3}, {L, q.q3}};
-                }
+                const std::vector<BoxPoint> body = BoxBodyPoints(q, L, Rx, w, notched, lower, upper);
                 if (!shape(body, look)) outlineOnly(body, look);
                 port->RGBForeColor(&look.line);
                 port->PenThickness(look.thickness, look.thickness);
                 double lo = 0, hi = 0;
                 bool outliers = false;
                 if (BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers)) {
-                    segment(c - 0.1, lo, c + 0.1, lo, nullptr);
-                    segment(c - 0.1, hi, c + 0.1, hi, nullptr);
-                    segment(c, lo, c, q.q1, nullptr);
-                    segment(c, q.q3, c, hi, nullptr);
+                    DrawBoxWhiskerLines(port, c, q, lo, hi);
                     if (outliers && values && values[p]) {
                         SymbolMod* marker = GetMarkerForPort(look.filled ? 51 : 2, port);
                         RGBColor colour = look.filled ? look.fill : look.line;
@@ -348,10 +318,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                         port->PenThickness(look.thickness, look.thickness);
                     }
                 }
-                if (notched)
-                    segment(L + 0.2 * w, q.median, Rx - 0.2 * w, q.median, nullptr);
-                else
-                    segment(L, q.median, Rx, q.median, nullptr);
+                DrawBoxMedianLine(port, q, L, Rx, w, notched);
             } else if (form == 2) {
                 if (type == 3) {
                     std::vector<BoxPoint> outline;
@@ -400,34 +367,15 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                              tOf[static_cast<size_t>(g)], &diamond) &&
                 cell.summary.m > 1) {
                 const double mean = cell.summary.mean;
-                if (shape({{L, mean}, {c, diamond.top}, {Rx, mean}, {c, diamond.bottom}}, look)) {
-                    port->RGBForeColor(&look.line);
-                    port->PenThickness(look.thickness, look.thickness);
-                    segment(L, mean, Rx, mean, nullptr);
-                    auto mark = [&](double y, double tip) {
-                        double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
-                        if (!getlinfunc(L, mean, c, tip, &a1, &b1) || !getlinfunc(Rx, mean, c, tip, &a2, &b2)) return;
-                        if (std::abs(a1) < 1e-30 || std::abs(a2) < 1e-30) return;
-                        segment((y - b1) / a1, y, (y - b2) / a2, y, nullptr);
-                    };
-                    mark(mean + diamond.overlap, diamond.top);
-                    mark(mean - diamond.overlap, diamond.bottom);
-                }
+                if (shape({{L, mean}, {c, diamond.top}, {Rx, mean}, {c, diamond.bottom}}, look))
+                    DrawBoxDiamondLines(port, L, Rx, c, mean, diamond, look.line, look.thickness);
             }
             // The mean marker.
             if (showMean && (form == 1 || form == 2 || form == 4)) {
                 double sum = 0;
                 for (double x : cell.values) sum += x;
                 const double mean = sum / static_cast<double>(cell.values.size());
-                const double a = 0.18 * w, b = (yMax - yMin) / 100;
-                port->RGBForeColor(&look.line);
-                port->PenThickness(look.thickness, look.thickness);
-                ThinnedPolyline line(port, nullptr);
-                line.Add(c - a, mean);
-                line.Add(c, mean + b);
-                line.Add(c + a, mean);
-                line.Add(c, mean - b);
-                line.Add(c - a, mean);
+                DrawBoxMeanMarker(port, c, w, mean, (yMax - yMin) / 100, look.line, look.thickness);
             }
             // The category label, the slot's ticks and grid lines, the group separator.
             if (axisMode != 0) {
@@ -632,50 +580,20 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     if (!((form >= 1 && form <= 6) || form == 11) || G <= 0) return 1;
     // The group legend: one swatch per group in its look, then its name. The names the
     // legend clicks read belong to the screen's drawing of the active chart.
-    std::vector<char*> names;
-    std::vector<RGBColor> fills, lines;
-    std::vector<unsigned short> patterns;
-    std::vector<unsigned char> patternOn, filled;
+    GroupedBoxLegendEntries entries;
     const bool keepNames = drawing.drawingActiveChart && !drawing.renderingOutput;
     SearchableBxNamedObjectList* hitNames = keepNames ? new (std::nothrow) SearchableBxNamedObjectList() : nullptr;
     for (long g = 0; g < G; g++) {
-        const auto s = static_cast<size_t>(g % kSeriesCount);
-        names.push_back(groupName(g));
+        entries.Add(this, g, groupName(g));
         if (hitNames) {
             int ok = 0;
-            hitNames->Insert(names.back(), &ok);
+            hitNames->Insert(entries.names.back(), &ok);
         }
-        fills.push_back(chart.boxColour[s]);
-        lines.push_back(chart.boxOutlineColour[s]);
-        patterns.push_back(static_cast<unsigned short>(chart.boxFillPattern[s]));
-        patternOn.push_back(chart.boxByte[s]);
-        filled.push_back(chart.boxFlags[1][s]);
     }
     if (keepNames) {
         delete window.legendNames[1];
         window.legendNames[1] = hitNames;
     }
-    auto* copy = new (std::nothrow) GraphicsPort(port);
-    if (!copy) return 1;
-    ViewerStandardLegendProperty& legend = chart.standardLegend;
-    longRect& rect = chart.legendRect[0];
-    rect.right = rect.left + 80;
-    long width = 0, height = 0, itemHeight = 0;
-    DrawPieHistHeaderPreProcess(G, names.data(), &width, &height, 500, 500, legend.fontName,
-                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, GetWindowPtr(), copy,
-                                &itemHeight);
-    chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-    rect.right = rect.left + static_cast<int32_t>(width);
-    rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
-    RGBColor finalColour = black;
-    DrawBoxAndWiskerHeader(G, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(),
-                           &finalColour, lines.data(), -1, &shown, GetWindowPtr(), copy, &legend, 0);
-    copy->EndDrawing();
-    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
-    delete copy;
-    drawing.chartLegendDrawn[0] = 1;
+    DrawGroupedBoxLegend(this, port, entries);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/grouped/ThreePicks.h"
 #include "charts/grouped/TwoGroupBoxRange.h"
 
 #include "foundation/collections/HitLists.h"
@@ -115,15 +116,8 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 2. The value variable and both grouping variables, all different.
+    if (!ThreeDifferentPicks(v, port, screen)) return;
     const int32_t x = v->chart.picks[0], y = v->chart.picks[1], z = v->chart.picks[2];
-    if (x == -1 || y == -1 || z == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (x == y || x == z || y == z) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
-        return;
-    }
     // 3. and 4.
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const int type = v->GetPallettesPopupMenuValue(0);

@@ -5,7 +5,11 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/BoxChartFillBackup.h"
+#include "charts/distribution/BoxChartWorld.h"
 #include "charts/distribution/BoxFigures.h"
+#include "charts/grouped/GroupedBoxLegend.h"
+#include "charts/grouped/ThreePicks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -29,31 +33,6 @@
 
 namespace {
 
-// The fill tables a drawing reads, copied on entry and put back on every exit.
-class ThreeWayFillBackup {
-public:
-    explicit ThreeWayFillBackup(BXGraphicsViewerWindow* viewer) : v(viewer)
-    {
-        std::memcpy(colour, v->chart.boxColour, sizeof colour);
-        std::memcpy(pattern, v->chart.boxFillPattern, sizeof pattern);
-        std::memcpy(patternOn, v->chart.boxByte, sizeof patternOn);
-    }
-    ~ThreeWayFillBackup()
-    {
-        std::memcpy(v->chart.boxColour, colour, sizeof colour);
-        std::memcpy(v->chart.boxFillPattern, pattern, sizeof pattern);
-        std::memcpy(v->chart.boxByte, patternOn, sizeof patternOn);
-    }
-    ThreeWayFillBackup(const ThreeWayFillBackup&) = delete;
-    ThreeWayFillBackup& operator=(const ThreeWayFillBackup&) = delete;
-
-private:
-    BXGraphicsViewerWindow* v;
-    RGBColor colour[kSeriesCount];
-    int16_t pattern[kSeriesCount];
-    uint8_t patternOn[kSeriesCount];
-};
-
 // The error half width of a cell for "Add:" kind 2 to 7 (SE, SD, t SE); false for none.
 bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, double* half)
 {
@@ -65,20 +44,13 @@ bool ThreeWayHalfWidth(const DefinedDataArraysFor3Way* a, long c, int kind, doub
 
 void DrawTheThreeWayMeanChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
 {
-    ThreeWayFillBackup backup(v);
+    BoxChartFillBackup backup(v);
     BXVirtualDataBase* view = v->chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 2. Three different picks.
-    const int32_t x = v->chart.picks[0], y = v->chart.picks[1], z = v->chart.picks[2];
-    if (x == -1 || y == -1 || z == -1) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
-        return;
-    }
-    if (x == y || x == z || y == z) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneSelectionsMustDiffer, port);
-        return;
-    }
+    if (!ThreeDifferentPicks(v, port, screen)) return;
+    const int32_t y = v->chart.picks[1], z = v->chart.picks[2];
     // 3. and 4. The dependent variables, numeric only.
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     long count = 0;
@@ -175,14 +147,7 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
                s1 * w * static_cast<double>(k);
     };
     // 2.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
-    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(font);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
+    BeginTheBoxChartWorld(this, port, xMin, xMax, yMin, yMax, font, style, size);
     const bool axesShown = chart.axes2DDrawn != 0;
     // 3. Axes: the X axes bare, the groups and blocks label them below.
     AxisPropertyItem* xItems[2] = {nullptr, nullptr};
@@ -378,43 +343,13 @@ int BXGraphicsViewerWindow::DrawThe3WayMeanPlot(GraphicsPort* port, double xMin,
     drawing.chartLegendDrawn[0] = 0;
     if (!chart.legendOn || V <= 0) return 1;
     BXVirtualDataBase* view = chart.dataView;
-    std::vector<char*> names;
-    std::vector<RGBColor> fills, lines;
-    std::vector<unsigned short> patterns;
-    std::vector<unsigned char> patternOn, filled;
+    GroupedBoxLegendEntries entries;
     static char noName[] = "";
     for (long j = 0; j < V; j++) {
-        const auto s = static_cast<size_t>(j % kSeriesCount);
         char* name = view && dependents ? view->GetPointerToVariableName(dependents[j]) : nullptr;
-        names.push_back(name ? name : noName);
-        fills.push_back(chart.boxColour[s]);
-        lines.push_back(chart.boxOutlineColour[s]);
-        patterns.push_back(static_cast<unsigned short>(chart.boxFillPattern[s]));
-        patternOn.push_back(chart.boxByte[s]);
-        filled.push_back(chart.boxFlags[1][s]);
+        entries.Add(this, j, name ? name : noName);
     }
-    auto* copy = new (std::nothrow) GraphicsPort(port);
-    if (!copy) return 1;
-    ViewerStandardLegendProperty& legend = chart.standardLegend;
-    longRect& rect = chart.legendRect[0];
-    rect.right = rect.left + 80;
-    long width = 0, height = 0, itemHeight = 0;
-    DrawPieHistHeaderPreProcess(V, names.data(), &width, &height, 500, 500, legend.fontName,
-                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, GetWindowPtr(), copy,
-                                &itemHeight);
-    chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
-    rect.right = rect.left + static_cast<int32_t>(width);
-    rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
-    RGBColor black{0, 0, 0};
-    DrawBoxAndWiskerHeader(V, names.data(), fills.data(), patterns.data(), patternOn.data(), filled.data(), &black,
-                           lines.data(), -1, &shown, GetWindowPtr(), copy, &legend, 0);
-    copy->EndDrawing();
-    if (drawing.handedPort == copy) drawing.handedPort = nullptr;
-    delete copy;
-    drawing.chartLegendDrawn[0] = 1;
+    DrawGroupedBoxLegend(this, port, entries);
     (void)N;
     return 1;
 }

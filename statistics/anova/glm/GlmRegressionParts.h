@@ -61,5 +61,18 @@ double T95(double df);
 void CoefficientRow(BXTableObjects* t, long row, const char* name, const Fit& fit, long index, double t95);
 // "R!S2; = …  Adjusted R!S2; = …  F = …  df = … & …  p = …"
 std::string SummaryLine(const Fit& fit);
+// The regression table's close after its p coefficient rows: the thin row p + 5, the
+// dividers of rows p + 5 and p + 6 off, the summary line of `fit` in row p + 6 (italic,
+// centred across the table), and Finish.
+void RegressionSummaryClose(BXTableObjects* t, long p, const Fit& fit);
+// One predictor row of the Type III table.
+struct TypeIIIRow {
+    std::string source, level;
+    double ss = UNDEFINED_VALUE, delta = UNDEFINED_VALUE;
+};
+// The Type III table of a shaped `t`: its header, a row per predictor from row 4, then the
+// Error and Total rows, and Finish.
+void TypeIIITable(BXTableObjects* t, const std::vector<TypeIIIRow>& rows, double ssError, double dfError,
+                  double total, double r2, long n);
 
 } // namespace glm_parts

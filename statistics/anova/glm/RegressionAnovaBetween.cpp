@@ -168,6 +168,47 @@ std::string SummaryLine(const Fit& fit)
            "  df = " + Number(fit.dfRegression) + " & " + Number(fit.dfResidual) + "  p = " + P(fit.pF);
 }
 
+void RegressionSummaryClose(BXTableObjects* t, long p, const Fit& fit)
+{
+    t->SetRowHeight(p + 5, 3);
+    for (long c = 0; c < 7; ++c) {
+        t->SetColumnDividerOnOff(c, p + 5, 0);
+        t->SetColumnDividerOnOff(c, p + 6, 0);
+    }
+    const std::string line = SummaryLine(fit);
+    t->SetCellContent(0, p + 6, line.c_str());
+    Finish(t);
+    t->SetCellFontStyle(0, p + 6, kBXItalic);
+    t->SetCellTextJustification(0, p + 6, kTableJustifyTableCentre);
+}
+
+void TypeIIITable(BXTableObjects* t, const std::vector<TypeIIIRow>& rows, double ssError, double dfError,
+                  double total, double r2, long n)
+{
+    const long p = (long)rows.size();
+    t->SetColumnWidth(0, 120);
+    t->SetColumnWidth(1, 120);
+    HeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
+                {"Source", "Levels", "Sum of Squares", "R!S2;", "df"});
+    for (long c = 0; c < p; ++c) {
+        const TypeIIIRow& row = rows[(size_t)c];
+        t->SetCellContent(0, 4 + c, row.source.c_str());
+        t->SetCellContent(1, 4 + c, row.level.c_str());
+        t->SetCellContent(2, 4 + c, row.ss);
+        t->SetCellContent(3, 4 + c, row.delta);
+        t->SetCellContent(4, 4 + c, 1.0);
+    }
+    t->SetCellContent(0, p + 4, "Error");
+    t->SetCellContent(2, p + 4, ssError);
+    t->SetCellContent(4, p + 4, dfError);
+    t->SetCellContent(0, p + 5, "Total");
+    t->SetCellContent(2, p + 5, total);
+    t->SetCellContent(3, p + 5, r2);
+    t->SetCellContent(4, p + 5, (double)(n - 1));
+    Finish(t);
+    t->SetCellTextJustification(1, 2, kTableJustifyCentre);
+}
+
 } // namespace glm_parts
 
 
@@ -262,42 +303,18 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         };
         coefficient(4, p, "Intercept");
         for (long c = 0; c < p; ++c) coefficient(5 + c, c, label(predictors[(size_t)c]));
-        t->SetRowHeight(p + 5, 3);
-        for (long c = 0; c < 7; ++c) {
-            t->SetColumnDividerOnOff(c, p + 5, 0);
-            t->SetColumnDividerOnOff(c, p + 6, 0);
-        }
-        const std::string line = SummaryLine(full);
-        t->SetCellContent(0, p + 6, line.c_str());
-        Finish(t);
-        t->SetCellFontStyle(0, p + 6, kBXItalic);
-        t->SetCellTextJustification(0, p + 6, kTableJustifyTableCentre);
+        RegressionSummaryClose(t, p, full);
     }
     if (typeIIITable && ShapeStatisticsResultTable(typeIIITable, 70, 12, 5, p + 6)) {
-        BXTableObjects* t = typeIIITable;
-        t->SetColumnWidth(0, 120);
-        t->SetColumnWidth(1, 120);
-        HeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
-                       {"Source", "Levels", "Sum of Squares", "R!S2;", "df"});
+        std::vector<TypeIIIRow> rows((size_t)p);
         for (long c = 0; c < p; ++c) {
             const Predictor& d = predictors[(size_t)c];
             const char* source = d.variable >= 0 ? GetPointerToCategoricalVariableName(d.variable)
                                                  : GetPointerToInteractionName(d.term);
-            t->SetCellContent(0, 4 + c, source ? source : "");
-            t->SetCellContent(1, 4 + c, label(d) ? label(d) : "");
-            t->SetCellContent(2, 4 + c, ssColumn[(size_t)c]);
-            t->SetCellContent(3, 4 + c, deltaColumn[(size_t)c]);
-            t->SetCellContent(4, 4 + c, 1.0);
+            rows[(size_t)c] = {source ? source : "", label(d) ? label(d) : "", ssColumn[(size_t)c],
+                               deltaColumn[(size_t)c]};
         }
-        t->SetCellContent(0, p + 4, "Error");
-        t->SetCellContent(2, p + 4, ssError);
-        t->SetCellContent(4, p + 4, dfError);
-        t->SetCellContent(0, p + 5, "Total");
-        t->SetCellContent(2, p + 5, total);
-        t->SetCellContent(3, p + 5, r2);
-        t->SetCellContent(4, p + 5, (double)(n - 1));
-        Finish(t);
-        t->SetCellTextJustification(1, 2, kTableJustifyCentre);
+        TypeIIITable(typeIIITable, rows, ssError, dfError, total, r2, n);
     }
     if (anovaTable) {
         const long E = (long)effects.size();

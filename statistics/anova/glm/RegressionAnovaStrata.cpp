@@ -217,39 +217,15 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             const std::string name = d.covariate >= 0 ? source(d) : source(d) + " : " + level(d);
             CoefficientRow(t, 5 + (long)r, name.c_str(), model, shown[r], t95);
         }
-        t->SetRowHeight(p + 5, 3);
-        for (long c = 0; c < 7; ++c) {
-            t->SetColumnDividerOnOff(c, p + 5, 0);
-            t->SetColumnDividerOnOff(c, p + 6, 0);
-        }
-        t->SetCellContent(0, p + 6, SummaryLine(model).c_str());
-        Finish(t);
-        t->SetCellFontStyle(0, p + 6, kBXItalic);
-        t->SetCellTextJustification(0, p + 6, kTableJustifyTableCentre);
+        RegressionSummaryClose(t, p, model);
     }
     if (typeIIITable && ShapeStatisticsResultTable(typeIIITable, 70, 12, 5, p + 6)) {
-        BXTableObjects* t = typeIIITable;
-        t->SetColumnWidth(0, 120);
-        t->SetColumnWidth(1, 120);
-        HeaderBlock(t, "Type III Sums of Squares & R!S2; for Factor Codings",
-                    {"Source", "Levels", "Sum of Squares", "R!S2;", "df"});
+        std::vector<TypeIIIRow> typeIIIRows(shown.size());
         for (size_t r = 0; r < shown.size(); ++r) {
             const Predictor& d = rows[(size_t)full[(size_t)shown[r]]];
-            t->SetCellContent(0, 4 + (long)r, source(d).c_str());
-            t->SetCellContent(1, 4 + (long)r, level(d).c_str());
-            t->SetCellContent(2, 4 + (long)r, ssColumn[(size_t)shown[r]]);
-            t->SetCellContent(3, 4 + (long)r, deltaColumn[(size_t)shown[r]]);
-            t->SetCellContent(4, 4 + (long)r, 1.0);
+            typeIIIRows[r] = {source(d), level(d), ssColumn[(size_t)shown[r]], deltaColumn[(size_t)shown[r]]};
         }
-        t->SetCellContent(0, p + 4, "Error");
-        t->SetCellContent(2, p + 4, ssE);
-        t->SetCellContent(4, p + 4, dfE);
-        t->SetCellContent(0, p + 5, "Total");
-        t->SetCellContent(2, p + 5, total);
-        t->SetCellContent(3, p + 5, r2);
-        t->SetCellContent(4, p + 5, (double)(n - 1));
-        Finish(t);
-        t->SetCellTextJustification(1, 2, kTableJustifyCentre);
+        TypeIIITable(typeIIITable, typeIIIRows, ssE, dfE, total, r2, n);
     }
     if (anovaTable) {
         const long b = numberOfBetweenFactors, w = numberOfWithinFactors, T = numberOfTerms;
