@@ -2,6 +2,8 @@
 // and a primitive per face, which at 10^5 boxes is most of a live frame.
 #include "charts/opengl3d/ThreeDQuadBatch.h"
 
+#include "viewer/services/OpenGLPrimitives.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -62,23 +64,10 @@ void ThreeDQuadBatch::Vertex(double x, double y, double z)
 // The faces of the shared box, in its order and with its normals.
 void ThreeDQuadBatch::Faces(double cx, double cy, double cz, double hx, double hy, double hz)
 {
-    const double x0 = cx - hx, x1 = cx + hx, y0 = cy - hy, y1 = cy + hy, z0 = cz - hz, z1 = cz + hz;
-    struct Face {
-        double n[3];
-        double v[4][3];
-    };
-    const Face faces[6] = {
-        {{-1, 0, 0}, {{x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0}}},
-        {{1, 0, 0}, {{x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}, {x0, y0, z0}}},
-        {{0, -1, 0}, {{x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, {x0, y1, z0}}},
-        {{0, 1, 0}, {{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}}},
-        {{0, 0, 1}, {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}},
-        {{0, 0, -1}, {{x0, y1, z1}, {x1, y1, z1}, {x1, y0, z1}, {x0, y0, z1}}},
-    };
-    for (const Face& f : faces) {
-        Normal(f.n[0], f.n[1], f.n[2]);
-        for (const auto& v : f.v) Vertex(v[0], v[1], v[2]);
-    }
+    ForEachBoxFace(cx, cy, cz, hx, hy, hz, [this](const double* n, const double (*v)[3]) {
+        Normal(n[0], n[1], n[2]);
+        for (int i = 0; i < 4; ++i) Vertex(v[i][0], v[i][1], v[i][2]);
+    });
 }
 
 void ThreeDQuadBatch::Box(double cx, double cy, double cz, double hx, double hy, double hz, double red, double green,

@@ -11,28 +11,15 @@
 
 namespace {
 
-// The six faces of the box (x0, x1) x (y0, y1) x (z0, z1), without a colour call.
+// The six faces of the box, without a colour call.
 void BoxFaces(double cx, double cy, double cz, double hx, double hy, double hz)
 {
-    const double x0 = cx - hx, x1 = cx + hx, y0 = cy - hy, y1 = cy + hy, z0 = cz - hz, z1 = cz + hz;
-    struct Face {
-        double n[3];
-        double v[4][3];
-    };
-    const Face faces[6] = {
-        {{-1, 0, 0}, {{x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0}}},
-        {{1, 0, 0}, {{x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}, {x0, y0, z0}}},
-        {{0, -1, 0}, {{x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, {x0, y1, z0}}},
-        {{0, 1, 0}, {{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}}},
-        {{0, 0, 1}, {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}},
-        {{0, 0, -1}, {{x0, y1, z1}, {x1, y1, z1}, {x1, y0, z1}, {x0, y0, z1}}},
-    };
-    for (const Face& f : faces) {
+    ForEachBoxFace(cx, cy, cz, hx, hy, hz, [](const double* n, const double (*v)[3]) {
         glBegin(GL_QUADS);
-        glNormal3d(f.n[0], f.n[1], f.n[2]);
-        for (const auto& v : f.v) glVertex3d(v[0], v[1], v[2]);
+        glNormal3d(n[0], n[1], n[2]);
+        for (int i = 0; i < 4; ++i) glVertex3d(v[i][0], v[i][1], v[i][2]);
         glEnd();
-    }
+    });
 }
 
 } // namespace
