@@ -764,9 +764,14 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     long total = 0;
     for (long k = 0; k < count; ++k)
         if (sets[k]) total += sets[k]->GetNumberOfDefinedObjects();
+    // Straight into the window (the live redraw) no point is placed for clicks, and the
+    // places of the last full drawing no longer match the turned picture: the screen has
+    // no hit list until the next full drawing.
+    const bool offscreen = openGL.state != kBXWindowContext;
     const ChartOutput output = drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, total, output);
-    if (!hits) SendCharMessage("@ mem ty 9l");
+    if (!offscreen) DiscardTheScreenHitList(this, output);
+    ShortXYVectorWithDataPointer* hits = offscreen ? TheChartHitList(this, total, output) : nullptr;
+    if (offscreen && !hits) SendCharMessage("@ mem ty 9l");
     long colourVariable = -1;
     for (long k = 0; k < count && colourVariable < 0; ++k)
         if (sets[k] && sets[k]->GetNumberOfDefinedVariables() == 4 && sets[k]->GetDefinedVariableNameIndicesInVirt())
@@ -871,10 +876,11 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     // 18, 19: the box edges, then the positions of the ticks and titles.
     if (drawAxes) {
         DrawTheBoxEdges(this, cube, ry);
-        ProjectTheTicksAndAnchors(this, cube, &projections);
+        // Only a drawing that writes the text needs its places.
+        if (port) ProjectTheTicksAndAnchors(this, cube, &projections);
     }
     // 20: the image into the pane.
-    if (openGL.state == kBXWindowContext) {
+    if (!offscreen) {
         GLFinish(openGL.context);
         glFinish();
     } else {
@@ -906,16 +912,17 @@ struct SurfaceContextRelease {
     }
 };
 
-void DrawTheSurfaceBody(V* v, GraphicsPort* port, ChartOutput output)
+// The chart from the viewer's lists (Z list 2, colour list 3, check box 2) onto port, or,
+// without one, straight into the window context that the live redraw made current. A
+// selection or data that makes no chart shows its pane condition instead.
+void DrawTheSurfaceFromTheLists(V* v, GraphicsPort* port, ChartOutput output)
 {
-    if (!v->CheckIfWeNeedToInitializeContext(V::kBXOffscreenContext, &v->well.printableArea)) return;
-    const SurfaceContextRelease release{v};
     long colourCount = 0, zCount = 0;
     std::unique_ptr<long[]> colourList(v->GetViewerToolsSelectionList(3, &colourCount));
     const bool colourBy = v->GetPallettesCheckBoxValue(2) == 1;
     std::unique_ptr<long[]> zList(v->GetViewerToolsSelectionList(2, &zCount));
     BXVirtualDataBase* view = v->chart.dataView;
-    if (zList && zCount > 0) {
+    if (zList && zCount > 0 && view) {
         std::vector<int32_t> picks(zList.get(), zList.get() + zCount);
         if (view->DateOrTimeInSelectionList(picks.data(), zCount)) {
             v->drawing.paneProblemKind = 1;
@@ -940,21 +947,38 @@ void DrawTheSurfaceBody(V* v, GraphicsPort* port, ChartOutput output)
         v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    if (port) MoveThePortOntoTheChart(v, port, output);
     SurfaceChartSets gathered = GatherTheSurfaceChartSets(v, zList.get(), zCount, colourList.get(), colourCount, colourBy);
     if (gathered.kept == 0) {
         v->DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
-    if (!copy) return;
+    std::unique_ptr<GraphicsPort> copy;
+    if (port) {
+        copy.reset(new (std::nothrow) GraphicsPort(port));
+        if (!copy) return;
+    }
     std::vector<DefinedDataArrays*> slots = gathered.Slots();
     v->XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPipelineList(
         slots.data(), static_cast<long>(slots.size()), copy.get(), gathered.xmin, gathered.xmax, gathered.ymin,
         gathered.ymax, gathered.zmin, gathered.zmax, gathered.cmin, gathered.cmax, gathered.colourBy);
 }
 
+void DrawTheSurfaceBody(V* v, GraphicsPort* port, ChartOutput output)
+{
+    if (!v->CheckIfWeNeedToInitializeContext(V::kBXOffscreenContext, &v->well.printableArea)) return;
+    const SurfaceContextRelease release{v};
+    DrawTheSurfaceFromTheLists(v, port, output);
+}
+
 }  // namespace
+
+void DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v)
+{
+    if (v->openGL.state != V::kBXWindowContext) return;
+    DrawTheSurfaceFromTheLists(v, nullptr, ChartOutput::Screen);
+}
+
 }  // namespace surface_chart
 
 void BXGraphicsViewerWindow::XYTriThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device,

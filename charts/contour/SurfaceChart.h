@@ -80,4 +80,8 @@ struct SurfaceChartSets {
 SurfaceChartSets GatherTheSurfaceChartSets(BXGraphicsViewerWindow* v, const long* zList, long zCount,
                                            const long* colourList, long colourCount, bool colourBy);
 
+// The chart drawn straight into the window context the live redraw made current (no
+// labels, legend, highlights or hit list), or its pane condition; nothing in another state.
+void DrawTheSurfaceChartIntoTheWindow(BXGraphicsViewerWindow* v);
+
 }  // namespace surface_chart

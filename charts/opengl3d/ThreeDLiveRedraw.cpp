@@ -1,10 +1,13 @@
-// The palette's live slider report while a slider is dragged. For the OpenGL charts the
+// The palette's live slider report while a slider is dragged. For the OpenGL charts (the
+// scatter with walls, the spinning scatter, the bar chart and both surfaces) the
 // value goes into the chart's view state unrounded and the chart is drawn at once, without
 // a port, into the window context, which stays between reports (the frame stays on screen
 // until the full drawing that follows the drag). For the control chart the "K Sigma"
 // slider shows its normal tail probabilities beside the palette's first slider. Every
 // other chart type, and slider 2 and above of the 3-D bar chart, ignore the report.
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
+
+#include "charts/contour/SurfaceChart.h"
 
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -26,6 +29,7 @@ enum LiveChartType : int32_t {
     kLiveSpinningScatter = 6,
     kLiveBarChart = 10,
     kLiveSurfaceMatrix = 18,
+    kLiveTriangulatedSurface = 43,
     kLiveControlChart = 110,
 };
 
@@ -51,7 +55,8 @@ void BXGraphicsViewerWindow::ImmediateActionSliderValueChanged(int slider, doubl
         TheGlobalApplicationClass->ShowDFPSliderRealWorldValue(-1, text);
         return;
     }
-    if (type != kLiveScatterWalls && type != kLiveSpinningScatter && type != kLiveBarChart && type != kLiveSurfaceMatrix)
+    if (type != kLiveScatterWalls && type != kLiveSpinningScatter && type != kLiveBarChart &&
+        type != kLiveSurfaceMatrix && type != kLiveTriangulatedSurface)
         return;
     if (type == kLiveBarChart && slider > 1) return;
     // The window context in use is made current again (and follows a resized pane);
@@ -62,11 +67,15 @@ void BXGraphicsViewerWindow::ImmediateActionSliderValueChanged(int slider, doubl
     }
     const bool angle = slider == 0 || slider == 1;
     if (angle) SetThreeDViewValue(slider == 0 ? kThreeDElevation : kThreeDAzimuth, value);
-    switch (type) {
-    case kLiveSurfaceMatrix: {
+    // The two surface charts share their sliders: scalings and the X-Y plane's height.
+    if (type == kLiveSurfaceMatrix || type == kLiveTriangulatedSurface) {
         if (slider == 2) SetThreeDViewValue(kThreeDXYScaling, value);
         else if (slider == 3) SetThreeDViewValue(kThreeDZScaling, value);
         else if (slider == 4) SetThreeDViewValue(kThreeDPlanePosition, value);
+    }
+    switch (type) {
+    case kLiveTriangulatedSurface: surface_chart::DrawTheSurfaceChartIntoTheWindow(this); break;
+    case kLiveSurfaceMatrix: {
         bool dateOrTime = false, present = false;
         std::vector<int32_t> picks = TheSurfaceMatrixVariables(this, &dateOrTime, &present);
         if (!present || picks.empty() || !chart.dataView) {

@@ -457,4 +457,91 @@ TEST_F(SurfaceChartTest, TheBoxedViewPrintsAsOnScreenAndAnOutgrownRangeFallsBack
     EXPECT_EQ(viewer->openGL.state, 0);
 }
 
+// A slider drag draws the surface straight into the window: one window context serves the
+// reports, each value lands in the view unrounded (the turn, the X-Y scale) and shows at
+// known pixels, the turned picture has no hit list, missing selections post their hints;
+// releasing the slider draws the whole chart again, as the last live frame showed it.
+TEST_F(SurfaceChartTest, ASliderDragDrawsTheSurfaceIntoTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(ScreenHitList(viewer).size(), 100u);
+    struct Probe {
+        double cx, cy;
+        double x;   // the data X (= Z) seen there, or -1 for the cleared white
+    };
+    struct Case {
+        int slider;
+        double value;
+        ThreeDViewSetting stored;
+        std::vector<Probe> probes;
+    };
+    // From above: at azimuth 0 cube point (cx, cy) shows X = 10 (cx + 0.5); half a turn
+    // shows the point opposite; at X-Y scale 0.5 the surface covers only |c| < 0.25.
+    const Case cases[] = {
+        {0, 90, kThreeDElevation, {{0.3, 0.1, 8}, {-0.3, -0.2, 2}}},
+        {1, 180.5, kThreeDAzimuth, {{0.3, 0.1, 2}, {-0.3, -0.2, 8}}},
+        {2, 0.5, kThreeDXYScaling, {{0.2, 0, 1}, {-0.2, 0.1, 9}, {0.35, 0, -1}, {0, -0.35, -1}}},
+    };
+    GLContextRecord* context = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slider " << c.slider);
+        viewer->ImmediateActionSliderValueChanged(c.slider, c.value);
+        ASSERT_EQ(viewer->openGL.state, 1) << ReadLog();
+        if (!context) context = viewer->openGL.context;
+        EXPECT_EQ(viewer->openGL.context, context);
+        EXPECT_EQ(viewer->GetThreeDViewValue(c.stored), c.value);
+        EXPECT_TRUE(ScreenHitList(viewer).empty());
+        for (const Probe& p : c.probes) {
+            int h = 0, v = 0;
+            Above(p.cx, p.cy, &h, &v);
+            if (p.x < 0) EXPECT_EQ(Pixel(h, v), 0xFFFFFFu) << p.cx << ", " << p.cy;
+            else EXPECT_NEAR(EntryOf(Pixel(h, v)), p.x / 10 * 255, 8) << p.cx << ", " << p.cy;
+        }
+    }
+    // Releasing the slider: the full drawing at the same view matches the last frame over the
+    // pane, with every point hit and no context left.
+    cairo_surface_t* live = ScreenPassImage(viewer);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 100u);
+    cairo_surface_t* full = ScreenPassImage(viewer);
+    const longRect f = viewer->chart.frame;
+    const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+    const Rect pane{static_cast<int16_t>(f.top + dy + 2), static_cast<int16_t>(f.left + dx + 2),
+                    static_cast<int16_t>(f.bottom + dy - 2), static_cast<int16_t>(f.right + dx - 2)};
+    EXPECT_LT(CompareSurfacesWithin(live, full, pane, 8), (f.right - f.left) * (f.bottom - f.top) / 100);
+    cairo_surface_destroy(full);
+    cairo_surface_destroy(live);
+    // A frame with the box and walls to look at: no labels, titles or legend in it.
+    View(30, 45, 1, 1, 1, 0, 0, 2);
+    viewer->chart.legendOn = 1;
+    {
+        DrawTraceCapture trace;
+        viewer->ImmediateActionSliderValueChanged(1, 20.5);
+        size_t texts = 0;
+        for (const auto& e : trace.Entries()) texts += e.operation == "ATSUDrawText";
+        EXPECT_EQ(texts, 0u);
+    }
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+    Snapshot("surface-43-live-frame.png");
+    // Selections that make no chart draw nothing: the window keeps what it shows, the
+    // context stays for the next report.
+    cairo_surface_t* before = ScreenPassImage(viewer);
+    struct Picks {
+        int32_t x, y;
+    };
+    for (const Picks& k : {Picks{-1, -1}, Picks{0, 0}, Picks{4, 1}}) {
+        SCOPED_TRACE(testing::Message() << k.x << " " << k.y);
+        SetVariablePicks(viewer, k.x, k.y, 2);
+        viewer->ImmediateActionSliderValueChanged(0, 20);
+        EXPECT_EQ(viewer->openGL.state, 1);
+        cairo_surface_t* after = ScreenPassImage(viewer);
+        EXPECT_EQ(CompareSurfacesWithin(before, after, pane, 0), 0);
+        cairo_surface_destroy(after);
+    }
+    cairo_surface_destroy(before);
+    EXPECT_EQ(viewer->DeleteBXContext(), 1);
+}
+
 }  // namespace surface_chart_test
