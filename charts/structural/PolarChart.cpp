@@ -104,8 +104,10 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
     // replaces it with the automatic range for good.
     StructAxisPropertyExtraStuffWhenUsedForPolar& extras = chart.polarExtras;
     double rMin = autoMin, rMax = autoMax, rStep = autoStep;
-    const bool userHolds = extras.rangeSetByUser && extras.radialMinimum <= low && extras.radialMaximum >= high &&
-                           extras.radialMaximum > extras.radialMinimum;
+    // A stored range that is not finite (a damaged file) holds nothing.
+    const bool userHolds = extras.rangeSetByUser && std::isfinite(extras.radialMinimum) &&
+                           std::isfinite(extras.radialMaximum) && extras.radialMinimum <= low &&
+                           extras.radialMaximum >= high && extras.radialMaximum > extras.radialMinimum;
     if (userHolds) {
         rMin = extras.radialMinimum, rMax = extras.radialMaximum;
         if (extras.radialStep > 0 && extras.radialStep > 0.01 * (rMax - rMin)) rStep = extras.radialStep;
@@ -113,6 +115,7 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
         extras.radialMinimum = autoMin, extras.radialMaximum = autoMax, extras.radialStep = autoStep;
         extras.rangeSetByUser = 0;
     }
+    extras.radialTitle[sizeof extras.radialTitle - 1] = 0;
     if (!extras.titleSetByUser) {
         const char* name = n == 1 ? view->GetPointerToVariableName(picks[0]) : "Radius";
         std::snprintf(extras.radialTitle, sizeof extras.radialTitle, "%s", name ? name : "");

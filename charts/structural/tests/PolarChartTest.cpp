@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -220,4 +221,28 @@ TEST_F(PolarChartTest, PrintDrawsWhatTheScreenShows)
     EXPECT_TRUE(a.hitListKept);
     EXPECT_GT(a.inked, 300);
     EXPECT_LT(a.differing, a.inked / 5);
+}
+
+TEST_F(PolarChartTest, FarOutValuesAndStoredRecordsDrawWithoutFault)
+{
+    // Angles and radii far out, and a stored range and title a damaged file may hold.
+    const double far[5] = {1e300, -7e10, 361.5, -0.0, 5};
+    for (long r = 0; r < 5; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 0, far[(r + 1) % 5]), 1);
+    ASSERT_EQ(viewer->chart.dataView->SetValue(2, 1, -1e300), 1);
+    auto& extras = viewer->chart.polarExtras;
+    struct Case {
+        double min, max, step;
+    } cases[] = {{-INFINITY, INFINITY, 0}, {NAN, NAN, NAN}, {-1e300, 1e300, 1e-300}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.min << " " << c.max);
+        extras.rangeSetByUser = 1;
+        extras.titleSetByUser = 1;
+        extras.radialMinimum = c.min, extras.radialMaximum = c.max, extras.radialStep = c.step;
+        std::memset(extras.radialTitle, 'R', sizeof extras.radialTitle);
+        Choose({1, 2});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(extras.radialTitle[sizeof extras.radialTitle - 1], 0);
+        // A range that is not finite holds nothing: the automatic one replaces it.
+        if (!std::isfinite(c.min)) EXPECT_EQ(extras.rangeSetByUser, 0);
+    }
 }
