@@ -10,6 +10,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -245,4 +246,30 @@ TEST_F(PolarChartTest, FarOutValuesAndStoredRecordsDrawWithoutFault)
         // A range that is not finite holds nothing: the automatic one replaces it.
         if (!std::isfinite(c.min)) EXPECT_EQ(extras.rangeSetByUser, 0);
     }
+}
+
+TEST_F(PolarChartTest, PagePrintWrapsThePrintDrawer)
+{
+    Choose({1, 2});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> screen = ScreenHitList(viewer);
+    std::vector<std::string> direct, wrapped;
+    {
+        DrawTraceCapture trace;
+        viewer->NewPolarPrintOrPict();
+        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+    }
+    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
+    {
+        DrawTraceCapture trace;
+        viewer->PrintPagePolar(PMRect{}, 0);
+        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+    }
+    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(wrapped, direct);
+    // Printing leaves the screen's hit list as the screen drew it.
+    const std::vector<HitListEntry> after = ScreenHitList(viewer);
+    ASSERT_EQ(after.size(), screen.size());
+    for (size_t e = 0; e < after.size(); ++e) EXPECT_EQ(after[e].h, screen[e].h) << e;
 }
