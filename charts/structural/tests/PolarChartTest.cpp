@@ -273,3 +273,23 @@ TEST_F(PolarChartTest, PagePrintWrapsThePrintDrawer)
     ASSERT_EQ(after.size(), screen.size());
     for (size_t e = 0; e < after.size(); ++e) EXPECT_EQ(after[e].h, screen[e].h) << e;
 }
+
+TEST_F(PolarChartTest, LegendOfSeriesOrOfDataSources)
+{
+    for (int objectMarkers : {0, 1}) {
+        SCOPED_TRACE(objectMarkers);
+        Choose({1, 2}, 1, {objectMarkers, 0, 0, 0});
+        viewer->chart.legendOn = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        longRect box{};
+        EXPECT_TRUE(LegendDrawn(viewer, 0, &box));
+        EXPECT_GT(box.right - box.left, 0);
+    }
+    SetChartTypeByID(viewer, 141);
+    viewer->chart.legendOn = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-polar-141.png").c_str());
+    cairo_surface_destroy(shown);
+}
