@@ -210,6 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       43,
                                       8, 9, 105, 106, 107, 108,
                                       22,
+                                      42, 141,
                                       5};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
@@ -352,6 +353,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The stereogram: any net kind and projection the record may hold.
         viewer->chart.structuralAxis.netKind = in.Next<uint8_t>() % 10;
         viewer->chart.structuralAxis.equalAreaProjection = in.Next<uint8_t>() % 2;
+    }
+    if (chart == 42 || chart == 141) {
+        // The polar chart: a stored radius range and title in any state a file may hold.
+        auto& extras = viewer->chart.polarExtras;
+        extras.rangeSetByUser = in.Next<uint8_t>() % 2;
+        extras.titleSetByUser = in.Next<uint8_t>() % 2;
+        extras.radialMinimum = ANumber(in);
+        extras.radialMaximum = ANumber(in);
+        extras.radialStep = ANumber(in);
+        std::memset(extras.radialTitle, 'R', sizeof extras.radialTitle);
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;

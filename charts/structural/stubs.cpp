@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewPolarEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewPolarEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewDrawVectorMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -25,12 +19,6 @@ void BXGraphicsViewerWindow::NewXYVectorScatterEntry(int16_t depth, int16_t flag
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 
-
-void BXGraphicsViewerWindow::NewPolarPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewPolarPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict()
 {

@@ -3708,6 +3708,16 @@ public:
                                                       double min, double max, double step, double calm);
     void DrawThePolarCircle(GraphicsPort* port, StructAxisProperty* axis, int mode, double min, double max,
                             double step, bool calmCentre, double calm);
+    // The polar chart (42, 141): the screen drawer, its page print, the point of an angle
+    // (degrees) and a radius on the unit circle (mode non-zero: compass), and the body
+    // (1, or 0 when it cannot draw).
+    void NewPolar(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPagePolar(PMRect pageRect, unsigned long page);
+    static void ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode);
+    int DrawThePolar(GraphicsPort* port, double angleMin, double angleMax, double radiusMin, double radiusMax,
+                     double angleStep, double radiusStep, char* fontName, BXFontStyle style, int size,
+                     ObjectParameters** objectList, double** arrays, int32_t* indices, char** names,
+                     ShortXYVectorWithDataPointer* hits, long objects, DefinedDataArrays* data, long* variables);
     // The world of a half-circle rose or lineament diagram with equal units in x and y.
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector

@@ -1,0 +1,278 @@
+// The polar chart (42, and 141 which takes its series' marker and line flags from the
+// scatter-series tables): the radius variables of list 0 against the angle variable (Y)
+// inside the annotated compass circle, one point per object and radius variable, the
+// series lines in order of angle, series or object markers, halos, labels and the legend.
+//
+// Stages: picks and list → arrays (a row stays while its angle is defined) → radius range
+// (automatic, or the user's while it holds the data) and title → hit list → the square
+// world and the circle → series looks (141's flags, the variables' own) → halos, lines,
+// points, markers, labels → legend. The series looks are put back when the drawing ends.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/structural/StructuralChartParts.h"
+#include "foundation/blockfile/ByteOrder.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/ComplexColourUnits.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/records/ForeignRecords.h"
+#include "graphics/axes/records/StructAxisProperty.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr double kPolarWorld = 1.35;
+constexpr double kUnsetHigh = 1.7976931348623156e306;
+
+bool IsAnUnsetOrUndefinedBound(double v)
+{
+    return v == UNDEFINED_VALUE || v == kUnsetHigh || v == -kUnsetHigh || !std::isfinite(v);
+}
+
+struct PolarList {
+    long* items = nullptr;
+    long count = 0;
+    ~PolarList() { delete[] items; }
+};
+
+void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    auto& chart = v->chart;
+    if (!port || !chart.dataView) return;
+    const bool screen = output == ChartOutput::Screen;
+    BXVirtualDataBase* view = chart.dataView;
+    const int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (!v->OKToUseSelectedVariablesForChart()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    PolarList list;
+    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    if (!list.items || list.count < 1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    const long n = list.count;
+    std::vector<int32_t> variables(static_cast<size_t>(n) + 1);
+    for (long s = 0; s < n; s++) variables[static_cast<size_t>(s)] = static_cast<int32_t>(list.items[s]);
+    variables[static_cast<size_t>(n)] = picks[1];
+    std::unique_ptr<DefinedDataArrays> data(
+        BuildChartDataArrays(v, variables.data(), static_cast<int>(n) + 1, output, port, 100));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+
+    // The radius range over every radius variable.
+    double *min = nullptr, *max = nullptr;
+    double low = 0, high = 0;
+    if (data->GetActualMinMaxValues(&min, &max) && min && max) {
+        low = min[0], high = max[0];
+        for (long s = 1; s < n; s++) low = std::min(low, min[s]), high = std::max(high, max[s]);
+    }
+    if (!(high > low) || IsAnUnsetOrUndefinedBound(low) || IsAnUnsetOrUndefinedBound(high)) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    double autoMin = low, autoMax = high, autoStep = (high - low) / 10;
+    {
+        AutoAxis axis;
+        axis.get_autorange(low, high, &autoMin, &autoMax, &autoStep);
+    }
+    if (!(autoMax > autoMin) || !(autoStep > 0)) autoMin = low, autoMax = high, autoStep = (high - low) / 10;
+    double *pMin = nullptr, *pMax = nullptr, *pStep = nullptr;
+    if (!data->GetPolishedMinMaxAndStepValues(&pMin, &pMax, &pStep) || !pMin || !pMax || !pStep ||
+        pMin[n] == pMax[n] || pMax[n] == UNDEFINED_VALUE) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    // A user range holds while it contains the data; the first drawing whose data leave it
+    // replaces it with the automatic range for good.
+    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = chart.polarExtras;
+    double rMin = autoMin, rMax = autoMax, rStep = autoStep;
+    // A stored range that is not finite (a damaged file) holds nothing.
+    const bool userHolds = extras.rangeSetByUser && std::isfinite(extras.radialMinimum) &&
+                           std::isfinite(extras.radialMaximum) && extras.radialMinimum <= low &&
+                           extras.radialMaximum >= high && extras.radialMaximum > extras.radialMinimum;
+    if (userHolds) {
+        rMin = extras.radialMinimum, rMax = extras.radialMaximum;
+        if (extras.radialStep > 0 && extras.radialStep > 0.01 * (rMax - rMin)) rStep = extras.radialStep;
+    } else {
+        extras.radialMinimum = autoMin, extras.radialMaximum = autoMax, extras.radialStep = autoStep;
+        extras.rangeSetByUser = 0;
+    }
+    extras.radialTitle[sizeof extras.radialTitle - 1] = 0;
+    if (!extras.titleSetByUser) {
+        const char* name = n == 1 ? view->GetPointerToVariableName(picks[0]) : "Radius";
+        std::snprintf(extras.radialTitle, sizeof extras.radialTitle, "%s", name ? name : "");
+    }
+
+    const long objects = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, objects * n, output);
+    if (!hits) return;
+    SeriesHitListRelease release{v, hits};
+    char font[] = "Helvetica";
+    if (!v->DrawThePolar(port, pMin[n], pMax[n], rMin, rMax, pStep[n], rStep, font, static_cast<BXFontStyle>(0), 10,
+                         data->GetTheObjectList(), data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
+                         data->GetDefinedObjectNames(), hits, objects, data.get(), list.items))
+        SendCharMessage("Plot failed");
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode)
+{
+    double a = std::fmod(*angle, 360.0);
+    if (mode) a = StructuralAngleDegreesFromGeometricDegreesAndViceVersa(a);
+    const double rho = (*radius - min) / (max - min);
+    *angle = rho * COS_DEG(a);
+    *radius = rho * SIN_DEG(a);
+}
+
+int BXGraphicsViewerWindow::DrawThePolar(GraphicsPort* port, double, double, double radiusMin, double radiusMax,
+                                         double, double radiusStep, char* fontName, BXFontStyle style, int size,
+                                         ObjectParameters** objectList, double** arrays, int32_t* indices,
+                                         char** names, ShortXYVectorWithDataPointer* hits, long objects,
+                                         DefinedDataArrays* data, long* variables)
+{
+    const bool screen = !drawing.renderingOutput;
+    const long n = data->GetNumberOfDefinedVariables() - 1;
+    SeriesLookBackup backup(this);
+    port->BeginDrawing(GetWindowPtr(), 1);
+    SetWorldForTernaryDiagram(port, -kPolarWorld, -kPolarWorld, kPolarWorld, kPolarWorld);
+    port->AxisOrientation(0, 0);
+    port->SetFont(fontName);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    port->PenThickness(1, 1);
+
+    const int mode = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
+    const bool objectMarkers = GetPallettesCheckBoxValue(0) != 0;
+    StructAxisProperty* axis = &chart.polarAxis;
+    axis->hideRadialScale = GetPallettesCheckBoxValue(1);
+    axis->twoSidedRadialScale = GetPallettesCheckBoxValue(2);
+    axis->compassLetters = GetPallettesCheckBoxValue(3);
+    axis->radialScaleOffset = static_cast<int32_t>(std::lround((GetPallettesSliderValue(0) - 0.2) * 100));
+    DrawPolarCircleWithAnnotation(port, axis, mode, radiusMin, radiusMax, radiusStep);
+    if (screen) {
+        delete drawing.currentAxis;
+        drawing.currentAxis = nullptr;
+        BuildAxisRectangles(port, -kPolarWorld, -kPolarWorld, kPolarWorld, kPolarWorld);
+    }
+
+    // The series looks: 141 takes the scatter series' flags, then each variable its own.
+    const bool scatterSeries = chart.chartType == 141;
+    for (long s = 0; s < n; s++) {
+        const int slot = static_cast<int>(s % 256);
+        if (scatterSeries) {
+            chart.markersShown[slot] = chart.crossScatter.markersShown[slot];
+            chart.lineType[slot] = chart.crossScatter.lineType[slot];
+        }
+        chart.dataView->FillInIfAppropriateTheVariablesGraphicProperties(
+            variables[s], slot, chart.lineWidth, chart.lineType, chart.lineColour, nullptr, chart.markerColour, nullptr,
+            nullptr, mirrors.markerTables[0], chart.markerSizeStep, chart.markersShown);
+    }
+
+    std::vector<int32_t> order(static_cast<size_t>(objects));
+    if (objects > 0) SortDPFVectorIndex(arrays[n], order.data(), static_cast<int32_t>(objects));
+    // World points per series, undefined where the radius is.
+    std::vector<double> px(static_cast<size_t>(objects * n)), py(static_cast<size_t>(objects * n));
+    for (long s = 0; s < n; s++)
+        for (long k = 0; k < objects; k++) {
+            double x = arrays[n][k], y = arrays[s][k];
+            if (y == UNDEFINED_VALUE || x == UNDEFINED_VALUE || !std::isfinite(x) || !std::isfinite(y))
+                x = y = UNDEFINED_VALUE;
+            else
+                ScaleTheDataForPolarChart(&x, &y, radiusMin, radiusMax, mode);
+            px[static_cast<size_t>(s * objects + k)] = x;
+            py[static_cast<size_t>(s * objects + k)] = y;
+        }
+
+    SeriesPassInput in;
+    FillTheSeriesPassInput(&in, port, hits, data, n);
+    in.objectList = objectList;
+    in.arrayIndex = indices;
+    in.names = names;
+    in.objectMarkers = objectMarkers;
+    const longRect* pane = port->GetGraphicsPortlongRect();
+    in.hitRect = Rect{static_cast<int16_t>(std::max(-32768, pane->top - 4)),
+                      static_cast<int16_t>(std::max(-32768, pane->left - 4)),
+                      static_cast<int16_t>(std::min(32767, pane->bottom + 4)),
+                      static_cast<int16_t>(std::min(32767, pane->right + 4))};
+    for (long s = 0; s < n; s++)
+        for (long k = 0; k < objects; k++) {
+            const int32_t row = order[static_cast<size_t>(k)];
+            const size_t at = static_cast<size_t>(s * objects + row);
+            PlotTheSeriesPoint(in, px[at], py[at], row, true);
+        }
+    const RGBColor halo = SeriesSelectionColour();
+    port->RGBForeColor(&halo, static_cast<float>(window.translucentOpacity));
+    DrawTheSeriesHalos(this, in);
+    RGBColor colours[256];
+    for (int i = 0; i < 256; i++) colours[i] = chart.lineColour[i];
+    for (long s = 0; s < n; s++) {
+        const int slot = static_cast<int>(s % 256);
+        if (chart.lineType[slot] == kNoSeriesLine) continue;
+        port->PenThickness(chart.lineWidth[slot], chart.lineWidth[slot]);
+        port->RGBForeColor(&chart.lineColour[slot]);
+        ThinnedPolyline line(port, SeriesDashMask(chart.lineType[slot]));
+        for (long k = 0; k < objects; k++) {
+            const size_t at = static_cast<size_t>(s * objects + order[static_cast<size_t>(k)]);
+            if (px[at] != UNDEFINED_VALUE) line.Add(px[at], py[at]);
+        }
+    }
+    DrawTheSeriesMarkers(this, in);
+    DrawTheSeriesLabels(this, in);
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->PenThickness(1, 1);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    std::vector<char*> seriesNames(static_cast<size_t>(n));
+    for (long s = 0; s < n; s++) seriesNames[static_cast<size_t>(s)] = chart.dataView->GetPointerToVariableName(variables[s]);
+    DrawTheSeriesLegendStep(this, in, seriesNames.data(), colours);
+    port->SwitchOffTeporaryLinearMode();
+    return 1;
+}
+
+void BXGraphicsViewerWindow::NewPolarEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ 9431425nllbk");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewPolar(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewPolar(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawThePolarChart(v, port, output);
+    });
+}
+
+void BXGraphicsViewerWindow::NewPolarPrintOrPict()
+{
+    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
+        DrawThePolarChart(v, port, output);
+    });
+}
+
+void BXGraphicsViewerWindow::PrintPagePolar(PMRect, unsigned long)
+{
+    RunTheChartPagePrint(this, &BXGraphicsViewerWindow::NewPolarPrintOrPict);
+}
