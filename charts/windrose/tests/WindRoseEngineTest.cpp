@@ -203,6 +203,14 @@ TEST_F(WindRoseEngineTest, StackedAreasRingTheClassesAndCloseThroughTheCentre)
         canvas.Save("windrose-engine-areas-quarter.png");
     }
     {
+        // A gap above half a turn (0 to 200) goes through the centre: the ring then holds
+        // the point just south of it, which the straight chord would leave out.
+        StereoPictureCanvas canvas(400);
+        Draw(canvas, {{5, 5, 5}, {0, 200, 220}}, 1, 0);
+        EXPECT_TRUE(Is(canvas, 270, 0.03, kCalm));
+        EXPECT_TRUE(Is(canvas, 90, 0.03, kWhite));
+    }
+    {
         // Any other style draws nothing.
         StereoPictureCanvas canvas(400);
         Draw(canvas, ThreeClasses(), 7, 30);
