@@ -50,7 +50,17 @@ bool WindClassBounds(WindSpeedBins& bins, double largest, WindClasses* classes, 
             WindGroupCount(bins, 0) = 7;
             for (long k = 0; k < 7; ++k) AddClass(classes, classes->to.back(), classes->to.back() + WindGroupWidth(bins, 0));
         }
-        if (Defined(largest) && largest > classes->to.back()) AddClass(classes, classes->to.back(), 1.01 * largest);
+        // Summed class widths can fall a rounding error short of the largest strength (seven
+        // widths of (M - b) / 7 do): the last class then ends at it, where a further class
+        // would be a sliver.
+        if (Defined(largest) && largest > classes->to.back()) {
+            if (classes->Count() > 1 && largest - classes->to.back() <= 1e-9 * std::fabs(largest)) {
+                classes->to.back() = largest;
+                classes->mid.back() = classes->from.back() + (largest - classes->from.back()) / 2;
+            } else {
+                AddClass(classes, classes->to.back(), 1.01 * largest);
+            }
+        }
         *start = s;
         *width = w;
         return true;

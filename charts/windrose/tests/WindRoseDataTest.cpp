@@ -96,13 +96,16 @@ TEST_F(WindRoseDataTest, GuardsAndClassBounds)
         }
         EXPECT_EQ(WindGroupCount(b, 0), c.storedCount);
     }
-    // A second drawing of the same data gives the same classes.
+    // A second drawing of the same data gives the same classes, and seven rounded widths
+    // that fall short of the largest strength add no sliver class.
     WindSpeedBins b = NoGroups();
     WindClasses first, second;
     double s, w;
     ASSERT_TRUE(WindClassBounds(b, 8.4, &first, &s, &w));
     ASSERT_TRUE(WindClassBounds(b, 8.4, &second, &s, &w));
     EXPECT_EQ(first.to, second.to);
+    EXPECT_EQ(first.Count(), 8);
+    EXPECT_EQ(first.to.back(), 8.4);
 }
 
 TEST_F(WindRoseDataTest, DirectionsFallIntoSectorsAndCalmsSpreadOverThem)
