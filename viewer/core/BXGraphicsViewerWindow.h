@@ -3573,6 +3573,13 @@ public:
     void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
     void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
     void New3_WAY_MeanBarChartPrintOrPict();
+    // the wind-rose engine (charts/windrose): a point of (angle, value) in the unit disc, the
+    // folding of an angle vector into one turn, and the rose matrix drawn by style
+    void ScaleTheDataForWind_Rose_StackedChart(double* angle, double* value, double min, double max, int compass);
+    void TransformIfNecessaryTheAngleVector(double* angles, double* min, double* max, long count);
+    void DrawWindRose(GraphicsPort* port, double min, double max, double** rose, long classCount, long directionCount,
+                      double* work, int32_t* order, long lineWidth, RGBColor* outline, long style, double petalWidth,
+                      long compass);
     // the box chart by two split groups (135): its screen drawer
     void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
