@@ -8,6 +8,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/stacked/StackedCore.h"
+#include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -27,6 +28,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -556,6 +558,47 @@ TEST_F(StackedChartTest, TheDatumLayoutGrowsEveryColumnFromTheXVariablesDatum)
         EXPECT_LT(a.differing, a.inked / 5);
         EXPECT_TRUE(a.hitListKept);
         EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 6);
+    }
+    // The datum is kept with the chart: its record written and read into a second viewer
+    // over the same worksheet draws the columns from it again.
+    {
+        char folder[] = "/tmp/quorel-stacked-datum-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string path = std::string(folder) + "/chart";
+        auto file = [&](int access, const std::function<int(BxFile_Handler*)>& body) {
+            FSSpec spec;
+            std::memset(&spec, 0, sizeof spec);
+            std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
+            int ok = 0;
+            BxFile_Handler h(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
+            if (!ok || h.Open(access) != 1) return 0;
+            const int done = body(&h);
+            return access == kBxFileWrite ? (h.Close() && done) : done;
+        };
+        ASSERT_EQ(file(kBxFileWrite, [&](BxFile_Handler* h) { return viewer->SaveChartPaneData(h, 1, 0); }), 1);
+        int made = 0;
+        BXGraphicsViewerWindow* reopened = MakeHeadlessViewerOfSize({source}, &made, 900, 800);
+        ASSERT_NE(reopened, nullptr);
+        uint64_t id = 0;
+        const int read = file(kBxFileRead, [&](BxFile_Handler* h) { return reopened->ReadChartPaneData(h, &id); });
+        std::swap(viewer, reopened);
+        delete reopened;
+        (void)std::system((std::string("rm -rf '") + folder + "'").c_str());
+        ASSERT_EQ(read, 1);
+        ASSERT_NE(viewer->chart.histogramRecords, nullptr);
+        const int32_t at = viewer->chart.histogramRecords->DoesItExistReturnAbsolutePosBinarySearch(const_cast<char*>("a"));
+        ASSERT_GE(at, 0);
+        entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+            viewer->chart.histogramRecords->GetPointerToDataAbsolutePos(at));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->values[0], 2);
+        EXPECT_EQ(entry->bytes[0], 1);
+        ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->defaultDatum, 2);
+        const std::vector<Rect> reread = Rects();
+        ASSERT_EQ(reread.size(), static_cast<size_t>(kStackedRows * 3));
+        EXPECT_EQ(reread[0].bottom, ValuePixel(2, false));   // row 0's a = 3 stands on the datum
     }
     // An undefined datum counts as none.
     entry->values[0] = UNDEFINED_VALUE;
