@@ -103,6 +103,62 @@ void PaintTheSegment(GraphicsPort* port, const Rect& r, StackedFill& fill)
     }
 }
 
+// The value axes' (left and right Y) grid types switched off while it lives and put back.
+class ValueGridsKept {
+public:
+    explicit ValueGridsKept(AxisProperty* axes)
+    {
+        if (!axes) return;
+        items[0] = axes->GetLeftYAxis();
+        items[1] = axes->GetRightYAxis();
+        for (int i = 0; i < 2; i++)
+            if (items[i]) {
+                major[i] = items[i]->GetMajorGridType();
+                minor[i] = items[i]->GetMinorGridType();
+                items[i]->SetAxisGridType(kNoGrid, kNoGrid);
+            }
+    }
+    ~ValueGridsKept()
+    {
+        for (int i = 0; i < 2; i++)
+            if (items[i]) items[i]->SetAxisGridType(major[i], minor[i]);
+    }
+    ValueGridsKept(const ValueGridsKept&) = delete;
+    ValueGridsKept& operator=(const ValueGridsKept&) = delete;
+
+private:
+    AxisPropertyItem* items[2] = {};
+    AxisGridType major[2] = {}, minor[2] = {};
+};
+
+// The value axes drawn again with only their grids: labels, titles and ticks off, the
+// category axes off, every state put back.
+void DrawTheValueGridsAlone(GraphicsPort* port, AxisProperty* axes)
+{
+    AxisStatesKept states(axes);
+    states.Only({kLeftYAxis, kRightYAxis});
+    struct Kept {
+        AxisPropertyItem* item;
+        int label, title;
+        AxisTickType major, minor;
+    } kept[2] = {{axes->GetLeftYAxis(), 0, 0, kNoTicks, kNoTicks}, {axes->GetRightYAxis(), 0, 0, kNoTicks, kNoTicks}};
+    for (Kept& k : kept) {
+        k.label = k.item->GetLabelState();
+        k.title = k.item->GetTitleState();
+        k.major = k.item->GetMajorTickType();
+        k.minor = k.item->GetMinorTickType();
+        k.item->SetLabelState(0);
+        k.item->SetTitleState(0);
+        k.item->SetAxisTickType(kNoTicks, kNoTicks);
+    }
+    port->DrawXYAxis(axes);
+    for (Kept& k : kept) {
+        k.item->SetLabelState(k.label);
+        k.item->SetTitleState(k.title);
+        k.item->SetAxisTickType(k.major, k.minor);
+    }
+}
+
 const char kStackedDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   *   *   *   *   *   ";
 
 // What one chart type of the family changes in the drawing.
@@ -477,6 +533,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             states.Restore();
             useWorld(false);
         } else {
+            // The floating columns' value grids come after the columns, over them.
+            ValueGridsKept grids(variant.pairs ? axes : nullptr);
             SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
                                      bars ? categoryTitle : valueTitle);
         }
@@ -737,6 +795,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
         plotClip.Unclip();
     }
+    if (variant.pairs && axes && v->chart.axes2DDrawn) DrawTheValueGridsAlone(port, axes);
     ShortXYVectorWithDataPointer* lineHits = combo ? TheChartHitList(v, N * L, output) : nullptr;
     SeriesHitListRelease lineRelease{v, lineHits};
     if (lineHits) {

@@ -634,9 +634,12 @@ protected:
         return std::atof(kPairSheet[static_cast<size_t>(column)].values[static_cast<size_t>(row)].c_str());
     }
     // Chart 8's state with the picks, then the floating columns drawn alone on a white window.
-    void DrawTheFloatingColumns(std::vector<long> picks, double spacing = 0)
+    void DrawTheFloatingColumns(std::vector<long> picks, double spacing = 0, bool legend = false, int type = 2,
+                                int fill = 1, const std::function<void()>& beforeTheDrawing = nullptr)
     {
-        ASSERT_NO_FATAL_FAILURE(Choose(8, 2, picks, {0, 0, 0, 0, 0}, spacing, kPrCat));
+        ASSERT_NO_FATAL_FAILURE(Choose(8, type, picks, {0, 0, 0, 0, 0}, spacing, kPrCat));
+        SetPaletteValues(viewer, {spacing}, {0, 0, 0, 0, 0}, {type, fill});
+        viewer->chart.legendOn = legend ? 1 : 0;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         cairo_surface_t* surface = GetPortSurface(viewer->GetBaseWindowPort());
         ASSERT_NE(surface, nullptr);
@@ -646,6 +649,7 @@ protected:
         cairo_destroy(cr);
         viewer->paneMessages.pending.clear();
         viewer->chart.integerSettings[kChartModeSetting] = 5;
+        if (beforeTheDrawing) beforeTheDrawing();
         GrafPtr previous = nullptr;
         GetPort(&previous);
         SetPort(viewer->GetBaseWindowPort());
@@ -718,6 +722,28 @@ TEST_F(StackedThirdLayoutTest, FloatingColumnsReachFromEachVariableToTheNextOne)
         EXPECT_EQ(again[e].top, rects[e].top) << e;
         EXPECT_EQ(again[e].left, rects[e].left) << e;
     }
+    // The value grid is drawn over the columns; the grid setting is left as it was.
+    // (New axes take the viewer's factory grid.)
+    AxisPropertyItem* defaultY = viewer->factory.binary->GetLeftYAxis();
+    const AxisGridType defaultGrid = defaultY->GetMajorGridType(), defaultMinor = defaultY->GetMinorGridType();
+    defaultY->SetAxisGridType(kSolidGrid, kNoGrid);
+    DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0, true);
+    defaultY->SetAxisGridType(defaultGrid, defaultMinor);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-third-grid-legend.png"));
+    EXPECT_EQ(viewer->drawing.currentAxis->GetLeftYAxis()->GetMajorGridType(), kSolidGrid);
+    {
+        const Rect r = Rects()[4];   // object 2, pair 0: 4 to 9
+        const int row = ValuePixel(7, false);
+        EXPECT_NE(Pixel((r.left + r.right) / 2, row), Packed(kStackedFills[0]));
+        EXPECT_EQ(Pixel((r.left + r.right) / 2, row + 3), Packed(kStackedFills[0]));
+    }
+    // The swatch legend of the pairs, which filling by object drops only for Type 1 or 2.
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0, true, 2, 2));
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0, true, 3, 2));
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
     // One pair takes its slot whole.
     ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1}));
     const std::vector<Rect> one = Rects();
