@@ -103,6 +103,62 @@ void PaintTheSegment(GraphicsPort* port, const Rect& r, StackedFill& fill)
     }
 }
 
+// The value axes' (left and right Y) grid types switched off while it lives and put back.
+class ValueGridsKept {
+public:
+    explicit ValueGridsKept(AxisProperty* axes)
+    {
+        if (!axes) return;
+        items[0] = axes->GetLeftYAxis();
+        items[1] = axes->GetRightYAxis();
+        for (int i = 0; i < 2; i++)
+            if (items[i]) {
+                major[i] = items[i]->GetMajorGridType();
+                minor[i] = items[i]->GetMinorGridType();
+                items[i]->SetAxisGridType(kNoGrid, kNoGrid);
+            }
+    }
+    ~ValueGridsKept()
+    {
+        for (int i = 0; i < 2; i++)
+            if (items[i]) items[i]->SetAxisGridType(major[i], minor[i]);
+    }
+    ValueGridsKept(const ValueGridsKept&) = delete;
+    ValueGridsKept& operator=(const ValueGridsKept&) = delete;
+
+private:
+    AxisPropertyItem* items[2] = {};
+    AxisGridType major[2] = {}, minor[2] = {};
+};
+
+// The value axes drawn again with only their grids: labels, titles and ticks off, the
+// category axes off, every state put back.
+void DrawTheValueGridsAlone(GraphicsPort* port, AxisProperty* axes)
+{
+    AxisStatesKept states(axes);
+    states.Only({kLeftYAxis, kRightYAxis});
+    struct Kept {
+        AxisPropertyItem* item;
+        int label, title;
+        AxisTickType major, minor;
+    } kept[2] = {{axes->GetLeftYAxis(), 0, 0, kNoTicks, kNoTicks}, {axes->GetRightYAxis(), 0, 0, kNoTicks, kNoTicks}};
+    for (Kept& k : kept) {
+        k.label = k.item->GetLabelState();
+        k.title = k.item->GetTitleState();
+        k.major = k.item->GetMajorTickType();
+        k.minor = k.item->GetMinorTickType();
+        k.item->SetLabelState(0);
+        k.item->SetTitleState(0);
+        k.item->SetAxisTickType(kNoTicks, kNoTicks);
+    }
+    port->DrawXYAxis(axes);
+    for (Kept& k : kept) {
+        k.item->SetLabelState(k.label);
+        k.item->SetTitleState(k.title);
+        k.item->SetAxisTickType(k.major, k.minor);
+    }
+}
+
 const char kStackedDottedGrid[] = "*   *   *   *   *   *   *   *   *   *   *   *   *   *   *   *   ";
 
 // What one chart type of the family changes in the drawing.
@@ -111,6 +167,10 @@ struct StackedVariant {
     bool lines = false;   // a second list of variables drawn as lines (105 to 108)
     bool areas = false;   // stacked areas only, with no Type pop-up (107, 108)
     bool datum = false;   // one column a variable side by side from the datum (Type 6 of 8, 9)
+    // The third column layout: on screen one floating column per pair of neighbouring
+    // variables (v to v + 1); in print the stacked columns by Type, every object kept.
+    bool pairs = false;
+    bool third = false;
 };
 
 struct StackedChart {
@@ -154,11 +214,11 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     const bool screen = g.Screen();
     BXVirtualDataBase* view = v->chart.dataView;
     // The datum layout lays its columns out as the clustered ones.
-    const int mode = variant.datum ? kClusteredColumns
-                                   : (variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0));
+    const int mode = variant.datum || variant.pairs ? kClusteredColumns
+                                                    : (variant.areas ? kStackedAreas : v->GetPallettesPopupMenuValue(0));
     // The charts with lines keep no mode setting of their own; the datum layout keeps its 6
     // only from print.
-    if (!combo && !variant.datum) v->chart.integerSettings[kChartModeSetting] = mode;
+    if (!combo && !variant.datum && !variant.pairs) v->chart.integerSettings[kChartModeSetting] = mode;
     if (variant.datum && !screen) v->chart.integerSettings[kChartModeSetting] = kStackedDatumLayout;
     DiscardTheScreenHitList(v, output);
     auto box = [v](int k) { return v->GetPallettesCheckBoxValue(k) == 1; };
@@ -177,16 +237,28 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     StackedList list;
     list.items = v->GetViewerToolsSelectionList(0, &list.count);
     if (!list.items || list.count < 1) return g.Post(PaneInsufficientSelections);
-    const long n = list.count;
-    for (long i = 0; i < n; i++)
+    for (long i = 0; i < list.count; i++)
         if (list.items[i] < 0 || list.items[i] >= known) return g.Post(PaneInsufficientSelections);
     {
-        std::vector<int32_t> chosen(list.items, list.items + n);
-        if (view->DateOrTimeInSelectionList(chosen.data(), n)) {
+        std::vector<int32_t> chosen(list.items, list.items + list.count);
+        if (view->DateOrTimeInSelectionList(chosen.data(), list.count)) {
             v->drawing.paneProblemKind = 1;
             return g.Post(PaneInsufficientSelections);
         }
     }
+    // Floating columns: each pick with the variable after it, the k lower variables first,
+    // then their k partners; a pick right after another is that one's partner. Without the
+    // pair list there is nothing to draw.
+    if (variant.pairs) {
+        v->ReProcessVlistWhichWeMustDisposeForPairedDiagram(&list.items, &list.count, 0);
+        if (!list.items || list.count < 2) return g.Post(PaneNoValidData);
+        for (long i = 0; i < list.count; i++)
+            if (list.items[i] >= known) return g.Post(PaneInsufficientSelections);
+        v->TryToReorderVariablesAccordingToUsersWishesBlockedVersion(list.items, list.count / 2, list.count / 2);
+    }
+    const long n = list.count;
+    // The columns: one a variable, or one a pair.
+    const long columns = variant.pairs ? n / 2 : n;
     // The lines of a chart with lines: list 1, neither reordered nor tested for dates.
     StackedList lineList;
     if (combo) {
@@ -196,7 +268,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             if (lineList.items[k] < 0 || lineList.items[k] >= known) return g.Post(PaneInsufficientSelections);
     }
     const long L = combo ? lineList.count : 0;
-    if (mode != kStackedLines || combo) v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
+    if ((mode != kStackedLines || combo) && !variant.pairs) v->TryToReorderVariablesAccordingToUsersWishes(list.items, n);
     auto isText = [&](int32_t variable) {
         return view->GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText;
     };
@@ -233,11 +305,12 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     }
     int dataMode = mode == kStackedLines && !combo ? 227 : 1;
     const long extras = static_cast<long>(variables.size()) - n;
-    if (!combo && (mode == kStackedColumns || mode == kStackedAreas) && box(kStackedPercent))
+    if (!combo && !variant.pairs && !variant.third && (mode == kStackedColumns || mode == kStackedAreas) &&
+        box(kStackedPercent))
         dataMode = extras == 0 ? 225 : (extras == 1 ? 224 : 226);
     // The charts with lines keep every object, named or not.
     unsigned char* made = nullptr;
-    const bool everyObject = combo || variant.datum;
+    const bool everyObject = combo || variant.datum || variant.pairs || variant.third;
     if (objectNames && !everyObject)
         made = view->CreateFlagListForNonEmptyObjectName();
     else if (textCategory && !everyObject)
@@ -289,6 +362,30 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // The datum layout applies its own zero rule after the datum.
     rq.userFixedRange = userFixed || variant.datum;
     StackedRange range = StackedValueRange(rq);
+    // The third layout's print refuses no signs: data that cannot be stacked are drawn each
+    // from the baseline over the variables' extremes.
+    if (variant.third && range.refused) {
+        rq.mode = kClusteredColumns;
+        range = StackedValueRange(rq);
+        range.overlapOnly = 1;
+    }
+    if (variant.pairs) {
+        // The floating columns span their pairs' extremes; 0 is not pulled in.
+        range = StackedRange{};
+        bool any = false;
+        for (long i = 0; i < n && minima && maxima; i++) {
+            if (!std::isfinite(minima[i]) || minima[i] == UNDEFINED_VALUE || !std::isfinite(maxima[i]) ||
+                maxima[i] == UNDEFINED_VALUE)
+                continue;
+            range.min = any ? std::min(range.min, minima[i]) : minima[i];
+            range.max = any ? std::max(range.max, maxima[i]) : maxima[i];
+            any = true;
+        }
+        range.computed = any;
+        range.negative = any && range.min < 0;
+        range.positive = any && range.max > 0;
+        if (!any) range.min = 0, range.max = 1;
+    }
     if (range.refused) return g.Post(PaneNegativeStackedValues);
     StackedDatumRange datumRange;
     if (variant.datum) {
@@ -382,7 +479,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     if (axes) {
         if (objectNames) TitleTheCategoryAxesWithObjectNames(axes, !bars);
         // Stacks have no logarithmic value axis; lines keep one, and so do the charts with lines.
-        if (!combo && !variant.datum && mode >= kStackedColumns && mode <= kStackedAreas) {
+        if (!combo && !variant.datum && !variant.pairs && !variant.third && mode >= kStackedColumns &&
+            mode <= kStackedAreas) {
             AxisPropertyItem* a = bars ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
             AxisPropertyItem* b = bars ? axes->GetUpperXAxis() : axes->GetRightYAxis();
             if (a->GetTheScaleType() == kLogAxisScale || b->GetTheScaleType() == kLogAxisScale) {
@@ -435,6 +533,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             states.Restore();
             useWorld(false);
         } else {
+            // The floating columns' value grids come after the columns, over them.
+            ValueGridsKept grids(variant.pairs ? axes : nullptr);
             SetUpTheSeriesChartWorld(v, port, r, axes, output, bars ? valueTitle : categoryTitle,
                                      bars ? categoryTitle : valueTitle);
         }
@@ -456,7 +556,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     sq.a = categoryPixel(cMin, vMin);
     sq.b = categoryPixel(cMax, vMax);
     sq.objects = N;
-    sq.variables = n;
+    sq.variables = columns;
     sq.mode = mode;
     sq.equalWidth = box(kStackedEqualWidth);
     sq.spacing = spacing;
@@ -531,7 +631,48 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             w.top = bars ? cMax : vMax;
             in.world = w;
         }
-        if (segments && (hits || combo)) {
+        if (variant.pairs && hits) {
+            StackedFloatingInput fi;
+            fi.pairs = columns;
+            fi.gap = gap;
+            fi.magnification = port->GetPortMagnification();
+            fi.valueAxisReversed = valueReversed;
+            fi.quartz = !port->IsPortInQuickDrawState();
+            fi.valueLow = vMin;
+            fi.valueHigh = vMax;
+            std::vector<double> low(static_cast<size_t>(columns)), high(static_cast<size_t>(columns));
+            std::vector<Rect> rects;
+            port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+            for (long k = 0; k < N; k++) {
+                const int32_t o = order[static_cast<size_t>(k)];
+                ObjectParameters* object = objects ? objects[o] : nullptr;
+                for (long j = 0; j < columns; j++) {
+                    low[static_cast<size_t>(j)] = arrays[j][o];
+                    high[static_cast<size_t>(j)] = arrays[columns + j][o];
+                }
+                StackedFloatingRectangles(fi, slots[static_cast<size_t>(k)], low.data(), high.data(),
+                                          [&](double value) { return g.ValuePixel(value, cMin); }, &rects);
+                // Every column is drawn and recorded, an empty one (equal values) too.
+                for (long j = 0; j < columns; j++) {
+                    const Rect& rect = rects[static_cast<size_t>(j)];
+                    port->SaveAndSetCGGraphicsStateToNoAntialias();
+                    StackedFill fill = fillByObject && object ? FillOfVariable(v, j, &object->symbolColor)
+                                                              : FillOfVariable(v, j);
+                    PaintTheSegment(port, rect, fill);
+                    if (lineType <= 23) {
+                        port->RGBForeColor(&outline);
+                        port->FrameRect(&rect);
+                    }
+                    if (!hits->AddNewRect(&rect, static_cast<int32_t>(k), shownRows[static_cast<size_t>(k)], object))
+                        SendCharMessage("@ zzQ");
+                    if (object && IsSelected(object)) {
+                        port->RGBForeColor(&selection);
+                        port->PaintRect(&rect);
+                    }
+                    port->RestoreCGGraphicsState();
+                }
+            }
+        } else if (segments && (hits || combo)) {
             StackedColumnInput ci;
             ci.bars = bars;
             ci.mode = mode;
@@ -557,7 +698,8 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                                         [&](double value) { return g.ValuePixel(value, cMin); }, &rects);
                 for (long i = 0; i < n; i++) {
                     const Rect& rect = rects[static_cast<size_t>(i)];
-                    const bool empty = rect.right <= rect.left || rect.bottom <= rect.top;
+                    // The third layout's print draws and records every segment, empty or not.
+                    const bool empty = !variant.third && (rect.right <= rect.left || rect.bottom <= rect.top);
                     if (!empty) {
                         if (fillByObject && object) {
                             StackedFill own = FillOfVariable(v, i, &object->symbolColor);
@@ -653,6 +795,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
         plotClip.Unclip();
     }
+    if (variant.pairs && axes && v->chart.axes2DDrawn) DrawTheValueGridsAlone(port, axes);
     ShortXYVectorWithDataPointer* lineHits = combo ? TheChartHitList(v, N * L, output) : nullptr;
     SeriesHitListRelease lineRelease{v, lineHits};
     if (lineHits) {
@@ -712,7 +855,21 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         Rect barClip = in.hitRect;
         if (!axes) port->GetRectFromWorldCoordinates(in.world.left, in.world.bottom, in.world.right, in.world.top, &barClip);
         else InsetRect(&barClip, 4, 4);
-        for (long k = 0; k < N; k++) {
+        for (long k = 0; k < N && variant.pairs; k++) {
+            // Each floating column's ends: the lower variable's bar at its low end, the upper
+            // variable's at its high end, in the middle of the pair's share of the slot.
+            const int32_t o = order[static_cast<size_t>(k)];
+            for (long j = 0; j < columns; j++) {
+                const int slot = static_cast<int>(j % 256);
+                if (!v->chart.barSeriesByte[slot]) port->RGBForeColor(&v->chart.barFillColour[slot]);
+                const double where = g.CategoryWorld(
+                    StackedPairMiddle(slots[static_cast<size_t>(k)], j, columns, gap, port->GetPortMagnification()));
+                v->DrawErrorBars(where, arrays[j][o], j, list.items[j], 0, data.get(), port, &barClip, o);
+                v->DrawErrorBars(where, arrays[columns + j][o], columns + j, list.items[columns + j], 0, data.get(),
+                                 port, &barClip, o);
+            }
+        }
+        for (long k = 0; k < N && !variant.pairs; k++) {
             const int32_t o = order[static_cast<size_t>(k)];
             double c = 0;
             for (long i = 0; i < n; i++) {
@@ -759,7 +916,9 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         const AxisGridType highGrid = high->GetMajorGridType(), highMinor = high->GetMinorGridType();
         low->SetAxisGridType(kNoGrid, lowMinor);
         high->SetAxisGridType(kNoGrid, highMinor);
-        port->SetPortTemporarilyIntoLinearMode();
+        // The third layout keeps the port as it is around its labels.
+        const bool linearLabels = !variant.pairs && !variant.third;
+        if (linearLabels) port->SetPortTemporarilyIntoLinearMode();
         double lowReach = UNDEFINED_VALUE, highReach = UNDEFINED_VALUE;
         for (long k = 0; k < N; k++) {
             const long row = shownRows[static_cast<size_t>(k)];
@@ -786,14 +945,16 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             v->DrawCategoryYTitle(port, nullptr, lowReach, highReach);
         else
             v->DrawCategoryXTitle(port, nullptr, lowReach, highReach);
-        port->SwitchOffTeporaryLinearMode();
+        if (linearLabels) port->SwitchOffTeporaryLinearMode();
         low->SetAxisGridType(lowGrid, kNoGrid);
         high->SetAxisGridType(highGrid, kNoGrid);
     }
     // The zero line.
     // The zero line, or the datum layout's baseline line.
     const bool baselineLine =
-        variant.datum ? (datumRange.below && datumRange.above) || (box(kStackedDatumLine) && J > vMin && J < vMax)
+        variant.third ? false
+        : variant.pairs ? range.negative && range.positive && axes
+        : variant.datum ? (datumRange.below && datumRange.above) || (box(kStackedDatumLine) && J > vMin && J < vMax)
                       : range.computed && ((range.negative && range.positive) ||
                                            (!combo && box(kStackedDatumLine) && vMin < 0 && vMax > 0));
     const double lineAt = variant.datum ? J : 0;
@@ -830,7 +991,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         v->drawing.chartLegendDrawn[0] = 0;
     } else if (mode == kStackedLines && !combo) {
         DrawTheSeriesLineLegend(v, port, n, names.data(), v->chart.lineColour, v->chart.lineType, false);
-    } else if (fillByObject && mode <= kClusteredColumns) {
+    } else if (fillByObject && (variant.pairs ? v->GetPallettesPopupMenuValue(0) : mode) <= kClusteredColumns) {
         v->drawing.chartLegendDrawn[0] = 0;
     } else {
         ViewerStandardLegendProperty& look = v->chart.standardLegend;
@@ -841,7 +1002,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             legend.right = legend.left + 80;
             long width = 80, height = legend.bottom - legend.top, itemHeight = 0;
-            DrawPieHistHeaderPreProcess(n, names.data(), &width, &height, 500, 500, look.fontName,
+            DrawPieHistHeaderPreProcess(columns, names.data(), &width, &height, 500, 500, look.fontName,
                                         static_cast<BXFontStyle>(look.textStyle), look.textSize, &legend,
                                         v->GetWindowPtr(), copy, &itemHeight);
             v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
@@ -850,7 +1011,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
             longRect shown{legend.top + gy, legend.bottom + gy, legend.left + gx, legend.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
-            DrawPieHistHeader(n, names.data(), v->chart.barFillColour, patterns.data(), v->chart.barSeriesByte,
+            DrawPieHistHeader(columns, names.data(), v->chart.barFillColour, patterns.data(), v->chart.barSeriesByte,
                               v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), copy, &look, 0);
             copy->EndDrawing();
             if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
@@ -877,7 +1038,8 @@ void DrawTheStackedChartInPrint(BXGraphicsViewerWindow* v, StackedVariant varian
 
 constexpr StackedVariant kColumns{false, false, false}, kBars{true, false, false}, kColumnsAndLines{false, true, false},
     kBarsAndLines{true, true, false}, kAreasAndLinesAlongX{false, true, true}, kAreasAndLinesAlongY{true, true, true},
-    kColumnsFromTheDatum{false, false, false, true}, kBarsFromTheDatum{true, false, false, true};
+    kColumnsFromTheDatum{false, false, false, true}, kBarsFromTheDatum{true, false, false, true},
+    kFloatingColumns{false, false, false, false, true, false}, kThirdColumnsInPrint{false, false, false, false, false, true};
 
 }  // namespace
 
@@ -912,6 +1074,14 @@ void BXGraphicsViewerWindow::VerticalStackedHistChart2(int16_t depth, int16_t, G
 {
     DrawTheStackedChartOnScreen(this, depth, kBarsFromTheDatum);
 }
+
+// The third layout: no chart type selects it.
+void BXGraphicsViewerWindow::HorizontalStackedHistChart3(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheStackedChartOnScreen(this, depth, kFloatingColumns);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict3() { DrawTheStackedChartInPrint(this, kThirdColumnsInPrint); }
 
 void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict2() { DrawTheStackedChartInPrint(this, kColumnsFromTheDatum); }
 

@@ -447,3 +447,33 @@ void StackedObjectRectangles(const StackedColumnInput& in, const StackedSlot& sl
         out->push_back(r);
     }
 }
+
+void StackedFloatingRectangles(const StackedFloatingInput& in, const StackedSlot& slot, const double* low,
+                               const double* high, const std::function<int(double)>& pixel, std::vector<Rect>* out)
+{
+    out->clear();
+    const double lo = std::min(in.valueLow, in.valueHigh), hi = std::max(in.valueLow, in.valueHigh);
+    auto at = [&](double x) -> int16_t {
+        if (std::isnan(x)) x = lo;
+        return StackedSaturated(pixel(std::clamp(x, lo, hi)));
+    };
+    for (long j = 0; j < in.pairs; j++) {
+        Rect r{at(high[j]), StackedSaturated(slot.low), at(low[j]), StackedSaturated(slot.high)};
+        if (in.pairs >= 2) AdjustRectWidthToFitAsPartOf(&r, j, in.pairs, in.gap, in.magnification);
+        if (r.top > r.bottom) std::swap(r.top, r.bottom);
+        if (r.left > r.right) std::swap(r.left, r.right);
+        if (in.pairs >= 2 && in.valueAxisReversed) r.top = StackedSaturated(r.top - 1LL);
+        if (in.quartz) {
+            r.right = StackedSaturated(r.right - 1LL);
+            r.bottom = StackedSaturated(r.bottom - 1LL);
+        }
+        out->push_back(r);
+    }
+}
+
+int32_t StackedPairMiddle(const StackedSlot& slot, long pair, long pairs, long gap, double magnification)
+{
+    Rect part{0, StackedSaturated(slot.low), 10, StackedSaturated(slot.high)};
+    AdjustRectWidthToFitAsPartOf(&part, pair, pairs, gap, magnification);
+    return static_cast<int32_t>(part.left + (part.right - part.left) * 0.5);
+}

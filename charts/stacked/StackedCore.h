@@ -138,3 +138,21 @@ struct StackedPointEntry {
     int16_t h = -32000, v = -32000;
     long slot = 0;
 };
+
+// The floating columns of one object: pair j reaches from value low[j] to high[j], the
+// pairs side by side in the slot (one pair takes the whole slot), corners in order, the top
+// one pixel higher on a reversed value axis with two or more pairs, and with Quartz the right
+// and bottom edges in by one pixel whatever the size. Values are clipped to the axis range.
+struct StackedFloatingInput {
+    long pairs = 1;
+    long gap = 1;
+    double magnification = 1;
+    bool valueAxisReversed = false;
+    bool quartz = true;
+    double valueLow = 0, valueHigh = 1;
+};
+void StackedFloatingRectangles(const StackedFloatingInput& in, const StackedSlot& slot, const double* low,
+                               const double* high, const std::function<int(double)>& pixel, std::vector<Rect>* out);
+// The middle pixel of pair j's share of a slot, where its error bars stand (also with one
+// pair, whose column takes the whole slot).
+int32_t StackedPairMiddle(const StackedSlot& slot, long pair, long pairs, long gap, double magnification);

@@ -3491,6 +3491,9 @@ public:
     void VerticalStackedHistChart2(int16_t depth, int16_t flags, GDHandle device, int, long);
     void NewHorizontalStackedHistChartPrintOrPict2();
     void NewVerticalStackedHistChartPrintOrPict2();
+    // the third column layout: floating columns per pair of variables (no chart type selects it)
+    void HorizontalStackedHistChart3(int16_t depth, int16_t flags, GDHandle device, int, long);
+    void NewHorizontalStackedHistChartPrintOrPict3();
     // category_line (36)
     static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -8,6 +8,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/stacked/StackedCore.h"
+#include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -16,6 +17,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "foundation/records/ObjectParameters.h"
+#include "platform/draw/Quartz.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/records/ChartSettingCodes.h"
@@ -26,6 +28,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -556,12 +559,270 @@ TEST_F(StackedChartTest, TheDatumLayoutGrowsEveryColumnFromTheXVariablesDatum)
         EXPECT_TRUE(a.hitListKept);
         EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 6);
     }
+    // The datum is kept with the chart: its record written and read into a second viewer
+    // over the same worksheet draws the columns from it again.
+    {
+        char folder[] = "/tmp/quorel-stacked-datum-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string path = std::string(folder) + "/chart";
+        auto file = [&](int access, const std::function<int(BxFile_Handler*)>& body) {
+            FSSpec spec;
+            std::memset(&spec, 0, sizeof spec);
+            std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
+            int ok = 0;
+            BxFile_Handler h(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
+            if (!ok || h.Open(access) != 1) return 0;
+            const int done = body(&h);
+            return access == kBxFileWrite ? (h.Close() && done) : done;
+        };
+        ASSERT_EQ(file(kBxFileWrite, [&](BxFile_Handler* h) { return viewer->SaveChartPaneData(h, 1, 0); }), 1);
+        int made = 0;
+        BXGraphicsViewerWindow* reopened = MakeHeadlessViewerOfSize({source}, &made, 900, 800);
+        ASSERT_NE(reopened, nullptr);
+        uint64_t id = 0;
+        const int read = file(kBxFileRead, [&](BxFile_Handler* h) { return reopened->ReadChartPaneData(h, &id); });
+        std::swap(viewer, reopened);
+        delete reopened;
+        (void)std::system((std::string("rm -rf '") + folder + "'").c_str());
+        ASSERT_EQ(read, 1);
+        ASSERT_NE(viewer->chart.histogramRecords, nullptr);
+        const int32_t at = viewer->chart.histogramRecords->DoesItExistReturnAbsolutePosBinarySearch(const_cast<char*>("a"));
+        ASSERT_GE(at, 0);
+        entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
+            viewer->chart.histogramRecords->GetPointerToDataAbsolutePos(at));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->values[0], 2);
+        EXPECT_EQ(entry->bytes[0], 1);
+        ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->defaultDatum, 2);
+        const std::vector<Rect> reread = Rects();
+        ASSERT_EQ(reread.size(), static_cast<size_t>(kStackedRows * 3));
+        EXPECT_EQ(reread[0].bottom, ValuePixel(2, false));   // row 0's a = 3 stands on the datum
+    }
     // An undefined datum counts as none.
     entry->values[0] = UNDEFINED_VALUE;
     ASSERT_NO_FATAL_FAILURE(Choose(8, 6));
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->defaultDatum, 0);
     EXPECT_EQ(Rects()[0].bottom, ValuePixel(0, false));
+}
+
+// The third column layout, which no chart type selects, by direct calls: floating columns
+// from each picked variable to the one after it, over pairs of columns with values 3 to 9
+// (row 1 equal, row 3 lower above upper) and a pair from -2 to 5.
+const std::vector<HeadlessColumn> kPairSheet = {
+    {"lo1", kBXSubNumbers, {"3", "5", "4", "6", "3", "7", "3", "4"}},
+    {"hi1", kBXSubNumbers, {"5", "5", "9", "4", "8", "9", "6", "7"}},
+    {"lo2", kBXSubNumbers, {"3", "4", "5", "6", "7", "8", "9", "3"}},
+    {"hi2", kBXSubNumbers, {"9", "8", "7", "7", "8", "9", "9", "9"}},
+    {"cat", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+    {"dlo", kBXSubNumbers, {"-2", "-1", "0", "1", "-2", "0", "1", "2"}},
+    {"dhi", kBXSubNumbers, {"3", "4", "5", "2", "1", "5", "4", "3"}},
+};
+enum { kPrLo1 = 0, kPrHi1, kPrLo2, kPrHi2, kPrCat, kPrDlo, kPrDhi };
+
+class StackedThirdLayoutTest : public StackedChartTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pairs", kPairSheet));
+    }
+    double At(int column, int row) const
+    {
+        return std::atof(kPairSheet[static_cast<size_t>(column)].values[static_cast<size_t>(row)].c_str());
+    }
+    // Chart 8's state with the picks, then the floating columns drawn alone on a white window.
+    void DrawTheFloatingColumns(std::vector<long> picks, double spacing = 0, bool legend = false, int type = 2,
+                                int fill = 1, const std::function<void()>& beforeTheDrawing = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(Choose(8, type, picks, {0, 0, 0, 0, 0}, spacing, kPrCat));
+        SetPaletteValues(viewer, {spacing}, {0, 0, 0, 0, 0}, {type, fill});
+        viewer->chart.legendOn = legend ? 1 : 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* surface = GetPortSurface(viewer->GetBaseWindowPort());
+        ASSERT_NE(surface, nullptr);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        viewer->paneMessages.pending.clear();
+        viewer->chart.integerSettings[kChartModeSetting] = 5;
+        if (beforeTheDrawing) beforeTheDrawing();
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(viewer->GetBaseWindowPort());
+        // The screen pass's Quartz context, as the drawing loop gives it to every drawer.
+        viewer->BeginTheScreenQuartzContext();
+        viewer->drawing.drawingActiveChart = 1;
+        viewer->HorizontalStackedHistChart3(32, 0, nullptr, 0, 0);
+        viewer->drawing.drawingActiveChart = 0;
+        if (viewer->drawing.screenContext) QDEndCGContext(viewer->GetBaseWindowPort(), &viewer->drawing.screenContext);
+        viewer->drawing.screenContext = nullptr;
+        SetPort(previous);
+    }
+    // The third layout's print drawer, or chart 8's, into an image the window's size.
+    cairo_surface_t* Printed(bool third)
+    {
+        Rect b{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &b);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.right, b.bottom);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        CGContextRef context = CGContextCreateForCairo(cr, b.bottom, false);
+        viewer->drawing.screenContext = context;
+        viewer->drawing.portBounds = longRect{0, b.bottom, 0, b.right};
+        if (third)
+            viewer->NewHorizontalStackedHistChartPrintOrPict3();
+        else
+            viewer->NewHorizontalStackedHistChartPrintOrPict();
+        viewer->drawing.screenContext = nullptr;
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        return image;
+    }
+};
+
+TEST_F(StackedThirdLayoutTest, FloatingColumnsReachFromEachVariableToTheNextOne)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrLo2}));
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-third-floating.png"));
+    EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 5);   // the screen leaves it
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    // Values 3 to 9: the value axis is rounded around them, 0 not pulled in.
+    EXPECT_GT(axes->GetLeftYAxis()->GetMin(), 0);
+    EXPECT_LE(axes->GetLeftYAxis()->GetMin(), 3);
+    EXPECT_GE(axes->GetLeftYAxis()->GetMax(), 9);
+    const std::vector<Rect> rects = Rects();
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows * 2));
+    for (int k = 0; k < kStackedRows; k++)
+        for (int j = 0; j < 2; j++) {
+            SCOPED_TRACE(testing::Message() << "object " << k << " pair " << j);
+            const Rect& r = rects[static_cast<size_t>(k * 2 + j)];
+            EXPECT_EQ(hits[static_cast<size_t>(k * 2 + j)].definedIndex, k);
+            const double a = At(j == 0 ? kPrLo1 : kPrLo2, k), b = At(j == 0 ? kPrHi1 : kPrHi2, k);
+            // From the lower variable's value to the upper one's, in order, bottom in by one.
+            EXPECT_EQ(r.top, ValuePixel(std::max(a, b), false));
+            EXPECT_EQ(r.bottom, ValuePixel(std::min(a, b), false) - 1);
+            if (a != b)
+                EXPECT_EQ(Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), Packed(kStackedFills[j]));
+            if (j == 1) EXPECT_LE(rects[static_cast<size_t>(k * 2)].right, r.left);   // side by side
+        }
+    // A pick right after another is its partner: 0, 1, 2 draws the same pairs as 0, 2.
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrHi1, kPrLo2}));
+    const std::vector<Rect> again = Rects();
+    ASSERT_EQ(again.size(), rects.size());
+    for (size_t e = 0; e < rects.size(); e++) {
+        EXPECT_EQ(again[e].top, rects[e].top) << e;
+        EXPECT_EQ(again[e].left, rects[e].left) << e;
+    }
+    // The value grid is drawn over the columns; the grid setting is left as it was.
+    // (New axes take the viewer's factory grid.)
+    AxisPropertyItem* defaultY = viewer->factory.binary->GetLeftYAxis();
+    const AxisGridType defaultGrid = defaultY->GetMajorGridType(), defaultMinor = defaultY->GetMinorGridType();
+    defaultY->SetAxisGridType(kSolidGrid, kNoGrid);
+    DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0, true);
+    defaultY->SetAxisGridType(defaultGrid, defaultMinor);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-third-grid-legend.png"));
+    EXPECT_EQ(viewer->drawing.currentAxis->GetLeftYAxis()->GetMajorGridType(), kSolidGrid);
+    {
+        const Rect r = Rects()[4];   // object 2, pair 0: 4 to 9
+        const int row = ValuePixel(7, false);
+        EXPECT_NE(Pixel((r.left + r.right) / 2, row), Packed(kStackedFills[0]));
+        EXPECT_EQ(Pixel((r.left + r.right) / 2, row + 3), Packed(kStackedFills[0]));
+    }
+    // The swatch legend of the pairs, which filling by object drops only for Type 1 or 2.
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0, true, 2, 2));
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0, true, 3, 2));
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    // One pair takes its slot whole.
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1}));
+    const std::vector<Rect> one = Rects();
+    ASSERT_EQ(one.size(), static_cast<size_t>(kStackedRows));
+    EXPECT_GT(one[0].right - one[0].left, rects[0].right - rects[0].left + 5);
+}
+
+TEST_F(StackedThirdLayoutTest, AZeroLineOnlyAcrossBothSignsAndNoColumnsWithoutAPartner)
+{
+    // Gaps between the slots let the zero line show where no column stands.
+    auto zeroLineShown = [&]() {
+        const std::vector<Rect> r = Rects();
+        if (r.size() < 2) return false;
+        const int between = (r[0].right + r[1].left) / 2, row = ValuePixel(0, false);
+        return (Pixel(between, row) & 0xFFFFFF) != 0xFFFFFF || (Pixel(between, row - 1) & 0xFFFFFF) != 0xFFFFFF;
+    };
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrDlo}, 0.5));
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-third-zero-line.png"));
+    EXPECT_EQ(Rects().size(), static_cast<size_t>(kStackedRows));
+    EXPECT_LT(viewer->drawing.currentAxis->GetLeftYAxis()->GetMin(), 0);
+    EXPECT_TRUE(zeroLineShown());
+    // The last variable has no partner: nothing is drawn but the pane message.
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrDhi}));
+    EXPECT_NE(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_TRUE(Rects().empty());
+}
+
+TEST_F(StackedThirdLayoutTest, PrintDrawsTheStackedChartByTypeWithoutPercentagesOrRefusals)
+{
+    // Clustered: the same picture as chart 8's own print.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 2, {kPrLo1, kPrHi1}, {0, 0, 0, 0, 0}, 0, kPrCat));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> screen = ScreenHitList(viewer);
+    auto differing = [](cairo_surface_t* a, cairo_surface_t* b) {
+        long n = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(a); y++)
+            for (int x = 0; x < cairo_image_surface_get_width(a); x++) {
+                auto px = [&](cairo_surface_t* s) {
+                    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                             y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+                };
+                n += px(a) != px(b);
+            }
+        return n;
+    };
+    auto inked = [](cairo_surface_t* a) {
+        long n = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(a); y++)
+            for (int x = 0; x < cairo_image_surface_get_width(a); x++)
+                n += (reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
+                                                        y * cairo_image_surface_get_stride(a))[x] & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    };
+    viewer->chart.integerSettings[kChartModeSetting] = 5;
+    cairo_surface_t* third = Printed(true);
+    EXPECT_EQ(viewer->chart.integerSettings[kChartModeSetting], 2);
+    (void)cairo_surface_write_to_png(third, ReviewPicturePath("stacked-third-print-clustered.png").c_str());
+    cairo_surface_t* own = Printed(false);
+    EXPECT_GT(inked(third), 2000);
+    EXPECT_EQ(differing(third, own), 0);
+    cairo_surface_destroy(own);
+    cairo_surface_destroy(third);
+    EXPECT_EQ(ScreenHitList(viewer).size(), screen.size());   // the print keeps the screen's list
+    // Stacked with the 100 % box on: the third print ignores the box, so it draws chart 8's
+    // plain stacks; and mixed signs, which chart 8 refuses, are drawn from the baseline.
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1, {kPrLo1, kPrHi1}, {0, 0, 0, 1, 0}, 0, kPrCat));
+    third = Printed(true);
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1, {kPrLo1, kPrHi1}, {0, 0, 0, 0, 0}, 0, kPrCat));
+    own = Printed(false);
+    EXPECT_EQ(differing(third, own), 0);
+    cairo_surface_destroy(own);
+    cairo_surface_destroy(third);
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1, {kPrDlo, kPrDhi}, {0, 0, 0, 0, 0}, 0, kPrCat));
+    own = Printed(false);
+    third = Printed(true);
+    (void)cairo_surface_write_to_png(third, ReviewPicturePath("stacked-third-print-mixed.png").c_str());
+    EXPECT_GT(inked(third), inked(own) + 500);
+    cairo_surface_destroy(own);
+    cairo_surface_destroy(third);
 }
 
 }  // namespace

@@ -385,4 +385,55 @@ TEST(StackedRectangles, SegmentsFromTheBaselineStackedClusteredAndTurned)
     EXPECT_EQ(Sides(out), (R{{10, 100, 18, 130}, {18, 100, 26, 140}}));
 }
 
+TEST(StackedRectangles, FloatingColumnsSpanTheirPairInOrderAndKeepEmptyOnes)
+{
+    using R = std::vector<std::vector<int>>;
+    const auto y = [](double v) { return static_cast<int>(std::lround(200 - 10 * v)); };
+    const StackedSlot slot{10, 30};
+    std::vector<Rect> out;
+    StackedFloatingInput in;
+    in.valueLow = 0;
+    in.valueHigh = 10;
+    // One pair takes the whole slot; the Quartz insets move right and bottom in by one.
+    const double a1[1] = {3}, b1[1] = {8};
+    StackedFloatingRectangles(in, slot, a1, b1, y, &out);
+    EXPECT_EQ(Sides(out), (R{{120, 10, 169, 29}}));
+    // A lower value above the upper one spans the same pixels; equal values give an empty
+    // column that is still returned; values beyond the axis are clipped to it.
+    const double a2[3] = {8, 5, -4}, b2[3] = {3, 5, 40};
+    in.pairs = 3;
+    StackedFloatingRectangles(in, slot, a2, b2, y, &out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].top, 120);
+    EXPECT_EQ(out[0].bottom, 169);
+    EXPECT_EQ(out[1].top, 150);
+    EXPECT_EQ(out[1].bottom, 149);
+    EXPECT_EQ(out[2].top, 100);
+    EXPECT_EQ(out[2].bottom, 199);
+    // Side by side: each in its share of the slot, neighbours sharing no more than a pixel.
+    for (size_t j = 0; j < out.size(); j++) {
+        Rect share{0, 10, 10, 30};
+        ASSERT_EQ(AdjustRectWidthToFitAsPartOf(&share, static_cast<long>(j), 3, 1, 1.0), 1);
+        EXPECT_EQ(out[j].left, share.left) << j;
+        EXPECT_EQ(out[j].right, share.right - 1) << j;
+        if (j > 0) EXPECT_LE(out[j - 1].right, out[j].left) << j;
+    }
+    // A reversed value axis lifts the top by one with two or more pairs, not with one.
+    in.valueAxisReversed = true;
+    StackedFloatingRectangles(in, slot, a2, b2, y, &out);
+    EXPECT_EQ(out[0].top, 119);
+    in.pairs = 1;
+    StackedFloatingRectangles(in, slot, a1, b1, y, &out);
+    EXPECT_EQ(out[0].top, 120);
+    // Without Quartz no inset.
+    in.quartz = false;
+    StackedFloatingRectangles(in, slot, a1, b1, y, &out);
+    EXPECT_EQ(Sides(out), (R{{120, 10, 170, 30}}));
+    // The error bars stand in the middle of the pair's share, also with one pair.
+    Rect one{0, 10, 10, 30};
+    ASSERT_EQ(AdjustRectWidthToFitAsPartOf(&one, 0, 1, 1, 1.0), 1);
+    EXPECT_EQ(StackedPairMiddle(slot, 0, 1, 1, 1.0), static_cast<int32_t>(one.left + (one.right - one.left) * 0.5));
+    EXPECT_NE(StackedPairMiddle(slot, 0, 2, 1, 1.0), StackedPairMiddle(slot, 1, 2, 1, 1.0));
+}
+
 }  // namespace
