@@ -289,4 +289,84 @@ TEST_F(SurfaceMatrixChartTest, TheSkirtClosesTheSurfaceDownToTheFloor)
     }
 }
 
+// "Mesh:" 7 (step 2, both families) on a 6 x 6 matrix without a surface: lines at rows and
+// columns 0, 2 and 4 and at the last one, 5, in the record's mesh colour.
+TEST_F(SurfaceMatrixChartTest, TheMeshStepsAndTheLastRowAndColumn)
+{
+    std::vector<std::vector<double>> columns(6);
+    for (int i = 0; i < 6; ++i)
+        for (int l = 0; l < 6; ++l) columns[i].push_back(i + l);
+    std::vector<HeadlessColumn> named;
+    for (int i = 0; i < 6; ++i) named.push_back(Numbers(("v" + std::to_string(i)).c_str(), columns[i]));
+    ASSERT_NO_FATAL_FAILURE(Make(named));
+    viewer->chart.threeDAxis.meshLineColour = RGBColor{0, 0xFFFF, 0};
+    viewer->chart.threeDAxis.meshLineWidth = 0;
+    Options(90, 0, {1, 3, 7, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("surface-matrix-18-mesh-7.png");
+    EXPECT_EQ(viewer->chart.threeDAxis.meshLineWidth, 1);
+    // A line near (x, z): some pixel within one of the place shows green.
+    auto lineNear = [&](double x, double z) {
+        int h = 0, v = 0;
+        At(x, z, &h, &v);
+        for (int dh = -1; dh <= 1; ++dh)
+            for (int dv = -1; dv <= 1; ++dv) {
+                const uint32_t p = Pixel(h + dh, v + dv);
+                if ((p >> 8 & 255) > 100 && (p >> 16 & 255) < 200) return true;
+            }
+        return false;
+    };
+    for (int k = 0; k < 6; ++k) {
+        const double at = k / 5.0 - 0.5, between = -0.4;   // the middle of the first row and column
+        const bool drawn = k % 2 == 0 || k == 5;
+        EXPECT_EQ(lineNear(between, at), drawn) << "row " << k;
+        EXPECT_EQ(lineNear(at, between), drawn) << "column " << k;
+    }
+}
+
+// Contour lines: 16 palette steps a level draw lines across the surface, 256 none (its two
+// levels touch only the lowest and highest corner). The X-Y plane at the top of the box is
+// in the lowest value's colour over the surface; at the floor the surface hides it.
+TEST_F(SurfaceMatrixChartTest, ContourLinesAndThePlane)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    viewer->chart.contour.colours[9] = RGBColor{0, 0xFFFF, 0};
+    viewer->chart.contour.surfaceThicknessB = 1;
+    auto greenPixels = [&] {
+        long n = 0;
+        for (double x = -0.5; x <= 0.5; x += 0.01)
+            for (double z = -0.5; z <= 0.5; z += 0.05) {
+                int h = 0, v = 0;
+                At(x, z, &h, &v);
+                const uint32_t q = Pixel(h, v);
+                if ((q >> 8 & 255) > 60 && (q >> 16 & 255) < 200 && (q & 255) < 200) ++n;
+            }
+        return n;
+    };
+    for (int steps : {16, 256}) {
+        viewer->chart.contour.surfaceIntervalB = steps;
+        Options(90, 0, {1, 3, 1, 1, 3});
+        SetPaletteValues(viewer, {90, 0, 1, 1, 0}, {0, 0, 1, 0}, {1, 3, 1, 1, 3});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (steps == 16) {
+            Snapshot("surface-matrix-18-contours.png");
+            EXPECT_GT(greenPixels(), 20);
+        } else {
+            EXPECT_EQ(greenPixels(), 0);
+        }
+    }
+    viewer->legendEditors.xyPlaneTransparency = 0;
+    for (double p : {1.0, 0.0}) {
+        Options(90, 0, {1, 1, 1, 1, 3});
+        viewer->chart.integerSettings[kDrawTheXYPlaneSetting] = 1;
+        viewer->SetThreeDViewValue(kThreeDPlanePosition, p);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        int h = 0, v = 0;
+        At(0.25, 0.25, &h, &v);   // the value there is 6.5 of 0 to 10
+        const int entry = EntryOf(Pixel(h, v));
+        if (p == 1) EXPECT_EQ(entry, 0);
+        else EXPECT_GT(entry, 100);
+    }
+}
+
 }  // namespace
