@@ -4,7 +4,7 @@
 // down to the floor and the translucent X-Y plane; then the image goes into the port, or
 // the window context is finished for a live frame.
 //
-// A missing cell only leaves out the pieces that need it. Every road out of the renderer
+// A missing cell only leaves out what is drawn from it. Every road out of the renderer
 // ends the offscreen context, so no drawing leaves one alive.
 #include "charts/opengl3d/ThreeDSurfaceMatrix.h"
 

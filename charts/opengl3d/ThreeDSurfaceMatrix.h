@@ -1,5 +1,5 @@
 // The 3-D surface matrix chart (18): the chosen variables are the columns of a grid, the
-// objects its rows and the values its heights. The pieces of the drawing that hold no
+// objects its rows and the values its heights. The steps of the drawing that hold no
 // OpenGL state are here, for the renderer and its tests.
 #pragma once
 
