@@ -211,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       8, 9, 105, 106, 107, 108,
                                       22,
                                       42, 141,
-                                      5};
+                                      5,
+                                      18};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -310,6 +311,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
         const long z1 = in.Next<uint8_t>() % 8, z2 = in.Next<uint8_t>() % 8;
         SetSelectionLists(viewer, {{}, {}, {z1, z2}, {in.Next<uint8_t>() % 8}});
+    }
+    // The surface matrix (18), kept in the same cell's memory: its columns from list 0 (any
+    // of the seven or one past the last), "Mesh:" items past its 31, any contour interval,
+    // and a 3-D axis record with any fixed ranges (steps of 0, no span, ticks out).
+    if (chart == 18) {
+        SetChartTypeThroughGridCell(viewer, 2, 7);
+        viewer->chart.chartType = 18;
+        viewer->chart.paletteLayout = 3;
+        SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
+                         {boxes[0], boxes[1], boxes[2], boxes[3]},
+                         {popUps[0], popUps[1], in.Next<uint8_t>() % 40, popUps[3], popUps[4]});
+        const long third = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{first, second, third}});
+        viewer->chart.contour.surfaceIntervalB = in.Next<int16_t>();
+        ThreeDAxisProperty& r = viewer->chart.threeDAxis;
+        for (int k = 0; k < 3; ++k) r.edited[k] = in.Next<uint8_t>() % 2;
+        r.meshLineWidth = in.Next<uint8_t>();
+        for (double* d : {&r.xMinimum, &r.xMaximum, &r.xStep, &r.xStart, &r.xStop, &r.yMinimum, &r.yMaximum, &r.yStep,
+                          &r.yStart, &r.yStop, &r.zMinimum, &r.zMaximum, &r.zStep, &r.zStart, &r.zStop})
+            *d = ANumber(in);
     }
     if (distribution || pieFamily || doubleAxis || category || thematic || chart == 110 || contour) {
         // Their picks are set above.

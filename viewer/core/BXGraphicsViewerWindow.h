@@ -3390,6 +3390,8 @@ public:
     void DrawTheThreedSpinStand(GraphicsPort* port);
     void DrawTheThreedHistogramStandNew(GraphicsPort* port);
     void DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline(DefinedDataArrays* data, GraphicsPort* port);
+    // The surface matrix chart's renderer into the current context (no port: a live frame).
+    void ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataArrays* arrays, GraphicsPort* port);
     // the family's drawers for print and pictures
     void ThreedSpinWallsPrintOrPict();
     void The3DSpinningScatterPrintOrPict();

@@ -44,7 +44,6 @@ TEST_F(ThreeDChartDrawersTest, TheSurfaceMatrixDrawerChecksItsSelectionAndLeaves
     EXPECT_EQ(RunThePrintPass(viewer, image, 300, 300), 1);
     cairo_surface_destroy(image);
     EXPECT_EQ(viewer->openGL.state, 0);
-    EXPECT_NE(ReadLog().find("stub: DrawTheThreedSurfaceMatrixNewUsingTheDefinedPipeline"), std::string::npos);
 }
 
 }  // namespace

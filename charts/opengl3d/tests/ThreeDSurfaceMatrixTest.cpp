@@ -1,0 +1,372 @@
+// The 3-D surface matrix chart: the "Mesh:" items, the axis ranges written into the 3-D
+// axis record (automatic, grid coordinates, fixed, legend), the contour levels, and the
+// chart through the viewer's screen pass (the palette colour of the height at known
+// pixels of a view from above, flips, holes, the plain surface, the skirt from the side).
+#include "charts/opengl3d/ThreeDSurfaceMatrix.h"
+
+#include "charts/contour/tests/ContourTestColumns.h"
+#include "charts/opengl3d/tests/ThreeDTestSupport.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "model/worksheet/DataSheet.h"
+#include "viewer/records/ChartSettingCodes.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace surface_matrix;
+using contour_chart_test::Entry;
+using contour_chart_test::EntryOf;
+using contour_chart_test::Numbers;
+
+TEST(SurfaceMatrixOptionsTest, MeshItemsGiveTheirStepAndFamilies)
+{
+    struct Case {
+        int item, step;
+        bool columns, rows;
+    };
+    const Case cases[] = {{1, 1, false, false}, {2, 1, true, false}, {3, 1, false, true}, {4, 1, true, true},
+                          {7, 2, true, true},   {8, 3, true, false}, {30, 10, false, true}, {31, 10, true, true},
+                          {0, 1, false, false}, {32, 1, false, false}, {-5, 1, false, false}};
+    for (const Case& c : cases) {
+        const MeshChoice m = MeshOf(c.item);
+        EXPECT_EQ(m.step, c.step) << c.item;
+        EXPECT_EQ(m.columns, c.columns) << c.item;
+        EXPECT_EQ(m.rows, c.rows) << c.item;
+    }
+}
+
+TEST(SurfaceMatrixOptionsTest, ContourLevelsRunFromTheLowestToTheHighestValue)
+{
+    double levels[264];
+    // 16 palette steps: 17 levels drawn from the floor to the top of a box of height 2.
+    ASSERT_EQ(MatrixContourLevels(10, 16, 2, levels), 17);
+    EXPECT_DOUBLE_EQ(levels[0], -1);
+    EXPECT_DOUBLE_EQ(levels[16], 1);
+    // 256 steps: only the lowest and the highest value, which cut no triangle.
+    ASSERT_EQ(MatrixContourLevels(10, 256, 1, levels), 2);
+    EXPECT_DOUBLE_EQ(levels[1], 0.5);
+    // One step: the table's 264 entries bound it.
+    EXPECT_EQ(MatrixContourLevels(10, 1, 1, levels), 257);
+}
+
+ThreeDAxisProperty Record()
+{
+    ThreeDAxisProperty R{};
+    SetThreeDAxisPropertyFactoryValues(&R, RGBColor{0, 0, 0});
+    return R;
+}
+
+MatrixCoordinates Grid(int columns, int rows)
+{
+    MatrixCoordinates g{};
+    g.xStart = 100, g.xEnd = 490, g.yStart = -5, g.yEnd = 285;
+    g.values[0] = -27, g.values[1] = columns, g.values[2] = -27, g.values[3] = rows;
+    return g;
+}
+
+TEST(SurfaceMatrixRangesTest, AutomaticGridFixedAndLegendRanges)
+{
+    // 25 objects without grid coordinates: the Y axis 0 to 30 by 5, written back.
+    {
+        ThreeDAxisProperty R = Record();
+        const MatrixRanges r = ResolveTheMatrixRanges(&R, 3, 25, 2, 8, false, 0, 0, nullptr);
+        EXPECT_EQ(r.y.min, 0);
+        EXPECT_EQ(r.y.max, 30);
+        EXPECT_EQ(r.y.step, 5);
+        EXPECT_EQ(R.yMinimum, 0);
+        EXPECT_EQ(R.yStop, 30);
+        EXPECT_EQ(R.zStart, r.z.min);
+    }
+    // A gridded sheet of 40 columns and 30 rows: its ranges for the whole matrix only.
+    struct GridCase {
+        long nv, no;
+        MatrixCoordinates grid;
+        bool used;
+    };
+    MatrixCoordinates wrongMarker = Grid(40, 30), noSpread = Grid(40, 30);
+    wrongMarker.values[2] = -26;
+    noSpread.xEnd = noSpread.xStart;
+    for (const GridCase& c : {GridCase{40, 30, Grid(40, 30), true}, GridCase{39, 30, Grid(40, 30), false},
+                              GridCase{40, 29, Grid(40, 30), false}, GridCase{40, 30, wrongMarker, false},
+                              GridCase{40, 30, noSpread, false}}) {
+        ThreeDAxisProperty R = Record();
+        const MatrixRanges r = ResolveTheMatrixRanges(&R, c.nv, c.no, 0, 1, false, 0, 0, &c.grid);
+        EXPECT_EQ(r.x.min == 100 && r.x.max == 490 && r.y.min == -5 && r.y.max == 285, c.used) << c.nv << "x" << c.no;
+        EXPECT_EQ(R.xMinimum, r.x.min);
+        EXPECT_EQ(R.yMaximum, r.y.max);
+    }
+    // Fixed Z over data 2 to 8: kept with step 1, dropped (and left off) with 0.1, with no
+    // span, or when it does not hold the data.
+    struct ZCase {
+        double min, max, step;
+        bool kept;
+    };
+    for (const ZCase& c : {ZCase{0, 10, 1, true}, ZCase{0, 10, 0.1, false}, ZCase{5, 5, 1, false},
+                           ZCase{3, 10, 1, false}, ZCase{0, 10, -1, false}}) {
+        ThreeDAxisProperty R = Record();
+        R.edited[2] = 1, R.zMinimum = c.min, R.zMaximum = c.max, R.zStep = c.step, R.zStart = 2, R.zStop = 20;
+        const MatrixRanges r = ResolveTheMatrixRanges(&R, 3, 3, 2, 8, false, 0, 0, nullptr);
+        SCOPED_TRACE(testing::Message() << c.min << " " << c.max << " " << c.step);
+        EXPECT_EQ(R.edited[2] != 0, c.kept);
+        EXPECT_GT(r.z.max, r.z.min);
+        if (c.kept) {
+            EXPECT_EQ(r.z.min, 0);
+            EXPECT_EQ(r.z.max, 10);
+            EXPECT_EQ(r.z.first, 2);    // the stored first tick lies in the range
+            EXPECT_EQ(r.z.last, 10);    // the stored last one does not
+        } else {
+            EXPECT_LE(r.z.min, 2);
+            EXPECT_GE(r.z.max, 8);
+            EXPECT_EQ(R.zMinimum, r.z.min);
+            EXPECT_EQ(R.zStart, r.z.min);
+        }
+    }
+    // A fixed X with a step of 0 would never end its ticks: it counts as not fixed.
+    {
+        ThreeDAxisProperty R = Record();
+        R.edited[0] = 1, R.xMinimum = 0, R.xMaximum = 10, R.xStep = 0;
+        const MatrixRanges r = ResolveTheMatrixRanges(&R, 3, 3, 2, 8, false, 0, 0, nullptr);
+        EXPECT_FALSE(r.x.fixed);
+        EXPECT_GT(R.xStep, 0);
+        R.edited[0] = 1, R.xMinimum = 0, R.xMaximum = 10, R.xStep = 2, R.xStart = 4, R.xStop = 8;
+        const MatrixRanges kept = ResolveTheMatrixRanges(&R, 3, 3, 2, 8, false, 0, 0, nullptr);
+        EXPECT_TRUE(kept.x.fixed);
+        EXPECT_EQ(kept.x.first, 4);
+        EXPECT_EQ(kept.x.last, 8);
+    }
+    // A legend of its own range 0 to 100 over data 10 to 20 widens Z and clears a fixed Z.
+    {
+        ThreeDAxisProperty R = Record();
+        R.edited[2] = 1, R.zMinimum = 0, R.zMaximum = 50, R.zStep = 10;
+        const MatrixRanges r = ResolveTheMatrixRanges(&R, 3, 3, 10, 20, true, 0, 100, nullptr);
+        EXPECT_LE(r.z.min, 0);
+        EXPECT_GE(r.z.max, 100);
+        EXPECT_EQ(R.edited[2], 0);
+        EXPECT_EQ(R.zStop, r.z.max);
+    }
+}
+
+// A 3 x 3 matrix with value 4i + l at column i, object l (0 to 10), or a given layout.
+std::vector<HeadlessColumn> MatrixColumns(std::vector<std::vector<double>> columns = {})
+{
+    if (columns.empty())
+        for (int i = 0; i < 3; ++i) columns.push_back({4.0 * i, 4.0 * i + 1, 4.0 * i + 2});
+    std::vector<HeadlessColumn> out;
+    const char* names[] = {"a", "b", "c", "d"};
+    for (size_t i = 0; i < columns.size(); ++i) out.push_back(Numbers(names[i], columns[i]));
+    return out;
+}
+
+class SurfaceMatrixChartTest : public ThreeDChartTest {
+protected:
+    void Make(std::vector<HeadlessColumn> columns = MatrixColumns())
+    {
+        const long n = static_cast<long>(columns.size());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", std::move(columns)));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+        viewer->chart.chartType = 18;
+        viewer->chart.paletteLayout = 3;
+        for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
+        viewer->chart.legendOn = 0;
+        viewer->chart.colorLegend.kind = 1;
+        viewer->window.translucentOpacity = 1;
+        std::vector<long> all;
+        for (long i = 0; i < n; ++i) all.push_back(i);
+        ASSERT_EQ(SetSelectionLists(viewer, {all}), 1);
+        Options(90, 0, {1, 1, 1, 1, 3});
+    }
+    // The palette's values as its new-settings notice stores them; pop-ups Flip, Add,
+    // Mesh, Show, Edges.
+    void Options(double rx, double ry, std::initializer_list<int> popUps)
+    {
+        SetPaletteValues(viewer, {rx, ry, 1, 1, 0}, {0, 0, 0, 0}, popUps);
+        viewer->SetThreeDViewValue(kThreeDElevation, rx);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, ry);
+        viewer->SetThreeDViewValue(kThreeDRoll, 0);
+        viewer->SetThreeDViewValue(kThreeDXYScaling, 1);
+        viewer->SetThreeDViewValue(kThreeDZScaling, 1);
+        viewer->SetThreeDViewValue(kThreeDPlanePosition, 0);
+        viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 0;
+        viewer->chart.integerSettings[kDrawTheXYPlaneSetting] = 0;
+    }
+    // The window pixel of a point of the identity projection's cube: across (-1 to 1) from
+    // the left, up (-1 to 1) from the bottom.
+    void Cube(double across, double up, int* h, int* v)
+    {
+        const longRect f = viewer->chart.frame;
+        const double w = f.right - f.left, ht = f.bottom - f.top;
+        *h = f.left + viewer->drawing.globalOffset[0] + static_cast<int>((across + 1) / 2 * w);
+        *v = f.bottom + viewer->drawing.globalOffset[1] - static_cast<int>((up + 1) / 2 * ht);
+    }
+    // Seen from above (elevation 90, azimuth 0) the screen's x runs with the scene's z (the
+    // rows) and its y against the scene's x (the columns).
+    void At(double x, double z, int* h, int* v) { Cube(z, -x, h, v); }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
+};
+
+// From above: each probe shows the palette entry of its interpolated height over the Z
+// range written into the record; "Flip:" 4 turns the matrix by 180 degrees; the titles.
+TEST_F(SurfaceMatrixChartTest, FromAboveEachPlaceShowsTheEntryOfItsHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    for (int flip : {1, 4, 3}) {
+        SCOPED_TRACE(testing::Message() << "flip " << flip);
+        Options(90, 0, {flip, 1, 1, 1, 3});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (flip == 1) Snapshot("surface-matrix-18-from-above.png");
+        EXPECT_EQ(viewer->openGL.state, 0);
+        const ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        ASSERT_GT(R.zMaximum, R.zMinimum);
+        EXPECT_STREQ(R.title[0], "X-axis");
+        for (double fi = 0.25; fi < 2; fi += 0.5)
+            for (double fl = 0.25; fl < 2; fl += 0.5) {
+                const double i = flip == 3 || flip == 4 ? 2 - fi : fi, l = flip == 4 ? 2 - fl : fl;
+                const double value = 4 * i + l;
+                int h = 0, v = 0;
+                // Scene x runs with the columns, scene z with the rows; from above the
+                // screen's x follows z and its y x.
+                At(fi / 2 - 0.5, fl / 2 - 0.5, &h, &v);
+                EXPECT_NEAR(EntryOf(Pixel(h, v)), (value - R.zMinimum) / (R.zMaximum - R.zMinimum) * 255, 4)
+                    << fi << ", " << fl;
+            }
+    }
+}
+
+// One missing value leaves a hole in the two cells beside it; the plain surface takes the
+// fill colour; one object draws nothing and leaves no context.
+TEST_F(SurfaceMatrixChartTest, AHoleThePlainSurfaceAndTooFewObjects)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(MatrixColumns({{0, 1, 2}, {4, 5, 6}, {8, NAN, 10}})));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int h = 0, v = 0;
+    At(0.25, -0.25, &h, &v);   // cell (1, 0)
+    EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
+    At(0.25, 0.25, &h, &v);   // cell (1, 1)
+    EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
+    At(-0.25, 0.25, &h, &v);   // cell (0, 1)
+    EXPECT_GE(EntryOf(Pixel(h, v)), 0);
+    SetFillSettings(viewer, kFillWithColour, RGBColor{0xFFFF, 0, 0}, 0);
+    Options(90, 0, {1, 2, 1, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    At(-0.25, -0.25, &h, &v);
+    EXPECT_EQ(Pixel(h, v), 0xFF0000u);
+    At(0.25, 0.25, &h, &v);
+    EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
+    EXPECT_EQ(viewer->openGL.state, 0);
+}
+
+// From the side (elevation 0, azimuth 0) the last column's curtain faces the viewer:
+// "Edges:" 2 in the fill colour times 0.9, other values grey 0.5, 3 none (the surface
+// behind it shows).
+TEST_F(SurfaceMatrixChartTest, TheSkirtClosesTheSurfaceDownToTheFloor)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    SetFillSettings(viewer, kFillWithColour, RGBColor{0xFFFF, 0, 0}, 0);
+    struct Case {
+        int edges;
+        uint32_t colour;   // 0: a palette entry
+    };
+    for (const Case& c : {Case{2, 0xE60000u}, Case{1, 0x808080u}, Case{3, 0}}) {
+        SCOPED_TRACE(testing::Message() << "edges " << c.edges);
+        Options(0, 0, {1, 1, 1, 1, c.edges});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.edges == 2) Snapshot("surface-matrix-18-skirt.png");
+        int h = 0, v = 0;
+        Cube(0, -0.2, &h, &v);   // seen from the side: across with the rows, up with the height
+        const uint32_t seen = Pixel(h, v);
+        if (c.colour) {
+            EXPECT_NEAR(static_cast<int>(seen >> 16 & 255), static_cast<int>(c.colour >> 16 & 255), 2);
+            EXPECT_NEAR(static_cast<int>(seen >> 8 & 255), static_cast<int>(c.colour >> 8 & 255), 2);
+            EXPECT_NEAR(static_cast<int>(seen & 255), static_cast<int>(c.colour & 255), 2);
+        } else {
+            EXPECT_GE(EntryOf(seen), 0) << std::hex << seen;
+        }
+    }
+}
+
+// "Mesh:" 7 (step 2, both families) on a 6 x 6 matrix without a surface: lines at rows and
+// columns 0, 2 and 4 and at the last one, 5, in the record's mesh colour.
+TEST_F(SurfaceMatrixChartTest, TheMeshStepsAndTheLastRowAndColumn)
+{
+    std::vector<std::vector<double>> columns(6);
+    for (int i = 0; i < 6; ++i)
+        for (int l = 0; l < 6; ++l) columns[i].push_back(i + l);
+    std::vector<HeadlessColumn> named;
+    for (int i = 0; i < 6; ++i) named.push_back(Numbers(("v" + std::to_string(i)).c_str(), columns[i]));
+    ASSERT_NO_FATAL_FAILURE(Make(named));
+    viewer->chart.threeDAxis.meshLineColour = RGBColor{0, 0xFFFF, 0};
+    viewer->chart.threeDAxis.meshLineWidth = 0;
+    Options(90, 0, {1, 3, 7, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("surface-matrix-18-mesh-7.png");
+    EXPECT_EQ(viewer->chart.threeDAxis.meshLineWidth, 1);
+    // A line near (x, z): some pixel within one of the place shows green.
+    auto lineNear = [&](double x, double z) {
+        int h = 0, v = 0;
+        At(x, z, &h, &v);
+        for (int dh = -1; dh <= 1; ++dh)
+            for (int dv = -1; dv <= 1; ++dv) {
+                const uint32_t p = Pixel(h + dh, v + dv);
+                if ((p >> 8 & 255) > 100 && (p >> 16 & 255) < 200) return true;
+            }
+        return false;
+    };
+    for (int k = 0; k < 6; ++k) {
+        const double at = k / 5.0 - 0.5, between = -0.4;   // the middle of the first row and column
+        const bool drawn = k % 2 == 0 || k == 5;
+        EXPECT_EQ(lineNear(between, at), drawn) << "row " << k;
+        EXPECT_EQ(lineNear(at, between), drawn) << "column " << k;
+    }
+}
+
+// Contour lines: 16 palette steps a level draw lines across the surface, 256 none (its two
+// levels touch only the lowest and highest corner). The X-Y plane at the top of the box is
+// in the lowest value's colour over the surface; at the floor the surface hides it.
+TEST_F(SurfaceMatrixChartTest, ContourLinesAndThePlane)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    viewer->chart.contour.colours[9] = RGBColor{0, 0xFFFF, 0};
+    viewer->chart.contour.surfaceThicknessB = 1;
+    auto greenPixels = [&] {
+        long n = 0;
+        for (double x = -0.5; x <= 0.5; x += 0.01)
+            for (double z = -0.5; z <= 0.5; z += 0.05) {
+                int h = 0, v = 0;
+                At(x, z, &h, &v);
+                const uint32_t q = Pixel(h, v);
+                if ((q >> 8 & 255) > 60 && (q >> 16 & 255) < 200 && (q & 255) < 200) ++n;
+            }
+        return n;
+    };
+    for (int steps : {16, 256}) {
+        viewer->chart.contour.surfaceIntervalB = steps;
+        Options(90, 0, {1, 3, 1, 1, 3});
+        SetPaletteValues(viewer, {90, 0, 1, 1, 0}, {0, 0, 1, 0}, {1, 3, 1, 1, 3});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (steps == 16) {
+            Snapshot("surface-matrix-18-contours.png");
+            EXPECT_GT(greenPixels(), 20);
+        } else {
+            EXPECT_EQ(greenPixels(), 0);
+        }
+    }
+    viewer->legendEditors.xyPlaneTransparency = 0;
+    for (double p : {1.0, 0.0}) {
+        Options(90, 0, {1, 1, 1, 1, 3});
+        viewer->chart.integerSettings[kDrawTheXYPlaneSetting] = 1;
+        viewer->SetThreeDViewValue(kThreeDPlanePosition, p);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        int h = 0, v = 0;
+        At(0.25, 0.25, &h, &v);   // the value there is 6.5 of 0 to 10
+        const int entry = EntryOf(Pixel(h, v));
+        if (p == 1) EXPECT_EQ(entry, 0);
+        else EXPECT_GT(entry, 100);
+    }
+}
+
+}  // namespace
