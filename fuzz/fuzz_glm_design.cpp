@@ -31,7 +31,7 @@ namespace {
 constexpr int kDesignFactorColumns = 6;
 constexpr int kDesignColumns = 1 + kDesignFactorColumns + 1 + 3;   // y, factors, subject, covariates
 // A yes to the size question only while the regression stays quick for one input.
-constexpr long long kDesignVectorsAgreed = 160;
+constexpr long long kDesignVectorsAgreed = 48;
 
 std::string DesignNumber(uint8_t code, uint8_t value)
 {
