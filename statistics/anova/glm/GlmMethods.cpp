@@ -195,6 +195,8 @@ void GlmMethodBase::Analyse(BXVirtualDataBase* view, long response, const std::v
 
 void GlmMethodBase::RequestInteractionPlots(long response, const std::vector<long>& factors)
 {
+    // Without a response or a factor there is nothing to plot.
+    if (response < 0 || factors.empty()) return;
     const long item = parent->GetControlValueForControlType(1, 1);
     if (item < 2 || item > 4) return;
     if (BaseWindow* viewer = parent->GetPointerToBaseWindowsParent())

@@ -57,8 +57,27 @@ Fit Regress(double* y, const std::vector<double*>& predictors, long n)
     Fit fit;
     const long k = (long)predictors.size();
     if (k == 0) {
+        // The intercept alone (every factor of one level): its coefficient is the mean, so
+        // that the regression summary has the intercept row it prints.
         fit.r2 = 0;
         fit.ok = true;
+        fit.b.assign(1, UNDEFINED_VALUE);
+        fit.se = fit.t = fit.p = fit.b;
+        if (n < 1) return fit;
+        double mean = 0, squares = 0;
+        for (long j = 1; j <= n; ++j) mean += y[j];   // the values sit at 1 … n
+        mean /= (double)n;
+        for (long j = 1; j <= n; ++j) squares += (y[j] - mean) * (y[j] - mean);
+        fit.b[0] = mean;
+        fit.dfResidual = (double)(n - 1);
+        if (n > 1) {
+            fit.se[0] = std::sqrt(squares / (double)(n - 1) / (double)n);
+            if (fit.se[0] > 0) {
+                P_Values distributions;
+                fit.t[0] = mean / fit.se[0];
+                fit.p[0] = distributions.tprob(std::fabs(fit.t[0]), fit.dfResidual);
+            }
+        }
         return fit;
     }
     std::vector<double*> columns;

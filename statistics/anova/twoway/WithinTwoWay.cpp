@@ -265,6 +265,12 @@ void Statistics_Within_Two_Way::Execute(BXVirtualDataBase* view)
             for (long c = 0; c < k; ++c) columns[(size_t)c].push_back(cells[(size_t)(s * k + c)]);
         }
         if (dropped) Say("*Warning: Unequal number of observations. Data compacted to smallest number.");
+        // Cells paired by order may hold unequal counts: each is made as long as the longest,
+        // the rest undefined, so the routine reads no further than a cell holds and refuses
+        // the unequal counts.
+        size_t longest = 0;
+        for (auto& c : columns) longest = std::max(longest, c.size());
+        for (auto& c : columns) c.resize(longest, UNDEFINED_VALUE);
         std::vector<double*> pointers;
         for (auto& c : columns) pointers.push_back(c.data());
         const long rows = columns.empty() ? 0 : (long)columns[0].size();

@@ -222,6 +222,13 @@ TEST_F(GlmMethodsTest, LimitLevelCellCheckAndPlotRequests)
               "analysis.\n");
     EXPECT_TRUE(bench.viewer.tables.empty());
     EXPECT_EQ(bench.viewer.charts.size(), 1u);
+    // Without a response or without a factor nothing is plotted: a request would name the
+    // missing response as variable -1.
+    for (const std::vector<long>& factors : {std::vector<long>{1, 2}, std::vector<long>{}}) {
+        bench.viewer.charts.clear();
+        Compute(method, view, factors.empty() ? std::vector<long>{0} : std::vector<long>{}, factors);
+        EXPECT_TRUE(bench.viewer.charts.empty());
+    }
 }
 
 TEST_F(GlmMethodsTest, WithinAndMixedMethodsOnRsDesigns)

@@ -197,3 +197,16 @@ TEST(RegressionAnovaBetweenTest, OneFactorEqualsTheOneWayAnalysisAndNistsCertifi
 }
 
 } // namespace
+
+TEST(RegressionAnovaBetweenTest, FactorsOfOneLevelLeaveTheInterceptAsTheMean)
+{
+    // No code column: the model is the intercept alone, which the summary still prints.
+    auto design = GlmDesign({{0, 0, 0, 0}}, {1}, {2, 4, 4, 6});
+    GlmTables t;
+    ASSERT_EQ(t.Run(*design), 1);
+    ASSERT_GE(t.regression->GetNumRows(), 5);
+    EXPECT_EQ(std::string(t.regression->GetPointerToCellContent(0, 4)), "Intercept");
+    EXPECT_DOUBLE_EQ(GlmCell(t.regression, 1, 4), 4);
+    EXPECT_NEAR(GlmCell(t.regression, 2, 4), std::sqrt(8.0 / 3 / 4), 1e-5);   // s / sqrt(n)
+    EXPECT_NEAR(GlmCell(t.regression, 3, 4), 4 / std::sqrt(8.0 / 3 / 4), 1e-4);
+}

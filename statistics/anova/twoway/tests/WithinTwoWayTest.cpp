@@ -116,6 +116,15 @@ TEST_F(WithinTwoWayTest, RsAnalysisCorrectionsAndIncompleteSubjects)
               "*Warning: Unequal number of observations. Data compacted to smallest number.\n");
     EXPECT_EQ(WtCell(bench.viewer.tables[6], 1, 9), expected);
     EXPECT_EQ(WtCell(bench.viewer.tables[6], 2, 16), "30");
+
+    // Without a subject variable the cells pair by order: a cell short of a value gives the
+    // message and no table (the routine read past the end of the short cell).
+    const size_t before = bench.viewer.tables.size();
+    BXVirtualDataBase* holedView = sheets.AddWorksheet("N", WtColumns(holed, 2, 3));
+    bench.palette.controls.SetSelectedRows(2, {2});
+    bench.palette.controls.SetSelectedRows(3, {});
+    EXPECT_EQ(Compute(*run.method, holedView, {0}, {1}), "Every subject needs a value in every cell of both factors !\n");
+    EXPECT_EQ(bench.viewer.tables.size(), before);
 }
 
 TEST_F(WithinTwoWayTest, TooFewSubjectsForVStarTheLevelsRangeAndComparisons)

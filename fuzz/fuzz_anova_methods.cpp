@@ -1,0 +1,161 @@
+// The analysis-of-variance methods run on a worksheet built from the input: numeric columns
+// with undefined cells, few whole-number levels (the factors, subjects and conditions of
+// the designs), constant and one-row columns and huge values near the undefined value;
+// text columns with empty texts, letter case, non-ASCII bytes and names holding "!" and
+// ";". The selections, the pop-up values (also beyond the menus), the check boxes and the
+// edit texts (empty, short bytes or a few hundred characters) come from the input, and
+// every method is computed through the recording palette: the one-way between-subjects and
+// repeated-measures analyses in both layouts, the mixed and within two-way analyses, the
+// covariance analyses, the general-linear-model methods and the N-way slice tables; the
+// size questions take the headless answer. Nothing may crash, hang, leak or invoke
+// undefined behaviour; every table cell must be valid UTF-8 and every chart request may
+// name only positions the view has.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/tables/BXTableObjects.h"
+#include "platform/core/TextConversion.h"
+#include "statistics/anova/ancova/SingleFactorAncova.h"
+#include "statistics/anova/glm/GlmMethods.h"
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
+#include "statistics/anova/oneway/RepeatedMeasuresOneWay.h"
+#include "statistics/anova/slices/NWaySlices.h"
+#include "statistics/anova/twoway/MixedTwoWay.h"
+#include "statistics/anova/twoway/WithinTwoWay.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/framework/testing/StatisticsTestViews.h"
+#include "fuzz/HeadlessAnswersPerInput.h"
+#include "fuzz/FuzzBytes.h"
+
+namespace {
+
+constexpr int kAnovaFuzzColumns = 7;
+
+std::string AnovaFuzzNumber(uint8_t code, uint8_t value)
+{
+    switch (code % 10) {
+    case 0: return "";                       // undefined
+    case 1: return "1.797e306";
+    case 2: return "-1.797e306";
+    case 3: return "5";                      // a constant
+    case 4: case 5: case 6: return std::to_string(value % 4);   // a factor's levels
+    case 7: return std::to_string(value % 3) + ".5";            // rounds to a level
+    default: return std::to_string((int)value - 128) + "." + std::to_string(value % 10);
+    }
+}
+
+std::string AnovaFuzzText(uint8_t code)
+{
+    static const char* const kTexts[12] = {"", "a", "b", "A", "B", "a!b;", "c", "\xC3\xA9", "a", "b", "C", "2"};
+    return kTexts[code % 12];
+}
+
+std::string AnovaFuzzEditText(FuzzBytes& in)
+{
+    const uint8_t form = in.Next<uint8_t>();
+    std::string text;
+    if (form % 16 == 0) {   // a long text of digits and separators
+        text.assign(200 + form, '9');
+        text[1] = '.';
+        return text;
+    }
+    const int length = form % 8;
+    for (int i = 0; i < length; ++i) text.push_back((char)in.Next<uint8_t>());
+    return text;
+}
+
+void AnovaFuzzCheckCells(BXTableObjects* table)
+{
+    for (long r = 0; r < table->GetNumRows(); ++r)
+        for (long c = 0; c < table->GetNumColumns(); ++c)
+            if (const char* text = table->GetPointerToCellContent(c, r))
+                if (!IsValidUTF8(text)) __builtin_trap();
+}
+
+template <class Method>
+void AnovaFuzzAdd(std::vector<std::unique_ptr<StatisticsBaseClass>>& methods, BaseWindow* palette, long number = 0)
+{
+    methods.emplace_back(new Method(palette, number));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    HeadlessAnswersPerInput answers;
+    FuzzBytes in{data, size};
+    const int rows = in.Next<uint8_t>() % 40;
+    std::vector<HeadlessColumn> columns;
+    for (int c = 0; c < kAnovaFuzzColumns; ++c) {
+        const bool text = c >= 5;
+        HeadlessColumn column{"G" + std::to_string(c) + (c == 6 ? "!;" : ""), text ? kBXSubText : kBXSubNumbers, {}};
+        const int length = c == 4 ? std::min(rows, 1) : rows;   // a one-row column
+        for (int r = 0; r < length; ++r) {
+            const uint8_t code = in.Next<uint8_t>(), value = in.Next<uint8_t>();
+            column.values.push_back(text ? AnovaFuzzText(code) : AnovaFuzzNumber(code, value));
+        }
+        columns.push_back(column);
+    }
+    StatisticsTestViews sheets;
+    BXVirtualDataBase* view = sheets.AddWorksheet("Fuzz", columns);
+    if (!view) return 0;
+
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    std::vector<std::unique_ptr<StatisticsBaseClass>> methods;
+    AnovaFuzzAdd<StatisticsOneWayAnovaDL1>(methods, &palette, 17);
+    AnovaFuzzAdd<StatisticsOneWayAnovaDL2>(methods, &palette, 88);
+    AnovaFuzzAdd<StatisticsRepeatedMeasuresOneWayAnovaDL1>(methods, &palette, 48);
+    AnovaFuzzAdd<StatisticsRepeatedMeasuresOneWayAnovaDL2>(methods, &palette, 89);
+    AnovaFuzzAdd<Statistics_Mixed_Model_Two_Way>(methods, &palette, 84);
+    AnovaFuzzAdd<Statistics_Mixed_Model_Two_Way_2>(methods, &palette, 85);
+    AnovaFuzzAdd<Statistics_Within_Two_Way>(methods, &palette, 86);
+    AnovaFuzzAdd<StatisticsANCOVASingleFactorOneCovariate>(methods, &palette, 36);
+    AnovaFuzzAdd<Ancova_MR_Based>(methods, &palette);
+    AnovaFuzzAdd<Statistics_GLM_MR_Between>(methods, &palette);
+    AnovaFuzzAdd<Statistics_GLM_MR_Within>(methods, &palette);
+    AnovaFuzzAdd<Statistics_GLM_MR_Mixed>(methods, &palette);
+    AnovaFuzzAdd<Statistics_N_Way_Mean>(methods, &palette);
+    AnovaFuzzAdd<Statistics_N_Way_Cat_Frequency_Tables>(methods, &palette, 105);
+
+    // Each input runs a stretch of the methods, so that one input stays fast; which stretch
+    // and how long comes from the input.
+    const size_t first = in.Next<uint8_t>() % methods.size();
+    const size_t count = 1 + in.Next<uint8_t>() % 6;
+    const long viewRows = rows, bound = std::max<long>(kAnovaFuzzColumns, viewRows);
+    for (size_t m = 0; m < count; ++m) {
+        StatisticsBaseClass* method = methods[(first + m) % methods.size()].get();
+        if (method->InstallYourControls(view, nullptr) != 1) continue;
+        auto& controls = palette.controls;
+        for (size_t b = 0; b < controls.browsers.size(); ++b) {
+            // A browser of the view's objects offers its rows, every other one the variables.
+            const bool objects = method->IsTheBrowserAStandardVariableBrowser((long)b) == 2;
+            const long offered = objects ? viewRows : kAnovaFuzzColumns;
+            controls.SetBrowserRowCount((long)b, offered);
+            const uint8_t mask = in.Next<uint8_t>();
+            std::vector<long> chosen;
+            for (long v = 0; v < std::min<long>(offered, 8); ++v)
+                if (mask & (1u << v)) chosen.push_back(v);
+            if (!controls.SetSelectedRows((long)b, chosen) && !chosen.empty())
+                controls.SetSelectedRows((long)b, {chosen[0]});
+        }
+        for (size_t p = 0; p < controls.popUps.size(); ++p)
+            controls.SetPopUpValue((int)p, (long)(in.Next<uint8_t>() % 40) - 2);
+        for (size_t c = 0; c < controls.checkBoxes.size(); ++c) controls.SetCheckBoxValue((int)c, in.Next<uint8_t>() & 1);
+        for (size_t e = 0; e < controls.editFields.size(); ++e) controls.SetEditText((int)e, AnovaFuzzEditText(in).c_str());
+        method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
+        const size_t requestsBefore = viewer.charts.size();
+        RunCompute(method, &palette, view);
+        for (size_t r = requestsBefore; r < viewer.charts.size(); ++r)
+            for (const std::vector<long>& list : viewer.charts[r].boxes)
+                for (long position : list)
+                    if (position < 0 || position >= bound) __builtin_trap();
+        if (palette.text.size() > (1u << 20)) palette.text.clear();
+    }
+    for (BXTableObjects* table : viewer.tables) AnovaFuzzCheckCells(table);
+    return 0;
+}
