@@ -9,6 +9,7 @@
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
