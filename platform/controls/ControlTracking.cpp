@@ -279,8 +279,10 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     while (Live(c) && !released) {
         // A release already queued is taken with its place; without one the press must
         // still be held (an action may have run a loop of its own that took the release).
+        // Checking the hold reads the server's events, so a release can arrive just then:
+        // it is taken with its place too, not left in the queue.
         EventRecord up;
-        if (!EventAvail(mUpMask, &up) && !PressStillHeld()) break;
+        if (!EventAvail(mUpMask, &up) && !PressStillHeld() && !EventAvail(mUpMask, &up)) break;
         MouseTrackingResult result = kMouseTrackingMouseMoved;
         TrackMouseLocationWithOptions(port, 0, 1.0 / 60.0, &where, nullptr, &result);
         released = result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled;
@@ -288,7 +290,16 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     }
     if (grabbed) EndMouseTracking();
     if (!Live(c)) return kControlNoPart;
-    if (!released) GetMouse(&where);
+    if (!released) {
+        // The release was taken elsewhere (an action's own loop, or it came in while the hold
+        // was checked): read the mouse local to the control's window, as the tracking does,
+        // not to whatever port is current, or a release on the control would count as outside.
+        GrafPtr current = nullptr;
+        GetPort(&current);
+        if (port) SetPort(port);
+        GetMouse(&where);
+        if (port) SetPort(current);
+    }
     const bool inside = PtInRect(where, &c->bounds);
     if (thumbFollows) {
         // The thumb is under the pointer whatever part the geometry now puts there. A

@@ -464,6 +464,36 @@ TEST_F(ControlModelTest, ADraggedSliderThumbCarriesTheValueWithThePointer)
     UseRealClock();
 }
 
+// An action that takes the release in a loop of its own ends the hold with no release left
+// for the tracking; the value then comes from where the mouse is in the slider's window,
+// whatever port is current (another window's here), so a release on the slider keeps it.
+TEST_F(ControlModelTest, ASliderReleaseTakenByTheActionKeepsTheValueUnderThePointer)
+{
+    Rect r{10, 10, 30, 122};
+    ControlRef slider = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &r, 30, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &slider),
+              noErr);
+    Rect elsewhere{400, 600, 500, 800};
+    WindowRef other = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &elsewhere, &other), noErr);
+    SetPort(GetWindowPort(other));
+    gSeenValues.clear();
+    ScriptPointerPath(window_, {Point{20, 46}, Point{20, 66}, Point{20, 86}, Point{20, 86}}, 0, 1);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    auto takeTheRelease = [](ControlRef control, ControlPartCode) {
+        gSeenValues.push_back(GetControl32BitValue(control));
+        if (GetControl32BitValue(control) == 70)
+            while (WaitMouseUp()) {
+            }
+    };
+    EXPECT_EQ(TrackControl(slider, Point{20, 46}, takeTheRelease), kControlIndicatorPart);
+    EXPECT_EQ(GetControl32BitValue(slider), 70);
+    ASSERT_FALSE(gSeenValues.empty());
+    EXPECT_EQ(gSeenValues.back(), 70);
+    EXPECT_FALSE(StillDown());
+}
+
 TEST_F(ControlModelTest, KeyboardFocusSkipsWhatCannotTakeIt)
 {
     Rect r{10, 10, 26, 100};
