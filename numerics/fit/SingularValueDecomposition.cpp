@@ -52,6 +52,16 @@ int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, doub
                                      const SingularValueSweeps& sweeps)
 {
     if (!a || !w || !v || m < 1 || n < 1) return 0;
+    // A value that is not finite (an overflowed sum of squares upstream) makes every
+    // convergence test fail, so each singular value would spend all its sweeps, at a cost of
+    // the matrix's size each, before a decomposition that fails without convergence failed
+    // anyway: it fails at once. (One that stands with what its sweeps reach keeps its answer.)
+    for (long i = 1; i <= m && sweeps.limit == SweepLimit::Fails; ++i)
+        for (long j = 1; j <= n; ++j)
+            if (!std::isfinite(a[i][j])) {
+                SendCharMessage("SingValDecomp: a value is not finite");
+                return 0;
+            }
     double* rv1 = new (std::nothrow) double[n + 1]();
     if (!rv1) return 0;
     int result = 1;

@@ -67,6 +67,24 @@ TEST(SingularValueDecomposition, ReconstructsTheMatrixWithOrthonormalFactors)
     EXPECT_EQ((*cvm)[2][1], (*cvm)[1][2]);
 }
 
+// A value that is not finite fails the decomposition at once, the matrix left as it was:
+// every convergence test fails on it, so without the check each of a large matrix's values
+// spent all its sweeps first (seconds for a hundred columns).
+TEST(SingularValueDecomposition, AValueThatIsNotFiniteFailsAtOnceAndLeavesTheMatrix)
+{
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        const long k = 120;
+        OneBased a(k, k), v(k, k);
+        for (long i = 1; i <= k; ++i)
+            for (long j = i; j <= k; ++j) (*a)[i][j] = 1.0 / (double)(i + j);
+        (*a)[k][k] = bad;
+        std::vector<double> w(k + 1, -7.0);
+        EXPECT_EQ(SingularValueDecomposition(*a, k, k, w.data(), *v), 0) << bad;
+        EXPECT_EQ((*a)[1][1], 0.5);
+        EXPECT_EQ(w[1], -7.0);
+    }
+}
+
 TEST(SingularValueDecomposition, RankOneGivesTheMinimumNormSolution)
 {
     OneBased a(3, 2), v(2, 2);
