@@ -494,6 +494,10 @@ int Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
     k[13] = f5;
     k[14] = FCrit(alphaF, df[5], df[6]);
     k[15] = k[6];
+    // The sphericity statistic and the corrections it gives have no meaning until it is
+    // evaluated: undefined, not whatever the caller's table held, for every early end below.
+    for (int i = 0; i < 28; ++i)
+        if (i < 4 || (i >= 7 && i <= 12) || i >= 16) k[i] = UNDEFINED_VALUE;
 
     // Sphericity for several samples on orthonormal contrasts of the p levels.
     Matrix c(p, p - 1);

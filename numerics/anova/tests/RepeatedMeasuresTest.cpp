@@ -183,7 +183,9 @@ TEST(RepeatedMeasures, MixedDesignFailuresAndTwoLevels)
     EXPECT_EQ(k.cell[0], U);
     EXPECT_NE(k.cell[4], -7);
     EXPECT_NE(k.cell[14], -7);
-    EXPECT_EQ(k.cell[2], -7);
+    // No epsilon or corrected df without the statistic: undefined, never the table's old cells.
+    for (int i : {2, 3, 7, 12, 16, 27}) EXPECT_EQ(k.cell[i], U) << i;
+    EXPECT_EQ(k.cell[28], -7);   // beyond what the routine names
     KillAMatrix(sums, 2);
     KillAlongMatrix(counts, 2);
 
