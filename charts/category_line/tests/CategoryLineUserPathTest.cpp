@@ -1,0 +1,107 @@
+// A user's line series across categories, in this process through the program's whole
+// start-up: a worksheet file of named rows opened with File > Open…, a new viewer over it,
+// "Line Series (Across X Categories)" from the second chart-type menu button, three series
+// picked in the palette with the rows as categories; the window drawn with one line a series
+// through a marker at each category, in worksheet order along X, and the series legend; a
+// click on a point selects its row in the chart and in the worksheet window; File > Print…,
+// File > Export All Pages as PDF… and the chart's print pass as PDF draw what the fixture's
+// print pass draws.
+#include "viewer/testing/tests/UserPathFixture.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Time.h"
+#include "platform/testing/TestFixtures.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+class CategoryLineUserPathTest : public ViewerUserPathTest {
+protected:
+    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
+    {
+        std::set<int> selected;
+        for (int r = 0; view && r < rows; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
+        return selected;
+    }
+};
+
+TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePointsSelectTheirRowsAndPrintAsPDF)
+{
+    const std::vector<double> a = {1, 4, 2, 5}, b = {3, 1, 4, 2}, c = {6, 6, 5, 7};
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Series", {{"a", a}, {"b", b}, {"c", c}}));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 1, 3), "Line Series (Across X Categories)");
+    ASSERT_EQ(viewer->chart.chartType, 99);
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    const DataBrowserItemID chosen[] = {1, 2, 3};
+    SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosen, kDataBrowserItemsAssign);
+    // The rows are the categories: "Use Object Names as Categories".
+    ASSERT_NE(palette->GetCheckBox(0), nullptr);
+    EXPECT_EQ(PlatformClickControl(palette->GetCheckBox(0), kControlCheckBoxPart), kControlCheckBoxPart);
+    for (int waited = 0; waited < 200; waited += 20) {
+        PumpFor(20);
+        EventRecord event = {};
+        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+    }
+    viewer->chart.legendOn = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-category-line.png").c_str()), 1);
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    // A point a series and row: the rows at the same places along X in every series, in
+    // worksheet order; higher values higher up; the line inked at each point.
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 12u);
+    const std::vector<double>* values[] = {&a, &b, &c};
+    for (size_t s = 0; s < 3; ++s)
+        for (size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "series " << s << " row " << k);
+            const HitListEntry& e = hits[s * 4 + k];
+            EXPECT_EQ(e.objectIndex, static_cast<int32_t>(k));
+            EXPECT_EQ(e.h, hits[k].h);
+            if (k > 0) EXPECT_GT(e.h, hits[s * 4 + k - 1].h);
+            for (size_t j = 0; j < 4; ++j)
+                if ((*values[s])[j] < (*values[s])[k]) EXPECT_LT(e.v, hits[s * 4 + j].v);
+            int inked = 0;
+            for (int dv = -1; dv <= 1; ++dv)
+                for (int dh = -1; dh <= 1; ++dh)
+                    inked += (ProbePortPixel(viewer->GetBaseWindowPort(), e.h + dh, e.v + dv) & 0xFFFFFF) != 0xFFFFFFu;
+            EXPECT_GT(inked, 0);
+        }
+
+    // A click on the second row's point of the second series selects that row, in the
+    // worksheet too.
+    const Point at{static_cast<int16_t>(hits[5].v), static_cast<int16_t>(hits[5].h)};
+    AdvanceFakeTicks(600);
+    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    MoveMouseTo(down.where);
+    TheGlobalApplicationClass->Mousewentdown(TickCount());
+    down.window = viewer->GetWindowPtr();
+    viewer->HandleClick(down);
+    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
+        AdvanceFakeTicks(2);
+        GetNextEvent(everyEvent, &down);
+    }
+    FlushEvents(everyEvent, 0);
+    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 4), (std::set<int>{1}));
+    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{1})) << "the worksheet hears it";
+
+    PrintAndExportMatchThePrintPass(viewer, "category-line");
+}
+
+}  // namespace
