@@ -155,7 +155,9 @@ protected:
     // File > Print… to a PDF file and File > Export All Pages as PDF… each write one page
     // drawn as the fixture's print pass draws it; and the chart's print pass as a PDF file
     // matches the same pass drawn into an image. The pictures are named after `name`.
-    void PrintAndExportMatchThePrintPass(BXGraphicsViewerWindow* viewer, const std::string& name)
+    // `slack` widens the share of pixels allowed to differ, for drawings whose PDF raster
+    // differs more (abutting filled polygons, whose shared edges the rasteriser blends).
+    void PrintAndExportMatchThePrintPass(BXGraphicsViewerWindow* viewer, const std::string& name, long slack = 1)
     {
         const std::string printed = PathOf("Printed.pdf");
         ScriptPrint(printed);
@@ -186,7 +188,7 @@ protected:
             cairo_destroy(crop);
             const long differing = CompareSurfaces(page, expectedPage, 96);
             EXPECT_GE(differing, 0);
-            EXPECT_LT(differing, static_cast<long>(pageWide) * pageHigh / 500) << differing;
+            EXPECT_LT(differing, slack * pageWide * pageHigh / 500) << differing;
             cairo_surface_destroy(page);
             cairo_surface_destroy(sheet);
         }
@@ -201,7 +203,7 @@ protected:
             (void)cairo_surface_write_to_png(page, ReviewPicturePath(("user-path-" + name + "-all-pages.png").c_str()).c_str());
             const long differing = CompareSurfaces(page, expectedPage, 96);
             EXPECT_GE(differing, 0);
-            EXPECT_LT(differing, static_cast<long>(pageWide) * pageHigh / 500) << differing;
+            EXPECT_LT(differing, slack * pageWide * pageHigh / 500) << differing;
             cairo_surface_destroy(page);
         }
         cairo_surface_destroy(expectedPage);
@@ -236,7 +238,7 @@ protected:
             const long area = static_cast<long>(frame.right - frame.left) * (frame.bottom - frame.top);
             EXPECT_LT(InkDifferingWithin(image, fromPDF, frame), area / 200) << "table " << i;
         }
-        EXPECT_LT(differing, static_cast<long>(bounds.right) * bounds.bottom / 1000) << differing;
+        EXPECT_LT(differing, slack * bounds.right * bounds.bottom / 1000) << differing;
         cairo_surface_destroy(image);
         cairo_surface_destroy(fromPDF);
     }
