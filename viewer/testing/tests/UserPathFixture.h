@@ -88,8 +88,9 @@ protected:
         ScratchFolderTest::TearDown();
     }
     // A worksheet file as the worksheet writer saves it: rows named o1, o2, …, a column of
-    // values each, an undefined value left empty.
-    std::string WriteWorksheet(const char* name, const std::vector<std::pair<std::string, std::vector<double>>>& columns)
+    // values each, an undefined value left empty, then the text columns.
+    std::string WriteWorksheet(const char* name, const std::vector<std::pair<std::string, std::vector<double>>>& columns,
+                               const std::vector<std::pair<std::string, std::vector<std::string>>>& texts = {})
     {
         const std::string path = PathOf((std::string(name) + ".qws").c_str());
         int ok = 0;
@@ -103,6 +104,11 @@ protected:
             EXPECT_EQ(sheet.AppendNewVariableColumnSafeName(column.c_str()), 1);
             rows = std::max(rows, values.size());
         }
+        for (const auto& [column, values] : texts) {
+            EXPECT_EQ(sheet.AppendNewVariableColumnSafeName(column.c_str()), 1);
+            EXPECT_EQ(sheet.ChangeVariableTypeTo(column.c_str(), kBXText, 0, 1, nullptr), 1);
+            rows = std::max(rows, values.size());
+        }
         for (size_t i = 0; i < rows; ++i) {
             EXPECT_EQ(sheet.AppendNewObjectRow(("o" + std::to_string(i + 1)).c_str()), 1);
             for (const auto& [column, values] : columns) {
@@ -110,6 +116,8 @@ protected:
                     EXPECT_EQ(sheet.SetValue(static_cast<long>(i), column.c_str(), values[i]), 1);
                 }
             }
+            for (const auto& [column, values] : texts)
+                if (i < values.size()) EXPECT_EQ(sheet.SetValue(static_cast<int>(i), column.c_str(), values[i].c_str()), 1);
         }
         ComRecordBetweenWindowAndData state;
         InitComRecord(&state);
