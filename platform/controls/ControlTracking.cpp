@@ -288,7 +288,16 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     }
     if (grabbed) EndMouseTracking();
     if (!Live(c)) return kControlNoPart;
-    if (!released) GetMouse(&where);
+    if (!released) {
+        // The release went before the loop saw it (a loop of the action's own took it, or
+        // it came in while the press was checked): the mouse in this window's coordinates,
+        // not in whatever port is current.
+        GrafPtr current = nullptr;
+        GetPort(&current);
+        if (port) SetPort(port);
+        GetMouse(&where);
+        SetPort(current);
+    }
     const bool inside = PtInRect(where, &c->bounds);
     if (thumbFollows) {
         // The thumb is under the pointer whatever part the geometry now puts there. A

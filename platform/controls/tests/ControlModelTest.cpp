@@ -6,6 +6,7 @@
 #include "platform/core/System.h"
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
+#include "platform/events/Timers.h"
 #include "platform/drag/Drag.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/TestFixtures.h"
@@ -461,6 +462,51 @@ TEST_F(ControlModelTest, ADraggedSliderThumbCarriesTheValueWithThePointer)
         TrackControl(slider, Point{20, static_cast<int16_t>(h)}, nullptr);
         EXPECT_EQ(GetControl32BitValue(slider), value) << h;
     }
+    UseRealClock();
+}
+
+// The release of a held thumb can be gone from the queue when the tracking looks for it
+// (taken by a loop of the action's own, or come in while the press was being checked): the
+// value is then the one under the pointer in the slider's own window, whatever port is
+// current, and the thumb is not sent back as if it were let go outside.
+TEST_F(ControlModelTest, AReleaseTakenElsewhereKeepsTheValueUnderThePointer)
+{
+    UseFakeClock(1000);
+    Rect r{10, 10, 30, 122};
+    ControlRef slider = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &r, 30, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &slider),
+              noErr);
+    // A timer far ahead, so that the press on the fake clock can still be followed.
+    EventLoopTimerUPP idle = NewEventLoopTimerUPP([](EventLoopTimerRef, void*) {});
+    EventLoopTimerRef timer = nullptr;
+    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 3600, 0, idle, nullptr, &timer), noErr);
+    static WindowRef window;
+    static int calls;
+    window = window_;
+    calls = 0;
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    static Point global;
+    global = Point{static_cast<int16_t>(content.top + 20), static_cast<int16_t>(content.left + 96)};
+    PostMouseDown(window_, Point{20, 46}, 0);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    SetPort(nullptr);
+    const ControlPartCode part = TrackControl(slider, Point{20, 46}, [](ControlRef, ControlPartCode) {
+        if (++calls == 1) {
+            MoveMouseTo(global);   // the thumb follows to 80
+        } else if (calls == 2) {
+            // The release there, taken before the tracking sees it.
+            PostMouseUp(window, Point{20, 96}, 0);
+            EventRecord up{};
+            GetNextEvent(mUpMask, &up);
+            SetPort(nullptr);
+        }
+    });
+    EXPECT_EQ(GetControl32BitValue(slider), 80);
+    EXPECT_EQ(part, kControlIndicatorPart);
+    RemoveEventLoopTimer(timer);
+    DisposeEventLoopTimerUPP(idle);
     UseRealClock();
 }
 
