@@ -30,9 +30,9 @@
 
 namespace walls3d {
 
-namespace {
-
 using V = BXGraphicsViewerWindow;
+
+namespace {
 
 long WholePart(double v)
 {
@@ -48,6 +48,8 @@ double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
 {
     return static_cast<double>(port->GetAngleFromPoints(r.innerX, r.innerY, r.outerX, r.outerY));
 }
+
+}  // namespace
 
 void BeginTheWallText(V* v, GraphicsPort* port, const char* font, int style, int size)
 {
@@ -76,21 +78,28 @@ void UseTheWallTitleFont(GraphicsPort* port, ThreeDAxisProperty* R)
     port->SetTextSize(R->titleSize);
 }
 
-void RegisterTheWallLabelRun(V* v, const std::vector<AxisLabelAnchor>& list)
+void RegisterTheThreeDAxisRegion(V* v, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    if (list.empty() || !TheGlobalApplicationClass || v->drawing.renderingOutput ||
-        v->pages.chartBeingDrawn != v->pages.activeChart)
+    if (!TheGlobalApplicationClass || v->drawing.renderingOutput || v->pages.chartBeingDrawn != v->pages.activeChart)
         return;
-    const AxisLabelAnchor &first = list.front(), &last = list.back();
     TextBoxStructure region{};
     region.type = 20;
-    const int32_t xs[4] = {first.outerX, last.outerX, last.outerX, first.outerX};
-    const int32_t ys[4] = {first.outerY, last.outerY, last.outerY, first.outerY};
+    const int32_t xs[4] = {x1, x2, x2, x1};
+    const int32_t ys[4] = {y1, y2, y2, y1};
     for (int k = 0; k < 4; ++k) {
         region.cornerX[k] = xs[k];
         region.cornerY[k] = ys[k];
     }
     TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+namespace {
+
+void RegisterTheWallLabelRun(V* v, const std::vector<AxisLabelAnchor>& list)
+{
+    if (list.empty()) return;
+    const AxisLabelAnchor &first = list.front(), &last = list.back();
+    RegisterTheThreeDAxisRegion(v, first.outerX, first.outerY, last.outerX, last.outerY);
 }
 
 // The axis's number format: the variable's own unless the range is fixed or the record
@@ -258,24 +267,29 @@ FlatLook TheFlatLook(V* v, const WallsPass& pass, DefinedDataArrays* data, Objec
 
 void DrawTheFourDColourBar(V* v, GraphicsPort* port, const WallsPass& pass)
 {
-    double values[256] = {};
-    unsigned char flags[256] = {};
-    values[0] = pass.colourMin;
-    values[255] = pass.colourMax;
-    flags[0] = flags[255] = 1;
-    v->mirrors.colourLegendExtras.dataMinimum = pass.colourMin;
-    v->mirrors.colourLegendExtras.dataMaximum = pass.colourMax;
-    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(pass.colourMin, pass.colourMax,
-                                                                  v->chart.colorLegend.kind < 0);
-    std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
-    if (!copy) return;
-    BeginTheWallText(v, copy.get(), "Lucida Grande", 2, 12);
-    const char* header = v->chart.colourScaleTitle;
-    const char* title = header;
+    const char* title = v->chart.colourScaleTitle;
     if (const char* name = VariableName(v, v->chart.picks[3])) {
         title = name;
         v->chart.dataView->SetDFPFormatForVariable(v->chart.picks[3]);
     }
+    DrawTheThreeDColourBar(v, port, pass.colourMin, pass.colourMax, v->chart.colourScaleTitle, title);
+}
+
+}  // namespace
+
+void DrawTheThreeDColourBar(V* v, GraphicsPort* port, double low, double high, const char* header, const char* title)
+{
+    double values[256] = {};
+    unsigned char flags[256] = {};
+    values[0] = low;
+    values[255] = high;
+    flags[0] = flags[255] = 1;
+    v->mirrors.colourLegendExtras.dataMinimum = low;
+    v->mirrors.colourLegendExtras.dataMaximum = high;
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, v->chart.colorLegend.kind < 0);
+    std::unique_ptr<GraphicsPort> copy(new (std::nothrow) GraphicsPort(port));
+    if (!copy) return;
+    BeginTheWallText(v, copy.get(), "Lucida Grande", 2, 12);
     longRect& rect = v->chart.legendRect[0];
     rect.right = rect.left + 80;
     rect.bottom = rect.top + static_cast<int32_t>(std::clamp(GetColorBarHeaderHeight(header, &rect, v->GetWindowPtr(), copy.get(),
@@ -297,8 +311,6 @@ void DrawTheFourDColourBar(V* v, GraphicsPort* port, const WallsPass& pass)
     if (v->drawing.handedPort == copy.get()) v->drawing.handedPort = nullptr;
     v->drawing.chartLegendDrawn[0] = 1;
 }
-
-}  // namespace
 
 void DrawTheWallOverlaysAndLegend(V* v, GraphicsPort* port, WallsPass& pass, DefinedDataArrays* data, bool flat,
                                   bool local)

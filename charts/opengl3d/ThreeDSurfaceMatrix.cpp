@@ -12,6 +12,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/contour/SurfaceChart.h"
+#include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "graphics/axes/records/LabelFormat.h"
@@ -65,7 +66,7 @@ void TakeTheStoredTicks(const StoredAxis& s, MatrixAxis* a)
 {
     a->first = (a->min <= *s.first && *s.first < a->max) ? *s.first : a->min;
     a->last = (a->min < *s.last && *s.last <= a->max) ? *s.last : a->max;
-    if (a->first > a->last) a->first = a->min, a->last = a->max;
+    // A first tick above the last one leaves the axis without ticks.
 }
 
 void WriteBack(const StoredAxis& s, MatrixAxis* a)
@@ -432,6 +433,22 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
         glEnd();
     }
 
+    // 10: the axis box in the view again, and the tick anchors for the text that follows.
+    const bool axes = chart.integerSettings[kDrawTheThreeDAxesSetting] != 0;
+    MatrixBox box;
+    box.S = scene.S, box.H = scene.H, box.azimuth = ry, box.ranges = ranges;
+    MatrixTickAnchors anchors;
+    if (axes) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        if (rx != 0) glRotated(-rx, 1, 0, 0);
+        glRotated(-(270 + ry), 0, 1, 0);
+        if (rz != 0) glRotated(-rz, 0, 0, 1);
+        DrawTheMatrixAxisBox(this, box, edges, GetPallettesCheckBoxValue(3) != 0, port ? &anchors : nullptr);
+    }
+
     // 11: the image into the pane, or the live frame finished.
     if (openGL.state == kBXWindowContext) {
         GLFinish(openGL.context);
@@ -441,4 +458,19 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
         if (port) CopyOffscreenWorldIntoPortAndKillContextAndOffScreen(&chart.frame, port);
         if (openGL.state == kBXOffscreenContext) DeleteBXContext();
     }
+    if (!port) {
+        drawing.chartLegendDrawn[0] = 0;
+        return;
+    }
+    // 12: the first chosen variable, whose format labels the axes that are not fixed.
+    long count = 0;
+    if (long* list = GetViewerToolsSelectionList(0, &count)) {
+        if (count > 0) chart.picks[0] = static_cast<int32_t>(list[0]);
+        delete[] list;
+    }
+    // 13, 14: the labels and titles, then the colour legend of a chart coloured by height.
+    if (axes) DrawTheMatrixLabelsAndTitles(this, port, box, anchors, chart.picks[0]);
+    const bool palette = add == 1 || (meshByHeight && (mesh.rows || mesh.columns));
+    drawing.chartLegendDrawn[0] = 0;
+    if (chart.legendOn && palette) walls3d::DrawTheThreeDColourBar(this, port, zmin, zmax, R->title[2], R->title[2]);
 }

@@ -485,8 +485,15 @@ void NewVariableSelPallette::HandleClick(EventRecord& event)
         if (after != before) ReportToViewerChangedSettings(1);
         return;
     }
-    // The control's tracking sends its hit, which NewHandleClick serves once.
-    HandleControlClick(control, local, event.modifiers, nullptr);
+    // The control's tracking sends its hit, which NewHandleClick serves once; a slider's
+    // press is tracked here (the palette tracks its sliders), so its hit is served here.
+    const ControlPartCode hit = HandleControlClick(control, local, event.modifiers, nullptr);
+    if (hit == kControlNoPart || !IsValidControlHandle(control)) return;
+    for (int n = 0; n < kSlots; ++n)
+        if (control == slider[n]) {
+            NewHandleClick(control);
+            return;
+        }
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/WindowUtilities.h"
 #include "platform/appearance/Appearance.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
@@ -42,6 +43,9 @@ NewVariableSelPallette::NewVariableSelPallette(int* error, int)
     ChangeWindowAttributes(platformWindow, kWindowResizableAttribute, 0);
     const Point minimum = {0, kDefaultWidth};
     SetWindowResizeLimits(platformWindow, &minimum, nullptr);
+    // A slider's press is the palette's click, tracked by the palette: its action draws the
+    // live frames while the thumb moves, and the settings are reported once, at the release.
+    SetWindowTracksItsSliders(platformWindow, true);
     for (Rect& rect : sliderFieldRect) rect = {-1, -1, -1, -1};
     if (error) *error = 0;
 }

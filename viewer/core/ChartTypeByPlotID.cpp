@@ -247,6 +247,7 @@ void BXGraphicsViewerWindow::ReturnToTheChartBeforeTheRequest(long remembered)
         window.curveFitRefresh = 1;
         UpdateTheUniquePlotID();
         HandleZoomToolSettings();
+        DeleteBXContext();
         HandlePossibleNoChartSelectedForViewerPalette();
         InvalidateDrawingArea();
     }

@@ -149,6 +149,8 @@ int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, lon
 
 void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
 {
+    // A live 3-D frame's window context does not outlast the palette that drove it.
+    DeleteBXContext();
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     int item = -1;
     const int button = GetSelectedPushButton(&item);

@@ -289,6 +289,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
         window.axisHotRects[kColumnGraphAxisRect] = Rect{0, 0, 0, 0};
         SetWindowHasUnsavedChanges(1);
         chart.chartType = kChartTypeNone;
+        DeleteBXContext();
         HandlePossibleNoChartSelectedForViewerPalette();
         return;
     }

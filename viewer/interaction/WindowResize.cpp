@@ -112,6 +112,8 @@ void BXGraphicsViewerWindow::ResizePossiblyExpand(long width, long height, int m
     WindowRef w = GetWindowPtr();
     if (!w) return;
     if (mode > 0 && !NewViewersExpandToTheWorkArea()) return;
+    // The live 3-D frame's window context was made for the old size.
+    DeleteBXContext();
     if (mode != 0) {
         Rect frame{}, bounds{};
         GetWindowBounds(w, kWindowContentRgn, &frame);
@@ -166,6 +168,7 @@ void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
     WindowRef w = GetWindowPtr();
     CGrafPtr port = GetBaseWindowPort();
     if (!w || !port || beingDragged) return;
+    DeleteBXContext();
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(port);

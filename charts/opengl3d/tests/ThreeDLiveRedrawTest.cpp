@@ -10,6 +10,8 @@
 #include <cairo.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -154,6 +156,34 @@ TEST_F(ThreeDLiveRedrawTest, ReportsWithoutALiveEffectStoreAndDrawNothing)
     viewer->chart.chartType = 110;
     viewer->ImmediateActionSliderValueChanged(0, 3.0);
     EXPECT_EQ(viewer->openGL.state, 0);
+}
+
+// The window context lives from one live frame to the next, and goes when the variables
+// palette is rebuilt, when the window changes its size and when no chart is left.
+TEST_F(ThreeDLiveRedrawTest, TheWindowContextGoesWithThePaletteTheWindowSizeAndTheChart)
+{
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"palette", [&] { viewer->DeleteOldAndCreateNewVariableSelPalette(); }},
+        {"resize", [&] { viewer->Resize(bounds.right - bounds.left, bounds.bottom - bounds.top); }},
+        {"live resize", [&] { viewer->RespondToLiveResize(nullptr); }},
+        {"no chart", [&] {
+             viewer->chart.chartType = kChartTypeNone;
+             viewer->ReturnToTheChartBeforeTheRequest(viewer->pages.activeChart);
+         }}};
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        viewer->chart.chartType = 10;
+        viewer->ImmediateActionSliderValueChanged(1, 30.5);
+        ASSERT_EQ(viewer->openGL.state, BXGraphicsViewerWindow::kBXWindowContext);
+        GLContextRecord* const context = viewer->openGL.context;
+        viewer->ImmediateActionSliderValueChanged(1, 31.5);
+        EXPECT_EQ(viewer->openGL.context, context);
+        ending();
+        EXPECT_EQ(viewer->openGL.state, 0);
+        EXPECT_EQ(viewer->openGL.context, nullptr);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <GL/gl.h>
-#include <poppler.h>
 
 #include <array>
 #include <cmath>
@@ -26,28 +25,6 @@ namespace {
 
 using walls3d::WallAxis;
 using walls3d::WallTick;
-
-std::string PdfWords(const std::string& path, int* images)
-{
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
-    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, &error) : nullptr;
-    g_free(uri);
-    if (!document) return "";
-    PopplerPage* page = poppler_document_get_page(document, 0);
-    std::string words;
-    if (page) {
-        gchar* text = poppler_page_get_text(page);
-        words = text ? text : "";
-        g_free(text);
-        GList* list = poppler_page_get_image_mapping(page);
-        *images = static_cast<int>(g_list_length(list));
-        poppler_page_free_image_mapping(list);
-        g_object_unref(page);
-    }
-    g_object_unref(document);
-    return words;
-}
 
 class ThreeDScatterWallsTest : public ThreeDChartTest {
 protected:

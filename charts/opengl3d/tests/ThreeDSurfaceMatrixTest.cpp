@@ -11,6 +11,8 @@
 #include "viewer/records/ChartSettingCodes.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -367,6 +369,243 @@ TEST_F(SurfaceMatrixChartTest, ContourLinesAndThePlane)
         if (p == 1) EXPECT_EQ(entry, 0);
         else EXPECT_GT(entry, 100);
     }
+}
+
+
+TEST(SurfaceMatrixBoxTest, QuadrantsRoomForTextAndGridPositions)
+{
+    for (auto [azimuth, quadrant] : {std::pair{0.0, 1}, {45.0, 1}, {90.0, 1}, {90.5, 2}, {180.0, 2}, {200.0, 3},
+                                     {270.0, 3}, {270.5, 4}, {359.0, 4}})
+        EXPECT_EQ(MatrixQuadrant(azimuth), quadrant) << azimuth;
+    for (auto [S, H, fits] : {std::tuple{1.0, 1.0, true}, {1.35, 1.0, true}, {1.4, 1.0, false}, {1.0, 1.4, false},
+                              {1.2, 1.2, false}, {1.18, 1.18, true}})
+        EXPECT_EQ(MatrixBoxFits(S, H), fits) << S << " x " << H;
+    // Z from 0 to 10 by 3 in a box of height 2: lines at 0, 3, 6 and 9 and none at 10.
+    MatrixAxis z{0, 10, 3, 0, 10, true};
+    const std::vector<double> places = MatrixGridPositions(z, 2);
+    ASSERT_EQ(places.size(), 4u);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(places[k], 2 * (3.0 * k) / 10 - 1, 1e-12) << k;
+    // 0 to 10 by 2: the last tick at the top is kept.
+    EXPECT_EQ(MatrixGridPositions(MatrixAxis{0, 10, 2, 0, 10, false}, 1).size(), 6u);
+    // A first tick above the last, no span or no step: no lines.
+    EXPECT_TRUE(MatrixGridPositions(MatrixAxis{0, 10, 1, 8, 4, true}, 1).empty());
+    EXPECT_TRUE(MatrixGridPositions(MatrixAxis{5, 5, 1, 5, 5, false}, 1).empty());
+    EXPECT_TRUE(MatrixGridPositions(MatrixAxis{0, 10, 0, 0, 10, false}, 1).empty());
+    EXPECT_EQ(MatrixGridPositions(MatrixAxis{0, 1, 1e-9, 0, 1, false}, 1).size(), 2000u);
+}
+
+// The axis box, its grids, labels and titles: no surface, so that only the box is seen;
+// axis lines red, labels blue, titles green, walls grey.
+class SurfaceMatrixBoxChartTest : public SurfaceMatrixChartTest {
+protected:
+    void SetUp() override
+    {
+        SurfaceMatrixChartTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Make());
+        ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        R.axisLineColour = RGBColor{0xFFFF, 0, 0};
+        R.axisLineWidth = 1;
+        R.labelColour = RGBColor{0, 0, 0xFFFF};
+        R.titleColour = RGBColor{0, 0xFFFF, 0};
+        R.showLabels = R.showTitles = 1;
+        R.zAnnotationAtFirstEdge = R.zAnnotationAtSecondEdge = 1;
+        R.labelSize = R.titleSize = 12;
+    }
+    // Elevation 20 at the azimuth; "Add:" 3 draws no surface.
+    void Box(double azimuth, int edges, bool opaque, bool axes = true)
+    {
+        Options(20, azimuth, {1, 3, 1, 1, edges});
+        SetPaletteValues(viewer, {20, azimuth, 1, 1, 0}, {0, 0, 0, opaque ? 1 : 0}, {1, 3, 1, 1, edges});
+        viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = axes ? 1 : 0;
+    }
+    bool Projected(double azimuth, double x, double y, double z, int32_t* h, int32_t* v)
+    {
+        return ProjectedWithTheView(viewer, false, 20, 270 + azimuth, x, y, z, h, v);
+    }
+    enum Kind { kRed, kBlue, kGreen, kWallGrey, kFloorGrey };
+    static bool Is(uint32_t p, Kind k)
+    {
+        const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+        switch (k) {
+        case kRed: return r > 200 && r - g > 80 && r - b > 80;
+        case kBlue: return b > 150 && b - r > 80 && b - g > 80;
+        case kGreen: return g > 150 && g - r > 80 && g - b > 80;
+        case kWallGrey: return std::abs(r - 242) <= 2 && std::abs(g - 242) <= 2 && std::abs(b - 242) <= 2;
+        case kFloorGrey: return std::abs(r - 235) <= 2 && std::abs(g - 235) <= 2 && std::abs(b - 235) <= 2;
+        }
+        return false;
+    }
+    // Pixels of a kind within `radius` of a place (the whole pane and its margins when radius < 0).
+    long Count(Kind k, int32_t h = 0, int32_t v = 0, int radius = -1)
+    {
+        const longRect f = viewer->chart.frame;
+        const int dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        int left = f.left + dx - 60, right = f.right + dx + 60, top = f.top + dy - 60, bottom = f.bottom + dy + 60;
+        if (radius >= 0) left = h - radius, right = h + radius, top = v - radius, bottom = v + radius;
+        long n = 0;
+        for (int y = std::max(top, 0); y <= bottom; ++y)
+            for (int x = std::max(left, 0); x <= right; ++x) n += Is(Pixel(x, y), k);
+        return n;
+    }
+    long CountNear(Kind k, double azimuth, double x, double y, double z, int radius)
+    {
+        int32_t h = 0, v = 0;
+        EXPECT_TRUE(Projected(azimuth, x, y, z, &h, &v));
+        return Count(k, h, v, radius);
+    }
+};
+
+// The walls stand on the far sides and the front vertical edge is left out, quadrant by
+// quadrant; the floor comes with "Edges:" 3 and opaque walls only; nothing without axes.
+TEST_F(SurfaceMatrixBoxChartTest, WallsAndEdgesFollowTheAzimuthsQuadrant)
+{
+    viewer->chart.threeDAxis.showLabels = viewer->chart.threeDAxis.showTitles = 0;
+    struct Case {
+        double azimuth;
+        double backZ, sideX;      // where the walls stand
+        int missingEdge;          // the vertical edge left out, as E1 to E4
+    };
+    // E1 to E4 at (x, z) = (-1/2, -1/2), (1/2, 1/2), (-1/2, 1/2), (1/2, -1/2).
+    const double edgeAt[4][2] = {{-0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}, {0.5, -0.5}};
+    for (const Case& c : {Case{30, 0.51, -0.51, 3}, Case{120, 0.51, 0.51, 0}, Case{200, -0.51, 0.51, 2},
+                          Case{300, -0.51, -0.51, 1}}) {
+        SCOPED_TRACE(testing::Message() << "azimuth " << c.azimuth);
+        Box(c.azimuth, 3, true);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.azimuth == 30) Snapshot("surface-matrix-18-box-30.png");
+        if (c.azimuth == 200) Snapshot("surface-matrix-18-box-200.png");
+        if (c.azimuth == 120) Snapshot("surface-matrix-18-box-120.png");
+        EXPECT_EQ(viewer->openGL.state, 0);
+        // Between the grid lines of the walls.
+        EXPECT_GT(CountNear(kWallGrey, c.azimuth, 0.13, 0.2, c.backZ, 1), 4);
+        EXPECT_GT(CountNear(kWallGrey, c.azimuth, c.sideX, 0.2, 0.13, 1), 4);
+        for (int e = 0; e < 4; ++e) {
+            const long red = CountNear(kRed, c.azimuth, edgeAt[e][0], 0.3, edgeAt[e][1], 1);
+            if (e == c.missingEdge) EXPECT_EQ(red, 0) << "E" << e + 1;
+            else EXPECT_GT(red, 0) << "E" << e + 1;
+        }
+    }
+    // Without opaque walls only the lines; without axes nothing at all.
+    Box(30, 3, false);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(Count(kWallGrey), 0);
+    EXPECT_GT(Count(kRed), 100);
+    Box(30, 3, true, false);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(Count(kWallGrey), 0);
+    EXPECT_EQ(Count(kRed), 0);
+    // "Edges:" 1 with opaque walls: the walls but no grey floor under the box.
+    Box(30, 1, true);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(CountNear(kFloorGrey, 30, 0.13, -0.5, 0.13, 1), 0);
+    Box(30, 3, true);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_GT(CountNear(kFloorGrey, 30, 0.13, -0.5 - 0.015, 0.13, 1), 4);
+}
+
+// Labels run along the floor edges nearest the viewer, which change with the quadrant;
+// a box that does not fit has neither labels nor titles; titles without labels stay.
+TEST_F(SurfaceMatrixBoxChartTest, LabelsAndTitlesFollowTheQuadrantAndNeedRoom)
+{
+    struct Place {
+        double azimuth;
+        bool xFront, yRight;   // X labels beyond z = -1/2 (else 1/2), Y beyond x = 1/2 (else -1/2)
+    };
+    for (const Place& c : {Place{45, true, true}, Place{135, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "azimuth " << c.azimuth);
+        Box(c.azimuth, 3, true);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        Snapshot(c.azimuth == 45 ? "surface-matrix-18-labels-45.png" : "surface-matrix-18-labels-135.png");
+        const double zOut = c.xFront ? -0.62 : 0.62, xOut = c.yRight ? 0.62 : -0.62;
+        EXPECT_GT(CountNear(kBlue, c.azimuth, 0.0, -0.5, zOut, 14), 0);
+        EXPECT_EQ(CountNear(kBlue, c.azimuth, 0.0, -0.5, -zOut, 14), 0);
+        EXPECT_GT(CountNear(kBlue, c.azimuth, xOut, -0.5, 0.0, 14), 0);
+        EXPECT_EQ(CountNear(kBlue, c.azimuth, -xOut, -0.5, 0.0, 14), 0);
+        EXPECT_GT(Count(kGreen), 50);
+    }
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.showLabels = 0;
+    Box(45, 3, true);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(Count(kBlue), 0);
+    EXPECT_GT(Count(kGreen), 50);
+    R.showLabels = 1;
+    for (auto [S, H] : {std::pair{1.4, 1.0}, {1.2, 1.2}}) {
+        Box(45, 3, true);
+        viewer->SetThreeDViewValue(kThreeDXYScaling, S);
+        viewer->SetThreeDViewValue(kThreeDZScaling, H);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_GT(Count(kRed), 100) << S << " x " << H;
+        EXPECT_EQ(Count(kBlue), 0) << S << " x " << H;
+        EXPECT_EQ(Count(kGreen), 0) << S << " x " << H;
+    }
+    // A fixed X range whose first tick lies above its last has no X ticks, so no X labels.
+    R.edited[0] = 1, R.xMinimum = 0, R.xMaximum = 4, R.xStep = 1, R.xStart = 3, R.xStop = 2;
+    Box(45, 3, true);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(CountNear(kBlue, 45, 0.0, -0.5, -0.62, 14), 0);
+    EXPECT_GT(CountNear(kBlue, 45, 0.62, -0.5, 0.0, 14), 0);
+}
+
+// The colour legend: for a surface coloured by height, and for a plain one only when a
+// mesh family is coloured by height; never without a port.
+TEST_F(SurfaceMatrixChartTest, TheColourLegendGoesWithThePaletteColours)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendRect[0] = longRect{120, 0, 440, 0};
+    struct Case {
+        int add, mesh, show;
+        uint8_t drawn;
+    };
+    for (const Case& c : {Case{1, 1, 1, 1}, Case{2, 4, 2, 1}, Case{2, 4, 1, 0}, Case{2, 1, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.add << " " << c.mesh << " " << c.show);
+        Options(30, 45, {1, c.add, c.mesh, c.show, 3});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.add == 1) Snapshot("surface-matrix-18-legend.png");
+        EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], c.drawn);
+        if (c.drawn) {
+            EXPECT_GT(viewer->chart.legendRect[0].right, viewer->chart.legendRect[0].left);
+            EXPECT_EQ(viewer->mirrors.colourLegendExtras.dataMinimum, viewer->chart.threeDAxis.zMinimum);
+            EXPECT_EQ(viewer->mirrors.colourLegendExtras.dataMaximum, viewer->chart.threeDAxis.zMaximum);
+        }
+    }
+    // A live frame, with its axis box, draws no legend and keeps its window context.
+    Options(30, 45, {1, 1, 1, 1, 3});
+    viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    viewer->ImmediateActionSliderValueChanged(1, 60);
+    EXPECT_EQ(viewer->openGL.state, BXGraphicsViewerWindow::kBXWindowContext);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+    Snapshot("surface-matrix-18-live.png");
+}
+
+// The screen pass and the print pass agree over the pane, labels and legend included.
+TEST_F(SurfaceMatrixBoxChartTest, ScreenAndPrintAgree)
+{
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendRect[0] = longRect{120, 0, 440, 0};
+    Box(45, 3, true);
+    Options(30, 45, {1, 1, 4, 1, 2});
+    SetPaletteValues(viewer, {30, 45, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, 4, 1, 2});
+    viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+    long compared = 0;
+    const long differing = PixelsThatDifferBetweenScreenAndPrint(viewer, "/build/surface-matrix-printed.png", &compared);
+    Snapshot("surface-matrix-18-screen.png");
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(differing, compared / 50) << differing << " of " << compared;
+    // The PDF holds the scene as one image and the upright Z labels and titles as text
+    // (poppler reads the slanted X and Y texts letter by letter).
+    viewer->chart.legendOn = 0;
+    const std::string path = QuorelSourcePath("/build/surface-matrix.pdf");
+    ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    int images = -1;
+    const std::string words = PdfWords(path, &images);
+    EXPECT_EQ(images, 1);
+    for (const char* text : {"Z-axis", "10.00", "5.00"})
+        EXPECT_NE(words.find(text), std::string::npos) << text << " in " << words;
 }
 
 }  // namespace

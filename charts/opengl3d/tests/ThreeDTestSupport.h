@@ -11,6 +11,7 @@
 
 #include <GL/gl.h>
 #include <cairo.h>
+#include <poppler.h>
 
 #include <cstdlib>
 
@@ -104,4 +105,27 @@ inline long PixelsThatDifferBetweenScreenAndPrint(BXGraphicsViewerWindow* viewer
         }
     cairo_surface_destroy(image);
     return printed == 1 ? differing : -1;
+}
+
+// The text of a PDF's first page and the count of its images.
+inline std::string PdfWords(const std::string& path, int* images)
+{
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, &error) : nullptr;
+    g_free(uri);
+    if (!document) return "";
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    std::string words;
+    if (page) {
+        gchar* text = poppler_page_get_text(page);
+        words = text ? text : "";
+        g_free(text);
+        GList* list = poppler_page_get_image_mapping(page);
+        *images = static_cast<int>(g_list_length(list));
+        poppler_page_free_image_mapping(list);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return words;
 }
