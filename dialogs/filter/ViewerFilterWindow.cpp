@@ -372,10 +372,13 @@ void ViewerFilterWindow::CreateNewFilterCriteriumListInWindow()
 {
     std::string name;
     bool answered = false;
-    // Our own kind while the name dialog runs, the dialog kind again after.
+    // Our own kind while the name dialog runs, then the kind the editor had: a hit arrives
+    // after the dialog manager's kind is gone, and an editor left with the dialog kind
+    // would no longer be found as the window's object, so its later clicks went nowhere.
+    const int16_t kind = platformWindow ? GetWindowKind(platformWindow) : kBaseWindowKind;
     if (platformWindow) SetWindowKind(platformWindow, kBaseWindowKind);
     answered = AskForANameInTheNameEditor("Name of New Filter", filter_editor::ProposeNewFilterName(*store), &name);
-    if (platformWindow) SetWindowKind(platformWindow, kDialogWindowKind);
+    if (platformWindow) SetWindowKind(platformWindow, kind);
     if (!answered) return;
     const long position = filter_editor::CreateFilter(*store, name.c_str());   // beeps when refused
     if (position < 0) return;

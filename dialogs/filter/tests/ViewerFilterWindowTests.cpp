@@ -149,6 +149,7 @@ TEST_F(ViewerFilterWindowTest, ANewFilterGetsCriteriaFromTheVariablesAndTheChart
     d.HandleItemHit(13);
     ASSERT_EQ(store->GetNumberOfFilterCriteriaLists(), 2);
     EXPECT_STREQ(store->GetPointerTonNameOfFilterCriteriumList(1), "Untitled_2");
+    EXPECT_EQ(GetWindowKind(d.GetWindowPtr()), kBaseWindowKind) << "the window is still found as the editor's";
     EXPECT_EQ(d.GetSelectedFilter(), 1);
     EXPECT_EQ(viewer.subscribed, "Untitled_2");
     EXPECT_TRUE(Hit(viewer, 13));
