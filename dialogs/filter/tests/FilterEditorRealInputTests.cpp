@@ -322,4 +322,27 @@ TEST_F(FilterEditorRealInputTest, AFilterMadeByHandBuildsTheWorksheetOfThePassin
                                        [&] { app->RespondToCloseDownMovableModalWindow(); }));
 }
 
+// A double click on a filter opens the name dialog over its name; the name typed there
+// and Return rename it.
+TEST_F(FilterEditorRealInputTest, ADoubleClickOnAFilterRenamesIt)
+{
+    ASSERT_TRUE(store->CreateNewFilterCriteriumList("deep"));
+    window->DoApplyFilterAndStoreResiltsInNewWS();
+    ViewerFilterWindow* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    realhand::HandOnUntil([&] { return IsWindowVisible(editor->GetWindowPtr()); }, 2000);
+    realhand::HandOnUntil([] { return false; }, 300);
+    NameTyping typing{"shallow", editor->GetWindowPtr()};
+    const guint typer = g_timeout_add(150, TypeIntoTheNameDialog, &typing);
+    const Point row = CellPoint(ViewerFilterWindow::kFilters, 1, 'Flli', 40);
+    const bool renamed = realhand::PlayThenWait(ClickAt(row) + std::vector<Step>{{Step::kPress, {}}, {Step::kRelease, {}}},
+                                                [&] { return std::strcmp(store->GetPointerTonNameOfFilterCriteriumList(0), "shallow") == 0; });
+    if (!typing.started) g_source_remove(typer);
+    realhand::HandOnUntil([&] { return typing.play.done; }, 3000);
+    EXPECT_TRUE(typing.started) << "the double click opens the name dialog";
+    EXPECT_TRUE(renamed) << store->GetPointerTonNameOfFilterCriteriumList(0);
+    EXPECT_EQ(editor->GetSelectedFilter(), 0);
+    Picture("filter-editor-real-5-renamed.png");
+}
+
 }  // namespace
