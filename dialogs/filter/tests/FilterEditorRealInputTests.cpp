@@ -274,6 +274,7 @@ TEST_F(FilterEditorRealInputTest, AFilterMadeByHandBuildsTheWorksheetOfThePassin
                                      std::vector<Step>{{Step::kShiftUp, {}}};
     ASSERT_TRUE(realhand::PlayThenWait(choose, [&] { return SelectedRows(ViewerFilterWindow::kVariables).size() == 2; }))
         << "the variables list takes the clicks";
+    EXPECT_TRUE(UDialogUtils::IsDialogItemActive(editor->GetfDialogPtr(), 10)) << "a filter and variables chosen: the button is on";
     ASSERT_TRUE(realhand::PlayThenWait(ClickAt(ItemPoint(8)), [&] { return editor->CriterionCellText(1, 'cona') == "kind"; }));
     EXPECT_EQ(editor->CriterionCellText(0, 'cona'), "x");
     EXPECT_EQ(editor->CriterionCellText(0, 'cova'), "0");
