@@ -32,7 +32,11 @@
 
 namespace {
 
+using realhand::ClickAt;
+using realhand::Keys;
+using realhand::Pause;
 using realhand::Step;
+using realhand::operator+;
 
 class FilterSheetWindow : public OpenTableWindow {
 public:
@@ -67,60 +71,6 @@ GtkWidget* MenuItemLabelled(GtkWidget* shell, const char* text)
     }
     g_list_free(children);
     return found;
-}
-
-std::vector<Step> ClickAt(Point p)
-{
-    return {{Step::kMove, Point{static_cast<int16_t>(p.v - 2), p.h}}, {Step::kMove, p}, {Step::kPress, {}},
-            {Step::kRelease, {}}};
-}
-
-std::vector<Step> Keys(std::vector<unsigned long> keys)
-{
-    std::vector<Step> steps;
-    for (unsigned long k : keys) steps.push_back({Step::kKeyTap, {}, k});
-    return steps;
-}
-
-// About `milliseconds` of the hand doing nothing (the steps are 40 ms apart).
-std::vector<Step> Pause(int milliseconds)
-{
-    return std::vector<Step>(static_cast<size_t>(milliseconds / 40), Step{Step::kWait, {}});
-}
-
-std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The name dialog as the user meets it: once it is in front, a click into its name field,
-// the proposed name cleared and `name` typed, then Return.
-struct NameTyping {
-    std::string name;
-    WindowRef editor = nullptr;
-    realhand::Play play;
-    bool started = false;
-};
-
-gboolean TypeIntoTheNameDialog(gpointer data)
-{
-    auto* t = static_cast<NameTyping*>(data);
-    WindowRef front = FrontWindow();
-    DialogRef dialog = front && front != t->editor ? GetDialogFromWindow(front) : nullptr;
-    if (!dialog || !IsWindowVisible(front)) return G_SOURCE_CONTINUE;
-    Rect r{};
-    UDialogUtils::GetItemRect(dialog, 4, &r);
-    Point field{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>(r.left + 10)};
-    SetPort(GetWindowPort(front));
-    LocalToGlobal(&field);
-    t->play.steps = ClickAt(field) + Keys({GDK_KEY_End});
-    for (int i = 0; i < 16; ++i) t->play.steps.push_back({Step::kKeyTap, {}, GDK_KEY_BackSpace});
-    for (char c : t->name) t->play.steps.push_back({Step::kKeyTap, {}, static_cast<unsigned char>(c)});
-    t->play.steps.push_back({Step::kKeyTap, {}, GDK_KEY_Return});
-    t->started = true;
-    g_timeout_add(40, realhand::PlayAStep, &t->play);
-    return G_SOURCE_REMOVE;
 }
 
 class FilterEditorRealInputTest : public WorksheetWindowTest {
@@ -257,12 +207,8 @@ TEST_F(FilterEditorRealInputTest, AFilterMadeByHandBuildsTheWorksheetOfThePassin
     Picture("filter-editor-real-1-opened.png");
 
     // New Filter: the name dialog comes up; "deep" is typed over the proposed name.
-    NameTyping typing{"deep", editor->GetWindowPtr()};
-    const guint typer = g_timeout_add(150, TypeIntoTheNameDialog, &typing);
-    const bool named = realhand::PlayThenWait(ClickAt(ItemPoint(13)), [&] { return store->GetNumberOfFilterCriteriaLists() == 1; });
-    if (!typing.started) g_source_remove(typer);
-    realhand::HandOnUntil([&] { return typing.play.done; }, 3000);
-    ASSERT_TRUE(named && typing.started);
+    ASSERT_TRUE(realhand::TypeANameAfter(ClickAt(ItemPoint(13)), editor->GetWindowPtr(), "deep",
+                                         [&] { return store->GetNumberOfFilterCriteriaLists() == 1; }));
     EXPECT_STREQ(store->GetPointerTonNameOfFilterCriteriumList(0), "deep");
     EXPECT_EQ(editor->GetSelectedFilter(), 0);
     Picture("filter-editor-real-2-named.png");
@@ -333,15 +279,12 @@ TEST_F(FilterEditorRealInputTest, ADoubleClickOnAFilterRenamesIt)
     ASSERT_NE(editor, nullptr);
     realhand::HandOnUntil([&] { return IsWindowVisible(editor->GetWindowPtr()); }, 2000);
     realhand::HandOnUntil([] { return false; }, 300);
-    NameTyping typing{"shallow", editor->GetWindowPtr()};
-    const guint typer = g_timeout_add(150, TypeIntoTheNameDialog, &typing);
     const Point row = CellPoint(ViewerFilterWindow::kFilters, 1, 'Flli', 40);
-    const bool renamed = realhand::PlayThenWait(ClickAt(row) + std::vector<Step>{{Step::kPress, {}}, {Step::kRelease, {}}},
-                                                [&] { return std::strcmp(store->GetPointerTonNameOfFilterCriteriumList(0), "shallow") == 0; });
-    if (!typing.started) g_source_remove(typer);
-    realhand::HandOnUntil([&] { return typing.play.done; }, 3000);
-    EXPECT_TRUE(typing.started) << "the double click opens the name dialog";
-    EXPECT_TRUE(renamed) << store->GetPointerTonNameOfFilterCriteriumList(0);
+    EXPECT_TRUE(realhand::TypeANameAfter(
+        ClickAt(row) + std::vector<Step>{{Step::kPress, {}}, {Step::kRelease, {}}}, editor->GetWindowPtr(), "shallow",
+        [&] { return std::strcmp(store->GetPointerTonNameOfFilterCriteriumList(0), "shallow") == 0; }))
+        << "the double click opens the name dialog, the typed name renames: "
+        << store->GetPointerTonNameOfFilterCriteriumList(0);
     EXPECT_EQ(editor->GetSelectedFilter(), 0);
     Picture("filter-editor-real-5-renamed.png");
 }
