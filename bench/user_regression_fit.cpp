@@ -1,6 +1,6 @@
 // The user-defined regression sheet's fit as its item 16 runs it: the equation compiled from
-// its text and evaluated by the formula evaluator at every point of every model call, the
-// parameters parsed from their text, messages written (dropped here), at most 500
+// its text and evaluated by the formula's block evaluator over the points of every model
+// call, the parameters parsed from their text, messages written (dropped here), at most 500
 // iterations, on 10^3, 10^4 and 10^5 points: a*exp(-b*x)+c (3 parameters) and a sum of three
 // exponentials (6 parameters, the form of the Lanczos problems), from fixed starts away from
 // the solution. The data carry a deterministic pseudo-noise, so the peer fits the very same

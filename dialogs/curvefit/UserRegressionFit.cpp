@@ -7,11 +7,13 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
 #include "model/formula/Opcode.h"
+#include "model/formula/OpcodeBlocks.h"
 #include "model/formula/OpcodeEvaluator.h"
 #include "numerics/nonlinear/UserRegression.h"
 #include "platform/core/Time.h"
 #include "platform/core/System.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -24,6 +26,24 @@ int RegressionSlotValue(int index, double* out, void* user)
     const double* slots = static_cast<const double*>(user);
     *out = slots && index >= 0 && index < kRegressionSlots ? slots[index] : 0.0;
     return 1;
+}
+
+// The block evaluator's source: slot 0 runs over the points, the other slots are the same
+// at every point.
+struct RegressionPoints {
+    const double* x;
+    const double* slots;
+};
+
+void RegressionPointColumn(int variable, long first, int count, double* out, void* user)
+{
+    const auto* points = static_cast<const RegressionPoints*>(user);
+    if (variable == 0) {
+        std::memcpy(out, points->x + first, static_cast<size_t>(count) * sizeof(double));
+        return;
+    }
+    const double v = variable > 0 && variable < kRegressionSlots ? points->slots[variable] : 0.0;
+    for (int i = 0; i < count; ++i) out[i] = v;
 }
 
 std::string WithoutSpaces(const char* text)
@@ -123,6 +143,38 @@ int UserRegressionComputation::Evaluate(Opcode* program, double* result)
                                           kNumberOfStandardAritmeticFunctions, result);
 }
 
+int UserRegressionComputation::EvaluateTheFitAtPoints(const double* x, long n, double* y)
+{
+    if (!fitPlan) {
+        slots = fitSlots;
+        for (long i = 0; i < n; ++i) {
+            fitSlots[0] = x[i];
+            const int code = Evaluate(fitProgram, &y[i]);
+            if (code != kOpcodeDefined) {
+                slots = nullptr;
+                return code;
+            }
+        }
+        slots = nullptr;
+        return kOpcodeDefined;
+    }
+    RegressionPoints points{x, fitSlots};
+    OpcodeBlockSource source;
+    source.column = RegressionPointColumn;
+    source.standard = StandardAritmeticFuction;
+    source.user = &points;
+    uint8_t evaluate[kOpcodeBlockRows];
+    int32_t codes[kOpcodeBlockRows];
+    std::memset(evaluate, 1, sizeof evaluate);
+    for (long first = 0; first < n; first += kOpcodeBlockRows) {
+        const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
+        fitPlan->Run(source, first, count, n, evaluate, codes, y + first);
+        for (int i = 0; i < count; ++i)
+            if (codes[i] != kOpcodeDefined) return codes[i];
+    }
+    return kOpcodeDefined;
+}
+
 void UserRegressionComputation::FreePreview()
 {
     previewX.clear();
@@ -183,6 +235,7 @@ void UserRegressionComputation::Calculate(const std::string& equation, const std
     }
     if (count > 0) {
         fitProgram = program;
+        fitPlan = OpcodeBlockPlan::Make(program, -1, kNumberOfStandardAritmeticFunctions, kNumberOfStandardVariableFunctions);
         // The engine takes writable arrays: it is handed copies, so the caller's data stays
         // as it is whatever the engine does with them.
         std::vector<double> xs(x, x + n), ys(y, y + n), packed(count + 2, 0.0);
@@ -192,6 +245,7 @@ void UserRegressionComputation::Calculate(const std::string& equation, const std
         delete new (std::nothrow) BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas(
             xs.data(), ys.data(), n, this, packed.data(), count, FillInPredictedValuesFromFexternalStatic, maximum);
         fitProgram = nullptr;
+        fitPlan.reset();
     } else {
         InsertMessage("Check the function parameters: No valid parameters detected");
         noResults = true;
@@ -250,19 +304,12 @@ void UserRegressionComputation::FillInPredictedValuesFromFexternalDynamicOrProvi
         }
         return;
     }
-    slots = fitSlots;
-    for (long i = 1; i <= n; ++i) {
-        fitSlots[0] = x[i];
-        const int code = Evaluate(fitProgram, &y[i]);
-        if (code != kOpcodeDefined) {
-            slots = nullptr;
-            ReportEvaluationError(code);
-            noResults = true;
-            *stop = 1;
-            return;
-        }
+    if (const int code = EvaluateTheFitAtPoints(x + 1, n, y + 1); code != kOpcodeDefined) {
+        ReportEvaluationError(code);
+        noResults = true;
+        *stop = 1;
+        return;
     }
-    slots = nullptr;
     if (type == kPurposeTrialPoint || type == kPurposeFinalPoint) DrawProgress(x + 1, y + 1, n, type == kPurposeFinalPoint);
     if (type == kPurposeFinalPoint) {
         std::string text;

@@ -18,9 +18,11 @@
 // What the sheet shows is reached through three virtual members, which the dialog
 // overrides: InsertMessage (the message list), ShowParameterText (its parameter field) and
 // Draw3 (the progress curve). Data arrays are 0-based here; the engine's are 1-based.
+#include <memory>
 #include <string>
 #include <vector>
 
+class OpcodeBlockPlan;
 class SearchableBxNamedObjectList;
 struct FuctionDefinition;
 struct Opcode;
@@ -109,6 +111,10 @@ protected:
     Opcode* CompileEquation(const std::string& equation, bool report);
     // The equation's value with the slots as they stand; the evaluator's code.
     int Evaluate(Opcode* program, double* result);
+    // The fit's model at n points x (slot 0), the other slots as they stand: kOpcodeDefined
+    // with y filled, or the code of the first point that has no value. A block of points
+    // at a time when the equation allows it (the values and codes are the evaluator's).
+    int EvaluateTheFitAtPoints(const double* x, long n, double* y);
     // Progress redraws come at most once per 2 ticks; a final one always.
     void DrawProgress(double* x, double* y, long n, bool final);
 
@@ -118,6 +124,7 @@ protected:
 
     // fit state
     Opcode* fitProgram = nullptr;                   // set only while the engine runs
+    std::unique_ptr<OpcodeBlockPlan> fitPlan;       // its block evaluation, when it has one
     double fitSlots[kRegressionSlots] = {};
     int fitSlotOfParameter[kMaximumRegressionParameters + 1] = {};   // [1..count]
     long fitParameterCount = 0;

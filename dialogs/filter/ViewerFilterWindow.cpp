@@ -368,19 +368,50 @@ int ViewerFilterWindow::ApplyItemHit(short item)
 }
 
 
+bool ViewerFilterWindow::AskForAName(const char* title, const std::string& initial, std::string* name)
+{
+    // Our own kind while the name dialog runs, then the kind the editor had: a hit arrives
+    // after the dialog manager's kind is gone, and an editor left with the dialog kind
+    // would no longer be found as the window's object, so its later clicks went nowhere.
+    const int16_t kind = platformWindow ? GetWindowKind(platformWindow) : kBaseWindowKind;
+    if (platformWindow) SetWindowKind(platformWindow, kBaseWindowKind);
+    const bool answered = AskForANameInTheNameEditor(title, initial, name);
+    if (platformWindow) SetWindowKind(platformWindow, kind);
+    return answered;
+}
+
 void ViewerFilterWindow::CreateNewFilterCriteriumListInWindow()
 {
     std::string name;
-    bool answered = false;
-    // Our own kind while the name dialog runs, the dialog kind again after.
-    if (platformWindow) SetWindowKind(platformWindow, kBaseWindowKind);
-    answered = AskForANameInTheNameEditor("Name of New Filter", filter_editor::ProposeNewFilterName(*store), &name);
-    if (platformWindow) SetWindowKind(platformWindow, kDialogWindowKind);
-    if (!answered) return;
+    if (!AskForAName("Name of New Filter", filter_editor::ProposeNewFilterName(*store), &name)) return;
     const long position = filter_editor::CreateFilter(*store, name.c_str());   // beeps when refused
     if (position < 0) return;
     RefillList(kFilters);
     SelectFilter(position);
+}
+
+void ViewerFilterWindow::RenameRegionName(long position)
+{
+    RegionForFilter* region = RegionAt(store, position);
+    if (!region) return;
+    std::string name;
+    const char* old = region->GetPointerToName();
+    if (!AskForAName("Change the Name of the Region", old ? old : "", &name)) return;
+    if (!filter_editor::RenameRegion(*store, position, name.c_str())) return;   // beeps when refused
+    RefillList(kRegions);
+    RefillCriteria();
+}
+
+void ViewerFilterWindow::RenameFilterName(long position)
+{
+    const char* old = store ? store->GetPointerTonNameOfFilterCriteriumList(position) : nullptr;
+    if (!old) return;
+    std::string name;
+    if (!AskForAName("Change the Name of the Filter", WithoutControlCodes(old), &name)) return;
+    if (!filter_editor::RenameFilter(*store, position, name.c_str(), parentWindow)) return;   // beeps when refused
+    const long selected = GetSelectedFilter();
+    RefillList(kFilters);
+    if (selected >= 0) SelectFilter(selected);
 }
 
 void ViewerFilterWindow::DeleteSelectedItemsIfInConditionOrRegionList(ControlRef list)
@@ -663,4 +694,11 @@ Boolean ViewerFilterWindow::MyItemComparison(ControlRef, DataBrowserItemID one, 
     return one < two;
 }
 
-void ViewerFilterWindow::MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
+// A double click on a region or a filter renames it; the other lists ignore notifications.
+void ViewerFilterWindow::MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    ViewerFilterWindow* d = EditorOf(browser);
+    if (!d || message != kDataBrowserItemDoubleClicked || item == kDataBrowserNoItem) return;
+    if (browser == d->lists[kRegions]) d->RenameRegionName(static_cast<long>(item) - 1);
+    else if (browser == d->lists[kFilters]) d->RenameFilterName(static_cast<long>(item) - 1);
+}

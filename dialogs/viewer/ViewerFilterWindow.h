@@ -31,6 +31,10 @@ public:
     // lets through (box 20 keeps objects with missing values).
     void BuildNewWorkSheetFromFiltered();
     void DeleteSelectedItemsIfInConditionOrRegionList(ControlRef list);
+    // The name dialog over a region's or a filter's name (the lists' double click): an
+    // empty name, or a filter name another filter has, is refused with a beep.
+    void RenameRegionName(long position);
+    void RenameFilterName(long position);
     void DoClearCommand() override;
     void HandleKeyDown(EventRecord& event) override;
     void AdjustMenus() override;
@@ -68,6 +72,8 @@ private:
     OSStatus ItemDataRealThing(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                                DataBrowserItemDataRef data, Boolean set);
     bool BuildTheLists();
+    // The application-modal name dialog over the editor; true with the typed name after OK.
+    bool AskForAName(const char* title, const std::string& initial, std::string* name);
     void RefillList(int which);
     void RefillCriteria();
     std::vector<long> Selected(int which);

@@ -701,17 +701,25 @@ void BXVirtualDataBase::SetObjectMarkersAccordingToTheDefinedObject(DefinedTextL
     uint16_t* symbols = list->GetPointerToSymbolInFirstOccurenceList();
     int16_t* sizes = list->GetPointerToSymbolISizenFirstOccurenceList();
     if (!original || !names) return;
-    for (long c = 0; c < categories; ++c) {
-        if (!names[c]) continue;
+    // Each listed text finds its category through one lookup, not a comparison with every
+    // category; of categories with the same text the last one counts, as its marker was the
+    // last written when each category was compared with every row.
+    std::unordered_map<std::string_view, long> categoryOfText;
+    categoryOfText.reserve(static_cast<size_t>(categories > 0 ? categories : 0));
+    for (long c = 0; c < categories; ++c)
+        if (names[c]) categoryOfText[names[c]] = c;
+    for (long l = 0; l < listed; ++l) {
+        if (!original[l]) continue;
+        const auto found = categoryOfText.find(original[l]);
+        if (found == categoryOfText.end()) continue;
+        const long c = found->second;
+        long row = trueIndices && l < indexCount ? trueIndices[l] : l;
+        ObjectParameters* r = GetObject(row);
+        if (!r) continue;
         RGBColor* colour = list->GetPointerToColorWeCanModify(c);
-        for (long l = 0; l < listed; ++l) {
-            long row = trueIndices && l < indexCount ? trueIndices[l] : l;
-            ObjectParameters* r = GetObject(row);
-            if (!r || !original[l] || std::strcmp(original[l], names[c]) != 0) continue;
-            if (setSymbol && symbols) r->editableSymbol = static_cast<int16_t>(symbols[c]);
-            if (setSize && sizes) r->editableSymbolSize = sizes[c];
-            if (setColour && colour) r->symbolColor = *colour;
-        }
+        if (setSymbol && symbols) r->editableSymbol = static_cast<int16_t>(symbols[c]);
+        if (setSize && sizes) r->editableSymbolSize = sizes[c];
+        if (setColour && colour) r->symbolColor = *colour;
     }
 }
 

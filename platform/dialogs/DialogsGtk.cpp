@@ -59,6 +59,10 @@ gboolean OnDialogKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
     }
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));
     if (charCode == kReturnCharCode && focus && GTK_IS_TEXT_VIEW(focus)) return FALSE;
+    // The field of a list cell being edited keeps Return and Enter, which end its edit and
+    // hand in the text; as the default item's key they would close the dialog over it.
+    if (charCode != kEscapeCharCode && focus && GTK_IS_ENTRY(focus) && gtk_widget_get_ancestor(focus, GTK_TYPE_TREE_VIEW))
+        return FALSE;
     EventRecord e{};
     e.what = keyDown;
     e.message = static_cast<uintptr_t>(charCode) | (static_cast<uintptr_t>(keyCode & 0xFF) << 8);

@@ -5,6 +5,9 @@
 // the dispatch of what arrives meanwhile, as the program's event loop does.
 #include "app/loop/EventLoop.h"
 #include "app/window/testing/RecordingWindow.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/windows/Windows.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/XTestPointer.h"
 
@@ -85,6 +88,78 @@ inline bool PlayThenWait(std::vector<Step> steps, const std::function<bool()>& c
     const bool played = HandOnUntil([&] { return play.done; }, 10000, between);
     if (!played) g_source_remove(source);   // the timer must not outlive the steps
     return HandOnUntil(condition, 3000, between) && played;
+}
+
+// A click at a global point (the pointer comes from just above, as a hand does).
+inline std::vector<Step> ClickAt(Point p)
+{
+    return {{Step::kMove, Point{static_cast<int16_t>(p.v - 2), p.h}}, {Step::kMove, p}, {Step::kPress, {}},
+            {Step::kRelease, {}}};
+}
+
+// Taps of the X keysyms, in order.
+inline std::vector<Step> Keys(std::vector<unsigned long> keys)
+{
+    std::vector<Step> steps;
+    for (unsigned long k : keys) steps.push_back({Step::kKeyTap, {}, k});
+    return steps;
+}
+
+// About `milliseconds` of the hand doing nothing (the steps are 40 ms apart).
+inline std::vector<Step> Pause(int milliseconds)
+{
+    return std::vector<Step>(static_cast<size_t>(milliseconds / 40), Step{Step::kWait, {}});
+}
+
+inline std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The name dialog (its name field is item 4) as the user meets it, from a GLib timer while
+// the dialog's own modal loop runs: once a dialog other than `under` is in front, a click
+// into the field, the proposed name cleared, `name` typed, then Return.
+struct NameTyping {
+    std::string name;
+    WindowRef under = nullptr;
+    Play play;
+    bool started = false;
+};
+
+inline gboolean TypeIntoTheNameDialog(gpointer data)
+{
+    auto* t = static_cast<NameTyping*>(data);
+    WindowRef front = FrontWindow();
+    DialogRef dialog = front && front != t->under ? GetDialogFromWindow(front) : nullptr;
+    if (!dialog || !IsWindowVisible(front)) return G_SOURCE_CONTINUE;
+    Rect r{};
+    UDialogUtils::GetItemRect(dialog, 4, &r);
+    Point field{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>(r.left + 10)};
+    SetPort(GetWindowPort(front));
+    LocalToGlobal(&field);
+    constexpr unsigned long kEnd = 0xff57, kBackSpace = 0xff08, kReturn = 0xff0d;
+    t->play.steps = ClickAt(field) + Keys({kEnd});
+    for (int i = 0; i < 16; ++i) t->play.steps.push_back({Step::kKeyTap, {}, kBackSpace});
+    for (char c : t->name) t->play.steps.push_back({Step::kKeyTap, {}, static_cast<unsigned char>(c)});
+    t->play.steps.push_back({Step::kKeyTap, {}, kReturn});
+    t->started = true;
+    g_timeout_add(40, PlayAStep, &t->play);
+    return G_SOURCE_REMOVE;
+}
+
+// Runs the press (a click or a double click) that opens the name dialog, the hand typing
+// `name` into it, until the condition holds; false when the dialog never came or the
+// condition did not hold.
+inline bool TypeANameAfter(std::vector<Step> press, WindowRef under, const std::string& name,
+                           const std::function<bool()>& condition)
+{
+    NameTyping typing{name, under};
+    const guint typer = g_timeout_add(150, TypeIntoTheNameDialog, &typing);
+    const bool held = PlayThenWait(std::move(press), condition);
+    if (!typing.started) g_source_remove(typer);
+    HandOnUntil([&] { return typing.play.done; }, 3000);
+    return held && typing.started;
 }
 
 // Lets go of whatever a failed test left held.

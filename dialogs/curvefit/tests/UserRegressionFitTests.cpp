@@ -5,12 +5,14 @@
 
 #include "dialogs/curvefit/RegressionLibrary.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "model/formula/OpcodeBlocks.h"
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/formula/OpcodeResults.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,25 @@ public:
     void ShowParameterText(const std::string& text) override { shown.push_back(text); }
     void Draw3(double*, double*, long n) override { drawn.push_back(n); }
     SearchableBxNamedObjectList* Names() { return names; }
+    // The fit's model at the points, a block at a time or (blocks off) point by point.
+    int ModelAt(const char* equation, const char* parameters, bool blocks, const std::vector<double>& x,
+                std::vector<double>* y)
+    {
+        Opcode* program = CompileEquation(equation, false);
+        if (!program) return -999;
+        std::memset(fitSlots, 0, sizeof fitSlots);
+        PopulateTheParameters(fitSlots, names, parameters);
+        fitProgram = program;
+        if (blocks)
+            fitPlan = OpcodeBlockPlan::Make(program, -1, kNumberOfStandardAritmeticFunctions, kNumberOfStandardVariableFunctions);
+        const bool planned = fitPlan != nullptr;
+        y->assign(x.size(), 0.0);
+        const int code = EvaluateTheFitAtPoints(x.data(), static_cast<long>(x.size()), y->data());
+        fitPlan.reset();
+        fitProgram = nullptr;
+        DeleteTheOpcode(program);
+        return blocks && !planned ? -998 : code;
+    }
     std::vector<std::string> messages, shown;
     std::vector<long> drawn;
 };
@@ -214,6 +235,35 @@ TEST(UserRegressionFitTest, FitsWithoutAResultSayNoRelevantResults)
     RecordingComputation empty;
     empty.Calculate("", "a=1;", "20", d.x.data(), d.y.data(), 20);
     EXPECT_TRUE(empty.messages.empty());
+}
+
+// The fit's model is evaluated a block of points at a time: over more points than a block
+// holds, every value and the code of the first point without one are those of the
+// evaluator point by point (a failing point late in the second block included).
+TEST(UserRegressionFitTest, TheModelOverBlocksOfPointsIsTheModelPointByPoint)
+{
+    std::vector<double> x(600);   // -3 to 2.99 in steps of 0.01, 2.5 exactly among them
+    for (size_t i = 0; i < x.size(); ++i) x[i] = (static_cast<double>(i) - 300.0) / 100.0;
+    struct Case {
+        const char* equation;
+        const char* parameters;
+        int code;
+    } cases[] = {
+        {"a*exp(-b*x)+c", "a=5;b=0.3;c=1;", kOpcodeDefined},
+        {"a*x^3-b*x^2+c/(x+z)", "a=0.5;b=2;c=1;z=9;", kOpcodeDefined},
+        {"a/(x-b)", "a=1;b=2.5;", kOpcodeDivisionByZero},
+        {"sqrt(a-x)", "a=2.5;", kOpcodeSqrtOfNegative},
+        {"(a-x)^0.5", "a=2;", kOpcodeNegativeBasePower},
+        {"exp(a*x)", "a=300;", kOpcodeUndefined},
+    };
+    for (const Case& c : cases) {
+        RecordingComputation r;
+        std::vector<double> blocks, points;
+        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, true, x, &blocks), c.code) << c.equation;
+        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, false, x, &points), c.code) << c.equation;
+        if (c.code == kOpcodeDefined)
+            for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(blocks[i], points[i]) << c.equation << " at " << i;
+    }
 }
 
 TEST(UserRegressionFitTest, AsManyPointsAsParametersWritesNoStandardError)

@@ -149,6 +149,7 @@ TEST_F(ViewerFilterWindowTest, ANewFilterGetsCriteriaFromTheVariablesAndTheChart
     d.HandleItemHit(13);
     ASSERT_EQ(store->GetNumberOfFilterCriteriaLists(), 2);
     EXPECT_STREQ(store->GetPointerTonNameOfFilterCriteriumList(1), "Untitled_2");
+    EXPECT_EQ(GetWindowKind(d.GetWindowPtr()), kBaseWindowKind) << "the window is still found as the editor's";
     EXPECT_EQ(d.GetSelectedFilter(), 1);
     EXPECT_EQ(viewer.subscribed, "Untitled_2");
     EXPECT_TRUE(Hit(viewer, 13));
@@ -246,6 +247,59 @@ TEST_F(ViewerFilterWindowTest, TheTestCellOffersTheCriterionsOwnTests)
     EXPECT_FALSE(Hit(viewer, 3));
     DrawControls(d.GetWindowPtr());
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("filter-editor-tests.png").c_str());
+}
+
+// A double click on a filter or a region opens the name dialog over its name; OK renames,
+// an empty or taken filter name and Cancel leave the name; the chart follows its filter.
+TEST_F(ViewerFilterWindowTest, ADoubleClickRenamesAFilterOrARegion)
+{
+    ASSERT_TRUE(store->CreateNewFilterCriteriumList("Sand"));
+    ASSERT_TRUE(store->CreateNewFilterCriteriumList("Clay"));
+    int made = 0;
+    store->InsertNewRegionForFilter(new RegionForFilter(
+        "Box", new PlainPolygon(new double[4]{0, 1, 1, 0}, new double[4]{0, 0, 1, 1}, 4), "Depth", "Depth", nullptr, &made));
+    viewer.subscribed = "Sand";
+    ViewerFilterWindow& d = Open(&viewer, "Viewer Data Filter");
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    auto regionName = [&] {
+        auto* region = static_cast<RegionForFilter*>(store->GetPointerToRegionList()->GetPointerToDataAbsolutePos(0));
+        return std::string(region->GetPointerToName());
+    };
+    struct Case {
+        const char* what;
+        int list;
+        std::vector<ModalDialogStep> answer;
+        std::string filterName, regionName, subscribed;
+    };
+    const Case cases[] = {
+        {"filter renamed", ViewerFilterWindow::kFilters, {{ModalDialogStep::kSetText, 4, "Sandstone"}, {ModalDialogStep::kClick, 1, ""}},
+         "Sandstone", "Box", "Sandstone"},
+        {"taken name refused", ViewerFilterWindow::kFilters, {{ModalDialogStep::kSetText, 4, "CLAY"}, {ModalDialogStep::kClick, 1, ""}},
+         "Sandstone", "Box", "Sandstone"},
+        {"empty name refused", ViewerFilterWindow::kFilters, {{ModalDialogStep::kSetText, 4, ""}, {ModalDialogStep::kClick, 1, ""}},
+         "Sandstone", "Box", "Sandstone"},
+        {"cancelled", ViewerFilterWindow::kFilters, {{ModalDialogStep::kSetText, 4, "Shale"}, {ModalDialogStep::kClick, 2, ""}},
+         "Sandstone", "Box", "Sandstone"},
+        {"region renamed", ViewerFilterWindow::kRegions, {{ModalDialogStep::kSetText, 4, "Window"}, {ModalDialogStep::kClick, 1, ""}},
+         "Sandstone", "Window", "Sandstone"},
+        {"empty region name refused", ViewerFilterWindow::kRegions, {{ModalDialogStep::kSetText, 4, ""}, {ModalDialogStep::kClick, 1, ""}},
+         "Sandstone", "Window", "Sandstone"},
+    };
+    for (const Case& c : cases) {
+        ScriptModalDialog(c.answer);
+        ASSERT_TRUE(PlatformActivateDataBrowserItem(d.GetList(c.list), 1)) << c.what;
+        EXPECT_EQ(std::string(store->GetPointerTonNameOfFilterCriteriumList(0)), c.filterName) << c.what;
+        EXPECT_STREQ(store->GetPointerTonNameOfFilterCriteriumList(1), "Clay") << c.what;
+        EXPECT_EQ(regionName(), c.regionName) << c.what;
+        EXPECT_EQ(viewer.subscribed, c.subscribed) << c.what;
+        EXPECT_EQ(GetWindowKind(d.GetWindowPtr()), kBaseWindowKind) << c.what;
+    }
+    EXPECT_EQ(d.GetSelectedFilter(), 0) << "the renamed filter stays selected";
+    // The other filter's rename leaves the chart with its own.
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "Mud"}, {ModalDialogStep::kClick, 1, ""}});
+    PlatformActivateDataBrowserItem(d.GetList(ViewerFilterWindow::kFilters), 2);
+    EXPECT_STREQ(store->GetPointerTonNameOfFilterCriteriumList(1), "Mud");
+    EXPECT_EQ(viewer.subscribed, "Sandstone");
 }
 
 TEST_F(ViewerFilterWindowTest, KeysInTheVariablesListSelectByTheirFirstLetters)
