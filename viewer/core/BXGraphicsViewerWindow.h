@@ -228,7 +228,7 @@ public:
         int32_t menuChoice[2] = {};          // item and menu of the last legend pop-up choice
         int32_t paletteMode = 0;             // 4: the open palette editor edits the Z levels
         int32_t reportedPopUp0 = 0;          // pop-up 0 as the palette last reported it
-        int32_t xyPlaneTransparency = 0;
+        int32_t xyPlaneTransparency = 50;    // percent; a new chart's X-Y plane lets half through
         int32_t pendingTransparency = 0;
     };
     LegendEditors legendEditors;

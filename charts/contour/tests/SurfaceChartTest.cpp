@@ -231,10 +231,11 @@ TEST_F(SurfaceChartTest, FromAboveTheSurfaceShowsTheEntryOfItsHeightAndEveryPoin
 }
 
 // A flat set (every Z the same) is drawn at the plane's transparency over the cleared white,
-// a set with height opaque.
+// a set with height opaque; a new viewer's plane lets half through.
 TEST_F(SurfaceChartTest, AFlatSetIsTranslucent)
 {
     ASSERT_NO_FATAL_FAILURE(Make());
+    EXPECT_EQ(viewer->legendEditors.xyPlaneTransparency, 50);
     struct Case {
         long z;
         int transparency;
