@@ -4,6 +4,15 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/port/GraphicsPort.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
+#include "platform/draw/QuickDraw.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartSettingCodes.h"
+
+#include <cmath>
 
 void StructuralTextSetUp(GraphicsPort* port)
 {
@@ -44,4 +53,36 @@ void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
     region.cornerX[3] = circle.left;
     region.cornerY[3] = circle.top;
     TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+}
+
+bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, const Rect& plot, const char* xName,
+                                  const char* yName, const char* tag)
+{
+    RgnHandle saved = NewRgn(), clip = NewRgn();
+    if (!saved || !clip) {
+        if (saved) DisposeRgn(saved);
+        if (clip) DisposeRgn(clip);
+        return false;
+    }
+    if (v->pages.loadedChart < 0) {
+        SendCharMessage(tag);
+        Core_Sys_Beep(100);
+    } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
+        GetClip(saved);
+        RectRgn(clip, &plot);
+        SectRgn(clip, saved, clip);
+        SetClip(clip);
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
+            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+            if (!region) continue;
+            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+            port->DrawPolyLine(nullptr);
+        }
+        SetClip(saved);
+    }
+    DisposeRgn(saved);
+    DisposeRgn(clip);
+    return true;
 }

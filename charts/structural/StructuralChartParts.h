@@ -13,3 +13,14 @@ void StructuralTextSetUp(GraphicsPort* port);
 void StructuralTextTearDown(GraphicsPort* port);
 // The rectangle as an axis region of the kind: 18 an ellipse, 19 its upper half.
 void OfferTheCircleAsAxisRegion(const longRect& circle, int kind);
+
+class BXGraphicsViewerWindow;
+struct Rect;
+// The filter regions over the chart's two variables, clipped to the plot rectangle, when
+// the chart shows them; a chart without its index in the chart list logs the tag and
+// beeps. false when the clip regions cannot be made (nothing is to be drawn then).
+bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Rect& plot,
+                                  const char* xName, const char* yName, const char* tag);
+// The geometric angle (degrees) of the vector (h, v): undefined for (0, 0) or an
+// undefined component, exact on the axes, else atan2 in -180 .. 180; its length when asked.
+void VectorAngleAndLengthFromComponents(double h, double v, double* angle, double* length);

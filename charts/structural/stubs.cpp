@@ -10,11 +10,6 @@ void BXGraphicsViewerWindow::NewDrawVectorMatrixEntry(int16_t depth, int16_t fla
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawVectorMatrixEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewXYVectorScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewXYVectorScatterEntry", depth, flags, device, viewer);
-}
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
@@ -26,9 +21,4 @@ void BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict()
     if (logged++ == 0) SendCharMessage("stub: NewVectorMatrixPrintOrPict");
 }
 
-void BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewXYVectorScatterPrintOrPict");
-}
 

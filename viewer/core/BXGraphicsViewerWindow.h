@@ -3730,6 +3730,15 @@ public:
                      double angleStep, double radiusStep, char* fontName, BXFontStyle style, int size,
                      ObjectParameters** objectList, double** arrays, int32_t* indices, char** names,
                      ShortXYVectorWithDataPointer* hits, long objects, DefinedDataArrays* data, long* variables);
+    // The X-Y vector chart (46): the screen drawer, its page print and the body (1 after
+    // drawing, also when it drew the axes alone; 0 when its clip regions cannot be made).
+    void NewXYVectorScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageXYVectorScatter(PMRect pageRect, unsigned long page);
+    int DrawTheXYVectorScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
+                               double ystep, char* fontName, BXFontStyle style, int size, AxisProperty* axes,
+                               ObjectParameters** objects, double** arrays, int32_t* indices, char** names,
+                               int axisMode, ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data,
+                               int registerAxes);
     // The world of a half-circle rose or lineament diagram with equal units in x and y.
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector

@@ -1,0 +1,318 @@
+// The X-Y vector chart (46) in the viewer: arrows along their angles in both conventions
+// and from components, lengths relative to the longest, equal pixel lengths on a pane that
+// is not square, the "Vector Information" lines once per request, the pane conditions,
+// markers and legend, and the print drawing what the screen shows.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/tests/ChartViewerTest.h"
+#include "charts/line/tests/PrintAgreement.h"
+#include "charts/structural/StructuralChartParts.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
+#include "platform/resources/Resources.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/StubCalls.h"
+#include "viewer/records/ChartSettingCodes.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const RGBColor kVectorArrowRed{65535, 0, 0};
+
+// One stroked segment in the arrows' colour, in device pixels.
+struct VectorSegment {
+    double h0, v0, h1, v1;
+};
+
+std::vector<VectorSegment> VectorRedSegments(const DrawTraceCapture& trace)
+{
+    std::vector<VectorSegment> out;
+    double h = 0, v = 0;
+    for (const auto& e : trace.Entries()) {
+        if (e.strokeColor[0] < 0.98 || e.strokeColor[1] > 0.02 || e.arguments.size() < 2) continue;
+        if (e.operation == "CGContextMoveToPoint") h = e.arguments[0], v = e.arguments[1];
+        if (e.operation == "CGContextAddLineToPoint") {
+            out.push_back({h, v, e.arguments[0], e.arguments[1]});
+            h = e.arguments[0], v = e.arguments[1];
+        }
+    }
+    return out;
+}
+
+// The shaft of the arrow centred on the pixel: the segment whose midpoint is there, as
+// tip minus tail (v grows downwards); false without one.
+bool VectorShaftAt(const std::vector<VectorSegment>& segments, int h, int v, double* dh, double* dv)
+{
+    for (const VectorSegment& s : segments)
+        if (std::fabs((s.h0 + s.h1) / 2 - 0.5 - h) <= 1.01 && std::fabs((s.v0 + s.v1) / 2 - 0.5 - v) <= 1.01) {
+            *dh = s.h1 - s.h0, *dv = s.v1 - s.v0;
+            return true;
+        }
+    return false;
+}
+
+class VectorChartTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Vectors", {{"X", kBXSubNumbers, {"0", "10", "0", "10", "5"}},
+                                                          {"Y", kBXSubNumbers, {"0", "0", "10", "10", "5"}},
+                                                          {"Angle", kBXSubNumbers, {"0", "90", "180", "270", "45"}},
+                                                          {"L", kBXSubNumbers, {"1", "2", "4", "2", "4"}},
+                                                          {"H", kBXSubNumbers, {"0", "-1", "0", "3", "1"}},
+                                                          {"V", kBXSubNumbers, {"0", "0", "-2", "4", "0"}}}));
+    }
+    // Chart 46 (item 13 of the first button): X, Y, the angle (or h) and the length (or v).
+    void Choose(int32_t angle, int32_t length, std::initializer_list<int> boxes = {0, 0, 0, 0}, int convention = 1)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 13), 1);
+        ASSERT_EQ(viewer->chart.chartType, 46);
+        SetPaletteValues(viewer, {1.0}, boxes, {convention, 9, 1});
+        SetVariablePicks(viewer, 0, 1, angle, length);
+        viewer->chart.sliderSettings[kVectorScaleSlider] = 1;
+        viewer->chart.lineColour[0] = kVectorArrowRed;
+        viewer->chart.lineWidth[0] = 1;
+        viewer->chart.legendOn = 0;
+    }
+    // Per row the shaft of its arrow (0, 0 for a dot; NaN without any), drawn on screen.
+    std::vector<std::pair<double, double>> Shafts()
+    {
+        std::vector<std::pair<double, double>> out(5, {NAN, NAN});
+        DrawTraceCapture trace;
+        if (RunTheScreenPass(viewer) != 1) return out;
+        const std::vector<VectorSegment> segments = VectorRedSegments(trace);
+        for (const HitListEntry& e : ScreenHitList(viewer)) {
+            double dh = NAN, dv = NAN;
+            if (e.definedIndex >= 0 && e.definedIndex < 5 && VectorShaftAt(segments, e.h, e.v, &dh, &dv))
+                out[static_cast<size_t>(e.definedIndex)] = {dh, dv};
+        }
+        return out;
+    }
+    // The full arrow's pixel length: the larger side of the ranges' pixels over 6.5.
+    double FullLength()
+    {
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        return std::max(std::abs(hits[3].h - hits[0].h), std::abs(hits[3].v - hits[0].v)) / 6.5;
+    }
+};
+
+}  // namespace
+
+TEST_F(VectorChartTest, ArrowsPointAlongTheirAnglesWithOneLengthInEveryDirection)
+{
+    struct Case {
+        int convention;
+        double h[5], v[5];   // unit directions on screen (v down)
+    } cases[] = {
+        // Compass: 0 up, 90 right, 180 down, 270 left, 45 up and right.
+        {1, {0, 1, 0, -1, M_SQRT1_2}, {-1, 0, 1, 0, -M_SQRT1_2}},
+        // Geometric: 0 right, 90 up, 180 left, 270 down.
+        {2, {1, 0, -1, 0, M_SQRT1_2}, {0, -1, 0, 1, -M_SQRT1_2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.convention);
+        Choose(2, -1, {0, 0, 0, 0}, c.convention);
+        const auto shafts = Shafts();
+        ASSERT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        ASSERT_EQ(ScreenHitList(viewer).size(), 5u);
+        // The pane is wider than high: every arrow still spans the same pixels.
+        const double full = FullLength();
+        EXPECT_GT(full, 20);
+        for (size_t r = 0; r < 5; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_NEAR(shafts[r].first, c.h[r] * full, 1.5);
+            EXPECT_NEAR(shafts[r].second, c.v[r] * full, 1.5);
+        }
+    }
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-xy-vector-geometric.png").c_str());
+    cairo_surface_destroy(shown);
+}
+
+TEST_F(VectorChartTest, ComponentsAreGeometricAndLengthsRelativeToTheLongest)
+{
+    // h, v: (0, 0) a dot; (-1, 0) to -x; (0, -2) to -y; (3, 4) the longest; (1, 0) to +x.
+    // Compass is chosen: computed angles are never converted.
+    Choose(4, 5, {0, 1, 1, 0}, 1);
+    auto shafts = Shafts();
+    const double full = FullLength();
+    const double h[5] = {0, -0.2, 0, 0.6, 0.2}, v[5] = {0, 0, 0.4, -0.8, 0};
+    for (size_t r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(shafts[r].first, h[r] * full, 1.5);
+        EXPECT_NEAR(shafts[r].second, v[r] * full, 1.5);
+    }
+    // Without the length option the components give directions of full length.
+    Choose(4, 5, {0, 0, 1, 0}, 1);
+    shafts = Shafts();
+    EXPECT_NEAR(shafts[1].first, -full, 1.5);
+    EXPECT_NEAR(shafts[2].second, full, 1.5);
+    EXPECT_NEAR(shafts[0].first, 0, 0.01);   // still a dot
+
+    // Lengths of their own: relative to the longest, whatever their unit; none usable
+    // (all at most 0, or one negative), all full; a length of 0 among positive ones a dot.
+    struct Case {
+        double lengths[5];
+        double relative[5];
+    } cases[] = {
+        {{1, 2, 4, 2, 4}, {0.25, 0.5, 1, 0.5, 1}},
+        {{1000, 2000, 4000, 2000, 4000}, {0.25, 0.5, 1, 0.5, 1}},
+        {{0, -1, -3, 0, -2}, {1, 1, 1, 1, 1}},
+        {{1, -1, 4, 2, 4}, {1, 1, 1, 1, 1}},
+        {{0, 2, 4, 2, 4}, {0, 0.5, 1, 0.5, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lengths[0]);
+        for (long r = 0; r < 5; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 3, c.lengths[r]), 1);
+        Choose(2, 3, {0, 1, 0, 0}, 2);
+        shafts = Shafts();
+        for (size_t r = 0; r < 5; ++r)
+            EXPECT_NEAR(std::hypot(shafts[r].first, shafts[r].second), c.relative[r] * full, 1.5) << r;
+    }
+}
+
+TEST_F(VectorChartTest, VectorInformationOncePerRequestOnScreen)
+{
+    struct Case {
+        int32_t angle, length;
+        std::initializer_list<int> boxes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {2, -1, {0, 0, 0, 0}, {"Angle: Angle"}},
+        {2, 3, {0, 1, 0, 0}, {"Angle: Angle", "Length: L", "Min: 1.00", "Max: 4.00"}},
+        {4, 5, {0, 1, 1, 0}, {"Angle from: H & V", "Length from: H & V", "Min: 0.00", "Max: 5.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        Choose(c.angle, c.length, c.boxes);
+        SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
+        const int32_t before = viewer->requests.newTables->Howmany();
+        // A print leaves the request to the screen.
+        Rect b{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &b);
+        const std::string pdf = ReviewPicturePath("structural-xy-vector-table.pdf");
+        ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
+        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 0);
+        ASSERT_EQ(viewer->requests.newTables->Howmany(), before + 1);
+        auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const char* text = table->GetPointerToCellContent(0, static_cast<long>(i));
+            EXPECT_STREQ(text ? text : "", c.lines[i].c_str());
+        }
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->requests.newTables->Howmany(), before + 1);
+    }
+    // After the lengths were reset there are no extremes to tell.
+    const double none[5] = {0, -1, -3, 0, -2};
+    for (long r = 0; r < 5; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 3, none[r]), 1);
+    Choose(2, 3, {0, 1, 0, 0});
+    SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
+    const int32_t before = viewer->requests.newTables->Howmany();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->requests.newTables->Howmany(), before + 1);
+    auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
+    EXPECT_STREQ(table->GetPointerToCellContent(0, 2), "Min: ");
+    EXPECT_STREQ(table->GetPointerToCellContent(0, 3), "Max: ");
+}
+
+TEST_F(VectorChartTest, PaneConditionsAndStoredValuesOutOfRange)
+{
+    Choose(-1, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> keys;
+    EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
+    bool keyed = false;
+    for (const std::string& k : keys) keyed = keyed || k == "Bx_InsufficientSelections_X-Y Vector Charts";
+    EXPECT_TRUE(keyed);
+    // A damaged file's vector scale, and angles and components far out, draw without fault.
+    const double far[5] = {1e300, -7e10, INFINITY, -0.0, NAN};
+    for (long r = 0; r < 5; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 4, far[r]), 1);
+    for (long r = 0; r < 5; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 2, far[(r + 2) % 5]), 1);
+    for (double scale : {0.0, -1.0, double(NAN), 1e300}) {
+        SCOPED_TRACE(scale);
+        for (int components : {0, 1}) {
+            Choose(components ? 4 : 2, 5, {1, 1, components, 1});
+            viewer->chart.sliderSettings[kVectorScaleSlider] = scale;
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        }
+    }
+}
+
+TEST_F(VectorChartTest, MarkersLegendAndPrintAgreeWithTheScreen)
+{
+    Choose(2, 3, {1, 1, 0, 1}, 1);
+    SetSelectedRows(viewer, {4});
+    viewer->chart.legendOn = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(LegendDrawn(viewer, 0));
+    const SeriesPrintAgreement a = DrawTheChartOnScreenAndInPrint(viewer, "structural-xy-vector-46");
+    EXPECT_TRUE(a.hitListKept);
+    EXPECT_GT(a.inked, 300);
+    EXPECT_LT(a.differing, a.inked / 5);
+    // Without object markers there is no legend.
+    Choose(2, 3, {0, 1, 0, 1}, 1);
+    viewer->chart.legendOn = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(LegendDrawn(viewer, 0));
+
+    // The page print wraps the print drawer between the two passes over the page objects.
+    std::vector<std::string> direct, wrapped;
+    {
+        DrawTraceCapture trace;
+        viewer->NewXYVectorScatterPrintOrPict();
+        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+    }
+    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
+    {
+        DrawTraceCapture trace;
+        viewer->PrintPageXYVectorScatter(PMRect{}, 0);
+        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+    }
+    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(wrapped, direct);
+}
+
+TEST(VectorComponentsTest, AnglesOnTheAxesAndBetween)
+{
+    struct Case {
+        double h, v, angle, length;
+    } cases[] = {
+        {0, 0, UNDEFINED_VALUE, 0}, {0, 2, 90, 2},     {0, -2, 270, 2},       {3, 0, 0, 3},
+        {-0.0, 0, UNDEFINED_VALUE, 0}, {-1, 0, 180, 1}, {1, 1, 45, M_SQRT2},  {-1, -1, -135, M_SQRT2},
+        {NAN, 1, UNDEFINED_VALUE, UNDEFINED_VALUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.h << ", " << c.v);
+        double angle = 0, length = 0;
+        VectorAngleAndLengthFromComponents(c.h, c.v, &angle, &length);
+        EXPECT_DOUBLE_EQ(angle, c.angle);
+        EXPECT_DOUBLE_EQ(length, c.length);
+    }
+}
+
+TEST_F(VectorChartTest, TheStructuralPaletteMenusHoldTheirItems)
+{
+    struct Case {
+        int menu;
+        size_t items;
+    } cases[] = {{4005, 2}, {4016, 3}, {4006, 12}, {4007, 6}, {4008, 2}, {4017, 2},
+                 {4018, 2}, {4026, 2}, {4024, 2},  {4076, 9}, {4077, 4}};
+    for (const Case& c : cases) {
+        const ResourceMenu* menu = GetResourceMenu(c.menu);
+        ASSERT_NE(menu, nullptr) << c.menu;
+        EXPECT_EQ(menu->items.size(), c.items) << c.menu;
+    }
+}
