@@ -4,6 +4,9 @@
 // application as the region that opens the structural axis dialog.
 #include "foundation/records/RectangleRecords.h"
 
+#include <cstdint>
+#include <vector>
+
 class GraphicsPort;
 
 // Helvetica 10 plain, unrotated, in the port's Unicode mode and then in its plain mode,
@@ -24,3 +27,13 @@ bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* viewer, GraphicsPort* 
 // The geometric angle (degrees) of the vector (h, v): undefined for (0, 0) or an
 // undefined component, exact on the axes, else atan2 in -180 .. 180; its length when asked.
 void VectorAngleAndLengthFromComponents(double h, double v, double* angle, double* length);
+// A radius column of the vector matrix: the first "_Radius" in its name (any letter case)
+// ends it.
+bool IsAVectorRadiusColumnName(const char* name);
+// The vector matrix's columns from the selection list: all of it in the angle-only form;
+// in the angle-and-radius form every variable but the radius columns that has a partner
+// named like it with "_Radius" in the view, with those partners in the same order. 0 when
+// no column is left or a name is missing.
+class BXVirtualDataBase;
+int VectorMatrixColumns(BXVirtualDataBase* view, const long* list, long n, bool withRadius,
+                        std::vector<int32_t>* angles, std::vector<int32_t>* radii);

@@ -3739,6 +3739,19 @@ public:
                                ObjectParameters** objects, double** arrays, int32_t* indices, char** names,
                                int axisMode, ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data,
                                int registerAxes);
+    // The gridded vector matrix (45): the form chosen by pop-up 0 (item 1 angles only), the
+    // screen and print drawers of both forms, its page print and the body over C angle
+    // columns (radius columns beside them, or null) and R rows into the hit list.
+    void NewDrawVectorMatrixParse(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawVectorMatrix(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawVectorMatrixWithLength(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawVectorMatrixForPrintOrPict();
+    void NewDrawVectorMatrixWithLengthForPrintOrPict();
+    void PrintPageVectorrMatrix(PMRect pageRect, unsigned long page);
+    void DrawTheVectorMatrixDiagram(double** angles, double** radii, long columns, long rows, char** names,
+                                    ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
+                                    DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
+                                    double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
     // The world of a half-circle rose or lineament diagram with equal units in x and y.
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector

@@ -316,3 +316,191 @@ TEST_F(VectorChartTest, TheStructuralPaletteMenusHoldTheirItems)
         EXPECT_EQ(menu->items.size(), c.items) << c.menu;
     }
 }
+
+namespace {
+
+// Dip (0), Dip_Radius (1), Strike (2): four objects, Dip undefined in the last row and
+// Strike in the third.
+class VectorMatrixTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", {{"Dip", kBXSubNumbers, {"0", "90", "180", ""}},
+                                                         {"Dip_Radius", kBXSubNumbers, {"1", "2", "3", "4"}},
+                                                         {"Strike", kBXSubNumbers, {"45", "270", "", "0"}}}));
+    }
+    // Chart 45 (item 12 of the first button) in a form (1 angles only, 2 with radii).
+    void Choose(const std::vector<long>& list, int form, int convention = 1)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 12), 1);
+        ASSERT_EQ(viewer->chart.chartType, 45);
+        SetPaletteValues(viewer, {}, {0}, {form, convention, 9, 4});
+        ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
+        viewer->chart.lineColour[0] = kVectorArrowRed;
+        viewer->chart.lineWidth[0] = 1;
+    }
+    // The shaft of each hit entry's arrow, by entry (NaN without an arrow).
+    std::vector<std::pair<double, double>> Shafts(std::vector<HitListEntry>* hits)
+    {
+        DrawTraceCapture trace;
+        if (RunTheScreenPass(viewer) != 1) return {};
+        const std::vector<VectorSegment> segments = VectorRedSegments(trace);
+        *hits = ScreenHitList(viewer);
+        std::vector<std::pair<double, double>> out;
+        for (const HitListEntry& e : *hits) {
+            double dh = NAN, dv = NAN;
+            VectorShaftAt(segments, e.h, e.v, &dh, &dv);
+            out.push_back({dh, dv});
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(VectorMatrixTest, ColumnsRowsAndLengthsOfBothForms)
+{
+    // Angles only: three columns, Dip_Radius drawn as angles; every cell in the hit list,
+    // column by column, the first object at the bottom.
+    Choose({0, 1, 2}, 1, 2);
+    std::vector<HitListEntry> hits;
+    auto shafts = Shafts(&hits);
+    ASSERT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    ASSERT_EQ(hits.size(), 12u);
+    for (size_t e = 0; e < 12; ++e) EXPECT_EQ(hits[e].definedIndex, static_cast<int32_t>(e % 4)) << e;
+    EXPECT_GT(hits[0].v, hits[1].v);   // row 0 below row 1
+    EXPECT_LT(hits[0].h, hits[4].h);   // column 0 left of column 1
+    // Empty cells (Dip in row 3, Strike in row 2) are hit but have no arrow.
+    EXPECT_TRUE(std::isnan(shafts[3].first));
+    EXPECT_TRUE(std::isnan(shafts[10].first));
+    // More rows than columns: a full arrow spans a row's pixels in every direction.
+    const double rowPitch = std::abs(hits[1].v - hits[0].v), columnPitch = std::abs(hits[4].h - hits[0].h);
+    const double full = std::max(rowPitch * 4, columnPitch * 3) / 4;
+    // Geometric: Dip 0 right, 90 up, 180 left; Strike 270 down.
+    EXPECT_NEAR(shafts[0].first, full, 1.5);
+    EXPECT_NEAR(shafts[1].second, -full, 1.5);
+    EXPECT_NEAR(shafts[2].first, -full, 1.5);
+    EXPECT_NEAR(shafts[9].second, full, 1.5);
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-vector-matrix-angles.png").c_str());
+    cairo_surface_destroy(shown);
+
+    // With radii: Strike has no partner and Dip_Radius is a radius column: one column, its
+    // lengths from 5 % (the smallest radius) to 95 % (the largest) of the full length.
+    Choose({0, 1, 2}, 2, 1);
+    shafts = Shafts(&hits);
+    ASSERT_EQ(hits.size(), 4u);
+    // The full length from the longest drawn (65 % in row 2).
+    const double fullOne = std::hypot(shafts[2].first, shafts[2].second) / 0.65;
+    EXPECT_GT(fullOne, 20);
+    const double lengths[2] = {0.05, 0.35};
+    for (size_t j = 0; j < 2; ++j)
+        EXPECT_NEAR(std::hypot(shafts[j].first, shafts[j].second), lengths[j] * fullOne, 1.5) << j;
+    EXPECT_LT(shafts[0].second, 0);   // compass 0: up
+    shown = ScreenPassImage(viewer);
+    ASSERT_NE(shown, nullptr);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-vector-matrix-radii.png").c_str());
+    cairo_surface_destroy(shown);
+    // All radii equal: every arrow full.
+    for (long r = 0; r < 4; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 1, 7), 1);
+    shafts = Shafts(&hits);
+    for (size_t j = 0; j < 3; ++j) EXPECT_NEAR(std::hypot(shafts[j].first, shafts[j].second), fullOne, 2.5) << j;
+}
+
+TEST_F(VectorMatrixTest, RadiusColumnNamesAndPartners)
+{
+    struct Case {
+        const char* name;
+        bool radius;
+    } names[] = {{"Dip_Radius", true}, {"dip_RADIUS", true}, {"_radius", true}, {"Dip", false},
+                 {"Radius", false},    {"A_Radius_Radius", false}, {"Dip_Radiusx", false}};
+    for (const Case& c : names) EXPECT_EQ(IsAVectorRadiusColumnName(c.name), c.radius) << c.name;
+
+    std::vector<int32_t> angles, radii;
+    const long all[3] = {0, 1, 2};
+    EXPECT_EQ(VectorMatrixColumns(viewer->chart.dataView, all, 3, false, &angles, &radii), 1);
+    EXPECT_EQ(angles, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(VectorMatrixColumns(viewer->chart.dataView, all, 3, true, &angles, &radii), 1);
+    EXPECT_EQ(angles, (std::vector<int32_t>{0}));
+    EXPECT_EQ(radii, (std::vector<int32_t>{1}));
+    // Only radius columns, or no partner: nothing to draw.
+    const long radiusOnly[1] = {1}, strikeOnly[1] = {2};
+    EXPECT_EQ(VectorMatrixColumns(viewer->chart.dataView, radiusOnly, 1, true, &angles, &radii), 0);
+    EXPECT_EQ(VectorMatrixColumns(viewer->chart.dataView, strikeOnly, 1, true, &angles, &radii), 0);
+}
+
+TEST_F(VectorMatrixTest, PaneConditionsAndTheInformationLines)
+{
+    struct Case {
+        std::vector<long> list;
+        int form;
+        PostedPane expected;
+        const char* key;
+    } cases[] = {
+        {{}, 1, PostedPane::InsufficientSelections, "Bx_InsufficientSelections_2-D Matrix (Gridded) Vector (angle Matrix Vector)"},
+        {{1}, 2, PostedPane::NoValidData, "Bx_InsufficientSelections_2-D Matrix (Gridded) Vector (angle-Radius Matrix Vector)"},
+        {{2}, 2, PostedPane::NoValidData, "Bx_InsufficientSelections_2-D Matrix (Gridded) Vector (angle-Radius Matrix Vector)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.list.size() << " form " << c.form);
+        Choose(c.list, c.form);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> keys;
+        EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.expected);
+        bool keyed = false;
+        for (const std::string& k : keys) keyed = keyed || k == c.key;
+        EXPECT_TRUE(keyed);
+    }
+    struct Lines {
+        int form;
+        std::vector<std::string> lines;
+    } tables[] = {{1, {"No Magnitudes defined"}}, {2, {"Min: 1", "Max: 4"}}};
+    for (const Lines& t : tables) {
+        SCOPED_TRACE(t.form);
+        Choose({0, 1, 2}, t.form);
+        SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
+        const int32_t before = viewer->requests.newTables->Howmany();
+        Rect b{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &b);
+        const std::string pdf = ReviewPicturePath("structural-vector-matrix-table.pdf");
+        ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
+        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 0);
+        ASSERT_EQ(viewer->requests.newTables->Howmany(), before + 1);
+        auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
+        for (size_t i = 0; i < t.lines.size(); ++i) {
+            const char* text = table->GetPointerToCellContent(0, static_cast<long>(i));
+            EXPECT_STREQ(text ? text : "", t.lines[i].c_str());
+        }
+    }
+}
+
+TEST_F(VectorMatrixTest, PrintDrawsWhatTheScreenShows)
+{
+    for (int form : {1, 2}) {
+        SCOPED_TRACE(form);
+        Choose({0, 1, 2}, form);
+        SetSelectedRows(viewer, {1});
+        const SeriesPrintAgreement a =
+            DrawTheChartOnScreenAndInPrint(viewer, form == 1 ? "structural-vector-matrix-45" : "structural-vector-matrix-45-radii");
+        EXPECT_TRUE(a.hitListKept);
+        EXPECT_GT(a.inked, 300);
+        EXPECT_LT(a.differing, a.inked / 5);
+    }
+    std::vector<std::string> direct, wrapped;
+    {
+        DrawTraceCapture trace;
+        viewer->NewVectorMatrixPrintOrPict();
+        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
+    }
+    {
+        DrawTraceCapture trace;
+        viewer->PrintPageVectorrMatrix(PMRect{}, 0);
+        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
+    }
+    EXPECT_FALSE(direct.empty());
+    EXPECT_EQ(wrapped, direct);
+}
