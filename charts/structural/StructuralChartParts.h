@@ -37,3 +37,7 @@ bool IsAVectorRadiusColumnName(const char* name);
 class BXVirtualDataBase;
 int VectorMatrixColumns(BXVirtualDataBase* view, const long* list, long n, bool withRadius,
                         std::vector<int32_t>* angles, std::vector<int32_t>* radii);
+// The Fry diagram draws its difference points for at most this many objects unless the
+// large data set is allowed, and hands at most this many points to a worksheet.
+inline constexpr long kFryObjectsWithoutLargeDataSet = 500;
+inline constexpr long kFryMostCollectedPoints = 1000000;

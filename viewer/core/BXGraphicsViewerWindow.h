@@ -3752,6 +3752,16 @@ public:
                                     ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
                                     DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
                                     double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
+    // The Fry diagram (86), which no chart-type table reaches: its entry, screen and print
+    // drawers, page print and body (1 when drawn, 0 when its clip regions cannot be made).
+    static void NewFryDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewFryDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewFryDiagramPrintOrPict();
+    void PrintPageFryDiagram(PMRect pageRect, unsigned long page);
+    int DrawTheFryDiagram(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
+                          double ystep, char* fontName, BXFontStyle style, int textSize, AxisProperty* axes,
+                          ObjectParameters** objects, double** arrays, int32_t* indexes, char** names, int useAxes,
+                          ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
     // The world of a half-circle rose or lineament diagram with equal units in x and y.
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector
