@@ -85,64 +85,19 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
 {
     const bool screen = !drawing.renderingOutput;
     BXVirtualDataBase* view = chart.dataView;
-    const RGBColor black{0, 0, 0};
-    // 1. World with the chart's margins.
-    port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xmax - xmin) * chart.borderX, my = (ymax - ymin) * chart.borderY;
-    port->World(xmin - mx, ymin - my, xmax + mx, ymax + my);
-    port->AxisOrientation(0, 0);
-    port->SetPortATSUMode(1);
-    port->SetFont(fontName);
-    port->SetFontStyle(style);
-    port->SetTextSize(textSize);
-
-    // 2. Axes.
+    // 1. to 4. World with the chart's margins, axes, their click targets and the clips;
+    // 5. the filter regions; 6. the local markers' groups.
+    Rect clip{};
+    DFPRect world{};
+    SetUpTheTwoAxisChart(this, port, xmin, xmax, ymin, ymax, xstep, ystep, chart.borderX, chart.borderY, fontName,
+                         style, textSize, useAxes != 0 ? axes : nullptr, true, &clip, &world);
     char* xName = view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
     char* yName = view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-    char empty[1] = {0};
-    const bool withAxes = useAxes != 0 && axes;
-    if (withAxes) {
-        if (chart.axes2DDrawn) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-    } else {
-        if (chart.axes2DDrawn) port->DrawXYAxis(xmin, ymin, xmax, ymax, xstep, ystep);
-        port->SetFont(fontName);
-        port->SetFontStyle(style);
-        port->SetTextSize(textSize);
-        port->DrawXYAxisLabels(xmin, ymin, xmax, ymax, xstep, ystep, xName ? xName : empty, yName ? yName : empty);
-    }
-    // 3. The axes as click targets, on screen; plain text.
-    if (screen) BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
-    port->SetTextRotationAngle(0);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(style);
-    port->SetTextSize(textSize);
-    port->PenThickness(1, 1);
-    port->SetFont(fontName);
-
-    // 4. and 5. The clip rectangles and the filter regions.
-    Rect clip{};
-    DFPRect world{ymax, ymin, xmin, xmax};
-    if (withAxes)
-        port->FillInAxisClipQuickDrawRect(axes, &clip, &world);
-    else
-        port->GetRectFromWorldCoordinates(xmin, ymin, xmax, ymax, &clip);
-    if (world.top < world.bottom) std::swap(world.top, world.bottom);
-    if (world.right < world.left) std::swap(world.left, world.right);
     if (!DrawTheMatchingFilterRegions(this, port, clip, xName, yName, "@ fry regions without chart")) {
         port->EndDrawing();
         return 0;
     }
-
-    // 6. The local markers' groups.
-    std::vector<long> order(static_cast<size_t>(n));
-    for (long i = 0; i < n; i++) order[static_cast<size_t>(i)] = indexes ? indexes[i] : i;
-    long uniqueCount = 0;
-    int largest = 0;
-    ObjectParameters** unique =
-        objects && n > 0 ? CreateListOfAllTheUniqueObjects(objects, n, order.data(), &uniqueCount, &largest) : nullptr;
-    if (unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
-    delete[] unique;
+    ListTheLocalMarkerGroups(this, objects, indexes, n);
 
     // 7. The centre of the data's range.
     double cx = 0, cy = 0;
@@ -218,27 +173,9 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
     // and down) are hit, get their halos and, with object markers, their markers.
     Rect grown = clip;
     grown.top -= 3, grown.left -= 3, grown.bottom += 2, grown.right += 2;
-    for (long i = 0; i < n; i++) {
-        const double x = arrays[0][i], y = arrays[1][i];
-        if (!PtInDFPRect(x, y, &world)) continue;
-        int h = 0, vv = 0;
-        port->GetIntegerCoordinates(x, y, &h, &vv);
-        const Point p{static_cast<int16_t>(std::clamp(vv, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
-        if (!PtInRect(p, &grown)) continue;
-        if (!hits->AddNewPair(h, vv, static_cast<int32_t>(i), indexes ? indexes[i] : 0, objects ? objects[i] : nullptr))
-            SendCharMessage("could not add pair");
-    }
+    EnterTheObjectsInTheClip(port, hits, arrays[0], arrays[1], n, world, grown, indexes, objects, nullptr);
     SeriesPassInput in;
-    FillTheSeriesPassInput(&in, port, hits, data, 1);
-    in.objectList = objects;
-    in.arrayIndex = indexes;
-    in.names = names;
-    in.objectMarkers = true;
-    in.hitRect = grown;
-    const RGBColor halo = SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(window.translucentOpacity));
-    DrawTheSeriesHalos(this, in);
-    port->RGBForeColor(&black);
+    DrawTheHalosOfTheEntries(this, &in, port, hits, data, objects, indexes, names, grown);
     const bool objectMarkers = GetPallettesCheckBoxValue(0) != 0;
     if (objectMarkers) {
         DrawTheSeriesMarkers(this, in);
@@ -246,19 +183,11 @@ int BXGraphicsViewerWindow::DrawTheFryDiagram(GraphicsPort* port, double xmin, d
         DrawTheSeriesLabels(this, in);
     }
     // 13. Plain state; 14. the legend with object markers.
-    port->RGBForeColor(&black);
     port->SetPortATSUMode(0);
     port->SetFontStyle(style);
     port->SetTextSize(textSize);
     port->SetFont(fontName);
-    port->PenThickness(1, 1);
-    port->EndDrawing();
-    port->SetPortTemporarilyIntoLinearMode();
-    if (chart.legendOn && objectMarkers)
-        DrawTheSeriesLegendStep(this, in, nullptr, nullptr);
-    else
-        drawing.chartLegendDrawn[0] = 0;
-    port->SwitchOffTeporaryLinearMode();
+    EndTheTwoAxisChart(this, port, in, objectMarkers);
     return 1;
 }
 

@@ -41,3 +41,35 @@ int VectorMatrixColumns(BXVirtualDataBase* view, const long* list, long n, bool 
 // large data set is allowed, and hands at most this many points to a worksheet.
 inline constexpr long kFryObjectsWithoutLargeDataSet = 500;
 inline constexpr long kFryMostCollectedPoints = 1000000;
+
+// ---- the two-axis charts of the family (the X-Y vector chart and the Fry diagram)
+struct AxisProperty;
+struct ObjectParameters;
+struct SeriesPassInput;
+class DefinedDataArrays;
+class ShortXYVectorWithDataPointer;
+enum BXFontStyle : int;
+// Steps 1 to 3 of both: the drawing bracket opened, the world over the ranges widened by
+// the margin fractions, the axes (the record's when there is one to use, else plain ones
+// with the two variables' names as titles) and, on screen when asked, their click targets; plain
+// text after. The pixel clip and world clip rectangles of the plot.
+void SetUpTheTwoAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, double xmin, double xmax, double ymin,
+                          double ymax, double xstep, double ystep, double fx, double fy, char* fontName,
+                          BXFontStyle style, int size, AxisProperty* axes, bool clickTargets, Rect* clip,
+                          DFPRect* world);
+// The objects' local-marker groups made known to the legend's name list.
+void ListTheLocalMarkerGroups(BXGraphicsViewerWindow* viewer, ObjectParameters** objects, const int32_t* indexes, long n);
+// Each object whose point lies in the world rectangle (edges included) and whose pixel lies
+// in the pixel rectangle goes into the hit list; inside (when given) marks them.
+void EnterTheObjectsInTheClip(GraphicsPort* port, ShortXYVectorWithDataPointer* hits, const double* x, const double* y,
+                              long n, const DFPRect& world, const Rect& pixels, int32_t* indexes,
+                              ObjectParameters** objects, std::vector<char>* inside);
+// The pass input over those entries, object markers, and the halos of the selected ones at
+// the viewer's selection opacity.
+void DrawTheHalosOfTheEntries(BXGraphicsViewerWindow* viewer, SeriesPassInput* in, GraphicsPort* port,
+                              ShortXYVectorWithDataPointer* hits, DefinedDataArrays* data, ObjectParameters** objects,
+                              int32_t* indexes, char** names, const Rect& pixels);
+// The end of both: black, the drawing bracket closed and, with object markers and the
+// legend shown, the group legend (else the legend-drawn flag cleared).
+void EndTheTwoAxisChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const SeriesPassInput& in,
+                        bool objectMarkers);

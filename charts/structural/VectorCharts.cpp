@@ -48,6 +48,20 @@ constexpr double kVectorUnsetLength = 1.7976931348623156e306;
 
 bool VectorValueDefined(double v) { return v != UNDEFINED_VALUE && std::isfinite(v); }
 
+// Units along x and y scaled so that equal multiples of them span equal pixels: the
+// shorter pixel side of the range's rectangle takes the longer side's share.
+void EvenOutThePixelUnits(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax, double* ux,
+                          double* uy)
+{
+    Rect range{};
+    port->GetRectFromWorldCoordinates(xmin, ymin, xmax, ymax, &range);
+    const double dx = std::abs(range.right - range.left), dy = std::abs(range.bottom - range.top);
+    if (dx > dy && dy > 0)
+        *uy *= dx / dy;
+    else if (dx > 0 && dy >= dx)
+        *ux *= dy / dx;
+}
+
 // The vector scale as the arrows take it: a stored value that is not a usable factor (a
 // damaged file) counts as 1.
 double UsableVectorScale(double scale) { return scale >= 0 && scale <= 100 ? scale : 1.0; }
@@ -129,105 +143,40 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
 {
     const bool screen = !drawing.renderingOutput;
     BXVirtualDataBase* view = chart.dataView;
-    // 1. World with the margins (the group's when the chart belongs to one).
-    port->BeginDrawing(GetWindowPtr(), 1);
+    // 1. to 3. World with the margins (the group's when the chart belongs to one), axes and
+    // their click targets; 4. the plot rectangle and the filter regions in it.
     const double fx = ThematicMarginFractionX >= 0 ? ThematicMarginFractionX : chart.borderX;
     const double fy = ThematicMarginFractionY >= 0 ? ThematicMarginFractionY : chart.borderY;
-    const double mx = (xmax - xmin) * fx, my = (ymax - ymin) * fy;
-    port->World(xmin - mx, ymin - my, xmax + mx, ymax + my);
-    port->AxisOrientation(0, 0);
-    port->SetFont(fontName);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-
-    // 2. Axes.
+    Rect plot{};
+    DFPRect world{};
+    SetUpTheTwoAxisChart(this, port, xmin, xmax, ymin, ymax, xstep, ystep, fx, fy, fontName, style, size,
+                         axisMode != 0 ? axes : nullptr, registerAxes != 0, &plot, &world);
+    if (axisMode == 100 && axes) {
+        port->EndDrawing();
+        return 1;
+    }
     char* xName = view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
     char* yName = view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
-    char empty[1] = {0};
-    if (axisMode != 0 && axes) {
-        if (chart.axes2DDrawn) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        if (axisMode == 100) {
-            port->EndDrawing();
-            return 1;
-        }
-    } else {
-        if (chart.axes2DDrawn) port->DrawXYAxis(xmin, ymin, xmax, ymax, xstep, ystep);
-        port->SetFont(fontName);
-        port->SetFontStyle(style);
-        port->SetTextSize(size);
-        port->DrawXYAxisLabels(xmin, ymin, xmax, ymax, xstep, ystep, xName ? xName : empty, yName ? yName : empty);
-    }
-    // 3. The axes as click targets: the screen's alone.
-    if (registerAxes && screen) BuildAxisRectangles(port, xmin, ymin, xmax, ymax);
-    port->SetTextRotationAngle(0);
-    port->PenThickness(1, 1);
-
-    // 4. The plot rectangle and the filter regions in it.
-    Rect plot{};
-    DFPRect world{ymax, ymin, xmin, xmax};
-    if (axisMode != 0 && axes)
-        port->FillInAxisClipQuickDrawRect(axes, &plot, &world);
-    else
-        port->GetRectFromWorldCoordinates(xmin, ymin, xmax, ymax, &plot);
     if (!DrawTheMatchingFilterRegions(this, port, plot, xName, yName, "@ ty 6y")) {
         port->EndDrawing();
         return 0;
     }
-
     // 5. The local markers' groups.
-    std::vector<long> order(static_cast<size_t>(n));
-    for (long i = 0; i < n; i++) order[static_cast<size_t>(i)] = indices ? indices[i] : i;
-    long uniqueCount = 0;
-    int largest = 0;
-    ObjectParameters** unique =
-        objects && n > 0 ? CreateListOfAllTheUniqueObjects(objects, n, order.data(), &uniqueCount, &largest) : nullptr;
-    if (unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
-    delete[] unique;
+    ListTheLocalMarkerGroups(this, objects, indices, n);
     const bool local = LocalMarkersAreInUse() == 1;
-
     // 6. Points within the plot grown by 3 pixels up and left and 2 down and right are drawn
-    // and hit; others are neither.
+    // and hit; others are neither. 7. Halos of the selected objects.
     Rect points = plot;
     points.top -= 3, points.left -= 3, points.bottom += 2, points.right += 2;
-    const DFPRect safe = SafeDrawingBox(port);
-    std::vector<int> pixelH(static_cast<size_t>(n)), pixelV(static_cast<size_t>(n));
-    std::vector<char> inside(static_cast<size_t>(n), 0);
-    for (long i = 0; i < n; i++) {
-        const double x = arrays[0][i], y = arrays[1][i];
-        if (!PtInDFPRect(x, y, &safe)) continue;
-        int h = 0, vv = 0;
-        port->GetIntegerCoordinates(x, y, &h, &vv);
-        const Point p{static_cast<int16_t>(std::clamp(vv, -32768, 32767)),
-                      static_cast<int16_t>(std::clamp(h, -32768, 32767))};
-        if (!PtInRect(p, &points)) continue;
-        inside[static_cast<size_t>(i)] = 1;
-        pixelH[static_cast<size_t>(i)] = h, pixelV[static_cast<size_t>(i)] = vv;
-        if (!hits->AddNewPair(h, vv, static_cast<int32_t>(i), indices ? indices[i] : 0, objects ? objects[i] : nullptr))
-            SendCharMessage("could not add pair");
-    }
+    std::vector<char> inside;
+    EnterTheObjectsInTheClip(port, hits, arrays[0], arrays[1], n, SafeDrawingBox(port), points, indices, objects,
+                             &inside);
     SeriesPassInput in;
-    FillTheSeriesPassInput(&in, port, hits, data, 1);
-    in.objectList = objects;
-    in.arrayIndex = indices;
-    in.names = names;
-    in.objectMarkers = true;
-    in.hitRect = points;
-
-    // 7. Halos of the selected objects.
-    const RGBColor halo = SeriesSelectionColour();
-    port->RGBForeColor(&halo, static_cast<float>(window.translucentOpacity));
-    DrawTheSeriesHalos(this, in);
+    DrawTheHalosOfTheEntries(this, &in, port, hits, data, objects, indices, names, points);
 
     // 8. World units of an arrow of relative length 1: max(dx, dy) / 6.5 pixels either way.
     double ux = (xmax - xmin) / 6.5, uy = (ymax - ymin) / 6.5;
-    Rect range{};
-    port->GetRectFromWorldCoordinates(xmin, ymin, xmax, ymax, &range);
-    const double dx = std::abs(range.right - range.left), dy = std::abs(range.bottom - range.top);
-    if (dx > dy && dy > 0)
-        uy *= dx / dy;
-    else if (dx > 0 && dy >= dx)
-        ux *= dy / dx;
+    EvenOutThePixelUnits(port, xmin, ymin, xmax, ymax, &ux, &uy);
 
     // 9. The components form: angles (geometric, never converted) and magnitudes.
     const bool four = data->GetNumberOfDefinedVariables() >= 4;
@@ -323,26 +272,17 @@ int BXGraphicsViewerWindow::DrawTheXYVectorScatter(GraphicsPort* port, double xm
         }
         if (objectMarkers && hasMarker && !WillObjectBeDrawnAsALabelRatherThenSymbol(object))
             if (SymbolMod* m = GetMarkerForPort(marker, port)) {
+                int h = 0, vv = 0;
+                port->GetIntegerCoordinates(x, y, &h, &vv);
                 port->RGBForeColor(&black);
-                m->DrawSymbol(pixelH[static_cast<size_t>(i)], pixelV[static_cast<size_t>(i)], markerSize, &markerColour);
+                m->DrawSymbol(h, vv, markerSize, &markerColour);
             }
     }
 
-    // 13. Labels.
+    // 13. Labels; 14. the legend of the object groups, with object markers only.
     port->PenThickness(1, 1);
     DrawTheSeriesLabels(this, in);
-    // 14. Legend of the object groups, with object markers only.
-    port->RGBForeColor(&black);
-    port->SetFont(fontName);
-    port->SetFontStyle(style);
-    port->SetTextSize(size);
-    port->EndDrawing();
-    port->SetPortTemporarilyIntoLinearMode();
-    if (chart.legendOn && objectMarkers)
-        DrawTheSeriesLegendStep(this, in, nullptr, nullptr);
-    else
-        drawing.chartLegendDrawn[0] = 0;
-    port->SwitchOffTeporaryLinearMode();
+    EndTheTwoAxisChart(this, port, in, objectMarkers);
     return 1;
 }
 
@@ -594,13 +534,7 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
         sx = static_cast<double>(columns) / static_cast<double>(rows);
     else if (columns > 0)
         sy = static_cast<double>(rows) / static_cast<double>(columns);
-    Rect range{};
-    port->GetRectFromWorldCoordinates(xmin, ymin, xmax, ymax, &range);
-    const double dx = std::abs(range.right - range.left), dy = std::abs(range.bottom - range.top);
-    if (dx > dy && dy > 0)
-        sy *= dx / dy;
-    else if (dx > 0 && dy >= dx)
-        sx *= dy / dx;
+    EvenOutThePixelUnits(port, xmin, ymin, xmax, ymax, &sx, &sy);
 
     // 5. The hit list, column by column, every cell whether it has an arrow or not; the
     // halos of the selected objects at their cell centres.

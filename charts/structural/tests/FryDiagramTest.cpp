@@ -6,6 +6,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/structural/StructuralChartParts.h"
+#include "charts/structural/tests/PagePrintCheck.h"
 #include "foundation/collections/PointerList.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
@@ -146,22 +147,8 @@ TEST_F(FryDiagramTest, ObjectMarkersLabelsLegendAndHalos)
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-fry-86-markers.png").c_str());
     cairo_surface_destroy(shown);
 
-    // The page print wraps the print drawer between the two passes over the page objects.
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->NewFryDiagramPrintOrPict();
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
-    {
-        DrawTraceCapture trace;
-        viewer->PrintPageFryDiagram(PMRect{}, 0);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
-    EXPECT_FALSE(direct.empty());
-    EXPECT_EQ(wrapped, direct);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, &BXGraphicsViewerWindow::NewFryDiagramPrintOrPict,
+                                           &BXGraphicsViewerWindow::PrintPageFryDiagram);
 }
 
 TEST_F(FryDiagramTest, MissingPicksAndTheLargeDataSetLimit)

@@ -7,6 +7,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/StructuralChartParts.h"
+#include "charts/structural/tests/PagePrintCheck.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
@@ -57,6 +58,34 @@ bool VectorShaftAt(const std::vector<VectorSegment>& segments, int h, int v, dou
             return true;
         }
     return false;
+}
+
+// The "Vector Information" lines a request gets: a print leaves the request to the
+// screen, a screen drawing queues one table and clears it, a second queues none.
+std::vector<std::string> TheVectorInformationLines(BXGraphicsViewerWindow* viewer, const char* pdfName)
+{
+    std::vector<std::string> lines;
+    SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
+    const int32_t before = viewer->requests.newTables->Howmany();
+    Rect b{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &b);
+    const std::string pdf = ReviewPicturePath(pdfName);
+    EXPECT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 1);
+    EXPECT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 0);
+    if (viewer->requests.newTables->Howmany() != before + 1) {
+        ADD_FAILURE() << "no table queued";
+        return lines;
+    }
+    auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
+    for (long i = 0; i < table->GetNumRows(); ++i) {
+        const char* text = table->GetPointerToCellContent(0, i);
+        lines.push_back(text ? text : "");
+    }
+    EXPECT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->requests.newTables->Howmany(), before + 1);
+    return lines;
 }
 
 class VectorChartTest : public ChartViewerTest {
@@ -195,36 +224,14 @@ TEST_F(VectorChartTest, VectorInformationOncePerRequestOnScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
         Choose(c.angle, c.length, c.boxes);
-        SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
-        const int32_t before = viewer->requests.newTables->Howmany();
-        // A print leaves the request to the screen.
-        Rect b{};
-        GetPortBounds(viewer->GetBaseWindowPort(), &b);
-        const std::string pdf = ReviewPicturePath("structural-xy-vector-table.pdf");
-        ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
-        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 1);
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 0);
-        ASSERT_EQ(viewer->requests.newTables->Howmany(), before + 1);
-        auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
-        for (size_t i = 0; i < c.lines.size(); ++i) {
-            const char* text = table->GetPointerToCellContent(0, static_cast<long>(i));
-            EXPECT_STREQ(text ? text : "", c.lines[i].c_str());
-        }
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(viewer->requests.newTables->Howmany(), before + 1);
+        EXPECT_EQ(TheVectorInformationLines(viewer, "structural-xy-vector-table.pdf"), c.lines);
     }
     // After the lengths were reset there are no extremes to tell.
     const double none[5] = {0, -1, -3, 0, -2};
     for (long r = 0; r < 5; ++r) ASSERT_EQ(viewer->chart.dataView->SetValue(r, 3, none[r]), 1);
     Choose(2, 3, {0, 1, 0, 0});
-    SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
-    const int32_t before = viewer->requests.newTables->Howmany();
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    ASSERT_EQ(viewer->requests.newTables->Howmany(), before + 1);
-    auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
-    EXPECT_STREQ(table->GetPointerToCellContent(0, 2), "Min: ");
-    EXPECT_STREQ(table->GetPointerToCellContent(0, 3), "Max: ");
+    EXPECT_EQ(TheVectorInformationLines(viewer, "structural-xy-vector-table.pdf"),
+              (std::vector<std::string>{"Angle: Angle", "Length: L", "Min: ", "Max: "}));
 }
 
 TEST_F(VectorChartTest, PaneConditionsAndStoredValuesOutOfRange)
@@ -267,22 +274,8 @@ TEST_F(VectorChartTest, MarkersLegendAndPrintAgreeWithTheScreen)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_FALSE(LegendDrawn(viewer, 0));
 
-    // The page print wraps the print drawer between the two passes over the page objects.
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->NewXYVectorScatterPrintOrPict();
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
-    {
-        DrawTraceCapture trace;
-        viewer->PrintPageXYVectorScatter(PMRect{}, 0);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
-    EXPECT_FALSE(direct.empty());
-    EXPECT_EQ(wrapped, direct);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, &BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict,
+                                           &BXGraphicsViewerWindow::PrintPageXYVectorScatter);
 }
 
 TEST(VectorComponentsTest, AnglesOnTheAxesAndBetween)
@@ -460,21 +453,7 @@ TEST_F(VectorMatrixTest, PaneConditionsAndTheInformationLines)
     for (const Lines& t : tables) {
         SCOPED_TRACE(t.form);
         Choose({0, 1, 2}, t.form);
-        SetTableRequest(viewer, TableRequest::VectorSummaryTable, 1);
-        const int32_t before = viewer->requests.newTables->Howmany();
-        Rect b{};
-        GetPortBounds(viewer->GetBaseWindowPort(), &b);
-        const std::string pdf = ReviewPicturePath("structural-vector-matrix-table.pdf");
-        ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
-        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 1);
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(GetTableRequest(viewer, TableRequest::VectorSummaryTable), 0);
-        ASSERT_EQ(viewer->requests.newTables->Howmany(), before + 1);
-        auto* table = static_cast<BXTableObjects*>(viewer->requests.newTables->GetItem(before));
-        for (size_t i = 0; i < t.lines.size(); ++i) {
-            const char* text = table->GetPointerToCellContent(0, static_cast<long>(i));
-            EXPECT_STREQ(text ? text : "", t.lines[i].c_str());
-        }
+        EXPECT_EQ(TheVectorInformationLines(viewer, "structural-vector-matrix-table.pdf"), t.lines);
     }
 }
 
@@ -490,17 +469,6 @@ TEST_F(VectorMatrixTest, PrintDrawsWhatTheScreenShows)
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
     }
-    std::vector<std::string> direct, wrapped;
-    {
-        DrawTraceCapture trace;
-        viewer->NewVectorMatrixPrintOrPict();
-        for (const auto& e : trace.Entries()) direct.push_back(e.operation);
-    }
-    {
-        DrawTraceCapture trace;
-        viewer->PrintPageVectorrMatrix(PMRect{}, 0);
-        for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
-    }
-    EXPECT_FALSE(direct.empty());
-    EXPECT_EQ(wrapped, direct);
+    ExpectThePagePrintToWrapThePrintDrawer(viewer, &BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict,
+                                           &BXGraphicsViewerWindow::PrintPageVectorrMatrix);
 }
