@@ -172,6 +172,12 @@ TEST_F(FryDiagramTest, MissingPicksAndTheLargeDataSetLimit)
         EXPECT_EQ(Posted("DrawLargeDataSetBlockedMessage"), c.blocked);
         EXPECT_EQ(Queued().empty(), c.blocked);
         viewer->EmptyThePendingWorksheetQueue();
+        if (c.filtered) {
+            cairo_surface_t* shown = ScreenPassImage(viewer);
+            ASSERT_NE(shown, nullptr);
+            (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-fry-86-500.png").c_str());
+            cairo_surface_destroy(shown);
+        }
     }
 }
 
