@@ -1,7 +1,8 @@
 // The structural charts through the viewer's print pass into an 800 x 600 image: the
 // stereogram scatter (22, lines as markers on the equal-area meridional net), the
-// contoured stereogram (21, interval 10 %) and the rose (23, interval 10°), over N rows
-// of two columns uniform in 0 … 100 (fixed seed) read as trend and plunge, or direction.
+// contoured stereogram (21, interval 10 %), the rose (23, interval 10°) and the X-Y vector
+// chart (46, one arrow per row at X, Y along the angle Y), over N rows of two columns
+// uniform in 0 … 100 (fixed seed) read as trend and plunge, direction, or position.
 // Expected growth: linear in N (the projection, the counting window per datum and the
 // binning are constant work per row; the contours' tracing depends on the grid alone).
 // N = 10^4, 10^5, 10^6.
@@ -28,7 +29,9 @@ struct StructuralPage : viewerbench::BenchViewer {
         viewer->chart.sliderSettings[kStereoContourIntervalSlider] = 10;
         viewer->chart.binCounts[kRoseCountingIntervalBin] = 10;
         SetPaletteValues(viewer, {}, {0, 0, 0}, {1, 1, 1, 1});
-        SetVariablePicks(viewer, 0, 1);
+        // The X-Y vector chart takes its angles from the second column.
+        SetVariablePicks(viewer, 0, 1, chartType == 46 ? 1 : -1);
+        viewer->chart.sliderSettings[kVectorScaleSlider] = 1;
         RunTheScreenPass(viewer);
     }
 };
@@ -49,5 +52,6 @@ void StructuralPrintIntoImage(benchmark::State& state, int chartType)
 BENCHMARK_CAPTURE(StructuralPrintIntoImage, stereogram_22, 22)->STRUCTURAL_SIZES;
 BENCHMARK_CAPTURE(StructuralPrintIntoImage, contoured_21, 21)->STRUCTURAL_SIZES;
 BENCHMARK_CAPTURE(StructuralPrintIntoImage, rose_23, 23)->STRUCTURAL_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoImage, xy_vector_46, 46)->STRUCTURAL_SIZES;
 
 }  // namespace

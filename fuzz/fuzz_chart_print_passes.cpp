@@ -211,6 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       8, 9, 105, 106, 107, 108,
                                       22,
                                       42, 141,
+                                      46, 45,
                                       5,
                                       18};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
@@ -384,6 +385,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         extras.radialMaximum = ANumber(in);
         extras.radialStep = ANumber(in);
         std::memset(extras.radialTitle, 'R', sizeof extras.radialTitle);
+    }
+    if (chart == 46) {
+        // The X-Y vector chart: its angle (or h) and length (or v) among the seven, one past
+        // the last or none, and a vector scale in any state a file may hold.
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1,
+                         in.Next<uint8_t>() % 9 - 1);
+        viewer->chart.sliderSettings[kVectorScaleSlider] = ANumber(in);
+    }
+    if (chart == 45) {
+        // The vector matrix: its angle columns from list 0, any of the seven or one past.
+        SetSelectionLists(viewer, {{first, second, static_cast<long>(in.Next<uint8_t>() % 8)}});
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;

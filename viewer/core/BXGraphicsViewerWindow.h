@@ -3730,6 +3730,38 @@ public:
                      double angleStep, double radiusStep, char* fontName, BXFontStyle style, int size,
                      ObjectParameters** objectList, double** arrays, int32_t* indices, char** names,
                      ShortXYVectorWithDataPointer* hits, long objects, DefinedDataArrays* data, long* variables);
+    // The X-Y vector chart (46): the screen drawer, its page print and the body (1 after
+    // drawing, also when it drew the axes alone; 0 when its clip regions cannot be made).
+    void NewXYVectorScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void PrintPageXYVectorScatter(PMRect pageRect, unsigned long page);
+    int DrawTheXYVectorScatter(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
+                               double ystep, char* fontName, BXFontStyle style, int size, AxisProperty* axes,
+                               ObjectParameters** objects, double** arrays, int32_t* indices, char** names,
+                               int axisMode, ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data,
+                               int registerAxes);
+    // The gridded vector matrix (45): the form chosen by pop-up 0 (item 1 angles only), the
+    // screen and print drawers of both forms, its page print and the body over C angle
+    // columns (radius columns beside them, or null) and R rows into the hit list.
+    void NewDrawVectorMatrixParse(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawVectorMatrix(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawVectorMatrixWithLength(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawVectorMatrixForPrintOrPict();
+    void NewDrawVectorMatrixWithLengthForPrintOrPict();
+    void PrintPageVectorrMatrix(PMRect pageRect, unsigned long page);
+    void DrawTheVectorMatrixDiagram(double** angles, double** radii, long columns, long rows, char** names,
+                                    ObjectParameters** objects, int32_t* indices, DefinedDataArrays* angleSet,
+                                    DefinedDataArrays* radiusSet, int axisMode, double xmin, double ymin, double xmax,
+                                    double ymax, GraphicsPort* port, ShortXYVectorWithDataPointer* hits);
+    // The Fry diagram (86), which no chart-type table reaches: its entry, screen and print
+    // drawers, page print and body (1 when drawn, 0 when its clip regions cannot be made).
+    static void NewFryDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
+    void NewFryDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewFryDiagramPrintOrPict();
+    void PrintPageFryDiagram(PMRect pageRect, unsigned long page);
+    int DrawTheFryDiagram(GraphicsPort* port, double xmin, double xmax, double ymin, double ymax, double xstep,
+                          double ystep, char* fontName, BXFontStyle style, int textSize, AxisProperty* axes,
+                          ObjectParameters** objects, double** arrays, int32_t* indexes, char** names, int useAxes,
+                          ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
     // The world of a half-circle rose or lineament diagram with equal units in x and y.
     void SetWorldForHalfCircleRoseDiagram(GraphicsPort* port, double xmin, double ymin, double xmax, double ymax);
     // Serve a pending request for the structural summary table or the "Vector
