@@ -94,3 +94,23 @@ for (k in 1:3) {
                  c(mean(p), sd(p), mean(p) - 1.96 * sd(p), mean(p) + 1.96 * sd(p), c95[1], c95[2], c99[1], c99[2]))
 }
 oracle_close(w)
+
+# Cluster dendrogram: seeded 10 objects x 3 variables (no ties); hclust's weighted
+# pair-group ("mcquitty") heights for the five dissimilarities between objects (Euclidean,
+# Manhattan, 1 - r over the variables, Euclidean and Manhattan divided by sqrt(m) and m),
+# and for the Euclidean distance of the variables standardised by their sample SD.
+# Writes charts/statcharts/tests/oracle/ClusterDendrogramR.inc.
+set.seed(9031)
+cx <- cbind(round(rnorm(10, 5, 2), 6), round(runif(10, 0, 10), 6), round(rexp(10, 0.5), 6))
+stopifnot(!any(duplicated(as.vector(cx))))
+w <- oracle_open("charts/statcharts/tests/oracle/ClusterDendrogramR.inc", "statistical_charts.R",
+                 notes = "Inputs: kClusterX (variable-major: 3 variables of 10 objects each).")
+oracle_doubles(w, "kClusterX", as.vector(cx))
+m <- ncol(cx)
+dissimilarities <- list(dist(cx), dist(cx, "manhattan"), as.dist(1 - cor(t(cx))), dist(cx) / sqrt(m),
+                        dist(cx, "manhattan") / m)
+for (k in seq_along(dissimilarities))
+  oracle_doubles(w, sprintf("kClusterHeightsMeasure%d", k),
+                 sort(hclust(dissimilarities[[k]], method = "mcquitty")$height))
+oracle_doubles(w, "kClusterHeightsStandardised", sort(hclust(dist(scale(cx)), method = "mcquitty")$height))
+oracle_close(w)
