@@ -4,12 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewLogisticRegressionChartEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -18,12 +12,6 @@ void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle
 
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
-
-void BXGraphicsViewerWindow::NewLogisticRegressionChartPrintOrPict()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewLogisticRegressionChartPrintOrPict");
-}
 
 void BXGraphicsViewerWindow::DrawROCPrintOrPict()
 {

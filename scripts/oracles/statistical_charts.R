@@ -114,3 +114,30 @@ for (k in seq_along(dissimilarities))
                  sort(hclust(dissimilarities[[k]], method = "mcquitty")$height))
 oracle_doubles(w, "kClusterHeightsStandardised", sort(hclust(dist(scale(cx)), method = "mcquitty")$height))
 oracle_close(w)
+
+# Logistic regression: seeded 40 objects with X, a 0/1 variable A and a continuous B, and a
+# binary outcome Y; glm's binomial fits of Y on X alone and on A, B and X (the chart's
+# predictor order), each as intercept, coefficients, standard errors, -2 log likelihood,
+# model chi-square, AIC and BIC.
+# Writes charts/statcharts/tests/oracle/LogisticR.inc.
+set.seed(9115)
+lx <- round(runif(40, 0, 10), 3)
+la <- rbinom(40, 1, 0.5)
+lb <- round(rnorm(40, 5, 2), 3)
+ly <- rbinom(40, 1, plogis(-3 + 0.5 * lx + 1.0 * la + 0.2 * lb))
+w <- oracle_open("charts/statcharts/tests/oracle/LogisticR.inc", "statistical_charts.R",
+                 notes = "Inputs: kLogX, kLogA, kLogB, kLogY. Per fit: intercept then coefficients (kLog*Coef), their standard errors (kLog*Se), and -2LL, chi-square, AIC, BIC (kLog*Fit).")
+oracle_doubles(w, "kLogX", lx)
+oracle_doubles(w, "kLogA", la)
+oracle_doubles(w, "kLogB", lb)
+oracle_doubles(w, "kLogY", ly)
+fits <- list(One = glm(ly ~ lx, family = binomial), Three = glm(ly ~ la + lb + lx, family = binomial))
+for (name in names(fits)) {
+  f <- fits[[name]]
+  k <- length(coef(f))
+  oracle_doubles(w, sprintf("kLog%sCoef", name), unname(coef(f)))
+  oracle_doubles(w, sprintf("kLog%sSe", name), unname(sqrt(diag(vcov(f)))))
+  oracle_doubles(w, sprintf("kLog%sFit", name),
+                 c(f$deviance, f$null.deviance - f$deviance, f$deviance + 2 * k, f$deviance + k * log(40)))
+}
+oracle_close(w)
