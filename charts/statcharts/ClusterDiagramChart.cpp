@@ -12,6 +12,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/ClusterDendrogram.h"
+#include "charts/statcharts/StatChartMarks.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -237,39 +238,6 @@ bool DrawTheClusterDiagram(BXGraphicsViewerWindow* v, const int32_t* keeps, cons
     return true;
 }
 
-// Selection discs behind the objects' markers: the object's own marker with local markers,
-// else its data source's at the smallest size.
-void DrawTheSelectionDiscs(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
-{
-    const bool local = v->LocalMarkersAreInUse() == 1;
-    in.port->PenThickness(1, 1);
-    const RGBColor selection = SeriesSelectionColour();
-    in.port->RGBForeColor(&selection);
-    for (int32_t e = 0; e < in.hits->HowMany(); ++e) {
-        int16_t h = 0, vv = 0;
-        auto* object = static_cast<ObjectParameters*>(in.hits->GetXAndYAndData(e, &h, &vv));
-        if (!object || !IsSelected(object)) continue;
-        int number = 0, size = 0;
-        if (local) {
-            number = object->editableSymbol;
-            size = object->editableSymbolSize;
-        } else {
-            RGBColor colour{};
-            const int32_t row = in.hits->GetDefinedDataIndex(e);
-            const long index = in.arrayIndex && row >= 0 && row < in.objects ? in.arrayIndex[row] : 0;
-            if (!v->chart.dataView || v->chart.dataView->GetOriginColorAndMarkerForObject(index, &colour, &number,
-                                                                                         &size) < 0)
-                continue;
-            size = 0;
-        }
-        SymbolMod* marker = GetMarkerForPort(number, in.port);
-        if (!marker) continue;
-        Rect r{};
-        marker->FillInSymbolLocation(h, vv, size, &r);
-        in.port->PaintCircleWithFixedTransparency(&r);
-    }
-}
-
 // Without markers the legend names the clustered variables, one a line.
 void DrawTheVariablesLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, char** variableNames, long count)
 {
@@ -370,7 +338,7 @@ void DrawTheClusterBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         port->BeginDrawing(v->GetWindowPtr(), 1);
         if (DrawTheClusterDiagram(v, keeps.data(), absorbs.data(), levels.data(), n, data->GetDefinedObjectNames(),
                                   port, hits, data->GetTheObjectList(), data->GetDefinedArrayIndex(), output)) {
-            DrawTheSelectionDiscs(v, in);
+            DrawTheSelectionDiscsOfTheEntries(v, in);
             const RGBColor black{0, 0, 0};
             port->RGBForeColor(&black);
             if (v->chart.clusterOptions[0] == 1) DrawTheSeriesMarkers(v, in);

@@ -141,3 +141,28 @@ for (name in names(fits)) {
                  c(f$deviance, f$null.deviance - f$deviance, f$deviance + 2 * k, f$deviance + k * log(40)))
 }
 oracle_close(w)
+
+# ROC: pROC's empirical areas (ties as diagonal steps) for the four-object example and its
+# mirror, and for two seeded tests of 30 objects with tied scores (one decimal); the paired
+# DeLong comparison of the two: z, two-sided p and the correlation of the two areas
+# (cov / sqrt(var1 var2)).
+# Writes charts/statcharts/tests/oracle/RocR.inc.
+suppressPackageStartupMessages(library(pROC))
+set.seed(9116)
+rs <- rbinom(30, 1, 0.5)
+r1 <- round(1.2 * rs + rnorm(30), 1)
+r2 <- round(0.7 * r1 + 0.5 * rs + rnorm(30, 0, 0.8), 1)
+stopifnot(any(duplicated(r1)), any(duplicated(r2)), sum(rs) >= 2, sum(1 - rs) >= 2)
+w <- oracle_open("charts/statcharts/tests/oracle/RocR.inc", "statistical_charts.R", packages = "pROC",
+                 notes = "Inputs: kRocState, kRocTest1, kRocTest2. kRocExampleAreas: the example (states 0 1 0 1, tests 1 2 3 4) and its mirror. kRocAreas: the two tests. kRocPaired: z, p (two-sided), r.")
+oracle_doubles(w, "kRocState", rs)
+oracle_doubles(w, "kRocTest1", r1)
+oracle_doubles(w, "kRocTest2", r2)
+area <- function(state, test) as.numeric(auc(roc(state, test, direction = "<", quiet = TRUE)))
+oracle_doubles(w, "kRocExampleAreas", c(area(c(0, 1, 0, 1), 1:4), area(c(1, 0, 1, 0), 1:4)))
+c1 <- roc(rs, r1, direction = "<", quiet = TRUE)
+c2 <- roc(rs, r2, direction = "<", quiet = TRUE)
+oracle_doubles(w, "kRocAreas", c(as.numeric(auc(c1)), as.numeric(auc(c2))))
+t <- roc.test(c1, c2, method = "delong", paired = TRUE)
+oracle_doubles(w, "kRocPaired", c(unname(t$statistic), t$p.value, cov(c1, c2) / sqrt(var(c1) * var(c2))))
+oracle_close(w)
