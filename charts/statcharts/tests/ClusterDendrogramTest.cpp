@@ -283,6 +283,27 @@ TEST_F(ClusterDendrogramChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitLis
     EXPECT_LE(PrintInkDifferingFromTheScreen(viewer, "cluster-dendrogram-print.pdf"), 8);
 }
 
+// The pop-up values of this family's palettes are item numbers of these menus: one item per
+// choice, in the order the charts read them.
+TEST_F(ClusterDendrogramChartTest, TheFamilysPopUpMenusHoldOneItemPerChoice)
+{
+    struct Case {
+        int16_t id;
+        uint16_t items;
+        const char* first;
+    } cases[] = {{4004, 5, "Euclidean Distance"}, {4031, 3, "Difference (A - B)"}, {4071, 4, "No Limits"},
+                 {4062, 2, "Probability Scale"},   {4063, 3, "X Only"},             {4064, 3, "No Objects"},
+                 {4067, 3, "One Curve"},           {4072, 2, "Pearson's Correlation"}};
+    for (const Case& c : cases) {
+        MenuRef menu = GetMenu(c.id);
+        ASSERT_NE(menu, nullptr) << c.id;
+        EXPECT_EQ(CountMenuItems(menu), c.items) << c.id;
+        const char* text = GetMenuItemTextUTF8(menu, 1);
+        EXPECT_STREQ(text ? text : "", c.first) << c.id;
+        DisposeMenu(menu);
+    }
+}
+
 // Extreme values and measures past the menu: each drawing ends.
 TEST_F(ClusterDendrogramChartTest, ExtremeValuesAndSettingsPastTheMenuDrawWithoutFault)
 {
