@@ -4,7 +4,14 @@
 //   both axes (expected: linear in N beyond the sorts' share), N = 10^4 and 10^5;
 // - the heat map with its objects clustered (group average) at 500, 1,000 and 2,000 objects
 //   x 10 variables (distance matrix and linkage: fitted against N^2);
-// - the Kaplan-Meier chart (51) of two groups of N summarised rows each, N = 10^4 and 10^5.
+// - the Kaplan-Meier chart (51) of two groups of N summarised rows each, N = 10^4 and 10^5;
+// - the cluster dendrogram (31) of 500, 1,000 and 2,000 objects x 10 variables (its bound;
+//   distance matrix and linkage: the fit picks the power of N);
+// - the logistic regression chart (115) of N objects, with X alone and with three added
+//   variables (eight curves), objects at their predictions, 10 % selected, N = 10^4, 10^5
+//   and 10^6 (expected: linear in N times the fit's iterations);
+// - the ROC chart (116) of N objects, one curve with its object markers and two paired
+//   curves, 10 % selected, N = 10^4, 10^5 and 10^6 (expected: N log N, the sort of the scores).
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -15,6 +22,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -119,6 +127,91 @@ ChartBench* KaplanMeierOf(long rows)
     return slot;
 }
 
+// Every tenth row selected.
+void SelectATenth(BXGraphicsViewerWindow* viewer, long rows)
+{
+    std::vector<long> selected;
+    for (long r = 0; r < rows; r += 10) selected.push_back(r);
+    SetSelectedRows(viewer, selected);
+}
+
+ChartBench* DendrogramOf(long objects)
+{
+    static std::map<long, ChartBench*> made;
+    auto& slot = made[objects];
+    if (!slot) {
+        std::vector<HeadlessColumn> columns(10);
+        uint32_t seed = 31;
+        for (int k = 0; k < 10; ++k) {
+            columns[k].name = "v" + std::to_string(k);
+            for (long o = 0; o < objects; ++o) {
+                seed = seed * 1664525u + 1013904223u;
+                columns[k].values.push_back(std::to_string((seed >> 8) % 100000 / 100.0));
+            }
+        }
+        slot = Viewer(columns, 31);
+        SetVariablePicks(slot->viewer, 0, 1);
+        slot->viewer->chart.clusterOptions[0] = 1;   // object markers
+        slot->viewer->chart.clusterOptions[1] = 1;   // Euclidean distance
+        SetPaletteValues(slot->viewer, {}, {1, 0, 0}, {1});
+    }
+    return slot;
+}
+
+// X, a 0/1 outcome drawn from a logistic model of X, A (0/1), B and C.
+ChartBench* LogisticOf(long objects)
+{
+    static std::map<long, ChartBench*> made;
+    auto& slot = made[objects];
+    if (!slot) {
+        HeadlessColumn x{"X"}, y{"Y"}, a{"A"}, b{"B"}, c{"C"};
+        uint32_t seed = 115;
+        auto uniform = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return ((seed >> 8) + 0.5) / 16777216.0;
+        };
+        for (long o = 0; o < objects; ++o) {
+            const double xv = uniform() * 10, av = uniform() < 0.5 ? 0 : 1, bv = uniform() * 4, cv = uniform() * 2 - 1;
+            const double eta = -3 + 0.6 * xv + 0.8 * av - 0.3 * bv + 0.5 * cv;
+            x.values.push_back(std::to_string(xv));
+            y.values.push_back(uniform() < 1 / (1 + std::exp(-eta)) ? "1" : "0");
+            a.values.push_back(av ? "1" : "0");
+            b.values.push_back(std::to_string(bv));
+            c.values.push_back(std::to_string(cv));
+        }
+        slot = Viewer({x, y, a, b, c}, 115);
+        SetVariablePicks(slot->viewer, 0, 1);
+        if (SetSelectionLists(slot->viewer, {{}, {}, {2, 3, 4}}) != 1) std::abort();
+        SelectATenth(slot->viewer, objects);
+    }
+    return slot;
+}
+
+// Two scores of one 0/1 state, the second a noisier reading of the first.
+ChartBench* RocOf(long objects)
+{
+    static std::map<long, ChartBench*> made;
+    auto& slot = made[objects];
+    if (!slot) {
+        HeadlessColumn test{"Test"}, state{"State"}, second{"Second"};
+        uint32_t seed = 116;
+        auto uniform = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return ((seed >> 8) + 0.5) / 16777216.0;
+        };
+        for (long o = 0; o < objects; ++o) {
+            const bool positive = uniform() < 0.4;
+            const double score = uniform() * 10 + (positive ? 2 : 0);
+            test.values.push_back(std::to_string(score));
+            state.values.push_back(positive ? "1" : "0");
+            second.values.push_back(std::to_string(score + uniform() * 6 - 3));
+        }
+        slot = Viewer({test, state, second}, 116);
+        SelectATenth(slot->viewer, objects);
+    }
+    return slot;
+}
+
 void PrintIt(benchmark::State& state, BXGraphicsViewerWindow* viewer, bool pdf, long items)
 {
     double bytes = 0;
@@ -158,6 +251,41 @@ void KaplanMeier(benchmark::State& state, bool pdf)
 }
 void KaplanMeierIntoImage(benchmark::State& s) { KaplanMeier(s, false); }
 void KaplanMeierIntoPDF(benchmark::State& s) { KaplanMeier(s, true); }
+void Dendrogram(benchmark::State& state, bool pdf)
+{
+    PrintIt(state, DendrogramOf(state.range(0))->viewer, pdf, state.range(0));
+}
+void DendrogramIntoImage(benchmark::State& s) { Dendrogram(s, false); }
+void DendrogramIntoPDF(benchmark::State& s) { Dendrogram(s, true); }
+// "Use:" 1 (X alone) or 2 (X and the added variables), probability scale, objects at
+// their predictions.
+void Logistic(benchmark::State& state, int use, bool pdf)
+{
+    BXGraphicsViewerWindow* v = LogisticOf(state.range(0))->viewer;
+    SetPaletteValues(v, {}, {1, 1}, {1, use, 3});
+    PrintIt(state, v, pdf, state.range(0));
+}
+void LogisticOnePredictorIntoImage(benchmark::State& s) { Logistic(s, 1, false); }
+void LogisticOnePredictorIntoPDF(benchmark::State& s) { Logistic(s, 1, true); }
+void LogisticThreeAddedIntoImage(benchmark::State& s) { Logistic(s, 2, false); }
+void LogisticThreeAddedIntoPDF(benchmark::State& s) { Logistic(s, 2, true); }
+// One curve with the diagonal and object markers, or two paired curves over one state.
+void Roc(benchmark::State& state, bool paired, bool pdf)
+{
+    BXGraphicsViewerWindow* v = RocOf(state.range(0))->viewer;
+    if (paired) {
+        SetVariablePicks(v, 0, 1, 2, 1);
+        SetPaletteValues(v, {}, {1, 0, 0, 0}, {3, 1});
+    } else {
+        SetVariablePicks(v, 0, 1);
+        SetPaletteValues(v, {}, {1, 1, 0, 0}, {1, 1});
+    }
+    PrintIt(state, v, pdf, state.range(0));
+}
+void RocOneCurveIntoImage(benchmark::State& s) { Roc(s, false, false); }
+void RocOneCurveIntoPDF(benchmark::State& s) { Roc(s, false, true); }
+void RocTwoPairedIntoImage(benchmark::State& s) { Roc(s, true, false); }
+void RocTwoPairedIntoPDF(benchmark::State& s) { Roc(s, true, true); }
 
 BENCHMARK(HeatMapUnorderedIntoImage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(HeatMapUnorderedIntoPDF)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -167,5 +295,23 @@ BENCHMARK(HeatMapClusteredIntoImage)->Arg(500)->Arg(1000)->Arg(2000)->Unit(bench
     ->Complexity(benchmark::oNSquared);
 BENCHMARK(KaplanMeierIntoImage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(KaplanMeierIntoPDF)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(DendrogramIntoImage)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(DendrogramIntoPDF)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(LogisticOnePredictorIntoImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(LogisticOnePredictorIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(LogisticThreeAddedIntoImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(LogisticThreeAddedIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(RocOneCurveIntoImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(RocOneCurveIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(RocTwoPairedIntoImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(RocTwoPairedIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 }  // namespace statistical_charts_bench

@@ -213,7 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       42, 141,
                                       46, 45,
                                       5,
-                                      18};
+                                      18,
+                                      31, 115, 116};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -298,6 +299,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetSelectionLists(viewer, {{first, second, third}, {first, second, third}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second),
                          in.Next<uint8_t>() % 9 - 1, in.Next<uint8_t>() % 9 - 1);
+    } else if (chart == 31 || chart == 115 || chart == 116) {
+        // The dendrogram's variables (list 0), the logistic curves' added variables (list 2),
+        // the two ROC curves' tests and states (four picks), each among the seven, one past
+        // the last or none; the dendrogram's markers switch and measure past the menu.
+        const long third = in.Next<uint8_t>() % 8;
+        SetSelectionLists(viewer, {{first, second, third}, {}, {third, first}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second),
+                         in.Next<uint8_t>() % 9 - 1, in.Next<uint8_t>() % 9 - 1);
+        viewer->chart.clusterOptions[0] = in.Next<uint8_t>() % 2;
+        viewer->chart.clusterOptions[1] = in.Next<uint8_t>() % 8 - 1;
     } else if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
     else if (series) SetSelectionLists(viewer, {{first, second}, {0}});
     else SetSelectionLists(viewer, {{0, 1}, {0, 1}});

@@ -94,3 +94,75 @@ for (k in 1:3) {
                  c(mean(p), sd(p), mean(p) - 1.96 * sd(p), mean(p) + 1.96 * sd(p), c95[1], c95[2], c99[1], c99[2]))
 }
 oracle_close(w)
+
+# Cluster dendrogram: seeded 10 objects x 3 variables (no ties); hclust's weighted
+# pair-group ("mcquitty") heights for the five dissimilarities between objects (Euclidean,
+# Manhattan, 1 - r over the variables, Euclidean and Manhattan divided by sqrt(m) and m),
+# and for the Euclidean distance of the variables standardised by their sample SD.
+# Writes charts/statcharts/tests/oracle/ClusterDendrogramR.inc.
+set.seed(9031)
+cx <- cbind(round(rnorm(10, 5, 2), 6), round(runif(10, 0, 10), 6), round(rexp(10, 0.5), 6))
+stopifnot(!any(duplicated(as.vector(cx))))
+w <- oracle_open("charts/statcharts/tests/oracle/ClusterDendrogramR.inc", "statistical_charts.R",
+                 notes = "Inputs: kClusterX (variable-major: 3 variables of 10 objects each).")
+oracle_doubles(w, "kClusterX", as.vector(cx))
+m <- ncol(cx)
+dissimilarities <- list(dist(cx), dist(cx, "manhattan"), as.dist(1 - cor(t(cx))), dist(cx) / sqrt(m),
+                        dist(cx, "manhattan") / m)
+for (k in seq_along(dissimilarities))
+  oracle_doubles(w, sprintf("kClusterHeightsMeasure%d", k),
+                 sort(hclust(dissimilarities[[k]], method = "mcquitty")$height))
+oracle_doubles(w, "kClusterHeightsStandardised", sort(hclust(dist(scale(cx)), method = "mcquitty")$height))
+oracle_close(w)
+
+# Logistic regression: seeded 40 objects with X, a 0/1 variable A and a continuous B, and a
+# binary outcome Y; glm's binomial fits of Y on X alone and on A, B and X (the chart's
+# predictor order), each as intercept, coefficients, standard errors, -2 log likelihood,
+# model chi-square, AIC and BIC.
+# Writes charts/statcharts/tests/oracle/LogisticR.inc.
+set.seed(9115)
+lx <- round(runif(40, 0, 10), 3)
+la <- rbinom(40, 1, 0.5)
+lb <- round(rnorm(40, 5, 2), 3)
+ly <- rbinom(40, 1, plogis(-3 + 0.5 * lx + 1.0 * la + 0.2 * lb))
+w <- oracle_open("charts/statcharts/tests/oracle/LogisticR.inc", "statistical_charts.R",
+                 notes = "Inputs: kLogX, kLogA, kLogB, kLogY. Per fit: intercept then coefficients (kLog*Coef), their standard errors (kLog*Se), and -2LL, chi-square, AIC, BIC (kLog*Fit).")
+oracle_doubles(w, "kLogX", lx)
+oracle_doubles(w, "kLogA", la)
+oracle_doubles(w, "kLogB", lb)
+oracle_doubles(w, "kLogY", ly)
+fits <- list(One = glm(ly ~ lx, family = binomial), Three = glm(ly ~ la + lb + lx, family = binomial))
+for (name in names(fits)) {
+  f <- fits[[name]]
+  k <- length(coef(f))
+  oracle_doubles(w, sprintf("kLog%sCoef", name), unname(coef(f)))
+  oracle_doubles(w, sprintf("kLog%sSe", name), unname(sqrt(diag(vcov(f)))))
+  oracle_doubles(w, sprintf("kLog%sFit", name),
+                 c(f$deviance, f$null.deviance - f$deviance, f$deviance + 2 * k, f$deviance + k * log(40)))
+}
+oracle_close(w)
+
+# ROC: pROC's empirical areas (ties as diagonal steps) for the four-object example and its
+# mirror, and for two seeded tests of 30 objects with tied scores (one decimal); the paired
+# DeLong comparison of the two: z, two-sided p and the correlation of the two areas
+# (cov / sqrt(var1 var2)).
+# Writes charts/statcharts/tests/oracle/RocR.inc.
+suppressPackageStartupMessages(library(pROC))
+set.seed(9116)
+rs <- rbinom(30, 1, 0.5)
+r1 <- round(1.2 * rs + rnorm(30), 1)
+r2 <- round(0.7 * r1 + 0.5 * rs + rnorm(30, 0, 0.8), 1)
+stopifnot(any(duplicated(r1)), any(duplicated(r2)), sum(rs) >= 2, sum(1 - rs) >= 2)
+w <- oracle_open("charts/statcharts/tests/oracle/RocR.inc", "statistical_charts.R", packages = "pROC",
+                 notes = "Inputs: kRocState, kRocTest1, kRocTest2. kRocExampleAreas: the example (states 0 1 0 1, tests 1 2 3 4) and its mirror. kRocAreas: the two tests. kRocPaired: z, p (two-sided), r.")
+oracle_doubles(w, "kRocState", rs)
+oracle_doubles(w, "kRocTest1", r1)
+oracle_doubles(w, "kRocTest2", r2)
+area <- function(state, test) as.numeric(auc(roc(state, test, direction = "<", quiet = TRUE)))
+oracle_doubles(w, "kRocExampleAreas", c(area(c(0, 1, 0, 1), 1:4), area(c(1, 0, 1, 0), 1:4)))
+c1 <- roc(rs, r1, direction = "<", quiet = TRUE)
+c2 <- roc(rs, r2, direction = "<", quiet = TRUE)
+oracle_doubles(w, "kRocAreas", c(as.numeric(auc(c1)), as.numeric(auc(c2))))
+t <- roc.test(c1, c2, method = "delong", paired = TRUE)
+oracle_doubles(w, "kRocPaired", c(unname(t$statistic), t$p.value, cov(c1, c2) / sqrt(var(c1) * var(c2))))
+oracle_close(w)

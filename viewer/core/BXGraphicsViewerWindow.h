@@ -3643,6 +3643,12 @@ public:
     char** CreateNameListForFullKaplanMeyer(long* count);
     // the survival chart's screen drawer
     void NewSurvival(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    // the cluster dendrogram's screen drawer
+    void NewClusterDiagramChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    // the logistic regression chart's screen drawer
+    void NewLogisticRegressionChart(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    // the ROC chart's screen drawer
+    void DrawROC(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     // the Bland and Altman chart's screen drawer
     void DrawBlandAndAltman(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     // the control charts (chart 110): the screen drawer, the page wrapper, the ranges, the

@@ -495,6 +495,11 @@ void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c,
         EnableCheckBox(4, p[0] != 7 && p[0] != 8);
     }
     if (layout == 92) chart.selectedPieItem = static_cast<int32_t>(selectedObject);
+    // The cluster dendrogram reads its markers switch and its measure from the chart state.
+    if (layout == 50) {
+        chart.clusterOptions[0] = c[0];
+        chart.clusterOptions[1] = p[0];
+    }
     // The three-dimensional charts' view: angles in whole degrees (toward zero), roll 0
     // except for the spinning scatter.
     if (layout >= 3 && layout <= 6) {
