@@ -149,6 +149,13 @@ BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
         slots.push_back(reinterpret_cast<BaseWindow**>(slot));
     slots.push_back(&newChartSourceChooser);
     slots.push_back(reinterpret_cast<BaseWindow**>(&exportDialog));
+    slots.push_back(&userRegressionDialog);
+    slots.push_back(reinterpret_cast<BaseWindow**>(&textEditing.tableEditor));
+    slots.push_back(reinterpret_cast<BaseWindow**>(&textEditing.textDialog));
+    // The tool windows are owned by their slots; their windows are looked at through copies.
+    BaseWindow* tools[] = {toolWindows.filter.get(), polygonConversion.namingDialog.get(), toolWindows.labels.get(),
+                           toolWindows.legendVariable.get()};
+    for (BaseWindow*& tool : tools) slots.push_back(&tool);
     if (BaseWindow* reporter = reportingWindow) {
         for (BaseWindow** slot : slots)
             if (*slot == reporter) return reporter;
@@ -205,13 +212,14 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         // The chosen settings text is copied now, before the close-down deletes the
         // gallery; the next idle turn applies it (1 to the active chart, 2 to a new one).
         if (item != 1 && item != 2 && item != 6 && item != 9) return;
+        // Negative until the close-down: the gallery still open is never carried out.
         requests.galleryCommand = 0;
         if (item != 2) {
             auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(toolWindows.gallery.get());
             const char* chosen = gallery ? gallery->GetPointerToSelectedChartSettingsString() : nullptr;
             if (chosen) {
                 std::snprintf(requests.galleryText, sizeof requests.galleryText, "%s", chosen);
-                requests.galleryCommand = item == 6 ? 2 : 1;
+                requests.galleryCommand = item == 6 ? -2 : -1;
             }
         }
         if (std::find(closeDownRequests.begin(), closeDownRequests.end(), toolWindows.gallery.get()) ==
@@ -223,7 +231,8 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
     BaseWindow* sender = TheDialogThatSentTheHit();
     if (!sender) return;
     auto closeDown = [&] {
-        closeDownRequests.push_back(sender);
+        if (std::find(closeDownRequests.begin(), closeDownRequests.end(), sender) == closeDownRequests.end())
+            closeDownRequests.push_back(sender);
         if (app) app->ScheduleMovableModalDialogClosedown(this);
     };
     ArrangeDialogSlots& a = arrangeDialogs;
@@ -253,6 +262,10 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             return;
         }
         closeDown();
+        return;
+    }
+    if (const int tool = ToolDialogWasHit(sender, item); tool >= 0) {
+        if (tool) closeDown();
         return;
     }
     if (sender == legendEditors.standard) {
@@ -622,8 +635,11 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     closeDownRequests.erase(closeDownRequests.begin());
     if (toolWindows.gallery && closing == toolWindows.gallery.get()) {
         toolWindows.gallery.reset();
+        // Now the choice may run: the next idle turn carries it out.
+        if (requests.galleryCommand < 0) requests.galleryCommand = -requests.galleryCommand;
         return;
     }
+    if (CloseDownTheToolDialog(closing)) return;
     if (headerPalettes.pipelineDisplay && closing == headerPalettes.pipelineDisplay.get()) {
         Rect content{};
         if (GetWindowPtr()) GetWindowBounds(GetWindowPtr(), kWindowContentRgn, &content);
