@@ -14,6 +14,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -300,6 +301,45 @@ TEST_F(ToolDialogRepliesTest, TheRegionNameDialogForgetsTheWaitingPolygon)
         RunTheCloseDowns();
         EXPECT_EQ(viewer->polygonConversion.namingDialog, nullptr);
         EXPECT_EQ(Count(), before);
+    }
+}
+
+// The close-down redraws the viewer after every dialog but the default ternary and spider
+// axes and the gallery, and empties the slot of the dialog that asked.
+TEST_F(ToolDialogRepliesTest, TheCloseDownRedrawsAfterAllButTheDefaultTernaryAndSpiderAxes)
+{
+    using Viewer = BXGraphicsViewerWindow;
+    struct Case {
+        const char* what;
+        void (Viewer::*open)();
+        std::function<BaseWindow*()> slot;
+        bool redraws;
+    };
+    auto& d = viewer->dialogSlots;
+    const Case cases[] = {
+        {"default ternary axes", &Viewer::DoViewerAxisTernaryPreferences, [&] { return d.ternaryAxes; }, false},
+        {"default spider axes", &Viewer::DoViewerAxisSpiderPreferences, [&] { return d.spiderAxes; }, false},
+        {"default 2-D axes", &Viewer::DoViewerAxisPreferences, [&] { return d.axes2D; }, true},
+        {"default structural axes", &Viewer::DoViewerAxisStructuralPreferences, [&] { return d.structuralAxes; }, true},
+        {"grid", &Viewer::DoViewerHandleGridEtcDialog, [&] { return d.grid; }, true},
+        {"chart size", &Viewer::DoViewerLiveChartSizeDialog, [&] { return d.chartSize; }, true},
+        {"curve fit", &Viewer::DoViewerCurveFitWindow, [&] { return d.curveFit; }, true},
+        {"error bars", &Viewer::DoViewerErrorBarWindow, [&] { return d.errorBars; }, true},
+        {"filter", &Viewer::DoOpenViewerFilter, [&] { return viewer->toolWindows.filter.get(); }, true},
+        {"gallery", &Viewer::DoOpenViewerChartGallery, [&] { return viewer->toolWindows.gallery.get(); }, false},
+    };
+    Rect everything{-32000, -32000, 32000, 32000};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (viewer->*c.open)();
+        BaseWindow* dialog = c.slot();
+        ASSERT_NE(dialog, nullptr);
+        Report(dialog, 1);
+        ASSERT_EQ(viewer->closeDownRequests.size(), 1u);
+        ValidWindowRect(viewer->GetWindowPtr(), &everything);
+        viewer->CloseDownYourMovableModalDialog();
+        EXPECT_EQ(c.slot(), nullptr);
+        EXPECT_EQ(WindowHasPendingUpdate(viewer->GetWindowPtr()), c.redraws);
     }
 }
 
