@@ -644,6 +644,16 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     if (closeDownRequests.empty()) return;
     BaseWindow* closing = closeDownRequests.front();
     closeDownRequests.erase(closeDownRequests.begin());
+    // The application serves a window once however often it asked before the close-down
+    // ran: a dialog still waiting asks again, so that the next close-down closes it.
+    struct AskAgain {
+        BXGraphicsViewerWindow* viewer;
+        ~AskAgain()
+        {
+            if (!viewer->closeDownRequests.empty() && TheGlobalApplicationClass)
+                TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(viewer);
+        }
+    } askAgain{this};
     if (toolWindows.gallery && closing == toolWindows.gallery.get()) {
         toolWindows.gallery.reset();
         // Now the choice may run: the next idle turn carries it out.

@@ -343,4 +343,20 @@ TEST_F(ToolDialogRepliesTest, TheCloseDownRedrawsAfterAllButTheDefaultTernaryAnd
     }
 }
 
+// Two dialogs finished before the application's close-down runs: the application serves
+// the viewer once per request it still holds, and both close.
+TEST_F(ToolDialogRepliesTest, TwoDialogsFinishedBeforeTheApplicationsCloseDownBothClose)
+{
+    viewer->DoViewerErrorBarWindow();
+    viewer->DoViewerCurveFitWindow();
+    ASSERT_NE(viewer->dialogSlots.errorBars, nullptr);
+    ASSERT_NE(viewer->dialogSlots.curveFit, nullptr);
+    viewer->dialogSlots.errorBars->HandleItemHit(1);
+    viewer->dialogSlots.curveFit->HandleItemHit(1);
+    for (int event = 0; event < 3; ++event) TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.errorBars, nullptr);
+    EXPECT_EQ(viewer->dialogSlots.curveFit, nullptr);
+    EXPECT_TRUE(viewer->closeDownRequests.empty());
+}
+
 } // namespace
