@@ -13,7 +13,13 @@
 #include "dialogs/viewer/ViewersTableEditor.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/testing/HeadlessViewer.h"
+#include "platform/testing/TestFixtures.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,6 +51,28 @@ protected:
         return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
     }
     int32_t Count() { return viewer->pages.objects ? viewer->pages.objects->Howmany() : 0; }
+    // The pixels of the drawn page inside an object's frame (page coordinates) that are not
+    // the page's white, after a screen pass; the picture is kept for a look.
+    long InkInside(const longRect& frame, const char* picture)
+    {
+        if (RunTheScreenPass(viewer) != 1) return -1;
+        SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath(picture).c_str());
+        cairo_surface_t* image = ScreenPassImage(viewer);
+        if (!image) return -1;
+        cairo_surface_flush(image);
+        const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int dh = viewer->drawing.globalOffset[0], dv = viewer->drawing.globalOffset[1];
+        long ink = 0;
+        for (int y = std::max(0, frame.top + dv + 2); y < std::min(h, frame.bottom + dv - 2); ++y)
+            for (int x = std::max(0, frame.left + dh + 2); x < std::min(w, frame.right + dh - 2); ++x) {
+                const auto* px = reinterpret_cast<const uint32_t*>(data + y * stride) + x;
+                if ((*px & 0xFFFFFF) != 0xFFFFFF) ++ink;
+            }
+        cairo_surface_destroy(image);
+        return ink;
+    }
     BXOtherPlotObjects* Last()
     {
         return Count() ? static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(Count() - 1)) : nullptr;
@@ -161,6 +189,7 @@ TEST_F(ToolDialogRepliesTest, TheTableEditorPutsTablesOnThePageAndCancelTakesThe
     BXOtherPlotObjects* kept = Last();
     EXPECT_EQ(kept->GetPointerToTable(), working);
     EXPECT_EQ(working->GetEditingSession(), 0);
+    EXPECT_GT(InkInside(*kept->GetFrame(), "tool-dialogs-table-kept.png"), 0) << "the table is drawn on the page";
 
     // The same table edited: OK gives it the editor's table; Cancel after an apply puts
     // back a table like the one it had.
@@ -219,6 +248,10 @@ TEST_F(ToolDialogRepliesTest, TheTextLineDialogsOkPlacesOrChangesALine)
     EXPECT_EQ(line->GetPointerToLineColor()->red, 0xFFFF);
     EXPECT_EQ(line->GetFrame()->left, click.h - 20);
     EXPECT_EQ(line->GetFrame()->bottom, click.v - 40);
+    // Drawn upright (90 degrees) above its origin.
+    const longRect above{line->GetFrame()->bottom - 60, line->GetFrame()->bottom, line->GetFrame()->left - 20,
+                         line->GetFrame()->left + 2};
+    EXPECT_GT(InkInside(above, "tool-dialogs-text-line.png"), 0);
 
     struct Case {
         const char* text;
