@@ -226,7 +226,8 @@ void BXGraphicsViewerWindow::TakeTheTextLineDialogsResult()
         if (line) {
             line->SetState(kPageObjectTextLine);
             give(line);
-            line->SetOrigo(window.textToolPoint.h - drawing.globalOffset[0], window.textToolPoint.v - drawing.globalOffset[1]);
+            line->SetOrigo(window.textToolPoint.h - drawing.globalOffset[0],
+                           window.textToolPoint.v - drawing.globalOffset[1]);
         }
         PlaceTheNewPageObject(line, "failed to save text");
     }
