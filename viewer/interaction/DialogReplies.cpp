@@ -10,6 +10,7 @@
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes/AxisPrefDialogs.h"
+#include "dialogs/axes/StructAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/contour/CountorAttributeDialog.h"
@@ -66,7 +67,10 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
 bool EditsTheDefaults(BaseWindow* w)
 {
     if (auto* twoD = dynamic_cast<Axis2DDialogNewMachO*>(w)) return twoD->GetPreferenceLevel() != 0;
-    if (dynamic_cast<TernaryAxisPrefDialog*>(w) || dynamic_cast<StructAxisPrefDialogBase*>(w)) return true;
+    if (dynamic_cast<TernaryAxisPrefDialog*>(w) || dynamic_cast<StructAxisPrefDialog*>(w) ||
+        dynamic_cast<PolarAxisPrefDialog*>(w))
+        return true;
+    if (dynamic_cast<StructAxisDialog*>(w)) return false;
     if (auto* threeD = dynamic_cast<ThreeDAxisDialog*>(w)) return threeD->GetKind() == ThreeDAxisDialog::kDefaultsDialog;
     if (auto* other = dynamic_cast<AttributeDialogBase*>(w)) return other->GetMode() != AttributeDialogBase::kChartInstanceMode;
     return false;

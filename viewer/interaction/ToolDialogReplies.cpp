@@ -54,7 +54,9 @@ int BXGraphicsViewerWindow::ToolDialogWasHit(BaseWindow* sender, short item)
             userRegressionNames[1][sizeof userRegressionNames[1] - 1] = 0;
             if (!EqualCurve_Fit_Parameters(&edited, &chart.curveFit)) window.curveFitRefresh = 1;
             chart.curveFit = edited;
-            regressionSessionMode = kOpenTheOtherSheet;
+            // One user-regression sheet at a time: an open one (a session for the statistics
+            // side) goes on as it is.
+            if (!userRegressionDialog) regressionSessionMode = kOpenTheOtherSheet;
             return 1;
         }
         window.curveFitRefresh = 1;

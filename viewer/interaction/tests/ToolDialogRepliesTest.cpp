@@ -131,8 +131,16 @@ TEST_F(ToolDialogRepliesTest, TheCurveFitAndUserRegressionSheetsHandOverToEachOt
         EXPECT_EQ(viewer->userRegressionDialog, nullptr);
     }
 
-    // A session for the statistics side: its OK ends it, and no curve-fit sheet opens.
+    // A session for the statistics side: a curve-fit sheet opened meanwhile hands over to
+    // no second sheet; the session's OK ends it, and no curve-fit sheet opens.
     ASSERT_EQ(viewer->StartAUserRegressionSessionFromStat(nullptr, 0, 1), 1);
+    BaseWindow* session = viewer->userRegressionDialog;
+    viewer->DoViewerCurveFitWindow();
+    Report(viewer->dialogSlots.curveFit, 44);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->dialogSlots.curveFit, nullptr);
+    EXPECT_EQ(viewer->userRegressionDialog, session);
+    EXPECT_EQ(viewer->regressionSessionMode, 1000);
     Report(viewer->userRegressionDialog, 1);
     EXPECT_EQ(viewer->regressionSessionMode, 1000);
     RunTheCloseDowns();
