@@ -2619,6 +2619,10 @@ public:
     void TakeTheTextLineDialogsResult();
     // Hides a closing dialog toward `target` (global), or the viewer's bounds when null.
     void HideTheClosingDialog(BaseWindow* dialog, const Rect* target);
+    // The colour palette editor's close-down: the current colour of the kind it edited
+    // (legendEditors.paletteMode: 1 marker, 2 line, 3 fill, 10 the bar and pie palette, other
+    // the contour map) taken from the edited palette, its button repainted; then deleted.
+    void CloseDownTheColourPaletteEditor();
     // Drawing tools: one call per press in the drawing area with the line, shape or text
     // tool; 1 when the press was handled, 0 when it was not (an editor could not be made,
     // the polygon tool's region could not be made). New objects go on the active page's

@@ -665,6 +665,10 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
         return;
     }
     if (CloseDownTheToolDialog(closing)) return;
+    if (legendEditors.palette && closing == legendEditors.palette) {
+        CloseDownTheColourPaletteEditor();
+        return;
+    }
     if (headerPalettes.pipelineDisplay && closing == headerPalettes.pipelineDisplay.get()) {
         Rect content{};
         if (GetWindowPtr()) GetWindowBounds(GetWindowPtr(), kWindowContentRgn, &content);

@@ -13,6 +13,7 @@
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "dialogs/viewer/ViewersTableEditor.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
 #include "graphics/tables/BXTableObjects.h"
@@ -317,4 +318,77 @@ bool BXGraphicsViewerWindow::CloseDownTheToolDialog(BaseWindow* closing)
             return true;
         }
     return false;
+}
+
+void BXGraphicsViewerWindow::CloseDownTheColourPaletteEditor()
+{
+    BaseWindow* editor = legendEditors.palette;
+    if (!editor) return;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    HeaderPaletteSettings& h = headerPalettes;
+    constexpr int kLineColourTool = 10, kFillColourTool = 11, kZMapColourTool = 13;
+    auto at = [](const RGBColor* palette, int32_t index, RGBColor* into) {
+        if (palette && index >= 0 && index < 256) *into = palette[index];
+    };
+    auto towardTheButton = [&](ControlRef button) {
+        Rect bounds{};
+        if (button) {
+            GetControlBounds(button, &bounds);
+            PortScope port(GetBaseWindowPort());
+            LocalToGlobalRect(&bounds);
+        }
+        HideTheClosingDialog(editor, button ? &bounds : nullptr);
+    };
+    const int kind = legendEditors.paletteMode;
+    ControlRef repaint = nullptr;
+    RGBColor* shown = nullptr;
+    switch (kind) {
+    case 1:
+        at(app ? app->GetPointerToViewersMarkerColorPalette() : nullptr, h.markerColourNumber, &h.markerColour);
+        chart.controlColour = h.markerColour;
+        chart.colourControlStates[0] = h.markerColourNumber;
+        towardTheButton(controls.markerColourButton);
+        break;
+    case 2:
+        at(app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr, h.lineColourNumber, &h.lineColour);
+        chart.textColour = h.lineColour;
+        chart.colourControlStates[1] = h.lineColourNumber;
+        towardTheButton(repaint = controls.tools[kLineColourTool]);
+        shown = &h.lineColour;
+        break;
+    case 3:
+        at(app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr, h.fillColourNumber, &h.fillColour);
+        chart.fillColour = h.fillColour;
+        chart.colourControlStates[2] = h.fillColourNumber;
+        towardTheButton(repaint = controls.tools[kFillColourTool]);
+        shown = &h.fillColour;
+        break;
+    case 10:
+        // The bar and pie palette: every series of the chart's fill tables takes it.
+        if (const RGBColor* palette = app ? app->GetPointerToHistPiePrefColorPalette() : nullptr)
+            for (int i = 0; i < kSeriesCount; ++i) {
+                chart.barFillColour[i] = palette[i];
+                chart.pieSliceColour[i] = palette[i];
+                chart.boxColour[i] = palette[i];
+            }
+        InvalidateDrawingArea();
+        towardTheButton(nullptr);
+        break;
+    default:
+        at(static_cast<const RGBColor*>(GetPointerToViewersZmapColorPalette()), h.zMapColourNumber, &h.zMapColour);
+        towardTheButton(repaint = controls.tools[kZMapColourTool]);
+        shown = &h.zMapColour;
+        break;
+    }
+    if (kind == 1 && controls.markerColourButton) {
+        if (UDialogUtils::ChangePictBevelButtonColorPictViewerSmall(controls.markerColourButton, &h.markerColour, 1) !=
+            noErr)
+            SendCharMessage("change pic bev col err");
+    } else if (repaint && shown && (kind == 2 || kind == 3 || kind == 4)) {
+        if (UDialogUtils::ChangePictBevelButtonColorPictSmall(repaint, shown, 1) != noErr)
+            SendCharMessage("change pic bev col err");
+    }
+    legendEditors.palette = nullptr;
+    delete editor;
+    InvalidateDrawingArea();
 }

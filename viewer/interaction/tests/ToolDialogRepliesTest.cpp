@@ -400,4 +400,58 @@ TEST_F(ToolDialogRepliesTest, TwoDialogsFinishedBeforeTheApplicationsCloseDownBo
     EXPECT_TRUE(viewer->closeDownRequests.empty());
 }
 
+// The palette editor's close-down gives the viewer the current colour of the kind it
+// edited from that palette (the chart's copy too), or for the bar and pie palette every
+// series' fill colours.
+TEST_F(ToolDialogRepliesTest, ThePaletteEditorsCloseDownTakesOverTheEditedColour)
+{
+    using Viewer = BXGraphicsViewerWindow;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    auto& h = viewer->headerPalettes;
+    struct Case {
+        const char* what;
+        void (Viewer::*open)();
+        RGBColor* palette;
+        int32_t* index;                      // the viewer's current index of the kind
+        std::function<RGBColor()> current;   // the chart's copy, or the viewer's colour
+        int32_t* chartIndex;                 // the chart's copy of the index (null: none)
+    };
+    int32_t* states = viewer->chart.colourControlStates;
+    const Case cases[] = {
+        {"marker", &Viewer::DoVieweEditColorPaletteForMarkers, app->GetPointerToViewersMarkerColorPalette(),
+         &h.markerColourNumber, [&] { return viewer->chart.controlColour; }, &states[0]},
+        {"line", &Viewer::DoVieweEditColorPaletteForTextAndLines, app->GetPointerToPlotObjectsLineColorPalette(),
+         &h.lineColourNumber, [&] { return viewer->chart.textColour; }, &states[1]},
+        {"fill", &Viewer::DoVieweEditColorPalettForFill, app->GetPointerToPlotObjectsFillColorPalette(),
+         &h.fillColourNumber, [&] { return viewer->chart.fillColour; }, &states[2]},
+        {"contour map", &Viewer::DoVieweEditColorPaletteForContour, viewer->chart.zMapColours, &h.zMapColourNumber,
+         [&] { return h.zMapColour; }, nullptr},
+        {"bar and pie", &Viewer::DoVieweEditColorPaletteForLegendKeyFill, app->GetPointerToHistPiePrefColorPalette(),
+         nullptr, [&] { return viewer->chart.pieSliceColour[7]; }, nullptr},
+    };
+    const RGBColor picked{0x1234, 0x5678, 0x9ABC};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.palette, nullptr);
+        constexpr int32_t at = 7;
+        if (c.index) *c.index = at;
+        c.palette[at] = picked;
+        (viewer->*c.open)();
+        BaseWindow* editor = viewer->legendEditors.palette;
+        ASSERT_NE(editor, nullptr);
+        Report(editor, 1);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->legendEditors.palette, nullptr);
+        const RGBColor now = c.current();
+        EXPECT_EQ(now.red, picked.red);
+        EXPECT_EQ(now.green, picked.green);
+        EXPECT_EQ(now.blue, picked.blue);
+        if (c.chartIndex) EXPECT_EQ(*c.chartIndex, at);
+        if (!c.index) {
+            EXPECT_EQ(viewer->chart.barFillColour[at].blue, picked.blue);
+            EXPECT_EQ(viewer->chart.boxColour[at].blue, picked.blue);
+        }
+    }
+}
+
 } // namespace
