@@ -4,6 +4,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/WindowFacts.h"
 #include "app/commands/Commands.h"
 #include "app/window/BaseDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
@@ -37,12 +38,6 @@ protected:
     {
         viewer->CloseTheViewersDialogs();
         HeadlessViewerTest::TearDown();
-    }
-    static std::string TitleOf(BaseWindow* w)
-    {
-        Str255 title{};
-        if (w && w->GetWindowPtr()) GetWTitle(w->GetWindowPtr(), title);
-        return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
     }
 };
 
@@ -114,7 +109,7 @@ TEST_F(DialogOpenersLoopTest, EachCommandsDialogOpensInItsSlotAndItsOkAndCancelE
             BaseWindow* dialog = row.slot();
             ASSERT_NE(dialog, nullptr) << ReadLog();
             EXPECT_TRUE(row.isItsClass(dialog));
-            EXPECT_EQ(TitleOf(dialog), row.title);
+            EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), row.title);
             auto* base = dynamic_cast<BaseDialog*>(dialog);
             ASSERT_NE(base, nullptr);
             base->HandleItemHit(item);

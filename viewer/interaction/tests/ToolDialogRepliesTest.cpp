@@ -6,6 +6,7 @@
 #include "viewer/selection/tests/TrackingProbe.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
@@ -44,12 +45,6 @@ protected:
             viewer->CloseDownYourMovableModalDialog();
     }
     void Report(BaseWindow* from, short item) { BaseWindow::ReportItemHitToParent(from, viewer, item); }
-    static std::string TitleOf(BaseWindow* w)
-    {
-        Str255 title{};
-        if (w && w->GetWindowPtr()) GetWTitle(w->GetWindowPtr(), title);
-        return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
-    }
     int32_t Count() { return viewer->pages.objects ? viewer->pages.objects->Howmany() : 0; }
     // The pixels of the drawn page inside an object's frame (page coordinates) that are not
     // the page's white, after a screen pass; the picture is kept for a look.
@@ -107,7 +102,7 @@ TEST_F(ToolDialogRepliesTest, TheCurveFitAndUserRegressionSheetsHandOverToEachOt
     EXPECT_EQ(viewer->regressionSessionMode, 0);
     BaseWindow* regression = viewer->userRegressionDialog;
     ASSERT_NE(dynamic_cast<UserRegressionDialog*>(regression), nullptr);
-    EXPECT_EQ(TitleOf(regression), "User-Defined Regression");
+    EXPECT_EQ(WindowTitleText(regression->GetWindowPtr()), "User-Defined Regression");
     // While it is open the statistics side cannot start a session of its own.
     EXPECT_EQ(viewer->StartAUserRegressionSessionFromStat(nullptr, 0, 1), 0);
 
