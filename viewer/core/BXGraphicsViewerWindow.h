@@ -2603,6 +2603,26 @@ public:
     int StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y) override;
     BaseWindow* userRegressionDialog = nullptr;   // the open user-defined regression sheet
     int32_t regressionSessionMode = 0;            // 1000: a session started for the statistics side
+    // The hand-over between the two sheets rides on regressionSessionMode: 1 asks the next
+    // close-down to open the other sheet (the user-regression sheet after the curve-fit
+    // sheet's item 44, the curve-fit sheet again after the user-regression sheet's OK).
+    char userRegressionNames[2][256] = {};        // the independent and dependent names of a user-defined fit
+    // The replies of the curve-fit and user-regression sheets, the table editor, the text
+    // line dialog, the filter window, the region-name dialog and the label and legend
+    // variable sheets: -1 when the sender is none of them, else 1 when it asks to close.
+    int ToolDialogWasHit(BaseWindow* sender, short item);
+    // Their close-down: true when `closing` was one of them (deleted, its slot cleared).
+    bool CloseDownTheToolDialog(BaseWindow* closing);
+    // The table editor's OK (1), Apply (67) and Cancel (2) on the page's tables.
+    void TakeTheTableEditorsResult(short item);
+    // The text line dialog's OK: the edited text line changed, or a new one placed.
+    void TakeTheTextLineDialogsResult();
+    // Hides a closing dialog toward `target` (global), or the viewer's bounds when null.
+    void HideTheClosingDialog(BaseWindow* dialog, const Rect* target);
+    // The colour palette editor's close-down: the current colour of the kind it edited
+    // (legendEditors.paletteMode: 1 marker, 2 line, 3 fill, 10 the bar and pie palette, other
+    // the contour map) taken from the edited palette, its button repainted; then deleted.
+    void CloseDownTheColourPaletteEditor();
     // Drawing tools: one call per press in the drawing area with the line, shape or text
     // tool; 1 when the press was handled, 0 when it was not (an editor could not be made,
     // the polygon tool's region could not be made). New objects go on the active page's

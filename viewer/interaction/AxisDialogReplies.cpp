@@ -232,7 +232,13 @@ bool BXGraphicsViewerWindow::AxisDialogWasHit(BaseWindow* sender, short item)
             return true;
         }
         RememberWhereItStood(dialog, item);
-        if (OkOrCancel(item) || item == 34) dialog->GetAxisProperty(&chart.spiderAxis);
+        if (OkOrCancel(item) || item == 34) {
+            dialog->GetAxisProperty(&chart.spiderAxis);
+            // The parallel dot charts keep the value range the dialog shows.
+            const int32_t t = chart.chartType;
+            if (t == 137 || t == 143)
+                dialog->GetExtremalValues(&dotCombinationRange[0], &dotCombinationRange[1], &dotCombinationRange[2]);
+        }
         redrawOn(34);
         return true;
     }

@@ -217,7 +217,15 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
         else
             d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 1, 1);
         return open({&dialogSlots.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider], pane, pane, true}, d,
-                    kTernaryFailure, [this, d](BaseDialog*) { d->InstallAxisProperty(&chart.spiderAxis); }, nothing);
+                    kTernaryFailure,
+                    [this, d, type](BaseDialog*) {
+                        d->InstallAxisProperty(&chart.spiderAxis);
+                        // The dot-combination charts show their value range in the dialog.
+                        if (type == 136 || type == 137 || type == 143)
+                            d->ProvideExtemalValues(dotCombinationRange[0], dotCombinationRange[1],
+                                                    dotCombinationRange[2]);
+                    },
+                    nothing);
     }
     if (type == 31) {
         if (alreadyOpen(dialogSlots.dendrogramAxes, "clu axis not nil")) return 0;

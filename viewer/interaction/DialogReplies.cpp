@@ -9,6 +9,8 @@
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
+#include "dialogs/axes/AxisPrefDialogs.h"
+#include "dialogs/axes/StructAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/contour/CountorAttributeDialog.h"
@@ -59,6 +61,19 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
     dialog->GetAxisProperty(&viewer->chart.threeDAxis);
     viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&viewer->chart.threeDAxis);
     if (item == 70) viewer->InvalidateDrawingArea();
+}
+
+// Whether an axis dialog edits the viewer's or the application's defaults, not a chart.
+bool EditsTheDefaults(BaseWindow* w)
+{
+    if (auto* twoD = dynamic_cast<Axis2DDialogNewMachO*>(w)) return twoD->GetPreferenceLevel() != 0;
+    if (dynamic_cast<TernaryAxisPrefDialog*>(w) || dynamic_cast<StructAxisPrefDialog*>(w) ||
+        dynamic_cast<PolarAxisPrefDialog*>(w))
+        return true;
+    if (dynamic_cast<StructAxisDialog*>(w)) return false;
+    if (auto* threeD = dynamic_cast<ThreeDAxisDialog*>(w)) return threeD->GetKind() == ThreeDAxisDialog::kDefaultsDialog;
+    if (auto* other = dynamic_cast<AttributeDialogBase*>(w)) return other->GetMode() != AttributeDialogBase::kChartInstanceMode;
+    return false;
 }
 } // namespace
 
@@ -149,6 +164,13 @@ BaseWindow* BXGraphicsViewerWindow::TheDialogThatSentTheHit()
         slots.push_back(reinterpret_cast<BaseWindow**>(slot));
     slots.push_back(&newChartSourceChooser);
     slots.push_back(reinterpret_cast<BaseWindow**>(&exportDialog));
+    slots.push_back(&userRegressionDialog);
+    slots.push_back(reinterpret_cast<BaseWindow**>(&textEditing.tableEditor));
+    slots.push_back(reinterpret_cast<BaseWindow**>(&textEditing.textDialog));
+    // The tool windows are owned by their slots; their windows are looked at through copies.
+    BaseWindow* tools[] = {toolWindows.filter.get(), polygonConversion.namingDialog.get(), toolWindows.labels.get(),
+                           toolWindows.legendVariable.get()};
+    for (BaseWindow*& tool : tools) slots.push_back(&tool);
     if (BaseWindow* reporter = reportingWindow) {
         for (BaseWindow** slot : slots)
             if (*slot == reporter) return reporter;
@@ -205,13 +227,14 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         // The chosen settings text is copied now, before the close-down deletes the
         // gallery; the next idle turn applies it (1 to the active chart, 2 to a new one).
         if (item != 1 && item != 2 && item != 6 && item != 9) return;
+        // Negative until the close-down: the gallery still open is never carried out.
         requests.galleryCommand = 0;
         if (item != 2) {
             auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(toolWindows.gallery.get());
             const char* chosen = gallery ? gallery->GetPointerToSelectedChartSettingsString() : nullptr;
             if (chosen) {
                 std::snprintf(requests.galleryText, sizeof requests.galleryText, "%s", chosen);
-                requests.galleryCommand = item == 6 ? 2 : 1;
+                requests.galleryCommand = item == 6 ? -2 : -1;
             }
         }
         if (std::find(closeDownRequests.begin(), closeDownRequests.end(), toolWindows.gallery.get()) ==
@@ -223,7 +246,8 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
     BaseWindow* sender = TheDialogThatSentTheHit();
     if (!sender) return;
     auto closeDown = [&] {
-        closeDownRequests.push_back(sender);
+        if (std::find(closeDownRequests.begin(), closeDownRequests.end(), sender) == closeDownRequests.end())
+            closeDownRequests.push_back(sender);
         if (app) app->ScheduleMovableModalDialogClosedown(this);
     };
     ArrangeDialogSlots& a = arrangeDialogs;
@@ -253,6 +277,10 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             return;
         }
         closeDown();
+        return;
+    }
+    if (const int tool = ToolDialogWasHit(sender, item); tool >= 0) {
+        if (tool) closeDown();
         return;
     }
     if (sender == legendEditors.standard) {
@@ -620,8 +648,25 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     if (closeDownRequests.empty()) return;
     BaseWindow* closing = closeDownRequests.front();
     closeDownRequests.erase(closeDownRequests.begin());
+    // The application serves a window once however often it asked before the close-down
+    // ran: a dialog still waiting asks again, so that the next close-down closes it.
+    struct AskAgain {
+        BXGraphicsViewerWindow* viewer;
+        ~AskAgain()
+        {
+            if (!viewer->closeDownRequests.empty() && TheGlobalApplicationClass)
+                TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(viewer);
+        }
+    } askAgain{this};
     if (toolWindows.gallery && closing == toolWindows.gallery.get()) {
         toolWindows.gallery.reset();
+        // Now the choice may run: the next idle turn carries it out.
+        if (requests.galleryCommand < 0) requests.galleryCommand = -requests.galleryCommand;
+        return;
+    }
+    if (CloseDownTheToolDialog(closing)) return;
+    if (legendEditors.palette && closing == legendEditors.palette) {
+        CloseDownTheColourPaletteEditor();
         return;
     }
     if (headerPalettes.pipelineDisplay && closing == headerPalettes.pipelineDisplay.get()) {
@@ -661,36 +706,47 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
     // A preview never outlives its dialog: the chart gets its own axes back first.
     if (closing == dialogSlots.matrixScatterAxes) PutBackTheMatrixScatterAxesAside();
     if (closing == dialogSlots.axes2D || closing == dialogSlots.mosaicAxes) DeleteTheAxisDialogPreviewTemplate();
+    auto is = [](BaseWindow** slot, auto* member) { return slot == reinterpret_cast<BaseWindow**>(member); };
     for (BaseWindow** slot : AllTheDialogSlots())
         if (*slot == closing) {
+            DialogSlots& d = dialogSlots;
+            const bool axisSlot = is(slot, &d.axes2D) || is(slot, &d.matrixScatterAxes) ||
+                                  is(slot, &d.barSeriesAxes) || is(slot, &d.dendrogramAxes) ||
+                                  is(slot, &d.ternaryAxes) || is(slot, &d.structuralAxes) ||
+                                  is(slot, &d.polarAxes) || is(slot, &d.spiderAxes) || is(slot, &d.threeDAxes);
+            const bool defaults = axisSlot && EditsTheDefaults(closing);
+            // The settings and defaults dialogs and the legend editors vanish toward the
+            // viewer; a chart's own dialogs simply go (their zoom back to the axis region
+            // draws nothing here).
+            bool legendEditor = false;
+            for (BaseWindow** legend : {&legendEditors.standard, &legendEditors.colour, &legendEditors.bubble,
+                                        &legendEditors.transparency})
+                legendEditor = legendEditor || slot == legend;
+            for (BaseWindow** legend : LegendEntryEditorSlots()) legendEditor = legendEditor || slot == legend;
+            if (defaults || legendEditor || is(slot, &d.grid) || is(slot, &d.quartz) || is(slot, &d.chartSize) ||
+                is(slot, &d.subscripts))
+                HideTheClosingDialog(closing, nullptr);
             *slot = nullptr;
             delete closing;
-            // The control chart shows the values its settings dialog stored.
-            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.qualityControl)) InvalidateDrawingArea();
             // The chart stops framing the axis region the dialog was opened from.
-            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.axes2D) ||
-                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes) ||
-                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.barSeriesAxes)) {
+            if (!defaults && (is(slot, &d.axes2D) || is(slot, &d.matrixScatterAxes) || is(slot, &d.barSeriesAxes)))
                 well.axisDialogOpen[kAxisDialogFrom2D] = 0;
-                InvalidateDrawingArea();
-            }
-            // A chart's own axis dialog likewise: its chart stops framing the region, and the
-            // 3-D chart shows what OK took.
+            // A chart's own axis dialog likewise.
             const std::pair<BaseDialog**, int32_t*> framing[] = {
-                {&dialogSlots.threeDAxes, &well.axisDialogOpen[kAxisDialogFromThreeD]},
-                {&dialogSlots.mosaicAxes, &axisDialogFromChart.mosaic},
-                {&dialogSlots.dendrogramAxes, &axisDialogFromChart.cluster},
-                {&dialogSlots.ternaryAxes, &well.axisDialogOpen[kAxisDialogFromTernary]},
-                {&dialogSlots.pieAxes, &well.axisDialogOpen[kAxisDialogFromPie]},
-                {&dialogSlots.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural]},
-                {&dialogSlots.polarAxes, &axisDialogFromChart.polar},
-                {&dialogSlots.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider]},
+                {&d.threeDAxes, &well.axisDialogOpen[kAxisDialogFromThreeD]},
+                {&d.mosaicAxes, &axisDialogFromChart.mosaic},
+                {&d.dendrogramAxes, &axisDialogFromChart.cluster},
+                {&d.ternaryAxes, &well.axisDialogOpen[kAxisDialogFromTernary]},
+                {&d.pieAxes, &well.axisDialogOpen[kAxisDialogFromPie]},
+                {&d.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural]},
+                {&d.polarAxes, &axisDialogFromChart.polar},
+                {&d.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider]},
             };
             for (const auto& [dialogSlot, highlight] : framing)
-                if (slot == reinterpret_cast<BaseWindow**>(dialogSlot)) {
-                    *highlight = 0;
-                    InvalidateDrawingArea();
-                }
+                if (!defaults && is(slot, dialogSlot)) *highlight = 0;
+            // The chart shows what the dialog left; the default ternary and spider axes
+            // change no chart on show.
+            if (!(defaults && (is(slot, &d.ternaryAxes) || is(slot, &d.spiderAxes)))) InvalidateDrawingArea();
             return;
         }
 }

@@ -24,6 +24,23 @@ namespace {
 bool IsAFrameHandle(int code) { return code >= 1 && code <= kHitLastHandle; }
 bool IsOnTheFrame(int code) { return code >= 1 && code <= kHitLastEdge; }
 
+// Whether a drawn object, a legend or a chart pane's outline claims the press; the inside
+// of a chart pane does not, so that what the chart draws there can take it instead.
+bool SomethingOnThePageTakesThePress(const SelectionClass& s)
+{
+    for (long i = 0; i < s.GetZorderCount(); ++i) {
+        const PlotableObject* r = s.GetZorderItem(i);
+        if (!r) continue;
+        if (r->legendHit != kHitNone || r->secondLegendHit != kHitNone) return true;
+        if (r->mainHit == kHitNone) continue;
+        const bool inside = r->mainHit == kHitInside || r->mainHit == kHitDiagonalDown ||
+                            r->mainHit == kHitDiagonalUp || r->mainHit == kHitPolygonInside;
+        const bool chart = r->object && r->object->GetState() == kPageObjectChartAnchor;
+        if (!inside || (!chart && r->hasFill)) return true;
+    }
+    return false;
+}
+
 // The point a resize drags and the one it keeps, for handle `code` (1 to 8) of r, and
 // which extent the middle handles leave alone.
 void ResizePoints(const Rect& r, int code, Point* moving, Point* fixed, int* onlyVertical, int* onlyHorizontal)
@@ -144,6 +161,14 @@ int BXGraphicsViewerWindow::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, 
             WasTheMouseDraggedWithin(1.0))
             shift = 1;
         if (!shift) unselected = UnSelectAllSelectionsIfRequired(s.get(), 0, option, command);
+        // The gas scatter's mixing lines, seals and barriers take a press on their frames
+        // (window pixels) that nothing on the page claims; a miss deselects them unless
+        // extended.
+        if (chart.chartType == 25 && !SomethingOnThePageTakesThePress(*s) &&
+            ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(&local, shift) == 1) {
+            InvalidateDrawingArea();
+            return 0;
+        }
         ModifySelectionsAccordingToHitStructure(s.get(), shift, option, command);
     } else {
         // The frame's handles and edges win over the objects below them.

@@ -81,7 +81,9 @@ void BXGraphicsViewerWindow::AdjustMenus()
             Enable(edit, kCopy, selected || canCopy);
             Enable(edit, kCopyPage, selected || canCopy);
             Enable(edit, kCut, selected);
-            Enable(edit, kClear, selected);
+            // Clear also removes the gas scatter's selected plot objects.
+            Enable(edit, kClear,
+                   selected || (chart.chartType == 25 && AreThereAnyRelevantAndSelectedNOTUSEDGlobalPlotObjects() == 1));
             Enable(edit, kSelectAll, true);
         } else {
             for (MenuCommand command : {kCut, kClear, kSelectAll}) Enable(edit, command, false);

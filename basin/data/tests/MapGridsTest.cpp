@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -334,6 +335,17 @@ protected:
     }
 };
 
+// The straight pieces the trace stroked, each as {h1, v1, h2, v2} in device pixels.
+std::vector<std::vector<double>> TracedLines(const DrawTraceCapture& trace)
+{
+    std::vector<std::vector<double>> lines;
+    const auto& e = trace.Entries();
+    for (size_t k = 0; k + 1 < e.size(); ++k)
+        if (e[k].operation == "CGContextMoveToPoint" && e[k + 1].operation == "CGContextAddLineToPoint")
+            lines.push_back({e[k].arguments[0], e[k].arguments[1], e[k + 1].arguments[0], e[k + 1].arguments[1]});
+    return lines;
+}
+
 float Hill(long i, long j)
 {
     const double x = (i - 7.0) / 4, y = (j - 5.0) / 3;
@@ -376,18 +388,115 @@ TEST_F(MapGridDrawingTest, AThreeByThreeGridDrawsTheEightTrianglesOfItsNode)
     canvas.Flush();
     // Every quadrant holds an undefined node: eight outlines of three lines, each triangle
     // from a corner through the node (the canvas centre) to an edge point.
-    std::vector<std::vector<double>> lines;
-    for (size_t k = 0; k + 1 < trace.Entries().size(); ++k)
-        if (trace.Entries()[k].operation == "CGContextMoveToPoint" &&
-            trace.Entries()[k + 1].operation == "CGContextAddLineToPoint")
-            lines.push_back({trace.Entries()[k].arguments[0], trace.Entries()[k].arguments[1],
-                             trace.Entries()[k + 1].arguments[0], trace.Entries()[k + 1].arguments[1]});
+    const std::vector<std::vector<double>> lines = TracedLines(trace);
     ASSERT_EQ(lines.size(), 24u);
     for (size_t t = 0; t < 8; ++t) {
         EXPECT_EQ(lines[3 * t][2], 100.5) << t;   // corner to node
         EXPECT_EQ(lines[3 * t][3], 100.5) << t;
         EXPECT_EQ(lines[3 * t + 2][2], lines[3 * t][0]) << t;   // closed at the corner
         EXPECT_EQ(lines[3 * t + 2][3], lines[3 * t][1]) << t;
+    }
+}
+
+// A plane v = a x + b y contours into straight level lines: each piece of level L lies on
+// a x + b y = L, and the pieces of a level add up to that line's length inside the area the
+// interior nodes' cells cover. The port rounds to whole device pixels, so the map is drawn
+// at 1000 pixels a unit and both are checked to the pixel.
+TEST_F(MapGridDrawingTest, APlaneContoursIntoItsLevelLinesAcrossTheInteriorCells)
+{
+    struct Plane {
+        double a, b;
+    };
+    // Nodes at x = 1, 3, 5, 7, 9 and y = 0.75, 2.25, 3.75, 5.25: the values are exact in
+    // float, and the interior cells cover x 2 to 8 and y 1.5 to 4.5.
+    const Plane planes[] = {{3, 2}, {-1.5, 4}, {0.25, -6}};
+    constexpr double kScale = 1000, x0 = 2, x1 = 8, y0 = 1.5, y1 = 4.5;
+    for (const Plane& p : planes) {
+        SCOPED_TRACE(testing::Message() << p.a << " x + " << p.b << " y");
+        int ok = 0;
+        GridHolder holder(1, 5, 4, PathOf("plane").c_str(), &ok);
+        ASSERT_EQ(ok, 1);
+        holder.WorldCoordinates(0, 0, 10, 6);
+        const int g = holder.NewGrid("plane");
+        float lo = 1e30f, hi = -1e30f;
+        for (long i = 0; i < 5; ++i)
+            for (long j = 0; j < 4; ++j) {
+                const float v = (float)(p.a * (1 + 2 * i) + p.b * (0.75 + 1.5 * j));
+                holder.GetGrid(g)[i][j] = v;
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+        PrimitiveCanvas canvas(200, 200, true);
+        canvas.Place(longRect{0, (long)(6 * kScale), 0, (long)(10 * kScale)});
+        canvas.port->World(0, 0, 10, 6);
+        int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+        canvas.port->GetIntegerCoordinates(0, 0, &h0, &v0);
+        canvas.port->GetIntegerCoordinates(10, 6, &h1, &v1);
+        const double sx = (h1 - h0) / 10.0, sy = (v1 - v0) / 6.0;
+        ASSERT_NEAR(std::fabs(sx), kScale, 1);
+        ASSERT_NEAR(std::fabs(sy), kScale, 1);
+        holder.SetPort(canvas.port);
+        DrawTraceCapture trace;
+        holder.ContourGrid(holder.GetGrid(g), lo, hi, 0, 0, nullptr);
+        canvas.Flush();
+        holder.SetPort(nullptr);
+
+        double start = 0, end = 0;
+        const std::vector<double> levels = GridHolder::ContourLevels(lo, hi, &start, &end);
+        // The pixel a stroke's point stands for, back in world units (the stroke sits on
+        // the pixel's middle).
+        auto world = [&](double h, double v) {
+            return std::pair<double, double>{(std::floor(h) - h0) / sx, (std::floor(v) - v0) / sy};
+        };
+        const double pixel = 1.0 / kScale, slack = (std::fabs(p.a) + std::fabs(p.b)) * pixel;
+        std::map<size_t, double> drawn;   // level index -> summed length
+        std::map<size_t, size_t> pieces;
+        const std::vector<std::vector<double>> lines = TracedLines(trace);
+        ASSERT_GT(lines.size(), 20u);
+        for (const std::vector<double>& l : lines) {
+            const auto [xa, ya] = world(l[0], l[1]);
+            const auto [xb, yb] = world(l[2], l[3]);
+            const double va = p.a * xa + p.b * ya, vb = p.a * xb + p.b * yb;
+            // The level whose line the piece lies on.
+            size_t k = 0;
+            double best = 1e300;
+            for (size_t m = 0; m < levels.size(); ++m)
+                if (std::fabs((va + vb) / 2 - levels[m]) < best) best = std::fabs((va + vb) / 2 - levels[m]), k = m;
+            EXPECT_LE(std::fabs(va - levels[k]), slack) << "at " << xa << ", " << ya;
+            EXPECT_LE(std::fabs(vb - levels[k]), slack) << "at " << xb << ", " << yb;
+            EXPECT_TRUE(xa >= x0 - pixel && xa <= x1 + pixel && ya >= y0 - pixel && ya <= y1 + pixel);
+            drawn[k] += std::hypot(xb - xa, yb - ya);
+            pieces[k]++;
+        }
+        // The length of each level's line inside the area, clipped in closed form.
+        size_t crossing = 0;
+        for (size_t k = 0; k < levels.size(); ++k) {
+            const double L = levels[k];
+            // Points of a x + b y = L on the area's four sides, a corner once.
+            std::vector<std::pair<double, double>> ends;
+            auto add = [&](double x, double y) {
+                for (const auto& e : ends)
+                    if (std::fabs(e.first - x) < 1e-12 && std::fabs(e.second - y) < 1e-12) return;
+                ends.push_back({x, y});
+            };
+            for (double x : {x0, x1}) {
+                const double y = (L - p.a * x) / p.b;
+                if (y >= y0 && y <= y1) add(x, y);
+            }
+            for (double y : {y0, y1}) {
+                const double x = (L - p.b * y) / p.a;
+                if (x >= x0 && x <= x1) add(x, y);
+            }
+            if (ends.size() != 2) {
+                EXPECT_EQ(drawn.count(k), 0u) << "level " << L << " misses the area";
+                continue;
+            }
+            ++crossing;
+            const double length = std::hypot(ends[1].first - ends[0].first, ends[1].second - ends[0].second);
+            // Each piece's two ends are each within a pixel's rounding.
+            EXPECT_NEAR(drawn[k], length, 2.0 * pixel * (double)pieces[k]) << "level " << L;
+        }
+        EXPECT_GT(crossing, 5u);
     }
 }
 

@@ -35,6 +35,23 @@ inline std::vector<HeadlessColumn> GasSamples()
             {"Empty", kBXSubNumbers, {"", "", "", "", ""}}};
 }
 
+using GasScreenDrawer = void (BXGraphicsViewerWindow::*)(int16_t, int16_t, GDHandle, int, long);
+
+// A screen drawer called as an update runs it, with the window's port current.
+inline void DrawOnTheScreen(BXGraphicsViewerWindow* viewer, GasScreenDrawer drawer)
+{
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    viewer->NewStartNewPlot(32, 0, nullptr, 0, -1);   // the page erased: no earlier drawing shows
+    // The Quartz context an update draws through.
+    viewer->BeginTheScreenQuartzContext();
+    (viewer->*drawer)(32, 0, nullptr, 0, -1);
+    if (viewer->drawing.screenContext) QDEndCGContext(viewer->GetBaseWindowPort(), &viewer->drawing.screenContext);
+    viewer->drawing.screenContext = nullptr;
+    SetPort(previous);
+}
+
 class GasChartViewerTest : public ChartViewerTest {
 protected:
     void SetUp() override
@@ -55,19 +72,7 @@ protected:
         SetLocalMarkersInUse(viewer, 0);
     }
     // The screen drawer as an update runs it, with the window's port current.
-    void OnScreen(void (BXGraphicsViewerWindow::*drawer)(int16_t, int16_t, GDHandle, int, long))
-    {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        viewer->NewStartNewPlot(32, 0, nullptr, 0, -1);   // the page erased: no earlier drawing shows
-        // The Quartz context an update draws through.
-        viewer->BeginTheScreenQuartzContext();
-        (viewer->*drawer)(32, 0, nullptr, 0, -1);
-        if (viewer->drawing.screenContext) QDEndCGContext(viewer->GetBaseWindowPort(), &viewer->drawing.screenContext);
-        viewer->drawing.screenContext = nullptr;
-        SetPort(previous);
-    }
+    void OnScreen(GasScreenDrawer drawer) { DrawOnTheScreen(viewer, drawer); }
     // The screen as drawn, saved for review under the name.
     cairo_surface_t* Shown(const char* name)
     {

@@ -12,6 +12,11 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/tests/AxisDrawFixture.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
+#include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,60 @@ TEST_F(GasPlotObjectsTest, AClickNearAFramesEdgeTogglesItAndAMissDeselects)
     viewer->chart.nameVariable = -1;
     EXPECT_EQ(Click(103, 150), 0);
     EXPECT_EQ(line->IsSelected(), 0);
+}
+
+// The selection pointer's press, as the click engine hands it on, reaches the scatter's
+// objects when no page object takes it; Edit > Clear is offered for them alone.
+TEST_F(GasPlotObjectsTest, APointerPressSelectsAFrameAndClearIsOfferedForIt)
+{
+    SetSelectedTool(viewer, 3);
+    viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;
+    // All inside the chart's pane, whose inside alone does not claim a press.
+    const longRect pane = viewer->chart.frame;
+    ASSERT_TRUE(pane.top < 190 && pane.left < 190 && pane.bottom > 500 && pane.right > 540);
+    GlobalPlotObject* line = Add(1, kGOBMixingLine, longRect{200, 300, 200, 400});
+    GlobalPlotObject* seal = Add(1, kGOBSeal, longRect{400, 410, 400, 410});
+    BXOtherPlotObjects* rectangle = AddPageObject(viewer, kPageObjectFilledRectangle, longRect{450, 490, 450, 530});
+    rectangle->SetSelected(1);
+    auto press = [&](Point at, int shift) {
+        ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, shift ? shiftKey : 0, 2);
+        EventRecord e;
+        EXPECT_TRUE(GetNextEvent(mDownMask, &e));
+        viewer->HandleOtherObjectAndLiveDiaClicked(at, e.where, shift, 0, 0, 0);
+        while (PointerPathPlaying()) GetNextEvent(everyEvent, &e);
+        FlushEvents(everyEvent, 0);
+    };
+    auto clearOffered = [&] {
+        GlobalApplicationClass::MenuFacts facts;
+        facts.frontWindow = 1;
+        facts.frontType = 1;
+        facts.windowCount = 2;
+        TheGlobalApplicationClass->AdjustMenusFor(facts, viewer);
+        return IsMenuCommandEnabled(GetMenuHandle(130), 'Bxcl');
+    };
+
+    press(Point{250, 203}, 0);   // 3 pixels inside the line's left edge
+    EXPECT_EQ(line->IsSelected(), 1);
+    EXPECT_EQ(rectangle->IsSelected(), 0) << "a plain press leaves only what it hit selected";
+    EXPECT_EQ(viewer->chart.frameSelected, 0) << "the line, not the pane around it, takes the press";
+    press(Point{396, 405}, 1);   // Shift on the seal's top edge adds it
+    EXPECT_EQ(line->IsSelected() + seal->IsSelected(), 2);
+    EXPECT_TRUE(clearOffered()) << "no page object is selected, the gas objects are";
+
+    // A press inside the filled rectangle is the page object's: the gas objects stay.
+    press(Point{470, 490}, 0);
+    EXPECT_EQ(rectangle->IsSelected(), 1);
+    EXPECT_EQ(line->IsSelected() + seal->IsSelected(), 2);
+    // Inside the pane, far from every frame: the gas objects and the rectangle are let go.
+    press(Point{250, 300}, 0);
+    EXPECT_EQ(line->IsSelected() + seal->IsSelected() + rectangle->IsSelected(), 0);
+    EXPECT_FALSE(clearOffered());
+    // On another chart type the same objects neither take the press nor enable Clear.
+    viewer->chart.chartType = 24;
+    press(Point{250, 203}, 0);
+    EXPECT_EQ(line->IsSelected(), 0);
+    line->SetSelected(1);
+    EXPECT_FALSE(clearOffered());
 }
 
 TEST_F(GasPlotObjectsTest, TheColourGoesToTheRelevantSelectedObjects)

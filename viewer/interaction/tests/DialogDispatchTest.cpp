@@ -382,3 +382,43 @@ TEST_F(DialogDispatchTest, TheContourDialogPreviewsOnEveryItemAndCancelPutsTheOp
 }
 
 } // namespace
+
+namespace {
+
+// The parallel dot charts show their kept value range in the spider dialog and take it
+// back on OK, Cancel and Apply; other spider charts leave the range alone.
+TEST_F(DialogDispatchTest, TheDotChartsKeepTheValueRangeTheSpiderDialogShows)
+{
+    struct Case {
+        int type;
+        bool takesTheRange;
+    } cases[] = {{137, true}, {143, true}, {32, false}};
+    for (const Case& c : cases)
+        for (short item : {short{34}, short{1}, short{2}, short{7}}) {
+            SCOPED_TRACE(testing::Message() << "chart " << c.type << ", item " << item);
+            SetChartTypeByID(viewer, c.type);
+            SetVariablePicks(viewer, 0, 1, 2);
+            double* kept = viewer->dotCombinationRange;
+            kept[0] = 2, kept[1] = 8, kept[2] = 0.5;
+            ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
+            auto* dialog = dynamic_cast<SpiderAxisDialog*>(viewer->dialogSlots.spiderAxes);
+            ASSERT_NE(dialog, nullptr);
+            if (c.takesTheRange) {
+                double shown[3] = {};
+                dialog->GetExtremalValues(&shown[0], &shown[1], &shown[2]);
+                EXPECT_EQ(shown[0], 2);
+                EXPECT_EQ(shown[1], 8);
+                EXPECT_EQ(shown[2], 0.5);
+            }
+            kept[0] = -1, kept[1] = -1, kept[2] = -1;   // behind the dialog's back
+            dialog->HandleItemHit(item);
+            const bool taken = c.takesTheRange && item != 7;
+            EXPECT_EQ(kept[0], taken ? 2 : -1);
+            EXPECT_EQ(kept[1], taken ? 8 : -1);
+            EXPECT_EQ(kept[2], taken ? 0.5 : -1);
+            RunTheCloseDowns();
+            viewer->CloseTheViewersDialogs();
+        }
+}
+
+} // namespace

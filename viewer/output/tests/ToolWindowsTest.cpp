@@ -122,10 +122,12 @@ TEST_F(ToolWindowsTest, TheGalleryHandsItsChoiceToTheNextIdleTurn)
             e.message = static_cast<unsigned char>(c.key);
             gallery->HandleKeyDown(e);
         }
-        EXPECT_EQ(viewer->requests.galleryCommand, c.command);
+        // Held back (negative) while the gallery is open, released by its close-down.
+        EXPECT_EQ(viewer->requests.galleryCommand, -c.command);
         if (c.command) EXPECT_STREQ(viewer->requests.galleryText, "0 0 NoSuchChart");
         viewer->CloseDownYourMovableModalDialog();
         EXPECT_EQ(viewer->toolWindows.gallery, nullptr);
+        EXPECT_EQ(viewer->requests.galleryCommand, c.command);
     }
     TheGlobalApplicationClass->KillListForChartGalleryImages(list);
 }
