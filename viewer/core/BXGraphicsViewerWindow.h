@@ -3796,6 +3796,18 @@ public:
     // the sequence alignment diagram (chart 104)
     void NewSequenceToSequenceMappings(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageSequenceToSequenceMappings(PMRect pageRect, unsigned long page);
+    // the stratigraphic column diagram (chart 19): the screen drawer and its page print; the
+    // column definitions bound to the view's variables by name (a new[] list of the numeric
+    // positions with one slot more for the depth, or null; the caller frees it); the
+    // diagram's width in units; the diagram into a port the caller has sized
+    void NewStratigraphicDiagram(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageStratigraphicNew(PMRect pageRect, unsigned long page);
+    long* BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount, long* textCount);
+    double GetTheTotalNumberOfUnitsInStratigraphicDiagram();
+    void DrawTheStratigraphyDiagram(long depthIndex, long columnCount, DefinedDataArrays* arrays, GraphicsPort* port,
+                                    double magnification, long textColumnCount);
+    double** CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order, long valueIndex,
+                                                         long depthIndex, long count, long* outCount);
 
     // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
     // application's list that belong to the loaded chart
