@@ -3808,6 +3808,15 @@ public:
                                     double magnification, long textColumnCount);
     double** CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order, long valueIndex,
                                                          long depthIndex, long count, long* outCount);
+    // the two older fixed stratigraphic diagrams, which no chart type selects: entries,
+    // screen drawers, the second one's print drawer and the page prints
+    static void DrawStratDiagram1Entry(int16_t, int16_t, GDHandle, SRefCon);
+    static void DrawStratDiagram2Entry(int16_t, int16_t, GDHandle, SRefCon);
+    void DrawStratDiagram1(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void DrawStratDiagram2(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void NewDrawStratDiagram2PrintOrPict();
+    void PrintPageStratigraphic1(PMRect pageRect, unsigned long page);
+    void PrintPageStratigraphic2(PMRect pageRect, unsigned long page);
 
     // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
     // application's list that belong to the loaded chart

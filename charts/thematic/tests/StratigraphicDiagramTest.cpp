@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -393,7 +394,10 @@ TEST_F(StratigraphicDiagramTest, PaneMessagesOnScreenOnly)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         std::vector<std::string> keys;
         EXPECT_EQ(PostedPaneCondition(viewer, &keys), c.pane);
-        if (c.pane == PostedPane::Other) EXPECT_TRUE(ScreenHitList(viewer).empty());
+        if (c.pane == PostedPane::Other) {
+            EXPECT_NE(std::find(keys.begin(), keys.end(), "DrawStratDiaNoColumnsMessage"), keys.end());
+            EXPECT_TRUE(ScreenHitList(viewer).empty());
+        }
         // The print posts nothing and draws an empty pane for an empty list.
         viewer->paneMessages.pending.clear();
         (void)PrintedText("stratigraphic-pane.pdf");
