@@ -72,6 +72,16 @@ void TerminateTheFontNames(Column* c)
     c->textColumnFont[sizeof c->textColumnFont - 1] = 0;
 }
 
+// A definition the resolution passes over still reaches the drawing, which must not read
+// an index a file or an earlier drawing left in it (nor its members').
+void LeaveUnresolved(Column* c)
+{
+    c->dataIndex = -1;
+    if (SearchableBxNamedObjectList* members = c->members)
+        for (int32_t j = 0; j < members->Howmany(); ++j)
+            if (Column* m = ColumnAt(members, j)) m->dataIndex = -1;
+}
+
 // The value scale of a curve or bar column: what the primitives are handed, and the
 // clauses of its message when the data do not fit.
 struct ValueScale {
@@ -173,7 +183,10 @@ long* BXGraphicsViewerWindow::BuildALongListWithIndexOfAllReferencedVariablesPlu
             continue;
         }
         TerminateTheFontNames(c);
-        if (!HasName(name)) continue;
+        if (!HasName(name)) {
+            LeaveUnresolved(c);
+            continue;
+        }
         if (c->kind > 2) {
             SearchableBxNamedObjectList* members = c->members;
             if (!members) continue;

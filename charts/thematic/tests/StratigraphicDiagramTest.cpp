@@ -168,6 +168,13 @@ TEST_F(StratigraphicDiagramTest, DefinitionsAreBoundByNameAtEveryDrawing)
         EXPECT_TRUE(ScreenHitList(viewer).empty());
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     }
+    // A group whose entry has no name is passed over, and its members' indexes (as a damaged
+    // file leaves them) are never read: the curve beside it still draws.
+    Columns({{"", 5, 1, 0, 5, 1, {"Sand", "Silt"}}, {"Porosity", 0, 1, 0, 4, 1}});
+    for (int k = 0; k < 2; ++k) static_cast<Column*>(At(0)->members->GetPointerToDataAbsolutePos(k))->dataIndex = 4000;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(static_cast<Column*>(At(0)->members->GetPointerToDataAbsolutePos(1))->dataIndex, -1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 5u);
     // A member of the wrong kind refuses the whole list.
     Columns({{"Stack", 4, 1, 0, 5, 1, {"Sand"}}});
     static_cast<Column*>(At(0)->members->GetPointerToDataAbsolutePos(0))->kind = 0;
