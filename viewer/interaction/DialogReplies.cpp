@@ -685,6 +685,7 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
                 {&dialogSlots.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural]},
                 {&dialogSlots.polarAxes, &axisDialogFromChart.polar},
                 {&dialogSlots.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider]},
+                {&dialogSlots.columnGraphAxes, &well.axisDialogOpen[kAxisDialogFromColumnGraph]},
             };
             for (const auto& [dialogSlot, highlight] : framing)
                 if (slot == reinterpret_cast<BaseWindow**>(dialogSlot)) {

@@ -10,6 +10,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "app/window/testing/WindowFacts.h"
+#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
@@ -115,6 +116,12 @@ TEST_F(StratigraphicDiagramRealInputTest, AClickSelectsARowAndADoubleClickOnTheD
     Pump(100);
     BaseDialog* dialog = shownDialog();
     EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Set Parameters for Column Graph Axes");
+    // It shows the depth column's sample marks (its text scale mode 1), not its value scale (2).
+    int mode = 0;
+    double range[3] = {};
+    if (auto* scale = dynamic_cast<StratigraphyAxisDialog1*>(dialog))
+        scale->GetAxisProperty(&mode, &range[0], &range[1], &range[2]);
+    EXPECT_EQ(mode, 1);
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window, dialog->GetWindowPtr()},
                                      ReviewPicturePath("stratigraphic-real-axis-dialog.png").c_str()),
               1);
