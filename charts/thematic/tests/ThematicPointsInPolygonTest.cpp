@@ -9,6 +9,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/core/ChartResultTables.h"
