@@ -8,7 +8,9 @@
 // or a pie, glyph, spider, multiple series or bubble chart with fuzzed slice orders, or the
 // control chart 110 in any kind with a fuzzed store of predefined values and limits, or a
 // thematic map (95, 96, 103) over fuzzed base-map pairs and tagging texts, or the sequence
-// alignment diagram (104) over fuzzed start and end pairs. The
+// alignment diagram (104) over fuzzed start and end pairs, or the stratigraphic column
+// diagram (19) over a fuzzed column list (kinds, widths, gaps, scales, fixed ranges, fonts
+// without their end, members of the wrong kind, names matching nothing). The
 // spider (32), multiple series (75, 79) and bubble (7) charts may also draw with their
 // records decoded from the input's remaining bytes: the spider axis, the bar-series axes,
 // the bubble legend and the colour legend (fonts, sizes, angles, label steps, counts). The
@@ -34,6 +36,9 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/PaletteRecords.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 
 #include <cairo.h>
 
@@ -121,6 +126,72 @@ int32_t AFuzzedSpiderDefinition(FuzzBytes& in)
     return 0;
 }
 
+// A stratigraphic column list of up to six columns as a damaged file could bring it: names
+// among the seven, one matching nothing or none; any kind (members' too), width, gap,
+// margin, bar, scale, text scale, fixed range, pens, pattern and font sizes; font names
+// filled to their last byte; groups of up to three members; any layout slots.
+SearchableBxNamedObjectList* AFuzzedColumnList(FuzzBytes& in)
+{
+    static const char* const kNames[] = {"a", "b", "c", "d", "e", "f", "g", "zz", ""};
+    auto column = [&](int kind) {
+        auto* c = new StratigraphicDiagramColumnDescription{};
+        c->identifier = in.Next<int8_t>();
+        c->kind = kind;
+        for (char* font : {c->titleFont, c->axisFont, c->textColumnFont})
+            std::memset(font, in.Next<uint8_t>() % 2 ? 'H' : 0, 256);
+        c->titleSize = in.Next<uint8_t>() % 40;
+        c->axisSize = in.Next<uint8_t>() % 40;
+        c->textSize = in.Next<uint8_t>() % 40;
+        c->lineWidth = in.Next<uint8_t>();
+        c->frameWidth = in.Next<uint8_t>();
+        c->fillOn = in.Next<uint8_t>() % 2;
+        c->fillPattern = in.Next<int8_t>();
+        c->tenfoldMagnify = in.Next<uint8_t>() % 2;
+        c->displayFlags = in.Next<uint8_t>();
+        c->numberFormat = in.Next<uint8_t>() % 3;
+        c->decimals = in.Next<uint8_t>() % 14;
+        c->scaleType = in.Next<uint8_t>() % 5;
+        c->columnWidth = in.Next<int8_t>();
+        c->columnSpacing = in.Next<uint8_t>() % 4 ? in.Next<uint8_t>() % 5 : ANumber(in);
+        c->rmd = in.Next<uint8_t>() % 4 ? 0.5 : ANumber(in);
+        c->barWidth = ANumber(in);
+        c->fixedMinimum = ANumber(in);
+        c->fixedMaximum = ANumber(in);
+        c->fixedStep = ANumber(in);
+        c->numeric = in.Next<uint8_t>() % 2;
+        c->variableType = in.Next<uint8_t>() % 20;
+        c->autoInserted = in.Next<uint8_t>() % 5;
+        c->dataIndex = in.Next<int8_t>();
+        return c;
+    };
+    auto* list = new SearchableBxNamedObjectList;
+    for (int k = 0; k < 4; ++k) list->SetDFPValueNo(k, in.Next<uint8_t>() % 4 ? in.Next<uint8_t>() % 101 : ANumber(in));
+    const int count = in.Next<uint8_t>() % 7;
+    for (int i = 0; i < count; ++i) {
+        int ok = 0;
+        const int kind = in.Next<uint8_t>() % 9;
+        StratigraphicDiagramColumnDescription* c = in.Next<uint8_t>() % 8 ? column(kind) : nullptr;
+        if (c && kind >= 3 && kind <= 5 && in.Next<uint8_t>() % 4) {
+            c->members = new SearchableBxNamedObjectList;
+            const int members = in.Next<uint8_t>() % 4;
+            for (int m = 0; m < members; ++m) {
+                const int memberKind = in.Next<uint8_t>() % 4 ? (kind == 3 ? 7 : 6) : in.Next<uint8_t>() % 9;
+                StratigraphicDiagramColumnDescription* member = column(memberKind);
+                c->members->Insert(kNames[in.Next<uint8_t>() % 9], member, &ok);
+                if (!ok) delete member;
+            }
+        }
+        list->InsertAtAbsolutePos(list->Howmany(), kNames[in.Next<uint8_t>() % 9], c, &ok);
+        if (!ok && c) {
+            // Out of memory: the column goes as a list of its own would.
+            auto* lone = new SearchableBxNamedObjectList;
+            lone->Insert("lone", c, &ok);
+            DeleteTheStratigraphicColumns(lone);
+        }
+    }
+    return list;
+}
+
 // The records of the spider, multiple series and bubble charts decoded from the input's
 // next bytes (each image as long as the input allows), as a viewer file would bring them;
 // the recycled viewer gets its own records back when the drawing ends.
@@ -205,6 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       2, 3, 97, 98, 99, 100, 118, 119, 120,
                                       128, 133, 140, 144,
                                       95, 96, 103, 104,
+                                      19,
                                       4, 15, 16, 17, 82, 91, 139,
                                       135, 127, 143, 137, 145,
                                       43,
@@ -407,6 +479,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (chart == 45) {
         // The vector matrix: its angle columns from list 0, any of the seven or one past.
         SetSelectionLists(viewer, {{first, second, static_cast<long>(in.Next<uint8_t>() % 8)}});
+    }
+    if (chart == 19) {
+        // The stratigraphic column diagram: its depth among the seven, one past the last or
+        // none, over a fuzzed column list in place of the last one.
+        SetVariablePicks(viewer, -1, in.Next<uint8_t>() % 9 - 1);
+        DeleteTheStratigraphicColumns(viewer->chart.stratigraphicColumns);
+        viewer->chart.stratigraphicColumns = AFuzzedColumnList(in);
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;

@@ -3854,6 +3854,27 @@ public:
     // the sequence alignment diagram (chart 104)
     void NewSequenceToSequenceMappings(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     void PrintPageSequenceToSequenceMappings(PMRect pageRect, unsigned long page);
+    // the stratigraphic column diagram (chart 19): the screen drawer and its page print; the
+    // column definitions bound to the view's variables by name (a new[] list of the numeric
+    // positions with one slot more for the depth, or null; the caller frees it); the
+    // diagram's width in units; the diagram into a port the caller has sized
+    void NewStratigraphicDiagram(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void PrintPageStratigraphicNew(PMRect pageRect, unsigned long page);
+    long* BuildALongListWithIndexOfAllReferencedVariablesPlusOne(long* numericCount, long* textCount);
+    double GetTheTotalNumberOfUnitsInStratigraphicDiagram();
+    void DrawTheStratigraphyDiagram(long depthIndex, long columnCount, DefinedDataArrays* arrays, GraphicsPort* port,
+                                    double magnification, long textColumnCount);
+    double** CreateSortedAndOverLapCorrectedVectorCouple(double** arrays, const int32_t* order, long valueIndex,
+                                                         long depthIndex, long count, long* outCount);
+    // the two older fixed stratigraphic diagrams, which no chart type selects: entries,
+    // screen drawers, the second one's print drawer and the page prints
+    static void DrawStratDiagram1Entry(int16_t, int16_t, GDHandle, SRefCon);
+    static void DrawStratDiagram2Entry(int16_t, int16_t, GDHandle, SRefCon);
+    void DrawStratDiagram1(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void DrawStratDiagram2(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
+    void NewDrawStratDiagram2PrintOrPict();
+    void PrintPageStratigraphic1(PMRect pageRect, unsigned long page);
+    void PrintPageStratigraphic2(PMRect pageRect, unsigned long page);
 
     // ---- gas-geochemistry charts (basin/gascharts): the shared plot objects of the
     // application's list that belong to the loaded chart

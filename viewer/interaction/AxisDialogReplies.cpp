@@ -12,6 +12,7 @@
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
 #include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes/StructAxisDialog.h"
 #include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
@@ -20,6 +21,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "viewer/interaction/ColumnGraphScale.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <functional>
@@ -240,6 +242,18 @@ bool BXGraphicsViewerWindow::AxisDialogWasHit(BaseWindow* sender, short item)
                 dialog->GetExtremalValues(&dotCombinationRange[0], &dotCombinationRange[1], &dotCombinationRange[2]);
         }
         redrawOn(34);
+        return true;
+    }
+    if (sender == dialogSlots.columnGraphAxes) {
+        // OK writes the scale into the sort column it was opened with; a chart without one
+        // drops it. The close-down redraws the chart.
+        auto* dialog = dynamic_cast<StratigraphyAxisDialog1*>(sender);
+        if (!dialog || item != 1) return true;
+        if (StratigraphicDiagramColumnDescription* column = TheColumnGraphsScaledColumn(chart.stratigraphicColumns)) {
+            int mode = column->autoInserted;
+            dialog->GetAxisProperty(&mode, &column->fixedMinimum, &column->fixedMaximum, &column->fixedStep);
+            column->autoInserted = mode;
+        }
         return true;
     }
     if (sender == dialogSlots.structuralAxes || sender == dialogSlots.polarAxes) {

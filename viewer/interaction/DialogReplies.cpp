@@ -741,6 +741,7 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
                 {&d.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural]},
                 {&d.polarAxes, &axisDialogFromChart.polar},
                 {&d.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider]},
+                {&d.columnGraphAxes, &well.axisDialogOpen[kAxisDialogFromColumnGraph]},
             };
             for (const auto& [dialogSlot, highlight] : framing)
                 if (!defaults && is(slot, dialogSlot)) *highlight = 0;

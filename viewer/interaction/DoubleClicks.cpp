@@ -18,6 +18,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
+#include "viewer/interaction/ColumnGraphScale.h"
 #include "viewer/interaction/TriggeringAxisFrame.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
@@ -186,19 +187,11 @@ int BXGraphicsViewerWindow::OpenTheColumnGraphAxisDialog(Point local)
     dialogSlots.columnGraphAxes = dialog;
     const Rect to = PlaceTheAxisDialogOver(dialog, hot);
     FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
-    // The scale of the first column that draws one (the sort variable's); a chart whose
-    // columns draw none starts from sample marks over 1 to 8 by 2.
-    int mode = 1;
-    double first = 1.0, second = 8.0, third = 2.0;
-    if (SearchableBxNamedObjectList* columns = chart.stratigraphicColumns)
-        for (int32_t k = 0; k < columns->Howmany(); ++k) {
-            auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(k));
-            if (!column || column->scaleType == 0) continue;
-            mode = column->scaleType;
-            first = column->fixedMinimum, second = column->fixedMaximum, third = column->fixedStep;
-            break;
-        }
-    dialog->InstallAxisProperty(mode, first, second, third);
+    // The sort column's scale; a chart without one starts from sample marks over 1 to 8 by 2.
+    if (const StratigraphicDiagramColumnDescription* column = TheColumnGraphsScaledColumn(chart.stratigraphicColumns))
+        dialog->InstallAxisProperty(column->autoInserted, column->fixedMinimum, column->fixedMaximum, column->fixedStep);
+    else
+        dialog->InstallAxisProperty(1, 1.0, 8.0, 2.0);
     ZoomOpenTheAxisDialog(dialog, hot, to);
     return 1;
 }

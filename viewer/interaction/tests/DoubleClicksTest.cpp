@@ -10,6 +10,7 @@
 #include "app/window/testing/WindowFacts.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -62,6 +63,11 @@ protected:
             *slot = nullptr;
         }
         PageFixture::TearDown();
+    }
+    // The close-downs the application would run for the requests made so far.
+    void RunTheCloseDowns()
+    {
+        while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
     }
     Point GlobalOrigin()
     {
@@ -166,19 +172,27 @@ TEST_F(DoubleClicksTest, ChartTypesWithoutBandsOpenNoTwoDimensionalDialog)
     EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
 }
 
-// A column graph opens its scale dialog over its axis rectangle with the scale of the
-// first column that draws one; without such a column, sample marks over 1 to 8 by 2.
-TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsFirstScaledColumn)
+// A column of a column graph: its own value scale, its text scale mode (the sort column's
+// mark) and the fixed range they share.
+StratigraphicDiagramColumnDescription Column(int valueScale, int textScale, double minimum, double maximum,
+                                             double step)
+{
+    StratigraphicDiagramColumnDescription d{};
+    d.scaleType = valueScale;
+    d.autoInserted = textScale;
+    d.fixedMinimum = minimum, d.fixedMaximum = maximum, d.fixedStep = step;
+    return d;
+}
+
+// A column graph opens its scale dialog over its axis rectangle with the scale of its sort
+// column (the first with a text scale mode); the value scales of the other columns are not
+// the dialog's. Without a sort column, sample marks over 1 to 8 by 2.
+TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
 {
     constexpr Rect kHot{120, 240, 400, 290};
     viewer->chart.chartType = 19;
     viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = kHot;
-    auto column = [](int scale, double minimum, double maximum, double step) {
-        StratigraphicDiagramColumnDescription d{};
-        d.scaleType = scale;
-        d.fixedMinimum = minimum, d.fixedMaximum = maximum, d.fixedStep = step;
-        return d;
-    };
+    const auto column = Column;
     struct Case {
         const char* what;
         std::vector<StratigraphicDiagramColumnDescription> columns;
@@ -187,9 +201,11 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsFirstScaledColumn)
     };
     const Case cases[] = {
         {"no column list", {}, false, {1, 1.0, 8.0, 2.0}},
-        {"no column draws a scale", {column(0, 5, 6, 7), column(0, 9, 9, 9)}, true, {1, 1.0, 8.0, 2.0}},
-        {"the first scaled column", {column(0, 5, 6, 7), column(3, 0.5, 120, 10), column(2, 1, 2, 3)}, true,
-         {3, 0.5, 120, 10}},
+        {"value scales only, no sort column", {column(2, 0, 5, 6, 7), column(3, 0, 9, 9, 9)}, true,
+         {1, 1.0, 8.0, 2.0}},
+        {"the sort column, past a curve's value scale",
+         {column(2, 0, 5, 6, 7), column(0, 3, 0.5, 120, 10), column(0, 1, 1, 2, 3)}, true, {3, 0.5, 120, 10}},
+        {"a regular scale on a column that also has a value scale", {column(3, 2, 4, 40, 4)}, true, {2, 4, 40, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,6 +246,49 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsFirstScaledColumn)
     ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 1);
     viewer->CloseTheViewersDialogs();
     EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
+}
+
+// OK writes the dialog's scale into the sort column, an empty field as the undefined value,
+// and leaves the other columns' value scales alone; Cancel writes nothing, nor does OK on a
+// chart without a sort column. Either way the close-down takes the dialog and its frame.
+TEST_F(DoubleClicksTest, TheColumnGraphsScaleDialogWritesBackIntoTheSortColumnOnOK)
+{
+    viewer->chart.chartType = 19;
+    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{120, 240, 400, 290};
+    struct Case {
+        const char* what;
+        short item;
+        bool sortColumn;
+    };
+    for (const Case& c : {Case{"OK", 1, true}, Case{"Cancel", 2, true}, Case{"OK without a sort column", 1, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<StratigraphicDiagramColumnDescription> records = {Column(2, 0, 5, 6, 7),
+                                                                      Column(0, c.sortColumn ? 1 : 0, 10, 90, 20)};
+        const std::vector<StratigraphicDiagramColumnDescription> before = records;
+        SearchableBxNamedObjectList list;
+        int ok = 0;
+        for (auto& r : records) list.Insert("col", &r, &ok);
+        viewer->chart.stratigraphicColumns = &list;
+
+        ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 1);
+        auto* dialog = dynamic_cast<StratigraphyAxisDialog1*>(viewer->dialogSlots.columnGraphAxes);
+        ASSERT_NE(dialog, nullptr);
+        // What the user sets: a fixed scale from 0 to 50 with the step left empty.
+        dialog->InstallAxisProperty(3, 0.0, 50.0, UNDEFINED_VALUE);
+        dialog->HandleItemHit(c.item);
+        RunTheCloseDowns();
+        EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
+        EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph], 0);
+
+        const auto facts = [](const StratigraphicDiagramColumnDescription& d) {
+            return std::vector<double>{double(d.scaleType), double(d.autoInserted), d.fixedMinimum, d.fixedMaximum,
+                                       d.fixedStep};
+        };
+        EXPECT_EQ(facts(records[0]), facts(before[0])) << "the curve column's value scale";
+        const std::vector<double> written{0, 3, 0.0, 50.0, UNDEFINED_VALUE};
+        EXPECT_EQ(facts(records[1]), c.item == 1 && c.sortColumn ? written : facts(before[1]));
+        viewer->chart.stratigraphicColumns = nullptr;
+    }
 }
 
 // A matrix scatter opens the axis of the cell under the pointer: the cell's variable and
