@@ -153,6 +153,8 @@ public:
     void BreakLook() { lookBroken_ = true; }  // a paint no stamp took: the look stays unrecorded
     void EndLook(const double* fill, const double* stroke);
     size_t LookCount() const { return looks_.size(); }
+    // A buffer for callers to build look keys in (no allocation per look).
+    std::string& LookKeyBuffer() { return lookKey_; }
 
 private:
     struct Image;
@@ -163,6 +165,7 @@ private:
     bool Composite(Target& t, const Image& image, int left, int top);
     bool UpdateClip(cairo_t* cr, uint64_t serial);
     void Forget();
+    void ForgetLooks();
     std::unordered_map<std::string, Image*> stamps_;
     std::string key_;
     size_t bytes_ = 0;
@@ -177,6 +180,10 @@ private:
     bool clipUsable_ = false;
     // Recorded looks, and the one being recorded.
     std::unordered_map<std::string, Look*> looks_;
+    std::string lookKey_;
+    // The look last repainted, found again without the table while the key repeats.
+    std::string lastLookKey_;
+    const Look* lastLook_ = nullptr;
     Look* recording_ = nullptr;
     std::string recordingKey_;
     int lookX_ = 0, lookY_ = 0;

@@ -421,7 +421,8 @@ bool CGContextBeginLook(CGContextRef c, const void* key, size_t keyBytes, CGFloa
     // the pixel is part of the look.
     const double gx = std::floor(dx * 256), gy = std::floor(dy * 256);
     const int ax = (int)std::floor(gx / 256), ay = (int)std::floor(gy / 256);
-    std::string look(static_cast<const char*>(key), keyBytes);
+    std::string& look = stamps->LookKeyBuffer();
+    look.assign(static_cast<const char*>(key), keyBytes);
     AppendLookKey(look, (int16_t)(gx - ax * 256.0));
     AppendLookKey(look, (int16_t)(gy - ay * 256.0));
     // The state the drawing reads without setting it.

@@ -102,9 +102,14 @@ RasterStamps::~RasterStamps() {
     delete recording_;
 }
 
-void RasterStamps::Forget() {
+void RasterStamps::ForgetLooks() {
     for (auto& entry : looks_) delete entry.second;
     looks_.clear();
+    lastLook_ = nullptr;
+}
+
+void RasterStamps::Forget() {
+    ForgetLooks();
     // A look being recorded may hold stamps about to go.
     lookBroken_ = true;
     for (auto& entry : stamps_) delete entry.second;
@@ -343,11 +348,15 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
 
 bool RasterStamps::RepaintLook(cairo_t* cr, const std::string& key, int ax, int ay, uint64_t clipSerial, const double** fill,
                                const double** stroke) {
-    auto found = looks_.find(key);
-    if (found == looks_.end()) return false;
+    if (!lastLook_ || key != lastLookKey_) {
+        auto found = looks_.find(key);
+        if (found == looks_.end()) return false;
+        lastLook_ = found->second;
+        lastLookKey_ = key;
+    }
     Target target;
     if (!ReadTarget(cr, &target) || !UpdateClip(cr, clipSerial)) return false;
-    const Look& look = *found->second;
+    const Look& look = *lastLook_;
     // Checked before anything is painted, so that a refusal leaves the look to be drawn whole.
     if (!(target.mapped ? cairo_image_surface_get_data(target.mapped) : cairo_image_surface_get_data(target.surface)))
         return false;
@@ -373,12 +382,10 @@ void RasterStamps::EndLook(const double* fill, const double* stroke) {
     } else {
         std::copy(fill, fill + 4, recording_->fill);
         std::copy(stroke, stroke + 4, recording_->stroke);
-        if (looks_.size() >= kMaxLooks) {
-            for (auto& entry : looks_) delete entry.second;
-            looks_.clear();
-        }
+        if (looks_.size() >= kMaxLooks) ForgetLooks();
         auto placed = looks_.emplace(recordingKey_, recording_);
         if (!placed.second) {
+            if (lastLook_ == placed.first->second) lastLook_ = nullptr;
             delete placed.first->second;
             placed.first->second = recording_;
         }
