@@ -423,20 +423,29 @@ bool CGContextBeginLook(CGContextRef c, const void* key, size_t keyBytes, CGFloa
     const int ax = (int)std::floor(gx / 256), ay = (int)std::floor(gy / 256);
     std::string& look = stamps->LookKeyBuffer();
     look.assign(static_cast<const char*>(key), keyBytes);
-    AppendLookKey(look, (int16_t)(gx - ax * 256.0));
-    AppendLookKey(look, (int16_t)(gy - ay * 256.0));
     // The state the drawing reads without setting it.
-    const double linear[4] = {m.xx, m.yx, m.xy, m.yy};
-    AppendLookKey(look, linear);
-    AppendLookKey(look, s.fill);
-    AppendLookKey(look, s.stroke);
-    AppendLookKey(look, s.alpha);
-    AppendLookKey(look, s.lineWidth);
-    AppendLookKey(look, (uint8_t)s.cap);
-    AppendLookKey(look, (uint8_t)s.join);
-    AppendLookKey(look, s.miterLimit);
-    AppendLookKey(look, (uint8_t)s.antialias);
-    AppendLookKey(look, s.dashPhase);
+    struct LookState {
+        double linear[4], fill[4], stroke[4], alpha, lineWidth, miterLimit, dashPhase;
+        int16_t phaseX, phaseY;
+        uint8_t cap, join, antialias;
+    } state;
+    std::memset(&state, 0, sizeof state);  // no stray bytes between the fields
+    state.linear[0] = m.xx;
+    state.linear[1] = m.yx;
+    state.linear[2] = m.xy;
+    state.linear[3] = m.yy;
+    std::copy(s.fill, s.fill + 4, state.fill);
+    std::copy(s.stroke, s.stroke + 4, state.stroke);
+    state.alpha = s.alpha;
+    state.lineWidth = s.lineWidth;
+    state.miterLimit = s.miterLimit;
+    state.dashPhase = s.dashPhase;
+    state.phaseX = (int16_t)(gx - ax * 256.0);
+    state.phaseY = (int16_t)(gy - ay * 256.0);
+    state.cap = (uint8_t)s.cap;
+    state.join = (uint8_t)s.join;
+    state.antialias = (uint8_t)s.antialias;
+    AppendLookKey(look, state);
     for (double d : s.dash) AppendLookKey(look, d);
     const double *fill = nullptr, *stroke = nullptr;
     if (stamps->RepaintLook(c->cr, look, ax, ay, c->clipSerial, &fill, &stroke)) {

@@ -722,6 +722,62 @@ TEST_F(DoubleAxisChartTest, StampedSeriesMarkersMatchTheirPaths)
     }
 }
 
+// An update repaints only what was invalid: the series marker pass leaves the markers wholly
+// beyond it before drawing them, and what it repaints is what a whole redraw shows.
+TEST_F(DoubleAxisChartTest, AnUpdateDrawsOnlyTheMarkersItRepaints)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[2]));
+    for (int k = 0; k < 2; k++)
+        for (int i = 0; i < 2; i++) viewer->chart.doubleAxisScatter[k].lineType[i] = kNoSeriesLine;
+    const auto markerPaints = [](const DrawTraceCapture& trace) {
+        int n = 0;
+        for (const auto& e : trace.Entries())
+            if (e.operation == "fill" || e.operation == "stroke") {
+                const double* c = e.operation == "fill" ? e.fillColor : e.strokeColor;
+                n += c[1] == 0 && (c[0] > 0.9 || c[2] > 0.9);  // the sets' red and blue
+            }
+        return n;
+    };
+    SetPort(viewer->GetBaseWindowPort());
+    EventRecord update{};
+    viewer->InvalidateDrawingArea();
+    int everyMarker = 0;
+    {
+        DrawTraceCapture trace;
+        viewer->Update(update);
+        everyMarker = markerPaints(trace);
+    }
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    long placed = 0;
+    const HitListEntry* one = nullptr;
+    for (const HitListEntry& e : hits)
+        if (e.h != kOffTheChart) {
+            placed++;
+            if (!one) one = &e;
+        }
+    ASSERT_NE(one, nullptr);
+    EXPECT_GE(everyMarker, placed);
+    // Around one point only.
+    const Rect around{static_cast<int16_t>(one->v - 6), static_cast<int16_t>(one->h - 6), static_cast<int16_t>(one->v + 6),
+                      static_cast<int16_t>(one->h + 6)};
+    ASSERT_EQ(InvalWindowRect(viewer->GetWindowPtr(), &around), noErr);
+    int repaintedMarkers = 0;
+    {
+        DrawTraceCapture trace;
+        viewer->Update(update);
+        repaintedMarkers = markerPaints(trace);
+    }
+    EXPECT_GT(repaintedMarkers, 0);
+    EXPECT_LT(repaintedMarkers, everyMarker / 2);
+    cairo_surface_t* repainted = ScreenPassImage(viewer);
+    viewer->InvalidateDrawingArea();
+    viewer->Update(update);
+    cairo_surface_t* whole = ScreenPassImage(viewer);
+    EXPECT_EQ(CompareSurfaces(repainted, whole, 0), 0);
+    cairo_surface_destroy(repainted);
+    cairo_surface_destroy(whole);
+}
+
 TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)
 {
     for (const TypeCell& cell : kCells) {
