@@ -959,6 +959,18 @@ void DrawTheTwoShapeLook(CGContextRef c, double x, double y) {
 
 void DrawTheTraceNothing(const DrawTraceRecord&, void*) {}
 
+// The look drawn twice at (x, y) in the colours set alike before each: never repainted.
+void DrawTheLookTwiceUnkept(CGContextRef c, const int& key, double x, double y) {
+    const CGFloat green[4] = {0, 1, 0, 1}, black[4] = {0, 0, 0, 1};
+    for (int k = 0; k < 2; ++k) {
+        CGContextSetFillColor(c, green);
+        CGContextSetStrokeColor(c, black);
+        EXPECT_FALSE(CGContextBeginLook(c, &key, sizeof key, x, y));
+        DrawTheTwoShapeLook(c, x, y);
+        CGContextEndLook(c);
+    }
+}
+
 }  // namespace
 
 // A look is painted once and repainted from what that drawing painted: the picture is the
@@ -1024,13 +1036,7 @@ TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     CGContextBeginPath(c);
     CGContextAddArc(c, 50, 30, 12, 0, 6.28, 0);
     CGContextClip(c);
-    for (int k = 0; k < 2; ++k) {
-        CGContextSetFillColor(c, green);
-        CGContextSetStrokeColor(c, black);
-        EXPECT_FALSE(CGContextBeginLook(c, &key, sizeof key, 50, 31));
-        DrawTheTwoShapeLook(c, 50, 31);
-        CGContextEndLook(c);
-    }
+    DrawTheLookTwiceUnkept(c, key, 50, 31);
     EXPECT_EQ(CGContextGetLookCount(c), 2);
     CGContextRelease(c);
     cairo_destroy(scaled);
@@ -1041,11 +1047,7 @@ TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     CGContextRef pdf = CGPDFContextCreate(consumer, &box, nullptr);
     CGDataConsumerRelease(consumer);
     CGContextBeginPage(pdf, &box);
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_FALSE(CGContextBeginLook(pdf, &key, sizeof key, 20, 20));
-        DrawTheTwoShapeLook(pdf, 20, 20);
-        CGContextEndLook(pdf);
-    }
+    DrawTheLookTwiceUnkept(pdf, key, 20, 20);
     EXPECT_EQ(CGContextGetLookCount(pdf), 0);
     CGContextEndPage(pdf);
     CGContextRelease(pdf);
@@ -1054,11 +1056,7 @@ TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     cairo_t* cr = cairo_create(traced);
     c = CGContextCreateForCairo(cr, 40, true);
     DrawTraceHook previous = SetDrawTraceHook(DrawTheTraceNothing, nullptr);
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_FALSE(CGContextBeginLook(c, &key, sizeof key, 20, 20));
-        DrawTheTwoShapeLook(c, 20, 20);
-        CGContextEndLook(c);
-    }
+    DrawTheLookTwiceUnkept(c, key, 20, 20);
     SetDrawTraceHook(previous, nullptr);
     EXPECT_EQ(CGContextGetLookCount(c), 0);
     CGContextRelease(c);
