@@ -89,33 +89,39 @@ TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
 // Targets other than a port's image: one whose device space is moved against its pixels
 // (as a group or a window's part of a larger image is), and an image drawn through a view of
 // it at its corner or inside it (as a page printed into an image is): the stamps land where
-// the paths do.
+// the paths do. An image whose device space is scaled against its pixels takes paths.
 TEST(MarkerStamps, OtherImageTargetsKeepThePlaces)
 {
     struct Case {
         const char* name;
         int offsetX, offsetY;  // the device offset of the image
         int viewX, viewY;      // the view's corner in the image; -1: no view
+        double scale;          // the device scale of the image: stamps only at 1
     };
-    const Case cases[] = {{"moved device space", -13, 7, -1, -1}, {"view at the corner", 0, 0, 0, 0}, {"view inside", 0, 0, 9, 5}};
+    const Case cases[] = {{"moved device space", -13, 7, -1, -1, 1},
+                          {"view at the corner", 0, 0, 0, 0, 1},
+                          {"view inside", 0, 0, 9, 5, 1},
+                          {"scaled device space", 0, 0, -1, -1, 0.75}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         cairo_surface_t* images[2];
         for (int pass = 0; pass < 2; ++pass) {
             images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
             cairo_surface_set_device_offset(images[pass], k.offsetX, k.offsetY);
+            cairo_surface_set_device_scale(images[pass], k.scale, k.scale);
             cairo_surface_t* target = k.viewX < 0 ? cairo_surface_reference(images[pass])
                                                   : cairo_surface_create_for_rectangle(images[pass], k.viewX, k.viewY, 460, 350);
             cairo_t* cr = cairo_create(target);
             CGContextRef c = CGContextCreateForCairo(cr, 350, true);
             ASSERT_NE(c, nullptr);
             DrawTheStampedMarkerSet(c, pass == 1, 2);
-            EXPECT_EQ(CGContextGetRasterStampCount(c) > 0, pass == 1);
-            EXPECT_EQ(CGContextGetLookCount(c) > 0, pass == 1);
+            EXPECT_EQ(CGContextGetRasterStampCount(c) > 0, pass == 1 && k.scale == 1);
+            EXPECT_EQ(CGContextGetLookCount(c) > 0, pass == 1 && k.scale == 1);
             CGContextRelease(c);
             cairo_destroy(cr);
             cairo_surface_destroy(target);
             cairo_surface_set_device_offset(images[pass], 0, 0);
+            cairo_surface_set_device_scale(images[pass], 1, 1);
         }
         long inked = 0;
         for (int y = 0; y < 360; ++y)
