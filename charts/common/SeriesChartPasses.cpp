@@ -382,7 +382,10 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
     in.port->RGBForeColor(&black);
     const bool local = v->LocalMarkersAreInUse() == 1;
     // The marker drawer is fetched again only when the number changes, so markers of one
-    // style reach the page as one batch.
+    // style reach the page as one batch; each look is stamped (drawn once, then repainted)
+    // where the port's surface is an image. On screen an update repaints only what was
+    // invalid: markers wholly beyond it are left before they are drawn.
+    const ThePaintedArea painted(v);
     SymbolMod* marker = nullptr;
     int current = -1;
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
@@ -396,7 +399,10 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
             current = number;
             marker = GetMarkerForPort(number, in.port);
         }
-        if (marker) marker->DrawSymbol(entry.h, entry.v, size, &colour);
+        if (!marker) continue;
+        Rect r{};
+        marker->FillInSymbolLocation(entry.h, entry.v, size, &r);
+        if (painted.Reaches(r)) marker->DrawSymbol(entry.h, entry.v, size, &colour);
     }
 }
 

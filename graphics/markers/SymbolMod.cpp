@@ -11,6 +11,7 @@
 #include "platform/draw/Quartz.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Size factors of the size indices 0..20 at magnification 1.
@@ -89,6 +90,22 @@ int SymbolMod::SizeIndexOfStep(int sizeStep) {
 // ---------------------------------------------------------------------------------------
 // Dispatch: one clamp, one table read and one jump per marker.
 
+SymbolMod::MarkerLookKey SymbolMod::LookKey(int sizeIndex, const RGBColor* colour) const {
+    MarkerLookKey look;
+    std::memset(&look, 0, sizeof look);  // no stray bytes between the fields
+    look.number = currentSymbol;
+    look.sizeIndex = sizeIndex;
+    look.size = sizeTable[sizeIndex];
+    look.magnification = magnification;
+    look.colour = *colour;
+    look.black = blackColour;
+    look.white = whiteColour;
+    look.colouredOpacity = colouredOpacity;
+    look.whiteFillOpacity = whiteFillOpacity;
+    look.pixelShift = pixelShift;
+    return look;
+}
+
 void SymbolMod::DrawSymbol(int x, int y, int sizeStep, RGBColor* colour) {
     const int sizeIndex = SizeIndexOfStep(sizeStep);
     const int n = currentSymbol;
@@ -101,7 +118,20 @@ void SymbolMod::DrawSymbol(int x, int y, int sizeStep, RGBColor* colour) {
         }
         if ((unsigned)n < 176u) {
             const Drawer drawer = kQuartzDrawers[n];
-            if (drawer) (this->*drawer)(x, y, sizeIndex, colour);
+            if (!drawer) return;
+            // A marker drawn again in one look is repainted from its first drawing, without
+            // building its shapes. Left of and above 7 size factors from the port's corner, the
+            // arms of some markers end on pixels cut towards zero, which moves them against
+            // the point: there each marker is drawn.
+            const double reach = 8 * sizeTable[sizeIndex] + 2;
+            if (x > reach && y > reach) {
+                const MarkerLookKey look = LookKey(sizeIndex, colour);
+                if (CGContextBeginLook(quartzContext, &look, sizeof look, x, y)) return;
+                (this->*drawer)(x, y, sizeIndex, colour);
+                CGContextEndLook(quartzContext);
+                return;
+            }
+            (this->*drawer)(x, y, sizeIndex, colour);
         }
         return;
     }

@@ -401,6 +401,16 @@ private:
     void CGOutlineWithInnerCircle(int x, int y, int sizeIndex, RGBColor* colour, const MarkerPoint* outline, int count, double r);
     void CGOutlineWithFilledInnerCircle(int x, int y, int sizeIndex, RGBColor* colour, const MarkerPoint* outline, int count, double r);
 
+    // Everything a Quartz marker's drawing depends on but its place and the context's state:
+    // markers of one key look alike wherever their point falls within a pixel alike.
+    struct MarkerLookKey {
+        double size, magnification;
+        int32_t number, sizeIndex;
+        RGBColor colour, black, white;
+        float colouredOpacity, whiteFillOpacity, pixelShift;
+    };
+    MarkerLookKey LookKey(int sizeIndex, const RGBColor* colour) const;
+
     // Members in the order of the drawer's record.
     Rect workRect{0, 0, 0, 0};
     double workRectD[4] = {0, 0, 0, 0};  // top, bottom, left, right

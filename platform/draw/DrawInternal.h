@@ -125,7 +125,13 @@ private:
 // pixels, so a stamp keeps the shape's position within its pixel (its look there) and the
 // result is the shape's own fill, to the rounding of one composite. The target's clip is
 // honoured when it is a set of whole-pixel rectangles; under any other clip, and for large,
-// complex or non-OVER shapes, the shape stays a path.
+// complex or non-OVER shapes, the shape stays a path. A view of an image (a subsurface, as
+// a page printed into an image is drawn through) takes stamps as the image does.
+//
+// Looks: a caller that draws one look again and again (a marker in one style) may record
+// the stamps its drawing of the look painted, placed from the device pixel of the look's
+// anchor, and repaint them at another anchor without building its shapes. A look is
+// recorded only when every paint of it became a stamp.
 class RasterStamps {
 public:
     RasterStamps() = default;
@@ -136,11 +142,30 @@ public:
     // caller paints the path).
     bool Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
     size_t StampCount() const { return stamps_.size(); }
+    // The look recorded under `key` repainted with its anchor pixel at (ax, ay) under the
+    // clip of `clipSerial`; the colours its drawing left are given back. False when there is
+    // no such look or it cannot be composited here (the caller draws it).
+    bool RepaintLook(cairo_t* cr, const std::string& key, int ax, int ay, uint64_t clipSerial, const double** fill,
+                     const double** stroke);
+    // Records the paints that follow as the look `key` anchored at pixel (ax, ay), until
+    // EndLook keeps it with the colours the drawing left.
+    void BeginLook(const std::string& key, int ax, int ay);
+    void BreakLook() { lookBroken_ = true; }  // a paint no stamp took: the look stays unrecorded
+    void EndLook(const double* fill, const double* stroke);
+    size_t LookCount() const { return looks_.size(); }
+    // A buffer for callers to build look keys in (no allocation per look).
+    std::string& LookKeyBuffer() { return lookKey_; }
 
 private:
     struct Image;
+    struct Target;
+    struct Look;
+    bool ReadTarget(cairo_t* cr, Target* t) const;
+    bool Visible(int left, int top, int width, int height) const;
+    bool Composite(Target& t, const Image& image, int left, int top);
     bool UpdateClip(cairo_t* cr, uint64_t serial);
     void Forget();
+    void ForgetLooks();
     std::unordered_map<std::string, Image*> stamps_;
     std::string key_;
     size_t bytes_ = 0;
@@ -153,6 +178,16 @@ private:
     uint64_t clipSerial_ = 0;
     const void* clipTarget_ = nullptr;
     bool clipUsable_ = false;
+    // Recorded looks, and the one being recorded.
+    std::unordered_map<std::string, Look*> looks_;
+    std::string lookKey_;
+    // The look last repainted, found again without the table while the key repeats.
+    std::string lastLookKey_;
+    const Look* lastLook_ = nullptr;
+    Look* recording_ = nullptr;
+    std::string recordingKey_;
+    int lookX_ = 0, lookY_ = 0;
+    bool lookBroken_ = false;
 };
 
 class FillBatcher {
@@ -169,6 +204,9 @@ public:
     void Flush(cairo_t* cr);
     bool Pending() const { return count_ > 0 || !glyphs_.empty(); }
     size_t RasterStampCount() const { return rasterStamps_ ? rasterStamps_->StampCount() : 0; }
+    // The raster stamps of an image target (null where there are none: vector surfaces, or
+    // stamping off).
+    RasterStamps* RasterStampsForLooks();
     int flushes = 0;  // painted batches, for tests
 
 private:

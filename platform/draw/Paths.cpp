@@ -530,6 +530,12 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
     }
 }
 
+RasterStamps* FillBatcher::RasterStampsForLooks() {
+    if (enabled || !stamping) return nullptr;
+    if (!rasterStamps_) rasterStamps_ = std::make_unique<RasterStamps>();
+    return rasterStamps_.get();
+}
+
 bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1) {
     // A glyph is painted alone, as the shape would be; only opaque plain fills are stamped,
     // since the glyphs of one text object may knock each other out where they overlap.

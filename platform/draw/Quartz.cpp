@@ -98,6 +98,12 @@ void CGContext::SyncShadowToCaller() {
     }
 }
 
+namespace {
+bool gStampNewContexts = true;
+}  // namespace
+
+void CGContextSetStampingOfNewContexts(bool enabled) { gStampNewContexts = enabled; }
+
 namespace draw_internal {
 
 CGContextRef MakeContext(cairo_surface_t* surface, cairo_t* cr, int kind, double height, bool flipped) {
@@ -113,6 +119,7 @@ CGContextRef MakeContext(cairo_surface_t* surface, cairo_t* cr, int kind, double
     }
     cairo_get_matrix(cr, &c->baseMatrix);
     c->batcher.enabled = IsVectorSurface(cairo_get_target(cr));
+    c->batcher.stamping = gStampNewContexts;
     return c;
 }
 
@@ -120,8 +127,9 @@ cairo_t* QuartzCairo(CGContextRef c) {
     if (!c || !c->cr) return nullptr;
     c->batcher.Flush(c->cr);
     // Whoever draws on the Cairo context directly may clip it: what was read of the clip
-    // under the old serial no longer holds.
+    // under the old serial no longer holds. Nor is a look being recorded whole.
     ++c->clipSerial;
+    if (draw_internal::RasterStamps* stamps = c->batcher.RasterStampsForLooks()) stamps->BreakLook();
     return c->cr;
 }
 
@@ -389,6 +397,75 @@ void CGContextSetStamping(CGContextRef c, bool enabled) {
 int CGContextGetBatchFlushCount(CGContextRef c) { return c ? c->batcher.flushes : 0; }
 
 int CGContextGetRasterStampCount(CGContextRef c) { return c ? (int)c->batcher.RasterStampCount() : 0; }
+
+namespace {
+template <typename T> void AppendLookKey(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+}  // namespace
+
+bool CGContextBeginLook(CGContextRef c, const void* key, size_t keyBytes, CGFloat x, CGFloat y) {
+    // A traced drawing shows every call it makes: a repainted look would make none.
+    if (!c || !c->cr || !key || !c->path.Empty() || draw_internal::gTraceHook) return false;
+    draw_internal::RasterStamps* stamps = c->batcher.RasterStampsForLooks();
+    if (!stamps) return false;
+    const GState& s = c->state;
+    // Patterns and shadows never become stamps.
+    if (s.fillPattern || s.fillIsPattern || s.shadowColor[3] > 0) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(c->cr, &m);
+    double dx = x, dy = y;
+    cairo_matrix_transform_point(&m, &dx, &dy);
+    if (!(std::fabs(dx) < kSafeCoordinate && std::fabs(dy) < kSafeCoordinate)) return false;
+    // The anchor on a 1/256-pixel grid: its whole pixel places the stamps, its place within
+    // the pixel is part of the look.
+    const double gx = std::floor(dx * 256), gy = std::floor(dy * 256);
+    const int ax = (int)std::floor(gx / 256), ay = (int)std::floor(gy / 256);
+    std::string& look = stamps->LookKeyBuffer();
+    look.assign(static_cast<const char*>(key), keyBytes);
+    // The state the drawing reads without setting it.
+    struct LookState {
+        double linear[4], fill[4], stroke[4], alpha, lineWidth, miterLimit, dashPhase;
+        int16_t phaseX, phaseY;
+        uint8_t cap, join, antialias;
+    } state;
+    std::memset(&state, 0, sizeof state);  // no stray bytes between the fields
+    state.linear[0] = m.xx;
+    state.linear[1] = m.yx;
+    state.linear[2] = m.xy;
+    state.linear[3] = m.yy;
+    std::copy(s.fill, s.fill + 4, state.fill);
+    std::copy(s.stroke, s.stroke + 4, state.stroke);
+    state.alpha = s.alpha;
+    state.lineWidth = s.lineWidth;
+    state.miterLimit = s.miterLimit;
+    state.dashPhase = s.dashPhase;
+    state.phaseX = (int16_t)(gx - ax * 256.0);
+    state.phaseY = (int16_t)(gy - ay * 256.0);
+    state.cap = (uint8_t)s.cap;
+    state.join = (uint8_t)s.join;
+    state.antialias = (uint8_t)s.antialias;
+    AppendLookKey(look, state);
+    for (double d : s.dash) AppendLookKey(look, d);
+    const double *fill = nullptr, *stroke = nullptr;
+    if (stamps->RepaintLook(c->cr, look, ax, ay, c->clipSerial, &fill, &stroke)) {
+        std::copy(fill, fill + 4, c->state.fill);
+        std::copy(stroke, stroke + 4, c->state.stroke);
+        return true;
+    }
+    stamps->BeginLook(look, ax, ay);
+    return false;
+}
+
+void CGContextEndLook(CGContextRef c) {
+    if (!c) return;
+    if (draw_internal::RasterStamps* stamps = c->batcher.RasterStampsForLooks()) stamps->EndLook(c->state.fill, c->state.stroke);
+}
+
+int CGContextGetLookCount(CGContextRef c) {
+    draw_internal::RasterStamps* stamps = c ? c->batcher.RasterStampsForLooks() : nullptr;
+    return stamps ? (int)stamps->LookCount() : 0;
+}
 
 // ---------------------------------------------------------------------------------------
 // State
@@ -722,6 +799,7 @@ void PaintPath(CGContextRef c, int operation, cairo_fill_rule_t rule) {
     bool pattern = (operation & 1) && s.fillPattern;
     if (shadow || pattern) {
         c->batcher.Flush(c->cr);
+        if (RasterStamps* stamps = c->batcher.RasterStampsForLooks()) stamps->BreakLook();
         cairo_t* cr = c->cr;
         if (shadow) {
             // Shadows are emulated without blur: what is painted (the area, the stroke or both) in

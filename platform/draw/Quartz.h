@@ -109,9 +109,25 @@ void CGContextSetBatching(CGContextRef context, bool enabled);  // our own: test
 // our own: recurring opaque fills on a PDF page are written once as glyphs and placed, and
 // recurring small shapes on an image are rendered once and composited (on by default)
 void CGContextSetStamping(CGContextRef context, bool enabled);
+// our own, for tests: whether contexts made from now on stamp (on at start), so that whole
+// drawings made through contexts a test never sees can be compared both ways
+void CGContextSetStampingOfNewContexts(bool enabled);
 int CGContextGetBatchFlushCount(CGContextRef context);
 // our own, for tests: the raster stamps the context holds
 int CGContextGetRasterStampCount(CGContextRef context);
+// our own: a look drawn again and again (a marker in one style) is repainted from what its
+// first drawing painted. CGContextBeginLook takes the caller's key of the look (everything
+// its drawing depends on but the context's state, which the context adds) and its anchor in
+// user space: true when the look was repainted with its anchor there (its colours left on
+// the context as its drawing leaves them; nothing more to draw); false when the caller
+// draws it and then calls CGContextEndLook, which keeps the drawing when every shape of it
+// became a raster stamp. Only image targets keep looks: on PDF and picture contexts the
+// caller always draws. A look whose drawing depends on the anchor's place beyond its
+// position within the pixel must not be keyed so.
+bool CGContextBeginLook(CGContextRef context, const void* key, size_t keyBytes, CGFloat x, CGFloat y);
+void CGContextEndLook(CGContextRef context);
+// our own, for tests: the looks the context keeps
+int CGContextGetLookCount(CGContextRef context);
 
 // State
 void CGContextSaveGState(CGContextRef c);

@@ -9,6 +9,8 @@
 //   4. renders a new key's stamp from the shape itself, unclipped, with Cairo;
 //   5. composites the stamp over the target inside each clip rectangle, with the rounding
 //      Cairo's own OVER composite uses.
+// A view of an image (a subsurface) is mapped for the paint: its pixels are the image's own.
+// A recorded look repeats steps 3 and 5 for each stamp its drawing painted.
 #include "platform/draw/DrawInternal.h"
 
 #include <algorithm>
@@ -16,6 +18,37 @@
 #include <cstring>
 
 namespace draw_internal {
+
+struct RasterStamps::Look {
+    struct Placed {
+        const Image* image;
+        int dx, dy;  // the stamp's top left, in pixels from the look's anchor pixel
+    };
+    std::vector<Placed> placed;
+    double fill[4] = {0, 0, 0, 1}, stroke[4] = {0, 0, 0, 1};  // the colours the drawing left
+};
+
+// The pixels a paint writes: the target image's own or, for a view of an image, the image
+// of what it shows, mapped for the one paint and given back (marked changed) after it.
+struct RasterStamps::Target {
+    cairo_surface_t* surface = nullptr;
+    cairo_surface_t* mapped = nullptr;
+    unsigned char* data = nullptr;
+    int stride = 0, width = 0, height = 0;
+    int ox = 0, oy = 0;  // device space to the pixels
+    uint32_t opaqueBits = 0;
+    bool wrote = false;
+    Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        if (mapped) {
+            if (wrote) cairo_surface_mark_dirty(mapped);
+            cairo_surface_unmap_image(surface, mapped);
+        }
+        if (wrote) cairo_surface_mark_dirty(surface);
+    }
+};
 
 struct RasterStamps::Image {
     cairo_surface_t* surface = nullptr;
@@ -36,6 +69,7 @@ constexpr size_t kMaxRasterClipRects = 256;
 constexpr size_t kMaxRasterStamps = 4096;
 constexpr size_t kMaxRasterStampBytes = 16u << 20;
 constexpr double kRasterKeyScale = 256;
+constexpr size_t kMaxLooks = 4096;
 
 template <typename T> void AppendRasterKey(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -63,13 +97,56 @@ inline uint32_t OverPixel(uint32_t s, uint32_t d) {
 
 }  // namespace
 
-RasterStamps::~RasterStamps() { Forget(); }
+RasterStamps::~RasterStamps() {
+    Forget();
+    delete recording_;
+}
+
+void RasterStamps::ForgetLooks() {
+    for (auto& entry : looks_) delete entry.second;
+    looks_.clear();
+    lastLook_ = nullptr;
+}
 
 void RasterStamps::Forget() {
+    ForgetLooks();
+    // A look being recorded may hold stamps about to go.
+    lookBroken_ = true;
     for (auto& entry : stamps_) delete entry.second;
     stamps_.clear();
     bytes_ = 0;
     last_ = nullptr;
+}
+
+bool RasterStamps::ReadTarget(cairo_t* cr, Target* t) const {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    // Device space must be the pixels moved by whole pixels.
+    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (scaleX != 1 || scaleY != 1 || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY) ||
+        std::fabs(offsetX) > kSafeCoordinate || std::fabs(offsetY) > kSafeCoordinate)
+        return false;
+    t->surface = target;
+    t->ox = (int)offsetX;
+    t->oy = (int)offsetY;
+    cairo_surface_t* pixels = target;
+    // A subsurface answers the type of the surface it shows, but has no format of its own.
+    if (cairo_image_surface_get_format(target) == CAIRO_FORMAT_INVALID) {
+        cairo_surface_flush(target);
+        t->mapped = cairo_surface_map_to_image(target, nullptr);
+        if (cairo_surface_status(t->mapped) != CAIRO_STATUS_SUCCESS) return false;
+        pixels = t->mapped;
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(pixels);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+    t->opaqueBits = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0;
+    t->width = cairo_image_surface_get_width(pixels);
+    t->height = cairo_image_surface_get_height(pixels);
+    t->stride = cairo_image_surface_get_stride(pixels);
+    return true;
 }
 
 bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial) {
@@ -104,24 +181,48 @@ bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial) {
     return clipUsable_;
 }
 
+// The clip is in device space; the target's pixels are device space moved by its offset.
+bool RasterStamps::Visible(int left, int top, int width, int height) const {
+    for (const cairo_rectangle_int_t& r : clip_)
+        if (left < r.x + r.width && r.x < left + width && top < r.y + r.height && r.y < top + height) return true;
+    return false;
+}
+
+// The composite, inside each clip rectangle and the target.
+bool RasterStamps::Composite(Target& t, const Image& image, int left, int top) {
+    if (!Visible(left, top, image.width, image.height)) return true;  // nothing of it would show
+    if (!t.mapped) cairo_surface_flush(t.surface);
+    unsigned char* data = t.mapped ? cairo_image_surface_get_data(t.mapped) : cairo_image_surface_get_data(t.surface);
+    const unsigned char* stampData = cairo_image_surface_get_data(image.surface);
+    const int stampStride = cairo_image_surface_get_stride(image.surface);
+    if (!data || !stampData) return false;
+    const int ox = t.ox, oy = t.oy;
+    for (const cairo_rectangle_int_t& r : clip_) {
+        const int ax = std::max({left, r.x, -ox}), bx = std::min({left + image.width, r.x + r.width, t.width - ox});
+        const int ay = std::max({top, r.y, -oy}), by = std::min({top + image.height, r.y + r.height, t.height - oy});
+        for (int y = ay; y < by; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * t.stride);
+            const auto* from = reinterpret_cast<const uint32_t*>(stampData + (size_t)(y - top) * stampStride);
+            for (int x = ax; x < bx; ++x) {
+                const uint32_t s = from[x - left];
+                if (s) row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
+            }
+        }
+    }
+    t.wrote = true;
+    return true;
+}
+
 bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape) {
     // 1. What a stamp reproduces.
     if (style.op != CAIRO_OPERATOR_OVER || style.operation < 1 || style.operation > 3 || shape.ops.empty() ||
         shape.ops.size() > kMaxRasterStampOps)
-        return false;
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
-        return false;
-    const cairo_format_t format = cairo_image_surface_get_format(target);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
-    double offsetX = 0, offsetY = 0;
-    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    if (offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY) || std::fabs(offsetX) > kSafeCoordinate ||
-        std::fabs(offsetY) > kSafeCoordinate)
-        return false;
+        return BreakLook(), false;
+    Target target;
+    if (!ReadTarget(cr, &target)) return BreakLook(), false;
     double x0, y0, x1, y1;
-    if (!shape.Bounds(&x0, &y0, &x1, &y1) || !(x1 - x0 <= kMaxRasterStampSide && y1 - y0 <= kMaxRasterStampSide)) return false;
-    if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
+    if (!shape.Bounds(&x0, &y0, &x1, &y1) || !(x1 - x0 <= kMaxRasterStampSide && y1 - y0 <= kMaxRasterStampSide)) return BreakLook(), false;
+    if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return BreakLook(), false;
 
     // 2. The key. A shape that repeats the last one exactly, relative to its key pixel and in
     //    the same style (a run of one marker), takes the last stamp without it.
@@ -171,7 +272,7 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     }
 
     // 3. The clip, and shapes wholly outside it.
-    if (!UpdateClip(cr, style.clipSerial)) return false;
+    if (!UpdateClip(cr, style.clipSerial)) return BreakLook(), false;
     if (!image) {
         auto found = stamps_.find(key_);
         if (found != stamps_.end()) image = found->second;
@@ -191,20 +292,14 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
             grow += pen / 2 * (style.join == CAIRO_LINE_JOIN_MITER ? std::max(1.0, style.miterLimit) : 1.0) +
                     (style.cap == CAIRO_LINE_CAP_SQUARE ? pen : 0);
         }
-        if (!(grow <= kMaxRasterStampSide)) return false;
+        if (!(grow <= kMaxRasterStampSide)) return BreakLook(), false;
         left = (int)std::floor(x0 - grow);
         top = (int)std::floor(y0 - grow);
         width = (int)std::ceil(x1 + grow) - left;
         height = (int)std::ceil(y1 + grow) - top;
+        // Nothing of it would show; a look being recorded needs the stamp made.
+        if (!Visible(left, top, width, height) && !recording_) return true;
     }
-    // The clip is in device space; the target's pixels are device space moved by its offset.
-    bool visible = false;
-    for (const cairo_rectangle_int_t& r : clip_)
-        if (left < r.x + r.width && r.x < left + width && top < r.y + r.height && r.y < top + height) {
-            visible = true;
-            break;
-        }
-    if (!visible) return true;  // nothing of it would show
 
     // 4. A new key's stamp.
     if (!image) {
@@ -213,7 +308,7 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(surface);
-            return false;
+            return BreakLook(), false;
         }
         DevicePath moved = shape;
         for (PathOp& op : moved.ops)
@@ -245,30 +340,57 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
             }
     }
 
-    // 5. The composite, inside each clip rectangle and the target.
-    const int targetWidth = cairo_image_surface_get_width(target), targetHeight = cairo_image_surface_get_height(target);
-    cairo_surface_flush(target);
-    unsigned char* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    const unsigned char* stampData = cairo_image_surface_get_data(image->surface);
-    const int stampStride = cairo_image_surface_get_stride(image->surface);
-    if (!data || !stampData) return false;
-    const uint32_t opaqueBits = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0;
-    const int ox = (int)offsetX, oy = (int)offsetY;
-    for (const cairo_rectangle_int_t& r : clip_) {
-        const int ax = std::max({left, r.x, -ox}), bx = std::min({left + width, r.x + r.width, targetWidth - ox});
-        const int ay = std::max({top, r.y, -oy}), by = std::min({top + height, r.y + r.height, targetHeight - oy});
-        for (int y = ay; y < by; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * stride);
-            const auto* from = reinterpret_cast<const uint32_t*>(stampData + (size_t)(y - top) * stampStride);
-            for (int x = ax; x < bx; ++x) {
-                const uint32_t s = from[x - left];
-                if (s) row[x + ox] = OverPixel(s, row[x + ox] | opaqueBits);
-            }
+    // 5. The composite.
+    if (!Composite(target, *image, left, top)) return BreakLook(), false;
+    if (recording_) recording_->placed.push_back({image, left - lookX_, top - lookY_});
+    return true;
+}
+
+bool RasterStamps::RepaintLook(cairo_t* cr, const std::string& key, int ax, int ay, uint64_t clipSerial, const double** fill,
+                               const double** stroke) {
+    if (!lastLook_ || key != lastLookKey_) {
+        auto found = looks_.find(key);
+        if (found == looks_.end()) return false;
+        lastLook_ = found->second;
+        lastLookKey_ = key;
+    }
+    Target target;
+    if (!ReadTarget(cr, &target) || !UpdateClip(cr, clipSerial)) return false;
+    const Look& look = *lastLook_;
+    // Checked before anything is painted, so that a refusal leaves the look to be drawn whole.
+    if (!(target.mapped ? cairo_image_surface_get_data(target.mapped) : cairo_image_surface_get_data(target.surface)))
+        return false;
+    for (const Look::Placed& p : look.placed) Composite(target, *p.image, ax + p.dx, ay + p.dy);
+    *fill = look.fill;
+    *stroke = look.stroke;
+    return true;
+}
+
+void RasterStamps::BeginLook(const std::string& key, int ax, int ay) {
+    delete recording_;
+    recording_ = new Look;
+    recordingKey_ = key;
+    lookX_ = ax;
+    lookY_ = ay;
+    lookBroken_ = false;
+}
+
+void RasterStamps::EndLook(const double* fill, const double* stroke) {
+    if (!recording_) return;
+    if (lookBroken_ || recording_->placed.empty()) {
+        delete recording_;
+    } else {
+        std::copy(fill, fill + 4, recording_->fill);
+        std::copy(stroke, stroke + 4, recording_->stroke);
+        if (looks_.size() >= kMaxLooks) ForgetLooks();
+        auto placed = looks_.emplace(recordingKey_, recording_);
+        if (!placed.second) {
+            if (lastLook_ == placed.first->second) lastLook_ = nullptr;
+            delete placed.first->second;
+            placed.first->second = recording_;
         }
     }
-    cairo_surface_mark_dirty(target);
-    return true;
+    recording_ = nullptr;
 }
 
 }  // namespace draw_internal

@@ -17,6 +17,8 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
+#include "platform/draw/Quartz.h"
+#include "platform/testing/TestFixtures.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
@@ -654,6 +656,126 @@ TEST_F(DoubleAxisChartTest, PrintAgreesWithTheScreenForEveryType)
         EXPECT_GT(a.inked, 500);
         EXPECT_LT(a.differing, a.inked / 5);
     }
+}
+
+// The series marker pass stamps its markers (each look painted once, then repainted) on the
+// screen and in a print into an image: the pictures are those of the markers drawn as paths,
+// to the rounding of a composite, for a scatter series and a line series with markers, over
+// marker numbers of every kind of shape and two sizes.
+TEST_F(DoubleAxisChartTest, StampedSeriesMarkersMatchTheirPaths)
+{
+    struct StampingBack {
+        ~StampingBack() { CGContextSetStampingOfNewContexts(true); }
+    } stampingBack;
+    // Outlines, filled shapes, part-filled circles with arms, crosses, hexagons.
+    const struct {
+        const TypeCell& cell;
+        int number;
+    } cases[] = {{kCells[2], 1}, {kCells[2], 17}, {kCells[2], 49}, {kCells[2], 120}, {kCells[4], 13}, {kCells[4], 24}, {kCells[4], 103}};
+    for (const auto& c : cases) {
+        const TypeCell& cell = c.cell;
+        const int number = c.number;
+        ASSERT_NO_FATAL_FAILURE(Choose(cell));
+        const int tables = cell.id == 37 ? 1 : 3;
+        {
+            SCOPED_TRACE(testing::Message() << "chart " << cell.id << ", marker " << number);
+            for (int k = 0; k < 2; k++) {
+                SwapSeriesSet& s = cell.id == 37 ? viewer->chart.doubleAxisLine[k] : viewer->chart.doubleAxisScatter[k];
+                for (int i = 0; i < 2; i++) {
+                    viewer->mirrors.markerTables[tables + k][i] = static_cast<int16_t>(number);
+                    s.markerSizeStep[i] = static_cast<int8_t>(k * 6);
+                }
+            }
+            cairo_surface_t* shown[2] = {};
+            cairo_surface_t* printed[2] = {};
+            Rect b{};
+            GetPortBounds(viewer->GetBaseWindowPort(), &b);
+            for (int stamped = 0; stamped < 2; stamped++) {
+                CGContextSetStampingOfNewContexts(stamped == 1);
+                EXPECT_EQ(RunTheScreenPass(viewer), 1);
+                shown[stamped] = ScreenPassImage(viewer);
+                printed[stamped] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.right, b.bottom);
+                EXPECT_EQ(RunThePrintPass(viewer, printed[stamped], b.right, b.bottom), 1);
+            }
+            CGContextSetStampingOfNewContexts(true);
+            ASSERT_NE(shown[0], nullptr);
+            ASSERT_NE(shown[1], nullptr);
+            if (number == 17 || number == 13)
+                (void)cairo_surface_write_to_png(
+                    printed[1], ReviewPicturePath(("double-axis-" + std::to_string(cell.id) + "-stamped.png").c_str()).c_str());
+            for (cairo_surface_t** pair : {shown, printed}) {
+                long inked = 0;
+                cairo_surface_flush(pair[0]);
+                for (int y = 0; y < b.bottom; y++)
+                    for (int x = 0; x < b.right; x++) {
+                        const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pair[0]) +
+                                                                             y * cairo_image_surface_get_stride(pair[0]))[x];
+                        inked += (p & 0xffffff) != 0xffffff && (p >> 24) != 0;
+                    }
+                EXPECT_GT(inked, 1000);
+                EXPECT_LE(CompareSurfaces(pair[0], pair[1], 2), inked / 1000);
+                EXPECT_EQ(CompareSurfaces(pair[0], pair[1], 12), 0);
+                cairo_surface_destroy(pair[0]);
+                cairo_surface_destroy(pair[1]);
+            }
+        }
+    }
+}
+
+// An update repaints only what was invalid: the series marker pass leaves the markers wholly
+// beyond it before drawing them, and what it repaints is what a whole redraw shows.
+TEST_F(DoubleAxisChartTest, AnUpdateDrawsOnlyTheMarkersItRepaints)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose(kCells[2]));
+    for (int k = 0; k < 2; k++)
+        for (int i = 0; i < 2; i++) viewer->chart.doubleAxisScatter[k].lineType[i] = kNoSeriesLine;
+    const auto markerPaints = [](const DrawTraceCapture& trace) {
+        int n = 0;
+        for (const auto& e : trace.Entries())
+            if (e.operation == "fill" || e.operation == "stroke") {
+                const double* c = e.operation == "fill" ? e.fillColor : e.strokeColor;
+                n += c[1] == 0 && (c[0] > 0.9 || c[2] > 0.9);  // the sets' red and blue
+            }
+        return n;
+    };
+    SetPort(viewer->GetBaseWindowPort());
+    EventRecord update{};
+    viewer->InvalidateDrawingArea();
+    int everyMarker = 0;
+    {
+        DrawTraceCapture trace;
+        viewer->Update(update);
+        everyMarker = markerPaints(trace);
+    }
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    long placed = 0;
+    const HitListEntry* one = nullptr;
+    for (const HitListEntry& e : hits)
+        if (e.h != kOffTheChart) {
+            placed++;
+            if (!one) one = &e;
+        }
+    ASSERT_NE(one, nullptr);
+    EXPECT_GE(everyMarker, placed);
+    // Around one point only.
+    const Rect around{static_cast<int16_t>(one->v - 6), static_cast<int16_t>(one->h - 6), static_cast<int16_t>(one->v + 6),
+                      static_cast<int16_t>(one->h + 6)};
+    ASSERT_EQ(InvalWindowRect(viewer->GetWindowPtr(), &around), noErr);
+    int repaintedMarkers = 0;
+    {
+        DrawTraceCapture trace;
+        viewer->Update(update);
+        repaintedMarkers = markerPaints(trace);
+    }
+    EXPECT_GT(repaintedMarkers, 0);
+    EXPECT_LT(repaintedMarkers, everyMarker / 2);
+    cairo_surface_t* repainted = ScreenPassImage(viewer);
+    viewer->InvalidateDrawingArea();
+    viewer->Update(update);
+    cairo_surface_t* whole = ScreenPassImage(viewer);
+    EXPECT_EQ(CompareSurfaces(repainted, whole, 0), 0);
+    cairo_surface_destroy(repainted);
+    cairo_surface_destroy(whole);
 }
 
 TEST_F(DoubleAxisChartTest, EveryTypeIsInTheTableAndOthersAreNot)

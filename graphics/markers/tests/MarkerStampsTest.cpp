@@ -1,6 +1,8 @@
 // Markers stamped on an image: every Quartz marker number drawn at mixed sizes,
 // places within the pixel and opacities, over each other and across a clip edge, with the
-// platform's raster stamps and as paths, must give the same picture.
+// platform's raster stamps (each look repainted from its first drawing) and as paths, must
+// give the same picture, on a port's image, on an image whose device space is moved and on
+// an image drawn through a view of it.
 #include "graphics/markers/tests/MarkerCanvas.h"
 
 #include <cairo.h>
@@ -50,7 +52,9 @@ TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
     DrawTheStampedMarkerSet(paths.context, false);
     DrawTheStampedMarkerSet(stamps.context, true);
     EXPECT_EQ(CGContextGetRasterStampCount(paths.context), 0);
+    EXPECT_EQ(CGContextGetLookCount(paths.context), 0);
     EXPECT_GT(CGContextGetRasterStampCount(stamps.context), 176);
+    EXPECT_GT(CGContextGetLookCount(stamps.context), 176);
     cairo_surface_t* a = GetPortSurface(paths.world);
     cairo_surface_t* b = GetPortSurface(stamps.world);
     ASSERT_NE(a, nullptr);
@@ -82,29 +86,52 @@ TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
     EXPECT_LE(worst, 12);
 }
 
-// A target whose device space is moved against its pixels (as a group or a window's part
-// of a larger image is): the stamps land where the paths do.
-TEST(MarkerStamps, AMovedDeviceSpaceKeepsThePlaces)
+// Targets other than a port's image: one whose device space is moved against its pixels
+// (as a group or a window's part of a larger image is), and an image drawn through a view of
+// it at its corner or inside it (as a page printed into an image is): the stamps land where
+// the paths do. An image whose device space is scaled against its pixels takes paths.
+TEST(MarkerStamps, OtherImageTargetsKeepThePlaces)
 {
-    cairo_surface_t* images[2];
-    for (int pass = 0; pass < 2; ++pass) {
-        images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
-        cairo_surface_set_device_offset(images[pass], -13, 7);
-        cairo_t* cr = cairo_create(images[pass]);
-        CGContextRef c = CGContextCreateForCairo(cr, 360, true);
-        ASSERT_NE(c, nullptr);
-        DrawTheStampedMarkerSet(c, pass == 1, 2);
-        EXPECT_EQ(CGContextGetRasterStampCount(c) > 0, pass == 1);
-        CGContextRelease(c);
-        cairo_destroy(cr);
-        cairo_surface_set_device_offset(images[pass], 0, 0);
+    struct Case {
+        const char* name;
+        int offsetX, offsetY;  // the device offset of the image
+        int viewX, viewY;      // the view's corner in the image; -1: no view
+        double scale;          // the device scale of the image: stamps only at 1
+    };
+    const Case cases[] = {{"moved device space", -13, 7, -1, -1, 1},
+                          {"view at the corner", 0, 0, 0, 0, 1},
+                          {"view inside", 0, 0, 9, 5, 1},
+                          {"scaled device space", 0, 0, -1, -1, 0.75}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        cairo_surface_t* images[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
+            cairo_surface_set_device_offset(images[pass], k.offsetX, k.offsetY);
+            cairo_surface_set_device_scale(images[pass], k.scale, k.scale);
+            cairo_surface_t* target = k.viewX < 0 ? cairo_surface_reference(images[pass])
+                                                  : cairo_surface_create_for_rectangle(images[pass], k.viewX, k.viewY, 460, 350);
+            cairo_t* cr = cairo_create(target);
+            CGContextRef c = CGContextCreateForCairo(cr, 350, true);
+            ASSERT_NE(c, nullptr);
+            DrawTheStampedMarkerSet(c, pass == 1, 2);
+            EXPECT_EQ(CGContextGetRasterStampCount(c) > 0, pass == 1 && k.scale == 1);
+            EXPECT_EQ(CGContextGetLookCount(c) > 0, pass == 1 && k.scale == 1);
+            CGContextRelease(c);
+            cairo_destroy(cr);
+            cairo_surface_destroy(target);
+            cairo_surface_set_device_offset(images[pass], 0, 0);
+            cairo_surface_set_device_scale(images[pass], 1, 1);
+        }
+        long inked = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 480; ++x)
+                inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
+        EXPECT_GT(inked, 2000);
+        // As on a port's image: to the rounding of a composite but for a few cut edges.
+        EXPECT_LE(CompareSurfaces(images[0], images[1], 2), inked / 1000);
+        EXPECT_EQ(CompareSurfaces(images[0], images[1], 12), 0);
+        cairo_surface_destroy(images[0]);
+        cairo_surface_destroy(images[1]);
     }
-    long inked = 0;
-    for (int y = 0; y < 360; ++y)
-        for (int x = 0; x < 480; ++x)
-            inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
-    EXPECT_GT(inked, 2000);
-    EXPECT_LE(CompareSurfaces(images[0], images[1], 12), inked / 1000);
-    cairo_surface_destroy(images[0]);
-    cairo_surface_destroy(images[1]);
 }

@@ -5,6 +5,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Quartz.h"
 #include "platform/files/Files.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
@@ -942,4 +943,123 @@ TEST(QuartzPDF, AnInMemoryConsumerHoldsTheDocumentAndOutlivesItsRelease) {
     // A file consumer holds no bytes.
     EXPECT_EQ(CGDataConsumerGetBytes(nullptr, &length), nullptr);
     EXPECT_EQ(length, 0u);
+}
+
+namespace {
+
+// A look of two shapes: a red disc outlined in translucent blue around (x, y).
+void DrawTheTwoShapeLook(CGContextRef c, double x, double y) {
+    const CGFloat red[4] = {1, 0, 0, 1}, blue[4] = {0, 0, 1, 0.7};
+    CGContextSetFillColor(c, red);
+    CGContextSetStrokeColor(c, blue);
+    CGContextBeginPath(c);
+    CGContextAddArc(c, x + 0.5, y + 0.5, 4, 0, 6.28, 0);
+    CGContextDrawPath(c, kCGPathFillStroke);
+}
+
+void DrawTheTraceNothing(const DrawTraceRecord&, void*) {}
+
+// The look drawn twice at (x, y) in the colours set alike before each: never repainted.
+void DrawTheLookTwiceUnkept(CGContextRef c, const int& key, double x, double y) {
+    const CGFloat green[4] = {0, 1, 0, 1}, black[4] = {0, 0, 0, 1};
+    for (int k = 0; k < 2; ++k) {
+        CGContextSetFillColor(c, green);
+        CGContextSetStrokeColor(c, black);
+        EXPECT_FALSE(CGContextBeginLook(c, &key, sizeof key, x, y));
+        DrawTheTwoShapeLook(c, x, y);
+        CGContextEndLook(c);
+    }
+}
+
+}  // namespace
+
+// A look is painted once and repainted from what that drawing painted: the picture is the
+// one its drawing gives, and the colours it leaves are those its drawing leaves. The anchor's
+// place within the pixel makes another look. Nothing is kept where a shape of the look was
+// not stamped (a clip of no rectangles), on a PDF page, or while a trace watches the calls.
+TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
+    // The colours in force before a look are part of it (a drawing might paint with them):
+    // set alike before each.
+    const CGFloat green[4] = {0, 1, 0, 1}, black[4] = {0, 0, 0, 1};
+    const int key = 7;
+    cairo_surface_t* images[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 120, 80);
+        cairo_t* cr = cairo_create(images[pass]);
+        CGContextRef c = CGContextCreateForCairo(cr, 80, true);
+        const int places[4][2] = {{20, 20}, {40, 30}, {60, 20}, {80, 50}};
+        int repainted = 0;
+        for (const auto& p : places) {
+            CGContextSetFillColor(c, green);
+            CGContextSetStrokeColor(c, black);
+            if (pass == 0) {
+                DrawTheTwoShapeLook(c, p[0], p[1]);
+            } else if (CGContextBeginLook(c, &key, sizeof key, p[0], p[1])) {
+                ++repainted;
+            } else {
+                DrawTheTwoShapeLook(c, p[0], p[1]);
+                CGContextEndLook(c);
+            }
+            // Drawn in the colour the look left.
+            CGContextFillRect(c, CGRectMake(p[0] + 8, p[1], 2, 2));
+        }
+        EXPECT_EQ(repainted, pass == 1 ? 3 : 0);
+        EXPECT_EQ(CGContextGetLookCount(c), pass == 1 ? 1 : 0);
+        CGContextRelease(c);
+        cairo_destroy(cr);
+    }
+    // The first pass had the platform's raster stamps without looks: the same stamps.
+    EXPECT_EQ(CompareSurfaces(images[0], images[1], 0), 0);
+    cairo_surface_flush(images[1]);
+    const uint32_t left = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(images[1]) +
+                                                            (80 - 31) * cairo_image_surface_get_stride(images[1]))[48];
+    EXPECT_EQ(left, 0xffff0000u) << "the rectangle after a repainted look is red";
+    cairo_surface_destroy(images[0]);
+    cairo_surface_destroy(images[1]);
+
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 120, 80);
+    cairo_t* scaled = cairo_create(image);
+    CGContextRef c = CGContextCreateForCairo(scaled, 80, true);
+    CGContextScaleCTM(c, 1.5, 1.5);
+    for (int x : {20, 22, 21}) {
+        // 30 and 33 device pixels, then 31.5: another place within the pixel.
+        CGContextSetFillColor(c, green);
+        CGContextSetStrokeColor(c, black);
+        EXPECT_EQ(CGContextBeginLook(c, &key, sizeof key, x, 20), x == 22);
+        if (x != 22) {
+            DrawTheTwoShapeLook(c, x, 20);
+            CGContextEndLook(c);
+        }
+    }
+    EXPECT_EQ(CGContextGetLookCount(c), 2);
+    // A clip of no rectangles: the disc is not stamped, so the look is not kept.
+    CGContextBeginPath(c);
+    CGContextAddArc(c, 50, 30, 12, 0, 6.28, 0);
+    CGContextClip(c);
+    DrawTheLookTwiceUnkept(c, key, 50, 31);
+    EXPECT_EQ(CGContextGetLookCount(c), 2);
+    CGContextRelease(c);
+    cairo_destroy(scaled);
+    cairo_surface_destroy(image);
+
+    CGDataConsumerRef consumer = CGDataConsumerCreateInMemory();
+    CGRect box = CGRectMake(0, 0, 120, 80);
+    CGContextRef pdf = CGPDFContextCreate(consumer, &box, nullptr);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(pdf, &box);
+    DrawTheLookTwiceUnkept(pdf, key, 20, 20);
+    EXPECT_EQ(CGContextGetLookCount(pdf), 0);
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+
+    cairo_surface_t* traced = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+    cairo_t* cr = cairo_create(traced);
+    c = CGContextCreateForCairo(cr, 40, true);
+    DrawTraceHook previous = SetDrawTraceHook(DrawTheTraceNothing, nullptr);
+    DrawTheLookTwiceUnkept(c, key, 20, 20);
+    SetDrawTraceHook(previous, nullptr);
+    EXPECT_EQ(CGContextGetLookCount(c), 0);
+    CGContextRelease(c);
+    cairo_destroy(cr);
+    cairo_surface_destroy(traced);
 }
