@@ -3585,6 +3585,20 @@ public:
     void DrawWindRose(GraphicsPort* port, double min, double max, double** rose, long classCount, long directionCount,
                       double* work, int32_t* order, long lineWidth, RGBColor* outline, long style, double petalWidth,
                       long compass);
+    // the wind roses (charts/windrose): the frequency rose of observations (122) and the rose
+    // of counted sector frequencies (123 with its calm centre, 142): screen drawers, the
+    // inner drawers (1 when they drew) and the frequency rose's class texts
+    void NewWind_Rose_Freq(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewWind_Rose_Stacked(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawTheWind_Rose_Freq(GraphicsPort* port, double min, double max, double step, char* fontName,
+                              BXFontStyle style, int size, ObjectParameters** objects, int32_t* rows,
+                              ShortXYVectorWithDataPointer* hits, long n, double** rose, long classCount,
+                              long columns, const long* classOf, const long* columnOf, const double* from,
+                              const double* to);
+    std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(const double* from, const double* to, long count);
+    int DrawTheWind_Rose_Stacked(GraphicsPort* port, double max, double step, char* fontName, BXFontStyle style,
+                                 int size, ObjectParameters** objects, double** arrays, int32_t* rows,
+                                 ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
     // the box chart by two split groups (135): its screen drawer
     void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)
