@@ -473,6 +473,7 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
     port->SetPortTemporarilyIntoLinearMode();
 
     drawing.chartLegendDrawn[0] = 0;
+    windSpeedBins.text[sizeof windSpeedBins.text - 1] = 0;   // the note is read as a text
     if (chart.legendOn) {
         std::vector<std::string> texts = CreateStrengthCatNamesForWindRoseFreq(from, to, classCount);
         if (!texts.empty()) {
