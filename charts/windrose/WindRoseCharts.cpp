@@ -197,7 +197,8 @@ void DrawTheRoseLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, Measure me
 std::vector<unsigned short> ThePatternNumbers(const BXGraphicsViewerWindow* v)
 {
     std::vector<unsigned short> patterns(256);
-    for (int i = 0; i < 256; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+    for (int i = 0; i < 256; i++)
+        patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
     return patterns;
 }
 
@@ -389,9 +390,9 @@ std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRo
 {
     std::vector<std::string> texts;
     if (!from || !to || count <= 0) return texts;
+    const int decimals = static_cast<int>(std::clamp<long>(WindLabelDecimals(windSpeedBins), 0, 12));
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetFloatingFormat(WindLabelFormat(windSpeedBins) > 0 ? 1 : 0,
-                                                     static_cast<int>(std::clamp<long>(WindLabelDecimals(windSpeedBins), 0, 12)), 2);
+        TheGlobalApplicationClass->SetFloatingFormat(WindLabelFormat(windSpeedBins) > 0 ? 1 : 0, decimals, 2);
     char number[256] = {};
     if (GetPallettesCheckBoxValue(0)) {
         // The calm share in percent, with more decimals the smaller it is.
@@ -601,7 +602,8 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Stacked(GraphicsPort* port, double 
             for (long i = 0; i < n; i++) {
                 const size_t at = static_cast<size_t>(k * n + i);
                 const int32_t row = rows ? rows[i] : static_cast<int32_t>(i);
-                if (hits && !hits->AddNewPair(h[at], pv[at], static_cast<int32_t>(i), row, objects ? objects[i] : nullptr))
+                ObjectParameters* o = objects ? objects[i] : nullptr;
+                if (hits && !hits->AddNewPair(h[at], pv[at], static_cast<int32_t>(i), row, o))
                     SendCharMessage("could not add pair");
             }
     }

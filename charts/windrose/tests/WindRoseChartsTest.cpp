@@ -231,6 +231,18 @@ TEST_F(WindRoseChartsTest, CalmTextRadiusTitleAndStylesFollowThePalette)
         if (c.percent) EXPECT_GE(extras.radialMaximum, 12.5);
         if (c.type == 2 && !c.percent) ASSERT_NO_FATAL_FAILURE(SavePicture("windrose-frequency-122-widening.png"));
     }
+    // The class bounds in the settings' number format: fixed with one decimal, scientific.
+    ASSERT_NO_FATAL_FAILURE(ChooseTheFrequencyRose());
+    WindLabelDecimals(viewer->windSpeedBins) = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<std::string> names = NamesOf(viewer->window.legendNames[2]);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[1], "1.0 - 3.0");
+    WindLabelFormat(viewer->windSpeedBins) = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    names = NamesOf(viewer->window.legendNames[2]);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[3], "5.0E+00 - 7.0E+00");
 }
 
 TEST_F(WindRoseChartsTest, TheCalmOfSectorTablesSpreadsEvenlyAndDirectionsFold)
