@@ -18,6 +18,8 @@
 // The contour family (4, 15, 16, 17, 82, 91, 139) takes fuzzed picks, lists and palette values;
 // the surface chart (43) its Z and colour lists too, and the view from the fuzzed sliders.
 // The 3-D scatter with walls (5) takes fuzzed picks, forms and 3-D axis records.
+// The wind roses (122, 123, 142) take fuzzed picks and class lists, wind-speed bin settings
+// (widths NaN, infinite, 0 or below; counts -1, 0, 101, 10^9) and a stored radius range.
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -212,7 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       22,
                                       42, 141,
                                       5,
-                                      18};
+                                      18,
+                                      122, 123, 142};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -384,6 +387,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         extras.radialMaximum = ANumber(in);
         extras.radialStep = ANumber(in);
         std::memset(extras.radialTitle, 'R', sizeof extras.radialTitle);
+    }
+    if (chart == 122 || chart == 123 || chart == 142) {
+        // The wind roses: 123 and 142 read their classes from the polar stacked cell's list
+        // 0; strengths, directions and classes among the seven, one past the last or none.
+        SetChartTypeThroughGridCell(viewer, 6, 4);
+        SetChartTypeByID(viewer, chart);
+        SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
+                         {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
+        SetSelectionLists(viewer, {{first, second, in.Next<uint8_t>() % 8}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
+        BXGraphicsViewerWindow::WindSpeedBinSettings& bins = viewer->windSpeedBins;
+        static const long kCounts[] = {-1, 0, 1, 7, 100, 101, 1000000000};
+        for (double& d : bins.limits) d = ANumber(in);
+        for (double& d : bins.steps) d = ANumber(in);
+        for (long& c : bins.counts) c = kCounts[in.Next<uint8_t>() % 7];
+        for (long& f : bins.flags) f = kCounts[in.Next<uint8_t>() % 7];
+        for (char& c : bins.text) c = static_cast<char>(in.Next<uint8_t>() % 2 ? 'n' : 0);
+        auto& extras = viewer->chart.polarExtras;
+        extras.rangeSetByUser = in.Next<uint8_t>() % 2;
+        extras.titleSetByUser = in.Next<uint8_t>() % 2;
+        extras.radialMinimum = ANumber(in);
+        extras.radialMaximum = ANumber(in);
+        extras.radialStep = ANumber(in);
+        viewer->chart.legendOn = in.Next<uint8_t>() % 2;
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;
