@@ -378,8 +378,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         viewer->chart.structuralAxis.netKind = in.Next<uint8_t>() % 10;
         viewer->chart.structuralAxis.equalAreaProjection = in.Next<uint8_t>() % 2;
     }
-    if (chart == 42 || chart == 141) {
-        // The polar chart: a stored radius range and title in any state a file may hold.
+    if (chart == 42 || chart == 141 || chart == 122 || chart == 123 || chart == 142) {
+        // The polar chart and the wind roses: a stored radius range and title in any state a
+        // file may hold.
         auto& extras = viewer->chart.polarExtras;
         extras.rangeSetByUser = in.Next<uint8_t>() % 2;
         extras.titleSetByUser = in.Next<uint8_t>() % 2;
@@ -404,12 +405,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (long& c : bins.counts) c = kCounts[in.Next<uint8_t>() % 7];
         for (long& f : bins.flags) f = kCounts[in.Next<uint8_t>() % 7];
         for (char& c : bins.text) c = static_cast<char>(in.Next<uint8_t>() % 2 ? 'n' : 0);
-        auto& extras = viewer->chart.polarExtras;
-        extras.rangeSetByUser = in.Next<uint8_t>() % 2;
-        extras.titleSetByUser = in.Next<uint8_t>() % 2;
-        extras.radialMinimum = ANumber(in);
-        extras.radialMaximum = ANumber(in);
-        extras.radialStep = ANumber(in);
         viewer->chart.legendOn = in.Next<uint8_t>() % 2;
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});

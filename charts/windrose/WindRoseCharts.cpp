@@ -356,33 +356,33 @@ void DrawTheStackedWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
         SendCharMessage("Plot failed");
 }
 
+// A rose drawn in its frame with its fill tables put back afterwards.
+template <void (*Body)(BXGraphicsViewerWindow*, GraphicsPort*, ChartOutput)>
+void DrawTheWindRose(BXGraphicsViewerWindow* v, int16_t depth, ChartOutput output)
+{
+    WindRoseFillBackup backup(v);
+    auto body = [](BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput o) { Body(viewer, port, o); };
+    if (output == ChartOutput::Screen) DrawTheChartOnScreen(v, depth, body);
+    else DrawTheChartForPrint(v, body);
+}
+
 }  // namespace
 
 // ---- the frequency rose (122)
 
 void BXGraphicsViewerWindow::NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewWind_Rose_Freq(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewWind_Rose_Freq, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewWind_Rose_Freq(int16_t depth, int16_t, GDHandle, int, long)
 {
-    WindRoseFillBackup backup(this);
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheFrequencyWindRose(v, port, output);
-    });
+    DrawTheWindRose<DrawTheFrequencyWindRose>(this, depth, ChartOutput::Screen);
 }
 
 void BXGraphicsViewerWindow::NewWind_Rose_FreqPrintOrPict()
 {
-    WindRoseFillBackup backup(this);
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheFrequencyWindRose(v, port, output);
-    });
+    DrawTheWindRose<DrawTheFrequencyWindRose>(this, 0, ChartOutput::Print);
 }
 
 std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRoseFreq(const double* from,
@@ -524,27 +524,17 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
 
 void BXGraphicsViewerWindow::NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 9431425nllbk");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewWind_Rose_Stacked(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewWind_Rose_Stacked, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewWind_Rose_Stacked(int16_t depth, int16_t, GDHandle, int, long)
 {
-    WindRoseFillBackup backup(this);
-    DrawTheChartOnScreen(this, depth, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheStackedWindRose(v, port, output);
-    });
+    DrawTheWindRose<DrawTheStackedWindRose>(this, depth, ChartOutput::Screen);
 }
 
 void BXGraphicsViewerWindow::NewWind_Rose_StackedPrintOrPict()
 {
-    WindRoseFillBackup backup(this);
-    DrawTheChartForPrint(this, [](BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output) {
-        DrawTheStackedWindRose(v, port, output);
-    });
+    DrawTheWindRose<DrawTheStackedWindRose>(this, 0, ChartOutput::Print);
 }
 
 int BXGraphicsViewerWindow::DrawTheWind_Rose_Stacked(GraphicsPort* port, double max, double step, char* fontName,
