@@ -171,7 +171,7 @@ TEST_F(PaneMessagesTest, AChartTypeNotBuiltYetSaysSoInItsPaneAndInTheHints)
         const char* name;
         int32_t chartType;
         bool notice;
-    } cases[] = {{"X-Y vector chart, not built yet", 46, true}, {"wind rose, not built yet", 122, true},
+    } cases[] = {{"X-Y vector chart, not built yet", 46, true}, {"stratigraphic diagram, not built yet", 19, true},
                  {"an id without a chart type", 20, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
