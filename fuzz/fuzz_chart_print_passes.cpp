@@ -20,6 +20,8 @@
 // The contour family (4, 15, 16, 17, 82, 91, 139) takes fuzzed picks, lists and palette values;
 // the surface chart (43) its Z and colour lists too, and the view from the fuzzed sliders.
 // The 3-D scatter with walls (5) takes fuzzed picks, forms and 3-D axis records.
+// The wind roses (122, 123, 142) take fuzzed picks and class lists, wind-speed bin settings
+// (widths NaN, infinite, 0 or below; counts -1, 0, 101, 10^9) and a stored radius range.
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
@@ -286,7 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       46, 45,
                                       5,
                                       18,
-                                      31, 115, 116};
+                                      31, 115, 116,
+                                      122, 123, 142};
     const int32_t chart = kCharts[in.Next<uint8_t>() % (sizeof kCharts / sizeof kCharts[0])];
     const bool distribution = (chart >= 80 && chart <= 84) || chart == 11 || chart == 12 || chart == 41;
     const bool pieFamily = chart == 13 || chart == 101 || chart == 102 || chart == 14 || chart == 112 ||
@@ -459,8 +462,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         viewer->chart.structuralAxis.netKind = in.Next<uint8_t>() % 10;
         viewer->chart.structuralAxis.equalAreaProjection = in.Next<uint8_t>() % 2;
     }
-    if (chart == 42 || chart == 141) {
-        // The polar chart: a stored radius range and title in any state a file may hold.
+    if (chart == 42 || chart == 141 || chart == 122 || chart == 123 || chart == 142) {
+        // The polar chart and the wind roses: a stored radius range and title in any state a
+        // file may hold.
         auto& extras = viewer->chart.polarExtras;
         extras.rangeSetByUser = in.Next<uint8_t>() % 2;
         extras.titleSetByUser = in.Next<uint8_t>() % 2;
@@ -486,6 +490,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetVariablePicks(viewer, -1, in.Next<uint8_t>() % 9 - 1);
         DeleteTheStratigraphicColumns(viewer->chart.stratigraphicColumns);
         viewer->chart.stratigraphicColumns = AFuzzedColumnList(in);
+    }
+    if (chart == 122 || chart == 123 || chart == 142) {
+        // The wind roses: 123 and 142 read their classes from the polar stacked cell's list
+        // 0; strengths, directions and classes among the seven, one past the last or none.
+        SetChartTypeThroughGridCell(viewer, 6, 4);
+        SetChartTypeByID(viewer, chart);
+        SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]},
+                         {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
+        SetSelectionLists(viewer, {{first, second, in.Next<uint8_t>() % 8}});
+        SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
+        BXGraphicsViewerWindow::WindSpeedBinSettings& bins = viewer->windSpeedBins;
+        static const long kCounts[] = {-1, 0, 1, 7, 100, 101, 1000000000};
+        for (double& d : bins.limits) d = ANumber(in);
+        for (double& d : bins.steps) d = ANumber(in);
+        for (long& c : bins.counts) c = kCounts[in.Next<uint8_t>() % 7];
+        for (long& f : bins.flags) f = kCounts[in.Next<uint8_t>() % 7];
+        for (char& c : bins.text) c = static_cast<char>(in.Next<uint8_t>() % 2 ? 'n' : 0);
+        viewer->chart.legendOn = in.Next<uint8_t>() % 2;
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
     const bool ownRecords = chart == 32 || chart == 75 || chart == 79 || chart == 7 || chart == 128;

@@ -57,3 +57,29 @@ rmp <- function(cols) {
 oracle_doubles(w, "kGroupedRepeatedValues", as.vector(m))
 oracle_doubles(w, "kGroupedRepeatedP", c(rmp(1:2), rmp(2:3), rmp(1:3)))
 oracle_close(w)
+
+# The frequency wind rose's classes and sectors: 240 seeded observations (strengths
+# exponential, some negative, directions from -20 to 380), calm bound 1, one group of four
+# classes of width 2 and, past 9, one class up to 1.01 times the largest strength; sectors of
+# 30 degrees from -15 (the sector about north takes 345 to 15). Per observation its class
+# (0 the calms, counting values at or below the bound) and its sector mid, by cut; the class
+# by sector counts (mids 0, 30, ..., 330) by table.
+w <- oracle_open("charts/windrose/tests/oracle/WindRoseCountsR.inc", "grouped_plots.R",
+                 notes = "Inputs: kWindStrengths, kWindDirections.")
+set.seed(1220)
+strength <- round(rexp(240, 0.3) - 0.2, 3)
+direction <- round(runif(240, -20, 380), 2)
+largest <- max(strength)
+bounds <- c(-Inf, 1, 3, 5, 7, 9, if (largest > 9) 1.01 * largest)
+class <- as.integer(cut(strength, bounds, right = TRUE)) - 1
+folded <- direction %% 360
+sector <- as.integer(cut(folded, seq(-15, 375, 30), right = TRUE)) - 1
+mid <- (30 * sector) %% 360
+oracle_doubles(w, "kWindStrengths", strength)
+oracle_doubles(w, "kWindDirections", direction)
+oracle_ints(w, "kWindClasses", class)
+oracle_ints(w, "kWindSectorMids", mid)
+counts <- table(factor(class, levels = 0:(length(bounds) - 2)), factor(mid, levels = seq(0, 330, 30)))
+oracle_scalar(w, "kWindClassCount", length(bounds) - 1)
+oracle_ints(w, "kWindCounts", as.vector(t(counts)))
+oracle_close(w)

@@ -247,15 +247,6 @@ public:
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChart();
     static DeviceLoopDrawingProcPtr ScreenEntryForChartType(int32_t chartType);
-    // What a family's entry does until the family is built: logs its name once, draws the
-    // empty pane and says in it that the chart type is not available yet. Every entry of an
-    // unbuilt family comes here from its family's stubs, so building the family (and deleting
-    // its stubs) is what ends the notice for its chart types.
-    static void DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth, int16_t flags,
-                                                  GDHandle device, SRefCon viewer);
-    // The notice in the pane of a chart whose chart type is not built yet, and for the active
-    // chart on screen its pane message in the hints palette.
-    void SayTheChartTypeIsNotAvailableYet();
 
     // ---- palette settings of the loaded chart, read by the chart drawers.
     // An index past the count (or negative), an unset value and a value outside the
@@ -3605,6 +3596,20 @@ public:
     void DrawWindRose(GraphicsPort* port, double min, double max, double** rose, long classCount, long directionCount,
                       double* work, int32_t* order, long lineWidth, RGBColor* outline, long style, double petalWidth,
                       long compass);
+    // the wind roses (charts/windrose): the frequency rose of observations (122) and the rose
+    // of counted sector frequencies (123 with its calm centre, 142): screen drawers, the
+    // inner drawers (1 when they drew) and the frequency rose's class texts
+    void NewWind_Rose_Freq(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewWind_Rose_Stacked(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    int DrawTheWind_Rose_Freq(GraphicsPort* port, double min, double max, double step, char* fontName,
+                              BXFontStyle style, int size, ObjectParameters** objects, int32_t* rows,
+                              ShortXYVectorWithDataPointer* hits, long n, double** rose, long classCount,
+                              long columns, const long* classOf, const long* columnOf, const double* from,
+                              const double* to);
+    std::vector<std::string> CreateStrengthCatNamesForWindRoseFreq(const double* from, const double* to, long count);
+    int DrawTheWind_Rose_Stacked(GraphicsPort* port, double max, double step, char* fontName, BXFontStyle style,
+                                 int size, ObjectParameters** objects, double** arrays, int32_t* rows,
+                                 ShortXYVectorWithDataPointer* hits, long n, DefinedDataArrays* data);
     // the box chart by two split groups (135): its screen drawer
     void NewBoxWhiskerByDoupleSplitGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     // the dot plot (127): its screen drawer and its dots over n values (charts/grouped/DotColumns.h)

@@ -143,13 +143,3 @@ DeviceLoopDrawingUPP BXGraphicsViewerWindow::GetTheLiveChartUPPForCurrentLiveCha
     return GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
 }
 
-void BXGraphicsViewerWindow::DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth,
-                                                               int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (logged && !*logged) {
-        *logged = 1;
-        SendCharMessage("stub: ", name);
-    }
-    NewEmptyPlatenEntry(depth, flags, device, viewer);
-    if (viewer) reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->SayTheChartTypeIsNotAvailableYet();
-}

@@ -4,6 +4,7 @@
 #include "charts/windrose/WindRoseData.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/windrose/tests/oracle/WindRoseCountsR.inc"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -152,4 +153,38 @@ TEST_F(WindRoseDataTest, DirectionsFallIntoSectorsAndCalmsSpreadOverThem)
     ASSERT_TRUE(CountTheWindRose(b, v.data(), d.data(), 3, 30, false, &r));
     EXPECT_EQ(r.counted, 1);
     EXPECT_EQ(r.classOf, (std::vector<long>{r.classOf[0], -1, -1}));
+}
+
+TEST_F(WindRoseDataTest, ClassesAndSectorsAgreeWithR)
+{
+    // Seeded observations classed by R's cut and counted by its table
+    // (scripts/oracles/grouped_plots.R): calm bound 1, four classes of 2, sectors of 30.
+    WindSpeedBins b = NoGroups();
+    WindGroupWidth(b, 0) = 2, WindGroupCount(b, 0) = 4;
+    std::vector<double> strengths(std::begin(kWindStrengths), std::end(kWindStrengths));
+    std::vector<double> directions(std::begin(kWindDirections), std::end(kWindDirections));
+    const long n = static_cast<long>(strengths.size());
+    WindRoseCounts rose;
+    ASSERT_TRUE(CountTheWindRose(b, strengths.data(), directions.data(), n, 30, false, &rose));
+    const long G = rose.classes.Count();
+    ASSERT_EQ(G, static_cast<long>(kWindClassCount));
+    ASSERT_EQ(rose.counted, n);
+    std::vector<int> counts(static_cast<size_t>(G) * 12, 0);
+    for (long i = 0; i < n; ++i) {
+        ASSERT_GE(rose.columnOf[i], 0) << i;
+        EXPECT_EQ(rose.classOf[i], kWindClasses[i]) << i << " strength " << kWindStrengths[i];
+        const double mid = rose.rows[static_cast<size_t>(G)][static_cast<size_t>(rose.columnOf[i])];
+        EXPECT_EQ(mid, kWindSectorMids[i]) << i << " direction " << kWindDirections[i];
+        counts[static_cast<size_t>(rose.classOf[i] * 12 + static_cast<long>(mid) / 30)]++;
+    }
+    for (size_t c = 0; c < counts.size(); ++c) EXPECT_EQ(counts[c], kWindCounts[c]) << c;
+    // The class rows as counted; the calms' sum kept in the settings.
+    int calms = 0;
+    for (int j = 0; j < 12; ++j) calms += kWindCounts[j];
+    EXPECT_EQ(WindBinStart(b), calms);
+    for (long j = 0; j < rose.columns; ++j) {
+        const long mid = static_cast<long>(rose.rows[static_cast<size_t>(G)][static_cast<size_t>(j)]);
+        for (long k = 1; k < G; ++k)
+            EXPECT_EQ(rose.rows[static_cast<size_t>(k)][static_cast<size_t>(j)], kWindCounts[k * 12 + mid / 30]);
+    }
 }

@@ -321,3 +321,30 @@ TEST_F(PaletteDesign, AFreshRecordForChartTypeOneHundredFiveHoldsItsDefaultsOnly
     GetControlTitleUTF8(palette->GetSliderGroup(0), &title);
     EXPECT_EQ(title, "Column Spacing");
 }
+
+TEST_F(PaletteDesign, TheWindRosesTypeAndAngleMenusHoldTheirItems)
+{
+    // The angle menu: compass, geometric; the polar stacked chart's type: areas, petals.
+    struct Menu {
+        int id;
+        size_t items;
+    } menus[] = {{4026, 2}, {8887, 4}, {8899, 2}};
+    for (const Menu& m : menus) {
+        const ResourceMenu* menu = GetResourceMenu(m.id);
+        ASSERT_NE(menu, nullptr) << m.id;
+        EXPECT_EQ(menu->items.size(), m.items) << m.id;
+    }
+    // The wind roses' petals are stacked or widening: the type menu's lines and areas are
+    // not theirs.
+    for (int chart : {122, 123}) {
+        SCOPED_TRACE(chart);
+        DiagramSlidersEtc record = FreshRecord();
+        ASSERT_EQ(Design(2, 53, chart, &record), 1);
+        MenuRef type = GetControlPopupMenuHandle(palette->GetPopUp(1));
+        ASSERT_EQ(CountMenuItems(type), 4);
+        EXPECT_TRUE(IsMenuItemEnabled(type, 1));
+        EXPECT_TRUE(IsMenuItemEnabled(type, 2));
+        EXPECT_FALSE(IsMenuItemEnabled(type, 3));
+        EXPECT_FALSE(IsMenuItemEnabled(type, 4));
+    }
+}

@@ -165,36 +165,17 @@ int InkAcrossThePane(BXGraphicsViewerWindow* viewer)
     return ink;
 }
 
-TEST_F(PaneMessagesTest, AChartTypeNotBuiltYetSaysSoInItsPaneAndInTheHints)
+// An id without a chart type draws the empty pane and posts nothing.
+TEST_F(PaneMessagesTest, AnIdWithoutAChartTypeLeavesItsPaneEmptyAndSaysNothing)
 {
-    struct Case {
-        const char* name;
-        int32_t chartType;
-        bool notice;
-    } cases[] = {{"stratigraphic diagram, not built yet", 19, true}, {"wind rose, not built yet", 122, true},
-                 {"an id without a chart type", 20, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        viewer->chart.chartType = c.chartType;
-        viewer->paneMessages.posted.clear();
-        viewer->paneMessages.postedCount = 0;
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        viewer->PostThePendingPaneMessages();
-        ASSERT_GT(viewer->chart.frame.right, viewer->chart.frame.left) << "the chart has its pane";
-        const int ink = InkAcrossThePane(viewer);
-        if (c.chartType == 127)
-            SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("pane-not-built-yet.png").c_str());
-        if (c.notice) {
-            EXPECT_GT(ink, 40) << "the notice is written in the pane";
-            ASSERT_EQ(viewer->paneMessages.postedCount, 1);
-            EXPECT_EQ(viewer->paneMessages.posted.begin()->second.keys, (Keys{"ChartTypeNotAvailableYet", "HintsWindowClose"}));
-        } else {
-            EXPECT_EQ(ink, 0) << "the pane stays empty";
-            EXPECT_EQ(viewer->paneMessages.postedCount, 0);
-        }
-    }
-    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
-    EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList("ChartTypeNotAvailableYet"), nullptr);
+    viewer->chart.chartType = 20;
+    viewer->paneMessages.posted.clear();
+    viewer->paneMessages.postedCount = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->PostThePendingPaneMessages();
+    ASSERT_GT(viewer->chart.frame.right, viewer->chart.frame.left) << "the chart has its pane";
+    EXPECT_EQ(InkAcrossThePane(viewer), 0) << "the pane stays empty";
+    EXPECT_EQ(viewer->paneMessages.postedCount, 0);
 }
 
 } // namespace

@@ -1,0 +1,630 @@
+// The wind-rose charts: the frequency rose of observations (122: strengths classed, directions
+// put into sectors, counted, drawn as petals about a calm centre) and the rose of sector
+// frequencies already counted (123 with its calm centre, 142 as stacked areas or petals).
+//
+// Stages of both: picks → arrays → counting (122) or calm spreading and percentages (123)
+// → radius range (automatic, or the user's while it holds the data) and title → hit list →
+// the square world, the compass circle and the rose → markers of selected objects and the
+// hit list → legend. The class fills the rose and its legend read are the drawing's own:
+// they are put back when it ends.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
+#include "charts/common/SeriesChartPasses.h"
+#include "charts/pie/PiePagePrint.h"
+#include "charts/windrose/WindRoseData.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/axes/records/StructAxisProperty.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kRoseWorld = 1.35;
+constexpr double kUnsetHigh = 1.7976931348623156e306;
+constexpr int32_t kWindRosePolarStacked = 142;
+
+bool IsAnUnsetOrUndefinedTotal(double v)
+{
+    return v == UNDEFINED_VALUE || v == kUnsetHigh || v == -kUnsetHigh || !std::isfinite(v);
+}
+
+// The fill tables the rose and its legend read, put back on every exit.
+struct WindRoseFillBackup {
+    explicit WindRoseFillBackup(BXGraphicsViewerWindow* v)
+        : fills(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte)
+    {
+    }
+    PieFamilySlotBackup fills;
+};
+
+// The outlines of the petals and rings: the legend items' outline colour (the colour theme's
+// when it sets one) and the frame's line thickness (255, the thinnest pen, draws 1).
+RGBColor* RoseOutlineColour(BXGraphicsViewerWindow* v) { return v->GetPointerToLegendItemOutlineColor(); }
+long RoseLineWidth(const BXGraphicsViewerWindow* v)
+{
+    const int32_t t = v->chart.frameLineThickness;
+    return t <= 0 || t >= 255 ? 1 : t;
+}
+
+// The radius range from the automatic range of 0 to the largest total: the user's range of
+// the polar axis dialog while it holds 0 to the total, else the automatic one, kept.
+void TheRadiusRange(BXGraphicsViewerWindow* v, double largest, double* min, double* max, double* step)
+{
+    double lo = 0, hi = largest, st = largest / 10;
+    {
+        AutoAxis axis;
+        axis.get_autorange(0, largest, &lo, &hi, &st);
+    }
+    if (!(hi > lo) || !(st > 0) || !std::isfinite(hi) || !std::isfinite(lo)) lo = 0, hi = largest, st = largest / 10;
+    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = v->chart.polarExtras;
+    // A stored range that is not finite (a damaged file) holds nothing.
+    const bool userHolds = extras.rangeSetByUser && std::isfinite(extras.radialMinimum) &&
+                           std::isfinite(extras.radialMaximum) && extras.radialMinimum <= 0 &&
+                           extras.radialMaximum >= largest && extras.radialMaximum > extras.radialMinimum;
+    if (userHolds) {
+        lo = extras.radialMinimum, hi = extras.radialMaximum;
+        if (extras.radialStep > 0 && extras.radialStep > 0.01 * (hi - lo)) st = extras.radialStep;
+    } else {
+        extras.radialMinimum = lo, extras.radialMaximum = hi, extras.radialStep = st;
+        extras.rangeSetByUser = 0;
+    }
+    *min = lo, *max = hi, *step = st;
+}
+
+void SetTheRadialTitle(BXGraphicsViewerWindow* v, const char* title)
+{
+    StructAxisPropertyExtraStuffWhenUsedForPolar& extras = v->chart.polarExtras;
+    extras.radialTitle[sizeof extras.radialTitle - 1] = 0;
+    if (!extras.titleSetByUser) std::snprintf(extras.radialTitle, sizeof extras.radialTitle, "%s", title ? title : "");
+}
+
+// The square world about the unit disc with the plain text state.
+void BeginTheRose(BXGraphicsViewerWindow* v, GraphicsPort* port, char* fontName, BXFontStyle style, int size)
+{
+    port->BeginDrawing(v->GetWindowPtr(), 1);
+    v->SetWorldForTernaryDiagram(port, -kRoseWorld, -kRoseWorld, kRoseWorld, kRoseWorld);
+    port->AxisOrientation(0, 0);
+    port->SetFont(fontName);
+    port->SetFontStyle(style);
+    port->SetTextSize(size);
+    port->SetTextRotationAngle(0);
+    port->PenThickness(1, 1);
+}
+
+// The polar axis record's switches from the palette: the radius-axis offset slider and the
+// remove, mirror and compass-letter check boxes from `firstBox` on.
+void SetThePolarSwitches(BXGraphicsViewerWindow* v, int offsetSlider, int firstBox)
+{
+    StructAxisProperty& axis = v->chart.polarAxis;
+    const double offset = v->GetPallettesSliderValue(offsetSlider);
+    axis.radialScaleOffset = std::isfinite(offset) ? static_cast<int32_t>(std::lround((offset - 0.2) * 100)) : 0;
+    axis.hideRadialScale = v->GetPallettesCheckBoxValue(firstBox);
+    axis.twoSidedRadialScale = v->GetPallettesCheckBoxValue(firstBox + 1);
+    axis.compassLetters = v->GetPallettesCheckBoxValue(firstBox + 2);
+}
+
+// The axis description goes and the axis dialog's click areas come for the square world;
+// print records none.
+void TheRoseAxisAreas(BXGraphicsViewerWindow* v, GraphicsPort* port)
+{
+    if (v->drawing.renderingOutput) return;
+    delete v->drawing.currentAxis;
+    v->drawing.currentAxis = nullptr;
+    v->BuildAxisRectangles(port, -kRoseWorld, -kRoseWorld, kRoseWorld, kRoseWorld);
+}
+
+// The marker size of an object's row: the object's own with local markers, else its data
+// source's.
+struct RoseMarkerLook {
+    BXGraphicsViewerWindow* v;
+    bool local;
+    SymbolMod* Marker(ObjectParameters* o, int32_t row, GraphicsPort* port, int* size) const
+    {
+        int number = 0;
+        *size = 0;
+        if (local) {
+            number = o->editableSymbol;
+            *size = o->editableSymbolSize;
+        } else if (v->chart.dataView) {
+            RGBColor colour{0, 0, 0};
+            v->chart.dataView->GetOriginColorAndMarkerForObject(row, &colour, &number, size);
+        }
+        return GetMarkerForPort(number, port);
+    }
+};
+
+// A translucent disc of the marker's size about a selected point.
+void PaintTheSelectionDisc(GraphicsPort* port, const RoseMarkerLook& look, ObjectParameters* o, int32_t row, int h,
+                           int pv)
+{
+    int size = 0;
+    SymbolMod* marker = look.Marker(o, row, port, &size);
+    if (!marker) return;
+    Rect box{};
+    marker->FillInSymbolLocation(h, pv, size, &box);
+    port->PaintCircleWithFixedTransparency(&box);
+}
+
+// The legend box: measured from its corner, drawn moved by the page offset on screen.
+template <class Measure, class Draw>
+void DrawTheRoseLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, Measure measure, Draw draw)
+{
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) {
+        v->drawing.chartLegendDrawn[0] = 0;
+        return;
+    }
+    ViewerStandardLegendProperty& look = v->chart.standardLegend;
+    longRect& box = v->chart.legendRect[0];
+    long width = 0, height = 0, itemHeight = 0;
+    box.right = box.left + 80;
+    measure(look, &box, copy, &width, &height, &itemHeight);
+    v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+    box.right = box.left + static_cast<int32_t>(width);
+    box.bottom = box.top + static_cast<int32_t>(height);
+    const bool screen = !v->drawing.renderingOutput;
+    const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+    longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    draw(look, &shown, copy);
+    copy->EndDrawing();
+    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    delete copy;
+    v->drawing.chartLegendDrawn[0] = 1;
+}
+
+std::vector<unsigned short> ThePatternNumbers(const BXGraphicsViewerWindow* v)
+{
+    std::vector<unsigned short> patterns(256);
+    for (int i = 0; i < 256; i++)
+        patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+    return patterns;
+}
+
+// ---- the frequency rose (122)
+
+void DrawTheFrequencyWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    auto& chart = v->chart;
+    if (!port || !chart.dataView) return;
+    const bool screen = output == ChartOutput::Screen;
+    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (!v->OKToUseSelectedVariablesForChart()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    std::unique_ptr<DefinedDataArrays> data(BuildChartDataArrays(v, picks, 2, output, port));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+
+    const long n = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    if (!arrays || n <= 0) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    const bool percent = v->GetPallettesCheckBoxValue(0) != 0;
+    double sectorWidth = v->GetPallettesSliderValue(1);
+    if (!std::isfinite(sectorWidth)) sectorWidth = 30;
+    WindRoseCounts rose;
+    if (!CountTheWindRose(v->windSpeedBins, arrays[0], arrays[1], n, sectorWidth, percent, &rose)) return;
+    const long G = rose.classes.Count();
+
+    double largest = 0;
+    for (long j = 0; j < rose.columns; j++) {
+        double total = 0;
+        for (long k = 0; k < G; k++) total += rose.rows[static_cast<size_t>(k)][static_cast<size_t>(j)];
+        if (total > largest || j == 0) largest = total;
+    }
+    // A largest total of 0 or below has nothing to draw outwards from the centre.
+    if (rose.columns <= 0 || !(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    double min = 0, max = 0, step = 0;
+    TheRadiusRange(v, largest, &min, &max, &step);
+    if (chart.picks[2] >= 0)
+        SetTheRadialTitle(v, percent ? "Percentage" : chart.dataView->GetPointerToVariableName(chart.picks[2]));
+
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n, output);
+    if (!hits) return;
+    SeriesHitListRelease release{v, hits};
+    std::vector<double*> matrix = rose.Matrix();
+    char font[] = "Helvetica";
+    if (!v->DrawTheWind_Rose_Freq(port, min, max, step, font, static_cast<BXFontStyle>(0), 10,
+                                  data->GetTheObjectList(), data->GetDefinedArrayIndex(), hits, n, matrix.data(), G,
+                                  rose.columns, rose.classOf.data(), rose.columnOf.data(), rose.classes.from.data(),
+                                  rose.classes.to.data()))
+        SendCharMessage("Plot failed");
+}
+
+// ---- the rose of counted frequencies (123, 142)
+
+struct RoseSelectionList {
+    long* items = nullptr;
+    long count = 0;
+    ~RoseSelectionList() { delete[] items; }
+};
+
+void DrawTheStackedWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    auto& chart = v->chart;
+    if (!port || !chart.dataView) return;
+    const bool screen = output == ChartOutput::Screen;
+    BXVirtualDataBase* view = chart.dataView;
+    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (!v->OKToUseSelectedVariablesForChart()) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        return;
+    }
+    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    RoseSelectionList list;
+    list.items = v->GetViewerToolsSelectionList(0, &list.count);
+    if (!list.items || list.count < 1) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    v->TryToReorderVariablesAccordingToUsersWishes(list.items, list.count);
+    const long K = list.count;
+    uint16_t* patterns = reinterpret_cast<uint16_t*>(chart.barFillPattern);
+    for (long k = 0; k < K; k++)
+        view->FillInIfAppropriateTheVariablesGraphicProperties(list.items[k], k % 256, nullptr, nullptr, nullptr,
+                                                               chart.barFillColour, nullptr, patterns,
+                                                               chart.barSeriesByte, nullptr, nullptr, nullptr);
+    std::vector<int32_t> variables(static_cast<size_t>(K) + 1);
+    for (long k = 0; k < K; k++) variables[static_cast<size_t>(k)] = static_cast<int32_t>(list.items[k]);
+    variables[static_cast<size_t>(K)] = picks[1];
+    std::unique_ptr<DefinedDataArrays> data(
+        BuildChartDataArrays(v, variables.data(), static_cast<int>(K) + 1, output, port));
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+
+    const long n = data->GetNumberOfDefinedObjects();
+    double** arrays = data->GetDefinedDFPArrays();
+    double *lows = nullptr, *highs = nullptr;
+    if (!arrays || n <= 0 || !data->GetActualMinMaxValues(&lows, &highs) || !lows || !highs) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    const double directionLow = lows[K], directionHigh = highs[K];
+    const bool calmCentre = chart.chartType != kWindRosePolarStacked;
+    if (calmCentre) {
+        // The calm count spread evenly over the sectors.
+        double calm = 0;
+        for (long i = 0; i < n; i++) calm += arrays[0][i];
+        for (long i = 0; i < n; i++) arrays[0][i] = calm / static_cast<double>(n);
+        if (v->GetPallettesCheckBoxValue(0)) {
+            double total = 0;
+            for (long k = 0; k < K; k++)
+                for (long i = 0; i < n; i++) total += arrays[k][i];
+            // Frequencies that sum to 0 have no percentages: the empty rose below says so.
+            if (total != 0 && std::isfinite(total))
+                for (long k = 0; k < K; k++)
+                    for (long i = 0; i < n; i++) arrays[k][i] = 100 * arrays[k][i] / total;
+        }
+    }
+    double largest = 0;
+    for (long i = 0; i < n; i++) {
+        double total = 0;
+        for (long k = 0; k < K; k++) total += arrays[k][i];
+        if (total > largest || i == 0) largest = total;
+    }
+    if (!(largest > 0) || IsAnUnsetOrUndefinedTotal(largest)) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    double foldLow = directionLow, foldHigh = directionHigh;
+    v->TransformIfNecessaryTheAngleVector(arrays[K], &foldLow, &foldHigh, n);
+    if (directionLow == directionHigh || directionHigh == UNDEFINED_VALUE) {
+        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        return;
+    }
+    double min = 0, max = 0, step = 0;
+    TheRadiusRange(v, largest, &min, &max, &step);
+    if (picks[0] >= 0) SetTheRadialTitle(v, K == 1 ? view->GetPointerToVariableName(picks[0]) : "Frequency");
+
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, n * K, output);
+    if (!hits) return;
+    SeriesHitListRelease release{v, hits};
+    char font[] = "Helvetica";
+    if (!v->DrawTheWind_Rose_Stacked(port, max, step, font, static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(),
+                                     arrays, data->GetDefinedArrayIndex(), hits, n, data.get()))
+        SendCharMessage("Plot failed");
+}
+
+// A rose drawn in its frame with its fill tables put back afterwards.
+template <void (*Body)(BXGraphicsViewerWindow*, GraphicsPort*, ChartOutput)>
+void DrawTheWindRose(BXGraphicsViewerWindow* v, int16_t depth, ChartOutput output)
+{
+    WindRoseFillBackup backup(v);
+    auto body = [](BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput o) { Body(viewer, port, o); };
+    if (output == ChartOutput::Screen) DrawTheChartOnScreen(v, depth, body);
+    else DrawTheChartForPrint(v, body);
+}
+
+}  // namespace
+
+// ---- the frequency rose (122)
+
+void BXGraphicsViewerWindow::NewWind_Rose_FreqEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewWind_Rose_Freq, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::NewWind_Rose_Freq(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheWindRose<DrawTheFrequencyWindRose>(this, depth, ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewWind_Rose_FreqPrintOrPict()
+{
+    DrawTheWindRose<DrawTheFrequencyWindRose>(this, 0, ChartOutput::Print);
+}
+
+std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRoseFreq(const double* from,
+                                                                                        const double* to, long count)
+{
+    std::vector<std::string> texts;
+    if (!from || !to || count <= 0) return texts;
+    const int decimals = static_cast<int>(std::clamp<long>(WindLabelDecimals(windSpeedBins), 0, 12));
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SetFloatingFormat(WindLabelFormat(windSpeedBins) > 0 ? 1 : 0, decimals, 2);
+    char number[256] = {};
+    if (GetPallettesCheckBoxValue(0)) {
+        // The calm share in percent, with more decimals the smaller it is.
+        const double p = WindBinWidth(windSpeedBins);
+        if (p >= 1)
+            realtostr(number, sizeof number, p, 0);
+        else if (p >= 0.1)
+            realtostr(number, sizeof number, p, 1);
+        else if (p >= 0.01)
+            realtostr(number, sizeof number, p, 2);
+        else
+            realtostr(number, sizeof number, p);
+        texts.push_back(std::string("Calms: ") + number + "%");
+    } else {
+        realtostr(number, sizeof number, WindBinStart(windSpeedBins), 0);
+        texts.push_back(std::string("Calms: ") + number + " counts");
+    }
+    auto formatted = [&](double value) {
+        char text[256] = {};
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, sizeof text);
+        return std::string(text);
+    };
+    for (long c = 1; c < count; c++) texts.push_back(formatted(from[c]) + " - " + formatted(to[c]));
+    return texts;
+}
+
+int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min, double max, double step,
+                                                  char* fontName, BXFontStyle style, int size,
+                                                  ObjectParameters** objects, int32_t* rows,
+                                                  ShortXYVectorWithDataPointer* hits, long n, double** rose,
+                                                  long classCount, long columns, const long* classOf,
+                                                  const long* columnOf, const double* from, const double* to)
+{
+    const int compass = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
+    BeginTheRose(this, port, fontName, style, size);
+    SetThePolarSwitches(this, 2, 1);
+    DrawPolarCircleWithAnnotationHonorCalmCenter(port, &chart.polarAxis, compass, min, max, step, rose[0][0]);
+    TheRoseAxisAreas(this, port);
+
+    {
+        std::unique_ptr<double[]> work(new (std::nothrow) double[static_cast<size_t>(columns)]());
+        std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(columns)]());
+        if (work && order)
+            DrawWindRose(port, min, max, rose, classCount, columns, work.get(), order.get(), RoseLineWidth(this),
+                         RoseOutlineColour(this), GetPallettesPopupMenuValue(1) + 2, GetPallettesSliderValue(0),
+                         compass);
+    }
+    // Each column's classes as running sums: the outer edge of every class band.
+    for (long j = 0; j < columns; j++)
+        for (long c = 1; c < classCount; c++) rose[c][j] += rose[c - 1][j];
+
+    const double* mids = rose[classCount];
+    auto pixelOf = [&](long i, int* h, int* pv) {
+        double x = mids[columnOf[i]], y = rose[classOf[i]][columnOf[i]];
+        ScaleTheDataForWind_Rose_StackedChart(&x, &y, min, max, compass);
+        port->GetIntegerCoordinates(x, y, h, pv);
+    };
+    const RoseMarkerLook look{this, LocalMarkersAreInUse() != 0};
+    const RGBColor selection = SeriesSelectionColour();
+    port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+    for (long i = 0; i < n; i++) {
+        ObjectParameters* o = objects ? objects[i] : nullptr;
+        if (!o || classOf[i] < 0 || columnOf[i] < 0 || !IsSelected(o)) continue;
+        int h = 0, pv = 0;
+        pixelOf(i, &h, &pv);
+        PaintTheSelectionDisc(port, look, o, rows ? rows[i] : static_cast<int32_t>(i), h, pv);
+    }
+    for (long i = 0; i < n; i++) {
+        if (classOf[i] < 0 || columnOf[i] < 0) continue;
+        int h = 0, pv = 0;
+        pixelOf(i, &h, &pv);
+        const int32_t row = rows ? rows[i] : static_cast<int32_t>(i);
+        if (hits && !hits->AddNewPair(h, pv, static_cast<int32_t>(i), row, objects ? objects[i] : nullptr))
+            SendCharMessage("could not add pair");
+    }
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+
+    drawing.chartLegendDrawn[0] = 0;
+    windSpeedBins.text[sizeof windSpeedBins.text - 1] = 0;   // the note is read as a text
+    if (chart.legendOn) {
+        std::vector<std::string> texts = CreateStrengthCatNamesForWindRoseFreq(from, to, classCount);
+        if (!texts.empty()) {
+            std::vector<std::vector<char>> bounded;
+            std::vector<char*> names;
+            for (const std::string& t : texts) {
+                std::vector<char> copy(256, 0);
+                CopyTextWithinSize(copy.data(), copy.size(), t.c_str());
+                bounded.push_back(std::move(copy));
+            }
+            for (auto& b : bounded) names.push_back(b.data());
+            std::vector<unsigned short> patterns = ThePatternNumbers(this);
+            DrawTheRoseLegend(
+                this, port,
+                [&](ViewerStandardLegendProperty& legend, longRect* box, GraphicsPort* copy, long* width, long* height,
+                    long* item) {
+                    DrawPieHistHeaderPreProcessForWindRoseFreq(classCount, names.data(), width, height, 500, 500,
+                                                               legend.fontName,
+                                                               static_cast<BXFontStyle>(legend.textStyle),
+                                                               legend.textSize, box, GetWindowPtr(), copy, item);
+                },
+                [&](ViewerStandardLegendProperty& legend, longRect* shown, GraphicsPort* copy) {
+                    DrawPieHistHeaderForWindRoseFrequency(classCount + 1, names.data(), WindBinNote(windSpeedBins),
+                                                          chart.barFillColour, patterns.data(), chart.barSeriesByte,
+                                                          GetPointerToLegendItemOutlineColor(), -1, shown,
+                                                          GetWindowPtr(), copy, &legend, 0, n);
+                });
+            // The legend clicks read the names of the screen's drawing of the active chart;
+            // another chart's drawing leaves none, a print leaves them as they are.
+            if (!drawing.renderingOutput) {
+                auto* list = new (std::nothrow) SearchableBxNamedObjectList();
+                if (list && drawing.drawingActiveChart)
+                    for (char* name : names) {
+                        int ok = 0;
+                        list->Insert(name, &ok);
+                    }
+                delete window.legendNames[2];
+                window.legendNames[2] = list;
+            }
+        }
+    }
+    port->SwitchOffTeporaryLinearMode();
+    return 1;
+}
+
+// ---- the rose of counted frequencies (123, 142)
+
+void BXGraphicsViewerWindow::NewWind_Rose_StackedEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    EnterTheSeriesChart(viewer, "@ 9431425nllbk", &BXGraphicsViewerWindow::NewWind_Rose_Stacked, depth, flags, device);
+}
+
+void BXGraphicsViewerWindow::NewWind_Rose_Stacked(int16_t depth, int16_t, GDHandle, int, long)
+{
+    DrawTheWindRose<DrawTheStackedWindRose>(this, depth, ChartOutput::Screen);
+}
+
+void BXGraphicsViewerWindow::NewWind_Rose_StackedPrintOrPict()
+{
+    DrawTheWindRose<DrawTheStackedWindRose>(this, 0, ChartOutput::Print);
+}
+
+int BXGraphicsViewerWindow::DrawTheWind_Rose_Stacked(GraphicsPort* port, double max, double step, char* fontName,
+                                                     BXFontStyle style, int size, ObjectParameters** objects,
+                                                     double** arrays, int32_t* rows,
+                                                     ShortXYVectorWithDataPointer* hits, long n,
+                                                     DefinedDataArrays* data)
+{
+    const bool polarStacked = chart.chartType == kWindRosePolarStacked;
+    const long K = data->GetNumberOfDefinedVariables() - 1;
+    const int compass = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
+    BeginTheRose(this, port, fontName, style, size);
+    SetThePolarSwitches(this, 1, polarStacked ? 0 : 1);
+    if (polarStacked)
+        DrawPolarCircleWithAnnotation(port, &chart.polarAxis, compass, 0, max, step);
+    else
+        DrawPolarCircleWithAnnotationHonorCalmCenter(port, &chart.polarAxis, compass, 0, max, step, arrays[0][0]);
+    TheRoseAxisAreas(this, port);
+
+    // 123: petals by pop-up 1; 142: petals at item 2, else stacked areas (with spokes when
+    // asked).
+    long rose = GetPallettesPopupMenuValue(1) + 2;
+    if (polarStacked) {
+        const int item = GetPallettesPopupMenuValue(1);
+        rose = item == 2 ? 3 : GetPallettesCheckBoxValue(3) ? 2 : item;
+    }
+    std::unique_ptr<double[]> work(new (std::nothrow) double[static_cast<size_t>(n)]());
+    std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(n)]());
+    if (work && order) {
+        DrawWindRose(port, 0, max, arrays, K, n, work.get(), order.get(), RoseLineWidth(this), RoseOutlineColour(this),
+                     rose, GetPallettesSliderValue(0), compass);
+        // The point of every class band's outer edge in every sector, class by class.
+        std::vector<int> h(static_cast<size_t>(n * K)), pv(static_cast<size_t>(n * K));
+        for (long i = 0; i < n; i++) {
+            double sum = 0;
+            for (long k = 0; k < K; k++) {
+                sum += arrays[k][i];
+                double x = arrays[K][i], y = sum;
+                ScaleTheDataForWind_Rose_StackedChart(&x, &y, 0, max, compass);
+                const size_t at = static_cast<size_t>(k * n + i);
+                port->GetIntegerCoordinates(x, y, &h[at], &pv[at]);
+            }
+        }
+        const RoseMarkerLook look{this, LocalMarkersAreInUse() != 0};
+        const RGBColor selection = SeriesSelectionColour();
+        port->RGBForeColor(&selection, static_cast<float>(window.translucentOpacity));
+        for (long k = 0; k < K; k++)
+            for (long i = 0; i < n; i++) {
+                ObjectParameters* o = objects ? objects[i] : nullptr;
+                if (!o || !IsSelected(o)) continue;
+                const size_t at = static_cast<size_t>(k * n + i);
+                PaintTheSelectionDisc(port, look, o, rows ? rows[i] : static_cast<int32_t>(i), h[at], pv[at]);
+            }
+        for (long k = 0; k < K; k++)
+            for (long i = 0; i < n; i++) {
+                const size_t at = static_cast<size_t>(k * n + i);
+                const int32_t row = rows ? rows[i] : static_cast<int32_t>(i);
+                ObjectParameters* o = objects ? objects[i] : nullptr;
+                if (hits && !hits->AddNewPair(h[at], pv[at], static_cast<int32_t>(i), row, o))
+                    SendCharMessage("could not add pair");
+            }
+    }
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+
+    drawing.chartLegendDrawn[0] = 0;
+    char** names = data->GetDefinedVariableNames();
+    if (chart.legendOn && names) {
+        std::vector<unsigned short> patterns = ThePatternNumbers(this);
+        DrawTheRoseLegend(
+            this, port,
+            [&](ViewerStandardLegendProperty& legend, longRect* box, GraphicsPort* copy, long* width, long* height,
+                long* item) {
+                DrawPieHistHeaderPreProcess(K, names, width, height, 500, 500, legend.fontName,
+                                            static_cast<BXFontStyle>(legend.textStyle), legend.textSize, box,
+                                            GetWindowPtr(), copy, item);
+            },
+            [&](ViewerStandardLegendProperty& legend, longRect* shown, GraphicsPort* copy) {
+                if (polarStacked)
+                    DrawPieHistHeader(K, names, chart.barFillColour, patterns.data(), chart.barSeriesByte,
+                                      GetPointerToLegendItemOutlineColor(), -1, shown, GetWindowPtr(), copy, &legend,
+                                      0);
+                else
+                    DrawPieHistHeaderPlainWindRose(K, names, chart.barFillColour, patterns.data(), chart.barSeriesByte,
+                                                   GetPointerToLegendItemOutlineColor(), -1, shown, GetWindowPtr(),
+                                                   copy, &legend, 0);
+            });
+    }
+    port->SwitchOffTeporaryLinearMode();
+    return 1;
+}
