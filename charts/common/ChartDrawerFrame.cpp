@@ -554,3 +554,14 @@ bool ThinTheAreaVertices(GraphicsPort* port, const double* x, const double* y, l
     }
     return out->size() >= 3;
 }
+
+void EndTheChartTextDrawing(GraphicsPort* port)
+{
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    port->SetPortATSUMode(0);
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    port->EndDrawing();
+}

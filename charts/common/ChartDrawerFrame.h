@@ -67,6 +67,10 @@ private:
     int32_t wasRendering = 0;
 };
 
+// The end of a drawing's text: a black pen and the port's default text (no layout mode,
+// plain, 10 points, the default font), then the drawing is ended.
+void EndTheChartTextDrawing(GraphicsPort* port);
+
 // The body's variable check: on screen a missing pick posts pane condition 0 (insufficient
 // selections); in print nothing is posted. true when every pick is set.
 bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,

@@ -348,13 +348,7 @@ void DrawTheContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         DrawTheContourPointPasses(v, in, v->GetPallettesCheckBoxValue(0) == 1);
 
     // 11. The colour bar, unless single-colour lines alone are drawn.
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     if (v->chart.legendOn && !(singleColour && mode == 2))
         DrawTheContourColourBar(v, port, output, zmin, zmax, logarithmic, view->GetPointerToVariableName(picks[2]),

@@ -303,13 +303,7 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         if (o && IsNameToBeDrawn(o) && row >= 0 && row < rows) DrawObjectLabel(h, vv, names[row], o, port, nullptr);
     }
     // 15.
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     // 16. Headers.
     if (v->chart.legendOn && (type == 1 || type == 2 || type == 3 || type == 5)) {

@@ -10,6 +10,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/WorksheetRows.h"
 #include "charts/statcharts/BlandAltmanStatistics.h"
@@ -258,14 +259,10 @@ void BXGraphicsViewerWindow::DrawBlandAndAltmanEntry(int16_t depth, int16_t flag
 
 void BXGraphicsViewerWindow::DrawBlandAndAltman(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    bland_altman_chart::DrawTheBlandAltmanBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, bland_altman_chart::DrawTheBlandAltmanBody);
 }
 
 void BXGraphicsViewerWindow::DrawBlandAndAltmanPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    bland_altman_chart::DrawTheBlandAltmanBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, bland_altman_chart::DrawTheBlandAltmanBody);
 }

@@ -10,6 +10,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/LogisticCurves.h"
 
@@ -306,13 +307,7 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         DrawTheSeriesMarkers(v, in);
         DrawTheSeriesLabels(v, in);
     }
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
 
     // The legend: the curves (when no objects were placed or the curves come first), else the
@@ -357,14 +352,10 @@ void BXGraphicsViewerWindow::NewLogisticRegressionChartEntry(int16_t depth, int1
 
 void BXGraphicsViewerWindow::NewLogisticRegressionChart(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    logistic_chart::DrawTheLogisticBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, logistic_chart::DrawTheLogisticBody);
 }
 
 void BXGraphicsViewerWindow::NewLogisticRegressionChartPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    logistic_chart::DrawTheLogisticBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, logistic_chart::DrawTheLogisticBody);
 }

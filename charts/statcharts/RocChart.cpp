@@ -11,6 +11,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/RocStatistics.h"
 #include "charts/statcharts/StatChartMarks.h"
@@ -316,13 +317,7 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         char** names = e < one.n ? objectNames1 : objectNames2;
         if (names && names[i]) v->DrawObjectLabel(h, vv, names[i], object, port, nullptr);
     }
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
@@ -350,14 +345,10 @@ void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle
 
 void BXGraphicsViewerWindow::DrawROC(int16_t depth, int16_t, GDHandle, int, long)
 {
-    ChartScreenFrame frame(this, depth);
-    if (!frame.Drawable()) return;
-    roc_chart::DrawTheRocBody(this, frame.Port(), ChartOutput::Screen);
+    DrawTheChartOnScreen(this, depth, roc_chart::DrawTheRocBody);
 }
 
 void BXGraphicsViewerWindow::DrawROCPrintOrPict()
 {
-    ChartPrintFrame frame(this);
-    if (!frame.Port() || !chart.dataView) return;
-    roc_chart::DrawTheRocBody(this, frame.Port(), ChartOutput::Print);
+    DrawTheChartForPrint(this, roc_chart::DrawTheRocBody);
 }

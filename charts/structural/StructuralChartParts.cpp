@@ -38,13 +38,7 @@ void StructuralTextSetUp(GraphicsPort* port)
 
 void StructuralTextTearDown(GraphicsPort* port)
 {
-    const RGBColor black{0, 0, 0};
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheChartTextDrawing(port);
 }
 
 void OfferTheCircleAsAxisRegion(const longRect& circle, int kind)
