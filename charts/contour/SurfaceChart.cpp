@@ -17,6 +17,7 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/contour/SurfaceChart.h"
+#include "charts/opengl3d/ThreeDScene.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -742,13 +743,7 @@ void BXGraphicsViewerWindow::XYTriDrawTheThreedSurfaceMatrixNewUsingTheDefinedPi
     // 8, 9: the lists and the view.
     SurfaceProjections projections;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (rx != 0) glRotated(-rx, 1, 0, 0);
-    glRotated(-(270 + ry), 0, 1, 0);
-    if (rz != 0) glRotated(-rz, 0, 0, 1);
+    LoadTheThreeDViewRotation(rx, ry, rz);
     // 10: blending and smooth lines.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -265,3 +265,14 @@ void BeginTheLitThreeDScene()
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+void LoadTheThreeDViewRotation(double elevation, double azimuth, double roll)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (elevation != 0) glRotated(-elevation, 1, 0, 0);
+    glRotated(-(270 + azimuth), 0, 1, 0);
+    if (roll != 0) glRotated(-roll, 0, 0, 1);
+}

@@ -1036,15 +1036,9 @@ void BXGraphicsViewerWindow::DrawTheThreedHistogramStandNew(GraphicsPort* port)
     InsertVariableSpecificPropertiesFor3DAxisIfAvailable(R);
     // The state of a lit, depth-tested scene; only a live frame, drawn without a port, shows it.
     BeginTheLitThreeDScene();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
     const double elevation = GetThreeDViewValue(kThreeDElevation), azimuth = GetThreeDViewValue(kThreeDAzimuth),
                  roll = GetThreeDViewValue(kThreeDRoll);
-    if (elevation != 0) glRotated(-elevation, 1, 0, 0);
-    glRotated(-(270 + azimuth), 0, 1, 0);
-    if (roll != 0) glRotated(-roll, 0, 0, 1);
+    LoadTheThreeDViewRotation(elevation, azimuth, roll);
 
     BarScene s;
     s.form = BarFormOfPopUp(GetPallettesPopupMenuValue(0));

@@ -4,3 +4,7 @@
 // 0.3 and diffuse 0.7 grey, colour material for the front faces' ambient and diffuse
 // colour, and the colour (white, alpha 0) and depth buffers cleared.
 void BeginTheLitThreeDScene();
+// The view of a scene: the projection and model-view matrices reset, then the scene turned
+// back by the elevation about X (when not zero), by 270 degrees and the azimuth about Y, and
+// by the roll about Z (when not zero).
+void LoadTheThreeDViewRotation(double elevation, double azimuth, double roll);

@@ -13,6 +13,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/contour/SurfaceChart.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
+#include "charts/opengl3d/ThreeDScene.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "graphics/axes/records/LabelFormat.h"
@@ -231,13 +232,7 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     glDepthFunc(GL_LESS);
     const double rx = ViewValue(this, kThreeDElevation, 0), ry = ViewValue(this, kThreeDAzimuth, 0),
                  rz = ViewValue(this, kThreeDRoll, 0);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (rx != 0) glRotated(-rx, 1, 0, 0);
-    glRotated(-(270 + ry), 0, 1, 0);
-    if (rz != 0) glRotated(-rz, 0, 0, 1);
+    LoadTheThreeDViewRotation(rx, ry, rz);
 
     // 8: the value range over the defined cells, the legend's own range, the axes.
     double dataMin = 0, dataMax = 0;
@@ -439,13 +434,7 @@ void BXGraphicsViewerWindow::ThreeDMATRIXNewUsingTheDefinedPipeline(DefinedDataA
     box.S = scene.S, box.H = scene.H, box.azimuth = ry, box.ranges = ranges;
     MatrixTickAnchors anchors;
     if (axes) {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        if (rx != 0) glRotated(-rx, 1, 0, 0);
-        glRotated(-(270 + ry), 0, 1, 0);
-        if (rz != 0) glRotated(-rz, 0, 0, 1);
+        LoadTheThreeDViewRotation(rx, ry, rz);
         DrawTheMatrixAxisBox(this, box, edges, GetPallettesCheckBoxValue(3) != 0, port ? &anchors : nullptr);
     }
 
