@@ -9,6 +9,33 @@
 
 #include <initializer_list>
 
+// The axes of a cell chart drawn bare: each of the four items keeps its major grid and tick
+// types in grid and tick, loses its grid, ticks, labels and title and takes a step of 1; the
+// axes are drawn when shown, the port takes the lower X and left Y coordinates, and the
+// labels and titles come back. The caller puts grid and ticks back after its own cell lines.
+inline void DrawTheBareCellAxes(GraphicsPort* port, AxisProperty* axes, AxisPropertyItem* const items[4], bool shown,
+                                AxisGridType grid[4], AxisTickType tick[4])
+{
+    int label[4], title[4];
+    for (int i = 0; i < 4; i++) {
+        grid[i] = items[i]->GetMajorGridType();
+        tick[i] = items[i]->GetMajorTickType();
+        label[i] = items[i]->GetLabelState();
+        title[i] = items[i]->GetTitleState();
+        items[i]->SetAxisGridType(kNoGrid, kNoGrid);
+        items[i]->SetAxisTickType(kNoTicks, kNoTicks);
+        items[i]->SetLabelState(0);
+        items[i]->SetTitleState(0);
+        items[i]->SetStep(1);
+    }
+    if (shown) port->DrawXYAxis(axes);
+    port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    for (int i = 0; i < 4; i++) {
+        items[i]->SetLabelState(label[i]);
+        items[i]->SetTitleState(title[i]);
+    }
+}
+
 class AxisStatesKept {
 public:
     explicit AxisStatesKept(AxisProperty* property) : axes(property)

@@ -4,10 +4,13 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "platform/appearance/Appearance.h"
@@ -564,4 +567,27 @@ void EndTheChartTextDrawing(GraphicsPort* port)
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
     port->EndDrawing();
+}
+
+void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* v, GraphicsPort* port, const Rect& plot, RgnHandle saved,
+                                   RgnHandle clip, const char* xName, const char* yName, const char* tag)
+{
+    if (v->pages.loadedChart < 0) {
+        SendCharMessage(tag);
+        Core_Sys_Beep(100);
+    } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
+        GetClip(saved);
+        RectRgn(clip, &plot);
+        SectRgn(clip, saved, clip);
+        SetClip(clip);
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
+            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+            if (!region) continue;
+            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+            port->DrawPolyLine(nullptr);
+        }
+        SetClip(saved);
+    }
 }

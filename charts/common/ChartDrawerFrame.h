@@ -71,6 +71,15 @@ private:
 // plain, 10 points, the default font), then the drawing is ended.
 void EndTheChartTextDrawing(GraphicsPort* port);
 
+// The filter regions over the chart's two variables, clipped to the plot rectangle, when
+// the chart shows them, with two regions the caller made: saved keeps the clip, which is
+// restored after, and clip takes the plot within it. A chart without its index in the
+// chart list logs the tag and beeps. Each matching region's outline is stroked in the pen
+// as set.
+void DrawTheFilterRegionsInRegions(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Rect& plot,
+                                   RgnHandle saved, RgnHandle clip, const char* xName, const char* yName,
+                                   const char* tag);
+
 // The body's variable check: on screen a missing pick posts pane condition 0 (insufficient
 // selections); in print nothing is posted. true when every pick is set.
 bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,

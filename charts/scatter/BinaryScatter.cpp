@@ -383,25 +383,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     };
 
     // Filter regions drawn over the same two variables.
-    if (pages.loadedChart < 0) {
-        SendCharMessage("@ scatter regions without chart");
-        Core_Sys_Beep(100);
-    } else if (ShouldWeDrawRegionsWhichMatchVariables(pages.loadedChart) && TheGlobalApplicationClass) {
-        GetClip(saved);
-        RectRgn(plot, &clip);
-        SectRgn(plot, saved, plot);
-        SetClip(plot);
-        // Each matching region traces its outline; the outline is stroked in the pen as set.
-        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
-        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
-        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
-            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
-            if (!region) continue;
-            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
-            port->DrawPolyLine(nullptr);
-        }
-        SetClip(saved);
-    }
+    DrawTheFilterRegionsInRegions(this, port, clip, saved, plot, xName, yName, "@ scatter regions without chart");
 
     // 7. Groups: by local marker when objects carry their own, else by data source.
     ScatterGroups groups;

@@ -9,6 +9,7 @@
 // of the selected objects; the axis frame over the cells; the colour bar.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -249,24 +250,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
         if (axisMode == 2) leftY->SetAxisReverseFlag(1);
         AxisGridType grid[4];
         AxisTickType tick[4];
-        int label[4], title[4];
-        for (int i = 0; i < 4; i++) {
-            grid[i] = items[i]->GetMajorGridType();
-            tick[i] = items[i]->GetMajorTickType();
-            label[i] = items[i]->GetLabelState();
-            title[i] = items[i]->GetTitleState();
-            items[i]->SetAxisGridType(kNoGrid, kNoGrid);
-            items[i]->SetAxisTickType(kNoTicks, kNoTicks);
-            items[i]->SetLabelState(0);
-            items[i]->SetTitleState(0);
-            items[i]->SetStep(1);
-        }
-        if (axesShown) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        for (int i = 0; i < 4; i++) {
-            items[i]->SetLabelState(label[i]);
-            items[i]->SetTitleState(title[i]);
-        }
+        DrawTheBareCellAxes(port, axes, items, axesShown, grid, tick);
         // A record made fresh for this drawing gets the chart's first-time looks.
         if (axisMode == 2) {
             lowerX->SetAxisLabelFontAngle(90);

@@ -66,24 +66,7 @@ bool DrawTheMatchingFilterRegions(BXGraphicsViewerWindow* v, GraphicsPort* port,
         if (clip) DisposeRgn(clip);
         return false;
     }
-    if (v->pages.loadedChart < 0) {
-        SendCharMessage(tag);
-        Core_Sys_Beep(100);
-    } else if (v->ShouldWeDrawRegionsWhichMatchVariables(v->pages.loadedChart) && TheGlobalApplicationClass) {
-        GetClip(saved);
-        RectRgn(clip, &plot);
-        SectRgn(clip, saved, clip);
-        SetClip(clip);
-        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
-        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
-        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
-            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
-            if (!region) continue;
-            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
-            port->DrawPolyLine(nullptr);
-        }
-        SetClip(saved);
-    }
+    DrawTheFilterRegionsInRegions(v, port, plot, saved, clip, xName, yName, tag);
     DisposeRgn(saved);
     DisposeRgn(clip);
     return true;

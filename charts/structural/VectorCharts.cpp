@@ -11,6 +11,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"
@@ -469,21 +470,7 @@ void BXGraphicsViewerWindow::DrawTheVectorMatrixDiagram(double** angles, double*
                                       axes->GetRightYAxis()};
         AxisGridType grid[4];
         AxisTickType tick[4];
-        int label[4], title[4];
-        for (int i = 0; i < 4; i++) {
-            grid[i] = items[i]->GetMajorGridType();
-            tick[i] = items[i]->GetMajorTickType();
-            label[i] = items[i]->GetLabelState();
-            title[i] = items[i]->GetTitleState();
-            items[i]->SetAxisGridType(kNoGrid, kNoGrid);
-            items[i]->SetAxisTickType(kNoTicks, kNoTicks);
-            items[i]->SetLabelState(0);
-            items[i]->SetTitleState(0);
-            items[i]->SetStep(1);
-        }
-        if (axesShown) port->DrawXYAxis(axes);
-        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
-        for (int i = 0; i < 4; i++) items[i]->SetLabelState(label[i]), items[i]->SetTitleState(title[i]);
+        DrawTheBareCellAxes(port, axes, items, axesShown, grid, tick);
         // A record made for this drawing: names along X turned upright, solid cell lines.
         if (axisMode > 1) {
             items[0]->SetAxisLabelFontAngle(90);
