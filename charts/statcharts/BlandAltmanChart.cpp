@@ -229,17 +229,12 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     }
 
     // Halos, markers and labels of the objects.
-    const RGBColor selection = SeriesSelectionColour(), black{0, 0, 0};
+    const RGBColor selection = SeriesSelectionColour();
     port->RGBForeColor(&selection);
     DrawTheSeriesHalos(v, in);
     DrawTheSeriesMarkers(v, in);
     DrawTheSeriesLabels(v, in);
-    port->RGBForeColor(&black);
-    port->SetPortATSUMode(0);
-    port->SetFontStyle(static_cast<BXFontStyle>(0));
-    port->SetTextSize(10);
-    port->SetFont(static_cast<short>(0));
-    port->EndDrawing();
+    EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     DrawTheSeriesLegendStep(v, in, nullptr, nullptr);
     port->SwitchOffTeporaryLinearMode();
