@@ -245,11 +245,8 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
 
 void BXGraphicsViewerWindow::DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ bland altman without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawBlandAndAltman(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ bland altman without viewer", &BXGraphicsViewerWindow::DrawBlandAndAltman,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawBlandAndAltman(int16_t depth, int16_t, GDHandle, int, long)

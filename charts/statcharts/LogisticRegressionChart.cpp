@@ -343,11 +343,8 @@ void DrawTheLogisticBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
 void BXGraphicsViewerWindow::NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device,
                                                              SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ 4567ye4tg2qq");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewLogisticRegressionChart(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ 4567ye4tg2qq", &BXGraphicsViewerWindow::NewLogisticRegressionChart,
+                        depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::NewLogisticRegressionChart(int16_t depth, int16_t, GDHandle, int, long)

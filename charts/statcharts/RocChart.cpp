@@ -336,11 +336,7 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
 
 void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ roc without viewer");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->DrawROC(depth, flags, device, 0, -1);
+    EnterTheSeriesChart(viewer, "@ roc without viewer", &BXGraphicsViewerWindow::DrawROC, depth, flags, device);
 }
 
 void BXGraphicsViewerWindow::DrawROC(int16_t depth, int16_t, GDHandle, int, long)
