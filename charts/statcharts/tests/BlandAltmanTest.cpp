@@ -5,6 +5,7 @@
 
 #include "charts/statcharts/tests/oracle/BlandAltmanR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -92,26 +93,16 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class BlandAltmanChartTest : public ApplicationTest {
+class BlandAltmanChartTest : public StatChartTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
         Make({Numbers("A", {"10", "12", "9", "15", "11"}), Numbers("B", {"11", "12.5", "8", "14", "12"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Methods", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 78);
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Methods", columns, 78));
         SetVariablePicks(viewer, 0, 1);
         Palette(1, 2);
     }
@@ -119,18 +110,8 @@ protected:
     {
         SetPaletteValues(viewer, {}, {1, 1, outside ? 1 : 0}, {plot, limits});
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(BlandAltmanChartTest, EachModePlotsEveryObjectAtItsAverageAndPlottedValue)

@@ -6,6 +6,7 @@
 #include "charts/statcharts/tests/StatChartPrint.h"
 #include "charts/statcharts/tests/oracle/ClusterDendrogramR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -133,39 +134,22 @@ const std::vector<HeadlessColumn> kFiveObjects = {Numbers("A", {"0", "10", "1", 
                                                   Numbers("B", {"0", "0", "0", "1", "0"})};
 const long kFiveRows[5] = {0, 2, 1, 3, 4};
 
-class ClusterDendrogramChartTest : public ApplicationTest {
+class ClusterDendrogramChartTest : public StatChartTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
         Make(kFiveObjects);
     }
     void Make(const std::vector<HeadlessColumn>& columns, std::vector<long> list = {0, 1})
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Objects", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 31);
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Objects", columns, 31));
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         viewer->chart.clusterOptions[0] = 1;
         viewer->chart.clusterOptions[1] = 1;
         viewer->chart.legendOn = 1;
         SetPaletteValues(viewer, {}, {1, 0, 0}, {1});
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
     std::string PaneKey()
@@ -177,9 +161,6 @@ protected:
         return keys.empty() ? "?" : keys.front();
     }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ClusterDendrogramChartTest, EveryObjectHasItsRowAndTheMarkerMarginLeftOfTheTree)

@@ -7,6 +7,7 @@
 #include "charts/statcharts/tests/StatChartPrint.h"
 #include "charts/statcharts/tests/oracle/RocR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -185,27 +186,17 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class RocChartTest : public ApplicationTest {
+class RocChartTest : public StatChartTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
         Make({Numbers("Test", {"1", "2", "3", "4", "2.5"}), Numbers("State", {"0", "1", "0", "1", "1"}),
               Numbers("Second", {"2", "1", "4", "3", "5"}), Numbers("State2", {"0", "1", "0", "1", "0"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Cases", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 116);
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Cases", columns, 116));
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 1;
         Palette(1, {1, 0, 0, 0});
@@ -213,13 +204,6 @@ protected:
     void Palette(int type, std::vector<int> boxes, int data = 1)
     {
         SetPaletteValues(viewer, {}, {boxes[0], boxes[1], boxes[2], boxes[3]}, {type, data});
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
     // The one queued table's cell, the queue emptied.
@@ -236,9 +220,6 @@ protected:
         return out;
     }
 
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(RocChartTest, EveryObjectSitsOnItsCutOffsPointAndTheTableHasTheArea)
