@@ -234,15 +234,7 @@ protected:
         }
     }
     // Pumps until `done` holds, at most `limit` milliseconds; answers `done`.
-    static bool PumpUntil(const std::function<bool()>& done, int limit)
-    {
-        for (int waited = 0; waited < limit && !done(); waited += 10) {
-            PumpFor(10);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done, int limit) { return DispatchUntil(done, limit); }
 
     BXTableWindow* sheet = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;

@@ -5,10 +5,10 @@
 
 #include "charts/statcharts/tests/oracle/BlandAltmanR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -93,16 +93,18 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class BlandAltmanChartTest : public StatChartTest {
+class BlandAltmanChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make({Numbers("A", {"10", "12", "9", "15", "11"}), Numbers("B", {"11", "12.5", "8", "14", "12"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Methods", columns, 78));
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Methods", columns));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 78);
         SetVariablePicks(viewer, 0, 1);
         Palette(1, 2);
     }
@@ -111,7 +113,6 @@ protected:
         SetPaletteValues(viewer, {}, {1, 1, outside ? 1 : 0}, {plot, limits});
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
-
 };
 
 TEST_F(BlandAltmanChartTest, EachModePlotsEveryObjectAtItsAverageAndPlottedValue)

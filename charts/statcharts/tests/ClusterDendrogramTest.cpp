@@ -6,10 +6,10 @@
 #include "charts/statcharts/tests/StatChartPrint.h"
 #include "charts/statcharts/tests/oracle/ClusterDendrogramR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "graphics/port/GraphicsPort.h"
@@ -134,16 +134,18 @@ const std::vector<HeadlessColumn> kFiveObjects = {Numbers("A", {"0", "10", "1", 
                                                   Numbers("B", {"0", "0", "0", "1", "0"})};
 const long kFiveRows[5] = {0, 2, 1, 3, 4};
 
-class ClusterDendrogramChartTest : public StatChartTest {
+class ClusterDendrogramChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make(kFiveObjects);
     }
     void Make(const std::vector<HeadlessColumn>& columns, std::vector<long> list = {0, 1})
     {
-        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Objects", columns, 31));
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Objects", columns));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 31);
         SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         viewer->chart.clusterOptions[0] = 1;
@@ -160,7 +162,6 @@ protected:
             if (k.rfind("Draw", 0) == 0 || k.rfind("bx_", 0) == 0 || k.rfind("Bx_", 0) == 0) return k;
         return keys.empty() ? "?" : keys.front();
     }
-
 };
 
 TEST_F(ClusterDendrogramChartTest, EveryObjectHasItsRowAndTheMarkerMarginLeftOfTheTree)

@@ -6,10 +6,10 @@
 #include "charts/statcharts/tests/StatChartPrint.h"
 #include "charts/statcharts/tests/oracle/LogisticR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -172,11 +172,11 @@ std::vector<std::string> Texts(const double* values, size_t n)
     return out;
 }
 
-class LogisticChartTest : public StatChartTest {
+class LogisticChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make({{"X", kBXSubNumbers, Texts(kLogX, 40)},
               {"Y", kBXSubNumbers, Texts(kLogY, 40)},
               {"A", kBXSubNumbers, Texts(kLogA, 40)},
@@ -184,7 +184,9 @@ protected:
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Doses", columns, 115));
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Doses", columns));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 115);
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 1;
         Palette(1, 1, 1);
@@ -214,7 +216,6 @@ protected:
         }
         return count;
     }
-
 };
 
 TEST_F(LogisticChartTest, TheProbabilityScaleRunsFromZeroToOneWithOneCurveForX)

@@ -7,10 +7,10 @@
 #include "charts/statcharts/tests/StatChartPrint.h"
 #include "charts/statcharts/tests/oracle/RocR.inc"
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "charts/statcharts/tests/StatChartFixture.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -186,17 +186,19 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class RocChartTest : public StatChartTest {
+class RocChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make({Numbers("Test", {"1", "2", "3", "4", "2.5"}), Numbers("State", {"0", "1", "0", "1", "1"}),
               Numbers("Second", {"2", "1", "4", "3", "5"}), Numbers("State2", {"0", "1", "0", "1", "0"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Cases", columns, 116));
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Cases", columns));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 116);
         SetVariablePicks(viewer, 0, 1);
         viewer->chart.legendOn = 1;
         Palette(1, {1, 0, 0, 0});
@@ -219,7 +221,6 @@ protected:
         }
         return out;
     }
-
 };
 
 TEST_F(RocChartTest, EveryObjectSitsOnItsCutOffsPointAndTheTableHasTheArea)

@@ -3,10 +3,9 @@
 // rows, the table requests, and the print agreeing with the screen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "charts/statcharts/tests/StatChartFixture.h"
-
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -41,17 +40,19 @@ std::vector<HeadlessColumn> TwoGroups(std::vector<std::string> aNumber = {"6", "
             Numbers("Plain", {"1", "2", "3"})};
 }
 
-class KaplanMeierChartTest : public StatChartTest {
+class KaplanMeierChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(StatChartTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make(TwoGroups(), {0, 4});
     }
     void Make(const std::vector<HeadlessColumn>& columns, const std::vector<long>& list)
     {
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Life", columns));
         // No cell of the chart-type buttons holds it: its list lives in the selected cell's memory.
-        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Life", columns, 51));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 51);
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
         SetPaletteValues(viewer, {}, {1}, {});
         viewer->chart.legendOn = 1;
@@ -71,7 +72,6 @@ protected:
         void* t = nullptr;
         while (viewer->requests.newTables && viewer->requests.newTables->Pop(&t)) delete static_cast<BXTableObjects*>(t);
     }
-
 };
 
 TEST_F(KaplanMeierChartTest, TwoGroupsDrawTheirCurvesAndListEveryRowAtItsSurvivalPoint)
