@@ -6,6 +6,7 @@
 #pragma once
 
 #include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/MenuBarInput.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"
@@ -13,8 +14,11 @@
 #include "app/main/Startup.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/records/ObjectParameters.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
@@ -31,6 +35,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,77 +72,6 @@ inline gboolean ChooseTheItemOfTheShownMenu(gpointer data)
     if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
     choice->chosen = true;
     return G_SOURCE_REMOVE;
-}
-
-// The program's loop until `done` holds, at most `limit` milliseconds: the server's input
-// dispatched as the running program takes it; answers `done`.
-inline bool DispatchUntil(const std::function<bool()>& done, int limit)
-{
-    for (int waited = 0; waited < limit && !done(); waited += 10) {
-        PumpFor(10);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
-    return done();
-}
-
-// The item of a menu bar or a menu whose shown text is `text`, or null.
-inline GtkWidget* MenuItemShowing(GtkWidget* shell, const char* text)
-{
-    GtkWidget* found = nullptr;
-    GList* children = shell ? gtk_container_get_children(GTK_CONTAINER(shell)) : nullptr;
-    for (GList* c = children; c && !found; c = c->next) {
-        auto* item = static_cast<GtkWidget*>(c->data);
-        if (!GTK_IS_MENU_ITEM(item)) continue;
-        // Leaves show their text in a label of their own; titles carry it as the item's.
-        auto* label = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(item), "quorel-label"));
-        const char* shown = label && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label))
-                                                         : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-        if (shown && std::strcmp(shown, text) == 0) found = item;
-    }
-    g_list_free(children);
-    return found;
-}
-
-// A real press and release, through the X server, at the middle of a shown widget.
-inline bool PressAndReleaseOn(GtkWidget* widget)
-{
-    GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
-    if (!top || !gtk_widget_get_window(top) || !xtestpointer::Available()) return false;
-    GtkAllocation a{};
-    gtk_widget_get_allocation(widget, &a);
-    int x = 0, y = 0, ox = 0, oy = 0;
-    if (!gtk_widget_translate_coordinates(widget, top, a.width / 2, a.height / 2, &x, &y)) return false;
-    gdk_window_get_origin(gtk_widget_get_window(top), &ox, &oy);
-    xtestpointer::MoveTo(ox + x, oy + y);
-    DispatchUntil([] { return false; }, 60);
-    xtestpointer::Button(1, true);
-    DispatchUntil([] { return false; }, 60);
-    xtestpointer::Button(1, false);
-    return true;
-}
-
-// Chooses `path` (a title of the window's menu bar, then an item of each menu it opens) as
-// a hand does: a press and release on the title, then on each item in turn once it shows,
-// all through the X server. False (the hand lifted) when the bar, a title or an item never
-// showed; what the chosen command does is the caller's to wait for.
-inline bool ChooseFromTheMenuBar(WindowRef window, std::initializer_list<const char*> path)
-{
-    GtkWidget* shell = GetWindowMenuBarWidget(window);
-    if (!shell || path.size() == 0) return false;
-    size_t step = 0;
-    for (const char* text : path) {
-        GtkWidget* item = nullptr;
-        if (!DispatchUntil([&] { return (item = MenuItemShowing(shell, text)) && gtk_widget_get_mapped(item); }, 3000))
-            return false;
-        const bool last = ++step == path.size();
-        GtkWidget* next = last ? nullptr : gtk_menu_item_get_submenu(GTK_MENU_ITEM(item));
-        if (!last && !next) return false;
-        if (!PressAndReleaseOn(item)) return false;
-        if (!last && !DispatchUntil([&] { return gtk_widget_get_mapped(next); }, 3000)) return false;
-        shell = next;
-    }
-    return true;
 }
 
 class ViewerOnAWorksheetTest : public DisplayApplicationTest {
@@ -239,6 +173,47 @@ protected:
         viewer->CheckScrollBarSettings();
     }
 
+    // The whole set-up of a chart's real-input case: the application's services, the viewer
+    // `name` on the worksheet `title`, the server's input taken, and the page at 100 %. Call
+    // it with ASSERT_NO_FATAL_FAILURE from SetUp.
+    void SetUpAViewerOnAWorksheet(const char* title, const std::vector<HeadlessColumn>& columns, const char* name)
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(SetUpTheApplication());
+        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet(title, columns, name));
+        Pump(300);
+        ShowThePageAtFullSize();
+    }
+
+    // The viewer drawn, and the window as seen saved as the review picture `name`.
+    void Picture(const char* name)
+    {
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
+    }
+
+    // The rows among the first `rows` of `view` that are selected.
+    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
+    {
+        std::set<int> selected;
+        for (int r = 0; view && r < rows; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
+        return selected;
+    }
+
+    // A real click, through the X server, on the square of the palette's check box `index`;
+    // false when the palette has no such box or the click could not be sent.
+    static bool ClickThePalettesCheckBox(NewVariableSelPallette* palette, int index)
+    {
+        ControlRef box = palette ? palette->GetCheckBox(index) : nullptr;
+        if (!box) return false;
+        Rect bounds{};
+        GetControlBounds(box, &bounds);
+        const Point inBox{static_cast<int16_t>((bounds.top + bounds.bottom) / 2), static_cast<int16_t>(bounds.left + 6)};
+        return SimulateRealClick(palette->GetWindowPtr(), inBox, 1, 0);
+    }
+
     void TearDown() override
     {
         EnableModalScripting(true);
@@ -259,15 +234,7 @@ protected:
         }
     }
     // Pumps until `done` holds, at most `limit` milliseconds; answers `done`.
-    static bool PumpUntil(const std::function<bool()>& done, int limit)
-    {
-        for (int waited = 0; waited < limit && !done(); waited += 10) {
-            PumpFor(10);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done, int limit) { return DispatchUntil(done, limit); }
 
     BXTableWindow* sheet = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;

@@ -24,16 +24,7 @@
 
 namespace {
 
-class CategoryLineUserPathTest : public ViewerUserPathTest {
-protected:
-    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
-    {
-        std::set<int> selected;
-        for (int r = 0; view && r < rows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
-        return selected;
-    }
-};
+class CategoryLineUserPathTest : public ViewerUserPathTest {};
 
 TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePointsSelectTheirRowsAndPrintAsPDF)
 {
@@ -49,11 +40,7 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     // The rows are the categories: "Use Object Names as Categories".
     ASSERT_NE(palette->GetCheckBox(0), nullptr);
     EXPECT_EQ(PlatformClickControl(palette->GetCheckBox(0), kControlCheckBoxPart), kControlCheckBoxPart);
-    for (int waited = 0; waited < 200; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
+    LetThePaletteReport();
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
@@ -83,23 +70,8 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     // A click on the second row's point of the second series selects that row, in the
     // worksheet too.
     const Point at{static_cast<int16_t>(hits[5].v), static_cast<int16_t>(hits[5].h)};
-    AdvanceFakeTicks(600);
-    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    MoveMouseTo(down.where);
-    TheGlobalApplicationClass->Mousewentdown(TickCount());
-    down.window = viewer->GetWindowPtr();
-    viewer->HandleClick(down);
-    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
-        AdvanceFakeTicks(2);
-        GetNextEvent(everyEvent, &down);
-    }
-    FlushEvents(everyEvent, 0);
-    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 4), (std::set<int>{1}));
-    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{1})) << "the worksheet hears it";
+    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, at));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 4, std::set<int>{1}));
 
     PrintAndExportMatchThePrintPass(viewer, "category-line");
 }

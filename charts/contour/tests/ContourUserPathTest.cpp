@@ -23,16 +23,7 @@
 
 namespace {
 
-class ContourUserPathTest : public ViewerUserPathTest {
-protected:
-    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
-    {
-        std::set<int> selected;
-        for (int r = 0; view && r < rows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
-        return selected;
-    }
-};
+class ContourUserPathTest : public ViewerUserPathTest {};
 
 TEST_F(ContourUserPathTest, ScatteredPointsOpenIntoColouredBandsWhosePointsSelectTheirRowsAndPrintAsPDF)
 {
@@ -53,11 +44,7 @@ TEST_F(ContourUserPathTest, ScatteredPointsOpenIntoColouredBandsWhosePointsSelec
         const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);
         SetDataBrowserSelectedItems(palette->GetBrowser(box), 1, &one, kDataBrowserItemsAssign);
     }
-    for (int waited = 0; waited < 200; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
+    LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 1);
     ASSERT_EQ(viewer->chart.picks[2], 2);
@@ -93,24 +80,8 @@ TEST_F(ContourUserPathTest, ScatteredPointsOpenIntoColouredBandsWhosePointsSelec
     // A click on a point selects its row, in the worksheet too.
     const HitListEntry& picked = hits[7];
     const Point at{static_cast<int16_t>(picked.v), static_cast<int16_t>(picked.h)};
-    AdvanceFakeTicks(600);
-    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    MoveMouseTo(down.where);
-    TheGlobalApplicationClass->Mousewentdown(TickCount());
-    down.window = viewer->GetWindowPtr();
-    viewer->HandleClick(down);
-    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
-        AdvanceFakeTicks(2);
-        GetNextEvent(everyEvent, &down);
-    }
-    FlushEvents(everyEvent, 0);
-    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 30), (std::set<int>{picked.objectIndex}));
-    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 30), (std::set<int>{picked.objectIndex}))
-        << "the worksheet hears it";
+    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, at));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 30, std::set<int>{picked.objectIndex}));
 
     // The bands are triangles filled edge to edge: a PDF's raster blends each shared edge
     // with the paper, a hairline seam the direct drawing has not, so more pixels differ.

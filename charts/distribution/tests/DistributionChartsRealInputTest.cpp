@@ -169,13 +169,7 @@ protected:
         Pump(300);
         viewer->chart.legendOn = 0;
     }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < 10; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 10); }
     static Point CentreOf(ControlRef control)
     {
         Rect r{};

@@ -45,15 +45,7 @@ std::vector<HeadlessColumn> TwoAxisColumns()
 
 class DoubleAxisRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(SetUpTheApplication());
-        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("TwoAxes", TwoAxisColumns(), "TwoAxes"));
-        Pump(300);
-        ShowThePageAtFullSize();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("TwoAxes", TwoAxisColumns(), "TwoAxes")); }
     // The screen pass, and where each row's marker of each set was drawn.
     void Draw()
     {
@@ -69,13 +61,7 @@ protected:
         Draw();
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < kTwoAxisRows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kTwoAxisRows); }
     std::map<int, Point> markers[2];
 };
 

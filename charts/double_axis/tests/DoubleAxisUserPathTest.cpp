@@ -38,11 +38,7 @@ TEST_F(DoubleAxisUserPathTest, AWorksheetOpensIntoTwoSetsOnTheirOwnAxesWithTwoLe
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, first, kDataBrowserItemsAssign);
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &second, kDataBrowserItemsAssign);
     SetDataBrowserSelectedItems(palette->GetBrowser(2), 1, &shared, kDataBrowserItemsAssign);
-    for (int waited = 0; waited < 200; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
+    LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 2);
     ASSERT_EQ(viewer->chart.picks[2], 3);

@@ -25,16 +25,7 @@
 
 namespace {
 
-class GroupedBoxUserPathTest : public ViewerUserPathTest {
-protected:
-    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
-    {
-        std::set<int> selected;
-        for (int r = 0; view && r < rows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
-        return selected;
-    }
-};
+class GroupedBoxUserPathTest : public ViewerUserPathTest {};
 
 TEST_F(GroupedBoxUserPathTest, AWorksheetOpensIntoBoxesByGroupWhosePointsSelectTheirRowsAndPrintAsPDF)
 {
@@ -59,11 +50,7 @@ TEST_F(GroupedBoxUserPathTest, AWorksheetOpensIntoBoxesByGroupWhosePointsSelectT
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &grouping, kDataBrowserItemsAssign);
     ASSERT_NE(palette->GetCheckBox(1), nullptr);
     EXPECT_EQ(PlatformClickControl(palette->GetCheckBox(1), kControlCheckBoxPart), kControlCheckBoxPart);
-    for (int waited = 0; waited < 200; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
+    LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[1], 3) << "the grouping variable";
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -89,23 +76,8 @@ TEST_F(GroupedBoxUserPathTest, AWorksheetOpensIntoBoxesByGroupWhosePointsSelectT
 
     // A click on a point of the second category selects its row, in the worksheet too.
     const Point at{static_cast<int16_t>(hits[5].v), static_cast<int16_t>(hits[5].h)};
-    AdvanceFakeTicks(600);
-    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    MoveMouseTo(down.where);
-    TheGlobalApplicationClass->Mousewentdown(TickCount());
-    down.window = viewer->GetWindowPtr();
-    viewer->HandleClick(down);
-    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
-        AdvanceFakeTicks(2);
-        GetNextEvent(everyEvent, &down);
-    }
-    FlushEvents(everyEvent, 0);
-    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 12), (std::set<int>{5}));
-    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 12), (std::set<int>{5})) << "the worksheet hears it";
+    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, at));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 12, std::set<int>{5}));
 
     PrintAndExportMatchThePrintPass(viewer, "grouped-box");
 }

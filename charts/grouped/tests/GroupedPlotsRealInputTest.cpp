@@ -40,27 +40,8 @@ std::vector<HeadlessColumn> GroupedColumns()
 
 class GroupedPlotsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(SetUpTheApplication());
-        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Groups", GroupedColumns(), "Groups"));
-        Pump(300);
-        ShowThePageAtFullSize();
-    }
-    void Picture(const char* name)
-    {
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
-    }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < kGroupedRows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Groups", GroupedColumns(), "Groups")); }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kGroupedRows); }
 };
 
 TEST_F(GroupedPlotsRealInputTest, BoxesByGroupFromTheirMenuShowTheirPointsAndAClickOnOneSelectsItsRow)
@@ -76,12 +57,7 @@ TEST_F(GroupedPlotsRealInputTest, BoxesByGroupFromTheirMenuShowTheirPointsAndACl
     ASSERT_EQ(viewer->chart.picks[1], 2) << "the grouping variable";
 
     // A real click on the palette's "Show Data Points on Box & Percentile".
-    ControlRef box = palette->GetCheckBox(1);
-    ASSERT_NE(box, nullptr);
-    Rect bounds{};
-    GetControlBounds(box, &bounds);
-    const Point inBox{static_cast<int16_t>((bounds.top + bounds.bottom) / 2), static_cast<int16_t>(bounds.left + 6)};
-    ASSERT_TRUE(SimulateRealClick(palette->GetWindowPtr(), inBox, 1, 0));
+    ASSERT_TRUE(ClickThePalettesCheckBox(palette, 1));
     ASSERT_TRUE(PumpUntil([&] { return viewer->GetPallettesCheckBoxValue(1) == 1; }, 2000)) << "the box is checked";
     Pump(200);
     // This fixture loads no preference colours: the two variables' boxes are set here.

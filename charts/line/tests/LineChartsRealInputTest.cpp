@@ -63,13 +63,7 @@ protected:
         Draw();
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < 10; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 10); }
     std::map<int, Point> markers;
 };
 

@@ -38,11 +38,7 @@ TEST_F(LineSeriesUserPathTest, AWorksheetOpensIntoThreeSortedLinesWithTheirLegen
     const DataBrowserItemID chosenSeries[] = {1, 2, 3}, shared = 4;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosenSeries, kDataBrowserItemsAssign);
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &shared, kDataBrowserItemsAssign);
-    for (int waited = 0; waited < 200; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
+    LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 3);
     viewer->chart.legendOn = 1;

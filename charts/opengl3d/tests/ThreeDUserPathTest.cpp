@@ -111,13 +111,6 @@ protected:
         return {viewer->GetThreeDViewValue(kThreeDElevation), viewer->GetThreeDViewValue(kThreeDAzimuth),
                 viewer->GetThreeDViewValue(kThreeDRoll)};
     }
-    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
-    {
-        std::set<int> selected;
-        for (int r = 0; view && r < rows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
-        return selected;
-    }
     DriverAllocationsIgnored ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
@@ -253,26 +246,9 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<HitListEntry> shown = ScreenHitList(viewer);
     ASSERT_EQ(shown.size(), 4u);
-    // A press and release there, followed by the click engine's tracking as the window
-    // receives them; far from the last press in time, so it is no double click.
     const Point at{static_cast<int16_t>(shown[2].v), static_cast<int16_t>(shown[2].h)};
-    AdvanceFakeTicks(600);
-    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    MoveMouseTo(down.where);
-    TheGlobalApplicationClass->Mousewentdown(TickCount());
-    down.window = viewer->GetWindowPtr();
-    viewer->HandleClick(down);
-    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
-        AdvanceFakeTicks(2);
-        GetNextEvent(everyEvent, &down);
-    }
-    FlushEvents(everyEvent, 0);
-    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 4), (std::set<int>{2}));
-    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{2})) << "the worksheet hears it";
+    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, at));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 4, std::set<int>{2}));
 }
 
 TEST_F(ThreeDUserPathTest, ASavedScatterWithWallsOpensDrawnAndAClickAtABoxSelectsItsRow)
@@ -339,23 +315,8 @@ TEST_F(ThreeDUserPathTest, ASavedScatterWithWallsOpensDrawnAndAClickAtABoxSelect
     const std::vector<HitListEntry> shown = ScreenHitList(viewer);
     ASSERT_EQ(shown.size(), 4u);
     const Point at{static_cast<int16_t>(shown[1].v), static_cast<int16_t>(shown[1].h)};
-    AdvanceFakeTicks(600);
-    ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
-    EventRecord down{};
-    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
-    MoveMouseTo(down.where);
-    TheGlobalApplicationClass->Mousewentdown(TickCount());
-    down.window = viewer->GetWindowPtr();
-    viewer->HandleClick(down);
-    for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
-        AdvanceFakeTicks(2);
-        GetNextEvent(everyEvent, &down);
-    }
-    FlushEvents(everyEvent, 0);
-    EXPECT_EQ(SelectedRows(viewer->chart.dataView, 4), (std::set<int>{1}));
-    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), 4), (std::set<int>{1})) << "the worksheet hears it";
+    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, at));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 4, std::set<int>{1}));
 }
 
 }  // namespace

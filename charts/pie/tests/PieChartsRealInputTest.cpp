@@ -73,13 +73,7 @@ protected:
         if (count == 0) return Point{-1, -1};
         return Point{static_cast<int16_t>(sumV / count), static_cast<int16_t>(sumH / count)};
     }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < 8; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 8); }
 };
 
 TEST_F(PieChartsRealInputTest, TheChartTypeMenuChoosesPiesWhoseSliceAClickSelectsInEveryPie)

@@ -38,11 +38,7 @@ TEST_F(PieUserPathTest, AWorksheetOpensIntoThreePiesWithTheirLegendThatPrintAsPD
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID chosen[] = {1, 2, 3};
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, chosen, kDataBrowserItemsAssign);
-    for (int waited = 0; waited < 200; waited += 20) {
-        PumpFor(20);
-        EventRecord event = {};
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-    }
+    LetThePaletteReport();
     ASSERT_EQ(viewer->chart.picks[0], 0);
     viewer->chart.legendOn = 1;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

@@ -38,15 +38,7 @@ constexpr int32_t kChartTypeDesignLayout = 53;
 
 class QualityControlChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(SetUpTheApplication());
-        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Process", SquaresColumns(), "Control"));
-        Pump(300);
-        ShowThePageAtFullSize();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Process", SquaresColumns(), "Control")); }
     void Draw()
     {
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -58,13 +50,7 @@ protected:
         Draw();
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < 10; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 10); }
     // The item's rectangle centre in the dialog's window.
     static Point Centre(QCPredefinedPropertiesDialog* d, short item)
     {

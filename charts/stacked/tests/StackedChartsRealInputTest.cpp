@@ -39,27 +39,8 @@ std::vector<HeadlessColumn> StackColumns()
 
 class StackedChartsRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(SetUpTheApplication());
-        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Stacks", StackColumns(), "Stacks"));
-        Pump(300);
-        ShowThePageAtFullSize();
-    }
-    void Picture(const char* name)
-    {
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
-    }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < kStackRows; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet("Stacks", StackColumns(), "Stacks")); }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, kStackRows); }
 };
 
 TEST_F(StackedChartsRealInputTest, ColumnAreaFromItsMenuStacksTheRowsAndAClickOnASegmentSelectsItsRow)
@@ -73,12 +54,7 @@ TEST_F(StackedChartsRealInputTest, ColumnAreaFromItsMenuStacksTheRowsAndAClickOn
     Pump(200);
 
     // A real click on the palette's "Use Object Names as Categories".
-    ControlRef box = palette->GetCheckBox(0);
-    ASSERT_NE(box, nullptr);
-    Rect bounds{};
-    GetControlBounds(box, &bounds);
-    const Point inBox{static_cast<int16_t>((bounds.top + bounds.bottom) / 2), static_cast<int16_t>(bounds.left + 6)};
-    ASSERT_TRUE(SimulateRealClick(palette->GetWindowPtr(), inBox, 1, 0));
+    ASSERT_TRUE(ClickThePalettesCheckBox(palette, 0));
     ASSERT_TRUE(PumpUntil([&] { return viewer->GetPallettesCheckBoxValue(0) == 1; }, 2000)) << "the box is checked";
     Pump(200);
     // This fixture loads no preference colours: the three segments' fills are set here.

@@ -8,6 +8,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -92,24 +93,16 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class BlandAltmanChartTest : public ApplicationTest {
+class BlandAltmanChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make({Numbers("A", {"10", "12", "9", "15", "11"}), Numbers("B", {"11", "12.5", "8", "14", "12"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Methods", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Methods", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, 78);
         SetVariablePicks(viewer, 0, 1);
@@ -119,18 +112,7 @@ protected:
     {
         SetPaletteValues(viewer, {}, {1, 1, outside ? 1 : 0}, {plot, limits});
     }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
-    }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
-
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(BlandAltmanChartTest, EachModePlotsEveryObjectAtItsAverageAndPlottedValue)

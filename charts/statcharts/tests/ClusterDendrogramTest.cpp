@@ -9,6 +9,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "graphics/port/GraphicsPort.h"
@@ -133,24 +134,16 @@ const std::vector<HeadlessColumn> kFiveObjects = {Numbers("A", {"0", "10", "1", 
                                                   Numbers("B", {"0", "0", "0", "1", "0"})};
 const long kFiveRows[5] = {0, 2, 1, 3, 4};
 
-class ClusterDendrogramChartTest : public ApplicationTest {
+class ClusterDendrogramChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make(kFiveObjects);
     }
     void Make(const std::vector<HeadlessColumn>& columns, std::vector<long> list = {0, 1})
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Objects", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Objects", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, 31);
         SetVariablePicks(viewer, 0, 1);
@@ -159,13 +152,6 @@ protected:
         viewer->chart.clusterOptions[1] = 1;
         viewer->chart.legendOn = 1;
         SetPaletteValues(viewer, {}, {1, 0, 0}, {1});
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
     std::string PaneKey()
@@ -176,10 +162,6 @@ protected:
             if (k.rfind("Draw", 0) == 0 || k.rfind("bx_", 0) == 0 || k.rfind("Bx_", 0) == 0) return k;
         return keys.empty() ? "?" : keys.front();
     }
-
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(ClusterDendrogramChartTest, EveryObjectHasItsRowAndTheMarkerMarginLeftOfTheTree)

@@ -9,6 +9,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -171,13 +172,11 @@ std::vector<std::string> Texts(const double* values, size_t n)
     return out;
 }
 
-class LogisticChartTest : public ApplicationTest {
+class LogisticChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make({{"X", kBXSubNumbers, Texts(kLogX, 40)},
               {"Y", kBXSubNumbers, Texts(kLogY, 40)},
               {"A", kBXSubNumbers, Texts(kLogA, 40)},
@@ -185,13 +184,7 @@ protected:
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Doses", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Doses", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, 115);
         SetVariablePicks(viewer, 0, 1);
@@ -201,13 +194,6 @@ protected:
     void Palette(int type, int use, int show, bool observed = true, bool curvesFirst = true)
     {
         SetPaletteValues(viewer, {}, {observed ? 1 : 0, curvesFirst ? 1 : 0}, {type, use, show});
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
     std::vector<std::string> LegendNames()
@@ -230,10 +216,6 @@ protected:
         }
         return count;
     }
-
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(LogisticChartTest, TheProbabilityScaleRunsFromZeroToOneWithOneCurveForX)

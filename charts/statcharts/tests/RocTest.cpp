@@ -10,6 +10,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -185,25 +186,17 @@ HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
 
-class RocChartTest : public ApplicationTest {
+class RocChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make({Numbers("Test", {"1", "2", "3", "4", "2.5"}), Numbers("State", {"0", "1", "0", "1", "1"}),
               Numbers("Second", {"2", "1", "4", "3", "5"}), Numbers("State2", {"0", "1", "0", "1", "0"})});
     }
     void Make(const std::vector<HeadlessColumn>& columns)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Cases", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Cases", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, 116);
         SetVariablePicks(viewer, 0, 1);
@@ -213,13 +206,6 @@ protected:
     void Palette(int type, std::vector<int> boxes, int data = 1)
     {
         SetPaletteValues(viewer, {}, {boxes[0], boxes[1], boxes[2], boxes[3]}, {type, data});
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
     // The one queued table's cell, the queue emptied.
@@ -235,10 +221,6 @@ protected:
         }
         return out;
     }
-
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(RocChartTest, EveryObjectSitsOnItsCutOffsPointAndTheTableHasTheArea)

@@ -5,6 +5,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
@@ -39,24 +40,16 @@ std::vector<HeadlessColumn> TwoGroups(std::vector<std::string> aNumber = {"6", "
             Numbers("Plain", {"1", "2", "3"})};
 }
 
-class KaplanMeierChartTest : public ApplicationTest {
+class KaplanMeierChartTest : public ChartViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        menutest::LoadTheFixedMenus();
-        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChartViewerTest::SetUp());
         Make(TwoGroups(), {0, 4});
     }
     void Make(const std::vector<HeadlessColumn>& columns, const std::vector<long>& list)
     {
-        delete viewer;
-        delete source;
-        viewer = nullptr;
-        source = new HeadlessWorksheet("Life", columns);
-        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Life", columns));
         // No cell of the chart-type buttons holds it: its list lives in the selected cell's memory.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
         SetChartTypeByID(viewer, 51);
@@ -65,13 +58,6 @@ protected:
         viewer->chart.legendOn = 1;
         viewer->chart.legendRect[0] = longRect{200, 0, 560, 0};
         viewer->chart.kaplanMeier.markersShown[0] = viewer->chart.kaplanMeier.markersShown[1] = 1;
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        delete source;
-        ResetMenusForTesting();
-        ApplicationTest::TearDown();
     }
     void Snapshot(const char* name) { (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath(name).c_str()); }
     std::vector<BXTableObjects*> QueuedTables()
@@ -86,10 +72,6 @@ protected:
         void* t = nullptr;
         while (viewer->requests.newTables && viewer->requests.newTables->Pop(&t)) delete static_cast<BXTableObjects*>(t);
     }
-
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    int status = 0;
 };
 
 TEST_F(KaplanMeierChartTest, TwoGroupsDrawTheirCurvesAndListEveryRowAtItsSurvivalPoint)

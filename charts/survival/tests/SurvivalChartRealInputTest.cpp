@@ -25,38 +25,19 @@ namespace {
 
 class SurvivalChartRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(SetUpTheApplication());
-        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet(
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet(
             "Trial",
             {{"Time", kBXSubNumbers, {"1", "2", "3", "4", "5", "6"}},
              {"S1", kBXSubNumbers, {"1", "0.9", "0.8", "0.7", "0.6", "0.5"}},
              {"S1_Censor", kBXSubNumbers, {"1.5", "", "3.5", "", "", ""}},
              {"S2", kBXSubNumbers, {"1", "0.95", "0.85", "0.75", "0.7", "0.6"}}},
-            "Survival"));
-        Pump(300);
-        ShowThePageAtFullSize();
-    }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < 6; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
+            "Survival")); }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 6); }
     static Point ControlCentre(ControlRef c)
     {
         Rect r{};
         GetControlBounds(c, &r);
         return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
-    }
-    void Picture(const char* name)
-    {
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
 };
 

@@ -30,21 +30,13 @@ namespace {
 
 class StratigraphicDiagramRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(SetUpTheApplication());
-        ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet(
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet(
             "Core",
             {{"Depth", kBXSubNumbers, {"10", "20", "30", "40", "50", "60"}},
              {"Porosity", kBXSubNumbers, {"5", "15", "25", "35", "10", "20"}},
              {"Clay", kBXSubNumbers, {"10", "60", "30", "40", "20", "50"}},
              {"Lith", kBXSubText, {"sand", "shale", "shale", "lime", "sand", "marl"}}},
-            "Column"));
-        Pump(300);
-        ShowThePageAtFullSize();
-    }
+            "Column")); }
     void Column(SearchableBxNamedObjectList* list, const char* name, int kind, int numeric, int width)
     {
         StratigraphicDiagramColumnDescription* c = app->CreateStratigraphicDiagramColumnDescription(numeric, numeric ? 1 : 15);
@@ -58,18 +50,7 @@ protected:
         int ok = 0;
         list->InsertAtAbsolutePos(list->Howmany(), name, c, &ok);
     }
-    static std::set<int> Selected(BXVirtualDataBase* view)
-    {
-        std::set<int> rows;
-        for (int r = 0; view && r < 6; ++r)
-            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
-        return rows;
-    }
-    void Picture(const char* name)
-    {
-        ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
-    }
+    static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 6); }
 };
 
 TEST_F(StratigraphicDiagramRealInputTest, AClickSelectsARowAndADoubleClickOnTheDepthScaleOpensItsDialog)

@@ -18,6 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
+#include "viewer/testing/MenuBarInput.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "worksheet/testing/WorksheetWindowTest.h"
 #include "worksheet/testing/WorksheetWindows.h"
@@ -43,35 +44,6 @@ public:
     using OpenTableWindow::OpenTableWindow;
     using BXTableWindow::viewerFilterWindow;
 };
-
-// The global point at the middle of a toolkit widget (a menu title or item).
-Point MiddleOf(GtkWidget* widget)
-{
-    GtkAllocation a{};
-    gtk_widget_get_allocation(widget, &a);
-    GtkWidget* top = gtk_widget_get_toplevel(widget);
-    int x = 0, y = 0, ox = 0, oy = 0;
-    gtk_widget_translate_coordinates(widget, top, a.width / 2, a.height / 2, &x, &y);
-    gdk_window_get_origin(gtk_widget_get_window(top), &ox, &oy);
-    return Point{static_cast<int16_t>(oy + y), static_cast<int16_t>(ox + x)};
-}
-
-// The item of a menu bar or menu whose shown text is `text`.
-GtkWidget* MenuItemLabelled(GtkWidget* shell, const char* text)
-{
-    GtkWidget* found = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
-    for (GList* c = children; c && !found; c = c->next) {
-        auto* item = static_cast<GtkWidget*>(c->data);
-        if (!GTK_IS_MENU_ITEM(item)) continue;
-        auto* label = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(item), "quorel-label"));
-        const char* shown = label && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label))
-                                                         : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-        if (shown && std::strcmp(shown, text) == 0) found = item;
-    }
-    g_list_free(children);
-    return found;
-}
 
 class FilterEditorRealInputTest : public WorksheetWindowTest {
 protected:
@@ -169,30 +141,14 @@ protected:
         const bool chosen = realhand::PlayThenWait(ClickAt(name), [&] { return window->GetNumberOfVariableCellSelections() == 1; });
         EXPECT_TRUE(chosen) << "the click on x's number button chooses the column";
         if (!chosen) return false;
-        GtkWidget* bar = GetWindowMenuBarWidget(window->GetWindowPtr());
-        EXPECT_NE(bar, nullptr) << "the worksheet shows the menu bar";
-        if (!bar) return false;
-        GtkWidget* shell = bar;
-        const char* path[] = {"Worksheet", "Split and Derive", "Filter into New Worksheet", "With Filter\xE2\x80\xA6"};
-        for (const char* text : path) {
-            GtkWidget* item = nullptr;
-            const bool shown = realhand::HandOnUntil([&] {
-                item = MenuItemLabelled(shell, text);
-                return item && gtk_widget_get_mapped(item);
-            }, 3000);
-            EXPECT_TRUE(shown) << "no shown item " << text;
-            if (!shown) return false;
-            const bool last = std::strcmp(text, path[3]) == 0;
-            GtkWidget* submenu = last ? nullptr : gtk_menu_item_get_submenu(GTK_MENU_ITEM(item));
-            // Each is clicked: a title or an item with a submenu opens it.
-            const bool opened = realhand::PlayThenWait(
-                ClickAt(MiddleOf(item)),
-                [&] { return last ? Editor() != nullptr : submenu && gtk_widget_get_mapped(submenu); });
-            EXPECT_TRUE(opened) << "after " << text;
-            if (!opened) return false;
-            shell = submenu;
-        }
-        return true;
+        EXPECT_NE(GetWindowMenuBarWidget(window->GetWindowPtr()), nullptr) << "the worksheet shows the menu bar";
+        const bool clicked = realinputviewer::ChooseFromTheMenuBar(
+            window->GetWindowPtr(), {"Worksheet", "Split and Derive", "Filter into New Worksheet", "With Filter\xE2\x80\xA6"});
+        EXPECT_TRUE(clicked) << "each title and item shows and takes its click";
+        if (!clicked) return false;
+        const bool opened = realhand::HandOnUntil([&] { return Editor() != nullptr; }, 3000);
+        EXPECT_TRUE(opened) << "the editor opens";
+        return opened;
     }
 
     FilterStore* store = nullptr;

@@ -11,13 +11,16 @@
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
+#include "foundation/records/ObjectParameters.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Time.h"
 #include "platform/events/Events.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/events/PlatformInit.h"
@@ -30,6 +33,7 @@
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "worksheet/table/BXTableWindow.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
 #include <cairo.h>
@@ -38,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -249,6 +254,52 @@ protected:
         EXPECT_LT(differing, slack * bounds.right * bounds.bottom / 1000) << differing;
         cairo_surface_destroy(image);
         cairo_surface_destroy(fromPDF);
+    }
+    // A press and release at window point `at`, followed by the click engine's tracking as
+    // the window receives them; far from the last press in time, so it is no double click.
+    // False when no press arrived.
+    static bool ClickThroughTheClickEngine(BXGraphicsViewerWindow* viewer, Point at)
+    {
+        AdvanceFakeTicks(600);
+        ScriptPointerPath(viewer->GetWindowPtr(), {at, at}, 0, 2);
+        EventRecord down{};
+        if (!GetNextEvent(mDownMask, &down)) return false;
+        MoveMouseTo(down.where);
+        TheGlobalApplicationClass->Mousewentdown(TickCount());
+        down.window = viewer->GetWindowPtr();
+        viewer->HandleClick(down);
+        for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
+            AdvanceFakeTicks(2);
+            GetNextEvent(everyEvent, &down);
+        }
+        FlushEvents(everyEvent, 0);
+        return true;
+    }
+    // The rows among the first `rows` of `view` that are selected.
+    static std::set<int> SelectedRows(BXVirtualDataBase* view, int rows)
+    {
+        std::set<int> selected;
+        for (int r = 0; view && r < rows; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) selected.insert(r);
+        return selected;
+    }
+    // The rows selected in the chart and in the one worksheet window that hears of it.
+    static void ExpectTheRowsSelected(BXGraphicsViewerWindow* viewer, int rows, const std::set<int>& expected)
+    {
+        EXPECT_EQ(SelectedRows(viewer->chart.dataView, rows), expected);
+        const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(SelectedRows(sheets[0]->GetVirtualDataBase(), rows), expected) << "the worksheet hears it";
+    }
+    // The palette's pick reported: its idle time and the events it posts handled, as the
+    // main loop handles them.
+    static void LetThePaletteReport()
+    {
+        for (int waited = 0; waited < 200; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
     }
     // A press in the middle of a header control, as the window receives it.
     static void Press(BXGraphicsViewerWindow* viewer, ControlRef control)
