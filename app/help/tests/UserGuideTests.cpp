@@ -15,6 +15,7 @@
 #include "platform/testing/ScopedResourceFolder.h"
 #include "prefs/themes/ColorThemes.h"
 
+#include <gio/gio.h>
 #include <glib.h>
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
@@ -74,8 +75,18 @@ protected:
         if (!g_file_set_contents(defaults.c_str(), "[Default Applications]\napplication/pdf=quorel-guide-viewer.desktop\n", -1,
                                  nullptr))
             return false;
-        for (int i = 0; i < 20; ++i) g_main_context_iteration(nullptr, FALSE);  // GIO sees the new file
-        return true;
+        // GIO notices the new files through its folder monitors, in its own time: until it
+        // offers the private viewer as the default, a query may still answer the system's.
+        for (int waited = 0; waited < 3000; waited += 10) {
+            while (g_main_context_iteration(nullptr, FALSE)) {
+            }
+            GAppInfo* chosen = g_app_info_get_default_for_type("application/pdf", FALSE);
+            const bool ours = chosen && std::string(g_app_info_get_id(chosen)) == "quorel-guide-viewer.desktop";
+            if (chosen) g_object_unref(chosen);
+            if (ours) return true;
+            g_usleep(10000);
+        }
+        return false;
     }
     bool AnyPDFViewer()
     {
