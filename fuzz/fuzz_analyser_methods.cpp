@@ -33,7 +33,7 @@
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/FTest.h"
 #include "statistics/methods/variance/HomogeneityTests.h"
-#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzStatisticsInput.h"
 
 namespace {
 
@@ -54,14 +54,6 @@ std::string AnalyserFuzzText(uint8_t code)
 {
     static const char* const kTexts[8] = {"", "a", "b", "a!b;", "!I;", "c", "é", "a"};
     return kTexts[code % 8];
-}
-
-void AnalyserFuzzCheckCells(BXTableObjects* table)
-{
-    for (long r = 0; r < table->GetNumRows(); ++r)
-        for (long c = 0; c < table->GetNumColumns(); ++c)
-            if (const char* text = table->GetPointerToCellContent(c, r))
-                if (!IsValidUTF8(text)) __builtin_trap();
 }
 
 } // namespace
@@ -162,6 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
         RunCompute(method, &palette, view);
     }
-    for (BXTableObjects* table : viewer.tables) AnalyserFuzzCheckCells(table);
+    for (BXTableObjects* table : viewer.tables) TrapOnCellsThatAreNotUTF8(table);
     return 0;
 }

@@ -29,57 +29,16 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "fuzz/HeadlessAnswersPerInput.h"
-#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzStatisticsInput.h"
 
 namespace {
 
 constexpr int kAnovaFuzzColumns = 7;
 
-std::string AnovaFuzzNumber(uint8_t code, uint8_t value)
-{
-    switch (code % 10) {
-    case 0: return "";                       // undefined
-    case 1: return "1.797e306";
-    case 2: return "-1.797e306";
-    case 3: return "5";                      // a constant
-    case 4: case 5: case 6: return std::to_string(value % 4);   // a factor's levels
-    case 7: return std::to_string(value % 3) + ".5";            // rounds to a level
-    default: return std::to_string((int)value - 128) + "." + std::to_string(value % 10);
-    }
-}
-
 std::string AnovaFuzzText(uint8_t code)
 {
     static const char* const kTexts[12] = {"", "a", "b", "A", "B", "a!b;", "c", "\xC3\xA9", "a", "b", "C", "2"};
     return kTexts[code % 12];
-}
-
-std::string AnovaFuzzEditText(FuzzBytes& in)
-{
-    const uint8_t form = in.Next<uint8_t>();
-    std::string text;
-    if (form % 16 == 0) {   // a long text of digits and separators
-        text.assign(200 + form, '9');
-        text[1] = '.';
-        return text;
-    }
-    const int length = form % 8;
-    for (int i = 0; i < length; ++i) text.push_back((char)in.Next<uint8_t>());
-    return text;
-}
-
-void AnovaFuzzCheckCells(BXTableObjects* table)
-{
-    for (long r = 0; r < table->GetNumRows(); ++r)
-        for (long c = 0; c < table->GetNumColumns(); ++c)
-            if (const char* text = table->GetPointerToCellContent(c, r))
-                if (!IsValidUTF8(text)) __builtin_trap();
-}
-
-template <class Method>
-void AnovaFuzzAdd(std::vector<std::unique_ptr<StatisticsBaseClass>>& methods, BaseWindow* palette, long number = 0)
-{
-    methods.emplace_back(new Method(palette, number));
 }
 
 } // namespace
@@ -96,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int length = c == 4 ? std::min(rows, 1) : rows;   // a one-row column
         for (int r = 0; r < length; ++r) {
             const uint8_t code = in.Next<uint8_t>(), value = in.Next<uint8_t>();
-            column.values.push_back(text ? AnovaFuzzText(code) : AnovaFuzzNumber(code, value));
+            column.values.push_back(text ? AnovaFuzzText(code) : FuzzedStatisticsNumber(code, value));
         }
         columns.push_back(column);
     }
@@ -107,20 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RecordingStatisticsViewer viewer;
     RecordingStatisticsPalette palette(&viewer);
     std::vector<std::unique_ptr<StatisticsBaseClass>> methods;
-    AnovaFuzzAdd<StatisticsOneWayAnovaDL1>(methods, &palette, 17);
-    AnovaFuzzAdd<StatisticsOneWayAnovaDL2>(methods, &palette, 88);
-    AnovaFuzzAdd<StatisticsRepeatedMeasuresOneWayAnovaDL1>(methods, &palette, 48);
-    AnovaFuzzAdd<StatisticsRepeatedMeasuresOneWayAnovaDL2>(methods, &palette, 89);
-    AnovaFuzzAdd<Statistics_Mixed_Model_Two_Way>(methods, &palette, 84);
-    AnovaFuzzAdd<Statistics_Mixed_Model_Two_Way_2>(methods, &palette, 85);
-    AnovaFuzzAdd<Statistics_Within_Two_Way>(methods, &palette, 86);
-    AnovaFuzzAdd<StatisticsANCOVASingleFactorOneCovariate>(methods, &palette, 36);
-    AnovaFuzzAdd<Ancova_MR_Based>(methods, &palette);
-    AnovaFuzzAdd<Statistics_GLM_MR_Between>(methods, &palette);
-    AnovaFuzzAdd<Statistics_GLM_MR_Within>(methods, &palette);
-    AnovaFuzzAdd<Statistics_GLM_MR_Mixed>(methods, &palette);
-    AnovaFuzzAdd<Statistics_N_Way_Mean>(methods, &palette);
-    AnovaFuzzAdd<Statistics_N_Way_Cat_Frequency_Tables>(methods, &palette, 105);
+    AddFuzzedMethod<StatisticsOneWayAnovaDL1>(methods, &palette, 17);
+    AddFuzzedMethod<StatisticsOneWayAnovaDL2>(methods, &palette, 88);
+    AddFuzzedMethod<StatisticsRepeatedMeasuresOneWayAnovaDL1>(methods, &palette, 48);
+    AddFuzzedMethod<StatisticsRepeatedMeasuresOneWayAnovaDL2>(methods, &palette, 89);
+    AddFuzzedMethod<Statistics_Mixed_Model_Two_Way>(methods, &palette, 84);
+    AddFuzzedMethod<Statistics_Mixed_Model_Two_Way_2>(methods, &palette, 85);
+    AddFuzzedMethod<Statistics_Within_Two_Way>(methods, &palette, 86);
+    AddFuzzedMethod<StatisticsANCOVASingleFactorOneCovariate>(methods, &palette, 36);
+    AddFuzzedMethod<Ancova_MR_Based>(methods, &palette);
+    AddFuzzedMethod<Statistics_GLM_MR_Between>(methods, &palette);
+    AddFuzzedMethod<Statistics_GLM_MR_Within>(methods, &palette);
+    AddFuzzedMethod<Statistics_GLM_MR_Mixed>(methods, &palette);
+    AddFuzzedMethod<Statistics_N_Way_Mean>(methods, &palette);
+    AddFuzzedMethod<Statistics_N_Way_Cat_Frequency_Tables>(methods, &palette, 105);
 
     // Each input runs a stretch of the methods, so that one input stays fast; which stretch
     // and how long comes from the input.
@@ -146,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t p = 0; p < controls.popUps.size(); ++p)
             controls.SetPopUpValue((int)p, (long)(in.Next<uint8_t>() % 40) - 2);
         for (size_t c = 0; c < controls.checkBoxes.size(); ++c) controls.SetCheckBoxValue((int)c, in.Next<uint8_t>() & 1);
-        for (size_t e = 0; e < controls.editFields.size(); ++e) controls.SetEditText((int)e, AnovaFuzzEditText(in).c_str());
+        for (size_t e = 0; e < controls.editFields.size(); ++e) controls.SetEditText((int)e, FuzzedEditText(in).c_str());
         method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
         const size_t requestsBefore = viewer.charts.size();
         RunCompute(method, &palette, view);
@@ -156,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     if (position < 0 || position >= bound) __builtin_trap();
         if (palette.text.size() > (1u << 20)) palette.text.clear();
     }
-    for (BXTableObjects* table : viewer.tables) AnovaFuzzCheckCells(table);
+    for (BXTableObjects* table : viewer.tables) TrapOnCellsThatAreNotUTF8(table);
     return 0;
 }

@@ -23,7 +23,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
-#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzStatisticsInput.h"
 #include "fuzz/HeadlessAnswersPerInput.h"
 
 namespace {
@@ -50,14 +50,6 @@ std::string DesignLevel(uint8_t code, uint8_t value, long levels, bool text)
     if (!text) return std::to_string(level);
     static const char* const kStems[4] = {"a", "A", "\xC3\xA9", "b!;"};
     return std::string(kStems[level % 4]) + std::to_string(level / 4);
-}
-
-void DesignCheckCells(BXTableObjects* table)
-{
-    for (long r = 0; r < table->GetNumRows(); ++r)
-        for (long c = 0; c < table->GetNumColumns(); ++c)
-            if (const char* text = table->GetPointerToCellContent(c, r))
-                if (!IsValidUTF8(text)) __builtin_trap();
 }
 
 // The interaction vectors the encodings will ask for: the sum over every combination of
@@ -185,6 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     design->DoMultipleRegressionBasedAnovaAncova(kind, anova.get(), typeIII.get(), regression.get(),
                                                  (typeBits & 0x20) ? sphericity.get() : nullptr);
     for (BXTableObjects* table : {anova.get(), typeIII.get(), regression.get(), sphericity.get()})
-        DesignCheckCells(table);
+        TrapOnCellsThatAreNotUTF8(table);
     return 0;
 }
