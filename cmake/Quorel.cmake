@@ -142,6 +142,11 @@ set(QUOREL_SERIAL_TESTS
   "StartupTest.ScreenshotRun*"
   "RichTextFrameEditorTest.*")
 
+# The folders whose serial suites take the second real-input lane: about half of the lane's
+# time (the viewer's, the platform's, the application's, the palettes' and the updater's
+# suites against all the others'), so that the two lanes end together.
+set(QUOREL_SECOND_LANE_FOLDERS viewer platform app palettes updater)
+
 # quorel_add_folder_tests(<folder>): the tests/ directories of a folder form one
 # GoogleTest program, <folder>_tests. CTest runs its cases in a few processes, not one per
 # case, so the start-up of a sanitizer program is paid a few times per program:
@@ -193,9 +198,16 @@ function(quorel_add_folder_tests folder)
   endforeach()
 
   add_test(NAME ${program}.serial COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
-  # One lane for every program's real-input suites: they run one at a time (beside the two
-  # walks of the main path, which lock nothing).
-  set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK quorel_real_input_lane
+  # Two lanes for the programs' real-input suites: each lane runs one program's suites at a
+  # time, beside the two walks of the main path, which lock nothing. The serial phase runs
+  # three entries at once, so while the walks run one lane works and the other waits; once
+  # they end, the two lanes share the cores instead of one of them leaving them idle.
+  if(folder IN_LIST QUOREL_SECOND_LANE_FOLDERS)
+    set(lane quorel_real_input_lane_2)
+  else()
+    set(lane quorel_real_input_lane_1)
+  endif()
+  set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
     ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
 endfunction()
 
