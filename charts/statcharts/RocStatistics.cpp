@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <string>
 
 namespace roc {
@@ -51,7 +52,18 @@ void BuildTheCurve(const double* test, const double* state, long n, bool mirror,
         out->code = kNoPositivesOrNoNegatives;
         return;
     }
-    if (n > 0) SortDPFVectorIndex(test, order.data(), static_cast<int32_t>(n));
+    // Equal test values make one point whatever their order, so any sort of the values
+    // gives the same curve: a library sort, unless a NaN (unordered) is present.
+    if (n > 0) {
+        bool ordered = true;
+        for (long i = 0; i < n && ordered; ++i) ordered = !std::isnan(test[i]);
+        if (ordered) {
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [test](int32_t a, int32_t b) { return test[a] < test[b]; });
+        } else {
+            SortDPFVectorIndex(test, order.data(), static_cast<int32_t>(n));
+        }
+    }
     for (long i = 0; i < n; ++i) {
         const long o = order[i];
         const bool positive = (state[o] != 0) != mirror;
