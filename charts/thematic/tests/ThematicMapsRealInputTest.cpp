@@ -71,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(ThematicMapsRealInputTest, AClickAMarqueeAndAnOptionClickChooseThePolygonsAndTheirRows)
+TEST_F(ThematicMapsRealInputTest, AClickAMarqueeAndAShiftOptionClickChooseThePolygonsAndTheirRows)
 {
     // Chart 95 as a viewer file holds it: the four squares in pick order, rows named by ID,
     // counts shown with 1:1 units and no borders.
