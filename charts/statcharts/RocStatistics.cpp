@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
-#include <numeric>
+#include <utility>
 #include <string>
 
 namespace roc {
@@ -58,8 +58,12 @@ void BuildTheCurve(const double* test, const double* state, long n, bool mirror,
         bool ordered = true;
         for (long i = 0; i < n && ordered; ++i) ordered = !std::isnan(test[i]);
         if (ordered) {
-            std::iota(order.begin(), order.end(), 0);
-            std::sort(order.begin(), order.end(), [test](int32_t a, int32_t b) { return test[a] < test[b]; });
+            // Values beside their indices, so the sort reads memory in order.
+            std::vector<std::pair<double, int32_t>> keyed(static_cast<size_t>(n));
+            for (long i = 0; i < n; ++i) keyed[static_cast<size_t>(i)] = {test[i], static_cast<int32_t>(i)};
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const std::pair<double, int32_t>& a, const std::pair<double, int32_t>& b) { return a.first < b.first; });
+            for (long i = 0; i < n; ++i) order[static_cast<size_t>(i)] = keyed[static_cast<size_t>(i)].second;
         } else {
             SortDPFVectorIndex(test, order.data(), static_cast<int32_t>(n));
         }
