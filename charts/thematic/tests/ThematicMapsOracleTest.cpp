@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace thematic_maps_oracle_test {
 
 constexpr int kPolygons = kOraclePolygonCounts[0], kVertices = kOraclePolygonCounts[1];
 constexpr int kPoints = kOraclePolygonCounts[2], kRows = kOraclePolygonCounts[3];
@@ -152,4 +152,4 @@ TEST_F(ThematicMapsOracleTest, ThePointsFallInTheFirstPolygonOfThePickOrderThatC
     EXPECT_EQ(got, want);
 }
 
-}  // namespace
+}  // namespace thematic_maps_oracle_test
