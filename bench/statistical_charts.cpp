@@ -11,11 +11,16 @@
 //   variables (eight curves), objects at their predictions, 10 % selected, N = 10^4, 10^5
 //   and 10^6 (expected: linear in N times the fit's iterations);
 // - the ROC chart (116) of N objects, one curve with its object markers and two paired
-//   curves, 10 % selected, N = 10^4, 10^5 and 10^6 (expected: N log N, the sort of the scores).
+//   curves, 10 % selected, N = 10^4, 10^5 and 10^6 (expected: N log N, the sort of the scores);
+// - the summary table's paired comparison of two ROC areas of N objects (both curves, the
+//   correlations of the scores among positives and among negatives by Pearson's r or
+//   Kendall's tau, DeLong's correlation of the areas, z and p), N = 10^4, 10^5 and 10^6:
+//   the table is made only by a screen drawing on request, so it is timed apart.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
+#include "charts/statcharts/RocStatistics.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -286,6 +291,45 @@ void RocOneCurveIntoImage(benchmark::State& s) { Roc(s, false, false); }
 void RocOneCurveIntoPDF(benchmark::State& s) { Roc(s, false, true); }
 void RocTwoPairedIntoImage(benchmark::State& s) { Roc(s, true, false); }
 void RocTwoPairedIntoPDF(benchmark::State& s) { Roc(s, true, true); }
+// The two scores and the state of RocOf, as arrays; the curves built, then compared.
+void RocPairedComparison(benchmark::State& state, int dataKind)
+{
+    const long n = state.range(0);
+    std::vector<double> test(n), second(n), positive(n);
+    uint32_t seed = 116;
+    auto uniform = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return ((seed >> 8) + 0.5) / 16777216.0;
+    };
+    for (long o = 0; o < n; ++o) {
+        positive[o] = uniform() < 0.4 ? 1 : 0;
+        test[o] = uniform() * 10 + 2 * positive[o];
+        second[o] = test[o] + uniform() * 6 - 3;
+    }
+    double z = 0;
+    for (auto _ : state) {
+        roc::Curve one, two;
+        roc::BuildTheCurve(test.data(), positive.data(), n, false, &one);
+        roc::BuildTheCurve(second.data(), positive.data(), n, false, &two);
+        roc::SummaryInput in;
+        in.a1 = one.area;
+        in.a2 = two.area;
+        in.comparison = 2;
+        in.dataKind = dataKind;
+        in.test1 = test.data();
+        in.test2 = second.data();
+        in.state1 = in.state2 = positive.data();
+        in.n1 = in.n2 = n;
+        const roc::Summary s = roc::SummariseTheAreas(in);
+        if (s.kind != roc::kPairedTable) std::abort();
+        z = s.z;
+    }
+    state.counters["z"] = z;
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+void RocPairedComparisonPearson(benchmark::State& s) { RocPairedComparison(s, 1); }
+void RocPairedComparisonKendall(benchmark::State& s) { RocPairedComparison(s, 2); }
 
 BENCHMARK(HeatMapUnorderedIntoImage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(HeatMapUnorderedIntoPDF)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -310,6 +354,10 @@ BENCHMARK(RocOneCurveIntoImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(ben
 BENCHMARK(RocOneCurveIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 BENCHMARK(RocTwoPairedIntoImage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(RocPairedComparisonPearson)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(RocPairedComparisonKendall)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 BENCHMARK(RocTwoPairedIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);

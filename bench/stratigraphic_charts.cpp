@@ -4,7 +4,7 @@
 // drawn as the depth's regular scale, a curve, a histogram, a text column and a group of
 // two curves. The binding by name, the depth sort and the merges run at every drawing.
 // Expected growth: N log N (the depth order), linear in the columns' points otherwise.
-// N = 10^3, 10^4, 10^5.
+// N = 10^3 to 10^6.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
@@ -102,7 +102,7 @@ void StratigraphicIntoPDF(benchmark::State& state)
     state.counters["PDF_MB"] = bytes / 1e6;
 }
 
-#define STRATIGRAPHIC_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+#define STRATIGRAPHIC_SIZES RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
 BENCHMARK(StratigraphicIntoImage)->STRATIGRAPHIC_SIZES;
 BENCHMARK(StratigraphicIntoPDF)->STRATIGRAPHIC_SIZES;
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 #include <string>
 
 namespace roc {
@@ -51,7 +52,22 @@ void BuildTheCurve(const double* test, const double* state, long n, bool mirror,
         out->code = kNoPositivesOrNoNegatives;
         return;
     }
-    if (n > 0) SortDPFVectorIndex(test, order.data(), static_cast<int32_t>(n));
+    // Equal test values make one point whatever their order, so any sort of the values
+    // gives the same curve: a library sort, unless a NaN (unordered) is present.
+    if (n > 0) {
+        bool ordered = true;
+        for (long i = 0; i < n && ordered; ++i) ordered = !std::isnan(test[i]);
+        if (ordered) {
+            // Values beside their indices, so the sort reads memory in order.
+            std::vector<std::pair<double, int32_t>> keyed(static_cast<size_t>(n));
+            for (long i = 0; i < n; ++i) keyed[static_cast<size_t>(i)] = {test[i], static_cast<int32_t>(i)};
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const std::pair<double, int32_t>& a, const std::pair<double, int32_t>& b) { return a.first < b.first; });
+            for (long i = 0; i < n; ++i) order[static_cast<size_t>(i)] = keyed[static_cast<size_t>(i)].second;
+        } else {
+            SortDPFVectorIndex(test, order.data(), static_cast<int32_t>(n));
+        }
+    }
     for (long i = 0; i < n; ++i) {
         const long o = order[i];
         const bool positive = (state[o] != 0) != mirror;

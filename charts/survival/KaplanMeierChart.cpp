@@ -11,6 +11,7 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/distribution/WorksheetRows.h"
 #include "charts/survival/KaplanMeierTables.h"
 
 #include "foundation/collections/HitLists.h"
@@ -121,14 +122,21 @@ void ServeTheTableRequests(BXGraphicsViewerWindow* v, KaplanMeierTables& tables,
     auto queue = [&](std::unique_ptr<BXTableObjects> table) {
         if (table && v->requests.newTables->Push(table.get())) table.release();
     };
+    // Worksheets asked for (a request of 2) wait for idle time as copies, in one request.
+    VoidPointerStack sheets;
     if (v->requests.lifeTableRequest) {
-        if (v->requests.lifeTableRequest == 1)
-            for (size_t g = 0; g < tables.groups.size(); ++g) {
+        for (size_t g = 0; g < tables.groups.size(); ++g)
+            if (v->requests.lifeTableRequest == 1) {
                 std::vector<double*> columns = ColumnPointers(tables.groups[g]);
                 queue(MakeLifeTableTable(columns.data(), tables.groups[g].Rows(), groups.names[g].c_str()));
+            } else {
+                auto* r = new (std::nothrow) KaplanMeierWorksheetRecord;
+                if (!r) break;
+                r->groupName = groups.names[g];
+                r->rows = tables.groups[g].Rows();
+                for (const auto& c : tables.groups[g].columns) r->columns.push_back(c);
+                if (!sheets.Push(r)) FreeKaplanMeierWorksheetRecord(r);
             }
-        else
-            SendCharMessage("@ km worksheet tables");
         v->requests.lifeTableRequest = 0;
     }
     if (v->requests.logRankTableRequest || v->requests.logRankStatisticsRequest) {
@@ -143,10 +151,19 @@ void ServeTheTableRequests(BXGraphicsViewerWindow* v, KaplanMeierTables& tables,
                 matrix.data(), 4 * G + 2, tables.Times(), v->requests.logRankTableRequest == 1 ? 1 : 0,
                 v->requests.logRankStatisticsRequest, arrays.sets.data(), v->requests.pairwiseLogRank, &names);
             for (auto& t : made) queue(std::move(t));
+            if (v->requests.logRankTableRequest == 2)
+                if (auto* r = new (std::nothrow) KaplanMeierWorksheetRecord) {
+                    r->logRank = true;
+                    r->rows = tables.Times();
+                    r->columns = tables.logRank;
+                    if (!sheets.Push(r)) FreeKaplanMeierWorksheetRecord(r);
+                }
         }
         v->requests.logRankTableRequest = 0;
         v->requests.logRankStatisticsRequest = 0;
     }
+    if (sheets.Howmany() > 0)
+        (void)QueueTheRowsForAWorksheet(v, &sheets, FreeKaplanMeierWorksheetRecord, "@ km worksheet memory");
 }
 
 // The curves, ticks, markers, labels and legend of built tables.

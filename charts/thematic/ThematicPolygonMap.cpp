@@ -288,10 +288,12 @@ void ThePolygonMap::ApplyThePendingSelection()
                         view->ToggleVariablesSelectionStateOfThisAndNextNeighbour(pair, 1);
                     else
                         view->SetVariablesSelectionStateOfThisAndNextNeighbour(pair, 1, 1);
-                } else if (option) {
-                    view->ToggleVariablesSelectionStateOfThisAndNextNeighbour(pair, 1);
                 } else if (!shift) {
-                    view->SetVariablesSelectionStateOfThisAndNextNeighbour(pair, 1, 0);
+                    // Untouched polygons: cleared, or toggled with option; shift leaves them.
+                    if (option)
+                        view->ToggleVariablesSelectionStateOfThisAndNextNeighbour(pair, 1);
+                    else
+                        view->SetVariablesSelectionStateOfThisAndNextNeighbour(pair, 1, 0);
                 }
             }
     }

@@ -522,7 +522,11 @@ int FindByKind(int kind, int chartType)
 int FindDesign(int kind, int chartType)
 {
     const bool ownKind = (kind >= 0 && kind <= 10) || kind == 50 || kind == 89 || kind == 92 || kind == 99 || kind == 100;
-    if (!ownKind) {
+    // The logistic and ROC charts are designed under kind 0 too, which has no line for them:
+    // a viewer file holding either with layout 0 would otherwise show, and report back, no
+    // pop-ups or check boxes of its own and lose its stored settings.
+    const bool designedUnderKindZero = kind == 0 && (chartType == 115 || chartType == 116);
+    if (!ownKind || designedUnderKindZero) {
         for (int i = 0; i < kDesignEntries; ++i)
             if (kDesigns[i].kind == Ctl::Design && kDesigns[i].slot == kByChartType && NamesType(kDesigns[i], chartType))
                 return i;

@@ -3,6 +3,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
@@ -406,4 +407,27 @@ BXTableWindow* MakelogRankTableTableForWorkSheet(double** matrix, long columns, 
     }
     FinishResultWorksheet(window);
     return window;
+}
+
+void FreeKaplanMeierWorksheetRecord(void* record) { delete static_cast<KaplanMeierWorksheetRecord*>(record); }
+
+std::vector<BXTableWindow*> MakeTheKaplanMeierWorksheets(VoidPointerStack* request)
+{
+    std::vector<BXTableWindow*> made;
+    for (int32_t i = 0; request && i < request->Howmany(); ++i) {
+        auto* r = static_cast<KaplanMeierWorksheetRecord*>(request->GetItem(i));
+        if (!r) continue;
+        std::vector<double*> columns;
+        for (auto& c : r->columns) {
+            if (static_cast<long>(c.size()) < r->rows) c.resize(static_cast<size_t>(r->rows), UNDEFINED_VALUE);
+            columns.push_back(c.data());
+        }
+        BXTableWindow* w = nullptr;
+        if (r->logRank)
+            w = MakelogRankTableTableForWorkSheet(columns.data(), static_cast<long>(columns.size()), r->rows);
+        else if (columns.size() >= 8)
+            w = MakeLifeTableTableForWorkSheet(columns.data(), r->rows, r->groupName.c_str());
+        if (w) made.push_back(w);
+    }
+    return made;
 }

@@ -13,10 +13,12 @@
 // survival. Log-rank matrix of g groups (4g + 2 columns): time; at risk, events and
 // withdrawn of each group; the pooled event proportion; the expected events of each group.
 #include <memory>
+#include <string>
 #include <vector>
 
 class BXTableObjects;
 class BXTableWindow;
+class VoidPointerStack;
 class Bx_Matrix;
 class DefinedDataArrays;
 class SearchableBxNamedObjectList;
@@ -50,3 +52,18 @@ ResultTableList GenerateAndOutputTheActualLogRankTables(long groupCount, Bx_Matr
 
 BXTableWindow* MakeLifeTableTableForWorkSheet(double** columns, long rows, const char* groupName);
 BXTableWindow* MakelogRankTableTableForWorkSheet(double** matrix, long columns, long rows);
+
+// A worksheet the chart asked for, waiting on the viewer's worksheet queue for idle time: a
+// copy of one group's life table (eight columns) or of the log-rank matrix, so nothing in
+// it points into the drawing's arrays.
+struct KaplanMeierWorksheetRecord {
+    bool logRank = false;
+    std::string groupName;
+    long rows = 0;
+    std::vector<std::vector<double>> columns;
+};
+// Frees a record of a queued request (the queue's free function).
+void FreeKaplanMeierWorksheetRecord(void* record);
+// The worksheet of every record of one queued request, in its order; a record whose
+// worksheet cannot be made is left out. The caller owns the windows and the records.
+std::vector<BXTableWindow*> MakeTheKaplanMeierWorksheets(VoidPointerStack* request);

@@ -19,6 +19,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/core/SurvivalTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -185,6 +186,13 @@ void BXGraphicsViewerWindow::EmptyThePendingWorksheetQueue()
         }
         case 78:
         case 86: FreePlainIdleRecordStack(entry); break;
+        case 51: {
+            auto* stack = static_cast<VoidPointerStack*>(entry);
+            void* item = nullptr;
+            while (stack && stack->Pop(&item)) FreeKaplanMeierWorksheetRecord(item);
+            delete stack;
+            break;
+        }
         case 76:
         case 91: {
             auto* columns = static_cast<double**>(entry);
@@ -208,6 +216,13 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     case 11:
     case 12: CreateThePendingWorksheetForUnivariateHistogram(); break;
     case 78: CreateThePendingWorksheetForBlandAndAltman(); break;
+    case 51:
+        // Every life table and the log-rank matrix the one request holds, each its own sheet.
+        if (requests.pendingWorksheets && requests.pendingWorksheets->Howmany() > 0) {
+            IdleMakerPort port(GetBaseWindowPort());
+            (void)MakeTheKaplanMeierWorksheets(static_cast<VoidPointerStack*>(requests.pendingWorksheets->GetItem(0)));
+        }
+        break;
     case 80:
     case 81: CreateThePendingWorksheetForCategoricalHistogram(); break;
     case 82: CreateThePendingWorksheetForVoronoiDiagram(); break;

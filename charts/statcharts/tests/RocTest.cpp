@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -61,6 +63,27 @@ TEST(RocCurves, PointsAndAreasFollowTheDrawnPolylineAsPROCHasThem)
         EXPECT_LT(curve.values.size(), static_cast<size_t>(n));
         EXPECT_NEAR(curve.area, kRocAreas[k], 1e-12) << k;
         for (long i = 0; i < n; ++i) EXPECT_EQ(curve.values[curve.pointOf[i]], tests[k][i]);
+    }
+    // The tied fixture reversed, and with a NaN (sorted by the index sort): the same points,
+    // each object on its own value's point.
+    {
+        std::vector<double> reversed(kRocTest1, kRocTest1 + n), states(kRocState, kRocState + n);
+        std::reverse(reversed.begin(), reversed.end());
+        std::reverse(states.begin(), states.end());
+        Curve forward, backward;
+        BuildTheCurve(kRocTest1, kRocState, n, false, &forward);
+        BuildTheCurve(reversed.data(), states.data(), n, false, &backward);
+        EXPECT_EQ(backward.values, forward.values);
+        EXPECT_EQ(backward.positives, forward.positives);
+        EXPECT_EQ(backward.tpf, forward.tpf);
+        EXPECT_EQ(backward.fpf, forward.fpf);
+        EXPECT_EQ(backward.area, forward.area);
+        for (long i = 0; i < n; ++i) EXPECT_EQ(backward.pointOf[i], forward.pointOf[n - 1 - i]) << i;
+        reversed.push_back(std::nan(""));
+        states.push_back(1);
+        Curve withNaN;
+        BuildTheCurve(reversed.data(), states.data(), n + 1, false, &withNaN);
+        for (long i = 0; i < n; ++i) EXPECT_EQ(withNaN.values[withNaN.pointOf[i]], reversed[i]) << i;
     }
     Curve curve;
     const double two[] = {1, 1, 2, 2};

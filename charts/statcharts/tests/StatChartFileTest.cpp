@@ -186,6 +186,25 @@ std::vector<Case> Cases()
          },
          [](BXGraphicsViewerWindow* v) { EXPECT_EQ(v->chart.paletteCheckBoxes[3], 1); },
          8},
+        // Layout 0 has a design of its own, which holds no line for these charts: theirs is used.
+        {"logistic-layout-0", 115, 0, doses,
+         [](BXGraphicsViewerWindow* v) {
+             SetVariablePicks(v, 0, 1);
+             Report(v, {1, 0}, {2, 1, 3});
+         },
+         [](BXGraphicsViewerWindow* v) {
+             EXPECT_EQ(v->chart.palettePopUps[0], 2);
+             EXPECT_EQ(v->chart.palettePopUps[2], 3);
+             EXPECT_EQ(v->chart.paletteCheckBoxes[1], 0);
+         },
+         24},
+        {"roc-two-paired-layout-0", 116, 0, cases,
+         [](BXGraphicsViewerWindow* v) {
+             SetVariablePicks(v, 0, 1, 2, 1);
+             Report(v, {0, 0, 0, 0}, {3, 1});
+         },
+         [](BXGraphicsViewerWindow* v) { EXPECT_EQ(v->chart.palettePopUps[0], 3); },
+         16},
         {"roc-two-paired", 116, 77, cases,
          [](BXGraphicsViewerWindow* v) {
              SetVariablePicks(v, 0, 1, 2, 1);
@@ -207,7 +226,9 @@ TEST_F(StatChartFileTest, EachChartOpensWithItsSettingsAndDrawsAsBefore)
         BXGraphicsViewerWindow* viewer = ViewerOver(std::string(c.name) + ".qws", c.columns);
         ASSERT_NE(viewer, nullptr) << ReadLog();
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, c.chartType, 0, c.layout);
+        // With layout 0 and no browsers the viewer has no palette at all; these charts' picks
+        // need their browsers.
+        SetChartTypeByID(viewer, c.chartType, c.layout == 0 ? (c.chartType == 116 ? 4 : 3) : 0, c.layout);
         viewer->chart.legendOn = 1;
         c.set(viewer);
         Drawn before = Draw(viewer);

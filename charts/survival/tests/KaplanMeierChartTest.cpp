@@ -15,7 +15,9 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/core/SurvivalTables.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,49 @@ TEST_F(KaplanMeierChartTest, RequestedTablesQueueOnTheNextScreenDrawingOnly)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(QueuedTables().empty());
     EXPECT_EQ(GetTableRequest(viewer, TableRequest::LogRankTable), 0);
+}
+
+// With results going to worksheets, the next screen drawing queues one worksheet request
+// (a life table per group and the log-rank matrix, copied) and no page table; idle time
+// makes a worksheet of each; a print queues nothing.
+TEST_F(KaplanMeierChartTest, WorksheetRequestsQueueCopiesThatIdleTimeMakesIntoWorksheets)
+{
+    SetTableRequest(viewer, TableRequest::LifeTable, 2);
+    SetTableRequest(viewer, TableRequest::LogRankTable, 2);
+    viewer->NewKaplanMeyerSurvivalPrintOrPict();
+    ASSERT_NE(viewer->requests.pendingWorksheets, nullptr);
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(QueuedTables().empty());
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::LifeTable), 0);
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::LogRankTable), 0);
+    ASSERT_EQ(viewer->requests.pendingWorksheets->Howmany(), 1);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 51);
+
+    // The drawing's arrays go with the next drawing: the records stand alone.
+    SetPaletteValues(viewer, {}, {0}, {});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    auto* request = static_cast<VoidPointerStack*>(viewer->requests.pendingWorksheets->GetItem(0));
+    std::vector<BXTableWindow*> sheets = MakeTheKaplanMeierWorksheets(request);
+    ASSERT_EQ(sheets.size(), 3u) << TakeLog();
+    const std::string titles[3] = {"A ", "B ", "Logrank Table"};
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(std::string(sheets[k]->GetPointerToWindowTitle()).rfind(titles[k], 0), 0u) << k;
+    // A's rows in time order 1, 3, 5 with 10, 6 and 3 at risk; the log-rank sheet's four
+    // times 1 to 4 and the total row.
+    BXVirtualDataBase* a = sheets[0]->GetVirtualDataBase();
+    ASSERT_EQ(a->GetTheNumberOfObjects(), 3);
+    EXPECT_EQ(a->GetValue(0L, 0L), 1);
+    EXPECT_EQ(a->GetValue(2L, 0L), 5);
+    EXPECT_EQ(a->GetValue(0L, 1L), 10);
+    EXPECT_EQ(a->GetValue(1L, 1L), 6);
+    BXVirtualDataBase* rank = sheets[2]->GetVirtualDataBase();
+    EXPECT_EQ(rank->GetTheNumberOfVariables(), 10);
+    EXPECT_EQ(rank->GetTheNumberOfObjects(), 6);   // times 1, 2, 3, 4, 5 and the total
+    EXPECT_EQ(rank->GetValue(1L, 0L), 2);
+    for (BXTableWindow* w : sheets) delete w;
+    viewer->EmptyThePendingWorksheetQueue();
+    EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
 }
 
 TEST_F(KaplanMeierChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitList)

@@ -589,6 +589,12 @@ TEST_F(ThematicPolygonMapTest, APendingClickSelectsTheInnermostPolygonAndItsRows
         if (p != kInner) toggled.insert({2 * p, 2 * p + 1});
     EXPECT_EQ(SelectedColumns(), toggled) << "Inner's own columns toggled off, every other on";
     EXPECT_EQ(SelectedRows(), (std::set<long>{})) << "Inner's row taken away, the others cleared";
+    // Option with shift toggles Inner alone: the untouched polygons keep their columns.
+    SelectColumnsOf({kOuter, kA1});
+    Marquee(7.45, 6.95, 7.55, 7.05, 1, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::set<long> kept = ColumnsOf({kOuter, kA1, kInner});
+    EXPECT_EQ(SelectedColumns(), kept);
 }
 
 TEST_F(ThematicPolygonMapTest, APrintLeavesThePendingRegionAndTheSelectionsAlone)

@@ -1,0 +1,196 @@
+#!/usr/bin/python3
+"""The peers of the thematic map and stratigraphic benchmarks (bench/thematic_charts.cpp,
+bench/stratigraphic_charts.cpp): the same kind of data written as text files, read,
+computed and drawn into an 800 x 600 PNG and into a PDF, timed as processor time with each
+peer's empty-plot start-up subtracted, medians of three runs.
+
+- polygon map (chart 95): 100 star-shaped polygons of N nodes on a 10 x 10 grid (10^4 to
+  10^6 nodes), N rows naming polygons at random: the rows counted per name, a
+  PolyCollection with face colours from the counts and a colour bar (matplotlib), 'with
+  filledcurves closed' coloured by the counts (gnuplot);
+- polyline map (chart 96): the same outlines as a LineCollection, or 'with lines';
+- points in polygon (chart 103): N points counted in the first polygon holding each by
+  matplotlib.path.Path.contains_points, the polygons filled by their counts;
+- stratigraphic columns (chart 19): N depth rows (10^3 to 10^5): shared-y subplots with a
+  curve (plot), a histogram (barh), the lithology as coloured bands (fill_betweenx) and a
+  group of two curves (plot with fill_betweenx between them).
+
+    build/run/bench/quorel_bench --benchmark_filter='Thematic|Stratigraphic'
+    /usr/bin/python3 bench/peers/thematic_peers.py
+
+Needs python3-matplotlib, python3-numpy and gnuplot-nox (not dependencies of the build or
+of the test command); says which are missing and runs the peers it has."""
+import os
+import subprocess
+import sys
+import tempfile
+
+from plot_peers import median_cpu, missing_packages
+
+NODES = (100, 1_000, 10_000)       # per polygon: 10^4, 10^5 and 10^6 nodes in all
+# barh makes a patch a row (about 0.8 ms each): 10^6 rows would take a quarter of an hour a
+# run, so the columns stop at 10^5, timed once there.
+DEPTHS = (1_000, 10_000, 100_000)
+POLYGONS = 100
+
+
+def base_map(n, seed=92):
+    import numpy
+    rng = numpy.random.default_rng(seed)
+    a = 2 * numpy.pi * numpy.arange(n) / n
+    polygons = []
+    for p in range(POLYGONS):
+        cx, cy = 10.0 * (p % 10) + 5, 10.0 * (p // 10) + 5
+        r = 2.5 + 2.0 * rng.integers(0, 1000, n) / 1000.0
+        polygons.append(numpy.column_stack([cx + r * numpy.cos(a), cy + r * numpy.sin(a)]))
+    ids = rng.integers(0, POLYGONS, n)
+    points = rng.integers(0, 100000, (n, 2)) / 1000.0
+    return polygons, ids, points
+
+
+def core(n, seed=19):
+    import numpy
+    rng = numpy.random.default_rng(seed)
+    step = 0.1 + rng.integers(0, 100, n) / 100.0
+    step[1::10] = 0
+    return numpy.column_stack([numpy.cumsum(step), rng.integers(0, 400, n) / 10.0,
+                               rng.integers(0, 1000, n) / 10.0, rng.integers(0, 4, n)])
+
+
+def write_map(folder, polygons, ids, points):
+    """One file of outlines (a blank line between polygons, as gnuplot reads them), the
+    tagging rows and the points."""
+    import numpy
+    with open(os.path.join(folder, "outlines.txt"), "w") as f:
+        for k, p in enumerate(polygons):
+            numpy.savetxt(f, numpy.column_stack([p, numpy.full(len(p), k)]), fmt="%.6f")
+            f.write("\n\n")
+    numpy.savetxt(os.path.join(folder, "rows.txt"), ids, fmt="%d")
+    numpy.savetxt(os.path.join(folder, "points.txt"), points, fmt="%.6f")
+
+
+def read_outlines(folder):
+    import numpy
+    rows = numpy.loadtxt(os.path.join(folder, "outlines.txt"))
+    index = rows[:, 2].astype(int)
+    cuts = numpy.flatnonzero(numpy.diff(index)) + 1
+    return numpy.split(rows[:, :2], cuts)
+
+
+def matplotlib_peers(folder, report):
+    import numpy
+    import matplotlib
+    matplotlib.use("Agg")
+    matplotlib.rcParams["agg.path.chunksize"] = 10000
+    import matplotlib.pyplot as plt
+    from matplotlib.collections import LineCollection, PolyCollection
+    from matplotlib.path import Path
+
+    def draw(plot, suffix, columns=1):
+        fig, axes = plt.subplots(1, columns, sharey=True, figsize=(8, 6), dpi=100, squeeze=False)
+        plot(fig, axes[0])
+        fig.savefig(os.path.join(folder, "peer." + suffix))
+        plt.close(fig)
+
+    def filled(fig, ax, polygons, counts):
+        c = PolyCollection(polygons, array=counts, cmap="viridis", edgecolors="black", linewidths=0.5)
+        ax.add_collection(c)
+        ax.autoscale_view()
+        fig.colorbar(c, ax=ax)
+
+    for suffix in ("png", "pdf"):
+        empty = median_cpu(lambda: draw(lambda fig, axes: None, suffix))
+        for n in NODES:
+            write_map(folder, *base_map(n))
+
+            def polygon_counts(fig, axes):
+                polygons = read_outlines(folder)
+                ids = numpy.loadtxt(os.path.join(folder, "rows.txt")).astype(int)
+                filled(fig, axes[0], polygons, numpy.bincount(ids, minlength=len(polygons)))
+
+            def polylines(fig, axes):
+                axes[0].add_collection(LineCollection(read_outlines(folder), linewidths=1))
+                axes[0].autoscale_view()
+
+            def point_counts(fig, axes):
+                polygons = read_outlines(folder)
+                points = numpy.loadtxt(os.path.join(folder, "points.txt"))
+                owner = numpy.full(len(points), -1)
+                for k, p in enumerate(polygons):
+                    free = owner < 0
+                    inside = Path(p).contains_points(points[free])
+                    owner[numpy.flatnonzero(free)[inside]] = k
+                filled(fig, axes[0], polygons, numpy.bincount(owner[owner >= 0], minlength=len(polygons)))
+
+            for name, plot in (("polygon_counts", polygon_counts), ("polylines", polylines),
+                               ("point_counts", point_counts)):
+                cpu = median_cpu(lambda: draw(plot, suffix))
+                report("matplotlib %s %s %d nodes: %.0f ms" % (suffix, name, n * POLYGONS, 1000 * (cpu - empty)))
+        empty4 = median_cpu(lambda: draw(lambda fig, axes: None, suffix, 4))
+        for n in DEPTHS:
+            numpy.savetxt(os.path.join(folder, "core.txt"), core(n), fmt="%.2f")
+
+            def columns(fig, axes):
+                rows = numpy.loadtxt(os.path.join(folder, "core.txt"))
+                depth, porosity, clay, lith = rows[:, 0], rows[:, 1], rows[:, 2], rows[:, 3].astype(int)
+                order = numpy.argsort(depth, kind="stable")
+                depth, porosity, clay, lith = depth[order], porosity[order], clay[order], lith[order]
+                axes[0].plot(porosity, depth, linewidth=0.5)
+                axes[1].barh(depth, clay, height=0.1)
+                for k, colour in enumerate(("gold", "grey", "lightblue", "tan")):
+                    axes[2].fill_betweenx(depth, 0, 1, where=lith == k, color=colour, step="mid")
+                axes[3].plot(porosity, depth, clay, depth, linewidth=0.5)
+                axes[3].fill_betweenx(depth, porosity, clay, alpha=0.3)
+                axes[0].invert_yaxis()
+
+            cpu = median_cpu(lambda: draw(columns, suffix, 4), 1 if n >= 100_000 else 3)
+            report("matplotlib %s stratigraphic %d rows: %.0f ms" % (suffix, n, 1000 * (cpu - empty4)))
+
+
+def gnuplot_peers(folder, report):
+    import numpy
+
+    def run(script):
+        subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    terminals = {"png": "set terminal pngcairo size 800,600", "pdf": "set terminal pdfcairo size 8in,6in"}
+    for suffix, terminal in terminals.items():
+        head = "%s\nset output 'peer.%s'\n" % (terminal, suffix)
+        empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
+        for n in NODES:
+            polygons, ids, points = base_map(n)
+            write_map(folder, polygons, ids, points)
+
+            def polygon_counts():
+                counts = numpy.bincount(numpy.loadtxt(os.path.join(folder, "rows.txt")).astype(int), minlength=POLYGONS)
+                numpy.savetxt(os.path.join(folder, "counts.txt"), counts, fmt="%d")
+                run(head + "array c[%d]\nstats 'counts.txt' using (c[int($0)+1] = $1) nooutput\n"
+                           "plot 'outlines.txt' using 1:2:(c[int($3)+1]) with filledcurves closed "
+                           "fillcolor palette notitle, '' using 1:2 with lines lc black notitle\n" % POLYGONS)
+
+            def polylines():
+                run(head + "plot 'outlines.txt' using 1:2 with lines notitle\n")
+
+            for name, action in (("polygon_counts", polygon_counts), ("polylines", polylines)):
+                cpu = median_cpu(action)
+                report("gnuplot %s %s %d nodes: %.0f ms" % (suffix, name, n * POLYGONS, 1000 * (cpu - empty)))
+
+
+def main():
+    missing = missing_packages()
+    if missing:
+        print("thematic_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
+    if "python3-numpy" in missing:
+        return 1
+    report = lambda line: print(line, flush=True)  # noqa: E731
+    with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
+        if "python3-matplotlib" not in missing:
+            matplotlib_peers(folder, report)
+        if "gnuplot-nox" not in missing:
+            gnuplot_peers(folder, report)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

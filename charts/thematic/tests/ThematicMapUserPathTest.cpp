@@ -1,0 +1,153 @@
+// A user's polygon map, in this process through the program's whole start-up: a worksheet
+// file of polygon column pairs (three nested squares and one beside them) with rows naming
+// them, a viewer file holding chart 95 over it written and, after a fresh start, opened with
+// File > Open…; the map drawn shaded by the rows' counts and saved as a PNG; a click stored
+// inside the innermost square selects its columns and the rows naming it, in the worksheet
+// too; the store request queues its record; File > Print… and File > Export All Pages as
+// PDF… draw what the fixture's print pass draws; the picks survive a deactivate and
+// activate. (The real clicks of this path are ThematicMapsRealInputTest's.)
+#include "viewer/testing/tests/UserPathFixture.h"
+
+#include "foundation/collections/PointerList.h"
+#include "graphics/port/GraphicsPort.h"
+#include "viewer/core/ChartResultTables.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+class ThematicMapUserPathTest : public ViewerUserPathTest {
+protected:
+    // The palette's report of check boxes and pop-ups, as a user's changes: into the chart and
+    // into the memory of its button's cell, which the file keeps for a chart without a cell.
+    static void Report(BXGraphicsViewerWindow* v, std::vector<int> checkBoxes, std::vector<int> popUps)
+    {
+        int counts[5] = {0, v->chart.objectListMode, 0, static_cast<int>(checkBoxes.size()), 0};
+        int checks[5] = {}, pops[5] = {};
+        std::copy(checkBoxes.begin(), checkBoxes.end(), checks);
+        std::copy(popUps.begin(), popUps.end(), pops);
+        double sliders[5] = {};
+        char floating[5] = {};
+        v->NewSettingsHasOccured(0, counts, sliders, floating, checks, pops, -1);
+    }
+    static std::set<long> Columns(BXGraphicsViewerWindow* v)
+    {
+        long n = 0;
+        std::unique_ptr<int32_t[]> list(v->chart.dataView->CreateListOfAllSelectedVariables(&n));
+        std::set<long> out;
+        for (long i = 0; i < n && list; ++i) out.insert(list[i]);
+        return out;
+    }
+    static Point At(BXGraphicsViewerWindow* v, double x, double y)
+    {
+        int h = 0, vv = 0;
+        v->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &vv);
+        return Point{static_cast<int32_t>(vv), static_cast<int32_t>(h)};
+    }
+};
+
+TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelectsAndWhichPrints)
+{
+    // The files live outside the scratch folder, which the program's restart below renews.
+    char folder[] = "/tmp/quorel-thematic-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string sheet = std::string(folder) + "/Map.qws";
+    const std::string path = std::string(folder) + "/Map.qvi";
+    const double u = UNDEFINED_VALUE;
+    ASSERT_EQ(std::rename(WriteWorksheet("Map",
+                                         {{"Outer_X", {5, 10, 10, 5, u, u}}, {"Outer_Y", {4, 4, 10, 10, u, u}},
+                                          {"Mid_X", {6, 9, 9, 6, u, u}},     {"Mid_Y", {5, 5, 9, 9, u, u}},
+                                          {"Inner_X", {7, 8, 8, 7, u, u}},   {"Inner_Y", {6, 6, 8, 8, u, u}},
+                                          {"Side_X", {12, 15, 15, 12, u, u}}, {"Side_Y", {4, 4, 7, 7, u, u}},
+                                          {"Value", {1, 2, 3, 4, 5, 6}}},
+                                         {{"ID", {"Inner", "Outer", "Side", "Inner", "Mid", "Side"}}})
+                              .c_str(),
+                          sheet.c_str()),
+              0);
+    {
+        BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+        ASSERT_NE(viewer, nullptr);
+        // Chart 95 as a file holds it: the polygons' X columns, ID and Value, its palette
+        // layout; counts shown, 1:1 units, no borders.
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 95, 3, 53);
+        ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
+        SetVariablePicks(viewer, 0, 9, 8);
+        Report(viewer, {1, 0, 0, 1}, {5, 1});
+        FSSpec spec{};
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+        ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+    }
+
+    // A fresh start of the program; File > Open… of the viewer file.
+    TearDown();
+    SetUp();
+    ScriptGetFile({path});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* opened = viewers[0];
+    SizeWindow(opened->GetWindowPtr(), 900, 800, false);
+    EventRecord activate{}, deactivate{};
+    opened->Activate(activate);
+    ASSERT_EQ(opened->chart.chartType, 95);
+    EXPECT_EQ(opened->chart.palettePopUps[0], 5) << "counts, as saved";
+    EXPECT_EQ(opened->chart.picks[1], 9);
+    for (int i = 0; i < 256; i++)
+        opened->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 0x8000, static_cast<uint16_t>(65535 - i * 257)};
+    ASSERT_EQ(RunTheScreenPass(opened), 1);
+    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+    EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("user-path-polygon-map.png").c_str()), 1);
+    // Two rows name Inner and Side, one Outer: the two share the top colour, Outer the lowest.
+    const auto colour = [&](double x, double y) {
+        const Point p = At(opened, x, y);
+        return ProbePortPixel(opened->GetBaseWindowPort(), p.h, p.v) & 0xFFFFFF;
+    };
+    EXPECT_EQ(colour(7.5, 7), 0xFF8000u) << std::hex << colour(7.5, 7);
+    EXPECT_EQ(colour(13.5, 5.5), 0xFF8000u) << std::hex << colour(13.5, 5.5);
+    EXPECT_EQ(colour(5.5, 4.5), 0x0080FFu) << std::hex << colour(5.5, 4.5);
+
+    // A click stored inside the innermost square: its columns and the rows naming it.
+    const Point inner = At(opened, 7.5, 7);
+    opened->StoreThePendingChartSelection(Rect{inner.v - 1, inner.h - 1, inner.v + 1, inner.h + 1}, 0, 0, 0);
+    ASSERT_EQ(RunTheScreenPass(opened), 1);
+    EXPECT_EQ(Columns(opened), (std::set<long>{4, 5}));
+    ExpectTheRowsSelected(opened, 6, {0, 3});
+
+    // "Store Displayed Data & CP of Selected Polygons in WS": one record, Inner's count.
+    opened->actionRequests.thematicPolygonWorksheet = 1;
+    ASSERT_EQ(RunTheScreenPass(opened), 1);
+    ASSERT_NE(opened->requests.pendingWorksheets, nullptr);
+    ASSERT_EQ(opened->requests.pendingWorksheets->Howmany(), 1);
+    auto* list = static_cast<VoidPointerStack*>(opened->requests.pendingWorksheets->GetItem(0));
+    ASSERT_EQ(list->Howmany(), 1);
+    EXPECT_STREQ(static_cast<PolygonResultRecord*>(list->GetItem(0))->name, "Inner");
+    EXPECT_EQ(static_cast<PolygonResultRecord*>(list->GetItem(0))->value, 2);
+    EXPECT_STREQ(opened->requests.thematicValueLabel, "Frequency (Counts)");
+    opened->EmptyThePendingWorksheetQueue();
+
+    // Large fills: the PDF's raster lies a pixel lower than the direct drawing along their
+    // edges, so the share of differing pixels is widened.
+    PrintAndExportMatchThePrintPass(opened, "polygon-map", 4);
+
+    // The picks and the selection survive the window going behind and coming back.
+    opened->Deactivate(deactivate);
+    opened->Activate(activate);
+    EXPECT_EQ(opened->chart.chartType, 95);
+    EXPECT_EQ(opened->chart.picks[1], 9);
+    EXPECT_EQ(opened->chart.picks[2], 8);
+    EXPECT_EQ(Columns(opened), (std::set<long>{4, 5}));
+    std::remove(sheet.c_str());
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+
+}  // namespace
