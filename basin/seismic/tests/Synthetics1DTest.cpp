@@ -356,8 +356,21 @@ TEST_F(Synthetics1DTest, TracesAndTheWaveletDrawOnAnImageAndAPdfPage)
         canvas.Snapshot(ReviewPicturePath(quartz ? "synthetics-seven-wavelets-quartz.png" : "synthetics-seven-wavelets.png")
                             .c_str());
     }
+    // The wavelet leaves the caller's pen as it found it, whatever its axes drew with.
     PrimitiveCanvas wavelet(400, 300, true);
+    RGBColMod red(65535, 0, 0);
+    wavelet.port->RGBPencolor(&red);
+    wavelet.port->PenThickness(3, 3);
     ASSERT_EQ(TestPlotWavelet(1, wavelet.port), 1);
+    RGBColor pen{};
+    wavelet.port->GetPenColor(&pen);
+    EXPECT_EQ(pen.red, 65535);
+    EXPECT_EQ(pen.green, 0);
+    EXPECT_EQ(pen.blue, 0);
+    int width = 0, height = 0;
+    wavelet.port->GetRequestedPenThickness(&width, &height);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 3);
     wavelet.Snapshot(ReviewPicturePath("synthetics-wavelet.png").c_str());
     PrimitivePdf pdf(500, 500);
     pdf.port->World(0, 900, 25, 0);
