@@ -6,7 +6,9 @@
 // components; Mahalanobis distances of 10 variables at 10^4, 10^5 and 10^6 rows and
 // jackknifed at 10^4 (500 rows for the smoke run); k-means of
 // 10 variables into 10 clusters at 10^4 and 10^5 objects; and the Kaplan-Meier summaries
-// of raw records in 3 groups (records read and summarized) at 10^4, 10^5 and 10^6 rows.
+// of raw records in 3 groups (records read and summarized) at 10^4, 10^5 and 10^6 rows; and
+// the cubic trend surface's fit alone (10 terms, the fitted value at every point) over the
+// cells of 100 × 100 and 2000 × 2000 maps.
 // Every value comes from one counter-based generator (SplitMix64 of the value's index and
 // the data set's number), so that bench/peers/analyser_model_peers.py (scipy, numpy,
 // statsmodels, and through bench/peers/analyser_model_peers.R R's kmeans, survfit and
@@ -28,6 +30,7 @@
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Covariance.h"
 #include "numerics/regression/PartialLeastSquares.h"
+#include "numerics/solvers/TrendSurface.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/clustering/KMeansClustering.h"
 #include "statistics/methods/regression/LinearRegression.h"
@@ -272,6 +275,28 @@ void BM_AnalyserModelPartialLeastSquares(benchmark::State& state)
     }
 }
 
+// Data set 8, a side × side map as points: x the column, y the row, z = 50 + 0.02 x − 0.01 y
+// + 10^-5 x y + 10^-8 x^3 + 5 u(r side + c).
+void BM_AnalyserModelTrendSurfaceFit(benchmark::State& state)
+{
+    const long side = state.range(0), n = side * side;
+    std::vector<double> x((size_t)n), y((size_t)n), z((size_t)n), fitted((size_t)n);
+    for (long r = 0; r < side; ++r)
+        for (long c = 0; c < side; ++c) {
+            const size_t i = (size_t)(r * side + c);
+            x[i] = (double)c;
+            y[i] = (double)r;
+            z[i] = 50 + 0.02 * c - 0.01 * r + 1e-5 * c * r + 1e-8 * c * c * c + 5 * ModelUniform(8, i);
+        }
+    double* xyz[3] = {x.data(), y.data(), z.data()};
+    for (auto _ : state) {
+        if (!CoreCalculateTrendSurface(xyz, n, 3, fitted.data(), nullptr, nullptr, 0, 0, 0, 0, 0, 0))
+            state.SkipWithError("the surface was not fitted");
+        benchmark::DoNotOptimize(fitted.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 } // namespace
 
 BENCHMARK(BM_AnalyserModelLinearYOnX)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -282,3 +307,4 @@ BENCHMARK(BM_AnalyserModelMahalanobisJackknife)->Arg(500)->Arg(10000)->Unit(benc
 BENCHMARK(BM_AnalyserModelKMeans)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelKaplanMeierGroups)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelPartialLeastSquares)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserModelTrendSurfaceFit)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,9 @@ benchmark's own numbers (its counter-based generator, data sets 1 to 7): scipy.s
 linregress and numpy.polyfit of order 3 at 10^4, 10^5 and 10^6 rows; statsmodels OLS with 35
 predictors refitted once without each (36 fits) at 10^4 rows; scipy.spatial.distance.cdist
 with metric='mahalanobis' from the rows to their mean at 10^4, 10^5 and 10^6 rows of 10
-variables, and the jackknifed distances as a numpy loop at 10^4; then, through
+variables, and the jackknifed distances as a numpy loop at 10^4; numpy.linalg.lstsq on the
+cubic trend surface's ten monomials (coordinates mapped into [-1, 1] as ours are, the fitted
+values included) over the cells of 100 x 100 and 2000 x 2000 maps; then, through
 bench/peers/analyser_model_peers.R, R's kmeans (Hartigan-Wong, the benchmark's starting
 rows), survfit by 3 groups and plsr with leave-one-out on the same numbers, written for it
 into a temporary folder. Each figure is processor time with the data already in arrays.
@@ -122,6 +124,23 @@ for n in (10000, 100000, 1000000):
     timed("cdist mahalanobis 10 variables/%d" % n, lambda: mahalanobis(d))
 d = columns(4, 10000)
 timed("jackknifed mahalanobis loop/10000", lambda: jackknifed(d), repeats=1)
+
+def trend_surface(side):
+    r, c = numpy.divmod(numpy.arange(side * side, dtype=numpy.uint64), numpy.uint64(side))
+    x, y = c.astype(float), r.astype(float)
+    z = 50 + 0.02 * x - 0.01 * y + 1e-5 * x * y + 1e-8 * x ** 3 + 5 * uniform(8, numpy.arange(side * side))
+
+    def fit():
+        u = 2 * (x - x.min()) / (x.max() - x.min()) - 1
+        v = 2 * (y - y.min()) / (y.max() - y.min()) - 1
+        terms = numpy.column_stack([u ** i * v ** (d - i) for d in range(4) for i in range(d, -1, -1)])
+        coefficients = numpy.linalg.lstsq(terms, z, rcond=None)[0]
+        return terms @ coefficients
+    return fit
+
+
+for side in (100, 2000):
+    timed("lstsq cubic trend surface/%d x %d" % (side, side), trend_surface(side), 3 if side == 100 else 1)
 
 # R's peers read the same numbers from raw float64 files.
 with tempfile.TemporaryDirectory() as folder:
