@@ -1,6 +1,8 @@
 // The analyser's model methods on generated data: the linear fit "Y on X" and the cubic
 // polynomial through the method (arrays built from the view, the fit, its equation and
-// ANOVA tables, the chart request) at 10^4, 10^5 and 10^6 rows; multiple regression with
+// ANOVA tables, the chart request) at 10^4, 10^5 and 10^6 rows, and "Y on X" again with the
+// observed-against-predicted worksheet filled and finished (a display needed; the worksheet
+// closed between runs, untimed); multiple regression with
 // 35 predictors and the partial regression rows (36 fits) at 10^4 rows; leave-one-out
 // partial least squares of 500 objects (100 for the smoke run), 50 predictors and 10
 // components; Mahalanobis distances of 10 variables at 10^4, 10^5 and 10^6 rows and
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/WorksheetWindowBench.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Covariance.h"
@@ -35,6 +38,7 @@
 #include "statistics/methods/clustering/KMeansClustering.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/MultipleRegression.h"
+#include "statistics/methods/regression/tests/RegressionTestSupport.h"
 #include "statistics/methods/survival/RawSurvivalData.h"
 
 namespace {
@@ -169,6 +173,32 @@ void BM_AnalyserModelPolynomial3(benchmark::State& state)
                                                  {{0, 5}, {1, 2}, {2, 3}});
 }
 
+// "Output:" the observed-against-predicted worksheet: the fit, its tables and the result
+// worksheet of four columns over the rows, made hidden and finished.
+void BM_AnalyserModelLinearYOnXWorksheet(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    BXVirtualDataBase* view = ModelView(1, state.range(0));
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Statistics_Linear_Regression method(&palette, 12);
+    if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetPopUpValue(0, 1);
+    palette.controls.SetPopUpValue(2, 1);
+    for (auto _ : state) {
+        method.Execute(view);
+        state.PauseTiming();
+        if (TakeResultWorksheets().size() != 1) state.SkipWithError("no worksheet was made");
+        for (BXTableObjects* table : viewer.tables) delete table;
+        viewer.tables.clear();
+        palette.text.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // 35 predictors, the partial regression rows and the summary.
 void BM_AnalyserModelMultipleRegression35(benchmark::State& state)
 {
@@ -300,6 +330,7 @@ void BM_AnalyserModelTrendSurfaceFit(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_AnalyserModelLinearYOnX)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserModelLinearYOnXWorksheet)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelPolynomial3)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelMultipleRegression35)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelMahalanobis)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
