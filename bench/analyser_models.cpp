@@ -10,7 +10,9 @@
 // 10 variables into 10 clusters at 10^4 and 10^5 objects; and the Kaplan-Meier summaries
 // of raw records in 3 groups (records read and summarized) at 10^4, 10^5 and 10^6 rows; and
 // the cubic trend surface's fit alone (10 terms, the fitted value at every point) over the
-// cells of 100 × 100 and 2000 × 2000 maps.
+// cells of 100 × 100 and 2000 × 2000 maps; and the cellwise sum of two map worksheets of
+// 100 × 100 and 2000 × 2000 cells into a result worksheet (a display needed), with its
+// peak memory.
 // Every value comes from one counter-based generator (SplitMix64 of the value's index and
 // the data set's number), so that bench/peers/analyser_model_peers.py (scipy, numpy,
 // statsmodels, and through bench/peers/analyser_model_peers.R R's kmeans, survfit and
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/PeakMemory.h"
 #include "bench/WorksheetWindowBench.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/matrix/MatrixStorage.h"
@@ -36,6 +39,7 @@
 #include "numerics/solvers/TrendSurface.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/clustering/KMeansClustering.h"
+#include "statistics/methods/maps/MapArithmetic.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/MultipleRegression.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
@@ -327,6 +331,40 @@ void BM_AnalyserModelTrendSurfaceFit(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A + B of two side × side map worksheets in one view, the result worksheet made, filled
+// and finished; the worksheet closed between runs, untimed. peak_MB: the resident memory
+// the case reached above its start.
+void BM_AnalyserModelMapArithmetic(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    const long side = state.range(0);
+    PeakResidentMeter memory;
+    auto first = BenchWorksheet(side, (int)side, 0, [](long i, int j) { return 0.5 * i + j; });
+    auto second = BenchWorksheet(side, (int)side, 0, [](long i, int j) { return 0.25 * j - i; });
+    if (!first || !second) return state.SkipWithError("no worksheets");
+    BXVirtualDataBase joint;
+    if (!joint.InsertDataSheet(first->GetVirtualDataBase()->GetDataSheet(0), 0) ||
+        !joint.InsertDataSheet(second->GetVirtualDataBase()->GetDataSheet(0), 0))
+        return state.SkipWithError("no joint view");
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Statistics_Map_Arithmetic method(&palette, 68);
+    if (method.InstallYourControls(&joint, nullptr) != 1) return state.SkipWithError("no controls");
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetPopUpValue(0, 1);
+    for (auto _ : state) {
+        method.Execute(&joint);
+        state.PauseTiming();
+        if (TakeResultWorksheetsExcept({first.get(), second.get()}).size() != 1)
+            state.SkipWithError("no result worksheet was made");
+        palette.text.clear();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = memory.PeakBytes() / 1e6;
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+
 } // namespace
 
 BENCHMARK(BM_AnalyserModelLinearYOnX)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -339,3 +377,4 @@ BENCHMARK(BM_AnalyserModelKMeans)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 BENCHMARK(BM_AnalyserModelKaplanMeierGroups)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelPartialLeastSquares)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelTrendSurfaceFit)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserModelMapArithmetic)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
