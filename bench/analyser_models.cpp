@@ -11,8 +11,9 @@
 // of raw records in 3 groups (records read and summarized) at 10^4, 10^5 and 10^6 rows; and
 // the cubic trend surface's fit alone (10 terms, the fitted value at every point) over the
 // cells of 100 × 100 and 2000 × 2000 maps; and the cellwise sum of two map worksheets of
-// 100 × 100 and 2000 × 2000 cells into a result worksheet (a display needed), with its
-// peak memory.
+// 100 × 100 and 2000 × 2000 cells into a result worksheet, and the cubic trend surface of
+// such a map with its grid of as many nodes (a display needed for both), with their peak
+// memory.
 // Every value comes from one counter-based generator (SplitMix64 of the value's index and
 // the data set's number), so that bench/peers/analyser_model_peers.py (scipy, numpy,
 // statsmodels, and through bench/peers/analyser_model_peers.R R's kmeans, survfit and
@@ -40,6 +41,7 @@
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/clustering/KMeansClustering.h"
 #include "statistics/methods/maps/MapArithmetic.h"
+#include "statistics/methods/maps/TrendSurfaces.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/MultipleRegression.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
@@ -365,6 +367,43 @@ void BM_AnalyserModelMapArithmetic(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * side * side);
 }
 
+// The cubic trend surface of a side × side map worksheet and its grid of side × side nodes
+// into result worksheets; closed between runs, untimed.
+void BM_AnalyserModelTrendSurfaceGrid(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    const long side = state.range(0);
+    PeakResidentMeter memory;
+    auto map = BenchWorksheet(side, (int)side, 0, [](long i, int j) {
+        return 50 + 0.02 * j - 0.01 * i + 1e-5 * i * j + 5 * ModelUniform(9, (uint64_t)(i * 4096 + j));
+    });
+    if (!map) return state.SkipWithError("no worksheet");
+    BXVirtualDataBase* view = map->GetVirtualDataBase();
+    RecordingStatisticsViewer viewer;
+    RecordingStatisticsPalette palette(&viewer);
+    Statistics_Map_Polynomial_FromMatrix method(&palette, 67);
+    if (method.InstallYourControls(view, nullptr) != 1) return state.SkipWithError("no controls");
+    std::vector<long> columns((size_t)side);
+    for (long c = 0; c < side; ++c) columns[(size_t)c] = c;
+    palette.controls.SetSelectedRows(0, columns);
+    palette.controls.SetPopUpValue(0, 2);
+    palette.controls.SetCheckBoxValue(0, 1);
+    const std::string nodes = std::to_string(side);
+    const char* fields[6] = {"0", "1", "0", "1", nodes.c_str(), nodes.c_str()};
+    for (int f = 0; f < 6; ++f) palette.controls.SetEditText(f, fields[f]);
+    for (auto _ : state) {
+        method.Execute(view);
+        state.PauseTiming();
+        if (TakeResultWorksheetsExcept({map.get()}).empty()) state.SkipWithError(palette.text.c_str());
+        for (BXTableObjects* table : viewer.tables) delete table;
+        viewer.tables.clear();
+        palette.text.clear();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = memory.PeakBytes() / 1e6;
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+
 } // namespace
 
 BENCHMARK(BM_AnalyserModelLinearYOnX)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -378,3 +417,4 @@ BENCHMARK(BM_AnalyserModelKaplanMeierGroups)->Arg(10000)->Arg(100000)->Arg(10000
 BENCHMARK(BM_AnalyserModelPartialLeastSquares)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelTrendSurfaceFit)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelMapArithmetic)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AnalyserModelTrendSurfaceGrid)->Arg(50)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
