@@ -14,6 +14,7 @@
 #include <bit>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -388,7 +389,15 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
             if (!next()) return 0;
         return 1;
     };
-    auto number = [&](double* v) { return next() && std::sscanf(token, "%le", v) == 1; };
+    // A number is the token's leading number, as "%le" reads it, without the scan's set-up.
+    auto number = [&](double* v) {
+        if (!next()) return false;
+        char* end = nullptr;
+        const double read = std::strtod(token, &end);
+        if (end == token) return false;
+        *v = read;
+        return true;
+    };
     auto finish = [&](int result) {
         ascii->CloseFile();
         return result;

@@ -205,9 +205,30 @@ int Synthetics1D::Convolve()
     const double ue = (last - interfaceTimes[n - 1]) * scale + shift;
     const double us = (traceStartTime - interfaceTimes[0]) * scale + shift;
     const unsigned char upward = std::fabs(ue) > std::fabs(us) ? 1 : 0;
+    // Deeper rows lie later in time. When every interface is in that order, those that
+    // reach a sample form one run of rows [first, final], and both ends only move towards
+    // the deepest row as the samples go later: each sample then adds that run in
+    // boomresp's order (the same additions, so the same sums) instead of walking every
+    // interface. Times out of order take boomresp itself.
+    bool ordered = true;
+    for (int j = 0; j + 1 <= n - 2 && ordered; ++j) ordered = interfaceTimes[j] >= interfaceTimes[j + 1];
+    const double* times = interfaceTimes.get();
+    const double* rc = reflectionCoefficients.get();
+    auto argument = [times, scale, shift](double at, int j) { return (at - times[j]) * scale + shift; };
+    int first = n - 1, final = n - 2;   // first > final: no interface reaches the sample
     double t = traceStartTime;
     for (int i = 0; i < traceSampleCount; ++i, t += traceSampleInterval) {
-        double s = boomresp(t, upward);
+        double s = 0;
+        if (ordered) {
+            while (first > 0 && argument(t, first - 1) >= -1) --first;
+            while (final >= 0 && argument(t, final) > 1) --final;
+            if (upward)
+                for (int j = first; j <= final; ++j) s += rc[j] * WaveletAt(argument(t, j));
+            else
+                for (int j = final; j >= first; --j) s += rc[j] * WaveletAt(argument(t, j));
+        } else {
+            s = boomresp(t, upward);
+        }
         if (std::fabs(s) > maxAmplitudeWithoutSeaFloor) maxAmplitudeWithoutSeaFloor = std::fabs(s);
         const double withoutSeaFloor = s;
         const double u = (t - interfaceTimes[n - 1]) * scale + shift;

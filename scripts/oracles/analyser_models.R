@@ -37,3 +37,26 @@ oracle_ints(w, "kKMeans4Cluster", km4$cluster)
 oracle_doubles(w, "kKMeans4Within", km4$withinss)
 oracle_ints(w, "kKMeans4Iterations", km4$iter)
 oracle_close(w)
+
+# Kaplan-Meier summaries of raw records by survival::survfit: at each distinct time the
+# number at risk, of events and of censored records, for one sample and for two groups.
+# The records use the analyser's default codes (0 an event, 1 censored) and hold ties of
+# events, of censorings and of both.
+suppressMessages(library(survival))
+s <- oracle_open("statistics/methods/survival/tests/oracle/SurvivalSummariesR.inc", "analyser_models.R",
+                 c("survival"), "Raw survival records; survfit's n.risk, n.event and n.censor by distinct time.")
+set.seed(9601)
+n <- 25
+time <- round(rexp(n, 1 / 8)) + 1
+status <- ifelse(runif(n) < 0.35, 1, 0)
+group <- c(rep(1, 14), rep(2, 11))[sample(n)]
+oracle_doubles(s, "kSurvivalTime", time)
+oracle_doubles(s, "kSurvivalStatus", status)
+oracle_doubles(s, "kSurvivalGroup", group)
+one <- survfit(Surv(time, status == 0) ~ 1)
+oracle_doubles(s, "kSurvivalAllRows", as.vector(rbind(one$time, one$n.risk, one$n.event, one$n.censor)))
+for (g in 1:2) {
+  fit <- survfit(Surv(time[group == g], status[group == g] == 0) ~ 1)
+  oracle_doubles(s, sprintf("kSurvivalGroup%dRows", g), as.vector(rbind(fit$time, fit$n.risk, fit$n.event, fit$n.censor)))
+}
+oracle_close(s)

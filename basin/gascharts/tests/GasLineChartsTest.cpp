@@ -2,7 +2,8 @@
 // number (29). Each series a line in ascending key order with its points in the hit list,
 // series first; depth downward on screen and upward in print; the depth axis's plot
 // objects on screen; chart 28's two passes; chart 29's thinning; series looks by slot
-// modulo 256; an empty list or no defined objects drawing nothing.
+// modulo 256; an empty list or no defined objects drawing nothing; a template narrower than
+// the data widened to it at the maxima only.
 #include "basin/gascharts/tests/GasChartsTestSupport.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -11,6 +12,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/filter/GlobalPlotObject.h"
+#include "viewer/services/PlotTemplateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,73 @@ TEST_F(GasLineChartsTest, TheCarbonNumberChartThinsItsLineButHitsEveryPoint)
                     std::fabs(points[k].second - points[k - 1].second) > 1)
             << k;
     cairo_surface_destroy(Shown("gas-carbon-number-29.png"));
+}
+
+TEST_F(GasLineChartsTest, ATemplateNarrowerThanTheDataIsWidenedToItsMaximaOnly)
+{
+    // Keys 0.1 … 1 across, values −50 … −32 up: the data's polished ranges.
+    std::vector<std::string> key, value;
+    for (int i = 0; i < 10; i++) {
+        key.push_back(std::to_string(0.1 * (i + 1)));
+        value.push_back(std::to_string(-50 + 2 * i));
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Well", {{"13C1", kBXSubNumbers, value}, {"InvCN", kBXSubNumbers, key}}));
+    Choose(29, 0, 1);
+    Lists({{0}});
+    OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    const double keyMin = viewer->drawing.currentAxis->GetLowerXAxis()->GetMin();
+    const double keyMax = viewer->drawing.currentAxis->GetLowerXAxis()->GetMax();
+    const double valueMin = viewer->drawing.currentAxis->GetLeftYAxis()->GetMin();
+    const double valueMax = viewer->drawing.currentAxis->GetLeftYAxis()->GetMax();
+    ASSERT_LT(keyMax, 2.0);
+    ASSERT_LT(valueMax, 0.0);
+    // The template's fixed ranges (x and y as min, max), and what the working axes become.
+    // The axis call keeps a fixed maximum that falls short of the data by less than a tenth
+    // of their span; the chart then widens that axis to the data's range.
+    const struct {
+        const char* name;
+        double x0, x1, y0, y1;
+        double ex0, ex1, ey0, ey1;
+    } cases[] = {
+        {"both maxima short", 0, 0.95, -50, -33, keyMin, keyMax, valueMin, valueMax},
+        {"wider than the data", 0, 2, -60, 0, 0, 2, -60, 0},
+        {"only the key's maximum short", 0, 0.95, -60, 0, keyMin, keyMax, -60, 0},
+        {"only the values' maximum short", 0, 2, -50, -33, 0, 2, valueMin, valueMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = new PlotTemplateRecord(29);
+        auto* axes = new AxisProperty;
+        ASSERT_EQ(axes->CloneFromThis(viewer->factory.binary), 1);
+        for (AxisPropertyItem* x : {axes->GetLowerXAxis(), axes->GetUpperXAxis()}) {
+            x->SetAxisExtremalValue(c.x0, c.x1, 0.1);
+            x->SetMinMaxStepDefinedByUser(1);
+        }
+        for (AxisPropertyItem* y : {axes->GetLeftYAxis(), axes->GetRightYAxis()}) {
+            y->SetAxisExtremalValue(c.y0, c.y1, 5);
+            y->SetMinMaxStepDefinedByUser(1);
+        }
+        t->InstallAxisProperty(axes);
+        // The axis dialog's preview is the one template a chart without templates of its own meets.
+        viewer->AxisDialogPreviewTemplate = t;
+        viewer->drawing.drawingActiveChart = 1;
+        OnScreen(&BXGraphicsViewerWindow::NewNOTUSED13C1vs1OvercarbonNumber);
+        viewer->drawing.drawingActiveChart = 0;
+        AxisProperty* a = viewer->drawing.currentAxis;
+        ASSERT_NE(a, nullptr);
+        for (AxisPropertyItem* x : {a->GetLowerXAxis(), a->GetUpperXAxis()}) {
+            EXPECT_DOUBLE_EQ(x->GetMin(), c.ex0);
+            EXPECT_DOUBLE_EQ(x->GetMax(), c.ex1);
+        }
+        for (AxisPropertyItem* y : {a->GetLeftYAxis(), a->GetRightYAxis()}) {
+            EXPECT_DOUBLE_EQ(y->GetMin(), c.ey0);
+            EXPECT_DOUBLE_EQ(y->GetMax(), c.ey1);
+        }
+        if (&c == &cases[0]) cairo_surface_destroy(Shown("gas-carbon-number-29-widened.png"));
+        viewer->DeleteTheAxisDialogPreviewTemplate();
+        EXPECT_EQ(viewer->AxisDialogPreviewTemplate, nullptr);
+    }
 }
 
 TEST_F(GasLineChartsTest, SeriesTakeTheLookOfTheirSlotModulo256AndEmptyListsDrawNothing)

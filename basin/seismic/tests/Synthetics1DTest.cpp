@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -215,6 +216,43 @@ TEST_F(Synthetics1DTest, TheTraceIsTheSumOfEveryInterfacesWavelet)
     EXPECT_NEAR(s.MaxAmplitudeWithoutSeaFloor(), largestBelow, 1e-15);
 }
 
+TEST_F(Synthetics1DTest, AThousandThinLayersSumEveryInterfaceInReachInEitherOrder)
+{
+    // 2 m layers: some thirty interfaces reach each sample, and the first and last of them
+    // move with every few samples. Velocities and densities vary from layer to layer.
+    Model m;
+    m.water = 200;
+    for (int k = 0; k < 1000; ++k) {
+        m.v.push_back(1800 + 900 * std::fabs(std::sin(0.7 * k)));
+        m.rho.push_back(2000 + 400 * std::fabs(std::cos(1.3 * k)));
+        m.z.push_back(200 + 2.0 * (k + 1));
+    }
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        Synthetics1D s(1450, 1000);
+        ASSERT_TRUE(Build(s, reversed ? m.Reversed() : m, 1));
+        const int interfaces = s.LayerCount();
+        const double* rc = s.ReflectionCoefficients();
+        const double* ti = s.InterfaceTimes();
+        int n = 0;
+        double dt, startMs;
+        const double* trace = s.GetPointerToSeismicTrace(&n, &dt, &startMs);
+        ASSERT_GT(n, 1000);
+        double t = -50 * (0.02 / 30), largestBelow = 0;
+        for (int i = 0; i < n; ++i, t += dt) {
+            double below = 0, seaFloor = 0;
+            for (int j = 0; j < interfaces; ++j) {
+                const double u = (t - ti[j]) * 30;
+                if (u < -1 || u > 1) continue;
+                (j == interfaces - 1 ? seaFloor : below) += rc[j] * s.Wavelet()[(int)((u + 1) * 50)];
+            }
+            ASSERT_NEAR(trace[i], below + seaFloor, 1e-14) << i;
+            largestBelow = std::max(largestBelow, std::fabs(below));
+        }
+        EXPECT_NEAR(s.MaxAmplitudeWithoutSeaFloor(), largestBelow, 1e-14);
+    }
+}
+
 TEST_F(Synthetics1DTest, TimesAndDepthsConvertBothWays)
 {
     Synthetics1D s(1450, 1000);
@@ -318,8 +356,21 @@ TEST_F(Synthetics1DTest, TracesAndTheWaveletDrawOnAnImageAndAPdfPage)
         canvas.Snapshot(ReviewPicturePath(quartz ? "synthetics-seven-wavelets-quartz.png" : "synthetics-seven-wavelets.png")
                             .c_str());
     }
+    // The wavelet leaves the caller's pen as it found it, whatever its axes drew with.
     PrimitiveCanvas wavelet(400, 300, true);
+    RGBColMod red(65535, 0, 0);
+    wavelet.port->RGBPencolor(&red);
+    wavelet.port->PenThickness(3, 3);
     ASSERT_EQ(TestPlotWavelet(1, wavelet.port), 1);
+    RGBColor pen{};
+    wavelet.port->GetPenColor(&pen);
+    EXPECT_EQ(pen.red, 65535);
+    EXPECT_EQ(pen.green, 0);
+    EXPECT_EQ(pen.blue, 0);
+    int width = 0, height = 0;
+    wavelet.port->GetRequestedPenThickness(&width, &height);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 3);
     wavelet.Snapshot(ReviewPicturePath("synthetics-wavelet.png").c_str());
     PrimitivePdf pdf(500, 500);
     pdf.port->World(0, 900, 25, 0);

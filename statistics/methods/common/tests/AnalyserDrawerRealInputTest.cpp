@@ -1,11 +1,13 @@
 // The Mann-Whitney test reached as a user reaches it, through the X server's own pointer:
 // with the drawer open, the "Non-parametric Tests" category opened by its triangle, the
-// method's row, one variable in each browser and Compute, each a real press and release; the viewer's queue then holds the test's table with R's U, z and p. Every
+// method's row, one variable in each browser and Compute, each a real press and release; the viewer's queue then holds the test's table with R's U, z and p. The
+// unpaired t-test and the linear regression (its chart request and equation table) the same way. Every
 // step waits for what its click should bring, never for a set time. The suite moves the
 // server's pointer, so it runs on its own.
 #include "app/loop/EventLoop.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "numerics/fit/CurveFitParameters.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/testing/TestFixtures.h"
@@ -17,6 +19,7 @@
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/common/tests/WindowsOnceDrawn.h"
 #include "statistics/methods/ranktests/tests/oracle/AnalyserRankTests.inc"
+#include "statistics/methods/regression/tests/oracle/AnalyserModels.inc"
 #include "statistics/methods/ttests/tests/oracle/AnalyserTTests.inc"
 #include "tests/support/XTestPointer.h"
 
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,7 +162,9 @@ protected:
         view = sheets->AddWorksheet("Tests", {AnalyserColumn("Before", kMannWhitneyX),
                                               AnalyserColumn("After", kMannWhitneyY),
                                               AnalyserColumn("X", PaddedTo15(kTTestUnpairedX).values),
-                                              AnalyserColumn("Y", PaddedTo15(kTTestUnpairedY).values)});
+                                              AnalyserColumn("Y", PaddedTo15(kTTestUnpairedY).values),
+                                              AnalyserColumn("MX", PaddedTo15(kModelX).values),
+                                              AnalyserColumn("MY", PaddedTo15(kModelY).values)});
         ASSERT_NE(view, nullptr);
         viewer.view = view;
         int ok = 0;
@@ -174,7 +180,7 @@ protected:
     }
 
     void ChooseAndCompute(const char* category, const std::string& name, DataBrowserItemID first,
-                          DataBrowserItemID second, const char* picture, BXTableObjects** table);
+                          DataBrowserItemID second, const char* picture, BXTableObjects** table, size_t tables = 1);
 
     std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
     BXVirtualDataBase* view = nullptr;
@@ -184,10 +190,10 @@ protected:
 
 // Opens the drawer, opens the category by its triangle, chooses the method's row, picks
 // variable rows `first` and `second` in the two browsers and presses Compute, each through
-// the server's pointer; the queued table goes to *table.
+// the server's pointer; the last of the `tables` queued tables goes to *table.
 void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, const std::string& name,
                                                    DataBrowserItemID first, DataBrowserItemID second,
-                                                   const char* picture, BXTableObjects** table)
+                                                   const char* picture, BXTableObjects** table, size_t tables)
 {
     *table = nullptr;
     WindowRef window = palette->GetWindowPtr();
@@ -245,9 +251,9 @@ void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, con
     EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow}, ReviewPicturePath(picture).c_str()), 1);
 
     ClickTheControl(window, compute);
-    ASSERT_TRUE(PumpUntilItHolds([&] { return !viewer.tables.empty(); })) << palette->ResultsText();
-    ASSERT_EQ(viewer.tables.size(), 1u);
-    *table = viewer.tables[0];
+    ASSERT_TRUE(PumpUntilItHolds([&] { return viewer.tables.size() >= tables; })) << palette->ResultsText();
+    ASSERT_EQ(viewer.tables.size(), tables);
+    *table = viewer.tables.back();
 }
 
 std::string DrawerCell(BXTableObjects* table, long column, long row)
@@ -286,6 +292,32 @@ TEST_F(AnalyserDrawerRealInputTest, TheUnpairedTTestChosenAndComputedByRealClick
     EXPECT_EQ(DrawerCell(table, 1, 5), t);
     EXPECT_EQ(DrawerCell(table, 1, 10), "20");      // df
     EXPECT_EQ(DrawerCell(table, 1, 12), "0.039");   // two-tailed p, scipy: 0.0392
+}
+
+TEST_F(AnalyserDrawerRealInputTest, TheLinearRegressionChosenAndComputedByRealClicksAsksForTheFittedScatter)
+{
+    // "Output:" opens on the chart, so Compute asks the viewer for its scatter with the fit.
+    BXTableObjects* table = nullptr;
+    ChooseAndCompute("Regression: Analysis of Continuous Data", "Linear, major, reduced major, polynomial, etc.", 5, 6,
+                     "statistics_drawer_linear_regression.png", &table, 2);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(DrawerCell(table, 0, 0), "Linear Regression: Y on X");
+    EXPECT_EQ(DrawerCell(table, 1, 2), "MX");
+    EXPECT_EQ(DrawerCell(table, 1, 3), "MY");
+    const std::string line = "f = " + AnalyserG(kYOnX[0]) + "!BX; + " + AnalyserG(kYOnX[1]);
+    EXPECT_EQ(DrawerCell(table, 0, 5).rfind(line, 0), 0u) << DrawerCell(table, 0, 5);
+    ASSERT_EQ(viewer.charts.size(), 1u);
+    const auto& request = viewer.charts[0];
+    EXPECT_EQ(request.chartType, 24);
+    EXPECT_EQ(request.boxes[0], std::vector<long>{4});
+    EXPECT_EQ(request.boxes[1], std::vector<long>{5});
+    ASSERT_EQ(request.dataKind, 1);
+    ASSERT_EQ(request.data.size(), sizeof(Curve_Fit_Parameters));
+    Curve_Fit_Parameters fit;
+    std::memcpy(&fit, request.data.data(), sizeof fit);
+    EXPECT_EQ(fit.curveFitOn, 1);
+    EXPECT_EQ(fit.curveKind, 1);
+    EXPECT_EQ(fit.linearTrendKind, 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "statistics/methods/contingency/ContingencyTables.h"
 #include "statistics/methods/descriptive/DescriptiveStatistics.h"
 #include "statistics/methods/descriptive/QuantilesTable.h"
+#include "statistics/methods/maps/TrendSurfaces.h"
 #include "statistics/methods/ranktests/RankTestMethods.h"
 #include "statistics/methods/regression/LinearRegression.h"
 #include "statistics/methods/regression/MultipleRegression.h"
@@ -460,7 +461,7 @@ TEST_F(AnalyserReviewSheetTest, NWaySliceTablesShownOnAViewerPage)
     ShowTheTablesOnViewerPages(viewer.tables, "anova_slice_tables.png", 1400, 1000, 3);
 }
 
-// The linear and multiple regressions' tables as a user sees them.
+// The linear and multiple regressions' tables and a trend surface's ANOVA as a user sees them.
 TEST_F(AnalyserReviewSheetTest, RegressionTablesShownOnViewerPages)
 {
     ReviewColourViewer viewer;
@@ -481,10 +482,26 @@ TEST_F(AnalyserReviewSheetTest, RegressionTablesShownOnViewerPages)
     palette.controls.SetSelectedRows(1, {3});
     for (int box : {0, 1, 2}) palette.controls.SetCheckBoxValue(box, 1);
     RunCompute(&multiple, &palette, view);
-    ASSERT_EQ(viewer.tables.size(), 4u);
+    // A quadratic trend surface of a 5 by 4 map, its ANOVA on the second page.
+    std::vector<HeadlessColumn> map;
+    for (int c = 0; c < 5; ++c) {
+        HeadlessColumn column{"C" + std::to_string(c + 1), kBXSubNumbers, {}};
+        for (int r = 0; r < 4; ++r) column.values.push_back(std::to_string(10 + 2 * c - r + 0.3 * c * r + 0.1 * ((c * 7 + r * 3) % 5)));
+        map.push_back(column);
+    }
+    BXVirtualDataBase* grid = sheets.AddWorksheet("Map", map);
+    ASSERT_NE(grid, nullptr);
+    Statistics_Map_Polynomial_FromMatrix surface(&palette, 67);
+    ASSERT_EQ(surface.InstallYourControls(grid, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0, 1, 2, 3, 4});
+    for (int box : {0, 1}) palette.controls.SetCheckBoxValue(box, 0);
+    const char* coordinates[4] = {"0", "1", "0", "1"};
+    for (int field = 0; field < 4; ++field) palette.controls.SetEditText(field, coordinates[field]);
+    RunCompute(&surface, &palette, grid);
+    ASSERT_EQ(viewer.tables.size(), 5u) << palette.text;
     ShowTheTablesOnViewerPages(viewer.tables, "analyser_regression_tables.png", 1100, 700, 4);
-    // The multiple regression's worksheet goes with the application.
-    EXPECT_EQ(TakeResultWorksheets().size(), 1u);
+    // The multiple regression's and the trend surface's worksheets go with the application.
+    EXPECT_EQ(TakeResultWorksheets().size(), 2u);
 }
 
 } // namespace

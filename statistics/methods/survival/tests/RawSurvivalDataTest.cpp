@@ -1,12 +1,14 @@
 // Kaplan-Meier summaries of raw records: the refusals in their order, the summary rows of
 // the Part's example, rounding, a third status value and a fourth, the extra at-risk
 // count, groups of 5, 2 and 6 rows, one group named A(x), the second run's "already exist"
-// stop, the chart and its reports, and the transform's worksheets.
+// stop, the chart and its reports, the transform's worksheets, and the summaries of records
+// with ties against survival::survfit.
 #include "statistics/methods/survival/RawSurvivalData.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/RegressionTestSupport.h"
+#include "statistics/methods/survival/tests/oracle/SurvivalSummariesR.inc"
 
 #include <cmath>
 #include <limits>
@@ -181,6 +183,39 @@ TEST_F(RawSurvivalDataTest, GroupsOfFiveTwoAndSixAndASingleNamedGroup)
     made = TakeResultWorksheetsExcept({source.get()});
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(SheetColumns(made[0].get()), "A(x)_time|A(x)_number|A(x)_event|A(x)_censor");
+}
+
+// The oracle's rows (time, at risk, events, censored), four numbers a row.
+template <size_t N>
+Table OracleRows(const double (&flat)[N])
+{
+    Table rows;
+    for (size_t i = 0; i + 3 < N; i += 4) rows.push_back({flat[i], flat[i + 1], flat[i + 2], flat[i + 3]});
+    return rows;
+}
+
+TEST_F(RawSurvivalDataTest, SummariesWithTiesMatchSurvfitForOneSampleAndTwoGroups)
+{
+    const std::vector<double> time(std::begin(kSurvivalTime), std::end(kSurvivalTime));
+    const std::vector<double> status(std::begin(kSurvivalStatus), std::end(kSurvivalStatus));
+    const std::vector<double> group(std::begin(kSurvivalGroup), std::end(kSurvivalGroup));
+    std::unique_ptr<BXTableWindow> source =
+        MakeSourceWorksheet("K.qws", {"Time", "Status", "Group"}, {time, status, group});
+    BXVirtualDataBase* view = source->GetVirtualDataBase();
+    palette.controls.SetEditText(1, "1");
+    EXPECT_EQ(Run(transform, view, "K"), "Reformat succes\n");
+    auto made = TakeResultWorksheetsExcept({source.get()});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Rows(made[0]->GetVirtualDataBase(), 0), OracleRows(kSurvivalAllRows));
+    made.clear();
+    // By group: each group's four columns in one worksheet, named by the group's number.
+    palette.controls.SetPopUpValue(0, 2);
+    EXPECT_EQ(Run(transform, view, "", true), "Reformat succes\n");
+    made = TakeResultWorksheetsExcept({source.get()});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(SheetColumns(made[0].get()), "1_time|1_number|1_event|1_censor|2_time|2_number|2_event|2_censor");
+    EXPECT_EQ(Rows(made[0]->GetVirtualDataBase(), 0), OracleRows(kSurvivalGroup1Rows));
+    EXPECT_EQ(Rows(made[0]->GetVirtualDataBase(), 4), OracleRows(kSurvivalGroup2Rows));
 }
 
 } // namespace
