@@ -6,6 +6,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"
+#include "charts/contour/tests/oracle/GriddingOracle.inc"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
@@ -175,6 +176,31 @@ TEST_F(GridderChartTest, OneNeighbourWithinTheWholeRangeIsTheNearestPoint)
 // leave the choice to the sort's tie order), duplicates, a flat line of points, nodes beyond
 // the points, for every selection, several N, radii and weights, with and without
 // normalised distances.
+// One neighbour within the whole range, selection 1 and weight 1, from 60 scattered points
+// to 20 x 20 nodes: each node takes its nearest point's value, as scipy's griddata with
+// method "nearest" gives it (scripts/oracles/gridding_oracle.py), by the band scan and by
+// the cell index.
+TEST(GridderOracleTest, OneNeighbourGivesScipysNearestGrid)
+{
+    const long n = kGriddingOracleSize[0], points = static_cast<long>(std::size(kGriddingOracleX));
+    std::vector<double> x(kGriddingOracleX, kGriddingOracleX + points), y(kGriddingOracleY, kGriddingOracleY + points),
+        z(kGriddingOracleZ, kGriddingOracleZ + points);
+    for (bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        double** grid = gridder_chart::GridByInverseDistance(x.data(), y.data(), z.data(), points, n, n, 1, 1, 100, 1, 0, 0,
+                                                             kGriddingOracleStep, kGriddingOracleStep, false, indexed);
+        ASSERT_NE(grid, nullptr);
+        long off = 0;
+        for (long i = 0; i < n; ++i)
+            for (long j = 0; j < n; ++j) {
+                const double want = kGriddingOracleNearest[i * n + j];
+                if (!(std::fabs(grid[i][j] - want) <= 1e-12 * std::fabs(want))) ++off;
+            }
+        EXPECT_EQ(off, 0);
+        FreeGridderMatrix(grid, n);
+    }
+}
+
 TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
 {
     struct Points {
