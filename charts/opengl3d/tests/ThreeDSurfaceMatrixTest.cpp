@@ -758,3 +758,46 @@ TEST_F(ThreeDSurfaceMatrixFileTest, AxisRecordsNoDialogWritesOpenAndDrawWithoutA
 }
 
 }  // namespace threed_surface_matrix_file_test
+
+#if defined(__SANITIZE_ADDRESS__)
+namespace threed_offscreen_leak_test {
+
+// Offscreen drawings of the surface matrix (a fresh context each, feedback mode for its
+// anchors) leave no block behind: the leak check finds nothing but the driver's per-context
+// feedback block, which tests/leak-suppressions.txt names (the 3-D fixtures' driver ignore
+// would hide any block, ours too, so this case runs without it).
+class ThreeDOffscreenLeakTest : public ChartViewerTest {
+protected:
+    void SetUp() override
+    {
+        gl = std::make_unique<SoftwareGLContext>();
+        ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
+        ChartViewerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (viewer) viewer->DeleteBXContext();
+        ChartViewerTest::TearDown();
+        gl.reset();
+    }
+    std::unique_ptr<SoftwareGLContext> gl;
+};
+
+TEST_F(ThreeDOffscreenLeakTest, OffscreenDrawingsLeaveNoBlockBehind)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", MatrixColumns()));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    viewer->chart.chartType = 18;
+    viewer->chart.paletteLayout = 3;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+    SetPaletteValues(viewer, {30, 45, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, 4, 1, 2});
+    viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 220, 220);
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(RunThePrintPass(viewer, surface, 220 + i, 220), 1);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+
+}  // namespace threed_offscreen_leak_test
+#endif
