@@ -93,13 +93,7 @@ void BM_TernaryContourPrint(benchmark::State& state)
         RunTheScreenPass(made->viewer);
         return made;
     });
-    for (auto _ : state) {
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-        RunThePrintPass(page.viewer, image, 800, 600);
-        cairo_surface_destroy(image);
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n);
 }
 
 void BM_Gridder(benchmark::State& state, int selection, double radius, bool counts)

@@ -766,21 +766,9 @@ namespace threed_offscreen_leak_test {
 // anchors) leave no block behind: the leak check finds nothing but the driver's per-context
 // feedback block, which tests/leak-suppressions.txt names (the 3-D fixtures' driver ignore
 // would hide any block, ours too, so this case runs without it).
-class ThreeDOffscreenLeakTest : public ChartViewerTest {
+class ThreeDOffscreenLeakTest : public ThreeDChartTest {
 protected:
-    void SetUp() override
-    {
-        gl = std::make_unique<SoftwareGLContext>();
-        ASSERT_NE(gl->Get(), nullptr) << "no OpenGL: error " << gl->Error();
-        ChartViewerTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (viewer) viewer->DeleteBXContext();
-        ChartViewerTest::TearDown();
-        gl.reset();
-    }
-    std::unique_ptr<SoftwareGLContext> gl;
+    ThreeDOffscreenLeakTest() { ignored.reset(); }
 };
 
 TEST_F(ThreeDOffscreenLeakTest, OffscreenDrawingsLeaveNoBlockBehind)
