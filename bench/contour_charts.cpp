@@ -5,8 +5,9 @@
 // 0.025 and 0.25 in selections 1 to 3, and the point counts per cell (from 10^3 points, so
 // that the quick run stays short; at radius 0.25 from 500 points: a node's circle holds a
 // fifth of the points, which the balanced selections count by whole cells where they can).
-// Expected growth: N
-// log N for chart 15 (the triangulation), linear for chart 4; the gridder linear in the
+// Chart 17 (ternary contour) of N compositions into the image. 10^6 for charts 15, 4, 43
+// and the counts; the peers are bench/peers/contour_chart_peers.py. Expected growth: N
+// log N for charts 15 and 17 (the triangulation), linear for chart 4; the gridder linear in the
 // points of each node's circle (its cells for the balanced selections). Fixed seeds; N = 10^4, 10^5. Chart 43 (the OpenGL surface)
 // of N points per set, one set and three, through its print pass into the image (the
 // triangulation, one feedback projection per point, the image copy and the text).
@@ -79,6 +80,22 @@ void BM_TernaryScatterPrint(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Chart 17 (ternary contour) of N compositions (the three columns, each row rescaled to
+// 100 by the chart) coloured by the third, bands at 16 levels.
+void BM_TernaryContourPrint(benchmark::State& state)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 17, [&] {
+        auto made = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(n, 1717)});
+        if (!SetChartTypeThroughGridCell(made->viewer, 4, 3)) std::abort();
+        SetVariablePicks(made->viewer, 0, 1, 2, 2);
+        made->viewer->chart.legendOn = 1;
+        RunTheScreenPass(made->viewer);
+        return made;
+    });
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n);
+}
+
 void BM_Gridder(benchmark::State& state, int selection, double radius, bool counts)
 {
     const long n = state.range(0);
@@ -135,14 +152,16 @@ void BM_SurfacePrint(benchmark::State& state, int sets)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_image, 1, false)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_and_lines_image, 3, false)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_image, 1, false)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_and_lines_image, 3, false)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_pdf, 1, true)->RangeMultiplier(10)->Range(10000, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TernaryScatterPrint)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TernaryScatterPrint)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TernaryContourPrint)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, nearest_r0025, 1, 0.025, false)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, nearest_r1, 1, 1.0, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, nearest_r025, 1, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, quadrants_r025, 2, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, octants_r025, 3, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Gridder, counts, 1, 0.25, true)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SurfacePrint, one_set_image, 1)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, counts, 1, 0.25, true)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SurfacePrint, one_set_image, 1)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SurfacePrint, three_sets_image, 3)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);

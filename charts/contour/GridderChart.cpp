@@ -289,8 +289,11 @@ struct PointCells {
 };
 
 // Cells a quarter of the radius wide, so that a node looks at little more than the square
-// around its circle, and no more cells than points.
-void BuildPointCells(PointCells& cells, const double* x, const double* y, const int32_t* byY, long n, double radius)
+// around its circle, and no more cells than points. For the plain nearest (`nearest`), whose
+// rings stop once the nearest points are found, the cells are also no wider than about two
+// points' share of the area, however wide the radius.
+void BuildPointCells(PointCells& cells, const double* x, const double* y, const int32_t* byY, long n, double radius,
+                     bool nearest)
 {
     const auto [xLow, xHigh] = std::minmax_element(x, x + n);
     const auto [yLow, yHigh] = std::minmax_element(y, y + n);
@@ -298,8 +301,15 @@ void BuildPointCells(PointCells& cells, const double* x, const double* y, const 
     cells.y0 = *yLow;
     const double spanX = *xHigh - *xLow, spanY = *yHigh - *yLow;
     const long limit = std::max(1L, static_cast<long>(std::sqrt(static_cast<double>(n))));
-    cells.columns = std::clamp(static_cast<long>(std::min(4 * spanX / radius, 1e6)), 1L, limit);
-    cells.rows = std::clamp(static_cast<long>(std::min(4 * spanY / radius, 1e6)), 1L, limit);
+    double across = std::min(4 * spanX / radius, 1e6), down = std::min(4 * spanY / radius, 1e6);
+    if (nearest && spanX > 0 && spanY > 0) {
+        // Square cells of about two points each over the points' bounding box.
+        const double side = std::sqrt(2 * spanX * spanY / static_cast<double>(n));
+        across = std::max(across, std::min(spanX / side, 1e6));
+        down = std::max(down, std::min(spanY / side, 1e6));
+    }
+    cells.columns = std::clamp(static_cast<long>(across), 1L, limit);
+    cells.rows = std::clamp(static_cast<long>(down), 1L, limit);
     cells.width = spanX > 0 ? spanX / cells.columns : 1;
     cells.height = spanY > 0 ? spanY / cells.rows : 1;
     const size_t count = static_cast<size_t>(cells.columns * cells.rows);
@@ -520,7 +530,7 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
                   std::isfinite(y0) && std::isfinite(dx) && std::isfinite(dy) && std::isfinite(x0 + (nx - 1) * dx) && std::isfinite(y0 + (ny - 1) * dy) &&
                   std::all_of(x, x + n, [](double v) { return std::isfinite(v); }) &&
                   std::all_of(y, y + n, [](double v) { return std::isfinite(v); });
-        if (indexed) BuildPointCells(cells, x, y, byY.data(), n, radius);
+        if (indexed) BuildPointCells(cells, x, y, byY.data(), n, radius, selection < 2);
         if (indexed && selection >= 2 && maxPoints < n) BuildSectorCounter(counter, x, y, byY.data(), n, radius);
     } catch (const std::bad_alloc&) {
         FreeGridderMatrix(grid, nx);
@@ -637,32 +647,23 @@ double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x
     if (n < 1 || n > INT32_MAX) return nullptr;
     double** grid = gridder_chart::NewGrid(nx, ny, 0);
     if (!grid) return nullptr;
-    std::vector<int32_t> byY;
-    try {
-        byY.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        FreeGridderMatrix(grid, nx);
-        return nullptr;
-    }
-    SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
-    const double window = std::sqrt(dx * dx + dy * dy);
-    for (long i = 0; i < nx; i++) {
-        const double nodeX = x0 + i * dx;
-        long start = 0;
-        for (long j = 0; j < ny; j++) {
-            const double nodeY = y0 + j * dy;
-            for (long k = start; k < n; k++) {
-                const int32_t p = byY[k];
-                if (y[p] < nodeY - window) {
-                    start = k + 1;
-                    continue;
-                }
-                if (y[p] > nodeY + window) break;
-                // A cell holds its lower and left boundaries, not its upper and right ones.
-                if (x[p] >= nodeX - dx / 2 && x[p] < nodeX + dx / 2 && y[p] >= nodeY - dy / 2 && y[p] < nodeY + dy / 2)
-                    grid[i][j] += 1;
-            }
-        }
+    // Cells of no width hold no point.
+    if (!(dx > 0) || !(dy > 0)) return grid;
+    // A cell holds its lower and left boundaries, not its upper and right ones. Each point
+    // is tested against the cells around the one its coordinates name, with the cells' own
+    // bounds, so that a point on a boundary (where rounding may put it in both neighbours'
+    // bounds, or in neither) counts exactly where the cells' bounds put it.
+    const auto holds = [&](long i, long j, double px, double py) {
+        const double nodeX = x0 + i * dx, nodeY = y0 + j * dy;
+        return px >= nodeX - dx / 2 && px < nodeX + dx / 2 && py >= nodeY - dy / 2 && py < nodeY + dy / 2;
+    };
+    for (long k = 0; k < n; k++) {
+        const double fi = (x[k] - x0) / dx, fj = (y[k] - y0) / dy;
+        if (!(fi > -2 && fi < nx + 1.0 && fj > -2 && fj < ny + 1.0)) continue;
+        const long ci = std::lround(fi), cj = std::lround(fj);
+        for (long i = std::max(0L, ci - 1); i <= std::min(nx - 1, ci + 1); i++)
+            for (long j = std::max(0L, cj - 1); j <= std::min(ny - 1, cj + 1); j++)
+                if (holds(i, j, x[k], y[k])) grid[i][j] += 1;
     }
     return grid;
 }

@@ -6,6 +6,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"
+#include "charts/contour/tests/oracle/GriddingOracle.inc"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/PointerList.h"
@@ -175,6 +176,31 @@ TEST_F(GridderChartTest, OneNeighbourWithinTheWholeRangeIsTheNearestPoint)
 // leave the choice to the sort's tie order), duplicates, a flat line of points, nodes beyond
 // the points, for every selection, several N, radii and weights, with and without
 // normalised distances.
+// One neighbour within the whole range, selection 1 and weight 1, from 60 scattered points
+// to 20 x 20 nodes: each node takes its nearest point's value, as scipy's griddata with
+// method "nearest" gives it (scripts/oracles/gridding_oracle.py), by the band scan and by
+// the cell index.
+TEST(GridderOracleTest, OneNeighbourGivesScipysNearestGrid)
+{
+    const long n = kGriddingOracleSize[0], points = static_cast<long>(std::size(kGriddingOracleX));
+    std::vector<double> x(kGriddingOracleX, kGriddingOracleX + points), y(kGriddingOracleY, kGriddingOracleY + points),
+        z(kGriddingOracleZ, kGriddingOracleZ + points);
+    for (bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        double** grid = gridder_chart::GridByInverseDistance(x.data(), y.data(), z.data(), points, n, n, 1, 1, 100, 1, 0, 0,
+                                                             kGriddingOracleStep, kGriddingOracleStep, false, indexed);
+        ASSERT_NE(grid, nullptr);
+        long off = 0;
+        for (long i = 0; i < n; ++i)
+            for (long j = 0; j < n; ++j) {
+                const double want = kGriddingOracleNearest[i * n + j];
+                if (!(std::fabs(grid[i][j] - want) <= 1e-12 * std::fabs(want))) ++off;
+            }
+        EXPECT_EQ(off, 0);
+        FreeGridderMatrix(grid, n);
+    }
+}
+
 TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
 {
     struct Points {
@@ -208,7 +234,7 @@ TEST(GridderIndexTest, TheCellIndexChoosesAsTheBandScanDoes)
     };
     const Case cases[] = {{1, 1, 12, 1, false}, {4, 1, 30, 2, true},   {9, 1, 200, 3, false}, {400, 1, 25, 4, false},
                           {3, 2, 25, 1, false}, {8, 2, 60, 2, true},   {5, 3, 30, 3, false},  {16, 3, 200, 1, true},
-                          {2, 3, 8, 5, false},  {6, 2, 1e-9, 1, false}};
+                          {2, 3, 8, 5, false},  {6, 2, 1e-9, 1, false}, {1, 1, 500, 2, false}};
     for (const Points& p : sets)
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(p.name) + " N " + std::to_string(k.n) + " selection " + std::to_string(k.selection) +
@@ -344,6 +370,62 @@ TEST_F(GridderChartTest, TheFrequencyMatrixCountsPointsPerCell)
         for (int j = 0; j < 3; ++j) total += g[i][j];
     EXPECT_EQ(total, 6);
     FreeGridderMatrix(g, 3);
+}
+
+// Counted point by point, each point lands in every cell whose own bounds hold it, as a
+// test of every cell against every point finds: with a step that no binary fraction holds,
+// points on the computed boundaries of every cell (where rounding may put a point in two
+// cells' bounds or in none), beyond the grid, not finite, and a step of 0.
+TEST_F(GridderChartTest, TheFrequencyMatrixCountsAsEveryCellsBoundsDo)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(Scattered()));
+    const long nx = 23, ny = 17;
+    const double x0 = 0.1, y0 = -3.7, dx = 100.0 / 199, dy = 1.0 / 3;
+    std::vector<double> x, y;
+    uint32_t seed = 6;
+    for (int k = 0; k < 400; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        x.push_back(x0 - dx + (seed >> 8) % 100000 * (nx + 1) * dx / 100000);
+        seed = seed * 1664525u + 1013904223u;
+        y.push_back(y0 - dy + (seed >> 8) % 100000 * (ny + 1) * dy / 100000);
+    }
+    for (long i = 0; i <= nx; ++i)
+        for (long j = 0; j <= ny; ++j) {
+            x.push_back(x0 + i * dx - dx / 2);
+            y.push_back(y0 + j * dy - dy / 2);
+            x.push_back((x0 + (i - 1) * dx) + dx / 2);
+            y.push_back((y0 + (j - 1) * dy) + dy / 2);
+        }
+    for (double v : {double(NAN), double(INFINITY), -double(INFINITY), 1e300, -1e300}) {
+        x.push_back(v);
+        y.push_back(y0);
+        x.push_back(x0);
+        y.push_back(v);
+    }
+    std::vector<double> z(x.size(), 0);
+    const long n = static_cast<long>(x.size());
+    struct Case {
+        double dx, dy;
+    };
+    for (const Case c : {Case{dx, dy}, Case{0, dy}, Case{dx, -1}}) {
+        SCOPED_TRACE(c.dx);
+        double** g = viewer->CreateFrequencyMatrixForSimpleGridder(x.data(), y.data(), z.data(), n, nx, ny, x0, y0, c.dx, c.dy);
+        ASSERT_NE(g, nullptr);
+        long mismatches = 0, total = 0;
+        for (long i = 0; i < nx; ++i)
+            for (long j = 0; j < ny; ++j) {
+                const double nodeX = x0 + i * c.dx, nodeY = y0 + j * c.dy;
+                long count = 0;
+                for (long k = 0; k < n; ++k)
+                    if (x[k] >= nodeX - c.dx / 2 && x[k] < nodeX + c.dx / 2 && y[k] >= nodeY - c.dy / 2 && y[k] < nodeY + c.dy / 2)
+                        ++count;
+                mismatches += g[i][j] != count;
+                total += count;
+            }
+        EXPECT_EQ(mismatches, 0);
+        if (c.dx == dx && c.dy == dy) EXPECT_GT(total, 700);
+        FreeGridderMatrix(g, nx);
+    }
 }
 
 // Mode 2 with nx = 3 outlines the cells: two vertical lines, at xMin + dx / 2 and

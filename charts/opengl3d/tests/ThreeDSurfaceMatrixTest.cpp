@@ -2,6 +2,7 @@
 // axis record (automatic, grid coordinates, fixed, legend), the contour levels, and the
 // chart through the viewer's screen pass (the palette colour of the height at known
 // pixels of a view from above, flips, holes, the plain surface, the skirt from the side).
+#include "charts/contour/tests/ChartFileRoundTrip.h"
 #include "charts/opengl3d/ThreeDSurfaceMatrix.h"
 
 #include "charts/contour/tests/ContourTestColumns.h"
@@ -581,6 +582,31 @@ TEST_F(SurfaceMatrixChartTest, TheColourLegendGoesWithThePaletteColours)
     Snapshot("surface-matrix-18-live.png");
 }
 
+// A fixed Z range labels its ticks from its own first one: the lowest label is left out only
+// when it stands at the range's minimum (read back from the PDF, where the upright Z labels
+// are text; the X and Y labels run from 1 to 3 by 0.5).
+TEST_F(SurfaceMatrixBoxChartTest, AFixedZRangeLabelsItsFirstTickUnlessItIsTheMinimum)
+{
+    struct Case {
+        double first;
+        std::vector<const char*> shown, absent;
+    };
+    const Case cases[] = {{0.25, {"0.25", "1.75", "9.25"}, {"-0.50", "4.00"}}, {-0.5, {"4.00", "5.50", "10.00"}, {"-0.50", "0.25", "1.75"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        R.edited[2] = 1, R.zMinimum = -0.5, R.zMaximum = 10.5, R.zStep = 1.5, R.zStart = c.first, R.zStop = 10.5;
+        Box(45, 3, true);
+        const std::string path = QuorelSourcePath("/build/surface-matrix-fixed-z.pdf");
+        ASSERT_EQ(RunThePDFPrintPass(viewer, path.c_str(), 1, 1), 1);
+        EXPECT_EQ(R.zStart, c.first) << "the fixed range is kept";
+        int images = -1;
+        const std::string words = PdfWords(path, &images);
+        for (const char* text : c.shown) EXPECT_NE(words.find(text), std::string::npos) << text << " in " << words;
+        for (const char* text : c.absent) EXPECT_EQ(words.find(text), std::string::npos) << text << " in " << words;
+    }
+}
+
 // The screen pass and the print pass agree over the pane, labels and legend included.
 TEST_F(SurfaceMatrixBoxChartTest, ScreenAndPrintAgree)
 {
@@ -609,3 +635,157 @@ TEST_F(SurfaceMatrixBoxChartTest, ScreenAndPrintAgree)
 }
 
 }  // namespace
+
+// The surface matrix (18) has no cell of its own in the chart-type grid: a user gets it from
+// a viewer file. Drawn with its axis box, labels, contour lines and legend, saved over a
+// worksheet file, everything closed and the file opened again, it keeps its type, lists,
+// palette and view and draws what it drew before, hit list and pixels alike. 3-D axis
+// records a file may hold that no dialog writes (steps of 0 or less, no span, a first tick
+// above the last, a step that makes millions of ticks) and "Mesh:" items past its 31 are
+// saved, opened and drawn without a fault.
+namespace threed_surface_matrix_file_test {
+
+using chart_file_round_trip::Drawn;
+using chart_file_round_trip::Report;
+using ThreeDSurfaceMatrixFileTest = chart_file_round_trip::ChartFileRoundTripTest;
+
+// Six variables of five objects: a saddle from -9 to 16.
+std::vector<HeadlessColumn> Matrix()
+{
+    std::vector<HeadlessColumn> columns;
+    for (int c = 0; c < 6; ++c) {
+        HeadlessColumn column{"m" + std::to_string(c), kBXSubNumbers, {}};
+        for (int r = 0; r < 5; ++r) column.values.push_back(std::to_string((c - 2.5) * (r - 2) + 0.5 * c * c - 1));
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+BXGraphicsViewerWindow* SurfaceMatrix(ThreeDSurfaceMatrixFileTest* test, BXGraphicsViewerWindow* v, int mesh)
+{
+    if (!v) return nullptr;
+    EXPECT_EQ(SetChartTypeThroughGridCell(v, 2, 7), 1);
+    v->chart.chartType = 18;
+    v->chart.paletteLayout = 3;
+    for (int i = 0; i < 256; i++)
+        v->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 30000, static_cast<uint16_t>((255 - i) * 257)};
+    v->chart.legendOn = 1;
+    v->chart.colorLegend.kind = 1;
+    EXPECT_EQ(SetSelectionLists(v, {{0, 1, 2, 3, 4, 5}}), 1);
+    // Elevation 25, azimuth 135; contour lines and opaque walls; Flip 1, Add 1 (coloured by
+    // height), Mesh, Show 1, Edges 3.
+    Report(v, {25, 135, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, mesh, 1, 3});
+    v->SetThreeDViewValue(kThreeDElevation, 25);
+    v->SetThreeDViewValue(kThreeDAzimuth, 135);
+    v->SetThreeDViewValue(kThreeDRoll, 0);
+    v->SetThreeDViewValue(kThreeDXYScaling, 1);
+    v->SetThreeDViewValue(kThreeDZScaling, 1);
+    v->SetThreeDViewValue(kThreeDPlanePosition, 0);
+    v->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+    ThreeDAxisProperty& R = v->chart.threeDAxis;
+    R.showLabels = R.showTitles = 1;
+    (void)test;
+    return v;
+}
+
+TEST_F(ThreeDSurfaceMatrixFileTest, ASavedSurfaceMatrixOpensWithItsSettingsAndDrawsAsBefore)
+{
+    BXGraphicsViewerWindow* viewer = SurfaceMatrix(this, ViewerOver("Saddle.qws", Matrix()), 4);
+    ASSERT_NE(viewer, nullptr) << ReadLog();
+    // The axis box's switch is the chart's own setting, which the file does not carry: the
+    // surface alone is compared.
+    viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 0;
+    Drawn before;
+    Draw(viewer, &before);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    EXPECT_EQ(viewer->openGL.state, 0);
+
+    BXGraphicsViewerWindow* opened = SaveCloseAndOpen(viewer, "surface-matrix-saddle");
+    ASSERT_NE(opened, nullptr) << ReadLog();
+    EXPECT_EQ(opened->chart.chartType, 18);
+    long m = 0;
+    long* columns = opened->GetViewerToolsSelectionList(0, &m);
+    EXPECT_EQ(m, 6);
+    delete[] columns;
+    EXPECT_EQ(opened->chart.palettePopUps[2], 4);
+    EXPECT_EQ(opened->chart.paletteCheckBoxes[2], 1);
+    EXPECT_EQ(opened->GetThreeDViewValue(kThreeDAzimuth), 135);
+    Drawn after;
+    Draw(opened, &after);
+    if (after.image)
+        (void)cairo_surface_write_to_png(after.image, ReviewPicturePath("surface-matrix-18-from-file.png").c_str());
+    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+    EXPECT_EQ(opened->drawing.chartLegendDrawn[0], 1);
+    ExpectDrawnAlike(before, after);
+}
+
+TEST_F(ThreeDSurfaceMatrixFileTest, AxisRecordsNoDialogWritesOpenAndDrawWithoutAFault)
+{
+    struct Case {
+        const char* name;
+        int mesh;
+        double min, max, step, first, last;
+    };
+    const Case cases[] = {
+        {"surface-matrix-steps-of-none", 40, 0, 10, 0, 0, 10},
+        {"surface-matrix-no-span", 31, 5, 5, -1, 8, 2},
+        {"surface-matrix-ticks-reversed", 7, -10, 20, 1e-9, 15, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BXGraphicsViewerWindow* viewer = SurfaceMatrix(this, ViewerOver(std::string(c.name) + ".qws", Matrix()), c.mesh);
+        ASSERT_NE(viewer, nullptr) << ReadLog();
+        ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        for (int k = 0; k < 3; ++k) R.edited[k] = 1;
+        R.xMinimum = R.yMinimum = R.zMinimum = c.min;
+        R.xMaximum = R.yMaximum = R.zMaximum = c.max;
+        R.xStep = R.yStep = R.zStep = c.step;
+        R.xStart = R.yStart = R.zStart = c.first;
+        R.xStop = R.yStop = R.zStop = c.last;
+        R.meshLineWidth = 255;
+        ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&R), 1);
+        BXGraphicsViewerWindow* opened = SaveCloseAndOpen(viewer, c.name);
+        ASSERT_NE(opened, nullptr) << ReadLog();
+        EXPECT_EQ(opened->chart.chartType, 18);
+        EXPECT_EQ(RunTheScreenPass(opened), 1);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 240);
+        EXPECT_EQ(RunThePrintPass(opened, surface, 320, 240), 1);
+        cairo_surface_destroy(surface);
+        EXPECT_EQ(opened->openGL.state, 0);
+        CloseEverything();
+    }
+}
+
+}  // namespace threed_surface_matrix_file_test
+
+#if defined(__SANITIZE_ADDRESS__)
+namespace threed_offscreen_leak_test {
+
+// Offscreen drawings of the surface matrix (a fresh context each, feedback mode for its
+// anchors) leave no block behind: the leak check finds nothing but the driver's per-context
+// feedback block, which tests/leak-suppressions.txt names (the 3-D fixtures' driver ignore
+// would hide any block, ours too, so this case runs without it).
+class ThreeDOffscreenLeakTest : public ThreeDChartTest {
+protected:
+    ThreeDOffscreenLeakTest() { ignored.reset(); }
+};
+
+TEST_F(ThreeDOffscreenLeakTest, OffscreenDrawingsLeaveNoBlockBehind)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", MatrixColumns()));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    viewer->chart.chartType = 18;
+    viewer->chart.paletteLayout = 3;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+    SetPaletteValues(viewer, {30, 45, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, 4, 1, 2});
+    viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 220, 220);
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(RunThePrintPass(viewer, surface, 220 + i, 220), 1);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(viewer->openGL.state, 0);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+
+}  // namespace threed_offscreen_leak_test
+#endif

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ protected:
         ChartViewerTest::TearDown();
         gl.reset();
     }
-    DriverAllocationsIgnored ignored;
+    // Reset by a case that checks for leaks itself.
+    std::optional<DriverAllocationsIgnored> ignored{std::in_place};
     std::unique_ptr<SoftwareGLContext> gl;
 };
 
