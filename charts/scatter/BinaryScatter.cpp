@@ -37,6 +37,7 @@
 #include <cmath>
 #include <new>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -111,15 +112,34 @@ public:
     }
 };
 
+// A per-object table each entry of which is written before it is read, made without
+// clearing: a million rows' tables cleared at every redraw cost about what filling them does.
+template <typename T> class RowTable {
+public:
+    void Make(size_t n)
+    {
+        entries.reset(new T[n]);
+        count = n;
+    }
+    size_t size() const { return count; }
+    T* data() { return entries.get(); }
+    T& operator[](size_t i) { return entries[i]; }
+    const T& operator[](size_t i) const { return entries[i]; }
+
+private:
+    std::unique_ptr<T[]> entries;
+    size_t count = 0;
+};
+
 // One drawn object's group and marker as the core uses them.
 struct ScatterGroups {
     std::vector<int32_t> group;          // per object (NumberTheObjects fills it)
     std::vector<RGBColor> colour;        // per group number
     std::vector<std::vector<long>> members;
-    std::vector<uint32_t> lookOf;        // per object: its entry of looks
+    RowTable<uint32_t> lookOf;           // per object: its entry of looks
     MarkerLooks looks;
     std::vector<int32_t> groupOfLook;    // local markers: the group of each look
-    std::vector<uint8_t> bits;           // per object: what TheRecordsBits answers
+    RowTable<uint8_t> bits;              // per object: what TheRecordsBits answers
     std::vector<long> lookIndex;         // per group number: its entry of the line look table
     bool numbered = true;                // group filled (local markers: from the looks, on demand)
     bool listed = false;                 // members filled (only the group lines and hulls read them)
@@ -169,8 +189,8 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, ObjectParameters** objec
                                long count, ScatterGroups* g)
 {
     g->group.assign(static_cast<size_t>(count), 0);
-    g->lookOf.resize(static_cast<size_t>(count));
-    g->bits.resize(static_cast<size_t>(count));
+    g->lookOf.Make(static_cast<size_t>(count));
+    g->bits.Make(static_cast<size_t>(count));
     int32_t largest = 0;
     for (long i = 0; i < count; i++) {
         MarkerLook look;
@@ -208,8 +228,8 @@ void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectPa
         return MarkerLook{o->editableSymbol, o->editableSymbolSize, o->symbolColor};
     };
     const auto n = static_cast<size_t>(uniqueCount);
-    g->lookOf.resize(static_cast<size_t>(count));
-    g->bits.resize(static_cast<size_t>(count));
+    g->lookOf.Make(static_cast<size_t>(count));
+    g->bits.Make(static_cast<size_t>(count));
     g->colour.assign(n, RGBColor{0, 0, 0});
     g->members.assign(n, {});
     g->lookIndex.assign(n, 0);
@@ -659,8 +679,10 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // exclusive, on the pixel clamped to 16 bits.
     // The visible entry of an object keeps its record's bits (read with the groups), so the
     // passes below read no record.
-    std::vector<int> ph(static_cast<size_t>(count)), pv(static_cast<size_t>(count));
-    std::vector<uint8_t>& visible = groups.bits;
+    RowTable<int> ph, pv;
+    ph.Make(static_cast<size_t>(count));
+    pv.Make(static_cast<size_t>(count));
+    RowTable<uint8_t>& visible = groups.bits;
     port->GetIntegerCoordinatesOfPoints(arrays[0], arrays[1], count, ph.data(), pv.data());
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
