@@ -37,6 +37,7 @@
 #include <cmath>
 #include <new>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -46,21 +47,120 @@ namespace {
 
 constexpr int kNoLineType = 25;
 
+// What the marker and halo passes need of a row record, read once with its look: the
+// record's name is shown, it is shown as a label rather than a marker, it is selected and
+// active (its halo is drawn). The visible bit is added when the pixels are known.
+constexpr uint8_t kVisible = 1, kVisibleNamed = 2, kVisibleAsLabel = 4, kVisibleWithHalo = 8;
+
+uint8_t TheRecordsBits(const ObjectParameters* o)
+{
+    if (!o) return 0;
+    uint8_t bits = 0;
+    if (o->flags & kObjectNameToBeDrawnBit) {
+        bits |= kVisibleNamed;
+        if (o->connectionType >= 6 && o->connectionType <= 12) bits |= kVisibleAsLabel;
+    }
+    constexpr uint16_t kSelectedAndActive = kObjectSelectedBit | kObjectActiveBit;
+    if ((o->flags & kSelectedAndActive) == kSelectedAndActive) bits |= kVisibleWithHalo;
+    return bits;
+}
+
+// A marker as drawn: its number, size and colour.
+struct MarkerLook {
+    int marker = 0, size = 0;
+    RGBColor colour = {0, 0, 0};
+    bool operator==(const MarkerLook& o) const
+    {
+        return marker == o.marker && size == o.size && colour.red == o.colour.red &&
+               colour.green == o.colour.green && colour.blue == o.colour.blue;
+    }
+};
+
+// The distinct looks in order of first appearance, each object's entry among them. Most
+// neighbours share a look, so the last one answers them without the map.
+class MarkerLooks {
+public:
+    uint32_t Of(const MarkerLook& look)
+    {
+        if (!looks.empty() && look == looks[last]) return last;
+        const uint64_t key = static_cast<uint64_t>(static_cast<uint16_t>(look.marker)) |
+                             static_cast<uint64_t>(static_cast<uint16_t>(look.size)) << 16 |
+                             static_cast<uint64_t>(look.colour.red) << 32 |
+                             static_cast<uint64_t>(look.colour.green) << 48;
+        auto range = index.equal_range(key);
+        for (auto at = range.first; at != range.second; ++at)
+            if (looks[at->second] == look) return last = at->second;
+        last = static_cast<uint32_t>(looks.size());
+        looks.push_back(look);
+        index.emplace(key, last);
+        return last;
+    }
+    const MarkerLook& operator[](uint32_t k) const { return looks[k]; }
+    size_t size() const { return looks.size(); }
+
+private:
+    std::vector<MarkerLook> looks;
+    std::unordered_multimap<uint64_t, uint32_t> index;
+    uint32_t last = 0;
+
+public:
+    // An entry of its own, found by no look-up.
+    uint32_t Apart(const MarkerLook& look)
+    {
+        looks.push_back(look);
+        return static_cast<uint32_t>(looks.size() - 1);
+    }
+};
+
+// A per-object table each entry of which is written before it is read, made without
+// clearing: a million rows' tables cleared at every redraw cost about what filling them does.
+template <typename T> class RowTable {
+public:
+    void Make(size_t n)
+    {
+        entries.reset(new T[n]);
+        count = n;
+    }
+    size_t size() const { return count; }
+    T* data() { return entries.get(); }
+    T& operator[](size_t i) { return entries[i]; }
+    const T& operator[](size_t i) const { return entries[i]; }
+
+private:
+    std::unique_ptr<T[]> entries;
+    size_t count = 0;
+};
+
 // One drawn object's group and marker as the core uses them.
 struct ScatterGroups {
-    std::vector<int32_t> group;          // per object
+    std::vector<int32_t> group;          // per object (NumberTheObjects fills it)
     std::vector<RGBColor> colour;        // per group number
     std::vector<std::vector<long>> members;
-    std::vector<int> markerOf, sizeOf;   // per object: its source's marker and size
-    std::vector<RGBColor> markerColour;  // per object
+    RowTable<uint32_t> lookOf;           // per object: its entry of looks
+    MarkerLooks looks;
+    std::vector<int32_t> groupOfLook;    // local markers: the group of each look
+    RowTable<uint8_t> bits;              // per object: what TheRecordsBits answers
     std::vector<long> lookIndex;         // per group number: its entry of the line look table
+    bool numbered = true;                // group filled (local markers: from the looks, on demand)
     bool listed = false;                 // members filled (only the group lines and hulls read them)
+
+    const MarkerLook& LookOf(size_t i) const { return looks[lookOf[i]]; }
+
+    // Each object's group number: with local markers the group of its look; once.
+    void NumberTheObjects()
+    {
+        if (numbered) return;
+        numbered = true;
+        group.resize(lookOf.size());
+        for (size_t i = 0; i < lookOf.size(); i++) group[i] = groupOfLook[lookOf[i]];
+    }
 
     // Each group's members in object order, from the group numbers; once.
     void ListTheMembers()
     {
         if (listed) return;
         listed = true;
+        NumberTheObjects();
         std::vector<size_t> sizes(members.size(), 0);
         for (int32_t k : group)
             if (static_cast<size_t>(k) < sizes.size()) sizes[static_cast<size_t>(k)]++;
@@ -85,29 +185,28 @@ const char* DashMask(int lineType)
 // Data-source groups: a group is a source, numbered by the source's number. The tables are
 // sized by the largest number + 1, so that a source numbered beyond the count of distinct
 // sources still gets its own lines, hull and colour.
-bool AssignTheDataSourceGroups(BXVirtualDataBase* view, const int32_t* arrayIndex, long count, ScatterGroups* g)
+bool AssignTheDataSourceGroups(BXVirtualDataBase* view, ObjectParameters** objects, const int32_t* arrayIndex,
+                               long count, ScatterGroups* g)
 {
     g->group.assign(static_cast<size_t>(count), 0);
-    g->markerOf.assign(static_cast<size_t>(count), 0);
-    g->sizeOf.assign(static_cast<size_t>(count), 0);
-    g->markerColour.assign(static_cast<size_t>(count), RGBColor{0, 0, 0});
+    g->lookOf.Make(static_cast<size_t>(count));
+    g->bits.Make(static_cast<size_t>(count));
     int32_t largest = 0;
     for (long i = 0; i < count; i++) {
-        RGBColor c{0, 0, 0};
-        int marker = 0, size = 0;
-        int source = view ? view->GetOriginColorAndMarkerForObject(arrayIndex[i], &c, &marker, &size) : 0;
+        MarkerLook look;
+        int source = view ? view->GetOriginColorAndMarkerForObject(arrayIndex[i], &look.colour, &look.marker, &look.size)
+                          : 0;
         if (source < 0 || source > 65535) source = 0;
         g->group[static_cast<size_t>(i)] = source;
-        g->markerOf[static_cast<size_t>(i)] = marker;
-        g->sizeOf[static_cast<size_t>(i)] = size;
-        g->markerColour[static_cast<size_t>(i)] = c;
+        g->lookOf[static_cast<size_t>(i)] = g->looks.Of(look);
+        g->bits[static_cast<size_t>(i)] = objects ? TheRecordsBits(objects[i]) : 0;
         largest = std::max(largest, source);
     }
     g->colour.assign(static_cast<size_t>(largest) + 1, RGBColor{0, 0, 0});
     g->members.assign(static_cast<size_t>(largest) + 1, {});
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(g->group[static_cast<size_t>(i)]);
-        if (g->members[k].empty()) g->colour[k] = g->markerColour[static_cast<size_t>(i)];
+        if (g->members[k].empty()) g->colour[k] = g->LookOf(static_cast<size_t>(i)).colour;
         g->members[k].push_back(i);
     }
     g->lookIndex.resize(g->members.size());
@@ -120,62 +219,58 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, const int32_t* arrayInde
 // of first appearance (unique holds one representative each); an object matching none
 // stays in group 0. Each object draws its own marker; a group's look is the place of its
 // representative in the local-marker list (0 when it is not there). Both lookups go
-// through maps, so many distinct markers cost no more than a sort.
+// through maps, so many distinct markers cost no more than a sort; the walk over the
+// objects reads each record once, for its look and its flags.
 void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectParameters** unique, long uniqueCount,
                                 SearchableBxNamedObjectList* markerList, ScatterGroups* g)
 {
-    using Style = std::tuple<int16_t, int16_t, uint16_t, uint16_t, uint16_t>;
-    auto styleOf = [](const ObjectParameters* o) {
-        return Style{o->editableSymbol, o->editableSymbolSize, o->symbolColor.red, o->symbolColor.green,
-                     o->symbolColor.blue};
+    auto lookOf = [](const ObjectParameters* o) {
+        return MarkerLook{o->editableSymbol, o->editableSymbolSize, o->symbolColor};
     };
     const auto n = static_cast<size_t>(uniqueCount);
-    g->group.assign(static_cast<size_t>(count), 0);
-    g->markerOf.assign(static_cast<size_t>(count), 0);
-    g->sizeOf.assign(static_cast<size_t>(count), 0);
-    g->markerColour.assign(static_cast<size_t>(count), RGBColor{0, 0, 0});
+    g->lookOf.Make(static_cast<size_t>(count));
+    g->bits.Make(static_cast<size_t>(count));
     g->colour.assign(n, RGBColor{0, 0, 0});
     g->members.assign(n, {});
     g->lookIndex.assign(n, 0);
     std::unordered_map<const void*, long> listed;
     for (int32_t e = 0; markerList && e < markerList->Howmany(); e++)
         listed.emplace(markerList->GetPointerToDataAbsolutePos(e), e % 256);
-    std::map<Style, size_t> groupOf;
+    // The unique looks are entered first; each keeps the first group of its look.
     for (size_t k = 0; k < n; k++) {
         if (!unique[k]) continue;
         g->colour[k] = unique[k]->symbolColor;
-        groupOf.emplace(styleOf(unique[k]), k);
+        const uint32_t entry = g->looks.Of(lookOf(unique[k]));
+        if (entry >= g->groupOfLook.size()) g->groupOfLook.resize(entry + 1, -1);
+        if (g->groupOfLook[entry] < 0) g->groupOfLook[entry] = static_cast<int32_t>(k);
         if (!markerList) {
             g->lookIndex[k] = static_cast<long>(k % 256);
         } else if (auto at = listed.find(unique[k]); at != listed.end()) {
             g->lookIndex[k] = at->second;
         }
     }
-    // Neighbouring objects mostly share a style: the last style found answers them without
-    // the map. The members are listed when a drawing asks for them.
-    bool haveLast = false;
-    Style lastStyle{};
-    size_t lastGroup = 0;
+    // An object without a record draws marker 0 at size 0 in black, in group 0 whatever
+    // group that look has.
+    uint32_t none = 0;
+    bool haveNone = false;
+    constexpr long kAhead = 16;  // records are read ahead of the walk, as the row walks do
     for (long i = 0; i < count; i++) {
         const auto at = static_cast<size_t>(i);
-        ObjectParameters* o = objects[i];
-        size_t k = 0;
+        if (i + kAhead < count) __builtin_prefetch(objects[i + kAhead]);
+        const ObjectParameters* o = objects[i];
         if (o) {
-            const Style style = styleOf(o);
-            if (haveLast && style == lastStyle) {
-                k = lastGroup;
-            } else {
-                if (auto found = groupOf.find(style); found != groupOf.end()) k = found->second;
-                haveLast = true;
-                lastStyle = style;
-                lastGroup = k;
-            }
-            g->markerOf[at] = o->editableSymbol;
-            g->sizeOf[at] = o->editableSymbolSize;
-            g->markerColour[at] = o->symbolColor;
+            g->lookOf[at] = g->looks.Of(lookOf(o));
+        } else {
+            if (!haveNone) none = g->looks.Apart(MarkerLook{});
+            haveNone = true;
+            g->lookOf[at] = none;
         }
-        g->group[at] = static_cast<int32_t>(k);
+        g->bits[at] = TheRecordsBits(o);
     }
+    // Looks met only among the objects (records of no unique style) stay in group 0.
+    g->groupOfLook.resize(g->looks.size(), -1);
+    for (int32_t& k : g->groupOfLook) k = std::max(k, 0);
+    g->numbered = false;
 }
 
 void PolishThePolygon(GraphicsPort* port, const std::vector<DFPXYPoint>& v, bool smooth)
@@ -387,19 +482,24 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
 
     // 7. Groups: by local marker when objects carry their own, else by data source.
     ScatterGroups groups;
-    std::vector<long> objectIndexes(static_cast<size_t>(count));
-    for (long i = 0; i < count; i++) objectIndexes[static_cast<size_t>(i)] = arrayIndex ? arrayIndex[i] : i;
+    // The object indexes are read only for the names of the unique objects.
+    std::vector<long> objectIndexes;
+    if (chart.nameVariable != -1) {
+        objectIndexes.resize(static_cast<size_t>(count));
+        for (long i = 0; i < count; i++) objectIndexes[static_cast<size_t>(i)] = arrayIndex ? arrayIndex[i] : i;
+    }
     long uniqueCount = 0;
     int largestMarker = 0;
     ObjectParameters** unique =
-        objects ? CreateListOfAllTheUniqueObjects(objects, count, objectIndexes.data(), &uniqueCount, &largestMarker)
+        objects ? CreateListOfAllTheUniqueObjects(objects, count, objectIndexes.empty() ? nullptr : objectIndexes.data(),
+                                                  &uniqueCount, &largestMarker)
                 : nullptr;
     if (type == 24 && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
     const bool local = LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
     if (local)
         AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, chart.localMarkers[0], &groups);
     else
-        AssignTheDataSourceGroups(view, arrayIndex, count, &groups);
+        AssignTheDataSourceGroups(view, objects, arrayIndex, count, &groups);
     if (local && GroupColourCopyRequest && !output) {
         for (size_t g = 0; g < groups.colour.size(); g++) chart.binaryColour[g % 256] = groups.colour[g];
         GroupColourCopyRequest = 0;
@@ -410,10 +510,14 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // 8. and 18. Fits: per group or for the series, behind or in front of the data.
     auto fits = [&]() {
         Curve_Fit_Parameters& f = chart.curveFit;
-        std::vector<long> groupOf(groups.group.begin(), groups.group.end());
-        std::vector<long> lookMap(groups.lookIndex.begin(), groups.lookIndex.end());
-        lookMap.push_back(0);
         auto perGroup = [&]() {
+            // The fits are made again only after a change; the group of every point is
+            // handed over only then.
+            if (!window.curveFitRefresh && !refitPending) return;
+            groups.NumberTheObjects();
+            std::vector<long> groupOf(groups.group.begin(), groups.group.end());
+            std::vector<long> lookMap(groups.lookIndex.begin(), groups.lookIndex.end());
+            lookMap.push_back(0);
             GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(arrays, count, 0, groupOf.data(),
                                                              static_cast<long>(groups.colour.size()),
                                                              groups.colour.data(), local ? lookMap.data() : nullptr);
@@ -573,17 +677,19 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // Every point is mapped in one call (a point outside the world saturates harmlessly);
     // only the visible ones are used. The rectangle test is PtInRect's: bottom and right
     // exclusive, on the pixel clamped to 16 bits.
-    std::vector<int> ph(static_cast<size_t>(count)), pv(static_cast<size_t>(count));
-    std::vector<uint8_t> visible(static_cast<size_t>(count), 0);
+    // The visible entry of an object keeps its record's bits (read with the groups), so the
+    // passes below read no record.
+    RowTable<int> ph, pv;
+    ph.Make(static_cast<size_t>(count));
+    pv.Make(static_cast<size_t>(count));
+    RowTable<uint8_t>& visible = groups.bits;
     port->GetIntegerCoordinatesOfPoints(arrays[0], arrays[1], count, ph.data(), pv.data());
-    long visibleCount = 0;
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
         const int h = std::clamp(ph[k], -32768, 32767), v = std::clamp(pv[k], -32768, 32767);
         const bool in = InRange(world, arrays[0][i], arrays[1][i]) && v >= pointRect.top && v < pointRect.bottom &&
                         h >= pointRect.left && h < pointRect.right;
-        visible[k] = in ? 1 : 0;
-        visibleCount += in ? 1 : 0;
+        visible[k] = in ? static_cast<uint8_t>(visible[k] | kVisible) : 0;
     }
 
     // On screen only what the update can change is painted: an update after a selection
@@ -591,28 +697,20 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     // hit list below).
     const ThePaintedArea painted(this);
 
-    // 12. Halos of the selected visible objects, in one colour so they batch. Each visible
-    // record's flags are read here once: the markers and labels below take what they need
-    // of them from the visibility entry (nothing between here and there writes a flag).
-    constexpr uint8_t kVisibleNamed = 2, kVisibleAsLabel = 4;
+    // 12. Halos of the selected visible objects, in one colour so they batch. The records'
+    // flags were read with the groups (nothing between there and the labels writes one).
     port->RGBForeColor(&selection, 0.6f);
     OnePerPixelInALook halos(pointRect);
-    constexpr uint16_t kSelectedAndActive = kObjectSelectedBit | kObjectActiveBit;
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
-        if (!visible[k] || !objects || !objects[i]) continue;
-        const ObjectParameters* o = objects[i];
-        if (o->flags & kObjectNameToBeDrawnBit) {
-            visible[k] |= kVisibleNamed;
-            if (o->connectionType >= 6 && o->connectionType <= 12) visible[k] |= kVisibleAsLabel;
-        }
-        if ((o->flags & kSelectedAndActive) != kSelectedAndActive) continue;
-        SymbolMod* m = GetMarkerForPort(groups.markerOf[k], port);
+        if ((visible[k] & (kVisible | kVisibleWithHalo)) != (kVisible | kVisibleWithHalo)) continue;
+        const MarkerLook& look = groups.LookOf(k);
+        SymbolMod* m = GetMarkerForPort(look.marker, port);
         if (!m) continue;
-        halos.Look(m, groups.sizeOf[k], selection);
+        halos.Look(m, look.size, selection);
         if (!halos.First(ph[k], pv[k])) continue;
         Rect r{};
-        m->FillInSymbolLocation(ph[k], pv[k], groups.sizeOf[k], &r);
+        m->FillInSymbolLocation(ph[k], pv[k], look.size, &r);
         if (!painted.Reaches(r)) continue;
         port->PaintCircleWithFixedTransparency(&r);
     }
@@ -783,6 +881,8 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->RGBForeColor(&black);
     SymbolMod* marker = nullptr;
     int markerNumber = -1;
+    uint32_t lookNumber = UINT32_MAX;
+    const MarkerLook* runLook = nullptr;
     int reach = 0;
     OnePerPixelInALook markersOnPixels(pointRect);
     // The objects whose names are shown, in hit-list order, for the labels after the markers.
@@ -797,18 +897,24 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             labelled.push_back(i);
         // As WillObjectBeDrawnAsALabelRatherThenSymbol answers (read with the halos).
         if (!markers || (visible[k] & kVisibleAsLabel)) continue;
-        if (groups.markerOf[k] != markerNumber || !marker) {
-            markerNumber = groups.markerOf[k];
-            marker = GetMarkerForPort(markerNumber, port);
+        // A run of one look asks for its marker and starts its pixel run once.
+        if (groups.lookOf[k] != lookNumber || !marker) {
+            lookNumber = groups.lookOf[k];
+            runLook = &groups.LookOf(k);
+            if (runLook->marker != markerNumber || !marker) {
+                markerNumber = runLook->marker;
+                marker = GetMarkerForPort(markerNumber, port);
+            }
+            if (marker) markersOnPixels.Look(marker, runLook->size, runLook->colour);
         }
         if (!marker) continue;
-        markersOnPixels.Look(marker, groups.sizeOf[k], groups.markerColour[k]);
         if (!markersOnPixels.First(ph[k], pv[k])) continue;
         Rect r{};
-        marker->FillInSymbolLocation(ph[k], pv[k], groups.sizeOf[k], &r);
+        marker->FillInSymbolLocation(ph[k], pv[k], runLook->size, &r);
         reach = std::max({reach, ph[k] - r.left, r.right - ph[k], pv[k] - r.top, r.bottom - pv[k]});
         if (!painted.Reaches(r)) continue;
-        marker->DrawSymbol(ph[k], pv[k], groups.sizeOf[k], &groups.markerColour[k]);
+        RGBColor colour = runLook->colour;
+        marker->DrawSymbol(ph[k], pv[k], runLook->size, &colour);
     }
 
     // What a redraw of changed points must cover around each (the reach plus the margin of

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <gd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -322,13 +325,40 @@ void GraphicsPort::GetIntegerCoordinatesOfPoints(const double* x, const double* 
     const double offX = deviceOffsetX, offY = deviceOffsetY;
     const bool revX = reversedX != 0, revY = reversedY != 0, lx = logX.on != 0, ly = logY.on != 0;
     if (!revX && !revY && !lx && !ly) {
-        // The plain axes: no branch per point, so the loop runs on vector lanes. The clamps
-        // are TruncateToPortInteger's ends (NaN to 0 first), so every point lands alike.
+        // The plain axes: no branch per point. The clamps are TruncateToPortInteger's ends
+        // (NaN to 0 first), so every point lands alike.
         auto clamped = [](double d) {
             d = d != d ? 0.0 : d;
             return static_cast<int32_t>(std::min(std::max(d, -2147483648.0), 2147483647.0));
         };
-        for (long i = 0; i < count; i++) {
+        long i = 0;
+#if defined(__SSE2__)
+        // Two points a step on vector lanes: the same operations in the same order, each
+        // lane rounded as the scalar one (the compiler leaves the scalar loop unvectorised
+        // for its NaN tests), so the pixels are the scalar loop's bit for bit.
+        {
+            auto clampedPair = [](__m128d d) {
+                d = _mm_and_pd(d, _mm_cmpord_pd(d, d));
+                d = _mm_min_pd(_mm_max_pd(d, _mm_set1_pd(-2147483648.0)), _mm_set1_pd(2147483647.0));
+                return _mm_cvttpd_epi32(d);
+            };
+            const __m128d vxMin = _mm_set1_pd(xMin), vxWidth = _mm_set1_pd(xWidth), vdWidth = _mm_set1_pd(dWidth);
+            const __m128d vdLeft = _mm_set1_pd(dLeft), vyMin = _mm_set1_pd(yMin), vyHeight = _mm_set1_pd(yHeight);
+            const __m128d vdHeight = _mm_set1_pd(dHeight), vdBottom = _mm_set1_pd(dBottom);
+            const __m128d vOffX = _mm_set1_pd(offX), vOffY = _mm_set1_pd(offY), half = _mm_set1_pd(0.5);
+            for (; i + 2 <= count; i += 2) {
+                const __m128d u = _mm_add_pd(
+                    _mm_mul_pd(_mm_div_pd(_mm_sub_pd(_mm_loadu_pd(x + i), vxMin), vxWidth), vdWidth), vdLeft);
+                const __m128i ph = clampedPair(_mm_add_pd(_mm_cvtepi32_pd(clampedPair(_mm_add_pd(u, half))), vOffX));
+                const __m128d w = _mm_sub_pd(
+                    vdBottom, _mm_mul_pd(_mm_div_pd(_mm_sub_pd(_mm_loadu_pd(y + i), vyMin), vyHeight), vdHeight));
+                const __m128i pv = clampedPair(_mm_add_pd(_mm_cvtepi32_pd(clampedPair(_mm_add_pd(w, half))), vOffY));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(h + i), ph);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(v + i), pv);
+            }
+        }
+#endif
+        for (; i < count; i++) {
             const double u = (x[i] - xMin) / xWidth * dWidth + dLeft;
             h[i] = clamped(static_cast<double>(clamped(u + 0.5)) + offX);
             const double w = dBottom - (y[i] - yMin) / yHeight * dHeight;

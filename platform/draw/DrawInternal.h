@@ -95,7 +95,8 @@ struct BatchStyle {
 struct Stamp;
 
 // Stamps: on a PDF page, a filled shape that recurs (a marker) becomes a glyph of a font the
-// page carries, so its outline is written once and each placement costs a glyph position.
+// page carries, so its outline is written once and each placement costs a glyph position. A
+// translucent outline (stroke) becomes a glyph too, painted alone as its path is.
 // A shape becomes a glyph the second time it is seen; glyphs are placed on a 1/64-pixel
 // grid, whose positions a PDF states exactly, so long runs of placements never drift.
 class ShapeStamps {
@@ -106,7 +107,8 @@ public:
     ~ShapeStamps();
     // The glyph that paints `shape` (its bounds given) with `rule`, and where it goes; false
     // while the shape has not recurred, or when it is too large or too complex to stamp.
-    bool Find(const DevicePath& shape, cairo_fill_rule_t rule, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph);
+    // A fill takes the style's rule, a stroke the style's pen.
+    bool Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph);
     // The font whose glyphs are the stamps; it keeps their outlines as long as Cairo needs them.
     cairo_font_face_t* Face() const { return face_; }
 

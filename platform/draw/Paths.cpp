@@ -537,19 +537,24 @@ RasterStamps* FillBatcher::RasterStampsForLooks() {
 }
 
 bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1) {
-    // A glyph is painted alone, as the shape would be; only opaque plain fills are stamped,
-    // since the glyphs of one text object may knock each other out where they overlap.
-    if (!stamping || style.operation != 1 || style.fill[3] < 1 || style.op != CAIRO_OPERATOR_OVER || style.antialias != CAIRO_ANTIALIAS_DEFAULT)
+    // A glyph is painted alone, as the shape would be; opaque plain fills are stamped, since
+    // the glyphs of one text object may knock each other out where they overlap. Translucent
+    // undashed strokes, which are painted one by one as paths, are stamped each in a text
+    // object of its own (opaque ones stay paths: they join into one stroke).
+    const bool fill = style.operation == 1 && style.fill[3] >= 1;
+    const bool outline = style.operation == 2 && style.stroke[3] < 1 && style.dash.empty();
+    if (!stamping || !(fill || outline) || style.op != CAIRO_OPERATOR_OVER || style.antialias != CAIRO_ANTIALIAS_DEFAULT)
         return false;
     // Image surfaces place glyphs on whole pixels, and a recording may be replayed onto one.
     if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_PDF) return false;
     if (!stamps_) stamps_ = std::make_unique<ShapeStamps>();
     cairo_glyph_t glyph;
-    if (!stamps_->Find(shape, style.fillRule, x0, y0, x1, y1, &glyph)) return false;
+    if (!stamps_->Find(shape, style, x0, y0, x1, y1, &glyph)) return false;
     FlushShapes(cr);
     if (!glyphs_.empty() && (!style.SameAs(glyphStyle_) || glyphs_.size() >= kMaxGlyphs)) FlushGlyphs(cr);
     if (glyphs_.empty()) glyphStyle_ = style;
     glyphs_.push_back(glyph);
+    if (outline) FlushGlyphs(cr);
     return true;
 }
 
@@ -565,8 +570,8 @@ void FillBatcher::FlushGlyphs(cairo_t* cr) {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    const double* fill = glyphStyle_.fill;
-    cairo_set_source_rgba(cr, fill[0], fill[1], fill[2], fill[3]);
+    const double* colour = glyphStyle_.operation == 2 ? glyphStyle_.stroke : glyphStyle_.fill;
+    cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
     cairo_show_glyphs(cr, glyphs_.data(), (int)glyphs_.size());
     cairo_restore(cr);
     glyphs_.clear();

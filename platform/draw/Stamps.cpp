@@ -6,10 +6,17 @@
 
 namespace draw_internal {
 
-// One glyph: a shape's outline relative to the point its glyph is placed at.
+// One glyph: a shape's outline relative to the point its glyph is placed at, filled with its
+// rule or stroked with its pen.
 struct Stamp {
     std::vector<PathOp> ops;
     cairo_fill_rule_t rule;
+    bool stroked = false;
+    double lineWidth = 1;
+    cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+    cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+    double miterLimit = 10;
+    double pen[4] = {1, 0, 0, 1};  // the stroke transform's linear part
 };
 
 namespace {
@@ -48,6 +55,18 @@ cairo_status_t RenderStamp(cairo_scaled_font_t* font, unsigned long index, cairo
     const Stamp& stamp = (*stamps)[index];
     // Font space is device space here (the font is used at size 1 under the identity matrix).
     AddPathOps(cr, stamp.ops);
+    if (stamp.stroked) {
+        // The outline is in place; the pen takes the stroke transform, as the path's own
+        // stroke does.
+        const cairo_matrix_t pen{stamp.pen[0], stamp.pen[1], stamp.pen[2], stamp.pen[3], 0, 0};
+        cairo_transform(cr, &pen);
+        cairo_set_line_width(cr, stamp.lineWidth);
+        cairo_set_line_cap(cr, stamp.cap);
+        cairo_set_line_join(cr, stamp.join);
+        cairo_set_miter_limit(cr, stamp.miterLimit);
+        cairo_stroke(cr);
+        return CAIRO_STATUS_SUCCESS;
+    }
     cairo_set_fill_rule(cr, stamp.rule);
     cairo_fill(cr);
     return CAIRO_STATUS_SUCCESS;
@@ -60,12 +79,23 @@ ShapeStamps::~ShapeStamps() {
     if (face_) cairo_font_face_destroy(face_);
 }
 
-bool ShapeStamps::Find(const DevicePath& shape, cairo_fill_rule_t rule, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph) {
+bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph) {
     if (!(x1 - x0 <= kMaxStampSide && y1 - y0 <= kMaxStampSide) || shape.ops.size() > kMaxStampOps) return false;
     if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
-    const PathPoint origin = shape.ops.front().p[0];
+    const bool stroked = style.operation == 2;
+    const cairo_fill_rule_t rule = style.fillRule;
+    PathPoint origin = shape.ops.front().p[0];
+    // An outline's glyph stands on a whole pixel, its place within the pixel kept in its
+    // outline: a rasteriser that places glyphs on whole pixels then moves it nowhere.
+    if (stroked) origin = PathPoint{std::floor(origin.x), std::floor(origin.y)};
     key_.clear();
-    key_.push_back((char)rule);
+    key_.push_back(stroked ? (char)-1 : (char)rule);
+    if (stroked) {
+        // An outline is one stamp for one pen only.
+        const double pen[7] = {style.lineWidth, style.miterLimit, style.matrix.xx, style.matrix.yx, style.matrix.xy, style.matrix.yy,
+                               (double)((int)style.cap * 16 + (int)style.join)};
+        key_.append((const char*)pen, sizeof pen);
+    }
     for (const PathOp& op : shape.ops) {
         key_.push_back((char)op.kind);
         const int n = op.kind == PathOp::Curve ? 3 : 1;
@@ -95,6 +125,17 @@ bool ShapeStamps::Find(const DevicePath& shape, cairo_fill_rule_t rule, double x
         if ((int32_t)stamps_->size() >= kMaxStampGlyphs || stampBytes_ + bytes > kMaxStampBytes) return false;
         stampBytes_ += bytes;
         Stamp stamp{shape.ops, rule};
+        if (stroked) {
+            stamp.stroked = true;
+            stamp.lineWidth = style.lineWidth;
+            stamp.cap = style.cap;
+            stamp.join = style.join;
+            stamp.miterLimit = style.miterLimit;
+            stamp.pen[0] = style.matrix.xx;
+            stamp.pen[1] = style.matrix.yx;
+            stamp.pen[2] = style.matrix.xy;
+            stamp.pen[3] = style.matrix.yy;
+        }
         for (PathOp& op : stamp.ops)
             for (PathPoint& p : op.p) {
                 p.x -= origin.x;

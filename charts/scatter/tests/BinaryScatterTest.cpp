@@ -12,6 +12,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "numerics/fit/CurveFitParameters.h"
+#include "numerics/fit/LinearTrend.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -26,6 +27,7 @@
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/services/CurveFitHolder.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "tests/support/SourceFolder.h"
@@ -540,6 +542,32 @@ TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
     viewer->chart.localMarkers[0] = list;
+}
+
+// Each local-marker group is fitted on its own points: the groups reach the fits only when
+// they are made again, and a redraw without a change keeps them.
+TEST_F(BinaryScatterTest, LocalMarkerGroupsAreFittedEachOnItsOwnPoints)
+{
+    MakeThreeLocalMarkerGroups(viewer);
+    Curve_Fit_Parameters& f = viewer->chart.curveFit;
+    f.curveFitOn = 1;
+    f.curveKind = 1;
+    f.curveKindSource = 1;
+    f.refitAfterChanges = 1;
+    viewer->CurveFitMayHaveChanged();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    auto slopes = [&]() {
+        std::set<double> found;
+        if (!viewer->chart.curveFits) return found;
+        for (int i = 0; i < viewer->chart.curveFits->numberOfLinearTrends; i++)
+            found.insert(viewer->chart.curveFits->linearTrends[i]->slope);
+        return found;
+    };
+    // y = x^2 over x 1-3, 5-7 (row 4 undefined) and 8-10.
+    const std::set<double> perGroup{4, 12, 18};
+    EXPECT_EQ(slopes(), perGroup);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(slopes(), perGroup);
 }
 
 TEST_F(BinaryScatterTest, LineModesOverThreeGroupsTraceTheirVerticesInTheirPens)

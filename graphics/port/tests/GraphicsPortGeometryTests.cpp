@@ -291,10 +291,11 @@ TEST(GraphicsPortGif, ImageFollowsTheDeviceSizeAndSaves)
 }
 
 // Many points mapped in one call land where each lands alone, on every kind of axis and for
-// values that saturate (infinities, NaN, far outside the world) or sit on half pixels.
+// values that saturate (infinities, NaN, far outside the world) or sit on half pixels. The
+// count is odd, so both the pairs and the one left over are mapped.
 TEST(GraphicsPortMapping, ManyPointsLandWhereEachLandsAlone) {
-    const double xs[] = {0, 1, 0.505, 0.495, 0.5, -0.25, 1e300, -1e300, INFINITY, -INFINITY, NAN, 3e7, 7.77, 0.0049999};
-    const double ys[] = {0, 1, 0.5, 0.51, -1e300, 1e300, NAN, 0.25, -INFINITY, INFINITY, 0.75, -3e7, 0.01, 0.99};
+    const double xs[] = {0, 1, 0.505, 0.495, 0.5, -0.25, 1e300, -1e300, INFINITY, -INFINITY, NAN, 3e7, 7.77, 0.0049999, -0.0};
+    const double ys[] = {0, 1, 0.5, 0.51, -1e300, 1e300, NAN, 0.25, -INFINITY, INFINITY, 0.75, -3e7, 0.01, 0.99, 0.0625};
     constexpr long n = sizeof xs / sizeof xs[0];
     struct Axes {
         const char* name;

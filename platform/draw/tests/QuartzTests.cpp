@@ -599,11 +599,12 @@ TEST(QuartzBatching, BatchedAndUnbatchedPDFRasteriseAlike) {
 }
 
 // Markers of four outlines (circles, squares, triangles, even-odd stars) in runs of colours,
-// partly under a clip, written with recurring fills stamped as glyphs or as paths, and
+// filled or (translucent) stroked, partly under a clip, written with recurring shapes stamped
+// as glyphs or as paths, and
 // rasterised by poppler at four times the page's size. Poppler places glyphs on whole pixels:
 // markers on a quarter-point grid land where their paths do; elsewhere they move by less
 // than a pixel.
-std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes) {
+std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes, bool outlines = false, int count = 12000) {
     std::string path = TemporaryPDF();
     CGRect box = CGRectMake(0, 0, 200, 200);
     CGContextRef c = MakePDF(path, box);
@@ -615,8 +616,8 @@ std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes
         seed = seed * 1103515245u + 12345u;
         return (double)((seed >> 8) & 0xFFFF) / 65535.0;
     };
-    for (int i = 0; i < 12000; ++i) {
-        if (i == 9000) {
+    for (int i = 0; i < count; ++i) {
+        if (i == count * 3 / 4) {
             CGContextSaveGState(c);
             CGContextClipToRect(c, CGRectMake(40.5, 30.25, 100, 90));
         }
@@ -626,6 +627,8 @@ std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes
             y = std::round(y * 4) / 4;
         }
         CGContextSetRGBFillColor(c, ((i / 500) % 3) / 2.0, 0.25, ((i / 700) % 2) * 0.8, 1);
+        CGContextSetRGBStrokeColor(c, ((i / 500) % 3) / 2.0, 0.25, ((i / 700) % 2) * 0.8, 0.7);
+        CGContextSetLineWidth(c, 0.5 + ((i / 600) % 4) * 0.25);
         CGContextBeginPath(c);
         int kind = (i / 250) % 4;
         if (kind == 0) {
@@ -647,7 +650,9 @@ std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes
             }
             CGContextClosePath(c);
         }
-        if (kind == 3)
+        if (outlines)
+            CGContextStrokePath(c);
+        else if (kind == 3)
             CGContextEOFillPath(c);
         else
             CGContextFillPath(c);
@@ -684,11 +689,15 @@ int Unmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, in
 }
 
 TEST(QuartzBatching, StampedMarkersRasteriseAsTheirPaths) {
-    for (bool onGrid : {true, false}) {
+    // Fills on and off the grid; translucent outlines (fewer: they are painted one by one)
+    // on the grid, where markers recur.
+    for (auto [outlines, onGrid] : {std::pair{false, true}, {false, false}, {true, true}}) {
         SCOPED_TRACE(onGrid ? "on the grid" : "anywhere");
+        SCOPED_TRACE(outlines ? "translucent outlines" : "fills");
+        const int count = outlines ? 6000 : 12000;
         size_t stampedBytes = 0, pathBytes = 0;
-        std::vector<uint32_t> stamped = RasterisedMarkers(true, onGrid, &stampedBytes);
-        std::vector<uint32_t> paths = RasterisedMarkers(false, onGrid, &pathBytes);
+        std::vector<uint32_t> stamped = RasterisedMarkers(true, onGrid, &stampedBytes, outlines, count);
+        std::vector<uint32_t> paths = RasterisedMarkers(false, onGrid, &pathBytes, outlines, count);
         ASSERT_EQ(stamped.size(), paths.size());
         // A misplaced, mis-filled, unclipped or lost marker differs over whole marker areas;
         // on the grid only anti-aliasing at a few edges differs, elsewhere every pixel finds
@@ -697,8 +706,9 @@ TEST(QuartzBatching, StampedMarkersRasteriseAsTheirPaths) {
         const int allowed = onGrid ? 800 * 800 / 5000 : 800 * 800 / 100;
         EXPECT_LE(Unmatched(stamped, paths, 800, reach, 24), allowed);
         EXPECT_LE(Unmatched(paths, stamped, 800, reach, 24), allowed);
-        // Each outline is written once: the page shrinks to a fraction.
-        EXPECT_LT(stampedBytes * 3, pathBytes);
+        // Each outline is written once: the page shrinks to a fraction (to under two thirds
+        // for outlines, whose placements are a text object each).
+        EXPECT_LT(stampedBytes * 3, pathBytes * (outlines ? 2 : 1));
     }
 }
 
