@@ -219,17 +219,47 @@ TEST_F(SectionPipelineTest, TheLookupsOfABuiltSectionAnswerAsTheWalk)
         times.push_back(s->GetTime());
         if (Formation* e = s->GetTheNeighbourFormation(EarlierInTime)) times.push_back(0.5 * (s->GetTime() + e->GetTime()));
     }
+    // Depths everywhere, and on every layer's top and bottom in some slice.
+    std::vector<double> depths = {-10.0, 0.0, 120.0, 499.0, 750.0, 1000.0, 1999.0, 1e9, std::nan("")};
+    auto eachState = [](Section* section, auto visit) {
+        for (Formation* s = section->GetBottomFormationAtPresentDay(); s; s = s->GetTheNeighbourFormation(EarlierInTime))
+            for (Formation* f = s; f; f = f->GetTheNeighbourFormation(Above)) visit(f);
+    };
+    int k = 0;
+    eachState(indexed.get(), [&](Formation* f) {
+        double top = 0, bottom = 0;
+        f->GetFormationTopAndBottom(&top, &bottom);
+        if (k++ % 7 == 0) depths.insert(depths.end(), {top, bottom, 0.5 * (top + bottom)});
+    });
     int compared = 0;
-    for (double t : times)
-        for (double z : {-10.0, 0.0, 120.0, 499.0, 750.0, 1000.0, 1999.0, 1e9}) {
-            SCOPED_TRACE(::testing::Message() << t << " Ma, " << z << " m");
-            ASSERT_EQ(indexed->GetTemperature(t, z), walked->GetTemperature(t, z));
-            ASSERT_EQ(indexed->GetWaterPressure(t, z), walked->GetWaterPressure(t, z));
-            ASSERT_EQ(indexed->GetOverBurdenStressFromFormationGrid(t, z),
-                      walked->GetOverBurdenStressFromFormationGrid(t, z));
-            compared++;
-        }
+    auto compare = [&] {
+        for (double t : times)
+            for (double z : depths) {
+                SCOPED_TRACE(::testing::Message() << t << " Ma, " << z << " m");
+                ASSERT_EQ(indexed->GetTemperature(t, z), walked->GetTemperature(t, z));
+                ASSERT_EQ(indexed->GetWaterPressure(t, z), walked->GetWaterPressure(t, z));
+                ASSERT_EQ(indexed->GetOverBurdenStressFromFormationGrid(t, z),
+                          walked->GetOverBurdenStressFromFormationGrid(t, z));
+                compared++;
+            }
+    };
+    compare();
     EXPECT_GT(compared, 1000);
+    EXPECT_FALSE(std::isnan(indexed->GetTemperature(times[4], 120.0)));
+
+    // Grids laid out anew after the build (two cells each) and their fields computed again:
+    // the lookups read the new grids, as the walk does.
+    const double before = indexed->GetTemperature(times[4], 120.0);
+    for (Section* section : {indexed.get(), walked.get()}) {
+        eachState(section, [](Formation* f) {
+            int cells = 0;
+            ASSERT_EQ(f->SetupFormationGrid(2, 1e9, &cells), 1);
+        });
+        ASSERT_EQ(section->CalculateSteadyStateTemperature(), 1);
+        section->CalculateInitialWaterPressureAndOverburdenStress();
+    }
+    EXPECT_NE(indexed->GetTemperature(times[4], 120.0), before);
+    compare();
 }
 
 } // namespace
