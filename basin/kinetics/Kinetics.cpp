@@ -217,6 +217,7 @@ void Kinetics::CalculateNewTr2(double olderAge, double youngerAge, double olderT
     for (long j = 0; j < n; j++) {
         const double T = slope * (s1 - (j + 0.5) * h) + intercept;
         const bool last = j == n - 1;
+        int32_t running = 0;
         for (int32_t i = 0; i < count_; i++) {
             const double f = fraction[i];
             if (f - converted[i] > 0) {
@@ -231,6 +232,16 @@ void Kinetics::CalculateNewTr2(double olderAge, double youngerAge, double olderT
                 converted[i] = f;
                 rate[i] = 0;
             }
+            running += f - converted[i] > 0;
+        }
+        if (running == 0 && !last) {
+            // Every reaction has finished: each later sub-step would only write what this
+            // writes, so a hot step across thousands of kelvin ends here.
+            for (int32_t i = 0; i < count_; i++) {
+                converted[i] = fraction[i];
+                rate[i] = 0;
+            }
+            break;
         }
     }
     SumAndWrite(transformationRatio, generationRate);
