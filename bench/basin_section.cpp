@@ -21,6 +21,7 @@
 //     /usr/bin/python3 bench/peers/basin_lookups.py
 //     /usr/bin/python3 bench/peers/basin_kinetics.py
 #include "basin/data/GlobalObjectDataBase.h"
+#include "basin/kinetics/Kinetics.h"
 #include "basin/section/Section.h"
 #include "bench/BasinBenchPoints.h"
 #include "bench/BenchFiles.h"
@@ -192,34 +193,42 @@ void BM_BasinSectionBuild(benchmark::State& state)
 
 // The reaction sub-steps CalculateTrForAllFormations takes: for every formation below the
 // top one, every cell of its first state after deposition, every pair of its states in
-// time, the kinetics' count (ten a kelvin of change, one for 0.1 K or less) times the
-// reactions of its set.
-double TrSubSteps(Section* section, int reactions)
+// time, the kinetics' own count (ten a kelvin of change, one for 0.1 K or less, more where
+// the rock is cold) times the reactions of its set, the "Default" set stepped alongside.
+double TrSubSteps(Section* section)
 {
+    Kinetics set("Default", 4);
+    set.AddParameters(0.1, 49, 1e14);
+    set.AddParameters(0.3, 51, 1e14);
+    set.AddParameters(0.4, 53, 1e14);
+    set.AddParameters(0.2, 55, 1e14);
     double count = 0;
     for (Formation* f = section->GetYoungestFormationAtPresentDay()->GetTheNeighbourFormation(Below); f;
          f = f->GetTheNeighbourFormation(Below)) {
         Formation* start = Section::GetFirstInChain(f)->GetTheNeighbourFormation(LaterInTime);
         int n = 0;
         if (!start || !start->GetTempArr(&n)) continue;
-        for (Formation* x = start; Formation* y = x->GetTheNeighbourFormation(LaterInTime); x = y) {
-            int nx = 0, ny = 0;
-            const double* tx = x->GetTempArr(&nx);
-            const double* ty = y->GetTempArr(&ny);
-            for (int j = 0; j < n; j++) {
+        for (int j = 0; j < n; j++) {
+            set.InitNewCalculations();
+            for (Formation* x = start; Formation* y = x->GetTheNeighbourFormation(LaterInTime); x = y) {
+                int nx = 0, ny = 0;
+                const double* tx = x->GetTempArr(&nx);
+                const double* ty = y->GetTempArr(&ny);
                 const int jx = nx < n ? (int)((long)j * nx / n) : j, jy = ny < n ? (int)((long)j * ny / n) : j;
-                const double change = std::fabs(ty[jy] - tx[jx]);
-                count += change > 0.1 ? std::floor(change * 10) : 1;
+                if (x->GetTime() == y->GetTime()) continue;
+                count += (double)set.SubStepsOfAStep(tx[jx], ty[jy]);
+                double tr = 0, rate = 0;
+                set.CalculateNewTr2(x->GetTime(), y->GetTime(), tx[jx], ty[jy], &tr, &rate);
             }
         }
     }
-    return count * reactions;
+    return count * set.GetNumParDefined();
 }
 
 void BM_BasinSectionTr(benchmark::State& state)
 {
     Section* section = BuiltSectionBenchWell(1);
-    const double subSteps = TrSubSteps(section, 4);
+    const double subSteps = TrSubSteps(section);
     for (auto _ : state)
         if (section->CalculateTrForAllFormations() != 1) std::abort();
     state.counters["reaction_substeps"] = subSteps;

@@ -235,6 +235,11 @@ public:
     double GetWaterPressureInColumnAt(double z);
     Formation* GetEnclosingFormationsAndIntersectPositions(double time, double z, double* positionHere,
                                                            double* positionLater);
+    // The test of that walk for one layer: whether z lies between its top and bottom at
+    // `time`, each interpolated between the older state's (at t1) and the later state's (at
+    // t2); when it does, z's place at the same relative depth in both states.
+    static bool EnclosesAtTime(double t1, double t2, double time, double z, double olderTop, double olderBottom,
+                               double laterTop, double laterBottom, double* positionHere, double* positionLater);
 
     // ---- decompaction ----
     int DecompactTheFormation(double oldTop, double oldBottom);
@@ -260,6 +265,14 @@ public:
     // A profile at depth z: the line through the neighbouring nodes, extrapolated beyond
     // the end nodes; a grid of one node answers that node, none the undefined value.
     double GetGridProperty(double z, const double* values) const;
+    // The same rule over any grid of n centres.
+    static double GridValue(const double* positions, const double* values, int32_t n, double z);
+    // The grid's arrays as they stand (null and 0 without a grid).
+    void GridArrays(const double** positions, const double** temperature, const double** stress,
+                    const double** pressure, int32_t* n) const;
+    // A number that changes whenever any formation's grid arrays are laid out anew or
+    // released: a holder of grid pointers taken while it stood still holds the live arrays.
+    static uint64_t GridGeneration();
     double GetTemperature(double z) const { return GetGridProperty(z, temperature_); }
     double GetOverburdenStress(double z) const { return GetGridProperty(z, overburden_); }
     double GetWaterPressure(double z) const { return GetGridProperty(z, waterPressure_); }

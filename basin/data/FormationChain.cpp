@@ -258,16 +258,21 @@ Formation* Formation::GetEnclosingFormationsAndIntersectPositions(double time, d
 {
     if (!later_) return nullptr;
     const double t1 = time_, t2 = later_->time_;
-    for (Formation *f = this, *l = later_; f && l; f = f->above_, l = l->above_) {
-        const double top = YofX(t2, l->top_, t1, f->top_, time);
-        const double bottom = YofX(t2, l->bottom_, t1, f->bottom_, time);
-        if (top <= z && z <= bottom) {
-            // A layer without thickness at that time is entered at its top.
-            const double r = bottom > top ? (z - top) / (bottom - top) : 0;
-            if (positionHere) *positionHere = f->top_ + r * (f->bottom_ - f->top_);
-            if (positionLater) *positionLater = l->top_ + r * (l->bottom_ - l->top_);
+    for (Formation *f = this, *l = later_; f && l; f = f->above_, l = l->above_)
+        if (EnclosesAtTime(t1, t2, time, z, f->top_, f->bottom_, l->top_, l->bottom_, positionHere, positionLater))
             return f;
-        }
-    }
     return nullptr;
+}
+
+bool Formation::EnclosesAtTime(double t1, double t2, double time, double z, double olderTop, double olderBottom,
+                               double laterTop, double laterBottom, double* positionHere, double* positionLater)
+{
+    const double top = YofX(t2, laterTop, t1, olderTop, time);
+    const double bottom = YofX(t2, laterBottom, t1, olderBottom, time);
+    if (!(top <= z && z <= bottom)) return false;
+    // A layer without thickness at that time is entered at its top.
+    const double r = bottom > top ? (z - top) / (bottom - top) : 0;
+    if (positionHere) *positionHere = olderTop + r * (olderBottom - olderTop);
+    if (positionLater) *positionLater = laterTop + r * (laterBottom - laterTop);
+    return true;
 }

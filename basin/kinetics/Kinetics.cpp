@@ -7,6 +7,7 @@
 #include "foundation/text/LabelTextCodes.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -19,6 +20,17 @@ constexpr double kKineticsClosedFormSecondsPerMa = 3.15576e13;
 // A step across more than 10^5 K (no geological history has one) is integrated in this
 // many sub-steps, so that absurd input still ends in bounded time.
 constexpr long kKineticsMaximumSubSteps = 1000000;
+// Each sub-step takes the rate at its middle temperature. With T linear in time the rate
+// k = A·exp(-E/(R·T)) grows by a factor exp(a) across a sub-step of dT kelvin, a close to
+// E·dT/(R·T²), and the middle rule undercounts its integral by a²/24 relative: the
+// converted share carries at most that relative error. Ten sub-steps per kelvin keep it
+// small when the rock is hot; a cold rock with a steep rate needs finer ones, so a step
+// takes as many as keep a²/24 below this bound for its coldest end and its steepest
+// unfinished reaction...
+constexpr double kKineticsSubStepErrorBound = 4e-6;
+// ...but never more than this many per kelvin (near absolute zero the bound would ask for
+// millions, where no reaction converts anything anyway).
+constexpr double kKineticsMostSubStepsPerKelvin = 80;
 
 double* NewZeroedKineticsArray(int32_t n)
 {
@@ -153,6 +165,28 @@ void Kinetics::SumAndWrite(double* transformationRatio, double* generationRate)
     if (generationRate) *generationRate = rate;
 }
 
+long Kinetics::SubStepsBetweenKelvin(double T1, double T2) const
+{
+    const double change = std::fabs(T2 - T1);
+    double steps = change > 0.1 ? std::trunc(change * 10) : 1;
+    double steepest = 0;
+    for (int32_t i = 0; i < count_; i++)
+        if (arrays_[kFractions][i] - arrays_[kConverted][i] > 0) steepest = std::max(steepest, arrays_[kEnergies][i]);
+    const double coldest = std::min(T1, T2);
+    const double perKelvin = std::min(kKineticsMostSubStepsPerKelvin, steepest / (gasConstant_ * coldest * coldest) /
+                                                                          std::sqrt(24 * kKineticsSubStepErrorBound));
+    if (perKelvin * change > steps) steps = std::ceil(perKelvin * change);
+    return steps >= kKineticsMaximumSubSteps ? kKineticsMaximumSubSteps : static_cast<long>(steps);
+}
+
+long Kinetics::SubStepsOfAStep(double olderTemperature, double youngerTemperature) const
+{
+    double T1 = olderTemperature, T2 = youngerTemperature;
+    ToKelvin(&T1, &T2);
+    if (!std::isfinite(T1) || !std::isfinite(T2)) return 0;
+    return SubStepsBetweenKelvin(T1, T2);
+}
+
 void Kinetics::CalculateNewTr2(double olderAge, double youngerAge, double olderTemperature, double youngerTemperature,
                                double* transformationRatio, double* generationRate)
 {
@@ -170,12 +204,7 @@ void Kinetics::CalculateNewTr2(double olderAge, double youngerAge, double olderT
     previousTransformationRatio_ = transformationRatio_;
     previousGenerationRate_ = generationRate_;
 
-    const double change = std::fabs(T2 - T1);
-    long n = 1;
-    if (change > 0.1) {
-        const double steps = change * 10;
-        n = steps >= kKineticsMaximumSubSteps ? kKineticsMaximumSubSteps : static_cast<long>(steps);
-    }
+    const long n = SubStepsBetweenKelvin(T1, T2);
     const double h = ds / n;
     double slope = 0, intercept = 0;
     if (!getlinfunc(s1, T1, s2, T2, &slope, &intercept)) return;
@@ -188,10 +217,13 @@ void Kinetics::CalculateNewTr2(double olderAge, double youngerAge, double olderT
     for (long j = 0; j < n; j++) {
         const double T = slope * (s1 - (j + 0.5) * h) + intercept;
         const bool last = j == n - 1;
+        int32_t running = 0;
         for (int32_t i = 0; i < count_; i++) {
             const double f = fraction[i];
             if (f - converted[i] > 0) {
-                converted[i] = f - (f - converted[i]) * std::exp(-factor[i] * std::exp(-energy[i] / (gasConstant_ * T)) * h);
+                // f − (f − X)·exp(−k h), written as X + (f − X)·(1 − exp(−k h)) with expm1: a cold
+                // rock converts parts in 10^13 a sub-step, which the plain difference rounds away.
+                converted[i] += (f - converted[i]) * -std::expm1(-factor[i] * std::exp(-energy[i] / (gasConstant_ * T)) * h);
                 if (last) {
                     const double left = f - converted[i];
                     rate[i] = (left > 0 ? left : 0) * factor[i] * std::exp(-energy[i] / (gasConstant_ * T2));
@@ -200,6 +232,16 @@ void Kinetics::CalculateNewTr2(double olderAge, double youngerAge, double olderT
                 converted[i] = f;
                 rate[i] = 0;
             }
+            running += f - converted[i] > 0;
+        }
+        if (running == 0 && !last) {
+            // Every reaction has finished: each later sub-step would only write what this
+            // writes, so a hot step across thousands of kelvin ends here.
+            for (int32_t i = 0; i < count_; i++) {
+                converted[i] = fraction[i];
+                rate[i] = 0;
+            }
+            break;
         }
     }
     SumAndWrite(transformationRatio, generationRate);

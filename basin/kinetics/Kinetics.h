@@ -45,12 +45,16 @@ public:
     int ThisIsTheOne(const char* name) const;
 
     void InitNewCalculations();
-    // One step by sub-stepping (ten sub-steps per kelvin of change): the stepping every
-    // caller uses. A zero-length step, one whose ages in seconds differ by less than 1e-30,
+    // One step by sub-stepping (ten sub-steps per kelvin of change, truncated; more, up to
+    // 80 per kelvin, where a cold rock and a steep reaction would make the sub-steps' own
+    // error exceed 4e-6 relative): the stepping every caller uses. A zero-length step, one whose ages in seconds differ by less than 1e-30,
     // and one with a temperature that is not a number change nothing and leave the
     // outputs unwritten.
     void CalculateNewTr2(double olderAge, double youngerAge, double olderTemperature, double youngerTemperature,
                          double* transformationRatio, double* generationRate);
+    // The sub-steps CalculateNewTr2 takes from the older to the younger temperature (°C)
+    // in the set's present state; 0 for a temperature that is not a number.
+    long SubStepsOfAStep(double olderTemperature, double youngerTemperature) const;
     // One step in closed form (a rational approximation of the temperature integral).
     void CalculateNewTr(double olderAge, double youngerAge, double olderTemperature, double youngerTemperature,
                         double* transformationRatio, double* generationRate);
@@ -86,6 +90,7 @@ private:
     static constexpr int kStateArrays = kArrays - kFirstState;
     static constexpr double kGasConstant = 1.987;
 
+    long SubStepsBetweenKelvin(double T1, double T2) const;
     void SumAndWrite(double* transformationRatio, double* generationRate);
     // Kelvin with the clamps shared by both steps.
     static void ToKelvin(double* first, double* second);

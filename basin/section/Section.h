@@ -20,6 +20,7 @@
 #include "basin/data/Formation.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class FileObject;
@@ -502,8 +503,37 @@ private:
     // formation's states by time, built once the history is complete; the walk is kept for
     // a history being built (or one whose times do not rise). Inserting a slice drops it.
     void IndexTheSlicesByTime();
+    void ForgetTheSliceIndex();
     std::vector<Formation*> slicesByTime_;
     std::vector<double> sliceTimes_;
+    // Beside the index, the layers each pair of slices k − 1 and k holds, in the walk's
+    // order (from the older slice's bottom up): bounds that every depth inside the layer at
+    // any time between the two slices keeps (their rounding included), the tops and bottoms
+    // of the two states the walk pairs, and the grids of the older state and its own later
+    // state; the lookups test only the layers a depth may lie in and answer as the walk.
+    // The lookups of a long history are bound by the memory they read, so a layer holds
+    // what they read in two cache lines (its bounds apart, in a short run the scan reads),
+    // the grids' arrays included: those are taken again
+    // whenever Formation::GridGeneration says some grid was laid out anew or released. The
+    // layers of slice k run from lookupLayersOfSlice_[k] to lookupLayersOfSlice_[k + 1]; a
+    // pair whose later state is not at the younger slice's time has none and walks.
+    struct LookupGrid {
+        const double* positions = nullptr;
+        const double* fields[3] = {};   // temperature, stress, water pressure
+    };
+    struct alignas(64) LookupLayer {
+        double olderTop = 0, olderBottom = 0, laterTop = 0, laterBottom = 0;
+        LookupGrid olderGrid, laterGrid;
+        int32_t olderNodes = 0, laterNodes = 0;
+        bool hasLater = false;
+    };
+    std::vector<LookupLayer> lookupLayers_;
+    std::vector<double> lookupBounds_;   // each layer's two bounds, scanned before its layer is read
+    std::vector<std::pair<Formation*, Formation*>> lookupStates_;   // each layer's older and later state
+    std::vector<size_t> lookupLayersOfSlice_;
+    uint64_t lookupGridGeneration_ = 0;
+    void TakeTheLookupGrids();
+    std::vector<char> sliceWalks_;
     // The smallest and largest cell value of the present-day column (1e32 and −1e32 when
     // it has no cells).
     void PresentDayExtremes(double* (Formation::*cells)(int*), double* minimum, double* maximum) const;

@@ -65,22 +65,106 @@ void NormalizeTogether(double* const* vectors, const int* sizes, int count)
 
 } // namespace
 
-void Section::IndexTheSlicesByTime()
+void Section::ForgetTheSliceIndex()
 {
     slicesByTime_.clear();
     sliceTimes_.clear();
+    lookupLayers_.clear();
+    lookupBounds_.clear();
+    lookupStates_.clear();
+    lookupLayersOfSlice_.clear();
+    sliceWalks_.clear();
+}
+
+namespace {
+
+// How far YofX's rounding may carry a value interpolated between a (at t1) and b (at t2)
+// beyond the two, for a time between them: a few ulps of the values and of the line's
+// terms slope × time, taken ten thousand times over.
+double InterpolationSlack(double a, double b, double t1, double t2)
+{
+    const double slope = (a - b) / (t1 - t2);
+    return 1e-12 * (std::fabs(a) + std::fabs(b) + 3 * std::fabs(slope) * (std::fabs(t1) + std::fabs(t2))) + 1e-300;
+}
+
+// std::lower_bound's answer over a sorted array (n > 0), its steps a fixed count of
+// conditional moves: the halving over thousands of slice times mispredicts otherwise.
+size_t FirstNotBelow(const double* values, size_t n, double x)
+{
+    const double* base = values;
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] < x ? base + half : base;
+        n -= half;
+    }
+    return static_cast<size_t>(base - values) + (*base < x ? 1 : 0);
+}
+
+} // namespace
+
+void Section::IndexTheSlicesByTime()
+{
+    ForgetTheSliceIndex();
     for (Formation* s = bottomFormation_; s; s = s->GetTheNeighbourFormation(EarlierInTime)) {
         if (!sliceTimes_.empty() && !(s->GetTime() > sliceTimes_.back())) {
-            slicesByTime_.clear();
-            sliceTimes_.clear();
+            ForgetTheSliceIndex();
             return;
         }
         slicesByTime_.push_back(s);
         sliceTimes_.push_back(s->GetTime());
     }
     if (slicesByTime_.size() < 2) {
-        slicesByTime_.clear();
-        sliceTimes_.clear();
+        ForgetTheSliceIndex();
+        return;
+    }
+    // The layers of every pair, as GetEnclosingFormationsAndIntersectPositions pairs them.
+    lookupLayersOfSlice_.assign(slicesByTime_.size() + 1, 0);
+    sliceWalks_.assign(slicesByTime_.size(), 1);
+    for (size_t k = 1; k < slicesByTime_.size(); k++) {
+        lookupLayersOfSlice_[k] = lookupLayers_.size();
+        Formation* older = slicesByTime_[k];
+        Formation* later = older->GetTheNeighbourFormation(LaterInTime);
+        const double t1 = sliceTimes_[k], t2 = sliceTimes_[k - 1];
+        if (!later || later->GetTime() != t2) continue;
+        sliceWalks_[k] = 0;
+        for (Formation *f = older, *l = later; f && l;
+             f = f->GetTheNeighbourFormation(Above), l = l->GetTheNeighbourFormation(Above)) {
+            LookupLayer layer;
+            f->GetFormationTopAndBottom(&layer.olderTop, &layer.olderBottom);
+            l->GetFormationTopAndBottom(&layer.laterTop, &layer.laterBottom);
+            double low = std::min(layer.olderTop, layer.laterTop) -
+                         InterpolationSlack(layer.olderTop, layer.laterTop, t1, t2);
+            double high = std::max(layer.olderBottom, layer.laterBottom) +
+                          InterpolationSlack(layer.olderBottom, layer.laterBottom, t1, t2);
+            // A value that is not a finite number bounds nothing: the layer is always tested.
+            const double ends[] = {layer.olderTop, layer.olderBottom, layer.laterTop, layer.laterBottom, low, high};
+            for (double e : ends)
+                if (!std::isfinite(e)) {
+                    low = -HUGE_VAL;
+                    high = HUGE_VAL;
+                }
+            lookupBounds_.push_back(low);
+            lookupBounds_.push_back(high);
+            lookupLayers_.push_back(layer);
+            lookupStates_.emplace_back(f, f->GetTheNeighbourFormation(LaterInTime));
+        }
+    }
+    lookupLayersOfSlice_[slicesByTime_.size()] = lookupLayers_.size();
+    TakeTheLookupGrids();
+}
+
+void Section::TakeTheLookupGrids()
+{
+    lookupGridGeneration_ = Formation::GridGeneration();
+    for (size_t i = 0; i < lookupLayers_.size(); i++) {
+        LookupLayer& layer = lookupLayers_[i];
+        const auto [older, later] = lookupStates_[i];
+        older->GridArrays(&layer.olderGrid.positions, &layer.olderGrid.fields[0], &layer.olderGrid.fields[1],
+                          &layer.olderGrid.fields[2], &layer.olderNodes);
+        layer.hasLater = later != nullptr;
+        if (later)
+            later->GridArrays(&layer.laterGrid.positions, &layer.laterGrid.fields[0], &layer.laterGrid.fields[1],
+                              &layer.laterGrid.fields[2], &layer.laterNodes);
     }
 }
 
@@ -94,13 +178,32 @@ double Section::FieldAt(double time, double depth, SectionField which)
     if (!slicesByTime_.empty() && slicesByTime_.front() == bottomFormation_) {
         // The walk's answers, found by halving: a slice's own time reads that slice, a time
         // outside the slices (or not a number) the oldest slice, any other the pair around it.
-        const size_t k = static_cast<size_t>(std::lower_bound(sliceTimes_.begin(), sliceTimes_.end(), time) -
-                                             sliceTimes_.begin());
+        const size_t k = FirstNotBelow(sliceTimes_.data(), sliceTimes_.size(), time);
         if (k < sliceTimes_.size() && sliceTimes_[k] == time) return ColumnField(slicesByTime_[k], depth, field);
         if (k == 0 || k == sliceTimes_.size()) return ColumnField(slicesByTime_.back(), depth, field);
         older = slicesByTime_[k];
         tY = sliceTimes_[k - 1];
         tO = sliceTimes_[k];
+        if (!sliceWalks_[k]) {
+            // The walk's layer, testing only those whose bounds hold the depth.
+            if (lookupGridGeneration_ != Formation::GridGeneration()) TakeTheLookupGrids();
+            const double* bounds = lookupBounds_.data();
+            for (size_t i = lookupLayersOfSlice_[k], end = lookupLayersOfSlice_[k + 1]; i < end; i++) {
+                if (depth < bounds[2 * i] || depth > bounds[2 * i + 1]) continue;
+                const LookupLayer& layer = lookupLayers_[i];
+                double zO = 0, zY = 0;
+                if (!Formation::EnclosesAtTime(tO, tY, time, depth, layer.olderTop, layer.olderBottom, layer.laterTop,
+                                               layer.laterBottom, &zO, &zY))
+                    continue;
+                if (!layer.hasLater) return UNDEFINED_VALUE;
+                const double later =
+                    Formation::GridValue(layer.laterGrid.positions, layer.laterGrid.fields[field], layer.laterNodes, zY);
+                const double here =
+                    Formation::GridValue(layer.olderGrid.positions, layer.olderGrid.fields[field], layer.olderNodes, zO);
+                return YofX(tY, later, tO, here, time);
+            }
+            return UNDEFINED_VALUE;
+        }
     }
     if (time == tY) return ColumnField(younger, depth, field);
     if (time == tO) return ColumnField(older, depth, field);

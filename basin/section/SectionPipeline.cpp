@@ -8,8 +8,7 @@
 int Section::BuildGeohistory(double maximumThicknessError, double maximumDeltaTr, double maximumTimeStep)
 {
     constexpr const char* place = "Section::BuildGeohistory";
-    slicesByTime_.clear();
-    sliceTimes_.clear();
+    ForgetTheSliceIndex();
     if (!BuildNonDecompactedGeohistory()) return RETURNZERO(place, "do Non-decomp Geohistory", 0);
     if (!AssembleTheNonDecompactedBurialHistory()) return RETURNZERO(place, "assemble Non_decompacted Geohistory", 0);
     if (!CreateInitialDecompactedGeoHistory()) return RETURNZERO(place, "create initial decompacted Geohistory", 0);

@@ -278,8 +278,7 @@ int Section::BuildRefinementSlice(Formation* youngerTop, Formation* olderTop, do
 
 void Section::InsertTheNewSubsection(Formation* youngerTop, Formation* olderTop, Formation* newTop)
 {
-    slicesByTime_.clear();
-    sliceTimes_.clear();
+    ForgetTheSliceIndex();
     Formation* o = olderTop->GetTheNeighbourFormation(Above) ? olderTop->GetTheNeighbourFormation(Above) : olderTop;
     Formation* older = o;
     if (youngerTop->GetTheNeighbourFormation(EarlierInTime)) {

@@ -303,11 +303,17 @@ void ViewerFilterWindow::EnableDisableAsRequired()
     UDialogUtils::EnableDialogItem(dialogRecord, kKeepMissing, variables);
 }
 
+void ViewerFilterWindow::ReportTheActiveSwitch()
+{
+    // As this window: a viewer with several dialogs open serves the one that sends.
+    ReportItemHitToParent(this, parentWindow, kActive);
+}
+
 void ViewerFilterWindow::TellTheParentWhenActive(long criterionRow)
 {
     FilterCriterium* criterion = filter_editor::CriterionAt(*store, GetSelectedFilter(), criterionRow);
     if (criterion && criterion->IsFilterActive() && parentWindow && parentWindow->IsTheFilterActive(chart) != 0)
-        parentWindow->MovableModalDialogWasHit(kActive);
+        ReportTheActiveSwitch();
 }
 
 int ViewerFilterWindow::ApplyItemHit(short item)
@@ -436,7 +442,7 @@ void ViewerFilterWindow::DeleteSelectedItemsIfInConditionOrRegionList(ControlRef
         filter_editor::DeleteCriteria(*store, filter, rows);
         RefillCriteria();
     }
-    if (parentWindow) parentWindow->MovableModalDialogWasHit(kActive);
+    if (parentWindow) ReportTheActiveSwitch();
 }
 
 void ViewerFilterWindow::DoClearCommand()
@@ -583,7 +589,7 @@ OSStatus ViewerFilterWindow::ItemDataRealThing(ControlRef browser, DataBrowserIt
                 GetDataBrowserItemDataButtonValue(data, &shown);
                 c->SetFilterActive(c->IsFilterActive() ? 0 : 1);
                 if ((shown == kThemeButtonOn) != (c->IsFilterActive() != 0)) SysBeep(1);
-                if (parentWindow && parentWindow->IsTheFilterActive(chart) != 0) parentWindow->MovableModalDialogWasHit(kActive);
+                if (parentWindow && parentWindow->IsTheFilterActive(chart) != 0) ReportTheActiveSwitch();
                 return noErr;
             }
             return SetDataBrowserItemDataButtonValue(data, c->IsFilterActive() ? kThemeButtonOn : kThemeButtonOff);
@@ -683,7 +689,7 @@ DataBrowserTrackingResult ViewerFilterWindow::myCustomTrackingProcedure(ControlR
     InsetRect(&dirty, -4, -4);
     InvalWindowRect(d->platformWindow, &dirty);
     if (action > 0 && c->IsFilterActive() && d->parentWindow && d->parentWindow->IsTheFilterActive(d->chart) != 0)
-        d->parentWindow->MovableModalDialogWasHit(kActive);
+        d->ReportTheActiveSwitch();
     return kDataBrowserStopTracking;
 }
 

@@ -79,6 +79,8 @@ private:
     std::vector<long> Selected(int which);
     void SelectFilter(long position);
     void TellTheParentWhenActive(long criterionRow);
+    // Tells the parent the filter's criteria changed, as the active switch (item 3) does.
+    void ReportTheActiveSwitch();
     void TypeAheadInTheVariables(char key);
     void DrawTheTestButton(const Rect& cell, bool pressed);
 

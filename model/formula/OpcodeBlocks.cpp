@@ -242,6 +242,12 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             }
             break;
         case kStepCall:
+            if (s.operand == kStandardExpFunction && source.standard == StandardAritmeticFuction) {
+                // exp is defined everywhere: the standard function's own value for every row
+                // without its call (the ended rows' values are never read).
+                for (int i = 0; i < count; ++i) top[i] = std::exp(top[i]);
+                break;
+            }
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
                 int status = kOpcodeDefined;

@@ -284,7 +284,7 @@ double StandardAritmeticFuction(int function, double x, int* status)
     case 8:
         if (!(x >= 0)) return fail(kStandardSqrtOfNegative);
         return std::sqrt(x);
-    case 9: return std::exp(x);
+    case kStandardExpFunction: return std::exp(x);
     case 10: return std::fabs(x);
     case 11: return std::trunc(x);
     case 12: {

@@ -38,6 +38,8 @@ int ExecuteOpCodeForPlainFunctions(Opcode* program, OpcodePlainValueCallback val
 
 // Status kOpcodeDefined and the value, or a negative status (kStandard…) and the missing value.
 double StandardAritmeticFuction(int function, double x, int* status);
+// The number of exp among those functions.
+inline constexpr int kStandardExpFunction = 9;
 // text holds at least 54 bytes; the sized form never writes past size bytes.
 void RPNExecutionErrorMessage(int code, char* text);
 void RPNExecutionErrorMessage(int code, char* text, size_t size);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # Reference transformation ratios for the basin model's kinetic sets (parallel first-order
 # reactions, energies in kcal/mol, gas constant 1.987 cal/(mol K), 3.1536e13 s per Ma):
-# - isothermal steps (a change of at most 0.1 K, so one sub-step): the converted fraction
-#   f (1 - exp(-A exp(-E / (R T)) ds)) at the mid temperature, in closed form;
+# - short steps (a change of at most 0.1 K) and one isothermal step: the converted fraction
+#   f (1 - exp(-integral of A exp(-E / (R T(s))) ds)) along the straight temperature path,
+#   from quad, and in closed form when the temperature does not change;
 # - linear heating histories: f (1 - exp(-integral of A exp(-E / (R T(s))) ds)) with the
 #   integral from scipy.integrate.quad, one value per reaction.
 # Writes basin/kinetics/tests/oracle/BasinKinetics.inc.
@@ -27,8 +28,14 @@ iso = []
 for f, e, a, t1, t2, T1, T2 in ((1.0, 50, 1e14, 1, 0, 120, 120.05), (0.3, 52, 2e14, 5, 4.8, 150, 150.1),
                                 (0.7, 45, 5e13, 3, 1, 60, 59.92), (1.0, 60, 1e15, 100, 60, 170, 170),
                                 (0.25, 48, 8e13, 20, 19.5, 100, 100.03)):
-    mid = (T1 + T2) / 2 + 273.15
-    x = f * (1 - math.exp(-a * math.exp(-e * 1000 / (R * mid)) * (t1 - t2) * SECONDS))
+    s1, s2 = t1 * SECONDS, t2 * SECONDS
+    if T1 == T2:
+        integral = a * math.exp(-e * 1000 / (R * (T1 + 273.15))) * (s1 - s2)
+    else:
+        temp = lambda s: T1 + (T2 - T1) * (s1 - s) / (s1 - s2) + 273.15
+        integral, _ = quad(lambda s: a * math.exp(-e * 1000 / (R * temp(s))), s2, s1, epsabs=0, epsrel=1e-13,
+                           limit=500)
+    x = f * (1 - math.exp(-integral))
     iso += [f, e, a, t1, t2, T1, T2, x]
 out.doubles("kIsothermalSteps", iso)
 

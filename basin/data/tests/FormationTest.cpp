@@ -5,6 +5,7 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/color/RGBColMod.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gmock/gmock.h>
@@ -360,6 +361,64 @@ TEST_F(FormationTest, GridsOfNodesAndTheirInterpolation)
     EXPECT_EQ(bare.GetGridPosArr(&n), nullptr);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(bare.GetTemperature(10), UNDEFINED_VALUE);
+}
+
+TEST_F(FormationTest, AGridValueIsTheWalksOnGridsInOrderOrNot)
+{
+    // The rule as a walk: the first node hit exactly, else the first pair whose lower node
+    // lies at or below z, else the end pairs extended.
+    auto walk = [](const double* p, const double* v, int n, double z) {
+        if (n == 1) return v[0];
+        if (z < p[0]) return YofX(p[0], v[0], p[1], v[1], z);
+        for (int j = 0; j + 1 < n; j++) {
+            if (z == p[j]) return v[j];
+            if (z <= p[j + 1]) return YofX(p[j], v[j], p[j + 1], v[j + 1], z);
+        }
+        return YofX(p[n - 2], v[n - 2], p[n - 1], v[n - 1], z);
+    };
+    const double inf = HUGE_VAL, nan = std::nan("");
+    const std::vector<std::vector<double>> grids = {
+        {10, 20, 30, 40, 50},        // laid out in order
+        {10, 20, 20, 20, 50},        // repeated centres
+        {10, 10, 10, 10, 10},        // a layer without thickness
+        {10, 40, 20, 30, 50},        // out of order: the walk's own answer
+        {10, 20, nan, 40, 50},       // not a number
+        {10, 20, 30, 40, inf},
+        {7},
+        {7, 9},
+    };
+    for (const auto& grid : grids) {
+        const int n = (int)grid.size();
+        std::vector<double> values(grid.size());
+        for (int j = 0; j < n; j++) values[j] = 100 + 7 * j * j;
+        std::vector<double> depths = {-inf, 0, 9.5, 15, 25, 35, 45, 55, 1e9, inf, nan};
+        for (double p : grid) depths.insert(depths.end(), {p, std::nextafter(p, -inf), std::nextafter(p, inf)});
+        for (double z : depths) {
+            const double expected = walk(grid.data(), values.data(), n, z);
+            const double got = Formation::GridValue(grid.data(), values.data(), n, z);
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(got)) << n << " nodes, z " << z;
+            else
+                EXPECT_EQ(got, expected) << n << " nodes from " << grid[0] << ", z " << z;
+        }
+    }
+    EXPECT_EQ(Formation::GridValue(nullptr, nullptr, 0, 1), UNDEFINED_VALUE);
+
+    // Laying out or releasing a grid moves the grid generation on.
+    Formation f(&database);
+    f.SetFormationTopAndBottom(0, 10);
+    f.SetFormationOldTopAndBottom(0, 10);
+    const uint64_t start = Formation::GridGeneration();
+    int nodes = 0;
+    ASSERT_EQ(f.SetupFormationGrid(3, 100, &nodes), 1);
+    const uint64_t laid = Formation::GridGeneration();
+    EXPECT_NE(laid, start);
+    {
+        Formation other(&database);
+        EXPECT_EQ(Formation::GridGeneration(), laid) << "a formation without a grid changes nothing";
+    }
+    ASSERT_EQ(f.SetupFormationGrid(4, 100, &nodes), 1);
+    EXPECT_NE(Formation::GridGeneration(), laid);
 }
 
 TEST_F(FormationTest, ColumnLookupsAndIntermediateTimes)

@@ -10,8 +10,9 @@
 
 namespace {
 
-TEST(KineticsOracle, AnIsothermalStepIsTheClosedFormConversion)
+TEST(KineticsOracle, AShortOrIsothermalStepIsTheConversionAlongItsPath)
 {
+    // The sub-steps keep the middle rule's error below 4e-6 relative.
     for (size_t k = 0; k < std::size(kIsothermalSteps); k += 8) {
         const double* r = kIsothermalSteps + k;
         Kinetics set("Iso", 1);
@@ -19,13 +20,13 @@ TEST(KineticsOracle, AnIsothermalStepIsTheClosedFormConversion)
         set.InitNewCalculations();
         double tr = 0, rate = 0;
         set.CalculateNewTr2(r[3], r[4], r[5], r[6], &tr, &rate);
-        EXPECT_NEAR(tr, r[7], 1e-13 * r[7]) << "row " << k / 8;
+        EXPECT_NEAR(tr, r[7], (r[5] == r[6] ? 1e-13 : 4e-6) * r[7]) << "row " << k / 8;
     }
 }
 
 TEST(KineticsOracle, LinearHeatingMatchesTheIntegratedRate)
 {
-    // Ten sub-steps per kelvin with the mid-point temperature: a few parts in a million.
+    // Every sub-step within 4e-6 relative, so the whole history too.
     for (size_t k = 0; k < std::size(kLinearHeating); k += 8) {
         const double* r = kLinearHeating + k;
         Kinetics set("Heat", 1);
@@ -38,7 +39,7 @@ TEST(KineticsOracle, LinearHeatingMatchesTheIntegratedRate)
             const double T1 = r[4] + (r[5] - r[4]) * s / steps, T2 = r[4] + (r[5] - r[4]) * (s + 1) / steps;
             set.CalculateNewTr2(t1, t2, T1, T2, &tr, &rate);
         }
-        EXPECT_NEAR(tr, r[7], 2e-5 * r[7]) << "row " << k / 8;
+        EXPECT_NEAR(tr, r[7], 4e-6 * r[7]) << "row " << k / 8;
     }
 }
 

@@ -33,32 +33,65 @@ double ConvertedAfterSubSteps(double f, double E, double A, double t1, double t2
         const double T = T1 + (T2 - T1) * (s - s1) / (s2 - s1);
         exponent += A * std::exp(-E / (1.987 * T)) * h;
     }
-    return f * (1 - std::exp(-exponent));
+    return -f * std::expm1(-exponent);
 }
 
-TEST_F(KineticsTest, SubStepsAreTenPerKelvinTruncatedWithOneAtMostATenth)
+TEST_F(KineticsTest, SubStepsAreTenPerKelvinOrAsManyAsTheColdRockNeeds)
 {
+    // Hot rock keeps ten sub-steps a kelvin of change, truncated, one for 0.1 K or less; a
+    // colder one takes as many as hold the middle rule's error a²/24 below 4e-6 for the
+    // reaction (52 kcal/mol: 8.13 a kelvin at 300 °C, 31.08 at 20 °C), never more than 80.
     struct Case {
         double T1, T2;   // °C
         long n;
+        double A;        // small enough for the hot rock to convert only part
     };
-    const Case cases[] = {{100, 100.1, 1}, {100, 100.15, 1}, {100, 125, 250}, {125, 100, 250}, {100, 100.35, 3}};
-    const double E = 52000, A = 1e14, t1 = 20, t2 = 15;
+    const Case cases[] = {{300, 300.1, 1, 2e5},  {300, 300.35, 3, 2e5}, {300, 325, 250, 2e5},
+                          {325, 300, 250, 2e5},  {300, 300.15, 2, 2e5}, {20, 45, 778, 1e14},
+                          {45, 20, 778, 1e14},   {20, 20.05, 2, 1e14},  {-270, -269, 80, 1e14}};
+    const double E = 52000, t1 = 20, t2 = 15;
     for (const Case& c : cases) {
+        const double A = c.A;
         Kinetics k("One", 1);
         k.SetKineticParameterNo(0, 1, E, A);
         k.InitNewCalculations();
+        EXPECT_EQ(k.SubStepsOfAStep(c.T1, c.T2), c.n) << c.T1 << " " << c.T2;
         double tr = -1, rate = -1;
         k.CalculateNewTr2(t1, t2, c.T1, c.T2, &tr, &rate);
         const double K1 = c.T1 + 273.15, K2 = c.T2 + 273.15;
         const double expected = ConvertedAfterSubSteps(1, E, A, t1, t2, K1, K2, c.n);
         EXPECT_NEAR(tr, expected, 1e-13 * expected) << c.T2;
-        if (c.n > 1) {
+        if (c.n > 1 && expected > 0) {
             const double other = ConvertedAfterSubSteps(1, E, A, t1, t2, K1, K2, c.n + 1);
             EXPECT_GT(std::fabs(tr - other), 1e-11 * expected) << "one sub-step more is told apart";
         }
         EXPECT_NEAR(rate, (1 - tr) * A * std::exp(-E / (1.987 * K2)), 1e-13 * rate) << "rate at the end temperature";
+        if (c.T1 > -100) {
+            // Within the bound of the conversion along the straight path.
+            const double exact = ConvertedAfterSubSteps(1, E, A, t1, t2, K1, K2, 200000);
+            EXPECT_NEAR(tr, exact, 4e-6 * exact) << c.T1 << " " << c.T2;
+        }
     }
+    // A finished reaction no longer asks for fine steps; a temperature that is not a number
+    // takes none.
+    Kinetics two("Two", 2);
+    two.SetKineticParameterNo(0, 0.5, 30000, 1e14);
+    two.SetKineticParameterNo(1, 0.5, 60000, 1e14);
+    two.InitNewCalculations();
+    const long both = two.SubStepsOfAStep(20, 45);
+    double tr = 0, rate = 0;
+    two.CalculateNewTr2(100, 90, 100, 100.05, &tr, &rate);   // the 30 kcal/mol reaction finishes
+    ASSERT_GT(tr, 0.5);
+    ASSERT_LT(tr, 0.6);
+    EXPECT_EQ(two.SubStepsOfAStep(20, 45), both) << "the steeper reaction still runs";
+    Kinetics shallow("Shallow", 1);
+    shallow.SetKineticParameterNo(0, 1, 30000, 1e14);
+    shallow.InitNewCalculations();
+    const long before = shallow.SubStepsOfAStep(20, 45);
+    shallow.CalculateNewTr2(100, 90, 300, 300.05, &tr, &rate);
+    EXPECT_GT(before, 250);
+    EXPECT_EQ(shallow.SubStepsOfAStep(20, 45), 250);
+    EXPECT_EQ(shallow.SubStepsOfAStep(std::nan(""), 45), 0);
 }
 
 TEST_F(KineticsTest, AStepWithoutLengthChangesNothingAndWritesNoOutput)
@@ -98,13 +131,14 @@ TEST_F(KineticsTest, TemperaturesBelowAbsoluteZeroAreClamped)
     EXPECT_LT(f - e, 0.03);
 
     // A reaction of 1 cal/mol feels the difference between 0.15 K and 0.3 K: the step runs
-    // from 0.15 K to 0.3 K in one sub-step at 0.225 K.
+    // from 0.15 K to 0.3 K, in 12 sub-steps (the most, 80 a kelvin).
     const double E = 1, A = 1e-14;
     k.SetKineticParameterNo(0, 1, E, A);
     k.InitNewCalculations();
     double tr = 0, rate = 0;
+    EXPECT_EQ(k.SubStepsOfAStep(-500, -400), 12);
     k.CalculateNewTr2(1, 0, -500, -400, &tr, &rate);
-    const double expected = 1 - std::exp(-A * std::exp(-E / (1.987 * 0.225)) * SecondsFromMillionyears(1));
+    const double expected = ConvertedAfterSubSteps(1, E, A, 1, 0, 0.15, 0.3, 12);
     EXPECT_NEAR(tr, expected, 1e-14);
     EXPECT_NEAR(rate, (1 - tr) * A * std::exp(-E / (1.987 * 0.3)), 1e-28);
 }

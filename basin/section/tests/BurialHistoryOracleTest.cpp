@@ -129,14 +129,11 @@ TEST_F(SourceMaturityOracleTest, TheSourceCellMaturesAsItsIntegratedHistory)
         // shows here first.
         EXPECT_EQ(x->GetTime(), kSourceCellTimes[k]) << k;
         EXPECT_NEAR(t[j], kSourceCellTemperatures[k], 1e-9) << k;
-        // The kinetics takes sub-steps of 0.1 K at their mid temperatures: for 55 kcal/mol
-        // near 290 K that rule's relative error is (E/(R T²) · 0.1)²/24 ≈ 4.5·10⁻⁵, falling
-        // as the cell heats.
-        EXPECT_NEAR(tr[j], kSourceCellTr[k], 5e-5 * kSourceCellTr[k]) << k;
+        // The kinetics' sub-steps are fine enough for 4e-6 even on the cold early slices.
+        EXPECT_NEAR(tr[j], kSourceCellTr[k], 2e-5 * kSourceCellTr[k]) << k;
         EXPECT_NEAR(ro[j], kSourceCellRo[k], 2e-5 * kSourceCellRo[k]) << k;
     }
     EXPECT_EQ(k, slices);
-    // Hot enough, the present's cell is within 2·10⁻⁵.
     EXPECT_NEAR(source->GetTrArr(&cells)[j], kSourceCellTr[slices - 1], 2e-5 * kSourceCellTr[slices - 1]);
 }
 

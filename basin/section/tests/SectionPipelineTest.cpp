@@ -152,7 +152,7 @@ TEST_F(SectionPipelineTest, TheFixtureWellsKeepTheirReferenceNumbers)
           {9, 800, 132.5806044508162, 105.78145292882074, 175.00625516884753},
           {9, 1500, U, U, U},
           {11, 450, 77.388941586351734, 73.990330866199329, 112.06020834546888}},
-         {{100, 0.21537526453607114}, {800, 2.7857147239447362}, {1500, 6.6858944422791797}}},
+         {{100, 0.21537559915568383}, {800, 2.785714806714843}, {1500, 6.6858944422791797}}},
         {"section_b_hiatus.txt", 143, -1, 0, 0, 0,
          {{0, 450, 81.692741989134078, 54.758751619087306, 92.00200533320546},
           {0, 800, 146.67906547938631, 87.620741230632461, 155.87500889103745},
@@ -160,7 +160,7 @@ TEST_F(SectionPipelineTest, TheFixtureWellsKeepTheirReferenceNumbers)
           {3.3, 800, U, U, U},
           {11, 450, 83.919492799358167, 74.030518696256792, 113.23925787636431},
           {11, 1500, 273.44510933288564, 171.61673710923566, 299.45698611736537}},
-         {{100, 0.23395201514246566}, {800, 2.7879032158006569}, {1500, -1}}},
+         {{100, 0.23395303005267934}, {800, 2.7879032247653122}, {1500, -1}}},
     };
     UseBuildableGlobalData();
     auto near = [](double value, double frozen) { return frozen == UNDEFINED_VALUE ? 0.0 : 1e-9 * std::fabs(frozen); };
@@ -219,17 +219,47 @@ TEST_F(SectionPipelineTest, TheLookupsOfABuiltSectionAnswerAsTheWalk)
         times.push_back(s->GetTime());
         if (Formation* e = s->GetTheNeighbourFormation(EarlierInTime)) times.push_back(0.5 * (s->GetTime() + e->GetTime()));
     }
+    // Depths everywhere, and on every layer's top and bottom in some slice.
+    std::vector<double> depths = {-10.0, 0.0, 120.0, 499.0, 750.0, 1000.0, 1999.0, 1e9, std::nan("")};
+    auto eachState = [](Section* section, auto visit) {
+        for (Formation* s = section->GetBottomFormationAtPresentDay(); s; s = s->GetTheNeighbourFormation(EarlierInTime))
+            for (Formation* f = s; f; f = f->GetTheNeighbourFormation(Above)) visit(f);
+    };
+    int k = 0;
+    eachState(indexed.get(), [&](Formation* f) {
+        double top = 0, bottom = 0;
+        f->GetFormationTopAndBottom(&top, &bottom);
+        if (k++ % 7 == 0) depths.insert(depths.end(), {top, bottom, 0.5 * (top + bottom)});
+    });
     int compared = 0;
-    for (double t : times)
-        for (double z : {-10.0, 0.0, 120.0, 499.0, 750.0, 1000.0, 1999.0, 1e9}) {
-            SCOPED_TRACE(::testing::Message() << t << " Ma, " << z << " m");
-            ASSERT_EQ(indexed->GetTemperature(t, z), walked->GetTemperature(t, z));
-            ASSERT_EQ(indexed->GetWaterPressure(t, z), walked->GetWaterPressure(t, z));
-            ASSERT_EQ(indexed->GetOverBurdenStressFromFormationGrid(t, z),
-                      walked->GetOverBurdenStressFromFormationGrid(t, z));
-            compared++;
-        }
+    auto compare = [&] {
+        for (double t : times)
+            for (double z : depths) {
+                SCOPED_TRACE(::testing::Message() << t << " Ma, " << z << " m");
+                ASSERT_EQ(indexed->GetTemperature(t, z), walked->GetTemperature(t, z));
+                ASSERT_EQ(indexed->GetWaterPressure(t, z), walked->GetWaterPressure(t, z));
+                ASSERT_EQ(indexed->GetOverBurdenStressFromFormationGrid(t, z),
+                          walked->GetOverBurdenStressFromFormationGrid(t, z));
+                compared++;
+            }
+    };
+    compare();
     EXPECT_GT(compared, 1000);
+    EXPECT_FALSE(std::isnan(indexed->GetTemperature(times[4], 120.0)));
+
+    // Grids laid out anew after the build (two cells each) and their fields computed again:
+    // the lookups read the new grids, as the walk does.
+    const double before = indexed->GetTemperature(times[4], 120.0);
+    for (Section* section : {indexed.get(), walked.get()}) {
+        eachState(section, [](Formation* f) {
+            int cells = 0;
+            ASSERT_EQ(f->SetupFormationGrid(2, 1e9, &cells), 1);
+        });
+        ASSERT_EQ(section->CalculateSteadyStateTemperature(), 1);
+        section->CalculateInitialWaterPressureAndOverburdenStress();
+    }
+    EXPECT_NE(indexed->GetTemperature(times[4], 120.0), before);
+    compare();
 }
 
 } // namespace

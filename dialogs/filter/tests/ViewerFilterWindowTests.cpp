@@ -29,6 +29,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,13 @@ struct FilterEditorParent : RecordingWindow {
     void SetTheFilterActiveState(long, int on) override { active = on; }
     int ShouldWeDrawRegionsWhichMatchVariables(long) override { return drawRegions; }
     void SetShouldWeDrawRegionsWhichMatchVariables(long, int on) override { drawRegions = on; }
+    // Who reported each hit (a viewer serves the dialog that sends).
+    void MovableModalDialogWasHit(short item) override
+    {
+        senders.push_back(reportingWindow);
+        RecordingWindow::MovableModalDialogWasHit(item);
+    }
+    std::vector<BaseWindow*> senders;
 };
 
 class ViewerFilterWindowTest : public DisplayApplicationTest {
@@ -202,6 +210,7 @@ TEST_F(ViewerFilterWindowTest, DeletingTheSelectedFilterAsksAndLeavesNothingSele
     EXPECT_EQ(Rows(ViewerFilterWindow::kFilters), 0u);
     EXPECT_EQ(Rows(ViewerFilterWindow::kCriteria), 0u);
     EXPECT_TRUE(Hit(viewer, 3));
+    EXPECT_EQ(viewer.senders.back(), &d) << "the filter reports as itself";
     d.EnableDisableAsRequired();
     for (short item : {3, 9, 10, 20}) EXPECT_FALSE(On(item)) << item;
     // The variables list is never deleted from (and no question is asked).
@@ -245,6 +254,14 @@ TEST_F(ViewerFilterWindowTest, TheTestCellOffersTheCriterionsOwnTests)
     click(1);
     EXPECT_EQ(d.CriterionCellText(0, 'cote'), "  >=");
     EXPECT_FALSE(Hit(viewer, 3));
+    // An active criterion's new test tells the parent, as the filter window.
+    auto* list = store->GetPointerToFilterCriteriumnList(0L);
+    ASSERT_NE(list, nullptr);
+    static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(0))->SetFilterActive(1);
+    ScriptPopUpMenu(3003, 3);
+    click(1);
+    EXPECT_TRUE(Hit(viewer, 3));
+    EXPECT_EQ(viewer.senders.back(), &d);
     DrawControls(d.GetWindowPtr());
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("filter-editor-tests.png").c_str());
 }

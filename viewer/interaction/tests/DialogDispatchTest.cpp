@@ -13,8 +13,13 @@
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "dialogs/viewer/ViewerFilterWindow.h"
+#include "model/filter/FilterStore.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -73,6 +78,36 @@ TEST_F(DialogDispatchTest, EachDialogsOkClosesItselfAndNoOther)
     viewer->DoViewerCurveFitWindow();
     viewer->CloseDownYourMovableModalDialog();
     EXPECT_NE(viewer->dialogSlots.curveFit, nullptr);
+}
+
+// The filter window tells the viewer of a changed filter on its own (a deleted filter, an
+// active criterion's new test): with the contour dialog open, first in the viewer's order,
+// that report still reaches the filter's slot and leaves the contour dialog's settings out
+// of the chart.
+TEST_F(DialogDispatchTest, TheFiltersOwnReportsReachItsSlotWithAnotherDialogOpen)
+{
+    FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->CreateNewFilterCriteriumList("Sand"));
+    SetChartTypeByID(viewer, 16);
+    viewer->DoViewerContourAttributeDialog();
+    ASSERT_NE(viewer->dialogSlots.contour, nullptr);
+    viewer->DoOpenViewerFilter();
+    auto* filter = dynamic_cast<ViewerFilterWindow*>(viewer->toolWindows.filter.get());
+    ASSERT_NE(filter, nullptr);
+    ContourAttributes& lines = viewer->chart.contour;
+    const int32_t shown = lines.surfaceIntervalA;
+    lines.surfaceIntervalA = shown + 5;   // not what the contour dialog shows
+
+    int32_t first = 0;
+    SetDataBrowserSelectionsFromLongList(filter->GetList(ViewerFilterWindow::kFilters), &first, 1);
+    ScriptStandardAlert(1);
+    filter->DeleteSelectedItemsIfInConditionOrRegionList(filter->GetList(ViewerFilterWindow::kFilters));
+    EXPECT_EQ(store->GetNumberOfFilterCriteriaLists(), 0);
+    EXPECT_EQ(lines.surfaceIntervalA, shown + 5) << "the contour dialog was not served";
+    EXPECT_TRUE(viewer->closeDownRequests.empty());
+    EXPECT_NE(viewer->dialogSlots.contour, nullptr);
+    EXPECT_NE(viewer->toolWindows.filter, nullptr);
 }
 
 // The error-bar sheet: Apply gives the viewer a copy of the edited settings at once, Cancel

@@ -14,15 +14,25 @@
 #include "dialogs/axes/SpiderAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/contour/CountorAttributeDialog.h"
+#include "dialogs/legends/RegressionLineDialog.h"
+#include "dialogs/legends/StandardLegendDialog.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
+#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
 #include <functional>
 #include <string>
@@ -106,6 +116,98 @@ TEST_F(DialogOpenersLoopTest, EachCommandsDialogOpensInItsSlotAndItsOkAndCancelE
             SCOPED_TRACE(testing::Message() << "'" << code << "' item " << item);
             SelectWindow(viewer->GetWindowPtr());
             EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+            BaseWindow* dialog = row.slot();
+            ASSERT_NE(dialog, nullptr) << ReadLog();
+            EXPECT_TRUE(row.isItsClass(dialog));
+            EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), row.title);
+            auto* base = dynamic_cast<BaseDialog*>(dialog);
+            ASSERT_NE(base, nullptr);
+            base->HandleItemHit(item);
+            for (int event = 0; event < 3 && row.slot(); ++event) app->RespondToCloseDownMovableModalWindow();
+            EXPECT_EQ(row.slot(), nullptr);
+            EXPECT_TRUE(viewer->closeDownRequests.empty());
+        }
+}
+
+// The openers that need something on the page or in the chart: the drawn axes, a shown
+// legend with its entries, a selected polygon, a selected free text line, a selected
+// variable; and the ones reached without a command code (Text ▸ Size ▸ Other…).
+TEST_F(DialogOpenersLoopTest, TheOpenersNeedingAChartOrAnObjectOpenAndCloseAlike)
+{
+    auto& d = viewer->dialogSlots;
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendShown[0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1) << ReadLog();
+    auto addObject = [&](int kind) {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        longRect f{20, 60, 30, 90};
+        o->SetFrame(&f);
+        o->SetOrigo(30, 20);
+        o->SetLineEnd(90, 60);
+        o->SetSelected(1);
+        viewer->pages.objects->Push(o);
+        return o;
+    };
+    // OK of the region's name turns the polygon into a region of the chart: each opening
+    // has a new one.
+    auto addPolygon = [&] {
+        BXOtherPlotObjects* polygon = addObject(kPageObjectPolygon);
+        auto* points = new SearchableBxNamedObjectList;
+        int ok = 0;
+        for (auto [h, v] : std::vector<std::pair<int, int>>{{30, 20}, {90, 25}, {70, 60}, {35, 50}}) {
+            PageObjectPoint p{};
+            p.h = static_cast<decltype(p.h)>(h);
+            p.v = static_cast<decltype(p.v)>(v);
+            points->Insert(" ", new PageObjectPoint(p), &ok);
+        }
+        polygon->SetPolygon(points);
+        polygon->SetFrameFromPolygon();
+    };
+    addObject(kPageObjectTextLine)->SetText("Total");
+    VariableDescription* weight = viewer->chart.dataView->GetVariableDescriptionForTableWindow(1);
+    ASSERT_NE(weight, nullptr);
+
+    struct Row {
+        const char* name;
+        std::function<void()> open;
+        std::function<BaseWindow*()> slot;
+        bool (*isItsClass)(BaseWindow*);
+        const char* title;
+    };
+    auto command = [](uint32_t code) { return [code] { EXPECT_TRUE(DoHandleKBCommandNew(code)); }; };
+    const Row rows[] = {
+        {"'OpAd'", command('OpAd'), [&] { return d.axes2D; }, Is<Axis2DDialogNewMachO>,
+         "Chart Instance: Set Plot Axes Parameters"},
+        {"'VEqu'", command('VEqu'), [&] { return d.contour; }, Is<CountorAttributeDialog>,
+         "Define Contour Lines and Labels"},
+        {"'SPBn'", command('SPBn'), [&] { return d.polygonByName; }, Is<SelectPolygonByNameDialog>,
+         "Select Polygon by Name"},
+        {"'ELpr'", command('ELpr'), [&] { return viewer->legendEditors.standard; }, Is<StandardLegendDialog>,
+         "Edit Legend"},
+        {"'ELIr'", command('ELIr'), [&] { return viewer->legendEntries.binaryScatter; },
+         Is<LineObjectWithRegressionForBinaryScatterDialog>, "Edit Legend Entry"},
+        {"'ReSp'", [&] { weight->SetVariableSelectionState(1); command('ReSp')(); },
+         [&] { return viewer->arrangeDialogs.coordinateOffset; }, Is<SetAndActivateVariablePolyCoordinateOffsetDialog>,
+         "Polygon Coordinate Offset"},
+        {"'RoFr'", command('RoFr'), [&] { return static_cast<BaseWindow*>(viewer->textEditing.textDialog); },
+         Is<TextInputGraphicViewerDialog>, "Text Line Editor"},
+        {"'AsFR'", [&] { addPolygon(); command('AsFR')(); },
+         [&] { return viewer->polygonConversion.namingDialog.get(); }, Is<NameOfNewObjectDialog>,
+         "Input Name of New Region"},
+        {"Text > Size > Other...", [&] { viewer->DoFontSize(-1); }, [&] { return d.otherFontSize; },
+         Is<SetOtherFontSizeDialog>, "Set Font Size"},
+    };
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    for (const Row& row : rows)
+        for (short item : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << row.name << " item " << item);
+            SelectWindow(viewer->GetWindowPtr());
+            row.open();
             BaseWindow* dialog = row.slot();
             ASSERT_NE(dialog, nullptr) << ReadLog();
             EXPECT_TRUE(row.isItsClass(dialog));
