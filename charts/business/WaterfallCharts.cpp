@@ -230,8 +230,10 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
             ax.push_back(ax.front());
             ay.push_back(floor);
             std::vector<DFPXYPoint> kept;
-            if (ThinTheAreaVertices(port, ax.data(), ay.data(), static_cast<long>(ax.size()), &kept, true))
+            if (ThinTheAreaVertices(port, ax.data(), ay.data(), static_cast<long>(ax.size()), &kept, true)) {
+                KeepEachPixelRunsExtremes(port, &kept, true);
                 WaterfallPolygon(port, kept, colour, &colour);
+            }
             else if (ax.size() == 3) {
                 // One point: its line down to the floor.
                 ThinnedPolyline down(port, nullptr);
@@ -275,8 +277,10 @@ void DrawTheWaterfallSurface(const Waterfall& w)
     fx.push_back(x[last]);
     fy.push_back(w.zmin);
     std::vector<DFPXYPoint> kept;
-    if (ThinTheAreaVertices(port, fx.data(), fy.data(), static_cast<long>(fx.size()), &kept, true))
+    if (ThinTheAreaVertices(port, fx.data(), fy.data(), static_cast<long>(fx.size()), &kept, true)) {
+        KeepEachPixelRunsExtremes(port, &kept, true);
         WaterfallPolygon(port, kept, fill, &outline);
+    }
     std::vector<double> ex{x[last] + w.dx}, ey{w.zmin + w.dy};
     for (long j = w.n - 1; j >= 0; j--) {
         const double t = w.Depth(j);
