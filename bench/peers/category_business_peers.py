@@ -3,8 +3,9 @@
 (bench/category_business_charts.cpp): the same kind of rows written as a text file, drawn into
 an 800 x 600 PNG and into a PDF, timed as processor time (the peer's own, or gnuplot's as a
 child) with each peer's empty-plot start-up subtracted, medians of three runs (one run where
-a case takes more than 10 s; a case is not run at a size after one that took more than 60 s,
-and says so).
+a case takes more than 10 s; a case is not run at a size after one that took more than 20 s,
+and says so). A regular expression as the second argument runs only the cases whose label
+("gnuplot pdf chart2_columns") it finds, so that several runs can share the machine's cores.
 
 - matplotlib: charts 2 and 3 as Axes.bar with bottom= (Axes.barh with left=) over the sorted
   positions and Axes.stackplot (areas along Y as Axes.fill_betweenx of the running sums);
@@ -21,19 +22,20 @@ Rows: a position x uniform in 0 ... 10,000, a keep column (1 for 1,000 rows spre
 sheet, for 99 and 118), then series uniform in 0 ... 100, two decimals (fixed seed).
 
     build/run/bench/quorel_bench --benchmark_filter='CategoryChart|BusinessChart'
-    /usr/bin/python3 bench/peers/category_business_peers.py [largest rows, default 1000000]
+    /usr/bin/python3 bench/peers/category_business_peers.py [largest rows, default 1000000] [cases]
 
 Needs gnuplot-nox and python3-matplotlib (Debian packages, not dependencies of the build or
 of the test command); says which are missing and runs the peers it has."""
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
 
 from plot_peers import median_cpu, missing_packages
 
-LIMIT = 60.0
+LIMIT = 20.0
 
 
 def write_rows(path, n, series, kept=0, seed=87):
@@ -49,9 +51,13 @@ def write_rows(path, n, series, kept=0, seed=87):
 class Runner:
     """Times the cases by size and leaves out the sizes after one past the limit."""
 
-    def __init__(self, report):
+    def __init__(self, report, only=None):
         self.report = report
         self.slow = set()
+        self.only = re.compile(only) if only else None
+
+    def wants(self, label):
+        return not self.only or bool(self.only.search(label))
 
     def time(self, label, key, n, action, empty):
         if key in self.slow:
@@ -93,6 +99,8 @@ def gnuplot_peers(folder, runner, largest):
         head = "%s\nset output 'peer.%s'\nset key off\n" % (terminal, suffix)
         empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
         for name, series, kept, smallest, plot in cases:
+            if not runner.wants("gnuplot %s %s" % (suffix, name)):
+                continue
             for n in sizes(largest):
                 if n < smallest:
                     continue
@@ -199,8 +207,9 @@ def matplotlib_peers(folder, runner, largest):
     path = os.path.join(folder, "rows.txt")
     empties = {suffix: median_cpu(lambda: draw(lambda ax: None, suffix)) for suffix in ("png", "pdf")}
     for name, series, kept, smallest, plot, formats, three_d in cases:
+        formats = [f for f in formats if runner.wants("matplotlib %s %s" % (f, name))]
         for n in sizes(largest):
-            if n < smallest:
+            if n < smallest or not formats:
                 continue
             write_rows(path, n, series, kept)
             for suffix in formats:
@@ -212,6 +221,8 @@ def matplotlib_peers(folder, runner, largest):
     for categories in (100, 1000):
         write_rows(path, categories, 100)
         for suffix in ("png", "pdf"):
+            if not runner.wants("matplotlib %s chart99_by_100_series" % suffix):
+                continue
             def case():
                 rows = numpy.loadtxt(path)
                 draw(lambda ax: category_lines(ax, rows), suffix)
@@ -225,7 +236,7 @@ def main():
     if missing:
         print("category_business_peers: missing %s (Debian packages); running the peers that are there"
               % ", ".join(missing))
-    runner = Runner(lambda line: print(line, flush=True))
+    runner = Runner(lambda line: print(line, flush=True), sys.argv[2] if len(sys.argv) > 2 else None)
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         if "gnuplot-nox" not in missing:
             gnuplot_peers(folder, runner, largest)

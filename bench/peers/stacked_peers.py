@@ -5,23 +5,28 @@ written as a text file, drawn into an 800 x 600 PNG and into a PDF, timed as pro
 medians of three runs (one run where a case takes more than 10 s).
 
 - matplotlib: chart 8 stacked as Axes.bar with bottom= per variable, chart 9 as Axes.barh
-  with left=, areas as Axes.stackplot, lines with markers as Axes.plot of the running sums;
-  Agg PNG and PDF;
+  with left=, areas as Axes.stackplot, lines with markers as Axes.plot of the running sums,
+  chart 105 as five stacked Axes.bar and five Axes.plot with markers on twinx(); Agg PNG
+  and PDF;
 - gnuplot: "set style histogram rowstacked" with boxes (columns; bars through a rotated
   histogram are not offered, so chart 9 is left to matplotlib), "with filledcurves" between
-  running sums for the areas, "with linespoints" for the lines; pngcairo and pdfcairo.
+  running sums for the areas, "with linespoints" for the lines, chart 105's lines "with
+  linespoints axes x1y2" beside the rowstacked columns; pngcairo and pdfcairo.
 
 Workloads as the benchmark's: 1,000 objects x 10 and 100 variables of values 0.01 to 100;
 and N = 10^4, 10^5, 10^6 rows x 3 variables with a keep column, of which the peer keeps the
-1,000 flagged rows before drawing (gnuplot through awk, matplotlib through numpy).
+1,000 flagged rows before drawing (gnuplot through awk, matplotlib through numpy); chart 105
+over 1,000 objects x 5 + 5 variables. A regular expression as the argument runs only the
+cases whose label ("gnuplot pdf chart8_stacked") it finds.
 
     build/run/bench/quorel_bench --benchmark_filter='Stacked'
-    /usr/bin/python3 bench/peers/stacked_peers.py
+    /usr/bin/python3 bench/peers/stacked_peers.py [cases]
 
 Needs gnuplot-nox and python3-matplotlib (Debian packages, not dependencies of the build or
 of the test command); says which are missing and runs the peers it has."""
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -50,7 +55,7 @@ def write_rows(path, n, variables, kept, seed=86):
             f.write("%d\t%d\t%s\n" % (i, keep, values))
 
 
-def gnuplot_peers(folder, report):
+def gnuplot_peers(folder, report, wanted):
     def run(script):
         subprocess.run(["gnuplot"], input=script, text=True, check=True, cwd=folder, stderr=subprocess.DEVNULL)
 
@@ -67,22 +72,32 @@ def gnuplot_peers(folder, report):
             source if i == 0 else "''", total(i + 1)) for i in range(v)) + "\n"
         return (("chart8_stacked", stacked), ("chart8_areas", areas), ("chart8_lines", lines))
 
+    combined = ("set style data histogram\nset style histogram rowstacked\nset style fill solid border -1\n"
+                "set boxwidth 0.8\nunset xtics\nset y2tics\nplot for [i=3:7] 'rows.txt' using i notitle, "
+                "for [i=8:12] 'rows.txt' using 0:i with linespoints pt 7 ps 0.3 axes x1y2 notitle\n")
+
     for suffix, terminal in terminals.items():
         head = "%s\nset output 'peer.%s'\nset key off\n" % (terminal, suffix)
         empty = median_cpu(lambda: run(head + "plot [0:1] 0 notitle\n"))
         for v in VARIABLES:
             write_rows(os.path.join(folder, "rows.txt"), 1000, v, 0)
             for name, plot in cases(v, "'rows.txt'"):
-                cpu = timed(lambda: run(head + plot))
-                report("gnuplot %s %s 1000x%d: %.0f ms" % (suffix, name, v, 1000 * (cpu - empty)))
+                label = "gnuplot %s %s 1000x%d" % (suffix, name, v)
+                if wanted(label):
+                    report("%s: %.0f ms" % (label, 1000 * (timed(lambda: run(head + plot)) - empty)))
+            if v == 10 and wanted("gnuplot %s chart105_5_and_5" % suffix):
+                cpu = timed(lambda: run(head + combined))
+                report("gnuplot %s chart105_5_and_5 1000x10: %.0f ms" % (suffix, 1000 * (cpu - empty)))
         for n in ROWS:
+            if not wanted("gnuplot %s chart8_filtered_to_1000" % suffix):
+                continue
             write_rows(os.path.join(folder, "rows.txt"), n, 3, 1000)
             name, plot = cases(3, "\"< awk '$2 == 1' rows.txt\"")[0]
             cpu = timed(lambda: run(head + plot))
             report("gnuplot %s chart8_filtered_to_1000 %d: %.0f ms" % (suffix, n, 1000 * (cpu - empty)))
 
 
-def matplotlib_peers(folder, report):
+def matplotlib_peers(folder, report, wanted):
     import numpy
     import matplotlib
     matplotlib.use("Agg")
@@ -114,18 +129,33 @@ def matplotlib_peers(folder, report):
         for column in numpy.cumsum(values, axis=1).T:
             ax.plot(x, column, marker="o", markersize=2, linewidth=1)
 
+    def columns_and_lines(ax, x, values):
+        half = values.shape[1] // 2
+        columns(ax, x, values[:, :half])
+        twin = ax.twinx()
+        for column in values[:, half:].T:
+            twin.plot(x, column, marker="o", markersize=2, linewidth=1)
+
     path = os.path.join(folder, "rows.txt")
     for suffix in ("png", "pdf"):
         empty = median_cpu(lambda: draw(lambda ax: None, suffix))
         for v in VARIABLES:
             write_rows(path, 1000, v, 0)
-            for name, plot in (("chart8_stacked", columns), ("chart8_areas", areas), ("chart8_lines", lines),
-                               ("chart9_stacked", bars)):
+            drawings = [("chart8_stacked", columns), ("chart8_areas", areas), ("chart8_lines", lines),
+                        ("chart9_stacked", bars)]
+            if v == 10:
+                drawings.append(("chart105_5_and_5", columns_and_lines))
+            for name, plot in drawings:
+                if not wanted("matplotlib %s %s" % (suffix, name)):
+                    continue
+
                 def case():
                     rows = numpy.loadtxt(path)
                     draw(lambda ax: plot(ax, rows[:, 0], rows[:, 2:]), suffix)
                 report("matplotlib %s %s 1000x%d: %.0f ms" % (suffix, name, v, 1000 * (timed(case) - empty)))
         for n in ROWS:
+            if not wanted("matplotlib %s chart8_filtered_to_1000" % suffix):
+                continue
             write_rows(path, n, 3, 1000)
 
             def filtered():
@@ -140,11 +170,13 @@ def main():
     if missing:
         print("stacked_peers: missing %s (Debian packages); running the peers that are there" % ", ".join(missing))
     report = lambda line: print(line, flush=True)  # noqa: E731
+    only = re.compile(sys.argv[1]) if len(sys.argv) > 1 else None
+    wanted = lambda label: not only or bool(only.search(label))  # noqa: E731
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         if "gnuplot-nox" not in missing:
-            gnuplot_peers(folder, report)
+            gnuplot_peers(folder, report, wanted)
         if "python3-matplotlib" not in missing and "python3-numpy" not in missing:
-            matplotlib_peers(folder, report)
+            matplotlib_peers(folder, report, wanted)
     return 0
 
 
