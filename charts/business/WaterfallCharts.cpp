@@ -24,7 +24,6 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
-#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -42,6 +41,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <vector>
 
 WaterfallForm WaterfallFormOf(int chartType)
@@ -531,8 +531,13 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         for (long i = 0; i < n && i < 256; i++) v->chart.lineColour[i] = v->chart.barFillColour[i];
     std::vector<char*> names(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list.items[j]);
+    // The rows by position, equal positions in data order as the value histograms keep
+    // them: a merge sort, where the Shell sort took seconds over a million rows.
     w.order.resize(static_cast<size_t>(w.P));
-    SortDPFVectorIndex(w.arrays[n], w.order.data(), static_cast<int32_t>(w.P));
+    std::iota(w.order.begin(), w.order.end(), 0);
+    const double* positions = w.arrays[n];
+    std::stable_sort(w.order.begin(), w.order.end(),
+                     [positions](int32_t a, int32_t b) { return positions[a] < positions[b]; });
     // 10. The series.
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
