@@ -85,14 +85,19 @@ StackedBenchPage& StackedBenchPageFor(int type, int mode, long n, int variables,
         [=] { return std::make_unique<StackedBenchPage>(type, mode, n, variables, kept); });
 }
 
+// The page's print pass into a PDF file, its size a counter.
+void StackedPageIntoPDF(benchmark::State& state, StackedBenchPage& page, long size)
+{
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", size);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
 // Rows filtered to 1,000: the size is the rows.
 void StackedRowsIntoPDF(benchmark::State& state, int type, int mode)
 {
     const long n = state.range(0);
-    StackedBenchPage& page = StackedBenchPageFor(type, mode, n, 3, 1000);
-    const double bytes =
-        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", n);
-    state.counters["PDF_MB"] = bytes / 1e6;
+    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, n, 3, 1000), n);
 }
 
 void StackedRowsIntoImage(benchmark::State& state, int type, int mode)
@@ -105,10 +110,7 @@ void StackedRowsIntoImage(benchmark::State& state, int type, int mode)
 void StackedVariablesIntoPDF(benchmark::State& state, int type, int mode)
 {
     const int v = static_cast<int>(state.range(0));
-    StackedBenchPage& page = StackedBenchPageFor(type, mode, 1000, v, 0);
-    const double bytes =
-        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", v);
-    state.counters["PDF_MB"] = bytes / 1e6;
+    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, 1000, v, 0), v);
 }
 
 void StackedVariablesIntoImage(benchmark::State& state, int type, int mode)
@@ -133,10 +135,7 @@ BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart9_stacked, 9, 1)->STACKED_VARI
 void StackedObjectsIntoPDF(benchmark::State& state, int type, int mode)
 {
     const long n = state.range(0);
-    StackedBenchPage& page = StackedBenchPageFor(type, mode, n, 10, 0);
-    const double bytes =
-        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", n);
-    state.counters["PDF_MB"] = bytes / 1e6;
+    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, n, 10, 0), n);
 }
 
 void StackedObjectsIntoImage(benchmark::State& state, int type, int mode)
