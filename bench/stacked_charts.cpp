@@ -5,7 +5,9 @@
 //   keeps 1,000 (the most the chart draws): expected growth N (the data view's pass);
 // - charts 8 and 9 over 1,000 objects x V = 10 and 100 variables, stacked, as areas and as
 //   lines with markers (clustered columns of so many objects are too narrow to draw), every
-//   tenth object selected: expected growth V.
+//   tenth object selected: expected growth V;
+// - chart 105 over 100 and 1,000 objects, 5 column and 5 line variables on a second axis:
+//   expected growth N.
 // The PDF's size is a counter.
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
@@ -49,12 +51,20 @@ struct StackedBenchPage : viewerbench::BenchViewer {
     StackedBenchPage(int type, int mode, long n, int variables, long kept)
         : BenchViewer(std::vector<std::vector<HeadlessColumn>>{StackedBenchColumns(n, variables, kept)}, 800, 600)
     {
-        if (!SetChartTypeThroughGridCell(viewer, 2, type == 8 ? 1 : 2)) std::abort();
+        if (!SetChartTypeThroughGridCell(viewer, 2, type == 8 ? 1 : type == 9 ? 2 : type - 102)) std::abort();
         std::vector<long> all;
         for (int s = 0; s < variables; ++s) all.push_back(2 + s);
-        SetPaletteValues(viewer, {0}, {0, 0, 0, 0, 0}, {mode, 1});
-        SetSelectionLists(viewer, {all});
-        SetVariablePicks(viewer, 2, 0, -1);
+        if (type == 105) {
+            // The first half stacked columns, the second half lines on a second value axis.
+            const auto half = all.begin() + variables / 2;
+            SetPaletteValues(viewer, {0}, {0, 0, 0, 1}, {mode, 1});
+            SetSelectionLists(viewer, {{all.begin(), half}, {half, all.end()}});
+            SetVariablePicks(viewer, 2, *half, 0, -1);
+        } else {
+            SetPaletteValues(viewer, {0}, {0, 0, 0, 0, 0}, {mode, 1});
+            SetSelectionLists(viewer, {all});
+            SetVariablePicks(viewer, 2, 0, -1);
+        }
         for (int s = 0; s < 256; ++s) {
             viewer->chart.markersShown[s] = 1;
             viewer->mirrors.markerTables[0][s] = 2;
@@ -75,14 +85,19 @@ StackedBenchPage& StackedBenchPageFor(int type, int mode, long n, int variables,
         [=] { return std::make_unique<StackedBenchPage>(type, mode, n, variables, kept); });
 }
 
+// The page's print pass into a PDF file, its size a counter.
+void StackedPageIntoPDF(benchmark::State& state, StackedBenchPage& page, long size)
+{
+    const double bytes =
+        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", size);
+    state.counters["PDF_MB"] = bytes / 1e6;
+}
+
 // Rows filtered to 1,000: the size is the rows.
 void StackedRowsIntoPDF(benchmark::State& state, int type, int mode)
 {
     const long n = state.range(0);
-    StackedBenchPage& page = StackedBenchPageFor(type, mode, n, 3, 1000);
-    const double bytes =
-        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", n);
-    state.counters["PDF_MB"] = bytes / 1e6;
+    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, n, 3, 1000), n);
 }
 
 void StackedRowsIntoImage(benchmark::State& state, int type, int mode)
@@ -95,10 +110,7 @@ void StackedRowsIntoImage(benchmark::State& state, int type, int mode)
 void StackedVariablesIntoPDF(benchmark::State& state, int type, int mode)
 {
     const int v = static_cast<int>(state.range(0));
-    StackedBenchPage& page = StackedBenchPageFor(type, mode, 1000, v, 0);
-    const double bytes =
-        viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("stacked") + "/passes.pdf", v);
-    state.counters["PDF_MB"] = bytes / 1e6;
+    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, 1000, v, 0), v);
 }
 
 void StackedVariablesIntoImage(benchmark::State& state, int type, int mode)
@@ -118,5 +130,22 @@ BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_areas, 8, 3)->STACKED_VARIAB
 BENCHMARK_CAPTURE(StackedVariablesIntoPDF, chart8_lines, 8, 4)->STACKED_VARIABLES;
 BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart8_lines, 8, 4)->STACKED_VARIABLES;
 BENCHMARK_CAPTURE(StackedVariablesIntoImage, chart9_stacked, 9, 1)->STACKED_VARIABLES;
+// Chart 105: 5 stacked column variables and 5 line variables with markers on a second value
+// axis over 100 and 1,000 objects: the size is the objects.
+void StackedObjectsIntoPDF(benchmark::State& state, int type, int mode)
+{
+    const long n = state.range(0);
+    StackedPageIntoPDF(state, StackedBenchPageFor(type, mode, n, 10, 0), n);
+}
+
+void StackedObjectsIntoImage(benchmark::State& state, int type, int mode)
+{
+    const long n = state.range(0);
+    viewerbench::TimeThePrintPassIntoImage(state, StackedBenchPageFor(type, mode, n, 10, 0).viewer, n);
+}
+
+#define STACKED_OBJECTS Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+BENCHMARK_CAPTURE(StackedObjectsIntoPDF, chart105_5_and_5, 105, 1)->STACKED_OBJECTS;
+BENCHMARK_CAPTURE(StackedObjectsIntoImage, chart105_5_and_5, 105, 1)->STACKED_OBJECTS;
 
 }  // namespace

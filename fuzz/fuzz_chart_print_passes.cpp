@@ -25,18 +25,24 @@
 // Numbers are chosen among NaN, the infinities, the undefined value, huge (beyond the
 // 32-bit range too), tiny and equal values or taken raw; texts are empty, repeated, very
 // long, signed grades or case twins.
+// Beside the 3-D pie, the multi-line chart and the stacked columns, the drawers no chart type
+// reaches print too (the donut, the categorical pie, the band and similarity versions, the
+// floating columns), and the stacked charts' rectangle and slot arithmetic takes the bytes
+// left as 16-bit rectangles, parts, gaps and slot requests.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/RecycledViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+#include "charts/stacked/StackedCore.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/axes/records/SpiderAxisProperty.h"
 #include "graphics/primitives/records/LegendRecords.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/draw/Quartz.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
@@ -49,6 +55,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -244,6 +251,54 @@ private:
     ViewerBubbleLegendProperty bubble;
     ViewerColorLegendProperty colour;
 };
+
+// A print drawer that no chart type reaches, called as a print calls the active chart's,
+// into an image of the drawing's size.
+void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
+{
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+    cairo_t* cr = cairo_create(image);
+    CGContextRef context = CGContextCreateForCairo(cr, kSize, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, kSize, 0, kSize};
+    viewer->SaveGlobalOffsetAndSetToZero();
+    (viewer->*drawer)();
+    viewer->RestoreGlobalOffset();
+    viewer->drawing.screenContext = nullptr;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
+}
+
+// The stacked charts' rectangle and slot arithmetic over 16-bit rectangles (inverted ones
+// too), any part of 0 to 40 parts, gaps 0 to 11, up to 1,100 objects over any two pixels.
+void FuzzTheStackedArithmetic(FuzzBytes& in)
+{
+    static const double kMagnifications[] = {0.25, 1, 1.5, 4};
+    for (int k = 0; k < 4 && in.size > 0; ++k) {
+        Rect r{in.Next<int16_t>(), in.Next<int16_t>(), in.Next<int16_t>(), in.Next<int16_t>()};
+        const long parts = in.Next<uint8_t>() % 41, part = static_cast<long>(in.Next<uint8_t>() % 43) - 1;
+        const long gap = in.Next<uint8_t>() % 12;
+        const double magnification = kMagnifications[in.Next<uint8_t>() % 4];
+        if (in.Next<uint8_t>() % 2)
+            (void)AdjustRectWidthToFitAsPartOf(&r, part, parts, gap, magnification);
+        else
+            (void)AdjustRectHightToFitAsPartOf(&r, part, parts, gap, magnification);
+        StackedSlotRequest request;
+        request.a = in.Next<int16_t>();
+        request.b = in.Next<int16_t>();
+        request.objects = in.Next<uint16_t>() % 1100;
+        request.variables = 1 + in.Next<uint8_t>() % 100;
+        request.mode = 1 + in.Next<uint8_t>() % 4;
+        request.equalWidth = in.Next<uint8_t>() % 2;
+        request.spacing = in.Next<uint8_t>() / 255.0;
+        std::vector<StackedSlot> slots;
+        bool reversed = false;
+        if (LayTheStackedSlots(request, &slots, &reversed) == StackedSlotResult::Laid)
+            for (const StackedSlot& slot : slots)
+                for (long pair = 0; pair < 3; ++pair) (void)StackedPairMiddle(slot, pair, 3, gap, magnification);
+    }
+}
 
 }  // namespace
 
@@ -578,5 +633,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         viewer->chart.borderY = kept.borderY;
         viewer->chart.legendOn = kept.legendOn;
     }
+    // Beside the chart they vary, on its data and settings: the donut and the categorical
+    // pie (3-D pie), the band and similarity versions (multi-line chart), the floating
+    // columns (stacked columns); then the stacked arithmetic on the bytes left.
+    using PrintDrawer = void (BXGraphicsViewerWindow::*)();
+    std::vector<PrintDrawer> unreached;
+    if (chart == 120)
+        unreached = {&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict,
+                     &BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict};
+    else if (chart == 128)
+        unreached = {&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2ChartPrintOrPict,
+                     &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
+    else if (chart == 8)
+        unreached = {&BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict3};
+    for (PrintDrawer drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
+    if (chart == 8 || chart == 9) FuzzTheStackedArithmetic(in);
     return 0;
 }

@@ -24,7 +24,6 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
-#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -42,6 +41,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <vector>
 
 WaterfallForm WaterfallFormOf(int chartType)
@@ -230,8 +230,10 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
             ax.push_back(ax.front());
             ay.push_back(floor);
             std::vector<DFPXYPoint> kept;
-            if (ThinTheAreaVertices(port, ax.data(), ay.data(), static_cast<long>(ax.size()), &kept, true))
+            if (ThinTheAreaVertices(port, ax.data(), ay.data(), static_cast<long>(ax.size()), &kept, true)) {
+                KeepEachPixelRunsExtremes(port, &kept, true);
                 WaterfallPolygon(port, kept, colour, &colour);
+            }
             else if (ax.size() == 3) {
                 // One point: its line down to the floor.
                 ThinnedPolyline down(port, nullptr);
@@ -275,8 +277,10 @@ void DrawTheWaterfallSurface(const Waterfall& w)
     fx.push_back(x[last]);
     fy.push_back(w.zmin);
     std::vector<DFPXYPoint> kept;
-    if (ThinTheAreaVertices(port, fx.data(), fy.data(), static_cast<long>(fx.size()), &kept, true))
+    if (ThinTheAreaVertices(port, fx.data(), fy.data(), static_cast<long>(fx.size()), &kept, true)) {
+        KeepEachPixelRunsExtremes(port, &kept, true);
         WaterfallPolygon(port, kept, fill, &outline);
+    }
     std::vector<double> ex{x[last] + w.dx}, ey{w.zmin + w.dy};
     for (long j = w.n - 1; j >= 0; j--) {
         const double t = w.Depth(j);
@@ -527,8 +531,13 @@ void DrawTheWaterfallChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
         for (long i = 0; i < n && i < 256; i++) v->chart.lineColour[i] = v->chart.barFillColour[i];
     std::vector<char*> names(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) names[static_cast<size_t>(j)] = view->GetPointerToVariableName(list.items[j]);
+    // The rows by position, equal positions in data order as the value histograms keep
+    // them: a merge sort, where the Shell sort took seconds over a million rows.
     w.order.resize(static_cast<size_t>(w.P));
-    SortDPFVectorIndex(w.arrays[n], w.order.data(), static_cast<int32_t>(w.P));
+    std::iota(w.order.begin(), w.order.end(), 0);
+    const double* positions = w.arrays[n];
+    std::stable_sort(w.order.begin(), w.order.end(),
+                     [positions](int32_t a, int32_t b) { return positions[a] < positions[b]; });
     // 10. The series.
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);

@@ -252,8 +252,9 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
             if (points >= 2) {
                 for (long s = 1; s < n; s++)
                     for (size_t i = 0; i < points; i++) value[static_cast<size_t>(s)][i] += value[static_cast<size_t>(s - 1)][i];
-                // Each area's outline, clipped to the safe box and thinned to the pixels it
-                // crosses, so a million positions fill as fast as the pixels they cover.
+                // Each area's outline, clipped to the safe box and cut to the extremes of
+                // each pixel column it crosses, so a million positions fill as fast as the
+                // pixels they cover.
                 std::vector<double> xs, ys;
                 std::vector<DFPXYPoint> area;
                 for (long s = 0; s < n; s++) {
@@ -269,6 +270,7 @@ void DrawTheValueHistogram(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
                         vertex(at[i], s == 0 ? base : value[static_cast<size_t>(s - 1)][i]);
                     if (!ThinTheAreaVertices(port, xs.data(), ys.data(), static_cast<long>(xs.size()), &area, true))
                         continue;
+                    KeepEachPixelRunsExtremes(port, &area, upward);
                     if (!port->InsertPolygonInStream()) break;
                     port->PortMoveto(area[0].x, area[0].y);
                     for (size_t i = 1; i < area.size(); i++) port->Drawto(area[i].x, area[i].y);

@@ -558,6 +558,37 @@ bool ThinTheAreaVertices(GraphicsPort* port, const double* x, const double* y, l
     return out->size() >= 3;
 }
 
+void KeepEachPixelRunsExtremes(GraphicsPort* port, std::vector<DFPXYPoint>* area, bool columns)
+{
+    const size_t n = area->size();
+    if (n < 5) return;
+    std::vector<double> x(n), y(n);
+    for (size_t i = 0; i < n; i++) {
+        x[i] = (*area)[i].x;
+        y[i] = (*area)[i].y;
+    }
+    std::vector<int> h(n), v(n);
+    port->GetIntegerCoordinatesOfPoints(x.data(), y.data(), static_cast<long>(n), h.data(), v.data());
+    const std::vector<int>& key = columns ? h : v;
+    const std::vector<int>& along = columns ? v : h;
+    std::vector<DFPXYPoint> kept;
+    kept.reserve(std::min(n, size_t{4096}));
+    for (size_t first = 0; first < n;) {
+        size_t last = first, low = first, high = first;
+        while (last + 1 < n && key[last + 1] == key[first]) {
+            last++;
+            if (along[last] < along[low]) low = last;
+            if (along[last] > along[high]) high = last;
+        }
+        size_t keep[4] = {first, low, high, last};
+        std::sort(keep, keep + 4);
+        for (int k = 0; k < 4; k++)
+            if (k == 0 || keep[k] != keep[k - 1]) kept.push_back((*area)[keep[k]]);
+        first = last + 1;
+    }
+    area->swap(kept);
+}
+
 void EndTheChartTextDrawing(GraphicsPort* port)
 {
     const RGBColor black{0, 0, 0};

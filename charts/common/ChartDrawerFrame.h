@@ -243,5 +243,11 @@ private:
 bool ThinTheAreaVertices(GraphicsPort* port, const double* x, const double* y, long n, std::vector<DFPXYPoint>* out,
                          bool thin);
 
+// Of each run of consecutive vertices of an area that fall in one pixel column (one pixel
+// row when `columns` is false), keeps the first, the lowest, the highest and the last, in
+// their order: the area covers the same pixels, and an outline of a million vertices over
+// 800 columns fills as fast as one of a few thousand.
+void KeepEachPixelRunsExtremes(GraphicsPort* port, std::vector<DFPXYPoint>* area, bool columns);
+
 // The pixel rectangle of a world rectangle, with non-finite corners left out; false then.
 bool WorldRectToPixels(GraphicsPort* port, const DFPRect& world, Rect* pixels);

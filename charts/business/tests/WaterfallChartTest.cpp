@@ -113,6 +113,30 @@ TEST_F(WaterfallChartTest, TheBackSeriesStandsShiftedAndFlipSwapsIt)
 }
 
 // A missing value in the line form: its entry sits off the chart, the others stay.
+// The rows run by position, equal positions in data order (as the value histograms keep
+// them), whatever order the worksheet holds them in.
+TEST_F(WaterfallChartTest, RowsRunByPositionAndEqualPositionsKeepTheirOrder)
+{
+    const std::vector<HeadlessColumn> columns = {{"name", kBXSubText, {"r0", "r1", "r2", "r3", "r4"}},
+                                                 {"p", kBXSubNumbers, {"4", "2", "4", "2", "0"}},
+                                                 {"a", kBXSubNumbers, {"1", "2", "3", "4", "5"}},
+                                                 {"b", kBXSubNumbers, {"3", "3", "3", "3", "3"}}};
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Waterfall", columns));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 5, 3), 1);
+    viewer->chart.legendOn = 0;
+    Choose({2, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 10u);
+    const int rows[5] = {4, 1, 3, 0, 2};
+    for (size_t series : {0u, 5u})
+        for (size_t k = 0; k < 5; k++) {
+            EXPECT_EQ(hits[series + k].data, viewer->chart.dataView->GetObject(rows[k])) << series << " " << k;
+            if (k > 0) EXPECT_GE(hits[series + k].h, hits[series + k - 1].h) << series << " " << k;
+        }
+}
+
 TEST_F(WaterfallChartTest, AMissingValueIsOffTheChart)
 {
     ASSERT_NO_FATAL_FAILURE(Make(3, 5, true));

@@ -5,7 +5,7 @@
 // through a marker at each category, in worksheet order along X, and the series legend; a
 // click on a point selects its row in the chart and in the worksheet window; File > Print…,
 // File > Export All Pages as PDF… and the chart's print pass as PDF draw what the fixture's
-// print pass draws.
+// print pass draws. And the multi-line chart, which only a viewer file holds, opened from one.
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -19,7 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <cstdio>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +80,75 @@ TEST_F(CategoryLineUserPathTest, AWorksheetOpensIntoLinesAcrossItsRowsWhosePoint
     ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 4, std::set<int>{1}));
 
     PrintAndExportMatchThePrintPass(viewer, "category-line");
+}
+
+// The multi-line multi-variable chart (128), which no chart-type button offers, reaches a
+// user in a viewer file: a viewer over a worksheet file holding it, saved by the viewer's
+// writer, then opened with File > Open… in a fresh start of the program and brought to the
+// front, draws its lines across the three variables, one point an object and variable,
+// rather than a pane message.
+class MultiLineUserPathTest : public ViewerUserPathTest {};
+
+TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
+{
+    // The files live outside the scratch folder, which the program's restart below renews.
+    char folder[] = "/tmp/quorel-multiline-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string sheet = std::string(folder) + "/Profiles.qws";
+    const std::string path = std::string(folder) + "/Profiles.qvi";
+    ASSERT_EQ(std::rename(WriteWorksheet("Profiles", {{"a", {1, 2, 3, 4}}, {"b", {40, 10, 30, 20}}, {"c", {5, 6, 5, 7}}}).c_str(),
+                          sheet.c_str()),
+              0);
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    ASSERT_NE(viewer, nullptr);
+    // The chart's list lives in the memory of the cell selected when it was chosen.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetChartTypeByID(viewer, 128);
+    ASSERT_EQ(viewer->chart.chartType, 128);
+    SetPaletteValues(viewer, {}, {1, 0, 1, 0, 0}, {1, 2});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+    SetVariablePicks(viewer, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(ScreenHitList(viewer).size(), 12u) << "drawn before it is saved";
+    FSSpec spec{};
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+    ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+
+    // A fresh start of the program, whose first viewer is the opened one.
+    TearDown();
+    SetUp();
+    ScriptGetFile({path});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* opened = viewers[0];
+    EventRecord activate{};
+    opened->Activate(activate);
+    EXPECT_EQ(opened->chart.chartType, 128);
+    ASSERT_EQ(RunTheScreenPass(opened), 1);
+    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+    const std::vector<HitListEntry> hits = ScreenHitList(opened);
+    ASSERT_EQ(hits.size(), 12u) << "four objects at three variables";
+    // Every object has its points; on the first axis, a, they rise with a's values.
+    std::set<int32_t> objects;
+    int16_t left = hits[0].h;
+    for (const HitListEntry& e : hits) {
+        objects.insert(e.objectIndex);
+        left = std::min(left, e.h);
+    }
+    EXPECT_EQ(objects, (std::set<int32_t>{0, 1, 2, 3}));
+    int16_t onA[4] = {};
+    for (const HitListEntry& e : hits)
+        if (e.h == left && e.objectIndex >= 0 && e.objectIndex < 4) onA[e.objectIndex] = e.v;
+    EXPECT_GT(onA[0], onA[1]);
+    EXPECT_GT(onA[1], onA[2]);
+    EXPECT_GT(onA[2], onA[3]) << "a rises from object 0 to 3";
+    EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("multi-line-user-path.png").c_str()), 1);
+    std::remove(sheet.c_str());
+    std::remove(path.c_str());
+    ::rmdir(folder);
 }
 
 }  // namespace

@@ -5,18 +5,21 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/category_line/ValueHistograms.h"
+#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -46,6 +49,55 @@ TEST(ValueHistogramMerge, RowsAtOnePositionGiveTheFirstTheLastOrTheMeanOfTheirSi
     const double lonePositions[3] = {1, 2, 3};
     const double* loneSeries[1] = {lone};
     EXPECT_EQ(MergeTheRowsAtEqualPositions(lonePositions, loneSeries, 1, {0, 1, 2}, kUseMean).values[0][0], -3);
+}
+
+// An area of 20 vertices a pixel column, zigzagging up and down in each, cut to the
+// extremes of each column: at most four vertices a column are left, and every column is
+// filled from the same highest to the same lowest pixel, with the same pixels inked but for
+// the edges' anti-aliasing.
+TEST(ValueHistogramAreaOutline, EachPixelColumnKeepsItsExtremesAndFillsTheSameSpan)
+{
+    constexpr int kWidth = 160, kHeight = 100, kPerColumn = 20;
+    PrimitiveCanvas whole(kWidth, kHeight, true), cut(kWidth, kHeight, true);
+    std::vector<DFPXYPoint> area;
+    const int n = kWidth * kPerColumn;
+    for (int i = 0; i < n; i++) area.push_back({1000.0 * i / n, 55 + 35 * std::sin(i * 0.7)});
+    for (int i = n; i-- > 0;) area.push_back({1000.0 * i / n, 12 + 6 * std::cos(i * 1.3)});
+    std::vector<DFPXYPoint> kept = area;
+    whole.port->World(0, 0, 1000, 100);
+    cut.port->World(0, 0, 1000, 100);
+    KeepEachPixelRunsExtremes(cut.port, &kept, true);
+    EXPECT_LE(kept.size(), static_cast<size_t>(2 * 4 * (kWidth + 1)));
+    EXPECT_GE(kept.size(), static_cast<size_t>(2 * 2 * kWidth));
+    const RGBColor black{0, 0, 0};
+    for (auto [canvas, outline] : {std::pair{&whole, &area}, std::pair{&cut, &kept}}) {
+        GraphicsPort* port = canvas->port;
+        ASSERT_TRUE(port->InsertPolygonInStream());
+        port->PortMoveto((*outline)[0].x, (*outline)[0].y);
+        for (size_t i = 1; i < outline->size(); i++) port->Drawto((*outline)[i].x, (*outline)[i].y);
+        port->Drawto((*outline)[0].x, (*outline)[0].y);
+        port->ClosePolygon();
+        port->FillPolygon(&black, nullptr);
+        port->DeletePolygon();
+    }
+    long inked = 0, differing = 0;
+    for (int h = 1; h < kWidth - 1; h++) {
+        int top[2] = {kHeight, kHeight}, bottom[2] = {-1, -1};
+        for (int v = 0; v < kHeight; v++) {
+            const bool a = whole.Pixel(h, v) != 0xFFFFFFu, b = cut.Pixel(h, v) != 0xFFFFFFu;
+            if (a) top[0] = std::min(top[0], v), bottom[0] = std::max(bottom[0], v);
+            if (b) top[1] = std::min(top[1], v), bottom[1] = std::max(bottom[1], v);
+            inked += a;
+            differing += a != b;
+        }
+        ASSERT_LT(bottom[0], kHeight) << "column " << h << " is filled";
+        EXPECT_NEAR(top[1], top[0], 1) << "column " << h;
+        EXPECT_NEAR(bottom[1], bottom[0], 1) << "column " << h;
+    }
+    EXPECT_GT(inked, kWidth * 30);
+    EXPECT_LT(differing, inked / 20);
+    whole.Snapshot(ReviewPicturePath("value-histogram-area-whole.png").c_str());
+    cut.Snapshot(ReviewPicturePath("value-histogram-area-cut.png").c_str());
 }
 
 const std::vector<HeadlessColumn> kHistogramColumns = {

@@ -11,6 +11,7 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -42,7 +43,7 @@ const std::vector<HeadlessColumn> kStackedSheet = {
     {"b", kBXSubNumbers, {"2", "2", "1", "0", "3", "1", "2", "4"}},
     {"c", kBXSubNumbers, {"1", "3", "2", "0", "1", "4", "1", "2"}},
     {"cat", kBXSubNumbers, {"10", "20", "30", "40", "50", "60", "70", "80"}},
-    {"txt", kBXSubText, {"d", "B", "a", "C", "b", "", "c", "A"}},
+    {"txt", kBXSubText, {"d", "B", "a", "!BC;", "b", "", "c", "A"}},
     {"srt", kBXSubNumbers, {"8", "3", "5", "1", "7", "2", "6", "4"}},
     {"neg", kBXSubNumbers, {"1", "2", "-1", "1", "2", "1", "3", "2"}},
     {"gap", kBXSubNumbers, {"2", "3", "", "4", "2", "3", "5", "1"}},
@@ -320,14 +321,22 @@ TEST_F(StackedChartTest, LinesKeepOnePointEntryAVariableAndSlotInSortedOrder)
         }
     // The slots run left to right in the sorted order for both series.
     for (int k = 1; k < kStackedRows; k++) EXPECT_GT(hits[static_cast<size_t>(k)].h, hits[static_cast<size_t>(k - 1)].h);
-    // A text sort orders without regard to case: d B a C b (empty) c A.
+    // A text sort orders without regard to case or style marks: d B a C (bold) b (empty) c A;
+    // the bold C sorts among the Cs, not before the As as its mark would.
     ASSERT_NO_FATAL_FAILURE(Choose(8, 4, {kStA}, {0, 1, 0, 0, 0}, 0, kStCat, kStTxt));
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const std::vector<HitListEntry> byText = ScreenHitList(viewer);
     ASSERT_EQ(byText.size(), static_cast<size_t>(kStackedRows));
     std::vector<std::string> texts;
-    for (const HitListEntry& e : byText) texts.push_back(kStackedSheet[kStTxt].values[static_cast<size_t>(e.objectIndex)]);
+    for (const HitListEntry& e : byText) {
+        std::string t = kStackedSheet[kStTxt].values[static_cast<size_t>(e.objectIndex)];
+        if (t.size() > 3 && t.front() == '!' && t.back() == ';') t = t.substr(2, t.size() - 3);
+        texts.push_back(t);
+    }
     for (size_t k = 1; k < texts.size(); k++) EXPECT_LE(strcasecmp(texts[k - 1].c_str(), texts[k].c_str()), 0) << k;
+    size_t bold = 0;
+    while (bold < byText.size() && byText[bold].objectIndex != 3) bold++;
+    EXPECT_TRUE(bold == 5 || bold == 6) << "the bold C stands among the Cs, at " << bold;
 }
 
 TEST_F(StackedChartTest, AreasFillBandsWithoutAHitListAndOneObjectFillsItsSlot)
@@ -749,6 +758,64 @@ TEST_F(StackedThirdLayoutTest, FloatingColumnsReachFromEachVariableToTheNextOne)
     const std::vector<Rect> one = Rects();
     ASSERT_EQ(one.size(), static_cast<size_t>(kStackedRows));
     EXPECT_GT(one[0].right - one[0].left, rects[0].right - rects[0].left + 5);
+}
+
+// Error bars at both ends of each floating column, in the middle of its pair's share: the
+// lower variable's at the low end, the upper variable's at the high end, each with its own
+// settings; a pair without settings has none.
+TEST_F(StackedThirdLayoutTest, ErrorBarsStandAtBothEndsOfEachFloatingColumn)
+{
+    const RGBColor lowColour{0x9000, 0, 0x9000}, highColour{0xF000, 0x8000, 0};
+    viewer->KillAndNULLViewersErrorBarParameters();
+    viewer->mirrors.errorBars = new SearchableBxNamedObjectList;
+    viewer->mirrors.errorBars->SetunsignedcharNo(0, 1);
+    for (auto [name, colour] : {std::pair{"lo1", lowColour}, std::pair{"hi1", highColour}}) {
+        ErrorBarSettingsForAVariable* bars = CreateErrorBarSettingsForAVariable();
+        bars->plusKind = 4;   // a fixed value above
+        bars->plusFixedValue = 1;
+        bars->capWidth = 4;
+        bars->lineThickness = 2;   // a whole pixel in the colour, however the line falls
+        bars->color = colour;
+        int ok = 0;
+        viewer->mirrors.errorBars->Insert(name, bars, &ok);
+        ASSERT_EQ(ok, 1) << name;
+    }
+    ASSERT_NO_FATAL_FAILURE(DrawTheFloatingColumns({kPrLo1, kPrLo2}, 0.3));
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-third-error-bars.png"));
+    const std::vector<Rect> rects = Rects();
+    ASSERT_EQ(rects.size(), static_cast<size_t>(kStackedRows * 2));
+    // Whether a pixel within two of the column's middle at the value's row is nearer the
+    // colour than any other of the picture's (the bars' edges are blended).
+    auto distance = [](uint32_t p, uint32_t q) {
+        int d = 0;
+        for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255));
+        return d;
+    };
+    const uint32_t others[] = {0xFFFFFFu, 0, Packed(kStackedFills[0]), Packed(kStackedFills[1]), Packed(lowColour),
+                               Packed(highColour)};
+    auto near = [&](const Rect& r, double value, const RGBColor& colour) {
+        const int middle = (r.left + r.right) / 2, row = ValuePixel(value, false);
+        for (int dh = -2; dh <= 2; dh++) {
+            const uint32_t p = Pixel(middle + dh, row);
+            bool nearest = true;
+            for (uint32_t o : others)
+                if (o != Packed(colour) && distance(p, o) <= distance(p, Packed(colour))) nearest = false;
+            if (nearest) return true;
+        }
+        return false;
+    };
+    for (int k : {0, 4, 6}) {
+        SCOPED_TRACE(testing::Message() << "object " << k);
+        const Rect& first = rects[static_cast<size_t>(k * 2)];
+        const Rect& second = rects[static_cast<size_t>(k * 2 + 1)];
+        const double lo = At(kPrLo1, k), hi = At(kPrHi1, k);
+        EXPECT_TRUE(near(first, lo + 0.5, lowColour)) << "the lower variable's bar over the column's foot";
+        EXPECT_TRUE(near(first, hi + 0.5, highColour)) << "the upper variable's bar above its top";
+        EXPECT_FALSE(near(first, hi + 0.5, lowColour));
+        EXPECT_FALSE(near(second, At(kPrHi2, k) + 0.5, highColour)) << "the second pair has no settings";
+        EXPECT_FALSE(near(second, At(kPrHi2, k) + 0.5, lowColour));
+    }
+    viewer->KillAndNULLViewersErrorBarParameters();
 }
 
 TEST_F(StackedThirdLayoutTest, AZeroLineOnlyAcrossBothSignsAndNoColumnsWithoutAPartner)
