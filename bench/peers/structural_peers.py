@@ -103,6 +103,9 @@ def main():
     gnuplot = shutil.which("gnuplot")
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         png, pdf = os.path.join(folder, "page.png"), os.path.join(folder, "page.pdf")
+        # A first figure loads the fonts and backends; it is not timed.
+        written(lambda ax: None, png)()
+        written(lambda ax: None, pdf, True)()
         empty = {fmt: timed(written(lambda ax: None, p), 3) for fmt, p in (("png", png), ("pdf", pdf))}
         empty_polar = timed(written(lambda ax: None, png, True), 3)
         net = meridional_net()
