@@ -172,8 +172,10 @@ BENCHMARK_CAPTURE(StructuralPrintIntoImage, stereogram_22, 22)->STRUCTURAL_SIZES
 BENCHMARK_CAPTURE(StructuralPrintIntoImage, contoured_21, 21)->STRUCTURAL_SIZES;
 BENCHMARK_CAPTURE(StructuralPrintIntoImage, rose_23, 23)->STRUCTURAL_SIZES;
 BENCHMARK_CAPTURE(StructuralPrintIntoImage, xy_vector_46, 46)->STRUCTURAL_SIZES;
-BENCHMARK_CAPTURE(StructuralPrintIntoPDF, stereogram_22, 22)->STRUCTURAL_SIZES;
-BENCHMARK_CAPTURE(StructuralPrintIntoPDF, xy_vector_46, 46)->STRUCTURAL_SIZES;
+// From 10^3 rows, so that the test command's single smallest case stays cheap.
+#define STRUCTURAL_PDF_SIZES RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+BENCHMARK_CAPTURE(StructuralPrintIntoPDF, stereogram_22, 22)->STRUCTURAL_PDF_SIZES;
+BENCHMARK_CAPTURE(StructuralPrintIntoPDF, xy_vector_46, 46)->STRUCTURAL_PDF_SIZES;
 BENCHMARK_CAPTURE(PolarPrintIntoImage, polar_42_one_radius, 1)
     ->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK_CAPTURE(PolarPrintIntoImage, polar_42_three_radii, 3)
