@@ -30,6 +30,7 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
+from matplotlib.collections import LineCollection  # noqa: E402
 
 
 def timed(action, repeats):
@@ -116,6 +117,45 @@ def main():
 
             t = timed(written(rose, png, True), repeats) - empty_polar
             print("numpy+matplotlib wind rose 122 png %8d observations: %9.1f ms" % (n, t * 1e3), flush=True)
+
+            rng = numpy.random.default_rng(137)
+            measures = rng.normal(50, 10, (3, n)) + numpy.array([[0], [5], [10]])
+            group = numpy.arange(n) % 10
+
+            def slots(ax):
+                for g in range(10):
+                    v = numpy.sort(measures[0][group == g])
+                    column = numpy.minimum(((v - v[0]) / (v[-1] - v[0]) * 40).astype(int), 39)
+                    starts = numpy.searchsorted(column, numpy.arange(40))
+                    rank = numpy.arange(len(v)) - starts[column]
+                    ax.scatter(g + rank / max(1, rank.max()) * 0.8, v, s=2, c="black", linewidths=0)
+
+            t = timed(written(slots, png), repeats) - empty[png]
+            print("numpy+matplotlib slots 143 png %8d values x 10 groups: %9.1f ms" % (n, t * 1e3), flush=True)
+
+            def repeated(ax):
+                x = numpy.array([0.0, 1.0, 2.0])
+                lines = numpy.stack((numpy.broadcast_to(x, (n, 3)), measures.T), axis=2)
+                ax.add_collection(LineCollection(lines, linewidths=0.5, colors="grey"))
+                ax.scatter(numpy.repeat(x, n), measures.ravel(), s=2, c="black", linewidths=0)
+                ax.set_xlim(-0.5, 2.5)
+                ax.set_ylim(measures.min(), measures.max())
+
+            t = timed(written(repeated, png), repeats) - empty[png]
+            print("matplotlib repeated 137 png %8d objects x 3: %9.1f ms" % (n, t * 1e3), flush=True)
+
+            def means(ax):
+                cell = (numpy.arange(n) % 5) * 4 + (numpy.arange(n) // 5) % 4
+                counts = numpy.bincount(cell, minlength=20)
+                for k in range(3):
+                    sums = numpy.bincount(cell, measures[k], minlength=20)
+                    squares = numpy.bincount(cell, measures[k] ** 2, minlength=20)
+                    mean = sums / counts
+                    se = numpy.sqrt((squares / counts - mean ** 2) * counts / (counts - 1) / counts)
+                    ax.bar(numpy.arange(20) * 4 + k, mean, yerr=se)
+
+            t = timed(written(means, png), repeats) - empty[png]
+            print("numpy+matplotlib means 145 png %8d rows x 3: %9.1f ms" % (n, t * 1e3), flush=True)
 
 
 if __name__ == "__main__":
