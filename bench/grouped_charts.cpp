@@ -2,7 +2,9 @@
 // or a PDF export runs it: chart 84 over one variable of N rows (normal, fixed seed) split
 // by a grouping text of 10 categories, in the box form with outliers, the box-percentile
 // form and the mean diamonds; chart 135 over the same values by 2 x 5 groups; chart 127 over
-// N values. Expected growth: the dense split cells make the work rows x cells, linear in N;
+// N values; chart 143 over N values in 10 groups, chart 137 over 3 repeated measures of N
+// objects (lines and dots), chart 145 over N rows of 3 variables in 5 x 4 cells (bars with
+// error bars). Expected growth: the dense split cells make the work rows x cells, linear in N;
 // the cells' sorts add N log N.
 // N = 10^4, 10^5, 10^6.
 #include "bench/BenchFiles.h"
@@ -73,6 +75,53 @@ void GroupedChartsPrintIntoImage(benchmark::State& state, int chart, int type)
 }
 
 #define GROUPED_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN)
+// Three normal variables, a grouping of 10 categories and two factors of 5 and 4.
+std::vector<HeadlessColumn> MeasureColumns(long n)
+{
+    std::mt19937 random(137u);
+    std::normal_distribution<double> normal(50, 10);
+    std::vector<HeadlessColumn> c{{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}}, {"c", kBXSubNumbers, {}},
+                                  {"g", kBXSubText, {}},    {"f", kBXSubText, {}},    {"e", kBXSubText, {}}};
+    for (HeadlessColumn& column : c) column.values.reserve(static_cast<size_t>(n));
+    for (long i = 0; i < n; ++i) {
+        for (int k = 0; k < 3; ++k) c[static_cast<size_t>(k)].values.push_back(std::to_string(normal(random) + 5 * k));
+        c[3].values.push_back(std::string(1, static_cast<char>('A' + i % 10)));
+        c[4].values.push_back(std::string(1, static_cast<char>('p' + i % 5)));
+        c[5].values.push_back(std::string(1, static_cast<char>('u' + (i / 5) % 4)));
+    }
+    return c;
+}
+
+struct MeasurePage : viewerbench::BenchViewer {
+    MeasurePage(long n, int chart) : BenchViewer({MeasureColumns(n)}, 800, 600)
+    {
+        // No cell of their own: the lists are the selected cell's, as a viewer file has it.
+        SetChartTypeThroughGridCell(viewer, 7, 6);
+        SetChartTypeByID(viewer, chart);
+        if (chart == 143) {
+            SetPaletteValues(viewer, {1.0, 0.1, 0.0}, {0, 0, 1}, {1, 1, 1});
+            SetVariablePicks(viewer, 0, 3);
+        } else if (chart == 137) {
+            SetPaletteValues(viewer, {1.0, 0.1, 0.0}, {0, 0, 0, 0, 1}, {1, 1, 1});
+            SetSelectionLists(viewer, {{0, 1, 2}});
+            SetVariablePicks(viewer, 0, -1);
+        } else {
+            SetPaletteValues(viewer, {1.0, 1.0, 1.0}, {}, {0, 2});
+            SetSelectionLists(viewer, {{0, 1, 2}});
+            SetVariablePicks(viewer, 0, 4, 5);
+        }
+        RunTheScreenPass(viewer);
+    }
+};
+
+void MeasureChartsPrintIntoImage(benchmark::State& state, int chart)
+{
+    const long n = state.range(0);
+    MeasurePage& page = viewerbench::KeptPage<MeasurePage>(std::pair<long, int>{n, chart},
+                                                           [n, chart] { return std::make_unique<MeasurePage>(n, chart); });
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, chart == 143 ? n : 3 * n);
+}
+
 BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box84_outliers, 84, 1)->GROUPED_SIZES;
 BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_outliers, 84, 1)->GROUPED_SIZES;
 BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box84_percentile, 84, 3)->GROUPED_SIZES;
@@ -81,5 +130,8 @@ BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, box135_outliers, 135, 1)->GROUPED_S
 BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, box135_outliers, 135, 1)->GROUPED_SIZES;
 BENCHMARK_CAPTURE(GroupedChartsPrintIntoPDF, dots127, 127, 1)->GROUPED_SIZES;
 BENCHMARK_CAPTURE(GroupedChartsPrintIntoImage, dots127, 127, 1)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, slots143, 143)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, repeated137, 137)->GROUPED_SIZES;
+BENCHMARK_CAPTURE(MeasureChartsPrintIntoImage, means145, 145)->GROUPED_SIZES;
 
 }  // namespace

@@ -94,9 +94,11 @@ void DrawThePolarChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
         axis.get_autorange(low, high, &autoMin, &autoMax, &autoStep);
     }
     if (!(autoMax > autoMin) || !(autoStep > 0)) autoMin = low, autoMax = high, autoStep = (high - low) / 10;
+    // Angles all the same show the message: the polished range of a constant variable is
+    // widened around it, so the data's own range decides that.
     double *pMin = nullptr, *pMax = nullptr, *pStep = nullptr;
     if (!data->GetPolishedMinMaxAndStepValues(&pMin, &pMax, &pStep) || !pMin || !pMax || !pStep ||
-        pMin[n] == pMax[n] || pMax[n] == UNDEFINED_VALUE) {
+        pMin[n] == pMax[n] || pMax[n] == UNDEFINED_VALUE || !(max[n] > min[n])) {
         if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }

@@ -126,35 +126,56 @@ void Stereographics::PLOTX(GraphicsPort* port, double x, double y, int command)
     }
 }
 
-void Stereographics::CountTheDensityGrid(const double* az, const double* col, long total, long n)
+void CountStereogramDensity(const double* az, const double* col, long total, long n, double* const* grid, int rows,
+                            int columns)
 {
-    const double step = std::acos(0.0) * 4 / (gridRows - 1) * 0.25;
+    const double step = std::acos(0.0) * 4 / (rows - 1) * 0.25;
     const double taper = step / 2 + 1e-5;
     const double share = 100.0 / n;
+    // A node's distance d is acos of cosD below. A cheap bound on cosD (the cosine of the
+    // azimuth difference from the sum formula, within 1e-14 of the direct one) passes over
+    // the nodes plainly beyond the counting circle, and nodes plainly inside it need no
+    // acos; the margins (1e-9) are far wider than either rounding, so every node gets the
+    // same additions in the same order as by the plain formula.
+    const double outside = std::cos(kCountingRadius + taper) - 1e-9;
+    const double inside = std::cos(kCountingRadius - taper) + 1e-9;
+    std::vector<double> cosPhi(static_cast<size_t>(columns) + 1), sinPhi(static_cast<size_t>(columns) + 1);
+    for (int column = 1; column <= columns; ++column) {
+        cosPhi[static_cast<size_t>(column)] = std::cos((column - 1) * step);
+        sinPhi[static_cast<size_t>(column)] = std::sin((column - 1) * step);
+    }
     for (long i = 1; i <= total; ++i) {
         const double a = az[i], c = col[i];
         if (!std::isfinite(a) || !std::isfinite(c) || std::fabs(a) > 100 || std::fabs(c) > 100) continue;
         const int f = (int)std::trunc(c / step + 1);
-        const int firstRow = std::max(1, f - 10), lastRow = std::min((int)gridRows, f + 11);
-        int firstColumn = 1, lastColumn = gridColumns;
+        const int firstRow = std::max(1, f - 10), lastRow = std::min(rows, f + 11);
+        int firstColumn = 1, lastColumn = columns;
         if (f >= 16) {
             const int w = f < 31 ? 36 : f < 61 ? 18 : 12;
             firstColumn = (int)std::trunc(a / step - w - 2);
             if (firstColumn <= 1) firstColumn -= 1;
             lastColumn = (int)std::trunc(a / step + w + 2);
-            if (lastColumn >= gridColumns) lastColumn += 1;
+            if (lastColumn >= columns) lastColumn += 1;
         }
-        const double sinC = std::sin(c), cosC = std::cos(c);
+        const double sinC = std::sin(c), cosC = std::cos(c), sinA = std::sin(a), cosA = std::cos(a);
         for (int r = firstRow; r <= lastRow; ++r) {
             const double theta = (r - 1) * step, sinT = std::sin(theta), cosT = std::cos(theta);
-            double* row = densityGrid[r];
+            const double across = sinT * sinC, along = cosT * cosC;
+            if (std::fabs(across) + along < outside) continue;
+            double* row = grid[r];
             for (int k = firstColumn; k <= lastColumn; ++k) {
                 int column = k;
-                while (column <= 0) column += gridColumns;
-                while (column > gridColumns) column -= gridColumns;
+                while (column <= 0) column += columns;
+                while (column > columns) column -= columns;
+                const size_t at = static_cast<size_t>(column);
+                if (across * (cosA * cosPhi[at] + sinA * sinPhi[at]) + along < outside) continue;
                 const double phi = (column - 1) * step;
                 double cosD = sinT * sinC * std::cos(a - phi) + cosT * cosC;
                 cosD = cosD > 1 ? 1 : cosD < -1 ? -1 : cosD;
+                if (cosD > inside) {
+                    row[column] += share;
+                    continue;
+                }
                 const double d = std::acos(cosD);
                 if (d <= kCountingRadius - taper)
                     row[column] += share;
@@ -163,6 +184,11 @@ void Stereographics::CountTheDensityGrid(const double* az, const double* col, lo
             }
         }
     }
+}
+
+void Stereographics::CountTheDensityGrid(const double* az, const double* col, long total, long n)
+{
+    CountStereogramDensity(az, col, total, n, densityGrid, gridRows, gridColumns);
 }
 
 int Stereographics::DrawContouredStructureDiagram(GraphicsPort* port, StructAxisProperty*, double contourInterval,

@@ -72,6 +72,13 @@ int UsableRoseCountingInterval(int degrees);
 // −1 for a value that lands in no sector.
 int RoseSectorOfAzimuth(double degrees, int interval);
 
+// The counting of the density contours: over data 1 … total (azimuth and colatitude in
+// radians, the reflected copies after the n data), every node (row 1 … rows, column
+// 1 … columns) of grid gets the percentage of the n data within the 1 % counting circle,
+// tapered over half a grid step. The grid's entries are added to, not cleared.
+void CountStereogramDensity(const double* az, const double* col, long total, long n, double* const* grid, int rows,
+                            int columns);
+
 class Stereographics {
 public:
     // One-vector form (roses, lineaments): azimuths in degrees, missing values taken as 0,

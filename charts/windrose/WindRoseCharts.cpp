@@ -426,6 +426,7 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
                                                   long classCount, long columns, const long* classOf,
                                                   const long* columnOf, const double* from, const double* to)
 {
+    if (!drawing.renderingOutput) windRoseLegendEntryCount = static_cast<int32_t>(classCount);
     const int compass = GetPallettesPopupMenuValue(0) == 1 ? 1 : 0;
     BeginTheRose(this, port, fontName, style, size);
     SetThePolarSwitches(this, 2, 1);

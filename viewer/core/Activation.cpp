@@ -48,17 +48,17 @@ void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int cha
     activation.firstActivationChartType = chartType;
 }
 
-// A chart type that no grid cell offers (as a viewer file brings) keeps its lists in the
-// memory of the cell whose button its record names: the button was on when it was saved.
-// With no button on, that memory is out of reach and the chart finds none of its lists;
-// the button comes on again, as the file saved it. A button the user switched off is
-// recorded as none and stays off; an item the grid no longer has names no cell.
+// A chart that a viewer file brings keeps its lists in the memory of the cell whose button
+// its record names: the button was on when it was saved. With no button on, that memory is
+// out of reach and the chart finds none of its lists (a chart type that no grid cell
+// offers, and as well one whose cell holds lists, such as the stacked polar chart); the
+// button comes on again, as the file saved it. A button the user switched off is recorded
+// as none and stays off; an item the grid no longer has names no cell.
 void BXGraphicsViewerWindow::TurnOnTheRecordedButtonOfAChartWithoutACell()
 {
     const int b = chart.chartTypeButton;
     if (b >= kChartTypeButtonCount || !controls.chartTypeButtons[b]) return;
     if (chart.chartType == kChartTypeNone || chart.chartType == -1 || GetSelectedPushButton(nullptr) >= 0) return;
-    if (GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr)) return;
     const int item = chart.buttonItems[b];
     if (item < 1 || item > grid.itemCounts[b]) return;
     SetControl32BitValue(controls.chartTypeButtons[b], 1);

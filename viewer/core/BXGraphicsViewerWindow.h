@@ -3572,6 +3572,9 @@ public:
     void NewDrawBasic3DCategoricalPieDiagramPrintOrPict();
     void PrintPage3DCategoricalChartObjects(PMRect pageRect, unsigned long page);
     // windrose, grouped, heatmap (38)
+    // The frequency wind rose's legend entry count of its last screen drawing (its class
+    // count, the calm class included), for the legend hits; kept through prints.
+    int32_t windRoseLegendEntryCount = 0;
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawDotPlotEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -449,6 +449,9 @@ int RunTheScreenPass(BXGraphicsViewerWindow* viewer)
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(viewer->GetBaseWindowPort());
+    // The running program posts a pass's pane messages after it and forgets them; the
+    // messages read back here are this pass's, not those a refused pass left before it.
+    viewer->paneMessages.pending.clear();
     viewer->DrawTheDiagramStuffVersion2_0();
     SetPort(previous);
     return 1;

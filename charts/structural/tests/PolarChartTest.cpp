@@ -201,6 +201,7 @@ TEST_F(PolarChartTest, PaneConditions)
         {{}, 0, PostedPane::InsufficientSelections},
         {{3}, 0, PostedPane::NoValidData},    // constant radius
         {{1}, 3, PostedPane::NoValidData},    // constant angle
+        {{1, 2}, 0, PostedPane::None},        // a clean drawing after refused ones shows none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.radii.size() << " y " << c.y);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -182,4 +183,93 @@ TEST(StereoContoursTest, PictureOfAContouredStereogram)
     EXPECT_GT(levels, 3);
     s.DrawMainCircleOnly(canvas.port, &settings);
     canvas.Save("structural-contoured-stereogram.png");
+}
+
+namespace {
+
+// The counting as the plain formula has it: every node of each datum's window visited, the
+// distance by acos of the direct cosine. The counting drawn by the chart must give the same
+// grid bit for bit.
+void CountPlainly(const double* az, const double* col, long total, long n, std::vector<std::vector<double>>& grid)
+{
+    const int rows = static_cast<int>(grid.size()) - 1, columns = static_cast<int>(grid[1].size()) - 1;
+    const double step = std::acos(0.0) * 4 / (rows - 1) * 0.25;
+    const double taper = step / 2 + 1e-5, radius = 0.1415394733;
+    for (long i = 1; i <= total; ++i) {
+        const double a = az[i], c = col[i];
+        if (!std::isfinite(a) || !std::isfinite(c) || std::fabs(a) > 100 || std::fabs(c) > 100) continue;
+        const int f = (int)std::trunc(c / step + 1);
+        int firstColumn = 1, lastColumn = columns;
+        if (f >= 16) {
+            const int w = f < 31 ? 36 : f < 61 ? 18 : 12;
+            firstColumn = (int)std::trunc(a / step - w - 2);
+            if (firstColumn <= 1) firstColumn -= 1;
+            lastColumn = (int)std::trunc(a / step + w + 2);
+            if (lastColumn >= columns) lastColumn += 1;
+        }
+        for (int r = std::max(1, f - 10); r <= std::min(rows, f + 11); ++r) {
+            const double theta = (r - 1) * step;
+            for (int k = firstColumn; k <= lastColumn; ++k) {
+                int column = k;
+                while (column <= 0) column += columns;
+                while (column > columns) column -= columns;
+                double cosD = std::sin(theta) * std::sin(c) * std::cos(a - (column - 1) * step) +
+                              std::cos(theta) * std::cos(c);
+                cosD = cosD > 1 ? 1 : cosD < -1 ? -1 : cosD;
+                const double d = std::acos(cosD);
+                if (d <= radius - taper)
+                    grid[r][column] += 100.0 / n;
+                else if (d <= radius + taper)
+                    grid[r][column] += (radius + taper - d) / taper * 0.5 * (100.0 / n);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(StereoContoursTest, TheCountingGivesThePlainFormulasGridBitForBit)
+{
+    // Seeded data over the hemisphere, with the centre, the primitive and its reflections,
+    // the seam at 0 and 2 pi, nodes exactly on the counting circle's edges, azimuths below 0
+    // and far beyond a turn, and values the counting passes over.
+    std::vector<double> az{0}, col{0};
+    uint32_t seed = 21;
+    auto next = [&] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0; };
+    for (int i = 0; i < 400; ++i) {
+        az.push_back(next() * 2 * M_PI);
+        col.push_back(next() * M_PI / 2);
+    }
+    const double step = M_PI / 180;
+    for (double c : {0.0, 1e-12, step, 45 * step, 0.1415394733, M_PI / 2, M_PI / 2 - 1e-9, 89.5 * step})
+        for (double a : {0.0, 2 * M_PI, 2 * M_PI - 1e-12, -0.3, 30 * step, 99.0, -99.0}) {
+            az.push_back(a);
+            col.push_back(c);
+        }
+    for (double bad : {double(NAN), double(INFINITY), 101.0}) {
+        az.push_back(bad);
+        col.push_back(0.5);
+    }
+    const long n = static_cast<long>(az.size()) - 1;
+    // The reflected copies of the data near the primitive, as the chart makes them.
+    long total = n;
+    for (long i = 1; i <= n; ++i)
+        if (col[static_cast<size_t>(i)] > 2 * M_PI / 4.5) {
+            az.push_back(az[static_cast<size_t>(i)] >= M_PI ? az[static_cast<size_t>(i)] - M_PI : az[static_cast<size_t>(i)] + M_PI);
+            col.push_back(M_PI - col[static_cast<size_t>(i)]);
+            ++total;
+        }
+    std::vector<std::vector<double>> plain(92, std::vector<double>(362, 0.0)), counted = plain;
+    CountPlainly(az.data(), col.data(), total, n, plain);
+    std::vector<double*> rows(92);
+    for (size_t r = 0; r < rows.size(); ++r) rows[r] = counted[r].data();
+    CountStereogramDensity(az.data(), col.data(), total, n, rows.data(), 91, 361);
+    long nonZero = 0, differing = 0;
+    for (int r = 1; r <= 91; ++r)
+        for (int c = 1; c <= 361; ++c) {
+            nonZero += plain[r][c] != 0;
+            differing += std::memcmp(&plain[r][c], &counted[r][c], sizeof(double)) != 0;
+        }
+    EXPECT_GT(nonZero, 20000);
+    EXPECT_EQ(differing, 0);
 }

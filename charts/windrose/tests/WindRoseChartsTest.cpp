@@ -192,6 +192,7 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
     EXPECT_GT(box.bottom - box.top, 0);
     EXPECT_EQ(NamesOf(viewer->window.legendNames[2]),
               (std::vector<std::string>{"Calms: 6 counts", "1 - 3", "3 - 5", "5 - 7"}));
+    EXPECT_EQ(viewer->windRoseLegendEntryCount, 4) << "the calm class and three classes";
     ASSERT_NO_FATAL_FAILURE(SavePicture("windrose-frequency-122.png"));
 
     // A second drawing gives the same classes: the first drawing's stored settings hold.
@@ -407,9 +408,11 @@ TEST_F(WindRoseChartsTest, PrintDrawsWhatTheScreenShowsAndLeavesItsState)
         EXPECT_TRUE(a.hitListKept);
         EXPECT_GT(a.inked, 300);
         EXPECT_LT(a.differing, a.inked / 5);
+        viewer->windRoseLegendEntryCount = 99;
         viewer->NewWind_Rose_FreqPrintOrPict();
         viewer->NewWind_Rose_StackedPrintOrPict();
         EXPECT_EQ(NamesOf(viewer->window.legendNames[2]), before);
+        EXPECT_EQ(viewer->windRoseLegendEntryCount, 99) << "a print leaves the screen's legend count";
         EXPECT_EQ(viewer->chart.barFillColour[1].red, fill.red);
         EXPECT_EQ(viewer->chart.barFillColour[1].blue, fill.blue);
     }

@@ -1,0 +1,141 @@
+// A user's wind roses, in this process through the program's whole start-up: a worksheet
+// file opened with File > Open… and a new viewer over it; "Polar Stacked Area / Petals"
+// (142) chosen from the seventh chart-type menu button and its class and direction
+// variables picked in the palette; the frequency rose (122) and the stacked rose from
+// frequencies (123), which no chart-type button offers, set on the viewer as a viewer file
+// holds them. Each viewer is saved, closed and opened again with File > Open…: the chart
+// type, picks and lists come back, survive a deactivate and activate, and draw the same
+// hits; for 142 a click on a class edge selects its row in the chart and in the worksheet.
+#include "viewer/testing/tests/UserPathFixture.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/windrose/WindRoseData.h"
+#include "foundation/records/PaletteRecords.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WindRoseUserPathTest : public ViewerUserPathTest {};
+
+TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedRoseSelectsItsRows)
+{
+    struct Case {
+        int chart;
+        const char* file;
+        size_t hits;
+    } cases[] = {{142, "Petals", 16}, {123, "Stacked", 16}, {122, "Frequency", 24}};
+    // Eight sectors from -90 in steps of 45 with two classes; 24 observations in 12 sectors
+    // of 30, half of them calm.
+    const std::vector<double> sectors{-90, -45, 0, 45, 90, 135, 180, 225};
+    const std::vector<double> c1{1, 2, 3, 4, 5, 6, 7, 8}, c2(8, 2.0);
+    std::vector<double> speed, direction;
+    for (int j = 0; j < 12; ++j) {
+        speed.push_back(2);
+        speed.push_back(j % 2 == 0 ? 0.5 : 4);
+        direction.push_back(j == 0 ? 355 : 30 * j);
+        direction.push_back(j == 0 ? 370 : 30 * j);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const bool observations = c.chart == 122;
+        BXGraphicsViewerWindow* viewer = OpenAViewerOver(
+            observations ? WriteWorksheet(c.file, {{"Speed", speed}, {"Direction", direction}})
+                         : WriteWorksheet(c.file, {{"C1", c1}, {"C2", c2}, {"Direction", sectors}}));
+        ASSERT_NE(viewer, nullptr);
+        const int rows = observations ? 24 : 8;
+        std::vector<long> lists;
+        if (observations) {
+            SetChartTypeByID(viewer, 122);
+            SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
+            SetVariablePicks(viewer, 0, 1);
+            WindSpeedBins& b = viewer->windSpeedBins;
+            b = WindSpeedBins{};
+            WindCalmBound(b) = 1;
+            for (int g = 0; g < kWindSpeedGroups; ++g) WindGroupWidth(b, g) = UNDEFINED_VALUE, WindGroupCount(b, g) = 0;
+            WindGroupWidth(b, 0) = 2, WindGroupCount(b, 0) = 3;
+        } else {
+            EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 4), "Polar Stacked Area / Petals");
+            ASSERT_EQ(viewer->chart.chartType, 142);
+            NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+            ASSERT_NE(palette, nullptr);
+            const DataBrowserItemID classes[] = {1, 2}, angle = 3;
+            SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, classes, kDataBrowserItemsAssign);
+            SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angle, kDataBrowserItemsAssign);
+            LetThePaletteReport();
+            ASSERT_EQ(viewer->chart.picks[1], 2) << "the direction";
+            lists = {0, 1};
+            if (c.chart == 123) SetChartTypeByID(viewer, 123);
+        }
+        viewer->chart.legendOn = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        ASSERT_EQ(ScreenHitList(viewer).size(), c.hits);
+        const int32_t pick0 = viewer->chart.picks[0], pick1 = viewer->chart.picks[1];
+
+        const std::string path = PathOf((std::string(c.file) + ".qvi").c_str());
+        FSSpec spec{};
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+        ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+        viewer->SetWindowHasUnsavedChanges(0);
+        DeleteViewerWindows();
+        DeleteWorksheetWindows();
+        ScriptGetFile({path});
+        EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+        const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+        ASSERT_EQ(viewers.size(), 1u);
+        BXGraphicsViewerWindow* opened = viewers[0];
+        EventRecord activate{}, deactivate{};
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            opened->Activate(activate);
+            LetThePaletteReport();
+            EXPECT_EQ(opened->chart.chartType, c.chart);
+            EXPECT_EQ(opened->chart.picks[0], pick0);
+            EXPECT_EQ(opened->chart.picks[1], pick1);
+            if (!observations) {
+                // The class list comes back in the memory of the cell that holds it.
+                DiagramSpecificParameters* memory = opened->PaletteMemoryOfCell(6, 3);
+                ASSERT_NE(memory, nullptr);
+                long* held = memory->CreateAndReturnACopyOfTheSelectionList(0);
+                const long n = memory->GetSizeOfSelectionList(0);
+                EXPECT_EQ(held ? std::vector<long>(held, held + n) : std::vector<long>{}, lists);
+                delete[] held;
+            }
+            ASSERT_EQ(RunTheScreenPass(opened), 1);
+            EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+            EXPECT_EQ(ScreenHitList(opened).size(), c.hits);
+            if (round == 1)
+                EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(),
+                                              ReviewPicturePath(("user-path-windrose-" + std::to_string(c.chart) + ".png").c_str())
+                                                  .c_str()),
+                          1);
+            if (round == 0) opened->Deactivate(deactivate);
+        }
+        if (c.chart == 142) {
+            // A click on the second class's edge in the sector of row 5 selects that row.
+            const std::vector<HitListEntry> hits = ScreenHitList(opened);
+            ASSERT_EQ(hits.size(), c.hits);
+            const HitListEntry tip = hits[8 + 5];
+            ASSERT_EQ(tip.objectIndex, 5);
+            ASSERT_TRUE(ClickThroughTheClickEngine(opened, Point{static_cast<int16_t>(tip.v), static_cast<int16_t>(tip.h)}));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(opened, rows, std::set<int>{5}));
+        }
+        opened->SetWindowHasUnsavedChanges(0);
+        DeleteViewerWindows();
+        DeleteWorksheetWindows();
+    }
+}
+
+}  // namespace
