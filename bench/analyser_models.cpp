@@ -6,7 +6,7 @@
 // 35 predictors and the partial regression rows (36 fits) at 10^4 rows; leave-one-out
 // partial least squares of 500 objects (100 for the smoke run), 50 predictors and 10
 // components; Mahalanobis distances of 10 variables at 10^4, 10^5 and 10^6 rows and
-// jackknifed at 10^4 (500 rows for the smoke run); k-means of
+// jackknifed at 10^4, 10^5 and 10^6 (500 rows for the smoke run); k-means of
 // 10 variables into 10 clusters at 10^4 and 10^5 objects; and the Kaplan-Meier summaries
 // of raw records in 3 groups (records read and summarized) at 10^4, 10^5 and 10^6 rows; and
 // the cubic trend surface's fit alone (10 terms, the fitted value at every point) over the
@@ -411,7 +411,7 @@ BENCHMARK(BM_AnalyserModelLinearYOnXWorksheet)->Arg(10000)->Arg(100000)->Arg(100
 BENCHMARK(BM_AnalyserModelPolynomial3)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelMultipleRegression35)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelMahalanobis)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnalyserModelMahalanobisJackknife)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyserModelMahalanobisJackknife)->Arg(500)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelKMeans)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelKaplanMeierGroups)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyserModelPartialLeastSquares)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,7 @@ void BM_ReservoirFilesWriteAndRead(benchmark::State& state)
             state.SkipWithError("the buffer files failed");
     }
     state.SetItemsProcessed(state.iterations() * (int64_t)side * side);
-    state.SetBytesProcessed(state.iterations() * (int64_t)side * side * 2 * (8 + 16));
+    state.SetBytesProcessed(state.iterations() * (int64_t)side * side * 2 * (8 + 8));
 }
 
 }  // namespace

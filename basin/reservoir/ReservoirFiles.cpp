@@ -15,10 +15,11 @@
 #include "foundation/text/CoreText.h"
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "the simulation files are little-endian");
 
@@ -69,18 +70,32 @@ bool WriteItems(FILE* file, const T* items, size_t count)
     return std::fwrite(items, sizeof(T), count, file) == count;
 }
 
-// A file of per-column pairs of float32 runs: first into `a`, then into `b`, column by column.
-// `which` names the run that fell short: 1 the first, 2 the second.
-bool ReadColumnPairs(FILE* file, int columns, int rows, std::vector<float>* a, std::vector<float>* b, int* which)
+// A file of per-column pairs of float32 runs, read whole into `pairs` (uninitialised: only a
+// complete read is ever used). `which` names the run that fell short: 1 a column's first, 2
+// its second.
+bool ReadColumnPairs(FILE* file, int columns, int rows, std::unique_ptr<float[]>* pairs, int* which)
 {
-    a->assign(static_cast<size_t>(columns) * rows, 0);
-    b->assign(static_cast<size_t>(columns) * rows, 0);
-    for (int c = 0; c < columns; c++) {
-        if (!ReadItems(file, a->data() + static_cast<size_t>(c) * rows, rows)) return *which = 1, false;
-        if (!ReadItems(file, b->data() + static_cast<size_t>(c) * rows, rows)) return *which = 2, false;
-    }
-    return true;
+    const size_t count = 2 * static_cast<size_t>(columns) * rows;
+    pairs->reset(new (std::nothrow) float[count]);
+    if (!*pairs) return *which = 1, false;
+    const size_t read = std::fread(pairs->get(), sizeof(float), count, file);
+    if (read == count) return true;
+    *which = (read / static_cast<size_t>(rows)) % 2 == 0 ? 1 : 2;
+    return false;
 }
+
+// Per-column writes of a few kilobytes each go out in large blocks.
+class WriteBuffer {
+public:
+    explicit WriteBuffer(FILE* file) : block_(new (std::nothrow) char[kSize])
+    {
+        if (block_) std::setvbuf(file, block_.get(), _IOFBF, kSize);
+    }
+
+private:
+    static constexpr size_t kSize = size_t{1} << 18;
+    std::unique_ptr<char[]> block_;
+};
 
 bool WriteColumnPairs(FILE* file, int columns, int rows, const SingleMatrixPlain* a, const SingleMatrixPlain* b)
 {
@@ -89,10 +104,14 @@ bool WriteColumnPairs(FILE* file, int columns, int rows, const SingleMatrixPlain
     return true;
 }
 
-void CopyIntoGrid(const std::vector<float>& values, int columns, int rows, SingleMatrixPlain* grid)
+// The runs of a complete read into their grids' columns.
+void CopyIntoGrids(const float* pairs, int columns, int rows, SingleMatrixPlain* a, SingleMatrixPlain* b)
 {
-    for (int c = 0; c < columns; c++)
-        std::memcpy(grid->matrix[c], values.data() + static_cast<size_t>(c) * rows, sizeof(float) * rows);
+    const size_t run = static_cast<size_t>(rows);
+    for (int c = 0; c < columns; c++) {
+        std::memcpy(a->matrix[c], pairs + 2 * c * run, sizeof(float) * run);
+        std::memcpy(b->matrix[c], pairs + (2 * c + 1) * run, sizeof(float) * run);
+    }
 }
 
 } // namespace
@@ -134,13 +153,15 @@ int ReservoirMan::ShuffleInDiffuserData(const char* path, int step, int mode)
     if (mode < 0 || mode > 2) return 1;
     if (!concentration_ || !temperatureGrid_ || !pressureGrid_) return 0;
     const size_t cells = static_cast<size_t>(columns_) * rows_;
-    std::vector<double> concentration;
-    std::vector<float> horizontal, vertical;
+    // Both files are read whole before either is taken in: the concentrations into storage
+    // that then replaces the model's, the coefficients into one block copied to the grids.
+    std::unique_ptr<double[]> concentration;
+    std::unique_ptr<float[]> pairs;
     if (mode == 0 || mode == 1) {
         FILE* file = OpenFile(DiffuserFile(path, step, ".cnc"), "rb");
         if (!file) return 0;
-        concentration.resize(cells);
-        const bool read = ReadItems(file, concentration.data(), cells);
+        concentration.reset(new (std::nothrow) double[cells]);
+        const bool read = concentration && ReadItems(file, concentration.get(), cells);
         std::fclose(file);
         if (!read) return 0;
     }
@@ -148,15 +169,12 @@ int ReservoirMan::ShuffleInDiffuserData(const char* path, int step, int mode)
         FILE* file = OpenFile(DiffuserFile(path, step, ".dcf"), "rb");
         if (!file) return 0;
         int which = 0;
-        const bool read = ReadColumnPairs(file, columns_, rows_, &horizontal, &vertical, &which);
+        const bool read = ReadColumnPairs(file, columns_, rows_, &pairs, &which);
         std::fclose(file);
         if (!read) return 0;
     }
-    if (!concentration.empty()) std::memcpy(concentration_.get(), concentration.data(), sizeof(double) * cells);
-    if (!horizontal.empty()) {
-        CopyIntoGrid(horizontal, columns_, rows_, temperatureGrid_.get());
-        CopyIntoGrid(vertical, columns_, rows_, pressureGrid_.get());
-    }
+    if (concentration) concentration_.swap(concentration);
+    if (pairs) CopyIntoGrids(pairs.get(), columns_, rows_, temperatureGrid_.get(), pressureGrid_.get());
     return 1;
 }
 
@@ -173,6 +191,7 @@ int ReservoirMan::ShuffleOutDiffuserData(const char* path, int step, int mode)
     if (mode == 0 || mode == 2) {
         FILE* file = OpenFile(DiffuserFile(path, step, ".dcf"), "wb");
         if (!file) return 0;
+        const WriteBuffer buffer(file);
         const bool written = WriteColumnPairs(file, columns_, rows_, temperatureGrid_.get(), pressureGrid_.get());
         if ((std::fclose(file) != 0) || !written) return 0;
     }
@@ -204,13 +223,12 @@ int ReservoirMan::ReadThePTTable(const char* folder, int step, SingleMatrixPlain
 {
     FILE* file = OpenFile(FolderFile(folder, "PT-", step, ".ptb"), "rb");
     if (!file) return 0;
-    std::vector<float> temperature, pressure;
+    std::unique_ptr<float[]> pairs;
     int which = 0;
-    const bool read = ReadColumnPairs(file, columns_, rows_, &temperature, &pressure, &which);
+    const bool read = ReadColumnPairs(file, columns_, rows_, &pairs, &which);
     std::fclose(file);
     if (!read) return -which;
-    CopyIntoGrid(temperature, columns_, rows_, temperatureGrid);
-    CopyIntoGrid(pressure, columns_, rows_, pressureGrid);
+    CopyIntoGrids(pairs.get(), columns_, rows_, temperatureGrid, pressureGrid);
     return 1;
 }
 
@@ -231,6 +249,7 @@ int ReservoirMan::DumpThePTTable(const char* folder, int step, const SingleMatri
     if (!temperature || !pressure) return 0;
     FILE* file = OpenFile(FolderFile(folder, "PT-", step, ".ptb"), "wb");
     if (!file) return 0;
+    const WriteBuffer buffer(file);
     const bool written = WriteColumnPairs(file, columns_, rows_, temperature, pressure);
     return std::fclose(file) == 0 && written ? 1 : 0;
 }

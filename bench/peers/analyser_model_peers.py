@@ -4,7 +4,8 @@ benchmark's own numbers (its counter-based generator, data sets 1 to 7): scipy.s
 linregress and numpy.polyfit of order 3 at 10^4, 10^5 and 10^6 rows; statsmodels OLS with 35
 predictors refitted once without each (36 fits) at 10^4 rows; scipy.spatial.distance.cdist
 with metric='mahalanobis' from the rows to their mean at 10^4, 10^5 and 10^6 rows of 10
-variables, and the jackknifed distances as a numpy loop at 10^4; numpy.linalg.lstsq on the
+variables, and the jackknifed distances as a numpy loop at 10^4 and by the rank-one downdate at
+10^4, 10^5 and 10^6; numpy.linalg.lstsq on the
 cubic trend surface's ten monomials (coordinates mapped into [-1, 1] as ours are, the fitted
 values included) over the cells of 100 x 100 and 2000 x 2000 maps; then, through
 bench/peers/analyser_model_peers.R, R's kmeans (Hartigan-Wong, the benchmark's starting
@@ -113,6 +114,14 @@ def jackknifed(x):
     return out
 
 
+def jackknifed_identity(x):
+    # The same distances from one inverse: leaving a row out is a rank-one downdate.
+    n = len(x)
+    d = x - x.mean(axis=0)
+    q = numpy.einsum("ij,jk,ik->i", d, numpy.linalg.inv(numpy.cov(x, rowvar=False)), d) / (n - 1)
+    return numpy.sqrt((n - 2) * q / (1 - q * n / (n - 1)))
+
+
 for n in (10000, 100000, 1000000):
     a, b = columns(1, n), columns(2, n)
     timed("linregress/%d" % n, lambda: stats.linregress(a[:, 0], a[:, 1]))
@@ -124,6 +133,9 @@ for n in (10000, 100000, 1000000):
     timed("cdist mahalanobis 10 variables/%d" % n, lambda: mahalanobis(d))
 d = columns(4, 10000)
 timed("jackknifed mahalanobis loop/10000", lambda: jackknifed(d), repeats=1)
+for n in (10000, 100000, 1000000):
+    d = columns(4, n)
+    timed("jackknifed mahalanobis downdate/%d" % n, lambda: jackknifed_identity(d))
 
 def trend_surface(side):
     r, c = numpy.divmod(numpy.arange(side * side, dtype=numpy.uint64), numpy.uint64(side))

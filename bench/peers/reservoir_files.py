@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The peer of bench/reservoir_files.cpp: numpy's tofile and fromfile of one step's buffer
-files, a float64 concentration a cell and the coefficients as float32 (four a cell), each
+files, a float64 concentration a cell and the coefficients as float32 (two a cell), each
 written and read back, over 100 x 100, 316 x 316 and 1000 x 1000 cells. Processor and wall
 time, best of five. Run it right after the benchmark:
 
@@ -29,7 +29,7 @@ with tempfile.TemporaryDirectory() as folder:
     for side in (100, 316, 1000):
         cells = side * side
         concentration = (0.001 * (numpy.arange(cells) % 11)).astype("<f8")
-        coefficients = numpy.full(4 * cells, 1e-9, dtype="<f4")
+        coefficients = numpy.full(2 * cells, 1e-9, dtype="<f4")
         best, wall = None, None
         for _ in range(5):
             start, started = time.process_time(), time.perf_counter()

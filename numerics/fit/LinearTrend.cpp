@@ -10,30 +10,57 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
+
+namespace {
+
+// A sum of squared differences from the observed values over their standard deviation; -1
+// when the deviation is none or undefined.
+double ChiSquaredOver(const double* observed, long n, double squares)
+{
+    int32_t m = static_cast<int32_t>(n);
+    const double s = get_sdv(const_cast<double*>(observed), &m);
+    if (s == UNDEFINED_VALUE || m < 2 || s == 0) return -1.0;
+    return squares / s;
+}
+
+}  // namespace
 
 LinearTrendObject::LinearTrendObject(const double* x, const double* y, long count, int kindAsked)
     : residualVariance(UNDEFINED_VALUE)
 {
     if (!x || !y || count < 1 || count > INT32_MAX) return;
-    int32_t kept = 0;
-    double* cx = nullptr;
-    double* cy = nullptr;
-    if (!CreateVectorsCompactedWithRespectToUndefinedValues(x, y, static_cast<int32_t>(count), &kept, &cx, &cy) ||
-        kept < 1) {
-        delete[] cx;
-        delete[] cy;
-        return;
+    // Pairs with an undefined member are left out of a copy; with none, and a kind that
+    // only reads its data, the caller's arrays serve as they are.
+    // The extremes are taken on the way, for when the arrays serve.
+    bool complete = kindAsked != 2;
+    double lowX = x[0], highX = x[0], lowY = y[0], highY = y[0];
+    for (long i = 0; i < count && complete; ++i) {
+        complete = x[i] != UNDEFINED_VALUE && y[i] != UNDEFINED_VALUE;
+        if (x[i] < lowX) lowX = x[i];
+        if (x[i] > highX) highX = x[i];
+        if (y[i] < lowY) lowY = y[i];
+        if (y[i] > highY) highY = y[i];
     }
+    int32_t kept = static_cast<int32_t>(count);
+    std::unique_ptr<double[]> ownX, ownY;
+    if (!complete) {
+        double* compactX = nullptr;
+        double* compactY = nullptr;
+        const int made = CreateVectorsCompactedWithRespectToUndefinedValues(x, y, static_cast<int32_t>(count), &kept,
+                                                                            &compactX, &compactY);
+        ownX.reset(compactX);
+        ownY.reset(compactY);
+        if (!made || kept < 1) return;
+    }
+    const double* cx = complete ? x : ownX.get();
+    const double* cy = complete ? y : ownY.get();
     InitializeGeneralLineAndConfidenceBeltProperty(&lineLook);
-    if (kept < 2) {
-        delete[] cx;
-        delete[] cy;
-        return;
-    }
+    if (kept < 2) return;
     const long m = kept;
     n = static_cast<double>(m);
-    xMinimum = xMaximum = cx[0];
-    yMinimum = yMaximum = cy[0];
+    xMinimum = lowX, xMaximum = highX;
+    yMinimum = lowY, yMaximum = highY;
     // Means by two passes (CentredMean), then the sums about them: never Σx² - (Σx)²/n, which
     // for x far from zero relative to its spread (years, a shifted series) is noise.
     xMean = CentredMean(cx, m);
@@ -42,11 +69,15 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     Sxx = sums.xx;
     Syy = sums.yy;
     const double cross = sums.xy;
-    for (long i = 0; i < m; ++i) {
-        if (cx[i] < xMinimum) xMinimum = cx[i];
-        if (cx[i] > xMaximum) xMaximum = cx[i];
-        if (cy[i] < yMinimum) yMinimum = cy[i];
-        if (cy[i] > yMaximum) yMaximum = cy[i];
+    if (!complete) {
+        xMinimum = xMaximum = cx[0];
+        yMinimum = yMaximum = cy[0];
+        for (long i = 0; i < m; ++i) {
+            if (cx[i] < xMinimum) xMinimum = cx[i];
+            if (cx[i] > xMaximum) xMaximum = cx[i];
+            if (cy[i] < yMinimum) yMinimum = cy[i];
+            if (cy[i] > yMaximum) yMaximum = cy[i];
+        }
     }
     kind = static_cast<int8_t>(kindAsked);
     const bool xVaries = xMinimum != xMaximum;
@@ -66,16 +97,18 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
         failed = 0;
         if (m >= 3) {
             // Syy - b²Sxx formed from the residuals themselves: as a difference it cancels
-            // to noise when the line fits closely.
-            double residuals = 0, offset = 0;
+            // to noise when the line fits closely. The chi-squared's sum shares the pass.
+            double residuals = 0, offset = 0, squares = 0;
             for (long i = 0; i < m; ++i) {
                 const double e = (cy[i] - yMean) - slope * (cx[i] - xMean);
                 offset += e;
                 residuals += e * e;
+                const double d = (slope * cx[i] + intercept) - cy[i];
+                squares += d * d;
             }
             residualVariance = (residuals - offset * offset / n) / (n - 2.0);
             bandAvailable = 1;
-            chiSquared = GetChiSquared(cx, cy, m, slope, intercept);
+            chiSquared = ChiSquaredOver(cy, m, squares);
         }
         break;
     case 1: {
@@ -96,7 +129,7 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
         slope = 1;
         intercept = 0;
         spreadAlong = spreadAcross = 0;
-        double* rows[] = {cx, cy};
+        double* rows[] = {ownX.get(), ownY.get()};
         int ok = 0;
         PCA pca(rows, m, 2, 0, 0, &ok);
         double** loadings = ok ? pca.GetPointerToLoadings() : nullptr;
@@ -126,8 +159,6 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     default:
         break;
     }
-    delete[] cx;
-    delete[] cy;
 }
 
 LinearTrendObject::~LinearTrendObject() = default;
@@ -169,18 +200,16 @@ double LinearTrendObject::GetLowerConfidenceBandValue(double x, double percent)
     return slope * x + intercept - h;
 }
 
+
 double GetChiSquared(double* fitted, double* observed, long n, double slope, double intercept)
 {
     if (!fitted || !observed || n < 1 || n > INT32_MAX) return -1.0;
     if (slope != UNDEFINED_VALUE)
         for (long i = 0; i < n; ++i) fitted[i] = slope * fitted[i] + intercept;
-    int32_t m = static_cast<int32_t>(n);
-    double s = get_sdv(observed, &m);
-    if (s == UNDEFINED_VALUE || m < 2 || s == 0) return -1.0;
-    double sum = 0.0;
+    double squares = 0.0;
     for (long i = 0; i < n; ++i) {
-        double d = fitted[i] - observed[i];
-        sum += d * d;
+        const double d = fitted[i] - observed[i];
+        squares += d * d;
     }
-    return sum / s;
+    return ChiSquaredOver(observed, n, squares);
 }

@@ -14,9 +14,14 @@ void SumsOfSquares(const double* observed, const double* fitted, long n, double*
 {
     // About the fitted values' mean by corrected two passes: fitted values far from zero
     // (a shifted response) would otherwise bring the rounding of their mean into the sum.
-    double res = 0.0;
-    for (long i = 0; i < n; ++i) res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
-    *ssRegression = CentredSumOfSquares(fitted, n, CentredMean(fitted, n));
+    // The residuals' sum shares its pass with the first sum of the fitted values' mean, each
+    // sum in the order CentredMean takes it.
+    double res = 0.0, sum = 0.0;
+    for (long i = 0; i < n; ++i) {
+        res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
+        sum += fitted[i] - 0.0;
+    }
+    *ssRegression = CentredSumOfSquares(fitted, n, CentredMeanFromSum(fitted, n, sum));
     *ssResidual = res;
     *ssTotal = *ssRegression + res;
 }
@@ -68,16 +73,23 @@ int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const do
     *R2 = 0;
     *rms = 0;
     if (!observed || !fitted || n < 1 || n > INT32_MAX) return 0;
-    for (long i = 0; i < n; ++i)
+    // The check for the undefined value shares its pass with the first sum of the mean.
+    double sum = 0.0;
+    for (long i = 0; i < n; ++i) {
         if (observed[i] == UNDEFINED_VALUE) return 0;
-    const double mean = CentredMean(observed, n);
+        sum += observed[i] - 0.0;
+    }
+    const double mean = CentredMeanFromSum(observed, n, sum);
     const double ssObserved = CentredSumOfSquares(observed, n, mean);
-    double ssFittedAboutMean = 0.0;
-    for (long i = 0; i < n; ++i) ssFittedAboutMean += (fitted[i] - mean) * (fitted[i] - mean);
     if (ssObserved == 0) return 0;
-    *R2 = ssFittedAboutMean / ssObserved;
-    // Without residual degrees of freedom there is no root mean square to give.
-    if (n <= 2 || n - parameters <= 0) return 0;
+    // Without residual degrees of freedom there is no root mean square to give, and R² is the
+    // fitted values' share of the observed spread; with them, it comes from the sums below.
+    if (n <= 2 || n - parameters <= 0) {
+        double ssFittedAboutMean = 0.0;
+        for (long i = 0; i < n; ++i) ssFittedAboutMean += (fitted[i] - mean) * (fitted[i] - mean);
+        *R2 = ssFittedAboutMean / ssObserved;
+        return 0;
+    }
     double ssRegression = 0, ssResidual = 0, ssTotal = 0;
     SumsOfSquares(observed, fitted, n, &ssRegression, &ssResidual, &ssTotal);
     *R2 = 1.0 - ssResidual / (ssRegression + ssResidual);

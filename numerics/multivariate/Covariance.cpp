@@ -362,24 +362,58 @@ int FillInMahalanobisDistances(double** x, long n, long p, double* distances, in
             for (long j = 0; j < p; j++) inverse[i][j] *= unit[i] * unit[j];
         return true;
     };
-    auto distance = [&](long o) {
+    // The quadratic form of object o's deviation in the inverse, undefined without a value.
+    auto squared = [&](long o) {
         for (long v = 0; v < p; v++)
             if (!Defined(x[v][o]) || !Defined(means[v])) return UNDEFINED_VALUE;
         for (long v = 0; v < p; v++)
             deviationColumn[0][v] = deviationRow[v][0] = (x[v][o] - origins[v]) - meanBeyond[v];
         MultiplyMatrixAByMatrixBToFormC_TArnoLayout(inverse, deviationColumn, intermediate, p, p, 1);
         MultiplyMatrixAByMatrixBToFormC_TArnoLayout(deviationRow, intermediate, result, 1, p, 1);
-        return std::sqrt(std::fabs(result[0][0]));
+        return result[0][0];
     };
+    auto distance = [&](long o) {
+        const double q = squared(o);
+        return Defined(q) ? std::sqrt(std::fabs(q)) : UNDEFINED_VALUE;
+    };
+    // Object o's distance in the covariance of the others, which it is left out of.
+    auto leftOut = [&](long o) {
+        CoreCovarianceDealsWithUndefinedSkipOneObject(x, covariance, n, p, o);
+        if (invert()) distances[o] = distance(o);
+    };
+    bool complete = n >= p + 2 && n >= 3;
+    for (long v = 0; v < p && complete; v++)
+        for (long o = 0; o < n && complete; o++) complete = Defined(x[v][o]);
     if (!leaveOneOut) {
         CoreCovarianceDealsWithUndefined(x, covariance, n, p);
         if (invert())
             for (long o = 0; o < n; o++) distances[o] = distance(o);
-    } else {
-        for (long o = 0; o < n; o++) {
-            CoreCovarianceDealsWithUndefinedSkipOneObject(x, covariance, n, p, o);
-            if (invert()) distances[o] = distance(o);
+    } else if (complete) {
+        // With every value defined, leaving object o out takes n/(n-1)·d·dᵀ from (n-1)·S and
+        // divides by n-2, d its deviation from the means. By the Sherman-Morrison identity its
+        // squared distance in that covariance is then (n-2)·q/(1 - n·q/(n-1)), q = D²/(n-1)
+        // and D its distance in S: one inversion serves every object. The denominator is the
+        // ratio of the two covariances' determinants; where it is small, the others' covariance
+        // is nearly singular and the object is left out explicitly, so that it is refused (or
+        // formed) exactly as on its own.
+        CoreCovarianceDealsWithUndefined(x, covariance, n, p);
+        if (!invert()) {
+            for (long o = 0; o < n; o++) leftOut(o);
+        } else {
+            const double m = static_cast<double>(n), others = m - 1.0;
+            std::vector<long> hard;
+            for (long o = 0; o < n; o++) {
+                const double q = squared(o) / others;
+                const double rest = 1.0 - q * m / others;
+                if (rest > 1e-3)
+                    distances[o] = std::sqrt(std::fabs((m - 2.0) * q / rest));
+                else
+                    hard.push_back(o);
+            }
+            for (long o : hard) leftOut(o);
         }
+    } else {
+        for (long o = 0; o < n; o++) leftOut(o);
     }
     release();
     return 1;

@@ -13,16 +13,24 @@
 // Plain contiguous arrays, every entry used; callers that skip the undefined value
 // compact first. An empty array has mean 0 and sums 0.
 
+// The mean of v[0..n-1] - origin from the first pass's sum of v - origin, taken in order
+// (a caller may take it alongside other sums): its second pass.
+inline double CentredMeanFromSum(const double* v, long n, double sum, double origin = 0.0)
+{
+    if (n <= 0) return 0.0;
+    const double first = sum / static_cast<double>(n);
+    double correction = 0.0;
+    for (long i = 0; i < n; ++i) correction += (v[i] - origin) - first;
+    return first + correction / static_cast<double>(n);
+}
+
 // Mean of v[0..n-1] - origin.
 inline double CentredMean(const double* v, long n, double origin = 0.0)
 {
     if (n <= 0) return 0.0;
     double sum = 0.0;
     for (long i = 0; i < n; ++i) sum += v[i] - origin;
-    const double first = sum / static_cast<double>(n);
-    double correction = 0.0;
-    for (long i = 0; i < n; ++i) correction += (v[i] - origin) - first;
-    return first + correction / static_cast<double>(n);
+    return CentredMeanFromSum(v, n, sum, origin);
 }
 
 // What a double `mean` near the mean of v[0..n-1] cannot hold of it: the mean of v - mean,

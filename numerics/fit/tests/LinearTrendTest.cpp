@@ -120,6 +120,39 @@ TEST(LinearTrend, EdgeCasesOfTheKinds)
     EXPECT_EQ(one.bandAvailable, 0);
 }
 
+TEST(LinearTrend, UndefinedPairsLeftOutGiveTheFitOfTheRestExactly)
+{
+    // The same pairs alone and among pairs with an undefined member (first, inside, last):
+    // every figure is the same to the bit for each kind, the extremes included, and the
+    // caller's arrays are left as they were.
+    const double xs[] = {3.5, -1, 7.25, 2, 9, 4.5, -3, 6};
+    const double ys[] = {1, 8.5, -2, 4, 3.25, 0.5, 6, -4};
+    double x[8], y[8], mixedX[11], mixedY[11];
+    for (int i = 0; i < 8; ++i) x[i] = xs[i], y[i] = ys[i];
+    int k = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 0) mixedX[k] = U, mixedY[k++] = 5;
+        if (i == 4) mixedX[k] = 1, mixedY[k++] = U;
+        mixedX[k] = xs[i], mixedY[k++] = ys[i];
+    }
+    mixedX[k] = U, mixedY[k++] = U;
+    ASSERT_EQ(k, 11);
+    for (int kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        const LinearTrendObject alone(x, y, 8, kind), among(mixedX, mixedY, 11, kind);
+        for (double LinearTrendObject::*figure :
+             {&LinearTrendObject::slope, &LinearTrendObject::intercept, &LinearTrendObject::r,
+              &LinearTrendObject::residualVariance, &LinearTrendObject::chiSquared, &LinearTrendObject::xMinimum,
+              &LinearTrendObject::xMaximum, &LinearTrendObject::yMinimum, &LinearTrendObject::yMaximum,
+              &LinearTrendObject::Sxx, &LinearTrendObject::Syy, &LinearTrendObject::n})
+            EXPECT_EQ(alone.*figure, among.*figure);
+        EXPECT_EQ(alone.failed, 0);
+    }
+    EXPECT_EQ(LinearTrendObject(x, y, 8, 0).xMinimum, -3);
+    EXPECT_EQ(LinearTrendObject(x, y, 8, 0).yMaximum, 8.5);
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(x[i] == xs[i] && y[i] == ys[i]) << i;
+}
+
 TEST(LinearTrend, MajorAxisStaysFailedWithoutAUsableAxis)
 {
     // A NaN counts as a defined value; it leaves no principal axis to draw.

@@ -192,6 +192,89 @@ TEST(Covariance, MahalanobisAgainstReferences)
     KillAMatrix(x, 2);
 }
 
+// Each object's leave-one-out distance by its definition: the covariance of the other objects
+// (pairwise over their defined values), inverted by elimination in extended precision, and
+// the object's deviation from the means of all defined values.
+std::vector<double> LeaveOneOutByDefinition(const Rows& r)
+{
+    const size_t p = r.size(), n = r[0].size();
+    std::vector<double> out(n, U);
+    std::vector<long double> mean(p, 0);
+    for (size_t v = 0; v < p; v++) {
+        long count = 0;
+        for (double value : r[v])
+            if (value != U) mean[v] += value, count++;
+        mean[v] /= count;
+    }
+    for (size_t skip = 0; skip < n; skip++) {
+        bool defined = true;
+        for (size_t v = 0; v < p; v++) defined = defined && r[v][skip] != U;
+        if (!defined) continue;
+        // [covariance | deviation], reduced to [I | covariance⁻¹ · deviation].
+        std::vector<std::vector<long double>> a(p, std::vector<long double>(p + 1, 0));
+        for (size_t i = 0; i < p; i++) {
+            for (size_t j = 0; j < p; j++) {
+                long double si = 0, sj = 0, sij = 0;
+                long m = 0;
+                for (size_t o = 0; o < n; o++)
+                    if (o != skip && r[i][o] != U && r[j][o] != U) {
+                        const long double a = r[i][o] - mean[i], b = r[j][o] - mean[j];
+                        si += a, sj += b, sij += a * b, m++;
+                    }
+                a[i][j] = (sij - si * sj / m) / (m - 1);
+            }
+            a[i][p] = r[i][skip] - mean[i];
+        }
+        bool singular = false;
+        for (size_t c = 0; c < p && !singular; c++) {
+            size_t pivot = c;
+            for (size_t i = c + 1; i < p; i++)
+                if (std::fabs(a[i][c]) > std::fabs(a[pivot][c])) pivot = i;
+            std::swap(a[c], a[pivot]);
+            singular = std::fabs(a[c][c]) < 1e-9L * std::fabs(a[0][0]) + 1e-300L;
+            for (size_t i = 0; i < p && !singular; i++)
+                if (i != c)
+                    for (size_t j = p + 1; j-- > c;) a[i][j] -= a[i][c] / a[c][c] * a[c][j];
+        }
+        if (singular) continue;
+        long double d2 = 0;
+        for (size_t i = 0; i < p; i++) d2 += (r[i][skip] - mean[i]) * a[i][p] / a[i][i];
+        out[skip] = static_cast<double>(std::sqrt(d2));
+    }
+    return out;
+}
+
+TEST(Covariance, LeaveOneOutDistancesAgainstTheirDefinition)
+{
+    // A spread cloud far from zero; the same with holes (each hole is missing from its
+    // pairs only); and points on a line but one, whose own distance then has no spread
+    // to stand on in its two variables, while every other object's has.
+    Rows cloud(3, std::vector<double>(40));
+    for (int o = 0; o < 40; o++) {
+        cloud[0][o] = 1e6 + std::sin(o * 1.7) * 3 + o * 0.1;
+        cloud[1][o] = -2e3 + std::cos(o * 0.9) * 5 + cloud[0][o] * 1e-6;
+        cloud[2][o] = std::sin(o * o * 0.37) + 0.5 * std::cos(o * 2.3);
+    }
+    cloud[2][31] = 40;   // an outlier that the others' covariance does not see
+    Rows holes = cloud;
+    holes[0][3] = holes[1][17] = holes[2][17] = holes[2][25] = U;
+    const Rows line = {{1, 2, 3, 4, 5, 3}, {2, 4, 6, 8, 10, 0}};
+    for (const Rows* r : std::vector<const Rows*>{&cloud, &holes, &line}) {
+        const long p = static_cast<long>(r->size()), n = static_cast<long>((*r)[0].size());
+        const std::vector<double> expected = LeaveOneOutByDefinition(*r);
+        double** x = Data(*r);
+        std::vector<double> d(n);
+        ASSERT_EQ(FillInMahalanobisDistances(x, n, p, d.data(), 1), 1);
+        for (long o = 0; o < n; o++) {
+            if (expected[o] == U)
+                EXPECT_EQ(d[o], U) << o;
+            else
+                EXPECT_NEAR(d[o], expected[o], 1e-11 * expected[o]) << o;
+        }
+        KillAMatrix(x, p);
+    }
+}
+
 TEST(Covariance, OwningObject)
 {
     double** x = Data({{1, U, 3}, {2, 4, 6}});

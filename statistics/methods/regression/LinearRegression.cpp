@@ -178,7 +178,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         xMinimum = line->xMinimum;
         xMaximum = line->xMaximum;
         f = [a, b](double v) { return a * v + b; };
-        for (long i = 0; i < n; ++i) predicted[i] = f(x[i]);
+        for (long i = 0; i < n; ++i) predicted[i] = a * x[i] + b;   // f, without a call a value
         if (!line->failed && type != kThruZero) {
             sendAnova(1);
             equation += FitFigures(y, predicted.data(), n, 2);
