@@ -310,8 +310,15 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
     int someOutsideZoom = 0;
     uint64_t rowState = 0;
     long kept = 0;
+    // The records are read ahead: each row's flags are a read from memory far from the last.
+    constexpr long kAhead = 16;
+    if (objectList && kind != 2)
+        for (long j = 0; j < std::min(n, kAhead); ++j)
+            if (objectList[j]) __builtin_prefetch(objectList[j], 1);
     for (long j = 0; j < n; ++j) {
         ObjectParameters* r = objectList ? objectList[j] : nullptr;
+        if (objectList && kind != 2 && j + kAhead < n && objectList[j + kAhead])
+            __builtin_prefetch(objectList[j + kAhead], 1);
         if (r && kind != 2) {
             if (IsFilteredOutBitOn(r) && (kind == 1 || applyFilter)) someFilteredOut = 1;
             if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) someOutsideZoom = 1;
