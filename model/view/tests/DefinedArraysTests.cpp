@@ -413,8 +413,10 @@ TEST(DefinedArrayBuilds, AnUnsplitPackedSplitKeepsTheRowsNames)
 {
     BXVirtualDataBase view;
     BXDataSheet* s = MakeSheet("S", {{"V", 1}, {"G", 1}}, 4);
-    for (long r = 0; r < 4; ++r) s->SetValue(r, "V", (double)(r + 1));
-    s->SetValue(2, "G", 7.0);
+    for (long r = 0; r < 4; ++r) {
+        s->SetValue(r, "V", (double)(r + 1));
+        s->SetValue(r, "G", r == 2 ? 7.0 : U);
+    }
     view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
     view.InsertDataSheet(s, 1);
     view.BuildTheVariableList();
