@@ -5,7 +5,8 @@
 // response at 10^4, 10^5 and 10^6 rows; the one-way repeated-measures analysis of layout II
 // over ten conditions at 10^3, 10^4 and 10^5 subjects; and the regression-based
 // between-subjects analysis of the full 3 × 4 × 5 factorial (59 predictors, 1 + 59 + 7
-// least-squares fits) at 10^3 and 10^4 rows. Values come from the analyser benchmarks'
+// least-squares fits) at 10^3 and 10^4 rows; the 1,024 interaction vectors of two factors of
+// 33 levels at 10^4 and 10^5 rows with their peak memory. Values come from the analyser benchmarks'
 // linear congruential generator (seed 97, three decimals); the groups of row r are r mod 5,
 // (r / 5) mod 4 and (r / 20) mod 3, so that bench/peers/anova_peers.py measures scipy's
 // f_oneway, pandas' factorize(sort=True) of the same columns and statsmodels' AnovaRM, and
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "bench/BenchViews.h"
+#include "bench/PeakMemory.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "statistics/anova/design/CategoricalDesign.h"
@@ -185,6 +187,41 @@ void BM_AnovaNWaySlices(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The interaction vectors of two crossed factors of 33 levels (r mod 33 and (r / 33) mod
+// 33): 32 × 32 = 1,024 vectors over the rows, with the process's peak resident memory (the
+// case's own when it runs alone: --benchmark_filter=AnovaInteractionVectors/100000).
+void BM_AnovaInteractionVectors(benchmark::State& state)
+{
+    const long n = state.range(0);
+    std::vector<std::string> levels;
+    for (int c = 0; c < 33; ++c) levels.push_back("L" + std::to_string(c));
+    auto list = [&](long divisor) {
+        long* ids = new long[(size_t)n];
+        std::vector<char*> texts((size_t)n);
+        for (long r = 0; r < n; ++r) {
+            ids[r] = (r / divisor) % 33;
+            texts[(size_t)r] = levels[(size_t)ids[r]].data();
+        }
+        return new Category_List(ids, n, texts.data(), 33);
+    };
+    auto** lists = new Category_List*[2]{list(1), list(33)};
+    int ok = 0;
+    Category_Lists_Optional_DependentEtc_And_OptionalSubject design(lists, 2, 0, nullptr, 0, nullptr, 0, &ok);
+    char a[] = "A", b[] = "B";
+    design.SetCategoricalVariableName(a);
+    design.SetCategoricalVariableName(b);
+    if (!ok || !design.CreateEncodings(HelmertEncoding, 1, 0)) return state.SkipWithError("no design");
+    for (auto _ : state) {
+        if (!design.CreateEncodings(HelmertEncoding, 2, 0)) return state.SkipWithError("no interactions");
+        long count = 0;
+        benchmark::DoNotOptimize(design.GetPointerToInteractions(&count));
+        if (count != 1024) return state.SkipWithError("not 1,024 vectors");
+    }
+    // The process's high-water mark: the case's own peak when it runs alone.
+    state.counters["process_peak_MB"] = ProcessPeakMB();
+    state.SetItemsProcessed(state.iterations() * n * 1024);
+}
+
 void BM_AnovaGlmBetweenThreeFactors(benchmark::State& state)
 {
     BXVirtualDataBase* view = AnovaBenchView(state.range(0));
@@ -207,4 +244,5 @@ BENCHMARK(BM_AnovaOneWayBetweenLayoutI)->Arg(10000)->Arg(100000)->Arg(1000000)->
 BENCHMARK(BM_AnovaDesignBuilder)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaRepeatedMeasuresTenConditions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaNWaySlices)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnovaInteractionVectors)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaGlmBetweenThreeFactors)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
