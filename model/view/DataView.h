@@ -521,7 +521,9 @@ private:
     void FillRecordsOfAllObjects(ObjectParameters** records, char** names);
     int CheckChosenVariablePositions(const int32_t* variables, long count);
     // filterHasRun: the caller ran the viewer's filter for this build already.
-    DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode, int filterHasRun = 0);
+    // withNames 0: the rows' names are left null (a build that drops the object lists).
+    DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode, int filterHasRun = 0,
+                                   int withNames = 1);
     // ---- redraws of unchanged charts (DefinedArrayReuse.cpp)
     // What a plain build over these variables reads, without the row state; 0 when the
     // build cannot be reused (a member database, a text or unit-converted number variable,
@@ -550,9 +552,12 @@ public:
                                                    long labelTextVariable, int* lent);
     void ReturnALentArrayBuild(DefinedDataArrays* set);
 private:
-    DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
+    DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
+                                        int withNames = 1);
     DefinedDataArrays* SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
                                        long labelTextVariable, int packed);
+    // The names of a set's rows, for a set started without them.
+    void NameTheKeptRows(DefinedDataArrays* set);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
     // kDefinedArraysTextLevels: before compaction each listed text variable's cells get the
     // number of their text among all rows (texts kept in `texts`, an empty one missing);
@@ -569,6 +574,10 @@ private:
     // *made: 0 borrowed text values, 1 new texts one per object, 2 texts in *pool (one
     // block; equal texts share one pointer), which the caller then owns with the array.
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool);
+    // As above, with each object's number among the distinct pooled texts in *textIds
+    // (when *made is 2; empty otherwise).
+    char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool,
+                                     std::vector<int32_t>* textIds);
     // The number a category text of the object is formed from (its value, in the
     // variable's default unit for plain numbers) for every object.
     void CategoryValuesOfAllObjects(long variable, int inDefaultUnit, double* out);

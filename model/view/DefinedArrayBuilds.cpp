@@ -10,20 +10,38 @@
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "foundation/text/StringUtilities.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/view/KeptArrayBuilds.h"
 #include "model/view/NewArray.h"
 #include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <new>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
+
+// A worksheet column without a unit: its values in the default unit are its values, so
+// they are copied rather than converted one by one.
+bool ColumnWithoutUnit(BXDataSheet* sheet, const char* name)
+{
+    BXSheetVariableObject* column = sheet->GetVariableObject(name);
+    if (!column || !column->GetVariableDescription()) return false;
+    BXNumericUnitType unitType = 0;
+    BXNumericUnit unit = 0;
+    double multiplier = 1;
+    column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
+    return unitType == 0;
+}
 
 int IsNumericMenuType(int type)
 {
@@ -82,7 +100,8 @@ void BXVirtualDataBase::FillValuesOfAllObjects(long variable, double* out, int h
     long at = 0;
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i)) continue;
-        if (how == 1) sheets[i]->FillInValuesNoUnitConversion(name, at, out);
+        if (how == 1 || (how == 0 && ColumnWithoutUnit(sheets[i], name)))
+            sheets[i]->FillInValuesNoUnitConversion(name, at, out);
         else if (how == 2) sheets[i]->FillInDichotomousValues(name, at, out);
         else sheets[i]->FillInValues(name, at, out);
         at += sheets[i]->GetNumObjects();
@@ -283,7 +302,8 @@ int BXVirtualDataBase::CheckChosenVariablePositions(const int32_t* variables, lo
 
 // Count the objects, make the set with objects, run the filter, copy the positions, fill
 // names, values (how per variable: 0 converted, 1 as stored, 2 dichotomous) and records.
-DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long count, int mode, int filterHasRun)
+DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long count, int mode, int filterHasRun,
+                                                  int withNames)
 {
     long n = GetTheNumberOfObjects();
     int instruction = 1;
@@ -305,15 +325,16 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
         int how = mode == -1 ? 1 : (mode == 221 && v > 0 ? 2 : 0);
         FillValuesOfAllObjects(variables[v], arrays[v], how);
     }
-    FillRecordsOfAllObjects(set->GetTheObjectList(), set->GetDefinedObjectNames());
+    FillRecordsOfAllObjects(set->GetTheObjectList(), withNames ? set->GetDefinedObjectNames() : nullptr);
     return set;
 }
 
 // The start both split builds share: the set with its label texts, compacted by filter,
 // activity and zoom; null when it cannot be made or no object is left.
-DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables, long count, long labelTextVariable)
+DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
+                                                       int withNames)
 {
-    DefinedDataArrays* set = StartABuild(variables, count, 0);
+    DefinedDataArrays* set = StartABuild(variables, count, 0, 0, withNames);
     if (!set) return nullptr;
     if (!ApplyLabelTexts(set, labelTextVariable)) {
         delete set;
@@ -578,13 +599,88 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
     return set;
 }
 
+void BXVirtualDataBase::NameTheKeptRows(DefinedDataArrays* set)
+{
+    char** names = set->GetDefinedObjectNames();
+    const int32_t* rows = set->GetDefinedArrayIndex();
+    const long n = GetTheNumberOfObjects(), kept = set->GetNumberOfDefinedObjects();
+    if (!names || !rows || n < 1) return;
+    std::vector<char*> all(static_cast<size_t>(n), nullptr);
+    FillRecordsOfAllObjects(nullptr, all.data());
+    for (long r = 0; r < kept; ++r)
+        if (rows[r] >= 0 && rows[r] < n) names[r] = all[static_cast<size_t>(rows[r])];
+}
+
 DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
                                                       long labelTextVariable, int packed)
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
-    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable);
+    // A packed split drops the rows' names; they are read only if the set stays unsplit.
+    const int namesLater = packed == 1 && (labelTextVariable < 0 || !VariableName(labelTextVariable));
+    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater);
     if (!set) return nullptr;
+    auto unsplit = [this, set, namesLater]() {
+        if (namesLater) NameTheKeptRows(set);
+        return FinishABuild(set);
+    };
+    // The categories are those of the rows that pass the filter and the zoom. The set's rows
+    // are those rows unless a row marked filtered out passes while the filter is off: then
+    // the category builder reads every row's record again; otherwise the categories come
+    // from the set's rows and the grouping texts alone, as the builder would list them.
+    if (filterOn || set->GetNumberOfDefinedObjects() == GetTheNumberOfObjects()) {
+        int made = 0;
+        char* pool = nullptr;
+        std::vector<int32_t> textIds;
+        char** texts = CategoryTextsOfAllObjects(groupVariable, nullptr, &made, &pool, &textIds);
+        if (!texts) return unsplit();
+        const long kept = set->GetNumberOfDefinedObjects();
+        const int32_t* rows = set->GetDefinedArrayIndex();
+        std::vector<char*> names;
+        std::vector<int32_t> firsts, indices, ids;
+        indices.reserve(static_cast<size_t>(kept));
+        ids.reserve(static_cast<size_t>(kept));
+        std::vector<int32_t> categoryOfText;
+        std::unordered_map<std::string_view, int32_t> categoryOfName;
+        for (long r = 0; rows && r < kept; ++r) {
+            const int32_t j = rows[r];
+            char* text = texts[j];
+            if (!text || !text[0]) continue;
+            const auto next = static_cast<int32_t>(firsts.size());
+            int32_t c = next;
+            if (made == 2) {
+                const auto t = static_cast<size_t>(textIds[static_cast<size_t>(j)]);
+                if (t >= categoryOfText.size()) categoryOfText.resize(t + 1, -1);
+                if (categoryOfText[t] < 0) categoryOfText[t] = next;
+                c = categoryOfText[t];
+            } else {
+                c = categoryOfName.emplace(std::string_view(text), next).first->second;
+            }
+            if (c == next) {
+                firsts.push_back(j);
+                names.push_back(text);
+            }
+            indices.push_back(j);
+            ids.push_back(c);
+        }
+        const long categories = static_cast<long>(firsts.size()), listed = static_cast<long>(indices.size());
+        int split = 1;
+        if (categories > 0)
+            split = packed == 0 ? set->SplitTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), categories,
+                                                                                   indices.data(), ids.data(), listed)
+                    : packed == 2 ? set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(
+                                        names.data(), firsts.data(), categories, indices.data(), ids.data(), listed)
+                                  : set->PackTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), categories,
+                                                                                    indices.data(), ids.data(), listed);
+        if (made == 1) KillCharstrPtrListAndContent(&texts, GetTheNumberOfObjects());
+        else delete[] texts;
+        delete[] pool;
+        if (!split) {
+            delete set;
+            return nullptr;
+        }
+        return categories > 0 ? FinishABuild(set) : unsplit();
+    }
     DefinedTextListAndOccurence* list =
         BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(groupVariable);
     if (list && list->GetNumberOfDefinedObjects() > 0) {
@@ -607,9 +703,11 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
             delete set;
             return nullptr;
         }
+        delete list;
+        return FinishABuild(set);
     }
     delete list;
-    return FinishABuild(set);
+    return unsplit();
 }
 
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32_t* variables,

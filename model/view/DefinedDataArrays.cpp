@@ -310,11 +310,22 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
     int someOutsideZoom = 0;
     uint64_t rowState = 0;
     long kept = 0;
+    // The records are read ahead: each row's flags are a read from memory far from the last.
+    constexpr long kAhead = 16;
+    if (objectList && kind != 2)
+        for (long j = 0; j < std::min(n, kAhead); ++j)
+            if (objectList[j]) __builtin_prefetch(objectList[j], 1);
     for (long j = 0; j < n; ++j) {
         ObjectParameters* r = objectList ? objectList[j] : nullptr;
+        if (objectList && kind != 2 && j + kAhead < n && objectList[j + kAhead])
+            __builtin_prefetch(objectList[j + kAhead], 1);
+        // The record's flags read once (the tests of a record that is there are these bits).
+        const uint16_t flags = r && kind != 2 ? r->flags : 0;
+        const bool filteredOut = (flags & kObjectFilteredOutBit) != 0, active = (flags & kObjectActiveBit) != 0,
+                   zoomed = (flags & kObjectZoomedSubsetBit) != 0;
         if (r && kind != 2) {
-            if (IsFilteredOutBitOn(r) && (kind == 1 || applyFilter)) someFilteredOut = 1;
-            if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) someOutsideZoom = 1;
+            if (filteredOut && (kind == 1 || applyFilter)) someFilteredOut = 1;
+            if (!ignoreZoom && !zoomed) someOutsideZoom = 1;
         }
         int keep = 1;
         if (kind != 1) {
@@ -345,9 +356,9 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
             }
         }
         if (kind != 2 && r) {
-            if ((kind == 1 || applyFilter) && IsFilteredOutBitOn(r)) keep = 0;
-            if (!IsActive(r)) keep = 0;
-            if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) keep = 0;
+            if ((kind == 1 || applyFilter) && filteredOut) keep = 0;
+            if (!active) keep = 0;
+            if (!ignoreZoom && !zoomed) keep = 0;
         }
         if (!keep && r) SynchronizeSelectedAndLastSelectedFlag(r);
         if (r && kind != 2) rowState += RowStateTermOfArrayBuilds(r->flags, static_cast<uint64_t>(j));

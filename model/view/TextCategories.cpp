@@ -75,6 +75,51 @@ private:
     int bits_ = 0;
 };
 
+// The text number of each distinct value by its bits (open addressing). Most columns hold
+// few distinct values, so a table that stays in cache beats a node per value.
+class ValueTextIds {
+public:
+    // The id of the value's bits, or -1 when they are new.
+    int32_t Find(uint64_t bits) const
+    {
+        if (keys_.empty()) return -1;
+        for (size_t at = Slot(bits);; at = (at + 1) & (keys_.size() - 1)) {
+            if (ids_[at] < 0) return -1;
+            if (keys_[at] == bits) return ids_[at];
+        }
+    }
+    void Add(uint64_t bits, int32_t id)
+    {
+        if (2 * (used_ + 1) > keys_.size()) Grow();
+        size_t at = Slot(bits);
+        while (ids_[at] >= 0) at = (at + 1) & (keys_.size() - 1);
+        keys_[at] = bits;
+        ids_[at] = id;
+        ++used_;
+    }
+
+private:
+    size_t Slot(uint64_t bits) const
+    {
+        return static_cast<size_t>(((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
+    void Grow()
+    {
+        std::vector<uint64_t> keys = std::move(keys_);
+        std::vector<int32_t> ids = std::move(ids_);
+        bits_ = keys.empty() ? 6 : bits_ + 1;
+        keys_.assign(size_t(1) << bits_, 0);
+        ids_.assign(size_t(1) << bits_, -1);
+        used_ = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (ids[i] >= 0) Add(keys[i], ids[i]);
+    }
+    std::vector<uint64_t> keys_;
+    std::vector<int32_t> ids_;
+    size_t used_ = 0;
+    int bits_ = 0;
+};
+
 } // namespace
 
 // ---- DefinedTextListAndOccurence ------------------------------------------------------------
@@ -468,9 +513,11 @@ void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultU
             if (inDefaultUnit && column->GetVariableDescription())
                 column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
             const int converted = inDefaultUnit && unitType != 0;
-            for (long r = 0; r < rows && at + r < n; ++r)
-                out[at + r] = converted ? column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r))
-                                        : column->GetDFPValue(static_cast<int32_t>(r));
+            const long count = std::min(rows, n - at);
+            if (!converted && count > 0)
+                column->CopyDFPValues(0, static_cast<int32_t>(count), out + at);
+            for (long r = 0; converted && r < count; ++r)
+                out[at + r] = column->GetDFPValueInDefaultUnit(static_cast<int32_t>(r));
         }
         at += rows;
     }
@@ -482,6 +529,13 @@ void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultU
 // distinct text kept once. Null when the variable has no description or memory runs out.
 char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool)
 {
+    return CategoryTextsOfAllObjects(variable, axis, made, pool, nullptr);
+}
+
+char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool,
+                                                    std::vector<int32_t>* textIds)
+{
+    if (textIds) textIds->clear();
     *made = 0;
     *pool = nullptr;
     long n = GetTheNumberOfObjects();
@@ -511,21 +565,28 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
     }
     CategoryValuesOfAllObjects(variable, type != kBXDate && type != kBXTime && type != kBXDipPlunge, values.get());
     textOf.resize(static_cast<size_t>(n));
-    std::unordered_map<uint64_t, int32_t> byValue;
+    ValueTextIds byValue;
     std::unordered_map<std::string, int32_t> byText;
+    uint64_t lastBits = 0;
+    int32_t lastId = -1;
     for (long j = 0; j < n; ++j) {
         uint64_t bits = 0;
         std::memcpy(&bits, &values[j], sizeof bits);
-        auto found = byValue.find(bits);
-        if (found == byValue.end()) {
-            char* text = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
-            std::string kept = text ? text : "";
-            delete[] text;
-            auto placed = byText.emplace(kept, static_cast<int32_t>(distinct.size()));
-            if (placed.second) distinct.push_back(std::move(kept));
-            found = byValue.emplace(bits, placed.first->second).first;
+        if (lastId < 0 || bits != lastBits) {
+            int32_t id = byValue.Find(bits);
+            if (id < 0) {
+                char* text = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
+                std::string kept = text ? text : "";
+                delete[] text;
+                auto placed = byText.emplace(kept, static_cast<int32_t>(distinct.size()));
+                if (placed.second) distinct.push_back(std::move(kept));
+                id = placed.first->second;
+                byValue.Add(bits, id);
+            }
+            lastBits = bits;
+            lastId = id;
         }
-        textOf[static_cast<size_t>(j)] = found->second;
+        textOf[static_cast<size_t>(j)] = lastId;
     }
     size_t bytes = 0;
     std::vector<size_t> offset(distinct.size());
@@ -542,6 +603,7 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
     for (long j = 0; j < n; ++j) texts[j] = block + offset[static_cast<size_t>(textOf[static_cast<size_t>(j)])];
     *made = 2;
     *pool = block;
+    if (textIds) *textIds = std::move(textOf);
     return texts;
 }
 

@@ -351,7 +351,14 @@ TEST(DefinedArrayBuilds, APackedSplitHoldsEachCategorysValuesInRowOrder)
         {2, {"1", "1.0", "01", "b"}, {0, 1, 2, 5}, {{1, U}, {U, 7}, {3, 9}, {6, 10}}},
     };
     int32_t response[1] = {0};
+    // With the filter switched on (no row filtered out) the categories are read from the
+    // kept rows alone; with it off and a row dropped, from every row's record again: the
+    // same splits either way.
+    for (int filter : {0, 1})
     for (const Case& c : cases) {
+        view.SetVirtualDatabaseFilterState(filter, "none");
+        ASSERT_EQ(view.IsFilterActive(), filter);
+        SCOPED_TRACE(filter ? "filter on" : "filter off");
         std::unique_ptr<DefinedDataArrays> packed(view.BuildDefinedDFPArraysSplitByVariablePacked(response, 1, c.grouping, -1));
         std::unique_ptr<DefinedDataArrays> split(view.BuildDefinedDFPArraysSplitByVariable(response, 1, c.grouping, -1));
         ASSERT_TRUE(packed && split) << c.grouping;
@@ -397,6 +404,39 @@ TEST(DefinedArrayBuilds, APackedSplitHoldsEachCategorysValuesInRowOrder)
             EXPECT_STREQ(compact->GetPointerToCatNameList()[k], c.names[k].c_str()) << c.grouping << " " << k;
             EXPECT_EQ(compact->GetPointerToFirstOccurenceList()[k], c.firsts[k]) << c.grouping << " " << k;
         }
+    }
+}
+
+// A grouping variable without a text on any kept row leaves the packed split unsplit: its
+// rows then keep their names, which a split that is made drops.
+TEST(DefinedArrayBuilds, AnUnsplitPackedSplitKeepsTheRowsNames)
+{
+    BXVirtualDataBase view;
+    BXDataSheet* s = MakeSheet("S", {{"V", 1}, {"G", 1}}, 4);
+    for (long r = 0; r < 4; ++r) {
+        s->SetValue(r, "V", (double)(r + 1));
+        s->SetValue(r, "G", r == 2 ? 7.0 : U);
+    }
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(s, 1);
+    view.BuildTheVariableList();
+    ClearActiveFlag(view.GetObject(2));
+    int32_t response[1] = {0};
+    std::unique_ptr<DefinedDataArrays> plain(view.BuildDefinedDFPArrays(nullptr, -1, response, 1, 0, 1, -1));
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(plain->GetNumberOfDefinedObjects(), 3);
+    for (int filter : {0, 1}) {
+        view.SetVirtualDatabaseFilterState(filter, "none");
+        std::unique_ptr<DefinedDataArrays> packed(view.BuildDefinedDFPArraysSplitByVariablePacked(response, 1, 1, -1));
+        ASSERT_TRUE(packed) << filter;
+        EXPECT_EQ(packed->GetNumberOfCategories(), 0) << filter;
+        ASSERT_EQ(packed->GetNumberOfDefinedObjects(), 3) << filter;
+        ASSERT_NE(packed->GetDefinedObjectNames(), nullptr) << filter;
+        for (long r = 0; r < 3; ++r) {
+            ASSERT_NE(packed->GetDefinedObjectNames()[r], nullptr) << filter << " " << r;
+            EXPECT_STREQ(packed->GetDefinedObjectNames()[r], plain->GetDefinedObjectNames()[r]) << filter << " " << r;
+        }
+        EXPECT_EQ(Values(packed.get(), 0), (std::vector<double>{1, 2, 4})) << filter;
     }
 }
 

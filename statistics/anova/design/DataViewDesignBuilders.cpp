@@ -1,6 +1,7 @@
 // The data view's builders of category lists and categorical designs. Their texts are the
-// rows' category texts (CreateTextVectorOfCategories); a row without a text reads as the
-// empty text. Categories are numbered in ascending byte order of their texts.
+// rows' category texts (the texts CreateTextVectorOfCategories gives, each distinct number
+// formatted once); a row without a text reads as the empty text. Categories are numbered
+// in ascending byte order of their texts.
 //
 // The design builder, in order: the subject appended as the last categorical variable;
 // the viewer's filter run; the dependents and covariates read over every row; the usable
@@ -10,7 +11,6 @@
 // usable rows; the values of the usable rows moved to the front; the design made and its
 // variables named; the filter state reported to the application.
 #include "app/application/GlobalApplicationClass.h"
-#include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/text/StringUtilities.h"
@@ -19,58 +19,86 @@
 #include "numerics/matrix/MatrixStorage.h"
 #include "statistics/anova/design/CategoricalDesign.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 char kNoText[] = "";
 
-// A variable's category texts (new[] entries in a new[] array), freed with the holder.
+// A variable's category texts as the data view's category builder gives them: borrowed
+// (made 0), each its own new[] text (made 1) or pointers into one pooled block (made 2),
+// freed with the holder.
 struct CategoryTexts {
     char** texts = nullptr;
     long n = 0;
+    int made = 0;
+    char* pool = nullptr;
     CategoryTexts() = default;
     CategoryTexts(const CategoryTexts&) = delete;
     CategoryTexts& operator=(const CategoryTexts&) = delete;
     ~CategoryTexts()
     {
-        if (!texts) return;
-        for (long j = 0; j < n; ++j) delete[] texts[j];
+        if (texts && made == 1)
+            for (long j = 0; j < n; ++j) delete[] texts[j];
         delete[] texts;
+        delete[] pool;
     }
     char* At(long j) const { return texts[j] ? texts[j] : kNoText; }
 };
 
-// The category number of every row (-1 for an unflagged one) from its text: the rows
-// sorted by text, each run of equal texts with a flagged row a new number. Null without
-// memory; *count the numbers handed out.
+// The category number of every row (-1 for an unflagged one) from its text: the distinct
+// texts carried by a flagged row, numbered in ascending byte order. Only distinct texts are
+// sorted: equal texts mostly share one pointer, so a row's text is looked up by pointer
+// first and by its bytes only when the pointer is new. Null without memory; *count the
+// numbers handed out.
 long* NumberTheCategories(const CategoryTexts& t, const unsigned char* flags, long* count)
 {
     *count = 0;
     const long n = t.n;
     auto* ids = new (std::nothrow) long[(size_t)(n > 0 ? n : 1)];
     if (!ids) return nullptr;
-    std::vector<char*> texts((size_t)n);
-    std::vector<int32_t> order((size_t)n);
-    for (long j = 0; j < n; ++j) texts[(size_t)j] = t.At(j);
-    SortCharStringVectorIndexCaseSensitive(texts.data(), order.data(), (int32_t)n);
-    long numbers = 0;
-    for (long i = 0; i < n;) {
-        long end = i + 1;
-        while (end < n && std::strcmp(texts[(size_t)order[(size_t)end]], texts[(size_t)order[(size_t)i]]) == 0) ++end;
-        bool flagged = !flags;
-        for (long r = i; r < end && !flagged; ++r) flagged = flags[order[(size_t)r]] != 0;
-        for (long r = i; r < end; ++r) {
-            const int32_t row = order[(size_t)r];
-            ids[row] = flagged && (!flags || flags[row]) ? numbers : -1;
+    std::unordered_map<const char*, int32_t> byPointer;
+    std::unordered_map<std::string_view, int32_t> byText;
+    std::vector<const char*> distinct;
+    std::vector<unsigned char> flagged;
+    std::vector<int32_t> textOf((size_t)n);
+    const char* lastPointer = nullptr;
+    int32_t lastText = -1;
+    for (long j = 0; j < n; ++j) {
+        const char* text = t.At(j);
+        int32_t d = lastText;
+        if (text != lastPointer) {
+            auto found = byPointer.find(text);
+            if (found == byPointer.end()) {
+                auto placed = byText.emplace(std::string_view(text), (int32_t)distinct.size());
+                if (placed.second) {
+                    distinct.push_back(text);
+                    flagged.push_back(0);
+                }
+                found = byPointer.emplace(text, placed.first->second).first;
+            }
+            d = found->second;
+            lastPointer = text;
+            lastText = d;
         }
-        if (flagged) ++numbers;
-        i = end;
+        textOf[(size_t)j] = d;
+        if (!flags || flags[j]) flagged[(size_t)d] = 1;
     }
-    *count = numbers;
+    std::vector<int32_t> order;
+    for (size_t d = 0; d < distinct.size(); ++d)
+        if (flagged[d]) order.push_back((int32_t)d);
+    std::sort(order.begin(), order.end(),
+              [&](int32_t a, int32_t b) { return std::strcmp(distinct[(size_t)a], distinct[(size_t)b]) < 0; });
+    std::vector<long> number(distinct.size(), -1);
+    for (size_t r = 0; r < order.size(); ++r) number[(size_t)order[r]] = (long)r;
+    for (long j = 0; j < n; ++j) ids[j] = !flags || flags[j] ? number[(size_t)textOf[(size_t)j]] : -1;
+    *count = (long)order.size();
     return ids;
 }
 
@@ -85,15 +113,6 @@ Category_List* CategoryListOfTexts(const CategoryTexts& t, const unsigned char* 
     return new (std::nothrow) Category_List(ids, t.n, texts.data(), count);
 }
 
-Category_List* CategoryListOf(BXVirtualDataBase* view, long variable, const unsigned char* flags)
-{
-    CategoryTexts t;
-    t.texts = view->CreateTextVectorOfCategories(variable);
-    if (!t.texts) return nullptr;
-    t.n = view->GetTheNumberOfObjects();
-    return CategoryListOfTexts(t, flags);
-}
-
 bool BlankText(const char* text) { return !text || !text[0] || AreAllCharactersSpace(text); }
 
 } // namespace
@@ -106,7 +125,7 @@ unsigned char* BXVirtualDataBase::CreateJointDefinedListForAllVariables(long* va
     std::memset(flags, 1, (size_t)(n > 0 ? n : 1));
     for (long v = 1; variables && v < count; ++v) {
         CategoryTexts t;
-        t.texts = CreateTextVectorOfCategories(variables[v]);
+        t.texts = CategoryTextsOfAllObjects(variables[v], nullptr, &t.made, &t.pool);
         t.n = n;
         for (long j = 0; j < n; ++j) {
             if (BlankText(t.texts ? t.texts[j] : nullptr)) flags[j] = 0;
@@ -125,7 +144,7 @@ long* BXVirtualDataBase::CreateUniqueIDListFromVariableHonorFlags(long variable,
     long found = 0;
     if (count) *count = 0;
     CategoryTexts t;
-    t.texts = CreateTextVectorOfCategories(variable);
+    t.texts = CategoryTextsOfAllObjects(variable, nullptr, &t.made, &t.pool);
     if (!t.texts) return nullptr;
     t.n = GetTheNumberOfObjects();
     long* ids = NumberTheCategories(t, flags, &found);
@@ -135,12 +154,16 @@ long* BXVirtualDataBase::CreateUniqueIDListFromVariableHonorFlags(long variable,
 
 Category_List* BXVirtualDataBase::CreateUniqueCategory_ListFromVariable(long variable)
 {
-    return CategoryListOf(this, variable, nullptr);
+    return CreateUniqueCategory_ListFromVariableHonorFlags(variable, nullptr);
 }
 
 Category_List* BXVirtualDataBase::CreateUniqueCategory_ListFromVariableHonorFlags(long variable, unsigned char* flags)
 {
-    return CategoryListOf(this, variable, flags);
+    CategoryTexts t;
+    t.texts = CategoryTextsOfAllObjects(variable, nullptr, &t.made, &t.pool);
+    if (!t.texts) return nullptr;
+    t.n = GetTheNumberOfObjects();
+    return CategoryListOfTexts(t, flags);
 }
 
 Category_Lists_Optional_DependentEtc_And_OptionalSubject*
@@ -185,7 +208,8 @@ BXVirtualDataBase::CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject
     const long lists = (long)factors.size();
     std::vector<CategoryTexts> texts((size_t)lists);
     for (long v = 0; v < lists; ++v) {
-        texts[(size_t)v].texts = CreateTextVectorOfCategories(factors[(size_t)v]);
+        CategoryTexts& t = texts[(size_t)v];
+        t.texts = CategoryTextsOfAllObjects(factors[(size_t)v], nullptr, &t.made, &t.pool);
         texts[(size_t)v].n = n;
         if (!texts[(size_t)v].texts) return nullptr;
     }

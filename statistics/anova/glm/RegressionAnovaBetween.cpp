@@ -248,6 +248,9 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     for (long t = 0; t < numberOfTerms; ++t)
         for (long i = 0; i < termVectors[t]; ++i) predictors.push_back({-1, -1, t, termStart[t] + i});
     const long p = (long)predictors.size();
+    // As many predictors as objects or more leave nothing to estimate the error from, and
+    // each of the model's many refits would cost the square of the predictors for nothing.
+    if (p >= n) return 0;
     RegressionMatrix X(p, n);
     if (!X.m) return 0;
     const DependentSums sums = PrepareDependent(X.m[0], dependents[0], n);

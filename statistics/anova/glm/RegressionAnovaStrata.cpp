@@ -87,6 +87,10 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     for (long t = 0; t < numberOfTerms; ++t)
         for (long i = 0; i < termVectors[t]; ++i) rows.push_back({-1, -1, t, termStart[t] + i, -1});
     for (long c = 0; c < C; ++c) rows.push_back({-1, -1, -1, -1, c});
+    // As many predictors (the subjects' codes among them) as objects or more leave no error
+    // to test against, and the refits of every column and term would cost the cube of the
+    // predictors for nothing.
+    if ((long)rows.size() >= n) return 0;
     RegressionMatrix X((long)rows.size(), n);
     if (!X.m) return 0;
     const DependentSums sums = PrepareDependent(X.m[0], dependents[0], n);

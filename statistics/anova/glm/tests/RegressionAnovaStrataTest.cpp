@@ -321,6 +321,22 @@ TEST(RegressionAnovaStrataTest, TheDispatcherRefusesDesignsThatDoNotFitTheKind)
             EXPECT_EQ(t.regression->GetNumRows(), 0);
         }
     }
+    // As many predictors as objects or more: refused at once, whichever engine the kind
+    // reaches; one predictor fewer still runs (no error df left, the fit is exact).
+    {
+        const std::vector<long> six = {0, 1, 2, 3, 4, 5};
+        const std::vector<double> y6 = {3.1, 4.7, 2.2, 5.9, 4.4, 3.8}, x6 = {1.0, 2.5, 0.5, 3.0, 2.0, 1.5};
+        auto saturated = MakeStrataDesign({{six, 6, "G", BetweenFactor}}, y6);
+        auto withCovariate = MakeStrataDesign({{six, 6, "G", BetweenFactor}}, y6, {x6});
+        auto tooMany = MakeStrataDesign({{{0, 1, 2, 3, 4}, 6, "G", BetweenFactor}}, {3.1, 4.7, 2.2, 5.9, 4.4});
+        for (const Case& c : {Case{saturated.get(), AnovaBetween, 1}, Case{withCovariate.get(), AncovaBetween, 0},
+                              Case{withCovariate.get(), AncovaMixed, 0}, Case{tooMany.get(), AnovaBetween, 0}}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " expected " << c.expected);
+            StrataTables t;
+            EXPECT_EQ(t.Run(*c.design, c.kind), c.expected);
+            if (!c.expected) EXPECT_EQ(t.anova->GetNumRows(), 0);
+        }
+    }
     // Two cells: one contrast, nothing for the sphericity routine to compare (it gives no
     // epsilon), and the analysis still runs with every stratum.
     {

@@ -19,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -170,6 +174,123 @@ TEST_F(RequestedBarPlotDrawnTest, TheBarPlotsChartFortyOneDrawsItsVariables)
     EXPECT_EQ(barsCrossedAt(5), 2);
     EXPECT_EQ(barsCrossedAt(8), 1);
     EXPECT_EQ(barsCrossedAt(9.95), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every request method's chart, drawn: eight rows of three measures, two grouping columns
+// and a direction; each method gets its responses and the first grouping variables it
+// asks for, Compute loads its chart into the viewer in front, and the screen pass draws it
+// with data (hit-list entries and no pane message). Sequences of interaction plots (data
+// kind 8) are no chart the viewer loads: it keeps the chart it had.
+class EveryRequestedChartDrawsTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        data = new HeadlessWorksheet("Plots", {{"A", kBXSubNumbers, {"2", "3", "4", "3", "5", "6", "4", "5"}},
+                                               {"B", kBXSubNumbers, {"6", "7", "5", "8", "7", "6", "9", "8"}},
+                                               {"C", kBXSubNumbers, {"9", "8", "10", "11", "9", "12", "10", "11"}},
+                                               {"G", kBXSubNumbers, {"1", "1", "2", "2", "1", "1", "2", "2"}},
+                                               {"H", kBXSubNumbers, {"1", "2", "1", "2", "1", "2", "1", "2"}},
+                                               {"D", kBXSubNumbers, {"10", "80", "170", "250", "300", "45", "135", "200"}}});
+        int status = 0;
+        viewer = MakeHeadlessViewer({data}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) {
+            delete viewer;
+            delete data;
+        }
+        ViewerDisplayTest::TearDown();
+    }
+    HeadlessWorksheet* data = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+struct DrawnRequest {
+    std::function<StatisticsBaseClass*(BaseWindow*)> make;
+    const ChartRequestDescriptor* descriptor;
+};
+
+template <class T> DrawnRequest Drawn() { return {ViewerMaker<T>(), &T::kDescriptor}; }
+
+TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
+{
+    const std::vector<DrawnRequest> rows = {
+        Drawn<Quantile_Plots_Bar_Plot>(), Drawn<Quantile_Plots_Box_And_Whisker>(), Drawn<Quantile_Plots_Line_Plot>(),
+        Drawn<Quantile_Plots_Diamond_Plot_Of_Means>(), Drawn<Quantile_Plots_Clustered_Box_And_Whisker>(),
+        Drawn<Quantile_Plots_Clustered_Bar_Plot>(), Drawn<Quantile_Plots_Clustered_Line_Plot>(),
+        Drawn<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(), Drawn<Quantile_Plots_Box_And_Percentile>(),
+        Drawn<Quantile_Plots_Clustered_Box_And_Percentile>(), Drawn<Quantile_Plots_TwoWay_Clustered_Bar_Plot>(),
+        Drawn<Quantile_Plots_TwoWay_Clustered_Box_And_Percentile>(),
+        Drawn<Quantile_Plots_TwoWay_Clustered_Box_And_Whisker>(),
+        Drawn<Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means>(),
+        Drawn<Quantile_Plots_TwoWay_Clustered_Line_Plot>(), Drawn<ThreeWayMeanPlot>(), Drawn<ThreeWayMeanDotPlot>(),
+        Drawn<Quantile_Plots_InteractionPlot_ID1>(), Drawn<Quantile_Plots_InteractionPlot_ID2>(),
+        Drawn<XBar_R_Chart>(), Drawn<XBar_S_Chart>(), Drawn<QC_R_Chart>(), Drawn<QC_S_Chart>(),
+        Drawn<QC_Levey_Jennings_Chart>(), Drawn<QC_Individual_Meas_Chart>(), Drawn<QC_Moving_Range>(),
+        Drawn<QC_p_Chart>(), Drawn<QC_np_Chart>(), Drawn<QC_c_Chart>(), Drawn<QC_u_Chart>(), Drawn<QC_Lag_Chart>(),
+        Drawn<HeatMap_PCA_Cluster_Etc>(), Drawn<Parallel_Coordinates_Stat_Basic>(),
+        Drawn<Parallel_Coordinates_Stat_SimilarityExplorer>(), Drawn<Parallel_Coordinates_Stat_StackedByGroup>(),
+        Drawn<Repeated_Dot_Line_Stat_Basic>(), Drawn<Independent_Dot__Stat_Basic>(),
+        Drawn<Frequency_Distribution_Dot_Plot>(), Drawn<Frequency_Distribution_FrequencyWindowRose>(),
+        Drawn<Frequency_Distribution_StackedStandardWindowRose>(), Drawn<Frequency_Distribution_StructuralRose>(),
+        Drawn<BubbleMatrix_Stat>(), Drawn<Frequency_Distribution_Z_Score_Charts>(),
+        Drawn<Statistics_Dendrograms_Single_Link>(), Drawn<Statistics_Dendrograms_Complete_Link>(),
+        Drawn<Statistics_Dendrograms_Average_Link>(), Drawn<Statistics_Dendrograms_Wards_Method>(),
+        Drawn<Statistics_Dendrograms_Mcquittys_Method>(), Drawn<Statistics_Dendrograms_Median_Gowers_Method>(),
+        Drawn<Statistics_Dendrograms_Centroid_Method>(),
+    };
+    // Dark pixels of the window, every fourth in each direction: an empty page with its
+    // frame has few; a chart with its data many more.
+    const auto ink = [&] {
+        int count = 0;
+        for (int x = 0; x < 800; x += 4)
+            for (int y = 0; y < 600; y += 4) {
+                const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), x, y);
+                if ((p >> 24) == 0xFF && std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 128) ++count;
+            }
+        return count;
+    };
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const int empty = ink();
+    std::set<long> pictured;   // one review picture a chart id
+    for (const DrawnRequest& row : rows) {
+        const ChartRequestDescriptor& d = *row.descriptor;
+        SCOPED_TRACE(d.className);
+        RecordingStatisticsPalette palette(viewer);
+        std::unique_ptr<StatisticsBaseClass> method(row.make(&palette));
+        ASSERT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
+        // The measures A, B, C (or A alone), then G and H for the further browsers.
+        palette.controls.SetSelectedRows(0, d.oneResponse ? std::vector<long>{0} : std::vector<long>{0, 1, 2});
+        for (int b = 1; b < 3 && d.browsers[b]; ++b) palette.controls.SetSelectedRows(b, {b == 1 ? 3L : 4L});
+        const long before = viewer->chart.chartType;
+        RunCompute(method.get(), &palette, viewer->GetVirtualDataBase());
+        // Sequences of interaction plots, and chart ids without a place among the viewer's
+        // chart types, load nothing: the viewer keeps the chart it had.
+        if (d.dataKind == 8 || !viewer->GetCoordinatesForDiaID(d.chartId, nullptr, nullptr)) {
+            EXPECT_EQ(viewer->chart.chartType, before);
+            continue;
+        }
+        EXPECT_EQ(viewer->chart.chartType, d.chartId);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const int drawn = ink();
+        EXPECT_GT(drawn, empty + 250) << "chart " << d.chartId << ": " << drawn << " dark pixels, the empty page " << empty;
+        if (pictured.insert(d.chartId).second)
+            EXPECT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                        Png((std::string("analyser-requested-") + d.className + ".png").c_str()).c_str()),
+                      1);
+    }
 }
 
 } // namespace
