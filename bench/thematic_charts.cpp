@@ -236,7 +236,7 @@ void AlignmentIntoPDF(benchmark::State& state)
         viewerbench::TimeThePrintPassIntoPDF(state, page.viewer, BenchFolderFor("thematic") + "/alignment.pdf", n) / 1e6;
 }
 
-#define ALIGNMENT_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+#define ALIGNMENT_SIZES RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 BENCHMARK(AlignmentIntoImage)->ALIGNMENT_SIZES;
 BENCHMARK(AlignmentIntoPDF)->ALIGNMENT_SIZES;
 
