@@ -11,6 +11,13 @@ peer's empty-plot start-up subtracted, medians of three runs.
 - polyline map (chart 96): the same outlines as a LineCollection, or 'with lines';
 - points in polygon (chart 103): N points counted in the first polygon holding each by
   matplotlib.path.Path.contains_points, the polygons filled by their counts;
+- the polygon map over 1,000 polygons (10^4 to 10^6 nodes in all) tagged by as many rows,
+  coloured by the counts or by each polygon's median value (a PolyCollection);
+- a thematic group: the 100-star map of 10^4 nodes by counts with a scatter of 10^3 to
+  10^5 points over it (PolyCollection and scatter in one axes);
+- sequence alignment (chart 104): N rows of a query range and two target ranges, a band
+  per row and target from the query line to the target line (a PolyCollection of 2N
+  quadrilaterals), 10^3 to 10^5 rows;
 - stratigraphic columns (chart 19): N depth rows (10^3 to 10^5): shared-y subplots with a
   curve (plot), a histogram (barh), the lithology as coloured bands (fill_betweenx) and a
   group of two curves (plot with fill_betweenx between them).
@@ -34,18 +41,31 @@ DEPTHS = (1_000, 10_000, 100_000)
 POLYGONS = 100
 
 
-def base_map(n, seed=92):
+LARGE_MAP = (10_000, 100_000, 1_000_000)   # nodes and rows over 1,000 polygons
+GROUP_POINTS = (1_000, 10_000, 100_000)
+ALIGNMENT_ROWS = (1_000, 10_000, 100_000)
+
+
+def base_map(n, seed=92, polygons_count=POLYGONS, rows=None):
     import numpy
     rng = numpy.random.default_rng(seed)
+    rows = n if rows is None else rows
     a = 2 * numpy.pi * numpy.arange(n) / n
     polygons = []
-    for p in range(POLYGONS):
+    for p in range(polygons_count):
         cx, cy = 10.0 * (p % 10) + 5, 10.0 * (p // 10) + 5
         r = 2.5 + 2.0 * rng.integers(0, 1000, n) / 1000.0
         polygons.append(numpy.column_stack([cx + r * numpy.cos(a), cy + r * numpy.sin(a)]))
-    ids = rng.integers(0, POLYGONS, n)
-    points = rng.integers(0, 100000, (n, 2)) / 1000.0
+    ids = rng.integers(0, polygons_count, rows)
+    points = rng.integers(0, 100000, (rows, 2)) / 1000.0 * [1, (polygons_count + 9) // 10 / 10]
     return polygons, ids, points
+
+
+def alignment_rows(n, seed=104):
+    import numpy
+    rng = numpy.random.default_rng(seed)
+    start = rng.integers(0, 90000, (n, 3))
+    return numpy.column_stack([start, start + 1 + rng.integers(0, 10000, (n, 3))])[:, [0, 3, 1, 4, 2, 5]]
 
 
 def core(n, seed=19):
@@ -100,7 +120,7 @@ def matplotlib_peers(folder, report):
 
     for suffix in ("png", "pdf"):
         empty = median_cpu(lambda: draw(lambda fig, axes: None, suffix))
-        for n in NODES:
+        for n in (() if os.environ.get("THEMATIC_PEERS_NEW_ONLY") else NODES):
             write_map(folder, *base_map(n))
 
             def polygon_counts(fig, axes):
@@ -126,6 +146,65 @@ def matplotlib_peers(folder, report):
                                ("point_counts", point_counts)):
                 cpu = median_cpu(lambda: draw(plot, suffix))
                 report("matplotlib %s %s %d nodes: %.0f ms" % (suffix, name, n * POLYGONS, 1000 * (cpu - empty)))
+        for n in LARGE_MAP:
+            write_map(folder, *base_map(n // 1000, polygons_count=1000, rows=n))
+            values = numpy.random.default_rng(7).integers(0, 1000, n)
+
+            def large_counts(fig, axes):
+                polygons = read_outlines(folder)
+                ids = numpy.loadtxt(os.path.join(folder, "rows.txt")).astype(int)
+                filled(fig, axes[0], polygons, numpy.bincount(ids, minlength=len(polygons)))
+
+            def large_median(fig, axes):
+                polygons = read_outlines(folder)
+                ids = numpy.loadtxt(os.path.join(folder, "rows.txt")).astype(int)
+                order = numpy.argsort(ids, kind="stable")
+                cuts = numpy.searchsorted(ids[order], numpy.arange(len(polygons) + 1))
+                sorted_values = values[order]
+                medians = numpy.array([numpy.median(sorted_values[cuts[k]:cuts[k + 1]]) if cuts[k + 1] > cuts[k]
+                                       else numpy.nan for k in range(len(polygons))])
+                filled(fig, axes[0], polygons, medians)
+
+            for name, plot in (("polygon_counts_1000", large_counts), ("polygon_median_1000", large_median)):
+                if suffix == "pdf" and name == "polygon_median_1000":
+                    continue
+                cpu = median_cpu(lambda: draw(plot, suffix))
+                report("matplotlib %s %s %d nodes and rows: %.0f ms" % (suffix, name, n, 1000 * (cpu - empty)))
+        for n in GROUP_POINTS:
+            write_map(folder, *base_map(100, rows=n))
+
+            def group(fig, axes):
+                polygons = read_outlines(folder)
+                ids = numpy.loadtxt(os.path.join(folder, "rows.txt")).astype(int)
+                points = numpy.loadtxt(os.path.join(folder, "points.txt"))
+                filled(fig, axes[0], polygons, numpy.bincount(ids, minlength=len(polygons)))
+                axes[0].scatter(points[:, 0], points[:, 1], s=9, marker="s", facecolors="none", edgecolors="black",
+                                linewidths=0.5)
+                axes[0].set_aspect("equal")
+
+            cpu = median_cpu(lambda: draw(group, suffix))
+            report("matplotlib %s group with scatter %d points: %.0f ms" % (suffix, n, 1000 * (cpu - empty)))
+        for n in ALIGNMENT_ROWS:
+            numpy.savetxt(os.path.join(folder, "alignment.txt"), alignment_rows(n), fmt="%d")
+
+            def alignment(fig, axes):
+                rows = numpy.loadtxt(os.path.join(folder, "alignment.txt"))
+                bands = []
+                for t in (2, 4):
+                    quads = numpy.empty((len(rows), 4, 2))
+                    quads[:, 0] = numpy.column_stack([rows[:, 0], numpy.ones(len(rows))])
+                    quads[:, 1] = numpy.column_stack([rows[:, 1], numpy.ones(len(rows))])
+                    quads[:, 2] = numpy.column_stack([rows[:, t + 1], numpy.zeros(len(rows))])
+                    quads[:, 3] = numpy.column_stack([rows[:, t], numpy.zeros(len(rows))])
+                    bands.append(quads)
+                axes[0].add_collection(PolyCollection(numpy.concatenate(bands), facecolors="green",
+                                                      edgecolors="black", linewidths=0.25))
+                axes[0].autoscale_view()
+
+            cpu = median_cpu(lambda: draw(alignment, suffix), 1 if n >= 100_000 else 3)
+            report("matplotlib %s sequence alignment %d rows: %.0f ms" % (suffix, n, 1000 * (cpu - empty)))
+        if os.environ.get("THEMATIC_PEERS_NEW_ONLY"):
+            continue
         empty4 = median_cpu(lambda: draw(lambda fig, axes: None, suffix, 4))
         for n in DEPTHS:
             numpy.savetxt(os.path.join(folder, "core.txt"), core(n), fmt="%.2f")
@@ -187,7 +266,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         if "python3-matplotlib" not in missing:
             matplotlib_peers(folder, report)
-        if "gnuplot-nox" not in missing:
+        if "gnuplot-nox" not in missing and not os.environ.get("THEMATIC_PEERS_NEW_ONLY"):
             gnuplot_peers(folder, report)
     return 0
 

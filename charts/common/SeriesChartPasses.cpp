@@ -388,6 +388,7 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
     const ThePaintedArea painted(v);
     SymbolMod* marker = nullptr;
     int current = -1;
+    OnePerPixelInALook once(in.onePerPixel ? *in.onePerPixel : Rect{0, 0, 0, 0});
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry)) continue;
@@ -400,6 +401,10 @@ void DrawTheSeriesMarkers(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
             marker = GetMarkerForPort(number, in.port);
         }
         if (!marker) continue;
+        if (in.onePerPixel) {
+            once.Look(marker, size, colour);
+            if (!once.First(entry.h, entry.v)) continue;
+        }
         Rect r{};
         marker->FillInSymbolLocation(entry.h, entry.v, size, &r);
         if (painted.Reaches(r)) marker->DrawSymbol(entry.h, entry.v, size, &colour);

@@ -99,6 +99,9 @@ struct SeriesPassInput {
     bool secondSet = false;
     // The series' marker tables the halos and markers read; null: the chart's series tables.
     const SeriesLookTables* tables = nullptr;
+    // Where set, markers inside these pixels paint each pixel once per run of one look (a
+    // long curve has many points to a pixel); elsewhere, and where null, every marker paints.
+    const Rect* onePerPixel = nullptr;
 };
 
 // The registered entry of a series chart: without a viewer it logs `missing` and draws

@@ -108,6 +108,16 @@ void DrawTheCutOffs(BXGraphicsViewerWindow* v, GraphicsPort* port, const Curve& 
     port->SetTextRotationAngle(0);
 }
 
+// The pixels of the unit square the curves run in; empty when its corners do not map.
+Rect UnitSquarePixels(GraphicsPort* port)
+{
+    DFPRect unit{};
+    unit.right = unit.top = 1;
+    Rect pixels{0, 0, 0, 0};
+    if (!WorldRectToPixels(port, unit, &pixels)) pixels = Rect{0, 0, 0, 0};
+    return pixels;
+}
+
 // One curve with series slot `slot`: the pane message of too few cut-offs, the polyline,
 // the cut-offs, the series markers and the hit entries.
 void DrawTheCurve(BXGraphicsViewerWindow* v, GraphicsPort* port, CurveData* d, int slot, int32_t testVariable,
@@ -139,7 +149,13 @@ void DrawTheCurve(BXGraphicsViewerWindow* v, GraphicsPort* port, CurveData* d, i
     if (!objectMarkers && v->chart.markersShown[slot])
         if (SymbolMod* marker = GetMarkerForPort(v->mirrors.markerTables[0][slot], port)) {
             RGBColor colour = v->chart.markerColour[slot];
-            for (size_t k = 0; k < c.fpf.size(); ++k) marker->DrawSymbol(h[k], vv[k], v->chart.markerSizeStep[slot], &colour);
+            const int size = v->chart.markerSizeStep[slot];
+            // One look for the whole curve: a long curve has many points to a pixel, and a
+            // pixel that has the marker is not painted again.
+            OnePerPixelInALook once(UnitSquarePixels(port));
+            once.Look(marker, size, colour);
+            for (size_t k = 0; k < c.fpf.size(); ++k)
+                if (once.First(h[k], vv[k])) marker->DrawSymbol(h[k], vv[k], size, &colour);
         }
     ObjectParameters** objects = d->data->GetTheObjectList();
     const int32_t* rows = d->data->GetDefinedArrayIndex();
@@ -306,6 +322,8 @@ void DrawTheRocBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     in.hitRect = Rect{-32767, -32767, 32767, 32767};
     in.objectMarkers = true;
     DrawTheSelectionDiscsOfTheEntries(v, in);
+    const Rect unitPixels = UnitSquarePixels(port);
+    in.onePerPixel = &unitPixels;
     if (objectMarkers) DrawTheSeriesMarkers(v, in);
     char** objectNames1 = one.data->GetDefinedObjectNames();
     char** objectNames2 = two ? two->data->GetDefinedObjectNames() : nullptr;

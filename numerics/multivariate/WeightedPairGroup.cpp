@@ -12,10 +12,12 @@ int WeightedPairGroupAverage(double** d, int32_t** pairs, double* levels, long n
     long* state = new (std::nothrow) long[static_cast<size_t>(n)];
     long* partner = new (std::nothrow) long[static_cast<size_t>(n)];
     double* value = new (std::nothrow) double[static_cast<size_t>(n)];
-    if (state == nullptr || partner == nullptr || value == nullptr) {
+    long* live = new (std::nothrow) long[static_cast<size_t>(n)];
+    if (state == nullptr || partner == nullptr || value == nullptr || live == nullptr) {
         delete[] state;
         delete[] partner;
         delete[] value;
+        delete[] live;
         return 0;
     }
     const double bound = distances ? 9e35 : -9e35;
@@ -25,23 +27,31 @@ int WeightedPairGroupAverage(double** d, int32_t** pairs, double* levels, long n
     long step = -1;
     int result = 1;
     while (step < n - 2) {
+        // Each cluster's best partner down its column, the first of equals kept. The rows
+        // are walked in the outer loop so the matrix is read in memory order; each column
+        // still meets its rows in ascending order, so the choices are the same.
+        // Only the clusters alive at the start of the pass are walked: an absorbed
+        // cluster's row and column are never read again.
+        long alive = 0;
         for (long l = 0; l < n; ++l) {
-            if (state[l] == -1)
-                continue;
-            double best = bound;
-            long choice = -1;
-            for (long o = 0; o < n; ++o) {
-                if (o == l || state[o] == -1)
-                    continue;
-                if (better(d[o][l], best)) {
-                    best = d[o][l];
-                    choice = o;
+            partner[l] = -1;
+            value[l] = bound;
+            if (state[l] != -1)
+                live[alive++] = l;
+        }
+        for (long a = 0; a < alive; ++a) {
+            const long o = live[a];
+            const double* row = d[o];
+            for (long b = 0; b < alive; ++b) {
+                const long l = live[b];
+                if (l != o && better(row[l], value[l])) {
+                    value[l] = row[l];
+                    partner[l] = o;
                 }
             }
-            partner[l] = choice;
-            value[l] = best;
         }
         long joined = 0;
+        const long first = step + 1;
         for (long l = 0; l < n - 1 && step < n - 2; ++l) {
             if (state[l] != l)
                 continue;
@@ -58,9 +68,15 @@ int WeightedPairGroupAverage(double** d, int32_t** pairs, double* levels, long n
                 levels[step] = value[l];
                 state[l] = m;
                 state[m] = -1;
-                for (long h = 0; h < n; ++h)
-                    d[h][l] = (d[h][l] + d[h][m]) / 2.0;
             }
+        }
+        // Each join averages its pair's columns into its kept column. The joins of a pass
+        // touch disjoint columns, so they are applied row by row, in memory order, with
+        // the same sums.
+        for (long a = 0; a < alive && joined > 0; ++a) {
+            double* row = d[live[a]];
+            for (long s = first; s <= step; ++s)
+                row[pairs[0][s]] = (row[pairs[0][s]] + row[pairs[1][s]]) / 2.0;
         }
         for (long l = 0; l < n - 1; ++l) {
             if (state[l] == -1 || state[l] == l)
@@ -81,5 +97,6 @@ int WeightedPairGroupAverage(double** d, int32_t** pairs, double* levels, long n
     delete[] state;
     delete[] partner;
     delete[] value;
+    delete[] live;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Weighted pair-group average clustering of n objects from a full n by n matrix of
-// dissimilarities (distances non-zero) or similarities, 0-based and changed in place. Step s
+// dissimilarities (distances non-zero) or similarities, 0-based and changed in place (the
+// rows of absorbed clusters are left stale: nothing after reads them). Step s
 // (0 .. n - 2) joins cluster pairs[1][s] into cluster pairs[0][s] at levels[s]; a joined
 // cluster's value to every other becomes the plain average of its two parts'. pairs has two
 // rows of at least n - 1 entries.

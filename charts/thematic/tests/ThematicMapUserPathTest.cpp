@@ -5,16 +5,24 @@
 // inside the innermost square selects its columns and the rows naming it, in the worksheet
 // too; the store request queues its record; File > Print… and File > Export All Pages as
 // PDF… draw what the fixture's print pass draws; the picks survive a deactivate and
-// activate. (The real clicks of this path are ThematicMapsRealInputTest's.)
+// activate. A second path starts from a shapefile pair imported through File > Import
+// Data…: the geometry worksheet's polygons drawn as a map whose click selects the record's
+// columns. (The real clicks of this path are ThematicMapsRealInputTest's.)
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
+#include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "import/session/ImportDialog1.h"
+#include "import/shapefile/ImportDataFromShapeFileDialog.h"
+#include "import/testing/TableAndShapeFixtures.h"
 #include "graphics/port/GraphicsPort.h"
 #include "viewer/core/ChartResultTables.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -148,6 +156,89 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
     std::remove(sheet.c_str());
     std::remove(path.c_str());
     ::rmdir(folder);
+}
+
+TEST_F(ThematicMapUserPathTest, AnImportedShapefilesPolygonsDrawAsAMapWhoseClickSelectsTheRecordsColumns)
+{
+    using namespace import_fixtures;
+    // Three nested squares and one beside them, named by the dBase table.
+    std::vector<std::vector<uint8_t>> records;
+    for (const auto& [x0, y0, x1, y1] : std::vector<std::array<double, 4>>{{5, 4, 10, 10}, {6, 5, 9, 9}, {7, 6, 8, 8}, {12, 4, 15, 7}})
+        records.push_back(ShapeContent({{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}}));
+    const std::vector<uint8_t> main = MainFile(records);
+    const std::string shapes = Make("map.shp", std::string(main.begin(), main.end()));
+    std::vector<std::string> names;
+    for (const char* name : {"Outer", "Mid", "Inner", "Side"}) names.push_back(" " + Padded(name, 8));
+    const std::vector<uint8_t> table = Table({{"NAME", 'C', 8, 0}}, names);
+    Make("map.dbf", std::string(table.begin(), table.end()));
+
+    // File > Import Data…: the chooser finds a shapefile; its picker imports every record
+    // with the attribute sheet.
+    ScriptGetFile({shapes});
+    EXPECT_TRUE(DoHandleKBCommandNew('IsHe'));
+    auto* chooser = static_cast<ImportDialog1*>(TheGlobalApplicationClass->GetTheOpenImportDialog());
+    ASSERT_NE(chooser, nullptr);
+    chooser->HandleItemHit(1);
+    auto* picker = dynamic_cast<ImportDataFromShapeFileDialog*>(chooser->GetOpenChild());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->GetRowCount(), 4);
+    DataBrowserItemID all[] = {1, 2, 3, 4};
+    SetDataBrowserSelectedItems(picker->GetList(), 4, all, kDataBrowserItemsAssign);
+    picker->HandleItemHit(ImportDataFromShapeFileDialog::kImportOnlySelected);
+    picker->HandleItemHit(ImportDataFromShapeFileDialog::kAttributeSheet);
+    picker->HandleItemHit(ImportDataFromShapeFileDialog::kImport);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 2u);
+    BXTableWindow* geometry = sheets[0]->GetVirtualDataBase()->GetTheNumberOfVariables() == 8 ? sheets[0] : sheets[1];
+    ASSERT_EQ(geometry->GetVirtualDataBase()->GetTheNumberOfVariables(), 8);
+    EXPECT_STREQ(geometry->GetVirtualDataBase()->GetPointerToVariableName(4), "Inner_2_0_X");
+
+    // File > New Visualization & Statistics Pipeline…, the geometry worksheet chosen: chart
+    // 95 of the four X columns, outlines shown.
+    EXPECT_TRUE(DoHandleKBCommandNew('Ngvw'));
+    auto* members = static_cast<UserWindowSourceListGenerator*>(
+        TheGlobalApplicationClass->GetApplicationDialog(GlobalApplicationClass::kViewerSourceChooserRow));
+    ASSERT_NE(members, nullptr);
+    const std::string title = GetWindowTitleUTF8(geometry->GetWindowPtr());
+    DataBrowserItemID row = members->TitleOfRow(1) == title ? 1 : 2;
+    ASSERT_EQ(members->TitleOfRow(row), title);
+    SetDataBrowserSelectedItems(members->GetList(), 1, &row, kDataBrowserItemsAssign);
+    members->HandleItemHit(1);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+    EventRecord activate{};
+    viewer->Activate(activate);
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetChartTypeByID(viewer, 95, 3, 53);
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
+    SetVariablePicks(viewer, 0, -1, -1);
+    Report(viewer, {1, 0, 0, 1}, {1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-imported-map.png").c_str()), 1);
+    // Every record's corners lie inside the pane, and ink lies along the outlines.
+    int inked = 0;
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{5, 7}, {6, 7}, {7, 7}, {12, 5.5}, {15, 5.5}}) {
+        const Point p = At(viewer, x, y);
+        EXPECT_TRUE(viewer->chart.frame.left <= p.h && p.h <= viewer->chart.frame.right) << x;
+        for (int dh = -1; dh <= 1; ++dh)
+            if ((ProbePortPixel(viewer->GetBaseWindowPort(), p.h + dh, p.v) & 0xFFFFFF) != 0xFFFFFF) {
+                ++inked;
+                break;
+            }
+    }
+    EXPECT_EQ(inked, 5) << "each outline drawn where its record lies";
+
+    // A click stored inside the innermost square selects the record's columns.
+    const Point inner = At(viewer, 7.5, 7);
+    viewer->StoreThePendingChartSelection(Rect{inner.v - 1, inner.h - 1, inner.v + 1, inner.h + 1}, 0, 0, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(Columns(viewer), (std::set<long>{4, 5}));
 }
 
 }  // namespace

@@ -61,4 +61,34 @@ TEST(WeightedPairGroup, NotANumberEndsThePasses)
     EXPECT_EQ(bad.p0[0], -7);
 }
 
+// Points at 0, 1, 2, 3, 5, 6 and 7 on a line: every neighbour lies at the same distance, so
+// each cluster's partner is the first of its equals and a pass joins only the pairs whose
+// partners are still free; the order and levels over several passes, as distances and as
+// similarities (10 minus the distance).
+TEST(WeightedPairGroup, EqualValuesJoinTheFirstFreePartnerPassByPass)
+{
+    const double xs[] = {0, 1, 2, 3, 5, 6, 7};
+    struct Case {
+        int distances;
+        std::vector<int32_t> keeps, absorbed;
+        std::vector<double> levels;
+    };
+    const Case cases[] = {
+        {1, {0, 4, 2, 4, 0, 0}, {1, 5, 3, 6, 2, 4}, {1, 1, 1, 1.5, 2, 4.75}},
+        {0, {0, 4, 0, 4, 0, 0}, {1, 5, 2, 6, 3, 4}, {9, 9, 8.5, 8.5, 8.25, 5.875}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> matrix;
+        for (double a : xs)
+            for (double b : xs)
+                matrix.push_back(c.distances ? std::fabs(a - b) : 10 - std::fabs(a - b));
+        Clustering line(matrix, 7, c.distances);
+        ASSERT_EQ(line.result, 1);
+        line.p0.resize(6), line.p1.resize(6), line.levels.resize(6);
+        EXPECT_EQ(line.p0, c.keeps) << c.distances;
+        EXPECT_EQ(line.p1, c.absorbed) << c.distances;
+        EXPECT_EQ(line.levels, c.levels) << c.distances;
+    }
+}
+
 } // namespace
