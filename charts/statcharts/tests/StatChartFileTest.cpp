@@ -18,7 +18,7 @@
 
 namespace {
 
-HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
+HeadlessColumn StatNumbers(const char* name, std::vector<std::string> values)
 {
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
 }
@@ -109,9 +109,9 @@ struct Case {
 std::vector<Case> Cases()
 {
     // Six objects in two clear groups over three variables.
-    const std::vector<HeadlessColumn> objects = {Numbers("A", {"0", "10", "1", "11", "30", "2"}),
-                                                 Numbers("B", {"0", "0", "0", "1", "0", "4"}),
-                                                 Numbers("C", {"5", "1", "4", "2", "9", "6"})};
+    const std::vector<HeadlessColumn> objects = {StatNumbers("A", {"0", "10", "1", "11", "30", "2"}),
+                                                 StatNumbers("B", {"0", "0", "0", "1", "0", "4"}),
+                                                 StatNumbers("C", {"5", "1", "4", "2", "9", "6"})};
     // A dose X with a 0/1 covariate G and an outcome Y that rises with both, not separated.
     std::vector<std::string> x, g, y;
     for (int i = 0; i < 24; ++i) {
@@ -119,10 +119,10 @@ std::vector<Case> Cases()
         g.push_back(std::to_string(i % 2));
         y.push_back((i * 7 + (i % 2) * 9) % 24 < i ? "1" : "0");
     }
-    const std::vector<HeadlessColumn> doses = {Numbers("X", x), Numbers("Y", y), Numbers("G", g)};
-    const std::vector<HeadlessColumn> cases = {Numbers("Test", {"1", "2", "3", "4", "2.5", "6", "0.5", "5"}),
-                                               Numbers("State", {"0", "1", "0", "1", "1", "1", "0", "0"}),
-                                               Numbers("Second", {"2", "1", "4", "3", "5", "7", "1.5", "2.5"})};
+    const std::vector<HeadlessColumn> doses = {StatNumbers("X", x), StatNumbers("Y", y), StatNumbers("G", g)};
+    const std::vector<HeadlessColumn> cases = {StatNumbers("Test", {"1", "2", "3", "4", "2.5", "6", "0.5", "5"}),
+                                               StatNumbers("State", {"0", "1", "0", "1", "1", "1", "0", "0"}),
+                                               StatNumbers("Second", {"2", "1", "4", "3", "5", "7", "1.5", "2.5"})};
     return {
         {"cluster-dendrogram", 31, 50, objects,
          [](BXGraphicsViewerWindow* v) {

@@ -5,6 +5,7 @@
 // With QUOREL_STRAT_SEED_DIR set, the files are also copied there (the viewer-file fuzz seeds).
 #include "viewer/files/tests/ViewerFileFixture.h"
 
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/testing/ScriptedAnswers.h"
