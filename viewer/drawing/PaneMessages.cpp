@@ -251,6 +251,9 @@ void BXGraphicsViewerWindow::Bx_DrawThemeTextBox(ViewerPaneErrorCondition condit
 
 void BXGraphicsViewerWindow::NoteThePaneDrawn(int64_t pane)
 {
+    // A pass starts the pane's message afresh: one left by an earlier pass the timer has
+    // not posted yet must not outlive a pass that draws cleanly.
+    paneMessages.pending.erase(pane);
     paneMessages.drawn.push_back(pane);
 }
 

@@ -42,116 +42,129 @@ protected:
             }
         return false;
     }
+    void AnglesAndRadiiOpenIntoAPolarChart()
+    {
+        // Eight angles round the turn, 370 and -30 among them; two radius columns.
+        const std::vector<double> angle{0, 45, 90, 135, 180, 225, 370, -30};
+        std::vector<double> r1, r2;
+        for (int i = 0; i < 8; ++i) {
+            r1.push_back(2 + i);
+            r2.push_back(10 - i);
+        }
+        BXGraphicsViewerWindow* viewer =
+            OpenAViewerOver(WriteWorksheet("Directions", {{"Angle", angle}, {"R1", r1}, {"R2", r2}}));
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 2), "Polar");
+        ASSERT_EQ(viewer->chart.chartType, 42);
+        NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+        ASSERT_NE(palette, nullptr);
+        // The radius variables in the first list, the angle in the second.
+        const DataBrowserItemID radii[] = {2, 3}, angleItem = 1;
+        SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, radii, kDataBrowserItemsAssign);
+        SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angleItem, kDataBrowserItemsAssign);
+        LetThePaletteReport();
+        ASSERT_EQ(viewer->chart.picks[1], 0) << "the angle";
+        viewer->chart.legendOn = 1;
+        viewer->chart.lineColour[1] = RGBColor{0, 0, 65535};  // the second series in blue
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-polar.png").c_str()), 1);
+        EXPECT_STREQ(viewer->chart.polarExtras.radialTitle, "Radius");
+        EXPECT_TRUE(LegendDrawn(viewer, 0)) << "the series legend";
+
+        // A point a row and radius variable, each series in angle order (-30 first, 370 last),
+        // the second series' points on its blue line.
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 16u);
+        for (size_t s = 0; s < 2; ++s) {
+            EXPECT_EQ(hits[s * 8].objectIndex, 7) << "series " << s;
+            EXPECT_EQ(hits[s * 8 + 7].objectIndex, 6) << "series " << s;
+        }
+        EXPECT_TRUE(BlueNear(viewer, hits[8 + 3].h, hits[8 + 3].v)) << std::hex << PixelAt(viewer, hits[8 + 3].h, hits[8 + 3].v);
+        // Compass angles of the second series: 0 (radius 10) straight above the first series'
+        // centre point (radius 2, the range's minimum), 90 (radius 8) to its right.
+        const HitListEntry& centre = hits[1];
+        const HitListEntry& north = hits[8 + 1];
+        const HitListEntry& east = hits[8 + 3];
+        ASSERT_EQ(centre.objectIndex, 0);
+        ASSERT_EQ(north.objectIndex, 0);
+        ASSERT_EQ(east.objectIndex, 2);
+        EXPECT_NEAR(north.h, centre.h, 1);
+        EXPECT_LT(north.v, centre.v - 50);
+        EXPECT_NEAR(east.v, centre.v, 1);
+        EXPECT_GT(east.h, centre.h + 50);
+
+        // A click on the point of row 2 of the second series selects its row, in the worksheet too.
+        const HitListEntry& picked = hits[8 + 3];
+        ASSERT_EQ(picked.objectIndex, 2);
+        ASSERT_TRUE(ClickThroughTheClickEngine(viewer, Point{static_cast<int16_t>(picked.v), static_cast<int16_t>(picked.h)}));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 8, std::set<int>{2}));
+
+        PrintAndExportMatchThePrintPass(viewer, "polar");
+    }
+    void PositionsAndAnglesOpenIntoVectorArrows()
+    {
+        // A 3 x 3 grid of positions, each with its own direction and length.
+        std::vector<double> x, y, a, l;
+        for (int i = 0; i < 9; ++i) {
+            x.push_back(i % 3 * 10);
+            y.push_back(i / 3 * 10);
+            a.push_back(i * 40);
+            l.push_back(1 + i % 4);
+        }
+        BXGraphicsViewerWindow* viewer =
+            OpenAViewerOver(WriteWorksheet("Vectors", {{"X", x}, {"Y", y}, {"Angle", a}, {"Length", l}}));
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 0, 13), "X-Y Vector");
+        ASSERT_EQ(viewer->chart.chartType, 46);
+        NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+        ASSERT_NE(palette, nullptr);
+        for (int box = 0; box < 3; ++box) {
+            const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);
+            SetDataBrowserSelectedItems(palette->GetBrowser(box), 1, &one, kDataBrowserItemsAssign);
+        }
+        LetThePaletteReport();
+        ASSERT_EQ(viewer->chart.picks[0], 0);
+        ASSERT_EQ(viewer->chart.picks[1], 1);
+        ASSERT_EQ(viewer->chart.picks[2], 2) << "the angle";
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-xy-vector.png").c_str()), 1);
+
+        // A hit a row, at its position.
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 9u);
+        std::set<int32_t> rows;
+        for (const HitListEntry& e : hits) {
+            int h = 0, v = 0;
+            viewer->GetGraphicsPort()->GetIntegerCoordinates(x[(size_t)e.objectIndex], y[(size_t)e.objectIndex], &h, &v);
+            EXPECT_NEAR(e.h, h, 3) << e.objectIndex;
+            EXPECT_NEAR(e.v, v, 3) << e.objectIndex;
+            rows.insert(e.objectIndex);
+        }
+        EXPECT_EQ(rows.size(), 9u);
+
+        const HitListEntry& picked = hits[4];
+        ASSERT_TRUE(ClickThroughTheClickEngine(viewer, Point{static_cast<int16_t>(picked.v), static_cast<int16_t>(picked.h)}));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 9, std::set<int>{picked.objectIndex}));
+
+        PrintAndExportMatchThePrintPass(viewer, "xy-vector");
+    }
 };
 
-TEST_F(StructuralUserPathTest, AnglesAndRadiiOpenIntoAPolarChartWhosePointsSelectTheirRowsAndPrintAsPDF)
+// Both charts in one start-up of the program, each over its own worksheet and viewer.
+TEST_F(StructuralUserPathTest, PolarAndVectorChartsSelectTheirRowsFromAClickAndPrintAsPDF)
 {
-    // Eight angles round the turn, 370 and -30 among them; two radius columns.
-    const std::vector<double> angle{0, 45, 90, 135, 180, 225, 370, -30};
-    std::vector<double> r1, r2;
-    for (int i = 0; i < 8; ++i) {
-        r1.push_back(2 + i);
-        r2.push_back(10 - i);
+    {
+        SCOPED_TRACE("polar");
+        AnglesAndRadiiOpenIntoAPolarChart();
     }
-    BXGraphicsViewerWindow* viewer =
-        OpenAViewerOver(WriteWorksheet("Directions", {{"Angle", angle}, {"R1", r1}, {"R2", r2}}));
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 2), "Polar");
-    ASSERT_EQ(viewer->chart.chartType, 42);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    // The radius variables in the first list, the angle in the second.
-    const DataBrowserItemID radii[] = {2, 3}, angleItem = 1;
-    SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, radii, kDataBrowserItemsAssign);
-    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angleItem, kDataBrowserItemsAssign);
-    LetThePaletteReport();
-    ASSERT_EQ(viewer->chart.picks[1], 0) << "the angle";
-    viewer->chart.legendOn = 1;
-    viewer->chart.lineColour[1] = RGBColor{0, 0, 65535};  // the second series in blue
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-polar.png").c_str()), 1);
-    EXPECT_STREQ(viewer->chart.polarExtras.radialTitle, "Radius");
-    EXPECT_TRUE(LegendDrawn(viewer, 0)) << "the series legend";
-
-    // A point a row and radius variable, each series in angle order (-30 first, 370 last),
-    // the second series' points on its blue line.
-    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
-    ASSERT_EQ(hits.size(), 16u);
-    for (size_t s = 0; s < 2; ++s) {
-        EXPECT_EQ(hits[s * 8].objectIndex, 7) << "series " << s;
-        EXPECT_EQ(hits[s * 8 + 7].objectIndex, 6) << "series " << s;
-    }
-    EXPECT_TRUE(BlueNear(viewer, hits[8 + 3].h, hits[8 + 3].v)) << std::hex << PixelAt(viewer, hits[8 + 3].h, hits[8 + 3].v);
-    // Compass angles of the second series: 0 (radius 10) straight above the first series'
-    // centre point (radius 2, the range's minimum), 90 (radius 8) to its right.
-    const HitListEntry& centre = hits[1];
-    const HitListEntry& north = hits[8 + 1];
-    const HitListEntry& east = hits[8 + 3];
-    ASSERT_EQ(centre.objectIndex, 0);
-    ASSERT_EQ(north.objectIndex, 0);
-    ASSERT_EQ(east.objectIndex, 2);
-    EXPECT_NEAR(north.h, centre.h, 1);
-    EXPECT_LT(north.v, centre.v - 50);
-    EXPECT_NEAR(east.v, centre.v, 1);
-    EXPECT_GT(east.h, centre.h + 50);
-
-    // A click on the point of row 2 of the second series selects its row, in the worksheet too.
-    const HitListEntry& picked = hits[8 + 3];
-    ASSERT_EQ(picked.objectIndex, 2);
-    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, Point{static_cast<int16_t>(picked.v), static_cast<int16_t>(picked.h)}));
-    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 8, std::set<int>{2}));
-
-    PrintAndExportMatchThePrintPass(viewer, "polar");
+    for (BXGraphicsViewerWindow* v : ViewerWindows()) v->SetWindowHasUnsavedChanges(0);
+    DeleteViewerWindows();
+    DeleteWorksheetWindows();
+    SCOPED_TRACE("X-Y vector");
+    PositionsAndAnglesOpenIntoVectorArrows();
 }
 
-TEST_F(StructuralUserPathTest, PositionsAndAnglesOpenIntoVectorArrowsWhoseStartsSelectTheirRowsAndPrintAsPDF)
-{
-    // A 3 x 3 grid of positions, each with its own direction and length.
-    std::vector<double> x, y, a, l;
-    for (int i = 0; i < 9; ++i) {
-        x.push_back(i % 3 * 10);
-        y.push_back(i / 3 * 10);
-        a.push_back(i * 40);
-        l.push_back(1 + i % 4);
-    }
-    BXGraphicsViewerWindow* viewer =
-        OpenAViewerOver(WriteWorksheet("Vectors", {{"X", x}, {"Y", y}, {"Angle", a}, {"Length", l}}));
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 0, 13), "X-Y Vector");
-    ASSERT_EQ(viewer->chart.chartType, 46);
-    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
-    ASSERT_NE(palette, nullptr);
-    for (int box = 0; box < 3; ++box) {
-        const DataBrowserItemID one = static_cast<DataBrowserItemID>(box + 1);
-        SetDataBrowserSelectedItems(palette->GetBrowser(box), 1, &one, kDataBrowserItemsAssign);
-    }
-    LetThePaletteReport();
-    ASSERT_EQ(viewer->chart.picks[0], 0);
-    ASSERT_EQ(viewer->chart.picks[1], 1);
-    ASSERT_EQ(viewer->chart.picks[2], 2) << "the angle";
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
-    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-xy-vector.png").c_str()), 1);
-
-    // A hit a row, at its position.
-    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
-    ASSERT_EQ(hits.size(), 9u);
-    std::set<int32_t> rows;
-    for (const HitListEntry& e : hits) {
-        int h = 0, v = 0;
-        viewer->GetGraphicsPort()->GetIntegerCoordinates(x[(size_t)e.objectIndex], y[(size_t)e.objectIndex], &h, &v);
-        EXPECT_NEAR(e.h, h, 3) << e.objectIndex;
-        EXPECT_NEAR(e.v, v, 3) << e.objectIndex;
-        rows.insert(e.objectIndex);
-    }
-    EXPECT_EQ(rows.size(), 9u);
-
-    const HitListEntry& picked = hits[4];
-    ASSERT_TRUE(ClickThroughTheClickEngine(viewer, Point{static_cast<int16_t>(picked.v), static_cast<int16_t>(picked.h)}));
-    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(viewer, 9, std::set<int>{picked.objectIndex}));
-
-    PrintAndExportMatchThePrintPass(viewer, "xy-vector");
-}
 
 }  // namespace

@@ -2,8 +2,8 @@
 // file opened with File > Open… and a new viewer over it; "Polar Stacked Area / Petals"
 // (142) chosen from the seventh chart-type menu button and its class and direction
 // variables picked in the palette; the frequency rose (122) and the stacked rose from
-// frequencies (123), which no chart-type button offers, set on the viewer as a viewer file
-// holds them. Each viewer is saved, closed and opened again with File > Open…: the chart
+// frequencies (123, on the petals' reopened viewer), which no chart-type button offers, set
+// on the viewer as a viewer file holds them. Each viewer is saved, closed and opened again with File > Open…: the chart
 // type, picks and lists come back, survive a deactivate and activate, and draw the same
 // hits; for 142 a click on a class edge selects its row in the chart and in the worksheet.
 #include "viewer/testing/tests/UserPathFixture.h"
@@ -34,7 +34,7 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         int chart;
         const char* file;
         size_t hits;
-    } cases[] = {{142, "Petals", 16}, {123, "Stacked", 16}, {122, "Frequency", 24}};
+    } cases[] = {{142, "Petals", 16}, {123, "Stacked", 16}, {122, "Frequency", 24}};  // 123 follows 142
     // Eight sectors from -90 in steps of 45 with two classes; 24 observations in 12 sectors
     // of 30, half of them calm.
     const std::vector<double> sectors{-90, -45, 0, 45, 90, 135, 180, 225};
@@ -46,16 +46,22 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         direction.push_back(j == 0 ? 355 : 30 * j);
         direction.push_back(j == 0 ? 370 : 30 * j);
     }
+    // The stacked rose from frequencies starts from the petals' viewer as it came back from
+    // its file (same worksheet, same picks), with its chart type set as a file holds it.
+    BXGraphicsViewerWindow* petals = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chart);
         const bool observations = c.chart == 122;
-        BXGraphicsViewerWindow* viewer = OpenAViewerOver(
-            observations ? WriteWorksheet(c.file, {{"Speed", speed}, {"Direction", direction}})
-                         : WriteWorksheet(c.file, {{"C1", c1}, {"C2", c2}, {"Direction", sectors}}));
+        BXGraphicsViewerWindow* viewer =
+            c.chart == 123 ? petals
+                           : OpenAViewerOver(observations ? WriteWorksheet(c.file, {{"Speed", speed}, {"Direction", direction}})
+                                                          : WriteWorksheet(c.file, {{"C1", c1}, {"C2", c2}, {"Direction", sectors}}));
         ASSERT_NE(viewer, nullptr);
         const int rows = observations ? 24 : 8;
-        std::vector<long> lists;
-        if (observations) {
+        const std::vector<long> lists = observations ? std::vector<long>{} : std::vector<long>{0, 1};
+        if (c.chart == 123) {
+            SetChartTypeByID(viewer, 123);
+        } else if (observations) {
             SetChartTypeByID(viewer, 122);
             SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
             SetVariablePicks(viewer, 0, 1);
@@ -74,8 +80,6 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
             SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angle, kDataBrowserItemsAssign);
             LetThePaletteReport();
             ASSERT_EQ(viewer->chart.picks[1], 2) << "the direction";
-            lists = {0, 1};
-            if (c.chart == 123) SetChartTypeByID(viewer, 123);
         }
         viewer->chart.legendOn = 1;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -131,6 +135,8 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
             ASSERT_EQ(tip.objectIndex, 5);
             ASSERT_TRUE(ClickThroughTheClickEngine(opened, Point{static_cast<int16_t>(tip.v), static_cast<int16_t>(tip.h)}));
             ASSERT_NO_FATAL_FAILURE(ExpectTheRowsSelected(opened, rows, std::set<int>{5}));
+            petals = opened;
+            continue;
         }
         opened->SetWindowHasUnsavedChanges(0);
         DeleteViewerWindows();

@@ -114,6 +114,32 @@ TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGo
     EXPECT_EQ(viewer->paneMessages.postedCount, 3);
 }
 
+TEST_F(PaneMessagesTest, APassBeforeThePostingReplacesTheMessageOfTheOneBefore)
+{
+    viewer->chart.chartType = 24;
+    // Two passes before the timer posts: a refused one, then a clean one.
+    auto pass = [&](std::optional<ViewerPaneErrorCondition> condition) {
+        viewer->drawing.drawingActiveChart = 1;
+        viewer->NoteThePaneDrawn(viewer->drawing.currentPaneID);
+        if (condition) viewer->DrawViewerGraphPaneTips(*condition, nullptr);
+        viewer->drawing.drawingActiveChart = 0;
+    };
+    const int64_t pane = viewer->drawing.currentPaneID;
+    viewer->paneMessages.posted.clear();
+    viewer->paneMessages.postedCount = 0;
+    pass(PaneNoValidData);
+    pass(std::nullopt);
+    viewer->PostThePendingPaneMessages();
+    EXPECT_EQ(viewer->paneMessages.postedCount, 0);
+    EXPECT_EQ(viewer->paneMessages.posted.count(pane), 0u);
+    // And the other way round: the later pass's own message is the one posted.
+    pass(PaneNoValidData);
+    pass(PaneInsufficientSelections);
+    viewer->PostThePendingPaneMessages();
+    ASSERT_EQ(viewer->paneMessages.posted.count(pane), 1u);
+    EXPECT_EQ(viewer->paneMessages.posted[pane].keys, Compose(PaneInsufficientSelections));
+}
+
 TEST_F(PaneMessagesTest, APassPostsAfterItEndsThroughTheEventLoop)
 {
     viewer->chart.chartType = 24;
