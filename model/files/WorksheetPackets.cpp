@@ -139,15 +139,24 @@ int ObjectObjectIO::ReadNew(unsigned long long* offset)
     if (!fileLength) fileLength = LengthOf(file);
     int32_t L = 0;
     if (!ReadLength(file, fileLength, *offset, &L) || L < 36) return 0;
-    std::vector<char> bytes(static_cast<size_t>(L));
-    if (!ReadChecked(file, fileLength, *offset + 4, static_cast<unsigned long long>(L), bytes.data())) return 0;
-    BigEndianReader r(bytes.data(), bytes.size());
+    // A worksheet holds one such packet a row: a short one is read on the stack, so a
+    // million rows cost no heap block each for the packet.
+    char onStack[256];
+    std::vector<char> onHeap;
+    char* bytes = onStack;
+    if (static_cast<size_t>(L) > sizeof onStack) {
+        onHeap.resize(static_cast<size_t>(L));
+        bytes = onHeap.data();
+    }
+    if (!ReadChecked(file, fileLength, *offset + 4, static_cast<unsigned long long>(L), bytes)) return 0;
+    BigEndianReader r(bytes, static_cast<size_t>(L));
     int32_t k = 0;
     r.I32(&k);
     if (k < 0 || static_cast<int64_t>(L) < 36 + static_cast<int64_t>(k)) return 0;
-    name.assign(bytes.data() + 4, static_cast<size_t>(k));
-    name = name.c_str();   // a stored zero byte ends the name
-    record = CreateNewObjectDataFromFlatBuffer(bytes.data() + 4 + k);
+    const char* stored = bytes + 4;
+    const void* zero = std::memchr(stored, 0, static_cast<size_t>(k));   // a stored zero byte ends the name
+    name.assign(stored, zero ? static_cast<size_t>(static_cast<const char*>(zero) - stored) : static_cast<size_t>(k));
+    record = CreateNewObjectDataFromFlatBuffer(bytes + 4 + k);
     if (!record) return 0;
     recordCreated = 1;
     return 1;

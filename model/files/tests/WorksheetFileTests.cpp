@@ -240,6 +240,32 @@ TEST(WorksheetFile, ReadThenSaveGivesTheSameBytes)
     DisposeComRecordContents(&state);
 }
 
+// Row names either side of the size where a row's packet no longer fits the reader's
+// small buffer come back whole; a zero byte stored inside a name ends it there.
+TEST(WorksheetFile, RowNamesOfEveryLengthReadBack)
+{
+    const std::string names[] = {std::string(219, 'a'), std::string(220, 'b'), std::string(221, 'c')};
+    Fixture f;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(f.objects.ChangeTextAbsolutePosNoResort(i, names[i].c_str()), 1);
+    std::vector<char> written = f.Write("names.qws");
+    std::unique_ptr<BXDataSheet> sheet;
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(WorksheetFileTestsReadFile("names.qws", &sheet, &state), 1);
+    ASSERT_EQ(sheet->GetNumObjects(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sheet->GetPointerToObjectName(i), names[i]) << i;
+    DisposeComRecordContents(&state);
+
+    // The first row's packet: its length, the name's length, then the name.
+    int64_t firstObject = BigEndian64(written, 413 + 24 * 3);
+    ASSERT_EQ(BigEndian32(written, static_cast<size_t>(firstObject) + 4), 219);
+    written[static_cast<size_t>(firstObject) + 8 + 5] = 0;
+    WriteBytes(TempFolder() + "/names-cut.qws", written);
+    ASSERT_EQ(WorksheetFileTestsReadFile("names-cut.qws", &sheet, &state), 1);
+    EXPECT_STREQ(sheet->GetPointerToObjectName(0), "aaaaa");
+    EXPECT_EQ(sheet->GetPointerToObjectName(2), names[2]);
+    DisposeComRecordContents(&state);
+}
+
 TEST(WorksheetFile, TagsAndTrailingBytes)
 {
     Fixture f;

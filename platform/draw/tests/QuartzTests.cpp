@@ -668,23 +668,43 @@ std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes
 // moved by under a pixel keeps every pixel, edges included, within the range its
 // neighbourhood spans.
 int Unmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int side, int reach, int tolerance) {
-    int unmatched = 0;
+    // The block's range is taken along rows, then along columns of those row ranges.
+    const size_t n = (size_t)side * side;
+    std::vector<uint8_t> rowLow(4 * n), rowHigh(4 * n), low(4 * n), high(4 * n);
+    auto channel = [](uint32_t pixel, int k) { return (uint8_t)(pixel >> (8 * k)); };
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            bool outside = false;
-            for (int shift = 0; shift < 32 && !outside; shift += 8) {
-                int low = 255, high = 0;
-                for (int v = std::max(0, y - reach); v <= std::min(side - 1, y + reach); ++v)
-                    for (int u = std::max(0, x - reach); u <= std::min(side - 1, x + reach); ++u) {
-                        int channel = (b[(size_t)v * side + u] >> shift) & 255;
-                        low = std::min(low, channel);
-                        high = std::max(high, channel);
-                    }
-                int channel = (a[(size_t)y * side + x] >> shift) & 255;
-                outside = channel < low - tolerance || channel > high + tolerance;
+        for (int x = 0; x < side; ++x)
+            for (int k = 0; k < 4; ++k) {
+                uint8_t lo = 255, hi = 0;
+                for (int u = x - reach < 0 ? 0 : x - reach; u <= x + reach && u < side; ++u) {
+                    uint8_t c = channel(b[(size_t)y * side + u], k);
+                    if (c < lo) lo = c;
+                    if (c > hi) hi = c;
+                }
+                rowLow[4 * ((size_t)y * side + x) + k] = lo;
+                rowHigh[4 * ((size_t)y * side + x) + k] = hi;
             }
-            unmatched += outside;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int k = 0; k < 4; ++k) {
+                uint8_t lo = 255, hi = 0;
+                for (int v = y - reach < 0 ? 0 : y - reach; v <= y + reach && v < side; ++v) {
+                    size_t at = 4 * ((size_t)v * side + x) + k;
+                    if (rowLow[at] < lo) lo = rowLow[at];
+                    if (rowHigh[at] > hi) hi = rowHigh[at];
+                }
+                low[4 * ((size_t)y * side + x) + k] = lo;
+                high[4 * ((size_t)y * side + x) + k] = hi;
+            }
+    int unmatched = 0;
+    for (size_t i = 0; i < n; ++i) {
+        bool outside = false;
+        for (int k = 0; k < 4 && !outside; ++k) {
+            int c = channel(a[i], k);
+            outside = c < low[4 * i + k] - tolerance || c > high[4 * i + k] + tolerance;
         }
+        unmatched += outside;
+    }
     return unmatched;
 }
 
