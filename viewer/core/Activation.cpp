@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 constexpr int kWriteProtected = -54;   // permErr: the file cannot be written in place
@@ -91,8 +92,16 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
                               !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr);
     int32_t own[4];
     std::copy(std::begin(chart.picks), std::end(chart.picks), own);
-    if (DiagramSpecificParameters* memory = withoutACell ? SelectedPaletteMemory() : nullptr)
-        memory->SetvariableSelections(own[0], own[1], own[2], own[3]);
+    // Its lists, likewise: the palette designed for it reports the lists it shows, which
+    // need not be the ones the chart was saved with (or any), and they replace the cell's.
+    std::vector<long> ownLists[DiagramSpecificParameters::kListCount];
+    DiagramSpecificParameters* ownMemory = withoutACell ? SelectedPaletteMemory() : nullptr;
+    if (ownMemory) {
+        ownMemory->SetvariableSelections(own[0], own[1], own[2], own[3]);
+        for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j)
+            if (const long* list = ownMemory->GetPointerToTheSelectionList(j))
+                ownLists[j].assign(list, list + std::max(0L, ownMemory->GetSizeOfSelectionList(j)));
+    }
 
     int item = -1;
     if (GetSelectedPushButton(&item) < 0 || SelectedPaletteMemory()) {
@@ -111,6 +120,10 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     }
     if (withoutACell) {
         std::copy(std::begin(own), std::end(own), chart.picks);
+        if (ownMemory && ownMemory == SelectedPaletteMemory())
+            for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j)
+                ownMemory->MakeACopyOfTheSelectionList(j, ownLists[j].empty() ? nullptr : ownLists[j].data(),
+                                                       static_cast<long>(ownLists[j].size()));
     } else if (!pending && app) {
         long picks[4] = {-1, -1, -1, -1};
         app->GetSelectedVariables(&picks[0], &picks[1], &picks[2], &picks[3]);

@@ -154,10 +154,7 @@ void Hostile(BXGraphicsViewerWindow* v, int variant)
 
 TEST_F(ContourChartFileTest, ChartsWithoutACellOpenWithTheirSettingsAndDrawAsBefore)
 {
-    const std::vector<Case> all = Cases();
-    // Chart 139 is left out here: a file's chart on the fifth button's second item opens
-    // with no chart-type button on, so its lists are out of reach (drawn below only).
-    for (const Case& c : std::vector<Case>(all.begin(), all.begin() + 3)) {
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         BXGraphicsViewerWindow* viewer = ViewerOver(std::string(c.name) + ".qws", c.columns);
         ASSERT_NE(viewer, nullptr) << ReadLog();
