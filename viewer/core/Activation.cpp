@@ -49,17 +49,18 @@ void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int cha
     activation.firstActivationChartType = chartType;
 }
 
-// A chart type that no grid cell offers (as a viewer file brings) keeps its lists in the
-// memory of the cell whose button its record names: the button was on when it was saved.
-// With no button on, that memory is out of reach and the chart finds none of its lists;
-// the button comes on again, as the file saved it. A button the user switched off is
-// recorded as none and stays off; an item the grid no longer has names no cell.
-void BXGraphicsViewerWindow::TurnOnTheRecordedButtonOfAChartWithoutACell()
+// A chart keeps its lists in the memory of the cell whose button its record names (its own
+// cell, or for a chart type that no grid cell offers, as a viewer file brings, the cell
+// whose design it borrows): the button was on when it was saved. A viewer opened from a
+// file has no button on, so that memory is out of reach and the chart finds none of its
+// lists; the button comes on again, as the file saved it (the reader names a chart's own
+// cell). A button the user switched off is recorded as none and stays off; an item the
+// grid no longer has names no cell.
+void BXGraphicsViewerWindow::TurnOnTheRecordedChartTypeButton()
 {
     const int b = chart.chartTypeButton;
     if (b >= kChartTypeButtonCount || !controls.chartTypeButtons[b]) return;
     if (chart.chartType == kChartTypeNone || chart.chartType == -1 || GetSelectedPushButton(nullptr) >= 0) return;
-    if (GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr)) return;
     const int item = chart.buttonItems[b];
     if (item < 1 || item > grid.itemCounts[b]) return;
     SetControl32BitValue(controls.chartTypeButtons[b], 1);
@@ -87,7 +88,7 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     // (its record is all that holds them): they go into the memory of the cell its button
     // names, so that the palette shows them, and they are not read back, since the palette
     // may show fewer browsers than the chart has picks.
-    TurnOnTheRecordedButtonOfAChartWithoutACell();
+    TurnOnTheRecordedChartTypeButton();
     const bool withoutACell = chart.chartType != kChartTypeNone && chart.chartType != -1 &&
                               !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr);
     int32_t own[4];

@@ -125,6 +125,15 @@ std::vector<Case> Cases()
              Report(v, {}, {0, 1, 0}, {1, 13, 1, 1});
          },
          0},
+        // The colour-palette matrix on its own cell (whose memory 139 borrows), flipped.
+        {"palette-matrix-flipped", 16, MatrixWithPolygon(),
+         [](BXGraphicsViewerWindow* v) {
+             ASSERT_EQ(SetChartTypeThroughGridCell(v, 4, 2), 1);
+             ASSERT_EQ(SetSelectionLists(v, {{0, 1, 2, 3}}), 1);
+             v->chart.colorLegend.kind = 0;
+             Report(v, {}, {0, 1, 0}, {1, 13, 1, 4});
+         },
+         0},
     };
 }
 
