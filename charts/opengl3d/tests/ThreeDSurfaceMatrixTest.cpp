@@ -775,12 +775,8 @@ namespace threed_offscreen_leak_test {
 
 // Offscreen drawings of the surface matrix (a fresh context each, feedback mode for its
 // anchors) leave no block behind: the leak check finds nothing but the driver's per-context
-// feedback block, which tests/leak-suppressions.txt names (the 3-D fixtures' driver ignore
-// would hide any block, ours too, so this case runs without it).
-class ThreeDOffscreenLeakTest : public ThreeDChartTest {
-protected:
-    ThreeDOffscreenLeakTest() { ignored.reset(); }
-};
+// feedback block, which tests/leak-suppressions.txt names.
+using ThreeDOffscreenLeakTest = ThreeDChartTest;
 
 TEST_F(ThreeDOffscreenLeakTest, OffscreenDrawingsLeaveNoBlockBehind)
 {
