@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 constexpr int kWriteProtected = -54;   // permErr: the file cannot be written in place
@@ -48,13 +49,14 @@ void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int cha
     activation.firstActivationChartType = chartType;
 }
 
-// A chart that a viewer file brings keeps its lists in the memory of the cell whose button
-// its record names: the button was on when it was saved. With no button on, that memory is
-// out of reach and the chart finds none of its lists (a chart type that no grid cell
-// offers, and as well one whose cell holds lists, such as the stacked polar chart); the
-// button comes on again, as the file saved it. A button the user switched off is recorded
-// as none and stays off; an item the grid no longer has names no cell.
-void BXGraphicsViewerWindow::TurnOnTheRecordedButtonOfAChartWithoutACell()
+// A chart keeps its lists in the memory of the cell whose button its record names (its own
+// cell, or for a chart type that no grid cell offers, as a viewer file brings, the cell
+// whose design it borrows): the button was on when it was saved. A viewer opened from a
+// file has no button on, so that memory is out of reach and the chart finds none of its
+// lists; the button comes on again, as the file saved it (the reader names a chart's own
+// cell). A button the user switched off is recorded as none and stays off; an item the
+// grid no longer has names no cell.
+void BXGraphicsViewerWindow::TurnOnTheRecordedChartTypeButton()
 {
     const int b = chart.chartTypeButton;
     if (b >= kChartTypeButtonCount || !controls.chartTypeButtons[b]) return;
@@ -86,13 +88,21 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     // (its record is all that holds them): they go into the memory of the cell its button
     // names, so that the palette shows them, and they are not read back, since the palette
     // may show fewer browsers than the chart has picks.
-    TurnOnTheRecordedButtonOfAChartWithoutACell();
+    TurnOnTheRecordedChartTypeButton();
     const bool withoutACell = chart.chartType != kChartTypeNone && chart.chartType != -1 &&
                               !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr);
     int32_t own[4];
     std::copy(std::begin(chart.picks), std::end(chart.picks), own);
-    if (DiagramSpecificParameters* memory = withoutACell ? SelectedPaletteMemory() : nullptr)
-        memory->SetvariableSelections(own[0], own[1], own[2], own[3]);
+    // Its lists, likewise: the palette designed for it reports the lists it shows, which
+    // need not be the ones the chart was saved with (or any), and they replace the cell's.
+    std::vector<long> ownLists[DiagramSpecificParameters::kListCount];
+    DiagramSpecificParameters* ownMemory = withoutACell ? SelectedPaletteMemory() : nullptr;
+    if (ownMemory) {
+        ownMemory->SetvariableSelections(own[0], own[1], own[2], own[3]);
+        for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j)
+            if (const long* list = ownMemory->GetPointerToTheSelectionList(j))
+                ownLists[j].assign(list, list + std::max(0L, ownMemory->GetSizeOfSelectionList(j)));
+    }
 
     int item = -1;
     if (GetSelectedPushButton(&item) < 0 || SelectedPaletteMemory()) {
@@ -111,6 +121,10 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     }
     if (withoutACell) {
         std::copy(std::begin(own), std::end(own), chart.picks);
+        if (ownMemory && ownMemory == SelectedPaletteMemory())
+            for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j)
+                ownMemory->MakeACopyOfTheSelectionList(j, ownLists[j].empty() ? nullptr : ownLists[j].data(),
+                                                       static_cast<long>(ownLists[j].size()));
     } else if (!pending && app) {
         long picks[4] = {-1, -1, -1, -1};
         app->GetSelectedVariables(&picks[0], &picks[1], &picks[2], &picks[3]);

@@ -324,7 +324,7 @@ public:
     // The palette memory of the selected chart-type cell; null when none is selected.
     DiagramSpecificParameters* SelectedPaletteMemory();
     // A loaded chart whose type has no grid cell: its recorded button on again, where none is.
-    void TurnOnTheRecordedButtonOfAChartWithoutACell();
+    void TurnOnTheRecordedChartTypeButton();
     // Remembers the state before a report and stores the new picks in the cell's memory.
     DiagramSpecificParameters* RememberThePreviousPaletteState(long x, long y, long z, long z2);
     // Pop-up 0, pop-up 2 and (pies 13 and 120) check box 3 by the first browser's count.

@@ -130,7 +130,6 @@ protected:
         EXPECT_EQ(CompareSurfacesWithin(before.image, after.image, window, 0), 0);
     }
 
-    DriverAllocationsIgnored ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
 

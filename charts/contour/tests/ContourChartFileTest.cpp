@@ -125,6 +125,15 @@ std::vector<Case> Cases()
              Report(v, {}, {0, 1, 0}, {1, 13, 1, 1});
          },
          0},
+        // The colour-palette matrix on its own cell (whose memory 139 borrows), flipped.
+        {"palette-matrix-flipped", 16, MatrixWithPolygon(),
+         [](BXGraphicsViewerWindow* v) {
+             ASSERT_EQ(SetChartTypeThroughGridCell(v, 4, 2), 1);
+             ASSERT_EQ(SetSelectionLists(v, {{0, 1, 2, 3}}), 1);
+             v->chart.colorLegend.kind = 0;
+             Report(v, {}, {0, 1, 0}, {1, 13, 1, 4});
+         },
+         0},
     };
 }
 
@@ -154,10 +163,7 @@ void Hostile(BXGraphicsViewerWindow* v, int variant)
 
 TEST_F(ContourChartFileTest, ChartsWithoutACellOpenWithTheirSettingsAndDrawAsBefore)
 {
-    const std::vector<Case> all = Cases();
-    // Chart 139 is left out here: a file's chart on the fifth button's second item opens
-    // with no chart-type button on, so its lists are out of reach (drawn below only).
-    for (const Case& c : std::vector<Case>(all.begin(), all.begin() + 3)) {
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         BXGraphicsViewerWindow* viewer = ViewerOver(std::string(c.name) + ".qws", c.columns);
         ASSERT_NE(viewer, nullptr) << ReadLog();

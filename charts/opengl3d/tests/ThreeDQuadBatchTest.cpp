@@ -48,7 +48,6 @@ protected:
         glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
-    DriverAllocationsIgnored ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
 

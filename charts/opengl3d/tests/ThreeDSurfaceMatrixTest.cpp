@@ -672,16 +672,16 @@ BXGraphicsViewerWindow* SurfaceMatrix(ThreeDSurfaceMatrixFileTest* test, BXGraph
     v->chart.legendOn = 1;
     v->chart.colorLegend.kind = 1;
     EXPECT_EQ(SetSelectionLists(v, {{0, 1, 2, 3, 4, 5}}), 1);
-    // Elevation 25, azimuth 135; contour lines and opaque walls; Flip 1, Add 1 (coloured by
-    // height), Mesh, Show 1, Edges 3.
-    Report(v, {25, 135, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, mesh, 1, 3});
+    // Elevation 25, azimuth 135; the axis box (its switch follows check box 1, which the
+    // file keeps and the palette reports again on opening), contour lines and opaque walls;
+    // Flip 1, Add 1 (coloured by height), Mesh, Show 1, Edges 3.
+    Report(v, {25, 135, 1, 1, 0}, {1, 0, 1, 1}, {1, 1, mesh, 1, 3});
     v->SetThreeDViewValue(kThreeDElevation, 25);
     v->SetThreeDViewValue(kThreeDAzimuth, 135);
     v->SetThreeDViewValue(kThreeDRoll, 0);
     v->SetThreeDViewValue(kThreeDXYScaling, 1);
     v->SetThreeDViewValue(kThreeDZScaling, 1);
     v->SetThreeDViewValue(kThreeDPlanePosition, 0);
-    v->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
     ThreeDAxisProperty& R = v->chart.threeDAxis;
     R.showLabels = R.showTitles = 1;
     (void)test;
@@ -692,9 +692,12 @@ TEST_F(ThreeDSurfaceMatrixFileTest, ASavedSurfaceMatrixOpensWithItsSettingsAndDr
 {
     BXGraphicsViewerWindow* viewer = SurfaceMatrix(this, ViewerOver("Saddle.qws", Matrix()), 4);
     ASSERT_NE(viewer, nullptr) << ReadLog();
-    // The axis box's switch is the chart's own setting, which the file does not carry: the
-    // surface alone is compared.
-    viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 0;
+    // A fixed Z range, set as the 3-D axis dialog's OK sets it, and the axis box.
+    {
+        ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        R.edited[2] = 1, R.zMinimum = -12, R.zMaximum = 20, R.zStep = 4, R.zStart = -8, R.zStop = 16;
+        ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&R), 1);
+    }
     Drawn before;
     Draw(viewer, &before);
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
@@ -711,8 +714,16 @@ TEST_F(ThreeDSurfaceMatrixFileTest, ASavedSurfaceMatrixOpensWithItsSettingsAndDr
     EXPECT_EQ(opened->chart.palettePopUps[2], 4);
     EXPECT_EQ(opened->chart.paletteCheckBoxes[2], 1);
     EXPECT_EQ(opened->GetThreeDViewValue(kThreeDAzimuth), 135);
+    EXPECT_EQ(opened->chart.integerSettings[kDrawTheThreeDAxesSetting], 1);
     Drawn after;
     Draw(opened, &after);
+    const ThreeDAxisProperty& R = opened->chart.threeDAxis;
+    EXPECT_EQ(R.edited[2], 1);
+    EXPECT_EQ(R.zMinimum, -12);
+    EXPECT_EQ(R.zMaximum, 20);
+    EXPECT_EQ(R.zStep, 4);
+    EXPECT_EQ(R.zStart, -8);
+    EXPECT_EQ(R.zStop, 16);
     if (after.image)
         (void)cairo_surface_write_to_png(after.image, ReviewPicturePath("surface-matrix-18-from-file.png").c_str());
     EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
@@ -764,12 +775,8 @@ namespace threed_offscreen_leak_test {
 
 // Offscreen drawings of the surface matrix (a fresh context each, feedback mode for its
 // anchors) leave no block behind: the leak check finds nothing but the driver's per-context
-// feedback block, which tests/leak-suppressions.txt names (the 3-D fixtures' driver ignore
-// would hide any block, ours too, so this case runs without it).
-class ThreeDOffscreenLeakTest : public ThreeDChartTest {
-protected:
-    ThreeDOffscreenLeakTest() { ignored.reset(); }
-};
+// feedback block, which tests/leak-suppressions.txt names.
+using ThreeDOffscreenLeakTest = ThreeDChartTest;
 
 TEST_F(ThreeDOffscreenLeakTest, OffscreenDrawingsLeaveNoBlockBehind)
 {

@@ -39,8 +39,9 @@ protected:
         ChartViewerTest::TearDown();
         gl.reset();
     }
-    // Reset by a case that checks for leaks itself.
-    std::optional<DriverAllocationsIgnored> ignored{std::in_place};
+    // Empty: the driver's one known loss is named in tests/leak-suppressions.txt, so the
+    // leak checker sees every other block of a 3-D case; a case may still ignore the driver.
+    std::optional<DriverAllocationsIgnored> ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
 

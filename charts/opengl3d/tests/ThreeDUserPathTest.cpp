@@ -111,7 +111,6 @@ protected:
         return {viewer->GetThreeDViewValue(kThreeDElevation), viewer->GetThreeDViewValue(kThreeDAzimuth),
                 viewer->GetThreeDViewValue(kThreeDRoll)};
     }
-    DriverAllocationsIgnored ignored;
     std::unique_ptr<SoftwareGLContext> gl;
 };
 
