@@ -486,6 +486,7 @@ public:
     void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
+    void LoadARequestedChartWithoutACell(int chartType);
     // Charts that statistics methods request: selection lists and control values for the
     // palette, handed on through the application.
     struct StatisticsRequest {

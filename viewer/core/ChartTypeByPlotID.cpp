@@ -102,8 +102,15 @@ constexpr int kPopUpControl = 1, kCheckBoxControl = 2, kIntegerSliderControl = 3
 void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    UnselectAllPushButtons();
-    SetViewerToTheUniquePlotIDFromScript(static_cast<int>(r.chartType));
+    const int requested = static_cast<int>(r.chartType);
+    const bool withoutACell =
+        requested != kChartTypeNone && requested != -1 && !GetCoordinatesForDiaID(requested, nullptr, nullptr);
+    if (withoutACell) {
+        LoadARequestedChartWithoutACell(requested);
+    } else {
+        UnselectAllPushButtons();
+        SetViewerToTheUniquePlotIDFromScript(requested);
+    }
     if (!app) return;
     long* lists[4] = {r.lists[0], r.lists[1], r.lists[2], r.lists[3]};
     for (int k = 0; k < 4; ++k) {
@@ -124,6 +131,44 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
                                                      static_cast<int>(j), r.sliders[j]);
     }
     app->ForceVariableSelectionPaletteToReportSettings(this);
+    // The borrowed palette need not have the requested chart's controls: their values go
+    // into the chart's record, which is all that holds them for a chart without a cell.
+    if (withoutACell) {
+        chart.checkBoxCount =
+            static_cast<int32_t>(r.checkBoxes ? std::clamp(r.checkBoxCount, 0L, kPaletteControlSlots) : 0);
+        for (int32_t j = 0; j < chart.checkBoxCount; ++j)
+            chart.paletteCheckBoxes[j] = static_cast<int32_t>(r.checkBoxes[j]);
+        for (long j = 0; r.popUps && j < std::min(r.popUpCount, kPaletteControlSlots); ++j)
+            chart.palettePopUps[j] = static_cast<uint8_t>(r.popUps[j]);
+        chart.sliderCount = static_cast<int32_t>(r.sliders ? std::clamp(r.sliderCount, 0L, kPaletteControlSlots) : 0);
+        for (int32_t j = 0; j < chart.sliderCount; ++j) chart.paletteSliders[j] = r.sliders[j];
+        HandleZoomToolSettings();
+        InvalidateDrawingArea();
+    }
+}
+
+// A requested chart type that no grid cell offers is shown as a viewer file's chart without
+// a cell is: it borrows the palette of the cell whose button is on (the first cell when none
+// is), whose memory then holds the request's lists, and the chart type is the requested one.
+void BXGraphicsViewerWindow::LoadARequestedChartWithoutACell(int chartType)
+{
+    int item = -1;
+    int button = GetSelectedPushButton(&item);
+    if (button < 0 || button >= kChartTypeButtonCount) {
+        button = 0;
+        item = 1;
+        if (controls.chartTypeButtons[0]) SetControl32BitValue(controls.chartTypeButtons[0], 1);
+        UnselectAllPushButtonsExcept(0);
+        if (controls.chartTypeMenuButtons[0]) SetBevelButtonMenuValue(controls.chartTypeMenuButtons[0], 1);
+    }
+    const int cell = (std::clamp(item, 1, kChartTypeGridRows) - 1) * kChartTypeButtonCount + button;
+    chart.axisHotRect = Rect{0, 0, 0, 0};
+    chart.browserCount = grid.browserCount[cell];
+    chart.clickMode = grid.clickMode[cell];
+    chart.paletteLayout = grid.paletteLayout[cell];
+    chart.chartTypeButton = static_cast<uint8_t>(button);
+    chart.chartType = chartType;
+    DeleteOldAndCreateNewVariableSelPalette();
 }
 
 int BXGraphicsViewerWindow::BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,
