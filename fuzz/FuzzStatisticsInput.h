@@ -1,6 +1,7 @@
 #pragma once
 // What the analyser's fuzz targets share: worksheet cells and edit-field texts decoded from
 // the input, and the check every result table must pass (each cell valid UTF-8).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,4 +58,38 @@ template <class Method>
 void AddFuzzedMethod(std::vector<std::unique_ptr<StatisticsBaseClass>>& methods, BaseWindow* palette, long number = 0)
 {
     methods.emplace_back(new Method(palette, number));
+}
+
+// A method's controls set from the input, in one order every target shares: each browser
+// offers `objects` rows when it lists the view's objects and `variables` otherwise and takes
+// the first eight of them by a mask (the first chosen alone when the mask is refused), then
+// each pop-up a value from -2 to popUpSpan - 3, each check box 0 or 1, each edit field a
+// fuzzed text.
+template <class Method, class Controls>
+void FuzzTheMethodsControls(FuzzBytes& in, Method* method, Controls& controls, long objects, long variables, int popUpSpan)
+{
+    for (size_t b = 0; b < controls.browsers.size(); ++b) {
+        const bool objectBrowser = method->IsTheBrowserAStandardVariableBrowser((long)b) == 2;
+        const long offered = objectBrowser ? objects : variables;
+        controls.SetBrowserRowCount((long)b, offered);
+        const uint8_t mask = in.Next<uint8_t>();
+        std::vector<long> chosen;
+        for (long v = 0; v < std::min<long>(offered, 8); ++v)
+            if (mask & (1u << v)) chosen.push_back(v);
+        if (!controls.SetSelectedRows((long)b, chosen) && !chosen.empty()) controls.SetSelectedRows((long)b, {chosen[0]});
+    }
+    for (size_t p = 0; p < controls.popUps.size(); ++p) controls.SetPopUpValue((int)p, (long)(in.Next<uint8_t>() % popUpSpan) - 2);
+    for (size_t c = 0; c < controls.checkBoxes.size(); ++c) controls.SetCheckBoxValue((int)c, in.Next<uint8_t>() & 1);
+    for (size_t e = 0; e < controls.editFields.size(); ++e) controls.SetEditText((int)e, FuzzedEditText(in).c_str());
+}
+
+// Stops the target on a chart request, from the first-th on, naming a position outside
+// 0 .. bound - 1.
+template <class Requests>
+void TrapOnRequestsBeyond(const Requests& charts, size_t first, long bound)
+{
+    for (size_t r = first; r < charts.size(); ++r)
+        for (const std::vector<long>& list : charts[r].boxes)
+            for (long position : list)
+                if (position < 0 || position >= bound) __builtin_trap();
 }

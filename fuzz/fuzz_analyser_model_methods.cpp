@@ -141,32 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const long variables = (long)target->GetTheNumberOfVariables();
         const long bound = std::max(objects, variables);
         if (method->InstallYourControls(target, nullptr) != 1) continue;
-        auto& controls = palette.controls;
-        for (size_t b = 0; b < controls.browsers.size(); ++b) {
-            const bool objectBrowser = method->IsTheBrowserAStandardVariableBrowser((long)b) == 2;
-            const long offered = objectBrowser ? objects : variables;
-            controls.SetBrowserRowCount((long)b, offered);
-            const uint8_t mask = in.Next<uint8_t>();
-            std::vector<long> chosen;
-            for (long v = 0; v < std::min<long>(offered, 8); ++v)
-                if (mask & (1u << v)) chosen.push_back(v);
-            if (!controls.SetSelectedRows((long)b, chosen) && !chosen.empty())
-                controls.SetSelectedRows((long)b, {chosen[0]});
-        }
-        for (size_t p = 0; p < controls.popUps.size(); ++p)
-            controls.SetPopUpValue((int)p, (long)(in.Next<uint8_t>() % 14) - 2);
-        for (size_t c = 0; c < controls.checkBoxes.size(); ++c) controls.SetCheckBoxValue((int)c, in.Next<uint8_t>() & 1);
-        for (size_t e = 0; e < controls.editFields.size(); ++e) controls.SetEditText((int)e, FuzzedEditText(in).c_str());
+        FuzzTheMethodsControls(in, method, palette.controls, objects, variables, 14);
         method->CanYouExecuteAndEnableDisableYourNonExecuteControls();
         const size_t requestsBefore = viewer.charts.size();
         RunCompute(method, &palette, target);
         if (TheGlobalApplicationClass && TheGlobalApplicationClass->IsMessageFromSourceToUserBlocked()) __builtin_trap();
         // A request may name the columns a run appended, so the bound is taken after it.
         const long after = std::max<long>(bound, std::max((long)target->GetTheNumberOfObjects(), (long)target->GetTheNumberOfVariables()));
-        for (size_t r = requestsBefore; r < viewer.charts.size(); ++r)
-            for (const std::vector<long>& list : viewer.charts[r].boxes)
-                for (long position : list)
-                    if (position < 0 || position >= after) __builtin_trap();
+        TrapOnRequestsBeyond(viewer.charts, requestsBefore, after);
         if (palette.text.size() > (1u << 20)) palette.text.clear();
     }
     for (BXTableObjects* table : viewer.tables) TrapOnCellsThatAreNotUTF8(table);
