@@ -11,6 +11,9 @@
 // points of each node's circle (its cells for the balanced selections). Fixed seeds; N = 10^4, 10^5. Chart 43 (the OpenGL surface)
 // of N points per set, one set and three, through its print pass into the image (the
 // triangulation, one feedback projection per point, the image copy and the text).
+// Chart 16 (the colour-palette matrix) of an N x N worksheet, cells with contour lines at
+// 32 levels, plain and smoothed (N = 100, 1000). Chart 82 (Voronoi) of N sites, kinds 1 to
+// 4 (bare edges, by area, by Z, by Z per area), N = 10^3 to 10^5.
 #include "bench/ViewerBench.h"
 
 #include "charts/contour/ContourChartParts.h"
@@ -18,6 +21,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +154,59 @@ void BM_SurfacePrint(benchmark::State& state, int sets)
     state.SetItemsProcessed(state.iterations() * n * sets);
 }
 
+// The bench loads no preference colours: a ramp, so that cells and lines draw as a user's do.
+void Ramp(BXGraphicsViewerWindow* v)
+{
+    for (int i = 0; i < 256; i++)
+        v->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 40000, static_cast<uint16_t>((255 - i) * 257)};
+}
+
+// An N x N matrix of a smooth surface with a ridge (so that the 32 levels make long lines),
+// every variable picked; kind 2 (cells and lines) or 5 (smoothed cells and lines).
+void BM_MatrixPalettePrint(benchmark::State& state, int kind)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 16, [&] {
+        std::vector<HeadlessColumn> columns;
+        for (long c = 0; c < n; ++c) {
+            HeadlessColumn column{std::to_string(c), kBXSubNumbers, {}};
+            for (long r = 0; r < n; ++r) {
+                const double x = 6.0 * c / n, y = 6.0 * r / n;
+                column.values.push_back(std::to_string(std::sin(x) * std::cos(y) + 0.3 * std::sin(3 * x + 2 * y)));
+            }
+            columns.push_back(std::move(column));
+        }
+        auto made = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{columns});
+        if (!SetChartTypeThroughGridCell(made->viewer, 4, 2)) std::abort();
+        std::vector<long> all(n);
+        for (long c = 0; c < n; ++c) all[c] = c;
+        SetSelectionLists(made->viewer, {all});
+        made->viewer->chart.legendOn = 1;
+        Ramp(made->viewer);
+        return made;
+    });
+    // Interval menu value 8: a level every 8 of the 256 entries, 32 levels; lines in one colour.
+    SetPaletteValues(page.viewer, {}, {0, 1, 0}, {kind, 8, 1, 1});
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n * n);
+}
+
+// Chart 82 of N uniform sites (UniformXYZ, seed 8282) into the image, in kind range(1).
+void BM_VoronoiPrint(benchmark::State& state)
+{
+    const long n = state.range(0);
+    BenchViewer& page = viewerbench::KeptPage<BenchViewer>(n * 100 + 82, [&] {
+        auto made = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXYZ(n, 8282)});
+        SetChartTypeByID(made->viewer, 82);
+        if (made->viewer->chart.chartType != 82) std::abort();
+        SetVariablePicks(made->viewer, 0, 1, 2);
+        made->viewer->chart.legendOn = 1;
+        Ramp(made->viewer);
+        return made;
+    });
+    SetPaletteValues(page.viewer, {}, {1, 0}, {static_cast<int>(state.range(1)), 1});
+    viewerbench::TimeThePrintPassIntoImage(state, page.viewer, n);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_image, 1, false)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
@@ -165,3 +222,6 @@ BENCHMARK_CAPTURE(BM_Gridder, octants_r025, 3, 0.25, false)->Arg(500)->Arg(10000
 BENCHMARK_CAPTURE(BM_Gridder, counts, 1, 0.25, true)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SurfacePrint, one_set_image, 1)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SurfacePrint, three_sets_image, 3)->RangeMultiplier(10)->Range(10000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MatrixPalettePrint, cells_and_lines, 2)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MatrixPalettePrint, smoothed_cells_and_lines, 5)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoronoiPrint)->ArgsProduct({{1000, 10000, 100000}, {1, 2, 3, 4}})->Unit(benchmark::kMillisecond);

@@ -13,10 +13,18 @@ subtracted where a figure is drawn:
 - plot_trisurf of N points into the PNG beside BM_SurfacePrint/one_set_image;
 - scipy.interpolate.griddata, methods nearest and linear, from N points to the 200 x 200
   grid of BM_Gridder (nodes 0 ... 100), beside its nearest_* cases (10^4, 10^5);
-- numpy.histogram2d with cells centred on those nodes beside BM_Gridder/counts.
+- numpy.histogram2d with cells centred on those nodes beside BM_Gridder/counts;
+- pcolormesh (flat, and gouraud for the smoothed cells) of the N x N matrix with contour at
+  the chart's 32 levels on top beside BM_MatrixPalettePrint (N = 1000);
+- scipy.spatial.Voronoi of N sites with its finite regions as a PolyCollection (bare edges,
+  or coloured by area, by Z, by Z per area) and the sites' markers beside BM_VoronoiPrint
+  (10^4, 10^5).
 
-    build/run/bench/quorel_bench --benchmark_filter='XYZContour|TernaryContour|SurfacePrint|Gridder'
-    /usr/bin/python3 bench/peers/contour_chart_peers.py [sizes...]
+    build/run/bench/quorel_bench --benchmark_filter='XYZContour|TernaryContour|SurfacePrint|Gridder|MatrixPalette|VoronoiPrint'
+    /usr/bin/python3 bench/peers/contour_chart_peers.py [triangles|gridder|matrix|voronoi...] [sizes...]
+
+Named groups run alone (all four without a name); sizes apply to the triangle and gridder
+groups.
 
 Needs python3-numpy, python3-scipy and python3-matplotlib (Debian packages, not
 dependencies of the build or of the test command); says which are missing."""
@@ -92,7 +100,8 @@ def main():
     import numpy as np
     from scipy.interpolate import griddata
 
-    sizes = [int(a) for a in sys.argv[1:]] or [10000, 100000, 1000000]
+    groups = [a for a in sys.argv[1:] if not a.isdigit()] or ["triangles", "gridder", "matrix", "voronoi"]
+    sizes = [int(a) for a in sys.argv[1:] if a.isdigit()] or [10000, 100000, 1000000]
     folder = tempfile.mkdtemp(prefix="quorel-peer-")
     png = os.path.join(folder, "chart.png")
     pdf = os.path.join(folder, "chart.pdf")
@@ -112,7 +121,7 @@ def main():
     def ms(seconds):
         return "%.0f ms" % (1000 * max(seconds, 0.0))
 
-    for n in sizes:
+    for n in sizes if "triangles" in groups else []:
         repeats = 1 if n >= 1000000 else 3
         x, y, z = (np.array(v) for v in uniform_xyz(n, 4711))
         t = timed(lambda: flat(png, lambda ax: ax.tricontourf(x, y, z, levels=16)), repeats) - start_png
@@ -136,7 +145,7 @@ def main():
     gx, gy = np.meshgrid(nodes, nodes)
     d = 100.0 / 199
     edges = np.linspace(-d / 2, 100 + d / 2, 201)
-    for n in [1000] + sizes:
+    for n in [1000] + sizes if "gridder" in groups else []:
         px, py = (np.array(v) for v in gridder_points(n))
         pz = px + py
         points = np.column_stack((px, py))
@@ -146,6 +155,53 @@ def main():
                 print("griddata %s %d points to 200 x 200: %s" % (method, n, ms(t)))
         t = timed(lambda: np.histogram2d(px, py, bins=(edges, edges)))
         print("histogram2d %d points into 200 x 200 cells: %s" % (n, ms(t)))
+
+    if "matrix" in groups:
+        n = 1000
+        x = 6.0 * np.arange(n) / n
+        # BM_MatrixPalettePrint's values, column c and row r: rows are Y, columns X.
+        m = np.sin(x)[None, :] * np.cos(x)[:, None] + 0.3 * np.sin(3 * x[None, :] + 2 * x[:, None])
+        levels = m.min() + (m.max() - m.min()) * np.arange(0, 256, 8) / 255.0
+        for shading in ("flat", "gouraud"):
+            def draw(ax):
+                if shading == "flat":
+                    ax.pcolormesh(m, cmap="viridis")
+                else:
+                    ax.pcolormesh(np.arange(n), np.arange(n), m, shading="gouraud", cmap="viridis")
+                ax.contour(m, levels=levels, colors="k")
+            t = timed(lambda: flat(png, draw)) - start_png
+            print("pcolormesh %s + contour at 32 levels of %d x %d into PNG: %s" % (shading, n, n, ms(t)))
+
+    if "voronoi" in groups:
+        from matplotlib.collections import PolyCollection
+        from scipy.spatial import Voronoi
+        for n in (10000, 100000):
+            sx, sy, sz = (np.array(v) for v in uniform_xyz(n, 8282))
+            for kind in (1, 2, 3, 4):
+                def draw(ax):
+                    vor = Voronoi(np.column_stack((sx, sy)))
+                    polygons, values = [], []
+                    for site, region in enumerate(vor.point_region):
+                        indices = vor.regions[region]
+                        if not indices or -1 in indices:
+                            continue
+                        polygon = vor.vertices[indices]
+                        polygons.append(polygon)
+                        if kind > 1:
+                            px, py = polygon[:, 0], polygon[:, 1]
+                            area = 0.5 * abs(np.dot(px, np.roll(py, 1)) - np.dot(py, np.roll(px, 1)))
+                            values.append(area if kind == 2 else sz[site] if kind == 3 else sz[site] / area)
+                    if kind == 1:
+                        cells = PolyCollection(polygons, facecolors="none", edgecolors="k", linewidths=0.5)
+                    else:
+                        cells = PolyCollection(polygons, array=np.array(values), cmap="viridis",
+                                               edgecolors="k", linewidths=0.5)
+                    ax.add_collection(cells)
+                    ax.plot(sx, sy, "k.", markersize=2)
+                    ax.set_xlim(0, 100)
+                    ax.set_ylim(0, 100)
+                t = timed(lambda: flat(png, draw)) - start_png
+                print("Voronoi + PolyCollection kind %d of %d sites into PNG: %s" % (kind, n, ms(t)))
     return 0
 
 
