@@ -8,16 +8,23 @@
 // its type, picks, lists and palette and draws what it drew before, hit list and pixels
 // alike. Records a file may hold that no dialog writes (line types, colour steps, manual
 // levels and intervals, legend kinds, 3-D axis steps and unterminated font names) are saved,
-// opened and drawn without a fault.
+// opened and drawn without a fault. The grid that contouring by gridding hands to a
+// worksheet, saved and opened again, draws as the colour-palette matrix on its grid's
+// recorded coordinates.
 #include "charts/contour/tests/ChartFileRoundTrip.h"
 #include "charts/contour/tests/ContourTestColumns.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "worksheet/table/BXTableWindow.h"
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +32,8 @@
 namespace contour_chart_file_test {
 
 using chart_file_round_trip::Drawn;
+using contour_chart_test::Entry;
+using contour_chart_test::EntryOf;
 using contour_chart_test::Numbers;
 using chart_file_round_trip::Report;
 using ContourChartFileTest = chart_file_round_trip::ChartFileRoundTripTest;
@@ -214,6 +223,84 @@ TEST_F(ContourChartFileTest, RecordsNoDialogWritesOpenAndDrawWithoutAFault)
             cairo_surface_destroy(surface);
             CloseEverything();
         }
+}
+
+bool Defined(double z) { return z != UNDEFINED_VALUE && std::isfinite(z); }
+
+// The gridded worksheet ("Gridder_Results", 10 x 10 nodes over the points' X and Y) saved,
+// everything closed, opened and charted as the colour-palette matrix: its values and grid
+// (variable c, row r) come back, and each cell shows its value's entry at its node's X and Y.
+TEST_F(ContourChartFileTest, TheGridWorksheetOpensAndChartsOnItsRecordedGrid)
+{
+    BXGraphicsViewerWindow* gridder = ViewerOver("gridded-points.qws", Scattered());
+    ASSERT_NE(gridder, nullptr) << ReadLog();
+    ASSERT_NO_FATAL_FAILURE(Cases()[2].set(gridder));
+    gridder->actionRequests.griddingWorksheet = 1;
+    ASSERT_EQ(RunTheScreenPass(gridder), 1);
+    BXTableWindow* made = gridder->CreateThePendingWorksheetForDensityDiagram();
+    ASSERT_NE(made, nullptr) << ReadLog();
+    const std::vector<BXTableWindow*> listed = WorksheetWindows();
+    ASSERT_NE(std::find(listed.begin(), listed.end(), made), listed.end());
+    BXVirtualDataBase* grid = made->GetVirtualDataBase();
+    ASSERT_EQ(grid->GetTheNumberOfVariables(), 10);
+    ASSERT_EQ(grid->GetTheNumberOfObjects(), 10);
+    ASSERT_NE(grid->GetPointerToMatrixCoordinates(), nullptr);
+    const MatrixCoordinates recorded = *grid->GetPointerToMatrixCoordinates();
+    ASSERT_EQ(recorded.values[1], 10);
+    std::vector<double> values;
+    for (long c = 0; c < 10; ++c)
+        for (long r = 0; r < 10; ++r) values.push_back(grid->GetValue(r, c));
+    FSSpec spec = SpecOf(PathOf("Gridder_Results.qws"));
+    ASSERT_EQ(made->WriteNewFile(&spec), noErr) << ReadLog();
+    CloseEverything();
+
+    BaseWindow* window = OpenWorksheetFile("Gridder_Results.qws");
+    ASSERT_NE(window, nullptr) << ReadLog();
+    char title[GlobalApplicationClass::kNewUserNameSize] = "Results";
+    BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(&window, 1, title);
+    ASSERT_NE(view, nullptr);
+    const MatrixCoordinates* m = view->GetPointerToMatrixCoordinates();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(std::memcmp(m, &recorded, sizeof recorded), 0);
+    int status = 0;
+    auto* viewer = new BXGraphicsViewerWindow(title, view, nullptr, &status);
+    ASSERT_EQ(status, 1);
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 4, 2), 1);
+    ASSERT_EQ(viewer->chart.chartType, 16);
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}), 1);
+    for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
+    viewer->chart.colorLegend.kind = 0;
+    viewer->chart.legendOn = 0;
+    Report(viewer, {}, {0, 1, 0}, {1, 13, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("gridder-results-as-matrix.png").c_str());
+
+    double zmin = 1e300, zmax = -1e300;
+    for (long c = 0; c < 10; ++c)
+        for (long r = 0; r < 10; ++r) {
+            const double z = view->GetValue(r, c);
+            EXPECT_EQ(z, values[c * 10 + r]) << c << ", " << r;
+            if (Defined(z)) zmin = std::min(zmin, z), zmax = std::max(zmax, z);
+        }
+    ASSERT_LT(zmin, zmax);
+    // Node c sits at xStart + c dx; probed a tenth of a step inside from it.
+    const double dx = (m->xEnd - m->xStart) / 9, dy = (m->yEnd - m->yStart) / 9;
+    int probed = 0;
+    for (long c = 0; c < 10; ++c)
+        for (long r = 0; r < 10; ++r) {
+            const double z = view->GetValue(r, c);
+            if (!Defined(z)) continue;
+            int h = 0, v = 0;
+            viewer->GetGraphicsPort()->GetIntegerCoordinates(m->xStart + (c + (c == 9 ? -0.1 : 0.1)) * dx,
+                                                             m->yStart + (r + (r == 9 ? -0.1 : 0.1)) * dy, &h, &v);
+            EXPECT_NEAR(EntryOf(ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF),
+                        static_cast<int>((z - zmin) / (zmax - zmin) * 255.0), 2)
+                << c << ", " << r;
+            ++probed;
+        }
+    EXPECT_GT(probed, 80);
+    CloseEverything();
 }
 
 }  // namespace contour_chart_file_test
