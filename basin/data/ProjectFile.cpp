@@ -118,16 +118,28 @@ ProjectHolder::~ProjectHolder()
     for (size_t k = 0; k < password_.size(); ++k) p[k] = 0;
 }
 
+bool ProjectHolder::HashReadsBackWhole(const std::string& hash)
+{
+    // The project file's reader ends a line at "//" (a comment), and a hash's alphabet
+    // holds "/": such a hash would come back cut short and never match again.
+    return !hash.empty() && hash.find("//") == std::string::npos;
+}
+
 std::string ProjectHolder::HashPassword(const char* password)
 {
-    char setting[CRYPT_GENSALT_OUTPUT_SIZE];
-    if (!crypt_gensalt_rn(kHashPrefix, 0, nullptr, 0, setting, sizeof setting)) return {};
     auto data = std::make_unique<crypt_data>();
+    std::string result;
+    // About one salt in sixty gives a hash holding "//"; another salt is drawn for it.
+    for (int attempt = 0; attempt < 64 && !HashReadsBackWhole(result); ++attempt) {
+        char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+        if (!crypt_gensalt_rn(kHashPrefix, 0, nullptr, 0, setting, sizeof setting)) return {};
+        std::memset(data.get(), 0, sizeof *data);
+        const char* hash = crypt_rn(password ? password : "", setting, data.get(), sizeof *data);
+        result = hash && IsHash(hash) ? hash : "";
+        if (result.empty()) break;
+    }
     std::memset(data.get(), 0, sizeof *data);
-    const char* hash = crypt_rn(password ? password : "", setting, data.get(), sizeof *data);
-    std::string result = hash && IsHash(hash) ? hash : "";
-    std::memset(data.get(), 0, sizeof *data);
-    return result;
+    return HashReadsBackWhole(result) ? result : std::string();
 }
 
 bool ProjectHolder::PasswordMatches(const char* password, const char* stored)

@@ -54,6 +54,8 @@ public:
 
     // The salted hash of a password ("$y$..."), empty when the library gives none.
     static std::string HashPassword(const char* password);
+    // Whether a stored hash comes back whole through the project file's reader.
+    static bool HashReadsBackWhole(const std::string& hash);
     // Whether the password matches the stored value: a hash, or an older plain password
     // (compared ignoring case).
     static bool PasswordMatches(const char* password, const char* stored);

@@ -162,6 +162,21 @@ TEST_F(ProjectFileTest, ANewProjectStoresAVerifiableHash)
     EXPECT_EQ(TakeLog(), "");
 }
 
+// The reader ends a line at "//", which a hash's alphabet can spell (about one salt in
+// sixty): such a stored hash would come back cut short and the project never open again.
+TEST_F(ProjectFileTest, AHashHoldingACommentMarkIsNeverStored)
+{
+    const std::string cut = "$y$j9T$abc//def$ghi";
+    EXPECT_FALSE(ProjectHolder::HashReadsBackWhole(cut));
+    EXPECT_FALSE(ProjectHolder::HashReadsBackWhole(""));
+    EXPECT_TRUE(ProjectHolder::HashReadsBackWhole("$y$j9T$abc/def$g/hi"));
+    auto reader = Holder();
+    std::string log;
+    EXPECT_EQ(Open(reader.get(), Make("cut.pro", "ProjectName: NorthSea\nPassword: " + cut + "\n\n<EOF>\n"), &log), 0);
+    EXPECT_THAT(log, HasSubstr("Incorrect Password"));
+    EXPECT_TRUE(ProjectHolder::HashReadsBackWhole(ProjectHolder::HashPassword("Secret")));
+}
+
 TEST_F(ProjectFileTest, AddingAWellRewritesTheFileWithTheHash)
 {
     auto early = Holder();
