@@ -63,32 +63,6 @@ protected:
         gl.reset();
     }
 
-    // A viewer over the columns, written as a worksheet file and opened in its window.
-    BXGraphicsViewerWindow* ViewerOver(const std::string& name, const std::vector<HeadlessColumn>& columns)
-    {
-        {
-            HeadlessWorksheet sheet(name.c_str(), columns);
-            ComRecordBetweenWindowAndData record;
-            InitComRecord(&record);
-            const auto written = SafeReplaceFile(PathOf(name).c_str(), [&](int refNum) {
-                return sheet.GetVirtualDataBase()->SaveTableWindowSheet(static_cast<short>(refNum), &record) == 1 ? 1 : 0;
-            });
-            if (written != noErr) return nullptr;
-        }
-        BaseWindow* window = OpenWorksheetFile(name);
-        if (!window) return nullptr;
-        char title[GlobalApplicationClass::kNewUserNameSize] = "Results";
-        BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(&window, 1, title);
-        if (!view) return nullptr;
-        int status = 0;
-        auto* viewer = new BXGraphicsViewerWindow(title, view, nullptr, &status);
-        if (status != 1) {
-            delete viewer;
-            return nullptr;
-        }
-        return viewer;
-    }
-
     static void Draw(BXGraphicsViewerWindow* viewer, Drawn* d)
     {
         if (RunTheScreenPass(viewer) != 1) return;
