@@ -110,10 +110,7 @@ TEST_F(MultiLineUserPathTest, AViewerFileHoldingTheChartOpensAndDrawsIt)
     SetVariablePicks(viewer, 0, -1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(ScreenHitList(viewer).size(), 12u) << "drawn before it is saved";
-    FSSpec spec{};
-    FSPathMakeFSSpec(path.c_str(), &spec);
-    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-    ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+    ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
 
     // A fresh start of the program, whose first viewer is the opened one.
     TearDown();

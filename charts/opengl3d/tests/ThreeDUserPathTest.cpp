@@ -184,10 +184,7 @@ TEST_F(ThreeDUserPathTest, ASavedSpinningScatterOpensDrawnAndAClickAtACubeSelect
     made->SetThreeDViewValue(kThreeDAzimuth, 40);
     made->SetThreeDViewValue(kThreeDRoll, 10);
     const std::string saved = PathOf("Spin.qvi");
-    FSSpec spec{};
-    FSPathMakeFSSpec(saved.c_str(), &spec);
-    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", saved.c_str());
-    ASSERT_EQ(made->WriteNewFile(&spec), 0) << ReadLog();
+    ASSERT_EQ(WriteTheViewerFile(made, saved), 0) << ReadLog();
     made->SetWindowHasUnsavedChanges(0);
     DeleteViewerWindows();
     ASSERT_TRUE(ViewerWindows().empty());
@@ -263,10 +260,7 @@ TEST_F(ThreeDUserPathTest, ASavedScatterWithWallsOpensDrawnAndAClickAtABoxSelect
     made->SetThreeDViewValue(kThreeDElevation, 30);
     made->SetThreeDViewValue(kThreeDAzimuth, 40);
     const std::string saved = PathOf("Walls.qvi");
-    FSSpec spec{};
-    FSPathMakeFSSpec(saved.c_str(), &spec);
-    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", saved.c_str());
-    ASSERT_EQ(made->WriteNewFile(&spec), 0) << ReadLog();
+    ASSERT_EQ(WriteTheViewerFile(made, saved), 0) << ReadLog();
     made->SetWindowHasUnsavedChanges(0);
     DeleteViewerWindows();
 

@@ -90,10 +90,7 @@ TEST_F(PieUserPathTest, AnOpenedScatterBarChartKeepsItsPicksAndVariables)
     SetVariablePicks(viewer, 0, 1, 2);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(ScreenHitList(viewer).size(), 4u);
-    FSSpec spec{};
-    FSPathMakeFSSpec(path.c_str(), &spec);
-    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-    ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+    ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
 
     TearDown();
     SetUp();

@@ -88,10 +88,7 @@ TEST_F(ThematicMapUserPathTest, AViewerFileOpensIntoAPolygonMapWhoseClickSelects
         ASSERT_EQ(SetSelectionLists(viewer, {{0, 2, 4, 6}}), 1);
         SetVariablePicks(viewer, 0, 9, 8);
         Report(viewer, {1, 0, 0, 1}, {5, 1});
-        FSSpec spec{};
-        FSPathMakeFSSpec(path.c_str(), &spec);
-        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-        ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+        ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
     }
 
     // A fresh start of the program; File > Open… of the viewer file.

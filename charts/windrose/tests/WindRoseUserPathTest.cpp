@@ -88,10 +88,7 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         const int32_t pick0 = viewer->chart.picks[0], pick1 = viewer->chart.picks[1];
 
         const std::string path = PathOf((std::string(c.file) + ".qvi").c_str());
-        FSSpec spec{};
-        FSPathMakeFSSpec(path.c_str(), &spec);
-        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-        ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+        ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
         viewer->SetWindowHasUnsavedChanges(0);
         DeleteViewerWindows();
         DeleteWorksheetWindows();

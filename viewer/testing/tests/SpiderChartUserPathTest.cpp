@@ -55,10 +55,7 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     viewer->UnselectAllPushButtons();
     SetChartTypeByID(viewer, 39, 0, 53);
     SetVariablePicks(viewer, -1, -1, index);
-    FSSpec spec{};
-    FSPathMakeFSSpec(path.c_str(), &spec);
-    if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
-    ASSERT_EQ(viewer->WriteNewFile(&spec), 0);
+    ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
 
     // A fresh start of the program, whose first viewer is the opened one: it makes the palette.
     TearDown();

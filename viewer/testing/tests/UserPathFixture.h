@@ -130,6 +130,15 @@ protected:
         DisposeComRecordContents(&state);
         return path;
     }
+    // The viewer written as the viewer file at `path`, as File > Save As… writes it: the
+    // writer's result (0 when written).
+    static int WriteTheViewerFile(BXGraphicsViewerWindow* viewer, const std::string& path)
+    {
+        FSSpec spec{};
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+        return viewer->WriteNewFile(&spec);
+    }
     // File > Open… of the worksheet, then File > New Visualization & Statistics Pipeline…:
     // the one viewer, sized and active.
     BXGraphicsViewerWindow* OpenAViewerOver(const std::string& worksheet)
