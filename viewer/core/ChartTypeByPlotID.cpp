@@ -138,10 +138,26 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
             static_cast<int32_t>(r.checkBoxes ? std::clamp(r.checkBoxCount, 0L, kPaletteControlSlots) : 0);
         for (int32_t j = 0; j < chart.checkBoxCount; ++j)
             chart.paletteCheckBoxes[j] = static_cast<int32_t>(r.checkBoxes[j]);
-        for (long j = 0; r.popUps && j < std::min(r.popUpCount, kPaletteControlSlots); ++j)
-            chart.palettePopUps[j] = static_cast<uint8_t>(r.popUps[j]);
+        // A pop-up the request leaves out holds 0, which reads as the chart's own default,
+        // not what the borrowed palette showed (chart 128's range would be the common one).
+        const long popUps = r.popUps ? std::clamp(r.popUpCount, 0L, kPaletteControlSlots) : 0;
+        for (long j = 0; j < kPaletteControlSlots; ++j)
+            chart.palettePopUps[j] = j < popUps ? static_cast<uint8_t>(r.popUps[j]) : 0;
         chart.sliderCount = static_cast<int32_t>(r.sliders ? std::clamp(r.sliderCount, 0L, kPaletteControlSlots) : 0);
         for (int32_t j = 0; j < chart.sliderCount; ++j) chart.paletteSliders[j] = r.sliders[j];
+        // So do its picks: the borrowed palette may show fewer browsers than the request
+        // fills (the control chart's groups, the wind rose's directions) and reports
+        // "nothing picked" for the rest. A list's pick is its lowest position, as a browser
+        // showing it would report; the picks go into the memory as a viewer file's do.
+        for (int k = 0; k < 4; ++k) {
+            if (!r.lists[k] || (k == 2 && (kind == 4 || kind == 5))) continue;
+            const int32_t pick =
+                r.counts[k] > 0 ? static_cast<int32_t>(*std::min_element(r.lists[k], r.lists[k] + r.counts[k])) : -1;
+            if (pick != chart.picks[k]) chart.selectionChanged[k] = 1;
+            chart.picks[k] = pick;
+        }
+        if (DiagramSpecificParameters* memory = SelectedPaletteMemory())
+            memory->SetvariableSelections(chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]);
         HandleZoomToolSettings();
         InvalidateDrawingArea();
     }

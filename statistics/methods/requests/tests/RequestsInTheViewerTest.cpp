@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -271,11 +272,12 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
         std::unique_ptr<StatisticsBaseClass> method(row.make(&palette));
         ASSERT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
         // The measures A, B, C (or A alone), then G and H for the further browsers.
-        // The raw-data wind rose takes one speed, A, and the directions D.
+        // The raw-data wind rose takes one speed, A, and the directions D; the matrix wind
+        // rose the three speed classes and D.
+        const bool rose = d.chartId == 122 || d.chartId == 123;
         palette.controls.SetSelectedRows(0, d.oneResponse || d.chartId == 122 ? std::vector<long>{0}
                                                                               : std::vector<long>{0, 1, 2});
-        for (int b = 1; b < 3 && d.browsers[b]; ++b)
-            palette.controls.SetSelectedRows(b, {d.chartId == 122 ? 5L : b == 1 ? 3L : 4L});
+        for (int b = 1; b < 3 && d.browsers[b]; ++b) palette.controls.SetSelectedRows(b, {rose ? 5L : b == 1 ? 3L : 4L});
         const long before = viewer->chart.chartType;
         RunCompute(method.get(), &palette, viewer->GetVirtualDataBase());
         // Sequences of interaction plots load nothing: the viewer keeps the chart it had.
@@ -288,9 +290,25 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         // These load but still draw an empty pane from a request (their lists or options
         // do not reach the family yet).
-        if (std::set<long>{110, 122, 123, 128, 135, 143, 145}.count(d.chartId)) continue;
-        const int drawn = ink();
-        EXPECT_GT(drawn, empty + 250) << "chart " << d.chartId << ": " << drawn << " dark pixels, the empty page " << empty;
+        if (std::set<long>{135, 143, 145}.count(d.chartId)) continue;
+        if (d.chartId == 128) {
+            // Thin lines only (the request's boxes are off): one hit a point, 8 objects on
+            // 3 axes, and each axis its variable's own range, the chart's default, so every
+            // axis has a line at its bottom and at its top.
+            const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+            EXPECT_EQ(hits.size(), 24u);
+            std::map<int16_t, std::pair<int16_t, int16_t>> spans;   // axis h: lowest and highest v
+            for (const HitListEntry& e : hits) {
+                auto [it, added] = spans.try_emplace(e.h, e.v, e.v);
+                it->second = {std::min(it->second.first, e.v), std::max(it->second.second, e.v)};
+            }
+            EXPECT_EQ(spans.size(), 3u);
+            for (const auto& [h, span] : spans) EXPECT_EQ(span, spans.begin()->second) << "axis at " << h;
+        } else {
+            const int drawn = ink();
+            EXPECT_GT(drawn, empty + 250) << "chart " << d.chartId << ": " << drawn << " dark pixels, the empty page "
+                                          << empty;
+        }
         if (pictured.insert(d.chartId).second)
             EXPECT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                         Png((std::string("analyser-requested-") + d.className + ".png").c_str()).c_str()),
