@@ -286,9 +286,9 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
         }
         EXPECT_EQ(viewer->chart.chartType, d.chartId);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        // These load but still draw an empty pane from a request (their lists or options
-        // do not reach the family yet).
-        if (std::set<long>{110, 122, 123, 128, 135, 143, 145}.count(d.chartId)) continue;
+        // Parallel coordinates still draw only a few marks from a request.
+        if (d.chartId == 128) continue;
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << "chart " << d.chartId << " says it cannot draw";
         const int drawn = ink();
         EXPECT_GT(drawn, empty + 250) << "chart " << d.chartId << ": " << drawn << " dark pixels, the empty page " << empty;
         if (pictured.insert(d.chartId).second)
