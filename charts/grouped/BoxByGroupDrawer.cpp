@@ -313,6 +313,27 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         std::vector<double> lastCentre(firstCentre.size(), UNDEFINED_VALUE);
         double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
 
+        // A place's category label and its ticks and grid lines (the first place's left one
+        // too), in the axes' kept states, which stay on for a group separator;
+        // clearTheTicks turns them off again.
+        auto labelAPlace = [&](double c, double right, char* label, bool first) {
+            if (axesShown && label && label[0])
+                DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
+            for (int a = 0; a < 2; a++) {
+                xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
+                xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
+            }
+            if (!axesShown) return;
+            if (first) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
+            DrawCategoryXMajorTickAndGrid(port, right, &lowerReach, &upperReach);
+        };
+        auto clearTheTicks = [&] {
+            for (AxisPropertyItem* item : xItems) {
+                item->SetAxisTickType(kNoTicks, kNoTicks);
+                item->SetAxisGridType(kNoGrid, kNoGrid);
+            }
+        };
+
         // 12. Per cell: its figure, the mean marker, its label and slot ticks.
         port->PenThickness(255, 255);
         port->RGBForeColor(&black);
@@ -415,17 +436,8 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             // The category label, the slot's ticks and grid lines, the group separator.
             if (axisMode != 0 && linePlaces == 0) {
                 port->SetPortTemporarilyIntoLinearMode();
-                char* label = categoryNames ? categoryNames[p % S] : nullptr;
-                if (axesShown && label && label[0])
-                    DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach,
-                                       &upperReach);
-                for (int a = 0; a < 2; a++) {
-                    xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                    xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-                }
+                labelAPlace(c, c + 0.5 * w, categoryNames ? categoryNames[p % S] : nullptr, p == 0);
                 if (axesShown) {
-                    if (p == 0) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
-                    DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
                     if ((p + 1) % S == 0 && p != C - 1) {
                         for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kNoTicks);
                         xItems[0]->SetAxisGridType(kSolidGrid, kNoGrid);
@@ -442,10 +454,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                         }
                     }
                 }
-                for (AxisPropertyItem* item : xItems) {
-                    item->SetAxisTickType(kNoTicks, kNoTicks);
-                    item->SetAxisGridType(kNoGrid, kNoGrid);
-                }
+                clearTheTicks();
                 port->SwitchOffTeporaryLinearMode();
                 if (p % S == 0) firstCentre[static_cast<size_t>(g)] = c;
                 if (p % S == S - 1) lastCentre[static_cast<size_t>(g)] = c;
@@ -458,22 +467,10 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
             port->SetPortTemporarilyIntoLinearMode();
             for (long i = 0; i < places; i++) {
                 const double c = static_cast<double>(i) + 1.5;
-                char* label = linePlaces == 1 ? (categoryNames ? categoryNames[i] : nullptr) : groupName(i);
-                if (axesShown && label && label[0])
-                    DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach,
-                                       &upperReach);
-                for (int a = 0; a < 2; a++) {
-                    xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                    xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-                }
-                if (axesShown) {
-                    if (i == 0) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
-                    DrawCategoryXMajorTickAndGrid(port, c + 0.5, &lowerReach, &upperReach);
-                }
-                for (AxisPropertyItem* item : xItems) {
-                    item->SetAxisTickType(kNoTicks, kNoTicks);
-                    item->SetAxisGridType(kNoGrid, kNoGrid);
-                }
+                labelAPlace(c, c + 0.5,
+                                        linePlaces == 1 ? (categoryNames ? categoryNames[i] : nullptr) : groupName(i),
+                                        i == 0);
+                clearTheTicks();
             }
             port->SwitchOffTeporaryLinearMode();
         }
