@@ -124,13 +124,14 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     axis.get_autorange(low, high, &yMin, &yMax, &yStep);
     if (!(yStep > 0)) yStep = (yMax - yMin) / 10;
     double xMin = 1, xMax = static_cast<double>(k) + 1, xStep = 1;
+    // The line form's places, for the drawer: 1 one per category, 2 one per variable.
+    int linePlaces = 0;
     if (byGroup) {
         const long categories = data->GetNumberOfCategories();
-        if (lineForm)
-            xMax = static_cast<double>(BoxByGroupLayout(type, v->GetPallettesPopupMenuValue(3), length) == 1
-                                           ? categories
-                                           : length) +
-                   1;
+        if (lineForm) {
+            linePlaces = BoxByGroupLayout(type, v->GetPallettesPopupMenuValue(3), length) == 1 ? 1 : 2;
+            xMax = static_cast<double>(linePlaces == 1 ? categories : length) + 1;
+        }
         if (screen && v->drawing.drawingActiveChart) v->boxByGroupCategories = static_cast<int32_t>(categories);
     }
     const double xLimit = xMax;
@@ -155,7 +156,7 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
                                                  static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
                                                  data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
                                                  data->GetDefinedObjectNames(), axisMode, hits, n, data, list,
-                                                 length <= 1 ? 1 : 0, length, lineForm)
+                                                 length <= 1 ? 1 : 0, length, linePlaces)
                 : v->DrawTheBoxWhiskerEtc(port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
                                           static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
                                           data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),

@@ -69,7 +69,7 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                                                         int32_t* objectRows, char** objectNames, int axisMode,
                                                         ShortXYVectorWithDataPointer* hits, long objectCount,
                                                         DefinedDataArrays* splitArrays, long* variableIds,
-                                                        int singleVariable, long, int)
+                                                        int singleVariable, long, int lineForm)
 {
     if (!port || !splitArrays) return 0;
     const long S = splitArrays->GetNumberOfCategories();
@@ -152,6 +152,11 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
     // 6. Settings.
     const int type = GetPallettesPopupMenuValue(0);
     int form = BoxChartFormOfType(type);
+    // The category line (form 12 and above) shares its places among the cells, as the
+    // caller laid the X range out: 1 one place per category, each group a line across them;
+    // 2 one place per group, each category a line across the groups. Cells side by side
+    // would run past the X range, which has only those places.
+    const int linePlaces = form >= 12 && (lineForm == 1 || lineForm == 2) ? lineForm : 0;
     if (form >= 12) form = 10;  // the category-line mark and above: the line through the medians
     const bool notched = type == 2;
     const int whisk = GetPallettesPopupMenuValue(1);
@@ -169,7 +174,13 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                           splitArrays->GetStdDeviationValues());
     std::vector<long> counts;
     for (const BoxColumnValues& c : cells) counts.push_back(c.summary.m);
-    const std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional);
+    std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional && linePlaces == 0);
+    const long places = linePlaces == 1 ? S : linePlaces == 2 ? G : 0;
+    if (linePlaces != 0)
+        for (long p = 0; p < C; p++) {
+            geometry[static_cast<size_t>(p)].centre = static_cast<double>(linePlaces == 1 ? p % S : p / S) + 1.5;
+            geometry[static_cast<size_t>(p)].width = 1;
+        }
     const bool haveMeans = splitArrays->GetMeanValues() != nullptr;
     const bool haveErrors = splitArrays->GetStdErrorValues() != nullptr;
     const bool haveMax = splitArrays->GetActualMaxValues() != nullptr;
@@ -262,6 +273,30 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                     RGBColor colour = defaultLine;
                     if (SymbolMod* marker = GetMarkerForPort(0, port)) marker->DrawSymbol(h, pv, 0, &colour);
                 }
+            } else if (linePlaces == 2) {
+                // One line per category through its cells of every group; a line of one
+                // point shows as that point.
+                for (long k = 0; k < S; k++) {
+                    long points = 0, only = -1;
+                    {
+                        ThinnedPolyline line(port, defaultMask);
+                        for (long p = k; p < C; p += S)
+                            if (cells[static_cast<size_t>(p)].summary.m > 0) {
+                                line.Add(geometry[static_cast<size_t>(p)].centre,
+                                         lineValueOf(cells[static_cast<size_t>(p)].summary, form));
+                                ++points;
+                                only = p;
+                            }
+                    }
+                    if (points == 1) {
+                        int h = 0, pv = 0;
+                        port->GetIntegerCoordinates(geometry[static_cast<size_t>(only)].centre,
+                                                    lineValueOf(cells[static_cast<size_t>(only)].summary, form), &h,
+                                                    &pv);
+                        RGBColor colour = defaultLine;
+                        if (SymbolMod* marker = GetMarkerForPort(0, port)) marker->DrawSymbol(h, pv, 0, &colour);
+                    }
+                }
             } else {
                 for (long g = 0; g < G; g++) {
                     ThinnedPolyline line(port, defaultMask);
@@ -277,6 +312,27 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
         std::vector<double> firstCentre(static_cast<size_t>(std::max(G, 1L)), UNDEFINED_VALUE);
         std::vector<double> lastCentre(firstCentre.size(), UNDEFINED_VALUE);
         double lowerReach = UNDEFINED_VALUE, upperReach = UNDEFINED_VALUE;
+
+        // A place's category label and its ticks and grid lines (the first place's left one
+        // too), in the axes' kept states, which stay on for a group separator;
+        // clearTheTicks turns them off again.
+        auto labelAPlace = [&](double c, double right, char* label, bool first) {
+            if (axesShown && label && label[0])
+                DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach, &upperReach);
+            for (int a = 0; a < 2; a++) {
+                xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
+                xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
+            }
+            if (!axesShown) return;
+            if (first) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
+            DrawCategoryXMajorTickAndGrid(port, right, &lowerReach, &upperReach);
+        };
+        auto clearTheTicks = [&] {
+            for (AxisPropertyItem* item : xItems) {
+                item->SetAxisTickType(kNoTicks, kNoTicks);
+                item->SetAxisGridType(kNoGrid, kNoGrid);
+            }
+        };
 
         // 12. Per cell: its figure, the mean marker, its label and slot ticks.
         port->PenThickness(255, 255);
@@ -378,19 +434,10 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                 DrawBoxMeanMarker(port, c, w, mean, (yMax - yMin) / 100, look.line, look.thickness);
             }
             // The category label, the slot's ticks and grid lines, the group separator.
-            if (axisMode != 0) {
+            if (axisMode != 0 && linePlaces == 0) {
                 port->SetPortTemporarilyIntoLinearMode();
-                char* label = categoryNames ? categoryNames[p % S] : nullptr;
-                if (axesShown && label && label[0])
-                    DrawCategoryXLabel(port, c, label, static_cast<long>(std::floor(c + 0.1)), &lowerReach,
-                                       &upperReach);
-                for (int a = 0; a < 2; a++) {
-                    xItems[a]->SetAxisTickType(kept[a].major, kNoTicks);
-                    xItems[a]->SetAxisGridType(kept[a].majorGrid, kNoGrid);
-                }
+                labelAPlace(c, c + 0.5 * w, categoryNames ? categoryNames[p % S] : nullptr, p == 0);
                 if (axesShown) {
-                    if (p == 0) DrawCategoryXMajorTickAndGrid(port, 1.0, &lowerReach, &upperReach);
-                    DrawCategoryXMajorTickAndGrid(port, c + 0.5 * w, &lowerReach, &upperReach);
                     if ((p + 1) % S == 0 && p != C - 1) {
                         for (AxisPropertyItem* item : xItems) item->SetAxisTickType(kNoTicks, kNoTicks);
                         xItems[0]->SetAxisGridType(kSolidGrid, kNoGrid);
@@ -407,22 +454,34 @@ int BXGraphicsViewerWindow::DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, doub
                         }
                     }
                 }
-                for (AxisPropertyItem* item : xItems) {
-                    item->SetAxisTickType(kNoTicks, kNoTicks);
-                    item->SetAxisGridType(kNoGrid, kNoGrid);
-                }
+                clearTheTicks();
                 port->SwitchOffTeporaryLinearMode();
                 if (p % S == 0) firstCentre[static_cast<size_t>(g)] = c;
                 if (p % S == S - 1) lastCentre[static_cast<size_t>(g)] = c;
             }
         }
 
-        // 13. The axis title, or one title per group under a shown, empty title of the user's.
+        // The shared places of the category line: each labelled once, by its category or
+        // its group, with its ticks; no group separators, as the groups share the places.
+        if (axisMode != 0 && linePlaces != 0) {
+            port->SetPortTemporarilyIntoLinearMode();
+            for (long i = 0; i < places; i++) {
+                const double c = static_cast<double>(i) + 1.5;
+                labelAPlace(c, c + 0.5,
+                                        linePlaces == 1 ? (categoryNames ? categoryNames[i] : nullptr) : groupName(i),
+                                        i == 0);
+                clearTheTicks();
+            }
+            port->SwitchOffTeporaryLinearMode();
+        }
+
+        // 13. The axis title, or one title per group under a shown, empty title of the user's
+        // (the category line's places already name its groups or categories).
         if (axisMode != 0 && axesShown) {
             port->SetPortTemporarilyIntoLinearMode();
             AxisPropertyItem* lower = xItems[0];
             char* title = lower->GetPointerToTitle();
-            if (!lower->IsTitleDefinedByUser() || !lower->GetTitleState() || !title || title[0]) {
+            if (linePlaces != 0 || !lower->IsTitleDefinedByUser() || !lower->GetTitleState() || !title || title[0]) {
                 if (title && lower->GetTitleState()) DrawCategoryXTitle(port, title, lowerReach, upperReach);
             } else if (G > 0) {
                 std::vector<char*> names;

@@ -140,7 +140,10 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     const long n = cells->GetNumberOfDefinedObjects();
     double xMin = 1, xStep = 1;
     double xMax = static_cast<double>(C) + 1;
-    if (categoryLine) xMax = static_cast<double>(v->GetPallettesPopupMenuValue(3) == 2 && F != 1 ? S : F) + 1;
+    // The category line's places, for the drawer: 1 one per second-group category, 2 one
+    // per first-group category.
+    const int linePlaces = !categoryLine ? 0 : v->GetPallettesPopupMenuValue(3) == 2 && F != 1 ? 1 : 2;
+    if (categoryLine) xMax = static_cast<double>(linePlaces == 1 ? S : F) + 1;
     // 9. The Y range of the style.
     bool failed = false;
     if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0) == 0)
@@ -197,7 +200,7 @@ void DrawTheBoxChartByTwoGroups(BXGraphicsViewerWindow* v, GraphicsPort* port, C
                                         static_cast<BXFontStyle>(0), 10, v->drawing.currentAxis,
                                         cells->GetTheObjectList(), arrays, cells->GetDefinedArrayIndex(),
                                         cells->GetDefinedObjectNames(), axisMode, hits, n, cells, nullptr, 0, F,
-                                        categoryLine ? 1 : 0))
+                                        linePlaces))
         SendCharMessage("Plot failed");
     if (!screen) ReleaseTheChartHitList(v, hits);
     // 16.

@@ -97,6 +97,22 @@ namespace {
 // past the fifth.
 constexpr long kPaletteControlSlots = 5;
 constexpr int kPopUpControl = 1, kCheckBoxControl = 2, kIntegerSliderControl = 3, kDecimalSliderControl = 4;
+
+// The borrowed palette of a chart without a cell may have fewer browsers than the request
+// has lists (chart 135's second grouping variable, chart 145's, chart 143's grouping):
+// those lists never reach the memory, and the chart draws nothing. The request's lists are
+// written there as the palette would have written them.
+void KeepTheRequestsListsInTheChartsMemory(BXGraphicsViewerWindow* v, const BXGraphicsViewerWindow::StatisticsRequest& r,
+                                           int kind)
+{
+    DiagramSpecificParameters* memory = v->SelectedPaletteMemory();
+    if (!memory) return;
+    for (int k = 0; k < 4; ++k) {
+        if (!r.lists[k] || r.counts[k] <= 0) continue;
+        if (k == 2 && kind == 5) continue;   // the marker-legend variable, not a palette list
+        memory->MakeACopyOfTheSelectionList(k == 2 && kind == 4 ? 7 : k, r.lists[k], r.counts[k]);
+    }
+}
 } // namespace
 
 void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
@@ -134,6 +150,7 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
     // The borrowed palette need not have the requested chart's controls: their values go
     // into the chart's record, which is all that holds them for a chart without a cell.
     if (withoutACell) {
+        KeepTheRequestsListsInTheChartsMemory(this, r, kind);
         chart.checkBoxCount =
             static_cast<int32_t>(r.checkBoxes ? std::clamp(r.checkBoxCount, 0L, kPaletteControlSlots) : 0);
         for (int32_t j = 0; j < chart.checkBoxCount; ++j)

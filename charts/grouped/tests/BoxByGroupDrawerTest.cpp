@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grouped_box_drawer_test {
@@ -249,6 +250,55 @@ TEST_F(BoxByGroupDrawerTest, TheCategoryAxisPutsTheAxisStatesBackAndTitlesIt)
     };
     EXPECT_GT(inkUnder(3.0), 0) << "the axis title in the middle";
     EXPECT_EQ(inkUnder(2.0), 0);
+}
+
+// The category line (type 14) lays its cells on shared places, as the X range has only
+// those: arranged by group (pop-up 3 at 2) each variable is a line across the categories A
+// and B, medians 4.5 and 3; arranged by variable each category is a line across v and w; a
+// single variable has one place, each category's median a dot on it. Every line and dot
+// stays inside the plot frame (review pictures grouped-box-category-line-*.png).
+TEST_F(BoxByGroupDrawerTest, TheCategoryLineSharesItsPlacesAmongTheGroups)
+{
+    struct Case {
+        int arrangement;
+        std::vector<long> variables;
+        double xMax;
+        std::vector<std::pair<double, double>> inked;   // points on the lines or dots
+        const char* picture;
+    } cases[] = {
+        {2, {0, 1}, 3, {{1.5, 4.5}, {2.0, 3.75}, {2.5, 3}}, "grouped-box-category-line-by-group.png"},
+        {1, {0, 1}, 3, {{2.0, 4.5}, {2.0, 3}}, "grouped-box-category-line-by-variable.png"},
+        {2, {0}, 2, {{1.5, 4.5}, {1.5, 3}}, "grouped-box-category-line-one-variable.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {14, 1, 1, c.arrangement});
+        ASSERT_EQ(SetSelectionLists(viewer, {c.variables, {2}}), 1);
+        SetVariablePicks(viewer, static_cast<int32_t>(c.variables[0]), 2);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        Snapshot(c.picture);
+        AxisPropertyItem* x = viewer->drawing.currentAxis->GetLowerXAxis();
+        AxisPropertyItem* y = viewer->drawing.currentAxis->GetLeftYAxis();
+        ASSERT_DOUBLE_EQ(x->GetMax(), c.xMax);
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        const auto inkedNear = [&](double wx, double wy) {
+            int h = 0, v = 0;
+            port->GetIntegerCoordinates(wx, wy, &h, &v);
+            for (int dh = -2; dh <= 2; dh++)
+                for (int dv = -2; dv <= 2; dv++)
+                    if ((ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFF) < 0xE0) return true;
+            return false;
+        };
+        for (const auto& [wx, wy] : c.inked) EXPECT_TRUE(inkedNear(wx, wy)) << wx << ", " << wy;
+        int right = 0, top = 0, bottom = 0, h = 0;
+        port->GetIntegerCoordinates(x->GetMax(), y->GetMax(), &right, &top);
+        port->GetIntegerCoordinates(x->GetMax(), y->GetMin(), &h, &bottom);
+        long outside = 0;
+        for (int dh = right + 3; dh < right + 140; dh++)
+            for (int v = top + 3; v < bottom - 3; v++)
+                outside += (ProbePortPixel(viewer->GetBaseWindowPort(), dh, v) & 0xFF) < 0xE0;
+        EXPECT_EQ(outside, 0) << "drawn right of the plot frame";
+    }
 }
 
 }  // namespace grouped_box_drawer_test

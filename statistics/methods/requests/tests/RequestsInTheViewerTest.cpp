@@ -11,6 +11,7 @@
 
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/records/PaletteRecords.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -288,9 +290,6 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
         }
         EXPECT_EQ(viewer->chart.chartType, d.chartId);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        // These load but still draw an empty pane from a request (their lists or options
-        // do not reach the family yet).
-        if (std::set<long>{135, 143, 145}.count(d.chartId)) continue;
         if (d.chartId == 128) {
             // Thin lines only (the request's boxes are off): one hit a point, 8 objects on
             // 3 axes, and each axis its variable's own range, the chart's default, so every
@@ -305,6 +304,7 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
             EXPECT_EQ(spans.size(), 3u);
             for (const auto& [h, span] : spans) EXPECT_EQ(span, spans.begin()->second) << "axis at " << h;
         } else {
+            EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None) << "chart " << d.chartId << " says it cannot draw";
             const int drawn = ink();
             EXPECT_GT(drawn, empty + 250) << "chart " << d.chartId << ": " << drawn << " dark pixels, the empty page "
                                           << empty;
@@ -313,6 +313,73 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
             EXPECT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                         Png((std::string("analyser-requested-") + d.className + ".png").c_str()).c_str()),
                       1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The interaction plots' lines through the medians, requested: chart 84 with three responses
+// and chart 135 with two grouping variables share two places along X (the categories of G),
+// and every line stays inside the plot frame; nothing is drawn right of it (the line form
+// has no legend). Review pictures analyser-interaction-chart-84.png and -135.png.
+TEST_F(EveryRequestedChartDrawsTest, TheInteractionPlotsLinesStayInsideTheirFrame)
+{
+    struct Case {
+        DrawnRequest request;
+        std::vector<long> responses;
+        std::vector<std::pair<double, double>> vertices;   // (place, median) of every line
+    };
+    const std::vector<Case> cases = {
+        // A, B, C over G = 1, 2: one line per response (A's at 4 lies on the frame's foot).
+        {Drawn<Quantile_Plots_InteractionPlot_ID1>(), {0, 1, 2}, {{1.5, 6.5}, {2.5, 8}, {1.5, 9}, {2.5, 10.5}}},
+        // A over G = 1, 2: one line per category of H.
+        {Drawn<Quantile_Plots_InteractionPlot_ID2>(), {0}, {{1.5, 3.5}, {2.5, 4}, {1.5, 4.5}}},
+    };
+    const auto inked = [&](int h, int v) {
+        const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h, v);
+        return (p >> 24) == 0xFF && std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 220;
+    };
+    for (const Case& c : cases) {
+        const ChartRequestDescriptor& d = *c.request.descriptor;
+        SCOPED_TRACE(d.className);
+        RecordingStatisticsPalette palette(viewer);
+        std::unique_ptr<StatisticsBaseClass> method(c.request.make(&palette));
+        ASSERT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
+        palette.controls.SetSelectedRows(0, c.responses);
+        for (int b = 1; b < 3 && d.browsers[b]; ++b) palette.controls.SetSelectedRows(b, {b == 1 ? 3L : 4L});
+        RunCompute(method.get(), &palette, viewer->GetVirtualDataBase());
+        ASSERT_EQ(viewer->chart.chartType, d.chartId);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                    Png(("analyser-interaction-chart-" + std::to_string(d.chartId) + ".png").c_str())
+                                        .c_str()),
+                  1);
+        ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+        AxisPropertyItem* x = viewer->drawing.currentAxis->GetLowerXAxis();
+        AxisPropertyItem* y = viewer->drawing.currentAxis->GetLeftYAxis();
+        ASSERT_TRUE(x && y);
+        EXPECT_DOUBLE_EQ(x->GetMax(), 3) << "two places";
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        ASSERT_NE(port, nullptr);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        port->GetIntegerCoordinates(x->GetMin(), y->GetMax(), &left, &top);
+        port->GetIntegerCoordinates(x->GetMax(), y->GetMin(), &right, &bottom);
+        ASSERT_LT(left + 100, right);
+        ASSERT_LT(top + 100, bottom);
+        for (const auto& [place, median] : c.vertices) {
+            int h = 0, v = 0;
+            port->GetIntegerCoordinates(place, median, &h, &v);
+            bool found = false;
+            for (int dh = -2; dh <= 2 && !found; ++dh)
+                for (int dv = -2; dv <= 2 && !found; ++dv) found = inked(h + dh, v + dv);
+            EXPECT_TRUE(found) << "a line through (" << place << ", " << median << ")";
+        }
+        int outside = 0;
+        for (int h = right + 3; h < 770; ++h)
+            for (int v = top + 3; v < bottom - 3; ++v) outside += inked(h, v) ? 1 : 0;
+        EXPECT_EQ(outside, 0) << "pixels drawn right of the plot frame";
     }
 }
 
