@@ -3094,8 +3094,8 @@ public:
                              DefinedDataArrays* arrays, long* variableIds);
     // The box-and-whisker chart 84 by the groups of a grouping variable: its screen drawer,
     // and the grouped core that draws the split columns (1 when drawn, 0 when the arrays
-    // have no group or memory runs out); singleVariable is 1 for at most one selected
-    // variable, lineForm 1 for the by-group line form.
+    // have no group or memory runs out); singleVariable is 1 for at most one selected variable;
+    // lineForm, the category line's places on X: 0 each cell, 1 each category, 2 each group.
     void NewBoxWhiskerByGroupEtc(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     int DrawTheBoxWhiskerByGroupEtc(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax,
                                     double xStep, double yStep, const char* font, BXFontStyle style, int size,
