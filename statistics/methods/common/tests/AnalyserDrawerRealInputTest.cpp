@@ -381,9 +381,9 @@ TEST_F(AnalyserDrawerRealInputTest, TheOneWayAnovaWithTukeysTestAtATypedLevelByR
             GetWindowBounds(window, kWindowContentRgn, &content);
             SizeWindow(window, (short)std::max<int>(content.right - content.left, place.right + 20),
                        (short)(content.bottom - content.top), true);
+            // Widened as the server shows it: the window's control layer has its new width.
             ASSERT_TRUE(PumpUntilItHolds([&] {
-                GetWindowBounds(window, kWindowContentRgn, &content);
-                return content.right - content.left >= place.right + 20;
+                return gtk_widget_get_allocated_width(GetWindowControlLayer(window)) >= place.right + 20;
             })) << "the palette widened";
             // The drawer, which stands at the palette's right edge, is closed as its icon closes it.
             WindowRef drawerWindow = palette->GetDrawer()->GetWindowPtr();
