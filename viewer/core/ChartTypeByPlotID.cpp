@@ -248,10 +248,15 @@ int BXGraphicsViewerWindow::SetCurrentChartInstanceToThisChartUsingTheseVariable
         if (chart.chartType == 115) actionRequests.logisticSummary = value;
         if (chart.chartType == 116) actionRequests.rocSummary = value;
     }
-    if (kind == 5 && z && zCount > 0) {
-        mirrors.markerGroupVariable = z[0];
+    // The grouping variable of a regression-by-group plot comes with a count of 0, so that
+    // no palette list takes it; the plot shows a straight-line fit for each marker group.
+    if (kind == 5) {
+        if (z) mirrors.markerGroupVariable = z[0];
         chart.curveFit.curveFitOn = 1;
         chart.curveFit.curveKind = 1;
+        chart.curveFit.curveKindSource = 1;
+        chart.curveFit.refitAfterChanges = 1;
+        window.curveFitRefresh = 1;
     }
     return 1;
 }

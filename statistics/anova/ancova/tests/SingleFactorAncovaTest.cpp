@@ -10,12 +10,20 @@
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/framework/catalogue/MethodCategories.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/tests/ViewerDisplayTest.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include "statistics/anova/ancova/tests/oracle/Ancova.inc"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -340,6 +348,126 @@ TEST_F(SingleFactorAncovaTest, TheRegressionBasedMethodChecksTheLevelAndOnlyPlot
     EXPECT_EQ(viewer.charts[0].chartType, 24);
     EXPECT_EQ(viewer.charts[0].dataKind, 5);
     EXPECT_EQ(GetEditableSymbol(view->GetObject(0)), 3 + 2);   // the first row is in group "b"
+}
+
+} // namespace
+
+namespace {
+
+// The regression plot drawn: the analysis asks the viewer in front for chart 24 in its
+// active pane, and the scatter family draws each used row with its group's marker colour and
+// a straight line fitted to each group (review picture ancova-regression-plot-chart-24.png).
+class AncovaRegressionPlotDrawnTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        app->BuildColorPalettesForWindows();   // the marker colours the groups take
+        ASSERT_EQ(app->SetupTheSymbols(), 1);  // the markers they are drawn with
+        // The groups' entries of the marker palette made far apart, so that the pixels tell
+        // the groups apart; put back at the end.
+        markerPalette = app->GetPointerToViewersMarkerColorPalette();
+        ASSERT_NE(markerPalette, nullptr);
+        std::copy_n(markerPalette, 3, kept);
+        markerPalette[0] = RGBColor{65535, 0, 0};
+        markerPalette[1] = RGBColor{0, 40000, 0};
+        markerPalette[2] = RGBColor{0, 0, 65535};
+        data = new HeadlessWorksheet("Diets", {{"Weight", kBXSubNumbers, kX}, {"Gain", kBXSubNumbers, kY},
+                                               {"Diet", kBXSubText, kGroup}});
+        int status = 0;
+        viewer = MakeHeadlessViewer({data}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+        EventRecord activate{};
+        viewer->Activate(activate);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            if (markerPalette) std::copy_n(kept, 3, markerPalette);
+            delete viewer;
+            delete data;
+        }
+        ViewerDisplayTest::TearDown();
+    }
+    inline static const std::vector<std::string> kX = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    inline static const std::vector<std::string> kY = {"2", "3.5", "3", "5", "9", "10.5", "10", "12",
+                                                       "5", "6.5", "6", "8"};
+    inline static const std::vector<std::string> kGroup = {"b", "b", "b", "b", "C", "C", "C", "C",
+                                                           "a", "a", "a", "a"};
+    HeadlessWorksheet* data = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    RGBColor* markerPalette = nullptr;
+    RGBColor kept[3] = {};
+};
+
+TEST_F(AncovaRegressionPlotDrawnTest, EachGroupsRowsCarryTheirGroupsMarkerColour)
+{
+    RecordingStatisticsPalette palette(viewer);
+    StatisticsANCOVASingleFactorOneCovariate method(&palette, 36);
+    ASSERT_EQ(method.InstallYourControls(nullptr, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {1});
+    palette.controls.SetSelectedRows(2, {2});
+    palette.controls.SetPopUpValue(0, 2);   // the table and the plot
+    palette.controls.SetPopUpValue(1, 1);   // in the active pane
+    RunCompute(&method, &palette, viewer->GetVirtualDataBase());
+    ASSERT_EQ(viewer->chart.chartType, 24);
+    // The grouping variable, sent with no count, names the marker groups; one line a group.
+    EXPECT_EQ(viewer->mirrors.markerGroupVariable, 2);
+    EXPECT_EQ(viewer->chart.curveFit.curveFitOn, 1);
+    EXPECT_EQ(viewer->chart.curveFit.curveKind, 1);
+    EXPECT_EQ(viewer->chart.curveFit.refitAfterChanges, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(), Png("ancova-regression-plot-chart-24.png").c_str()), 1);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    BXVirtualDataBase* view = viewer->GetVirtualDataBase();
+    // A filled marker is painted in its colour at the markers' opacity over the white page.
+    const double opacity = app->GetSymbol(0)->GetColouredFillAndOutlineOpaqueness();
+    auto painted = [opacity](int channel) { return (int)std::lround(channel * opacity + 255 * (1 - opacity)); };
+    std::map<std::string, uint32_t> colourOf;
+    for (long r = 0; r < (long)kX.size(); ++r) {
+        SCOPED_TRACE(r);
+        const RGBColor c = view->GetObject(r)->symbolColor;
+        const uint32_t want = ((uint32_t)(c.red >> 8) << 16) | ((uint32_t)(c.green >> 8) << 8) | (uint32_t)(c.blue >> 8);
+        // One marker colour a group, told apart from the others'.
+        auto [at, added] = colourOf.emplace(kGroup[(size_t)r], want);
+        EXPECT_EQ(at->second, want);
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(std::atof(kX[(size_t)r].c_str()), std::atof(kY[(size_t)r].c_str()), &h, &v);
+        // The marker covers pixels of its colour within a few pixels of the point.
+        int near = 0;
+        for (int dh = -4; dh <= 4; ++dh)
+            for (int dv = -4; dv <= 4; ++dv) {
+                const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv);
+                const int dr = (int)((p >> 16) & 0xFF) - painted((want >> 16) & 0xFF);
+                const int dg = (int)((p >> 8) & 0xFF) - painted((want >> 8) & 0xFF);
+                const int db = (int)(p & 0xFF) - painted(want & 0xFF);
+                if ((p >> 24) == 0xFF && std::abs(dr) <= 8 && std::abs(dg) <= 8 && std::abs(db) <= 8) ++near;
+            }
+        EXPECT_GE(near, 4) << "row " << r << " at " << h << ", " << v << " wants " << std::hex << want;
+    }
+    ASSERT_EQ(colourOf.size(), 3u);
+    EXPECT_NE(colourOf["a"], colourOf["b"]);
+    EXPECT_NE(colourOf["a"], colourOf["C"]);
+    EXPECT_NE(colourOf["b"], colourOf["C"]);
+    // Each group's least-squares line (slope 0.85 in each), away from the markers: b's
+    // intercept 1.25, C's 4.85, a's -2.55.
+    const struct {
+        double x, y;
+    } kOnTheLines[3] = {{13, 1.25 + 0.85 * 13}, {10, 4.85 + 0.85 * 10}, {5, -2.55 + 0.85 * 5}};
+    for (const auto& at : kOnTheLines) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(at.x, at.y, &h, &v);
+        int inked = 0;
+        for (int dv = -3; dv <= 3; ++dv) {
+            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h, v + dv);
+            if (((p >> 16) & 0xFF) < 0xF0 || ((p >> 8) & 0xFF) < 0xF0 || (p & 0xFF) < 0xF0) ++inked;
+        }
+        EXPECT_GE(inked, 1) << "no fitted line at " << at.x << ", " << at.y;
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The Mann-Whitney test reached as a user reaches it, through the X server's own pointer:
 // with the drawer open, the "Non-parametric Tests" category opened by its triangle, the
 // method's row, one variable in each browser and Compute, each a real press and release; the viewer's queue then holds the test's table with R's U, z and p. The
-// unpaired t-test and the linear regression (its chart request and equation table) the same way. Every
+// unpaired t-test and the linear regression (its chart request and equation table) the same way, and the
+// one-way analysis of variance with Tukey's box clicked and its level typed with real keys. Every
 // step waits for what its click should bring, never for a set time. The suite moves the
 // server's pointer, so it runs on its own.
 #include "app/loop/EventLoop.h"
@@ -151,6 +152,12 @@ DataBrowserItemID RowNamed(ControlRef list, DataBrowserItemID container, const s
     return 0;
 }
 
+// Three groups of five for the one-way analysis: A = 1 … 5, B = A + 2.5, C = A + 1.25. R's
+// aov and TukeyHSD: SS 15.625 and 30 on 2 and 12 df, F 3.125, p 0.0808; B against A
+// q = 3.536 with p 0.0670 (significant at 0.10, not at 0.05), C against A and B p 0.448.
+constexpr double kAnovaScores[15] = {1, 2, 3, 4, 5, 3.5, 4.5, 5.5, 6.5, 7.5, 2.25, 3.25, 4.25, 5.25, 6.25};
+const HeadlessColumn kAnovaGroups{"Group", kBXSubText, {"A", "A", "A", "A", "A", "B", "B", "B", "B", "B", "C", "C", "C", "C", "C"}};
+
 class AnalyserDrawerRealInputTest : public DisplayApplicationTest {
 protected:
     void SetUp() override
@@ -164,7 +171,8 @@ protected:
                                               AnalyserColumn("X", PaddedTo15(kTTestUnpairedX).values),
                                               AnalyserColumn("Y", PaddedTo15(kTTestUnpairedY).values),
                                               AnalyserColumn("MX", PaddedTo15(kModelX).values),
-                                              AnalyserColumn("MY", PaddedTo15(kModelY).values)});
+                                              AnalyserColumn("MY", PaddedTo15(kModelY).values),
+                                              AnalyserColumn("Score", kAnovaScores), kAnovaGroups});
         ASSERT_NE(view, nullptr);
         viewer.view = view;
         int ok = 0;
@@ -180,7 +188,8 @@ protected:
     }
 
     void ChooseAndCompute(const char* category, const std::string& name, DataBrowserItemID first,
-                          DataBrowserItemID second, const char* picture, BXTableObjects** table, size_t tables = 1);
+                          DataBrowserItemID second, const char* picture, BXTableObjects** table, size_t tables = 1,
+                          const std::function<void()>& beforeCompute = {});
 
     std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
     BXVirtualDataBase* view = nullptr;
@@ -193,7 +202,8 @@ protected:
 // the server's pointer; the last of the `tables` queued tables goes to *table.
 void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, const std::string& name,
                                                    DataBrowserItemID first, DataBrowserItemID second,
-                                                   const char* picture, BXTableObjects** table, size_t tables)
+                                                   const char* picture, BXTableObjects** table, size_t tables,
+                                                   const std::function<void()>& beforeCompute)
 {
     *table = nullptr;
     WindowRef window = palette->GetWindowPtr();
@@ -239,19 +249,25 @@ void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, con
     ControlRef compute = palette->buttonControls[0][0];
     EXPECT_FALSE(IsControlEnabled(compute));
     const DataBrowserItemID items[2] = {first, second};
-    Rect place = {};
     for (int b = 0; b < 2; ++b) {
         ControlRef browser = palette->browserControls[static_cast<size_t>(b)];
         const DataBrowserItemID item = items[b];
-        ASSERT_TRUE(PumpUntilItHolds([&] { return RowBounds(browser, item, &place); }));
+        ASSERT_TRUE(ScrollToTheRow(browser, item)) << "the browser shows variable " << item;
         ASSERT_TRUE(ClickTheRow(window, browser, item, false));
         ASSERT_TRUE(PumpUntilItHolds([&] { return IsDataBrowserItemSelected(browser, item) != 0; })) << b;
     }
     ASSERT_TRUE(PumpUntilItHolds([&] { return IsControlEnabled(compute) != 0; }));
-    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow}, ReviewPicturePath(picture).c_str()), 1);
-
+    if (beforeCompute) {
+        beforeCompute();
+        if (testing::Test::HasFatalFailure()) return;
+    }
     ClickTheControl(window, compute);
     ASSERT_TRUE(PumpUntilItHolds([&] { return viewer.tables.size() >= tables; })) << palette->ResultsText();
+    // The palette as Compute left it, with the drawer while it is open (the step before
+    // Compute may have closed it).
+    std::vector<WindowRef> shown = {window};
+    if (GetDrawerState(drawerWindow) == kWindowDrawerOpen) shown.push_back(drawerWindow);
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG(shown, ReviewPicturePath(picture).c_str()), 1);
     ASSERT_EQ(viewer.tables.size(), tables);
     *table = viewer.tables.back();
 }
@@ -318,6 +334,84 @@ TEST_F(AnalyserDrawerRealInputTest, TheLinearRegressionChosenAndComputedByRealCl
     EXPECT_EQ(fit.curveFitOn, 1);
     EXPECT_EQ(fit.curveKind, 1);
     EXPECT_EQ(fit.linearTrendKind, 0);
+}
+
+// Every row of a table below its first `from` rows, cells joined by "|".
+std::string RowsBelow(BXTableObjects* table, long from)
+{
+    const std::string all = ResultTableCellTexts(table);
+    size_t at = 0;
+    for (long r = 0; r < from && at != std::string::npos; ++r) at = all.find('\n', at) + 1;
+    return at == std::string::npos ? "" : all.substr(at);
+}
+
+// The level typed with real keys: a click into the field, End, the old text rubbed out and
+// the new one typed, each key pressed and released through the server.
+void TypeIntoTheField(WindowRef window, ControlRef field, const std::string& text)
+{
+    ClickTheControl(window, field);
+    constexpr unsigned long kEnd = 0xff57, kBackSpace = 0xff08;
+    std::vector<unsigned long> keys = {kEnd};
+    for (int i = 0; i < 8; ++i) keys.push_back(kBackSpace);
+    for (char c : text) keys.push_back(static_cast<unsigned char>(c));   // Latin-1 keysyms are the characters
+    for (unsigned long key : keys) {
+        xtestpointer::Key(key, true);
+        xtestpointer::Key(key, false);
+    }
+}
+
+TEST_F(AnalyserDrawerRealInputTest, TheOneWayAnovaWithTukeysTestAtATypedLevelByRealClicksAndKeys)
+{
+    BXTableObjects* tukey = nullptr;
+    ChooseAndCompute(
+        "ANOVA: Between-Subjects Designs", "One-way between-subjects ANOVA (worksheet layout I)", 7, 8,
+        "statistics_drawer_one_way_anova.png", &tukey, 2, [&] {
+            WindowRef window = palette->GetWindowPtr();
+            ControlRef box = nullptr;
+            for (ControlRef b : palette->checkBoxControls) {
+                std::string title;
+                if (GetControlTitleUTF8(b, &title) && title == "Tukey's HSD") box = b;
+            }
+            ASSERT_NE(box, nullptr);
+            // The fifth column of "Additional Output:" (Tukey's HSD, Mean Table) starts past the
+            // palette's opening width: the palette is widened first, as the user must, and the
+            // method drawer closed.
+            Rect place = {}, content = {};
+            GetControlBounds(box, &place);
+            GetWindowBounds(window, kWindowContentRgn, &content);
+            SizeWindow(window, (short)std::max<int>(content.right - content.left, place.right + 20),
+                       (short)(content.bottom - content.top), true);
+            // Widened as the server shows it: the window's control layer has its new width.
+            ASSERT_TRUE(PumpUntilItHolds([&] {
+                return gtk_widget_get_allocated_width(GetWindowControlLayer(window)) >= place.right + 20;
+            })) << "the palette widened";
+            // The drawer, which stands at the palette's right edge, is closed as its icon closes it.
+            WindowRef drawerWindow = palette->GetDrawer()->GetWindowPtr();
+            palette->NewHandleClick(palette->drawerIcon);
+            ASSERT_TRUE(PumpUntilItHolds([&] {
+                return GetDrawerState(drawerWindow) == kWindowDrawerClosed &&
+                       gtk_widget_get_mapped(GetWindowControlLayer(drawerWindow)) == 0;
+            })) << "the drawer closed";
+            ClickTheControl(window, box);
+            ASSERT_TRUE(PumpUntilItHolds([&] { return GetControl32BitValue(box) == 1; })) << "the box ticked";
+            ASSERT_FALSE(palette->editControls.empty());
+            ControlRef level = palette->editControls[0];
+            std::string label;
+            GetControlTextUTF8(palette->editLabelControls[0], &label);
+            ASSERT_EQ(label, "Multiple Comparisons \xCE\xB1:");
+            TypeIntoTheField(window, level, "0.1");
+            std::string typed;
+            ASSERT_TRUE(PumpUntilItHolds([&] { return GetControlTextUTF8(level, &typed) && typed == "0.1"; }))
+                << "the field reads " << typed;
+        });
+    ASSERT_NE(tukey, nullptr);
+    BXTableObjects* anova = viewer.tables[0];
+    EXPECT_EQ(RowsBelow(anova, 2), "Between Groups|15.625|2|7.8125|3.125|0.081\n"
+                                      "Within Groups (Error)|30|12|2.5||\nTotal|45.625|14|||\n");
+    EXPECT_EQ(DrawerCell(tukey, 2, 0), "Tukey's HSD Test");
+    // At 0.10 the pair B and A (R: p 0.067) is significant; at the default 0.05 it would not be.
+    EXPECT_EQ(PairRowsOf(tukey), "A !Ivs.; B|-2.500|3.536|0.067|Yes\nA !Ivs.; C|-1.250|1.768|0.448|No\n"
+                                 "B !Ivs.; C|1.250|1.768|0.448|No\n");
 }
 
 }  // namespace

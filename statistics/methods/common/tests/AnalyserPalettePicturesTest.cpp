@@ -1,11 +1,13 @@
 // The statistics palette holding the one-way and two-way ANOVAs' controls (their "Additional Output:"
-// check boxes in three columns) and the contingency tables' controls, drawn by the server
+// check boxes in three columns), the contingency tables' controls and the N-way mixed
+// general linear model's twelve rows of controls, drawn by the server
 // with its widgets and kept as review pictures once the palette has painted them.
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "statistics/anova/glm/GlmMethods.h"
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
@@ -20,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +120,51 @@ TEST_F(AnalyserPalettePicturesTest, TheTwoWayAnovasControls)
     EXPECT_EQ(lefts.size(), 3u) << "the additional output in three columns";
     EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({palette->GetWindowPtr()},
                                                           ReviewPicturePath("statistics_palette_two_way_anova.png").c_str()),
+              1);
+}
+
+// The mixed design's palette shows every control of the three general-linear-model methods:
+// response, between factors, within factors and subject; the four pop-ups; the nine boxes of
+// "Additional Output:" in three columns; the comparisons' level and Compute.
+TEST_F(AnalyserPalettePicturesTest, TheMixedGeneralLinearModelsTwelveControls)
+{
+    Show(new Statistics_GLM_MR_Mixed(palette.get(), -1));
+    auto title = [](ControlRef control) {
+        std::string text;
+        if (!GetControlTitleUTF8(control, &text) || text.empty()) GetControlTextUTF8(control, &text);
+        return text;
+    };
+    auto titles = [&](const std::vector<ControlRef>& controls) {
+        std::vector<std::string> out;
+        for (ControlRef c : controls) out.push_back(title(c));
+        return out;
+    };
+    EXPECT_EQ(palette->browserControls.size(), 4u);
+    EXPECT_EQ(titles(palette->popUpLabelControls),
+              (std::vector<std::string>{"Limit Interaction Terms To:", "Display Interaction Plots:",
+                                        "Simple Multiple Comparisons:", "Harris W \xCE\xB1:"}));
+    ASSERT_EQ(palette->popUpControls.size(), 4u);
+    const int chosen[4] = {4, 1, 1, 1};   // "5", "None", "1-Way", "0.25"
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(GetControl32BitValue(palette->popUpControls[i]), chosen[i]) << i;
+    EXPECT_EQ(titles(palette->checkBoxControls),
+              (std::vector<std::string>{"Fisher's LSD", "Newman-Keuls", "Scheff\xC3\xA9", "Tukey's HSD", "Tukey B",
+                                        "Tukey-Kramer", "Bonferroni-Dunn", "Factor Code-Levels Summary",
+                                        "Regression Summary"}));
+    std::set<int> lefts;
+    for (ControlRef box : palette->checkBoxControls) {
+        EXPECT_EQ(GetControl32BitValue(box), 0);
+        Rect bounds = {};
+        GetControlBounds(box, &bounds);
+        lefts.insert(bounds.left);
+    }
+    EXPECT_EQ(lefts.size(), 3u) << "the additional output in three columns";
+    EXPECT_EQ(titles(palette->checkBoxGroupLabelControls), (std::vector<std::string>{"Additional Output:"}));
+    EXPECT_EQ(titles(palette->editLabelControls), (std::vector<std::string>{"Multiple Comparisons \xCE\xB1:"}));
+    EXPECT_EQ(titles(palette->editControls), (std::vector<std::string>{"0.05"}));
+    ASSERT_EQ(palette->buttonControls.size(), 1u);
+    EXPECT_EQ(titles(palette->buttonControls[0]), (std::vector<std::string>{"Compute"}));
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({palette->GetWindowPtr()},
+                                                          ReviewPicturePath("statistics_palette_glm_mixed.png").c_str()),
               1);
 }
 
