@@ -465,7 +465,6 @@ int BXGraphicsViewerWindow::DrawTheQC_ANALYSISByGroupEtc(GraphicsPort* port, dou
 {
     if (!port || !data) return 0;
     const int kind = QccKindOf(this);
-    const long groups = data->GetNumberOfCategories();
     if (!data->GetCategoryOfEachObject() && QccScreen(this)) Core_Sys_Beep(100);
     const QccSubgroups subgroups = QccSubgroupsOf(data);
     const long count = subgroups.Count();

@@ -641,12 +641,14 @@ std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names,
     std::unique_ptr<int32_t[]> category(NewArray<int32_t>(n));
     if (!category) return nullptr;
     for (long j = 0; j < n; ++j) category[j] = -1;
+    // Both lists are in row order. A listed row the set lacks (one the set's compaction
+    // dropped while the category list kept it) is passed over, so every later object still
+    // finds its own row; an object without a listed row has no category.
     if (objectIndices && categoryIds && listed > 0 && indexList) {
         long at = 0;
-        for (long j = 0; j < n; ++j) {
-            if (indexList[j] != objectIndices[at]) continue;
-            category[j] = categoryIds[at];
-            if (at < listed - 1) ++at;
+        for (long j = 0; j < n && at < listed; ++j) {
+            while (at < listed && objectIndices[at] < indexList[j]) ++at;
+            if (at < listed && objectIndices[at] == indexList[j]) category[j] = categoryIds[at++];
         }
     }
     return category;

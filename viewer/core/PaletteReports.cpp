@@ -78,6 +78,18 @@ bool In(const long (&set)[N], long v)
 {
     return std::find(set, set + N, v) != set + N;
 }
+
+// How many of the palette's first four browsers the loaded chart follows. A chart type
+// without a chart-type cell borrows the palette of the cell whose button is on, which may
+// show fewer browsers than the chart reads (the control chart's groups, the wind rose's
+// directions): the palette reports "nothing picked" for the browsers it lacks, so the
+// chart keeps its own picks and lists there. Every other chart follows all four.
+int BrowsersTheChartFollows(BXGraphicsViewerWindow* viewer)
+{
+    const long type = viewer->chart.chartType;
+    if (type == kChartTypeNone || type == -1 || viewer->GetCoordinatesForDiaID(type, nullptr, nullptr)) return 4;
+    return std::clamp(static_cast<int>(viewer->chart.browserCount), 0, 4);
+}
 } // namespace
 
 unsigned long BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(int chartType, int box)
@@ -175,7 +187,9 @@ void BXGraphicsViewerWindow::EnablePieOutlineCheckBox()
 void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long)
 {
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive");
-    const long picks[4] = {x, y, z, z2};
+    const int follows = BrowsersTheChartFollows(this);
+    long picks[4] = {x, y, z, z2};
+    for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];
     for (int k = 0; k < 4; ++k) {
         chart.selectionChanged[k] = picks[k] != chart.picks[k] ? 1 : 0;
         chart.picks[k] = static_cast<int32_t>(picks[k]);
@@ -187,7 +201,7 @@ void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, lon
             static_cast<int32_t>(TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheSelectedObject() : -1);
     if (OneOf(type, {13, 101, 102})) EnablePieOutlineCheckBox();
 
-    if (DiagramSpecificParameters* memory = RememberThePreviousPaletteState(x, y, z, z2)) {
+    if (DiagramSpecificParameters* memory = RememberThePreviousPaletteState(picks[0], picks[1], picks[2], picks[3])) {
         for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
             long n = 0;
             long* list = PaletteList(j, &n);
@@ -205,6 +219,11 @@ void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, lon
                     EnableAction(1, 0, all);
                 }
             }
+            if (j < 4 && j >= follows) {
+                chart.listChanged[j] = 0;
+                delete[] list;
+                continue;
+            }
             if (j < 4 && !chart.selectionChanged[j] && memory->GetSizeOfSelectionList(j) != n)
                 chart.selectionChanged[j] = 1;
             const int changed = memory->MakeACopyOfTheSelectionList(j, list, n);
@@ -221,20 +240,22 @@ void BXGraphicsViewerWindow::HereIsFistSelectedInVariableBoxes(long x, long y, l
 {
     if (paletteSyncPending) return;
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive 2");
-    // A chart type without a chart-type cell whose palette shows no lists (chart 110 as a
-    // viewer file brings it) keeps the picks its record holds: every report of the palette's
-    // other controls carries "nothing picked", which would leave the chart empty.
-    if (chart.browserCount == 0 && chart.chartType != kChartTypeNone && chart.chartType != -1 &&
-        !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr))
-        return;
-    const long picks[4] = {x, y, z, z2};
+    // Every report of the palette's other controls carries its browsers' picks. A chart type
+    // without a chart-type cell keeps what its record holds past the borrowed palette's
+    // browsers; one whose palette shows no lists at all (chart 110 as a viewer file brings
+    // it) keeps everything, or the chart would be left empty.
+    const int follows = BrowsersTheChartFollows(this);
+    if (follows == 0) return;
+    long picks[4] = {x, y, z, z2};
+    for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];
     for (int k = 0; k < 4; ++k) {
         chart.selectionChanged[k] = picks[k] != chart.picks[k] ? 1 : 0;
         chart.picks[k] = static_cast<int32_t>(picks[k]);
     }
-    DiagramSpecificParameters* memory = RememberThePreviousPaletteState(x, y, z, z2);
+    DiagramSpecificParameters* memory = RememberThePreviousPaletteState(picks[0], picks[1], picks[2], picks[3]);
     if (!memory) return;
     for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
+        if (j < 4 && j >= follows) continue;
         long n = 0;
         long* list = PaletteList(j, &n);
         if (j < 4 && !chart.selectionChanged[j] && memory->GetSizeOfSelectionList(j) != n)

@@ -606,6 +606,47 @@ TEST(DefinedDataArrays, FullKeepTestWithFlagsAndLabel)
     EXPECT_EQ(all->GetNumberOfDefinedObjects(), 2);
 }
 
+// A split whose category list holds a row the set dropped (row 2, filtered out): each later
+// object still takes its own row's category, in each of the three forms of the split.
+//   row:       0   1   2   3   4   5
+//   V:        10  11  12  13  14  15
+//   category:  p   q   p   q   p   q
+TEST(DefinedDataArrays, AListedRowTheSetDroppedLeavesTheLaterRowsTheirCategories)
+{
+    int32_t rows[6] = {0, 1, 2, 3, 4, 5}, ids[6] = {0, 1, 0, 1, 0, 1}, firsts[2] = {0, 1};
+    char p[] = "p", q[] = "q";
+    char* names[2] = {p, q};
+    enum Form { kSplit, kKept, kPacked };
+    for (Form form : {kSplit, kKept, kPacked}) {
+        SCOPED_TRACE(form);
+        ObjectParameters records[6];
+        SetFilteredOutBitOn(&records[2]);
+        auto set = Plain({{10, 11, 12, 13, 14, 15}}, 1);
+        for (int j = 0; j < 6; ++j) set->GetTheObjectList()[j] = &records[j];
+        ASSERT_EQ(set->CompactWithRespectToFiltersOnly(0, 1), 1);
+        ASSERT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 3, 4, 5}));
+        switch (form) {
+        case kSplit:
+            ASSERT_EQ(set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, firsts, 2, rows, ids, 6), 1);
+            EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{10, U, U, 14, U}));
+            EXPECT_EQ(Values(set.get(), 1), (std::vector<double>{U, 11, 13, U, 15}));
+            break;
+        case kKept: {
+            ASSERT_EQ(set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(names, firsts, 2, rows, ids, 6), 1);
+            const int32_t* category = set->GetCategoryOfEachObject();
+            ASSERT_NE(category, nullptr);
+            EXPECT_EQ(std::vector<int32_t>(category, category + 5), (std::vector<int32_t>{0, 1, 1, 0, 1}));
+            break;
+        }
+        case kPacked:
+            ASSERT_EQ(set->PackTheDFPArraysAndCopyTheCategoryNameList(names, firsts, 2, rows, ids, 6), 1);
+            EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{10, 14, U}));
+            EXPECT_EQ(Values(set.get(), 1), (std::vector<double>{11, 13, 15}));
+            break;
+        }
+    }
+}
+
 TEST(DefinedDataArrays, TriangulationHandOffAndTernary)
 {
     auto set = Plain({{0, 1, 0, 1}, {0, 0, 1, 1}, {5, 6, 7, 8}, {9, 9, 9, 9}}, 1);

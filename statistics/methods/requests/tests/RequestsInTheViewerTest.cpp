@@ -13,6 +13,8 @@
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
@@ -215,6 +217,18 @@ protected:
         }
         ViewerDisplayTest::TearDown();
     }
+    // Dark pixels of the window, every fourth in each direction: an empty page with its
+    // frame has few; a chart with its data many more.
+    int Ink()
+    {
+        int count = 0;
+        for (int x = 0; x < 800; x += 4)
+            for (int y = 0; y < 600; y += 4) {
+                const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), x, y);
+                if ((p >> 24) == 0xFF && std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 128) ++count;
+            }
+        return count;
+    }
     HeadlessWorksheet* data = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
 };
@@ -253,17 +267,7 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
         Drawn<Statistics_Dendrograms_Mcquittys_Method>(), Drawn<Statistics_Dendrograms_Median_Gowers_Method>(),
         Drawn<Statistics_Dendrograms_Centroid_Method>(),
     };
-    // Dark pixels of the window, every fourth in each direction: an empty page with its
-    // frame has few; a chart with its data many more.
-    const auto ink = [&] {
-        int count = 0;
-        for (int x = 0; x < 800; x += 4)
-            for (int y = 0; y < 600; y += 4) {
-                const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), x, y);
-                if ((p >> 24) == 0xFF && std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 128) ++count;
-            }
-        return count;
-    };
+    const auto ink = [&] { return Ink(); };
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const int empty = ink();
     std::set<long> pictured;   // one review picture a chart id
@@ -314,6 +318,55 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
                                         Png((std::string("analyser-requested-") + d.className + ".png").c_str()).c_str()),
                       1);
     }
+}
+
+// The control chart has no chart-type cell: it borrows a palette with two browsers, and
+// its groups (G) are a pick that palette does not show. A click in the palette, on a pop-up
+// or in its first browser, reports "nothing picked" for the third browser: the chart keeps
+// its groups and still draws, while the pick the palette shows follows the click.
+TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequestedChartsGroups)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const int empty = Ink();
+    RecordingStatisticsPalette palette(viewer);
+    XBar_R_Chart method(&palette, 0);
+    ASSERT_EQ(method.InstallYourControls(nullptr, nullptr), 1);
+    palette.controls.SetSelectedRows(0, {0});
+    palette.controls.SetSelectedRows(1, {3});
+    RunCompute(&method, &palette, viewer->GetVirtualDataBase());
+    ASSERT_EQ(viewer->chart.chartType, 110);
+    ASSERT_EQ(viewer->chart.picks[2], 3) << "the groups";
+    NewVariableSelPallette* tools = app->GetTheVariableSelPallette();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_LT(tools->HowManyListBoxes(), 3) << "the borrowed palette lacks the groups' browser";
+    ASSERT_NE(tools->GetPopUp(0), nullptr);
+    struct Click {
+        const char* what;
+        std::function<void()> click;
+        long process;   // the pick of the first browser afterwards
+    };
+    const DataBrowserItemID columnB = 2;
+    const std::vector<Click> clicks = {
+        {"a pop-up", [&] { tools->NewHandleClick(tools->GetPopUp(0)); }, 0},
+        {"the first browser's B",
+         [&] { SetDataBrowserSelectedItems(tools->GetBrowser(0), 1, &columnB, kDataBrowserItemsAssign); }, 1},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.what);
+        c.click();
+        EXPECT_EQ(viewer->chart.picks[0], c.process);
+        EXPECT_EQ(viewer->chart.picks[2], 3) << "the groups kept";
+        DiagramSpecificParameters* memory = viewer->SelectedPaletteMemory();
+        ASSERT_NE(memory, nullptr);
+        long x = -1, y = -1, z = -1, z2 = -1;
+        memory->GetvariableSelections(&x, &y, &z, &z2);
+        EXPECT_EQ(z, 3) << "and in the memory";
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
+        EXPECT_GT(Ink(), empty + 250);
+    }
+    EXPECT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(), Png("analyser-requested-110-after-clicks.png").c_str()),
+              1);
 }
 
 } // namespace
