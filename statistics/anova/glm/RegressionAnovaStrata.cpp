@@ -2,8 +2,9 @@
 //
 // Predictor rows of the one regression matrix: the code columns of every categorical
 // variable in design order (the subject's included), the interaction vectors, then the
-// covariates. The full model leaves the subject's codes out; every reduced model is a list
-// of row pointers, never a copy. Effects are Type III against the full model's error; the
+// covariates. The full model leaves the subject's codes out. The rows are factored once, the
+// full model's first and the subject's codes after them; every reduced model, and the
+// subject's codes alone, come from that factor without another pass over the objects. Effects are Type III against the full model's error; the
 // subject's codes alone give the subjects' variation, which splits the analysis into a
 // between-subjects stratum and a within-subjects stratum.
 #include "statistics/anova/design/CategoricalDesign.h"
@@ -106,13 +107,23 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         if (d.variable < 0 || d.variable != subject) full.push_back((long)c);
     }
     const long p = (long)full.size();
-    auto fit = [&](auto kept) {
-        std::vector<double*> chosen;
-        for (long c : full)
-            if (kept(rows[(size_t)c], c)) chosen.push_back(X.m[c + 1]);
-        return Regress(X.m[0], chosen, n);
+    // Factored once: the full model's rows first, the subject's codes after them.
+    std::vector<double*> factored;
+    for (long c : full) factored.push_back(X.m[c + 1]);
+    std::vector<long> subjectCodes;
+    for (size_t c = 0; c < rows.size(); ++c)
+        if (rows[c].variable >= 0 && rows[c].variable == subject) {
+            subjectCodes.push_back((long)factored.size());
+            factored.push_back(X.m[c + 1]);
+        }
+    FactoredModel factor(X.m[0], factored, n);
+    auto reduced = [&](auto kept) {
+        std::vector<long> chosen;
+        for (long i = 0; i < p; ++i)
+            if (kept(rows[(size_t)full[(size_t)i]], full[(size_t)i])) chosen.push_back(i);
+        return factor.R2(chosen);
     };
-    Fit model = fit([](const Predictor&, long) { return true; });
+    Fit model = factor.Full(p);
     UnshiftIntercept(model, sums.shift);
     const double r2 = model.r2;
     const double ssE = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
@@ -128,9 +139,9 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             ssColumn[0] = total * r2;
             break;
         }
-        const double reduced = fit([&](const Predictor&, long c) { return c != full[(size_t)i]; }).r2;
-        ssColumn[(size_t)i] = loss(reduced);
-        if (Defined(reduced)) deltaColumn[(size_t)i] = r2 - reduced;
+        const double r2Without = reduced([&](const Predictor&, long c) { return c != full[(size_t)i]; });
+        ssColumn[(size_t)i] = loss(r2Without);
+        if (Defined(r2Without)) deltaColumn[(size_t)i] = r2 - r2Without;
     }
     // Covariates (their single columns, the last C of the model), factors, terms.
     std::vector<StrataEffect> covariateEffects, factors, terms;
@@ -139,27 +150,24 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
                                     CovariateFactor});
     for (long v = 0; v < numberOfLists; ++v) {
         if (v == subject) continue;
-        const double reduced = fit([&](const Predictor& d, long) { return d.variable != v; }).r2;
-        factors.push_back({GetPointerToCategoricalVariableName(v), loss(reduced),
+        const double r2Without = reduced([&](const Predictor& d, long) { return d.variable != v; });
+        factors.push_back({GetPointerToCategoricalVariableName(v), loss(r2Without),
                            (double)lists[v]->GetNumberOfEncodings(), lists[v]->GetFactorType()});
     }
     for (long t = 0; t < numberOfTerms; ++t) {
-        const double reduced = fit([&](const Predictor& d, long) { return d.term != t; }).r2;
-        terms.push_back({GetPointerToInteractionName(t), loss(reduced), (double)termVectors[t], GetInteractionType(t)});
+        const double r2Without = reduced([&](const Predictor& d, long) { return d.term != t; });
+        terms.push_back({GetPointerToInteractionName(t), loss(r2Without), (double)termVectors[t], GetInteractionType(t)});
     }
 
     // The subjects' variation: the subject's codes alone.
     double ssS = 0, dfS = 0;
     if (subject >= 0) {
-        std::vector<double*> block;
-        for (size_t c = 0; c < rows.size(); ++c)
-            if (rows[c].variable == subject) block.push_back(X.m[c + 1]);
-        if (block.empty()) {
+        if (subjectCodes.empty()) {
             ssS = Defined(r2) ? total * r2 : UNDEFINED_VALUE;
         } else {
-            const double rS = Regress(X.m[0], block, n).r2;
+            const double rS = factor.R2(subjectCodes);
             ssS = Defined(rS) ? total * rS : UNDEFINED_VALUE;
-            dfS = (double)block.size();
+            dfS = (double)subjectCodes.size();
         }
     }
     auto add = [](double& ss, double& df, const StrataEffect& e) {
