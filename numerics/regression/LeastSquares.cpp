@@ -29,11 +29,10 @@ struct Data {
     const double* y;
     long n, k;
     bool skipUndefined;
-    long tested;   // the columns whose undefined values leave a row out: the whole design's
     bool Usable(long r) const
     {
         if (!skipUndefined) return true;
-        for (long l = 0; l < tested; ++l)
+        for (long l = 0; l < k; ++l)
             if (x[l][r] == UNDEFINED_VALUE) return false;
         return true;
     }
@@ -257,12 +256,12 @@ void SplitResponse(const RankDecision& d, const std::vector<double>& c, long k, 
 // The design as factored: its columns' means (a first mean and the mean of the deviations
 // from it, apart), sums of squares and scales, and R with the response as its last column.
 struct LeastSquaresDesign::State {
-    Data data{nullptr, nullptr, 0, 0, false, 0};
+    Data data{nullptr, nullptr, 0, 0, false};
     bool centred = false;
     long m = 0;
     std::vector<double> base, low, squares, scale;   // k + 1 each, the response last
     TriangleQR qr;
-    long fullRankLeading = 0;   // the most leading columns solved at full rank
+    bool fullRank = false;   // Solve found the whole design of full rank
 };
 
 LeastSquaresDesign::LeastSquaresDesign() = default;
@@ -278,7 +277,7 @@ int LeastSquaresDesign::Factor(const double* const* x, const double* y, long n, 
     try {
         auto s = std::make_unique<State>();
         s->centred = intercept == LeastSquaresIntercept::kFromMeans;
-        s->data = Data{x, y, n, k, rows == LeastSquaresRows::kSkipUndefinedPredictors, k};
+        s->data = Data{x, y, n, k, rows == LeastSquaresRows::kSkipUndefinedPredictors};
         const Data& data = s->data;
         const bool centred = s->centred;
 
@@ -347,41 +346,35 @@ int LeastSquaresDesign::Factor(const double* const* x, const double* y, long n, 
     }
 }
 
-int LeastSquaresDesign::Solve(long leading, LeastSquaresResult* result)
+int LeastSquaresDesign::Solve(LeastSquaresResult* result)
 {
     if (!result) return 0;
     *result = LeastSquaresResult();
-    if (!state || leading < 0 || leading > state->data.k) return 0;
+    if (!state) return 0;
     try {
-        return SolveLeading(leading, result);
+        return SolveAll(result);
     } catch (const std::bad_alloc&) {
         *result = LeastSquaresResult();
         return 0;
     }
 }
 
-int LeastSquaresDesign::SolveLeading(long leading, LeastSquaresResult* result)
+int LeastSquaresDesign::SolveAll(LeastSquaresResult* result)
 {
-    const State& s = *state;
-    const long K = s.data.k, k = leading;
-    const bool centred = s.centred;
-    const long m = s.m;
+    State& st = *state;
+    const long k = st.data.k;
+    const bool centred = st.centred;
+    const long m = st.m;
     const double dm = static_cast<double>(m);
-    // The leading columns' own means, sums of squares and scales, the response last.
-    std::vector<double> base(k + 1), low(k + 1), mean(k + 1), scale(k + 1, 1.0);
-    for (long l = 0; l <= k; ++l) {
-        const long from = l < k ? l : K;
-        base[l] = s.base[from];
-        low[l] = s.low[from];
-        mean[l] = base[l] + low[l];
-        if (l < k) scale[l] = s.scale[l];
-    }
+    const std::vector<double>&base = st.base, &low = st.low, &scale = st.scale;
+    std::vector<double> mean(k + 1);
+    for (long l = 0; l <= k; ++l) mean[l] = base[l] + low[l];
     LeastSquaresResult& out = *result;
     out.rows = m;
     out.xMeans.assign(mean.begin(), mean.begin() + k);
-    out.xSumsOfSquares.assign(s.squares.begin(), s.squares.begin() + k);
+    out.xSumsOfSquares.assign(st.squares.begin(), st.squares.begin() + k);
     out.yMean = mean[k];
-    out.ssTotal = s.squares[K];
+    out.ssTotal = st.squares[k];
     out.slopes.assign(k, 0.0);
     out.inverse.assign(k * k, 0.0);
     if (k == 0) {
@@ -390,23 +383,16 @@ int LeastSquaresDesign::SolveLeading(long leading, LeastSquaresResult* result)
         out.interceptInverse = 1.0 / dm;
         return 1;
     }
-    // R of the leading columns is the leading block of the design's R, and Qᵀy over them
-    // the first k entries of its last column; the rest of that column is the residual.
-    TriangleQR qr;
-    qr.columns = k + 1;
-    qr.t.assign((k + 1) * (k + 1), 0.0);
-    for (long i = 0; i < k; ++i)
-        for (long j = i; j < k; ++j) qr.T(i, j) = s.qr.T(i, j);
+    const TriangleQR& qr = st.qr;
     std::vector<double> c(k);
-    for (long i = 0; i < k; ++i) c[i] = qr.T(i, k) = s.qr.T(i, K);
-    double residual = 0.0;
-    for (long i = k; i <= K; ++i) residual += s.qr.T(i, K) * s.qr.T(i, K);
+    for (long i = 0; i < k; ++i) c[i] = qr.T(i, k);
+    double residual = qr.T(k, k) * qr.T(k, k);
 
     RankDecision decision;
     if (!DecideRank(qr, k, m, &decision)) return 0;
     const long rank = decision.rank;
     out.rank = rank;
-    if (rank == k) state->fullRankLeading = std::max(state->fullRankLeading, k);
+    st.fullRank = rank == k;
 
     // Solution and inverse in the scaled coordinates; D·x̄ there for the intercept's entry.
     std::vector<double> bs(k, 0.0), inverseScaled(k * k, 0.0), scaledMean(k);
@@ -466,9 +452,7 @@ int LeastSquaresDesign::SolveLeading(long leading, LeastSquaresResult* result)
     const double condition = decision.largest / decision.smallest;
     const bool refine = rank == k && condition > kRefineAboveCondition && condition < kRefineBelowCondition;
     if (refine) {
-        Data data = s.data;
-        data.k = k;   // the leading columns, the response after them; rows tested on all
-        out.intercept = Refine(data, qr, m, base, scale, centred, out.slopes);
+        out.intercept = Refine(st.data, qr, m, base, scale, centred, out.slopes);
     } else if (centred) {
         // ȳ - Σb·x̄, the large parts and the small parts of the means apart.
         double large = base[k], small = low[k];
@@ -521,9 +505,9 @@ int LeastSquaresDesign::SubsetSums(const std::vector<long>& columns, LeastSquare
         for (long i = 0; i < k; ++i) c[i] = A(i, k);
         double residual = 0.0, explained = 0.0;
         for (long i = k; i < rows; ++i) residual += A(i, k) * A(i, k);
-        // Columns within a leading set of full rank have full rank themselves: their
-        // singular values lie between that set's largest and smallest.
-        if (columns.back() < s.fullRankLeading) {
+        // Columns of a design of full rank have full rank themselves: their singular
+        // values lie between the design's largest and smallest.
+        if (s.fullRank) {
             out.rank = k;
             for (double e : c) explained += e * e;
         } else {
@@ -563,5 +547,5 @@ int SolveLeastSquares(const double* const* x, const double* y, long n, long k, L
         *result = LeastSquaresResult();
         return 0;
     }
-    return design.Solve(k, result);
+    return design.Solve(result);
 }

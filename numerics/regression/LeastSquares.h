@@ -64,11 +64,11 @@ int SolveLeastSquares(const double* const* x, const double* y, long n, long k, L
 
 // A design factored once for a model and its reduced forms. Factor reads the rows (the two
 // passes of the means, then one of the QR of step 4) and keeps R of the centred, scaled
-// columns with the response last; the fit on the leading columns and the sums of squares
-// of the fit on any set of the columns then come from R alone, each at the cube of the
-// columns, whatever the rows: the reduced models of a Type III analysis without a pass over
-// the data each. A row left out (kSkipUndefinedPredictors) is one with an undefined value
-// in any of the k columns, and stays out of every fit.
+// columns with the response last; the full fit, and the sums of squares of the fit on any
+// set of the columns, then come from R alone, each set at the cube of the columns whatever
+// the rows: the reduced models of a Type III analysis without a pass over the data each.
+// A row left out (kSkipUndefinedPredictors) is one with an undefined value in any of the k
+// columns, and stays out of every set's fit.
 class LeastSquaresDesign {
 public:
     LeastSquaresDesign();
@@ -81,19 +81,18 @@ public:
     int Factor(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
                LeastSquaresRows rows);
     long Rows() const;   // rows used; 0 before a successful Factor
-    // The fit on columns 0 … leading − 1, every output as SolveLeastSquares gives it on them
-    // (the very same numbers when leading = k), refined against the caller's data when R's
-    // condition asks for it. 1 when solved; 0 as SolveLeastSquares.
-    int Solve(long leading, LeastSquaresResult* result);
+    // The fit on all k columns: SolveLeastSquares's answer (the same numbers), refined
+    // against the caller's data when R's condition asks for it. 1 when solved; 0 as there.
+    int Solve(LeastSquaresResult* result);
     // The fit on the listed columns (ascending, each below k), reduced to rows, rank,
     // ssTotal, ssRegression and ssResidual (slopes and inverse are left empty), by making
-    // those columns of R triangular again. Columns that all lie within a leading set that
-    // Solve found of full rank have full rank; otherwise R's singular values decide as in
-    // SolveLeastSquares. 1; 0 for a bad list or when memory ran out.
+    // those columns of R triangular again. After Solve found the design of full rank every
+    // set has full rank; otherwise R's singular values decide as in SolveLeastSquares.
+    // 1; 0 for a bad list or when memory ran out.
     int SubsetSums(const std::vector<long>& columns, LeastSquaresResult* result) const;
 
 private:
     struct State;
     std::unique_ptr<State> state;
-    int SolveLeading(long leading, LeastSquaresResult* result);
+    int SolveAll(LeastSquaresResult* result);
 };

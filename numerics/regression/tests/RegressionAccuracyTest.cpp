@@ -260,11 +260,12 @@ TEST_F(RegressionRankDeficiency, CompactRefusesAndFullGivesTheMinimumNormFit)
     }
 }
 
-// A design factored once answers for its leading columns and for any set of its columns as
-// the solver does on those columns alone: every one of the 63 sets of six columns, of full
-// rank and with two columns combinations of others, far from zero, in either order of
-// asking (before a leading fit has shown full rank, and after).
-TEST(RegressionAccuracy, AFactoredDesignAnswersForEveryLeadingAndChosenSetAsItsOwnFit)
+// A design factored once answers for all its columns and for any set of them as the solver
+// does on those columns alone: every one of the 63 sets of six columns, of full rank and
+// with two columns combinations of others, far from zero, before the full fit (R's singular
+// values decide every set's rank) and after it (a design of full rank gives every set full
+// rank).
+TEST(RegressionAccuracy, AFactoredDesignAnswersForEveryChosenSetAsItsOwnFit)
 {
     const long n = 40, k = 6;
     uint32_t seed = 97;
@@ -295,26 +296,23 @@ TEST(RegressionAccuracy, AFactoredDesignAnswersForEveryLeadingAndChosenSetAsItsO
                       1);
             return fit;
         };
-        for (bool leadingFirst : {false, true}) {
-            SCOPED_TRACE(leadingFirst ? "after the leading fits" : "before any leading fit");
+        for (bool solvedFirst : {false, true}) {
+            SCOPED_TRACE(solvedFirst ? "after the full fit" : "before the full fit");
             LeastSquaresDesign design;
             ASSERT_EQ(design.Factor(columns.data(), y.data(), n, k, LeastSquaresIntercept::kFromMeans,
                                     LeastSquaresRows::kAll),
                       1);
             EXPECT_EQ(design.Rows(), n);
-            for (long leading = 0; leading <= k && leadingFirst; ++leading) {
-                SCOPED_TRACE(leading);
-                std::vector<long> first;
-                for (long c = 0; c < leading; ++c) first.push_back(c);
-                const LeastSquaresResult own = direct(first);
+            if (solvedFirst) {
+                const LeastSquaresResult own = direct({0, 1, 2, 3, 4, 5});
                 LeastSquaresResult fit;
-                ASSERT_EQ(design.Solve(leading, &fit), 1);
+                ASSERT_EQ(design.Solve(&fit), 1);
                 EXPECT_EQ(fit.rank, own.rank);
-                EXPECT_NEAR(fit.ssResidual, own.ssResidual, 1e-11 * own.ssTotal);
-                EXPECT_GE(AgreedDigits(fit.intercept, own.intercept), 9);
-                for (long l = 0; l < leading; ++l) EXPECT_NEAR(fit.slopes[l], own.slopes[l], 1e-8) << l;
-                for (size_t e = 0; e < own.inverse.size(); ++e)
-                    EXPECT_NEAR(fit.inverse[e], own.inverse[e], 1e-9 * std::fabs(own.inverse[e]) + 1e-12) << e;
+                EXPECT_EQ(fit.rank < k, deficient);
+                EXPECT_EQ(fit.ssResidual, own.ssResidual);
+                EXPECT_EQ(fit.intercept, own.intercept);
+                EXPECT_EQ(fit.slopes, own.slopes);
+                EXPECT_EQ(fit.inverse, own.inverse);
             }
             for (long mask = 1; mask < (1L << k); ++mask) {
                 std::vector<long> chosen;
@@ -336,7 +334,6 @@ TEST(RegressionAccuracy, AFactoredDesignAnswersForEveryLeadingAndChosenSetAsItsO
             EXPECT_EQ(none.ssResidual, none.ssTotal);
             for (const std::vector<long>& bad : std::vector<std::vector<long>>{{1, 0}, {2, 2}, {-1}, {k}})
                 EXPECT_EQ(design.SubsetSums(bad, &none), 0);
-            EXPECT_EQ(design.Solve(k + 1, &none), 0);
         }
     }
     // An undefined value in one column leaves its row out of the fits of every set.

@@ -44,17 +44,17 @@ DependentSums PrepareDependent(double* row, const double* y, long n);
 
 // No predictors: R² = 0.
 Fit Regress(double* y, const std::vector<double*>& predictors, long n);
-// The predictor rows of a model factored once: the full fit on the leading rows and the R²
-// of any set of the rows then come without another pass over the objects, so the Type III
-// sums of squares of every column, variable and term cost one fit's pass in all. The
-// answers are Regress's on the same rows. When an object holds an undefined value (it
-// would leave the fits of different rows on different objects) or the factoring fails,
-// every answer comes from Regress itself.
+// The predictor rows of a model factored once: the full fit, and the R² of the fit on any
+// set of the rows, then come without another pass over the objects, so the Type III sums
+// of squares of every column, variable and term cost one fit's pass in all. The answers
+// are Regress's on the same rows. When an object holds an undefined value (the fits of
+// different rows would be on different objects) or the factoring fails, every answer
+// comes from Regress itself.
 class FactoredModel {
 public:
     FactoredModel(double* y, std::vector<double*> predictors, long n);
-    // Regress(y, the first `leading` predictors, n).
-    Fit Full(long leading);
+    // Regress(y, predictors, n).
+    Fit Full();
     // Regress(y, the predictors listed (ascending indices), n).r2.
     double R2(const std::vector<long>& kept) const;
 

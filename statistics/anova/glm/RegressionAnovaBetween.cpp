@@ -132,13 +132,12 @@ FactoredModel::FactoredModel(double* y, std::vector<double*> predictors, long n)
                design.Rows() == n;
 }
 
-Fit FactoredModel::Full(long leading)
+Fit FactoredModel::Full()
 {
-    const std::vector<double*> chosen(predictors.begin(), predictors.begin() + leading);
-    if (!factored || leading == 0) return Regress(y, chosen, n);
+    if (!factored) return Regress(y, predictors, n);
     LeastSquaresResult solved;
-    const bool ok = design.Solve(leading, &solved);
-    return Statistics(ok ? &solved : nullptr, y, chosen, n);
+    const bool ok = design.Solve(&solved);
+    return Statistics(ok ? &solved : nullptr, y, predictors, n);
 }
 
 double FactoredModel::R2(const std::vector<long>& kept) const
@@ -323,7 +322,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     std::vector<double*> all;
     for (long c = 0; c < p; ++c) all.push_back(X.m[c + 1]);
     FactoredModel model(X.m[0], all, n);
-    Fit full = model.Full(p);
+    Fit full = model.Full();
     UnshiftIntercept(full, shift);
     const double r2 = full.r2;
     const double ssError = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;

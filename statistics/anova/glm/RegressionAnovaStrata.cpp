@@ -2,10 +2,10 @@
 //
 // Predictor rows of the one regression matrix: the code columns of every categorical
 // variable in design order (the subject's included), the interaction vectors, then the
-// covariates. The full model leaves the subject's codes out. The rows are factored once, the
-// full model's first and the subject's codes after them; every reduced model, and the
-// subject's codes alone, come from that factor without another pass over the objects. Effects are Type III against the full model's error; the
-// subject's codes alone give the subjects' variation, which splits the analysis into a
+// covariates. The full model leaves the subject's codes out; its rows are factored once and
+// every reduced model comes from that factor without another pass over the objects.
+// Effects are Type III against the full model's error; the subject's codes alone, a model
+// of their own, give the subjects' variation, which splits the analysis into a
 // between-subjects stratum and a within-subjects stratum.
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/glm/GlmRegressionParts.h"
@@ -107,23 +107,16 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         if (d.variable < 0 || d.variable != subject) full.push_back((long)c);
     }
     const long p = (long)full.size();
-    // Factored once: the full model's rows first, the subject's codes after them.
-    std::vector<double*> factored;
-    for (long c : full) factored.push_back(X.m[c + 1]);
-    std::vector<long> subjectCodes;
-    for (size_t c = 0; c < rows.size(); ++c)
-        if (rows[c].variable >= 0 && rows[c].variable == subject) {
-            subjectCodes.push_back((long)factored.size());
-            factored.push_back(X.m[c + 1]);
-        }
-    FactoredModel factor(X.m[0], factored, n);
+    std::vector<double*> modelRows;
+    for (long c : full) modelRows.push_back(X.m[c + 1]);
+    FactoredModel factor(X.m[0], modelRows, n);
     auto reduced = [&](auto kept) {
         std::vector<long> chosen;
         for (long i = 0; i < p; ++i)
             if (kept(rows[(size_t)full[(size_t)i]], full[(size_t)i])) chosen.push_back(i);
         return factor.R2(chosen);
     };
-    Fit model = factor.Full(p);
+    Fit model = factor.Full();
     UnshiftIntercept(model, sums.shift);
     const double r2 = model.r2;
     const double ssE = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
@@ -162,12 +155,15 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     // The subjects' variation: the subject's codes alone.
     double ssS = 0, dfS = 0;
     if (subject >= 0) {
-        if (subjectCodes.empty()) {
+        std::vector<double*> block;
+        for (size_t c = 0; c < rows.size(); ++c)
+            if (rows[c].variable == subject) block.push_back(X.m[c + 1]);
+        if (block.empty()) {
             ssS = Defined(r2) ? total * r2 : UNDEFINED_VALUE;
         } else {
-            const double rS = factor.R2(subjectCodes);
+            const double rS = Regress(X.m[0], block, n).r2;
             ssS = Defined(rS) ? total * rS : UNDEFINED_VALUE;
-            dfS = (double)subjectCodes.size();
+            dfS = (double)block.size();
         }
     }
     auto add = [](double& ss, double& df, const StrataEffect& e) {
