@@ -3,18 +3,16 @@
 // as Compute runs it (selection read, the design built, the analysis and its table); the
 // data view's design builder over three grouping variables (5, 4 and 3 levels) with the
 // response at 10^4, 10^5 and 10^6 rows; the one-way repeated-measures analysis of layout II
-// over ten conditions at 10^3, 10^4 and 10^5 subjects; and the regression-based
-// between-subjects analysis of the full 3 × 4 × 5 factorial (59 predictors, 1 + 59 + 7
-// least-squares fits) at 10^3 and 10^4 rows; the 1,024 interaction vectors of two factors of
-// 33 levels at 10^4 and 10^5 rows with their peak memory. Values come from the analyser benchmarks'
+// over ten conditions at 10^3, 10^4 and 10^5 subjects; the 1,024 interaction vectors of two
+// factors of 33 levels at 10^4 and 10^5 rows with their peak memory (the regression-based
+// analyses are in bench/anova_glm.cpp). Values come from the analyser benchmarks'
 // linear congruential generator (seed 97, three decimals); the groups of row r are r mod 5,
 // (r / 5) mod 4 and (r / 20) mod 3, so that bench/peers/anova_peers.py measures scipy's
-// f_oneway, pandas' factorize(sort=True) of the same columns and statsmodels' AnovaRM, and
-// bench/peers/anova_glm_peer.R car::Anova of the factorial, on the same numbers:
+// f_oneway, pandas' factorize(sort=True) of the same columns and statsmodels' AnovaRM on the
+// same numbers:
 //
 //     build/run/quorel_bench --benchmark_filter=Anova
 //     /usr/bin/python3 bench/peers/anova_peers.py
-//     Rscript bench/peers/anova_glm_peer.R
 //
 // Each case is expected to grow as its rows (the builder as n log d: it sorts only the d
 // distinct texts).
@@ -222,22 +220,6 @@ void BM_AnovaInteractionVectors(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n * 1024);
 }
 
-void BM_AnovaGlmBetweenThreeFactors(benchmark::State& state)
-{
-    BXVirtualDataBase* view = AnovaBenchView(state.range(0));
-    long dependent[1] = {0}, factors[3] = {1, 2, 3};
-    std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> design(
-        view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(dependent, 1, nullptr, 0, factors, 3, -1));
-    if (!design || !design->CreateEncodings(HelmertEncoding, 3, 0)) return state.SkipWithError("no design");
-    for (auto _ : state) {
-        int ok = 0;
-        BXTableObjects anova(&ok), typeIII(&ok), regression(&ok);
-        if (!design->DoMultipleRegressionBasedAnovaBetween(AnovaBetween, &anova, &typeIII, &regression, nullptr))
-            state.SkipWithError("the analysis failed");
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 } // namespace
 
 BENCHMARK(BM_AnovaOneWayBetweenLayoutI)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -245,4 +227,3 @@ BENCHMARK(BM_AnovaDesignBuilder)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(be
 BENCHMARK(BM_AnovaRepeatedMeasuresTenConditions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaNWaySlices)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnovaInteractionVectors)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnovaGlmBetweenThreeFactors)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@
 //      still converges) the slopes are refined against the caller's data: residuals and
 //      their products with the columns in extended precision, corrections through R.
 // All outputs are in the caller's units.
+#include <memory>
 #include <vector>
 
 enum class LeastSquaresIntercept {
@@ -60,3 +61,38 @@ struct LeastSquaresResult {
 // decomposition of R did not converge, or no row was usable.
 int SolveLeastSquares(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
                       LeastSquaresRows rows, LeastSquaresResult* result);
+
+// A design factored once for a model and its reduced forms. Factor reads the rows (the two
+// passes of the means, then one of the QR of step 4) and keeps R of the centred, scaled
+// columns with the response last; the full fit, and the sums of squares of the fit on any
+// set of the columns, then come from R alone, each set at the cube of the columns whatever
+// the rows: the reduced models of a Type III analysis without a pass over the data each.
+// A row left out (kSkipUndefinedPredictors) is one with an undefined value in any of the k
+// columns, and stays out of every set's fit.
+class LeastSquaresDesign {
+public:
+    LeastSquaresDesign();
+    ~LeastSquaresDesign();
+    LeastSquaresDesign(const LeastSquaresDesign&) = delete;
+    LeastSquaresDesign& operator=(const LeastSquaresDesign&) = delete;
+
+    // 1 when factored; 0 when memory ran out or no row was usable. The caller's columns
+    // must stay in place while Solve may refine against them.
+    int Factor(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
+               LeastSquaresRows rows);
+    long Rows() const;   // rows used; 0 before a successful Factor
+    // The fit on all k columns: SolveLeastSquares's answer (the same numbers), refined
+    // against the caller's data when R's condition asks for it. 1 when solved; 0 as there.
+    int Solve(LeastSquaresResult* result);
+    // The fit on the listed columns (ascending, each below k), reduced to rows, rank,
+    // ssTotal, ssRegression and ssResidual (slopes and inverse are left empty), by making
+    // those columns of R triangular again. After Solve found the design of full rank every
+    // set has full rank; otherwise R's singular values decide as in SolveLeastSquares.
+    // 1; 0 for a bad list or when memory ran out.
+    int SubsetSums(const std::vector<long>& columns, LeastSquaresResult* result) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+    int SolveAll(LeastSquaresResult* result);
+};

@@ -141,6 +141,26 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
                               double& dfRegression, double& dfResidual, double& pOfF, long n,
                               double** columns)
 {
+    // Rows 1..n; a row with an undefined predictor stays out of the fit.
+    LeastSquaresResult fit;
+    bool solved = k >= 0 && n >= 1;
+    if (solved) {
+        std::vector<const double*> x(k);
+        for (long l = 0; l < k; l++) x[l] = columns[l + 1] + 1;
+        solved = SolveLeastSquares(x.data(), columns[0] + 1, n, k, LeastSquaresIntercept::kFromMeans,
+                                   LeastSquaresRows::kSkipUndefinedPredictors, &fit) != 0;
+    }
+    return MultipleRegressionStatistics(solved ? &fit : nullptr, k, means, variances, standardDeviations, b, beta,
+                                        seB, t, p, R2, F, standardErrorOfEstimate, adjustedR2, dfRegression,
+                                        dfResidual, pOfF, n, columns);
+}
+
+int MultipleRegressionStatistics(const LeastSquaresResult* fit, long k, double* means, double* variances,
+                                 double* standardDeviations, double* b, double* beta, double* seB, double* t,
+                                 double* p, double& R2, double& F, double& standardErrorOfEstimate,
+                                 double& adjustedR2, double& dfRegression, double& dfResidual, double& pOfF,
+                                 long n, double** columns)
+{
     const long size = k + 1;
     auto undefinedOutputs = [&]() {
         for (long l = 0; l < size; l++)
@@ -149,33 +169,26 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
         R2 = F = standardErrorOfEstimate = adjustedR2 = dfRegression = dfResidual = pOfF = UNDEFINED_VALUE;
         return 0;
     };
-    if (k < 0 || n < 1) return undefinedOutputs();
+    if (k < 0 || n < 1 || !fit) return undefinedOutputs();
     for (long l = 0; l < size; l++) means[l] = variances[l] = standardDeviations[l] = b[l] = beta[l] = p[l] = 0.0;
 
-    // Rows 1..n; a row with an undefined predictor stays out of the fit.
-    std::vector<const double*> x(k);
-    for (long l = 0; l < k; l++) x[l] = columns[l + 1] + 1;
-    LeastSquaresResult fit;
-    if (!SolveLeastSquares(x.data(), columns[0] + 1, n, k, LeastSquaresIntercept::kFromMeans,
-                           LeastSquaresRows::kSkipUndefinedPredictors, &fit))
-        return undefinedOutputs();
     // Fewer than two rows leave the variances with nothing to divide by.
-    if (fit.rows < 2) return undefinedOutputs();
-    const double np = static_cast<double>(fit.rows);
-    for (long l = 0; l < k; l++) b[l] = fit.slopes[l];
-    b[k] = fit.intercept;
-    const double sy = std::sqrt(fit.ssTotal / (np - 1.0));
+    if (fit->rows < 2) return undefinedOutputs();
+    const double np = static_cast<double>(fit->rows);
+    for (long l = 0; l < k; l++) b[l] = fit->slopes[l];
+    b[k] = fit->intercept;
+    const double sy = std::sqrt(fit->ssTotal / (np - 1.0));
     for (long l = 0; l < k; l++) {
-        const double sd = std::sqrt(fit.xSumsOfSquares[l] / (np - 1.0));
+        const double sd = std::sqrt(fit->xSumsOfSquares[l] / (np - 1.0));
         beta[l] = sy > 0.0 ? b[l] * sd / sy : UNDEFINED_VALUE;
     }
     const double df = np - k - 1.0;
     // Without residual degrees of freedom there is no mean square, so nothing built on it.
-    const double MSE = df > 0.0 ? fit.ssResidual / df : UNDEFINED_VALUE;
+    const double MSE = df > 0.0 ? fit->ssResidual / df : UNDEFINED_VALUE;
     standardErrorOfEstimate = MSE == UNDEFINED_VALUE ? UNDEFINED_VALUE : std::sqrt(MSE);
     P_Values pv;
     for (long l = 0; l < size; l++) {
-        const double entry = l < k ? fit.inverse[l * k + l] : fit.interceptInverse;
+        const double entry = l < k ? fit->inverse[l * k + l] : fit->interceptInverse;
         seB[l] = MSE == UNDEFINED_VALUE ? UNDEFINED_VALUE : std::sqrt(MSE * entry);
         if (seB[l] != UNDEFINED_VALUE && seB[l] > 0.0) {
             t[l] = b[l] / seB[l];
@@ -184,9 +197,9 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
             t[l] = p[l] = UNDEFINED_VALUE;
         }
     }
-    R2 = fit.ssTotal > 0.0 ? fit.ssRegression / fit.ssTotal : UNDEFINED_VALUE;
-    if (k > 0 && MSE != UNDEFINED_VALUE && (MSE > 0.0 || fit.ssRegression > 0.0)) {
-        F = (fit.ssRegression / k) / MSE;   // a perfect fit: infinite
+    R2 = fit->ssTotal > 0.0 ? fit->ssRegression / fit->ssTotal : UNDEFINED_VALUE;
+    if (k > 0 && MSE != UNDEFINED_VALUE && (MSE > 0.0 || fit->ssRegression > 0.0)) {
+        F = (fit->ssRegression / k) / MSE;   // a perfect fit: infinite
         pOfF = pv.ftest(static_cast<double>(k), df, F);
     } else {
         F = pOfF = UNDEFINED_VALUE;

@@ -31,6 +31,16 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
                               double& F, double& standardErrorOfEstimate, double& adjustedR2,
                               double& dfRegression, double& dfResidual, double& pOfF, long n,
                               double** columns);
+// The full fit's outputs from a fit already solved on the same columns (fit null: a failed
+// fit, every output the undefined value), as from a design factored once
+// (numerics/regression/LeastSquares.h). Mutiple_Regression_Alg_II is SolveLeastSquares
+// followed by this.
+struct LeastSquaresResult;
+int MultipleRegressionStatistics(const LeastSquaresResult* fit, long k, double* means, double* variances,
+                                 double* standardDeviations, double* b, double* beta, double* seB, double* t,
+                                 double* p, double& R2, double& F, double& standardErrorOfEstimate,
+                                 double& adjustedR2, double& dfRegression, double& dfResidual, double& pOfF,
+                                 long n, double** columns);
 
 // Means, standard deviations and a raw cross-product (kind 1), covariance (2) or
 // correlation (other kinds; both about the means, by two passes) matrix of data columns

@@ -4,6 +4,7 @@
 // least squares under shifts and scalings.
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/fit/LinearTrend.h"
+#include "numerics/regression/LeastSquares.h"
 #include "numerics/regression/MultipleRegression.h"
 #include "numerics/regression/PartialLeastSquares.h"
 #include "numerics/tests/AgreedDigits.h"
@@ -257,6 +258,99 @@ TEST_F(RegressionRankDeficiency, CompactRefusesAndFullGivesTheMinimumNormFit)
             EXPECT_EQ(full.p[1], U);
         }
     }
+}
+
+// A design factored once answers for all its columns and for any set of them as the solver
+// does on those columns alone: every one of the 63 sets of six columns, of full rank and
+// with two columns combinations of others, far from zero, before the full fit (R's singular
+// values decide every set's rank) and after it (a design of full rank gives every set full
+// rank).
+TEST(RegressionAccuracy, AFactoredDesignAnswersForEveryChosenSetAsItsOwnFit)
+{
+    const long n = 40, k = 6;
+    uint32_t seed = 97;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>((seed >> 8) % 10000) / 1000.0;
+    };
+    for (bool deficient : {false, true}) {
+        SCOPED_TRACE(deficient ? "x3 = x0 + x1, x5 = 2 x2" : "full rank");
+        std::vector<std::vector<double>> x(k, std::vector<double>(n));
+        std::vector<double> y(n);
+        for (long r = 0; r < n; ++r) {
+            for (long l = 0; l < k; ++l) x[l][r] = 1e6 + next();
+            if (deficient) {
+                x[3][r] = x[0][r] + x[1][r];
+                x[5][r] = 2 * x[2][r];
+            }
+            y[r] = 1e9 + 0.5 * x[0][r] - 2 * x[2][r] + x[4][r] + next();
+        }
+        std::vector<const double*> columns;
+        for (auto& c : x) columns.push_back(c.data());
+        auto direct = [&](const std::vector<long>& chosen) {
+            std::vector<const double*> some;
+            for (long c : chosen) some.push_back(columns[(size_t)c]);
+            LeastSquaresResult fit;
+            EXPECT_EQ(SolveLeastSquares(some.data(), y.data(), n, (long)some.size(), LeastSquaresIntercept::kFromMeans,
+                                        LeastSquaresRows::kAll, &fit),
+                      1);
+            return fit;
+        };
+        for (bool solvedFirst : {false, true}) {
+            SCOPED_TRACE(solvedFirst ? "after the full fit" : "before the full fit");
+            LeastSquaresDesign design;
+            ASSERT_EQ(design.Factor(columns.data(), y.data(), n, k, LeastSquaresIntercept::kFromMeans,
+                                    LeastSquaresRows::kAll),
+                      1);
+            EXPECT_EQ(design.Rows(), n);
+            if (solvedFirst) {
+                const LeastSquaresResult own = direct({0, 1, 2, 3, 4, 5});
+                LeastSquaresResult fit;
+                ASSERT_EQ(design.Solve(&fit), 1);
+                EXPECT_EQ(fit.rank, own.rank);
+                EXPECT_EQ(fit.rank < k, deficient);
+                EXPECT_EQ(fit.ssResidual, own.ssResidual);
+                EXPECT_EQ(fit.intercept, own.intercept);
+                EXPECT_EQ(fit.slopes, own.slopes);
+                EXPECT_EQ(fit.inverse, own.inverse);
+            }
+            for (long mask = 1; mask < (1L << k); ++mask) {
+                std::vector<long> chosen;
+                for (long c = 0; c < k; ++c)
+                    if (mask & (1L << c)) chosen.push_back(c);
+                SCOPED_TRACE(mask);
+                const LeastSquaresResult own = direct(chosen);
+                LeastSquaresResult sums;
+                ASSERT_EQ(design.SubsetSums(chosen, &sums), 1);
+                EXPECT_EQ(sums.rows, n);
+                EXPECT_EQ(sums.rank, own.rank);
+                EXPECT_EQ(sums.ssTotal, own.ssTotal);
+                EXPECT_NEAR(sums.ssRegression, own.ssRegression, 1e-11 * own.ssTotal);
+                EXPECT_NEAR(sums.ssResidual, own.ssResidual, 1e-11 * own.ssTotal);
+            }
+            LeastSquaresResult none;
+            ASSERT_EQ(design.SubsetSums({}, &none), 1);
+            EXPECT_EQ(none.ssRegression, 0);
+            EXPECT_EQ(none.ssResidual, none.ssTotal);
+            for (const std::vector<long>& bad : std::vector<std::vector<long>>{{1, 0}, {2, 2}, {-1}, {k}})
+                EXPECT_EQ(design.SubsetSums(bad, &none), 0);
+        }
+    }
+    // An undefined value in one column leaves its row out of the fits of every set.
+    std::vector<double> a = {1, 2, 3, 4, 5}, b = {2, U, 1, 0, 3}, y = {1.1, 1.9, 3.2, 3.9, 5.1};
+    const double* both[] = {a.data(), b.data()};
+    LeastSquaresDesign design;
+    ASSERT_EQ(design.Factor(both, y.data(), 5, 2, LeastSquaresIntercept::kFromMeans,
+                            LeastSquaresRows::kSkipUndefinedPredictors),
+              1);
+    EXPECT_EQ(design.Rows(), 4);
+    LeastSquaresResult sums, own;
+    ASSERT_EQ(design.SubsetSums({0}, &sums), 1);
+    const double a4[] = {1, 3, 4, 5}, y4[] = {1.1, 3.2, 3.9, 5.1};
+    const double* one[] = {a4};
+    ASSERT_EQ(SolveLeastSquares(one, y4, 4, 1, LeastSquaresIntercept::kFromMeans, LeastSquaresRows::kAll, &own), 1);
+    EXPECT_NEAR(sums.ssRegression, own.ssRegression, 1e-12);
+    EXPECT_NEAR(sums.ssResidual, own.ssResidual, 1e-12);
 }
 
 TEST(RegressionAccuracy, MorePredictorsThanRowsLeaveNoStandardErrors)

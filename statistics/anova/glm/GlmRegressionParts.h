@@ -4,6 +4,7 @@
 // and probability texts, an effect row (SS, df, MS, F, p) and the coefficient rows with
 // their 95 % limits on the residual df.
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/regression/LeastSquares.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,28 @@ DependentSums PrepareDependent(double* row, const double* y, long n);
 
 // No predictors: R² = 0.
 Fit Regress(double* y, const std::vector<double*>& predictors, long n);
+// The predictor rows of a model factored once: the full fit, and the R² of the fit on any
+// set of the rows, then come without another pass over the objects, so the Type III sums
+// of squares of every column, variable and term cost one fit's pass in all. The answers
+// are Regress's on the same rows. When an object holds an undefined value (the fits of
+// different rows would be on different objects) or the factoring fails, every answer
+// comes from Regress itself.
+class FactoredModel {
+public:
+    FactoredModel(double* y, std::vector<double*> predictors, long n);
+    // Regress(y, predictors, n).
+    Fit Full();
+    // Regress(y, the predictors listed (ascending indices), n).r2.
+    double R2(const std::vector<long>& kept) const;
+
+private:
+    double* y;
+    std::vector<double*> predictors;
+    long n;
+    LeastSquaresDesign design;
+    bool factored = false;
+};
+
 // The fits see y less a shift (its first value); the intercept gets it back with its t and p.
 void UnshiftIntercept(Fit& fit, double shift);
 

@@ -2,9 +2,9 @@
 //
 // One (p + 1) × (n + 1) matrix holds y (row 0) and the p predictors (code columns of each
 // variable in design order, then the interaction vectors), objects in columns 1 … n.
-// Reduced models are lists of row pointers into it, never copies. Every effect's sum of
-// squares is Type III: the loss of regression sum of squares when its columns leave the
-// full model. The coefficients' 95 % limits use t on the residual df n − p − 1.
+// The rows are factored once; every reduced model comes from that factor without another
+// pass over the objects. Every effect's sum of squares is Type III: the loss of regression
+// sum of squares when its columns leave the full model. The coefficients' 95 % limits use t on the residual df n − p − 1.
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/glm/GlmRegressionParts.h"
 
@@ -15,12 +15,14 @@
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/matrix/MatrixStorage.h"
+#include "numerics/regression/LeastSquares.h"
 #include "numerics/regression/MultipleRegression.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glm_parts {
@@ -52,6 +54,39 @@ DependentSums PrepareDependent(double* row, const double* y, long n)
     return s;
 }
 
+namespace {
+
+// The fit's statistics as Mutiple_Regression_Alg_II gives them, from a fit solved on y and
+// the predictors (null: a failed fit).
+Fit Statistics(const LeastSquaresResult* solved, double* y, const std::vector<double*>& predictors, long n)
+{
+    Fit fit;
+    const long k = (long)predictors.size();
+    std::vector<double*> columns;
+    columns.push_back(y);
+    columns.insert(columns.end(), predictors.begin(), predictors.end());
+    std::vector<double> means((size_t)k + 1), variances((size_t)k + 1), sds((size_t)k + 1), beta((size_t)k + 1);
+    fit.b.assign((size_t)k + 1, UNDEFINED_VALUE);
+    fit.se = fit.t = fit.p = fit.b;
+    double see = 0;
+    fit.ok = MultipleRegressionStatistics(solved, k, means.data(), variances.data(), sds.data(), fit.b.data(),
+                                          beta.data(), fit.se.data(), fit.t.data(), fit.p.data(), fit.r2, fit.F, see,
+                                          fit.adjusted, fit.dfRegression, fit.dfResidual, fit.pF, n,
+                                          columns.data()) != 0;
+    if (!fit.ok) fit.r2 = UNDEFINED_VALUE;
+    return fit;
+}
+
+// The predictors' values at 1 … n, as the solver reads them.
+std::vector<const double*> Values(const std::vector<double*>& predictors)
+{
+    std::vector<const double*> x;
+    for (double* row : predictors) x.push_back(row + 1);
+    return x;
+}
+
+} // namespace
+
 Fit Regress(double* y, const std::vector<double*>& predictors, long n)
 {
     Fit fit;
@@ -80,18 +115,42 @@ Fit Regress(double* y, const std::vector<double*>& predictors, long n)
         }
         return fit;
     }
-    std::vector<double*> columns;
-    columns.push_back(y);
-    columns.insert(columns.end(), predictors.begin(), predictors.end());
-    std::vector<double> means((size_t)k + 1), variances((size_t)k + 1), sds((size_t)k + 1), beta((size_t)k + 1);
-    fit.b.assign((size_t)k + 1, UNDEFINED_VALUE);
-    fit.se = fit.t = fit.p = fit.b;
-    double see = 0;
-    fit.ok = Mutiple_Regression_Alg_II(k, means.data(), variances.data(), sds.data(), fit.b.data(), beta.data(),
-                                       fit.se.data(), fit.t.data(), fit.p.data(), fit.r2, fit.F, see, fit.adjusted,
-                                       fit.dfRegression, fit.dfResidual, fit.pF, n, columns.data()) != 0;
-    if (!fit.ok) fit.r2 = UNDEFINED_VALUE;
-    return fit;
+    LeastSquaresResult solved;
+    const std::vector<const double*> x = Values(predictors);
+    const bool ok = n >= 1 && SolveLeastSquares(x.data(), y + 1, n, k, LeastSquaresIntercept::kFromMeans,
+                                                LeastSquaresRows::kSkipUndefinedPredictors, &solved);
+    return Statistics(ok ? &solved : nullptr, y, predictors, n);
+}
+
+FactoredModel::FactoredModel(double* y, std::vector<double*> predictors, long n)
+    : y(y), predictors(std::move(predictors)), n(n)
+{
+    if (n < 1 || this->predictors.empty()) return;
+    const std::vector<const double*> x = Values(this->predictors);
+    factored = design.Factor(x.data(), y + 1, n, (long)x.size(), LeastSquaresIntercept::kFromMeans,
+                             LeastSquaresRows::kSkipUndefinedPredictors) &&
+               design.Rows() == n;
+}
+
+Fit FactoredModel::Full()
+{
+    if (!factored) return Regress(y, predictors, n);
+    LeastSquaresResult solved;
+    const bool ok = design.Solve(&solved);
+    return Statistics(ok ? &solved : nullptr, y, predictors, n);
+}
+
+double FactoredModel::R2(const std::vector<long>& kept) const
+{
+    if (kept.empty()) return 0;   // the intercept alone
+    if (!factored) {
+        std::vector<double*> chosen;
+        for (long c : kept) chosen.push_back(predictors[(size_t)c]);
+        return Regress(y, chosen, n).r2;
+    }
+    LeastSquaresResult sums;
+    if (!design.SubsetSums(kept, &sums) || sums.rows < 2 || !(sums.ssTotal > 0)) return UNDEFINED_VALUE;
+    return sums.ssRegression / sums.ssTotal;
 }
 
 void UnshiftIntercept(Fit& fit, double shift)
@@ -249,7 +308,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         for (long i = 0; i < termVectors[t]; ++i) predictors.push_back({-1, -1, t, termStart[t] + i});
     const long p = (long)predictors.size();
     // As many predictors as objects or more leave nothing to estimate the error from, and
-    // each of the model's many refits would cost the square of the predictors for nothing.
+    // each of the model's many reduced fits would cost the cube of the predictors for nothing.
     if (p >= n) return 0;
     RegressionMatrix X(p, n);
     if (!X.m) return 0;
@@ -262,7 +321,8 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     }
     std::vector<double*> all;
     for (long c = 0; c < p; ++c) all.push_back(X.m[c + 1]);
-    Fit full = Regress(X.m[0], all, n);
+    FactoredModel model(X.m[0], all, n);
+    Fit full = model.Full();
     UnshiftIntercept(full, shift);
     const double r2 = full.r2;
     const double ssError = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
@@ -272,10 +332,10 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
 
     // Type III of each column, and of each variable and term.
     auto without = [&](auto leaves) {
-        std::vector<double*> kept;
+        std::vector<long> kept;
         for (long c = 0; c < p; ++c)
-            if (!leaves(predictors[(size_t)c])) kept.push_back(X.m[c + 1]);
-        return Regress(X.m[0], kept, n).r2;
+            if (!leaves(predictors[(size_t)c])) kept.push_back(c);
+        return model.R2(kept);
     };
     std::vector<double> ssColumn((size_t)p, UNDEFINED_VALUE), deltaColumn((size_t)p, UNDEFINED_VALUE);
     for (long c = 0; c < p && Defined(r2); ++c) {

@@ -2,9 +2,10 @@
 //
 // Predictor rows of the one regression matrix: the code columns of every categorical
 // variable in design order (the subject's included), the interaction vectors, then the
-// covariates. The full model leaves the subject's codes out; every reduced model is a list
-// of row pointers, never a copy. Effects are Type III against the full model's error; the
-// subject's codes alone give the subjects' variation, which splits the analysis into a
+// covariates. The full model leaves the subject's codes out; its rows are factored once and
+// every reduced model comes from that factor without another pass over the objects.
+// Effects are Type III against the full model's error; the subject's codes alone, a model
+// of their own, give the subjects' variation, which splits the analysis into a
 // between-subjects stratum and a within-subjects stratum.
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/glm/GlmRegressionParts.h"
@@ -106,13 +107,16 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         if (d.variable < 0 || d.variable != subject) full.push_back((long)c);
     }
     const long p = (long)full.size();
-    auto fit = [&](auto kept) {
-        std::vector<double*> chosen;
-        for (long c : full)
-            if (kept(rows[(size_t)c], c)) chosen.push_back(X.m[c + 1]);
-        return Regress(X.m[0], chosen, n);
+    std::vector<double*> modelRows;
+    for (long c : full) modelRows.push_back(X.m[c + 1]);
+    FactoredModel factor(X.m[0], modelRows, n);
+    auto reduced = [&](auto kept) {
+        std::vector<long> chosen;
+        for (long i = 0; i < p; ++i)
+            if (kept(rows[(size_t)full[(size_t)i]], full[(size_t)i])) chosen.push_back(i);
+        return factor.R2(chosen);
     };
-    Fit model = fit([](const Predictor&, long) { return true; });
+    Fit model = factor.Full();
     UnshiftIntercept(model, sums.shift);
     const double r2 = model.r2;
     const double ssE = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
@@ -128,9 +132,9 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             ssColumn[0] = total * r2;
             break;
         }
-        const double reduced = fit([&](const Predictor&, long c) { return c != full[(size_t)i]; }).r2;
-        ssColumn[(size_t)i] = loss(reduced);
-        if (Defined(reduced)) deltaColumn[(size_t)i] = r2 - reduced;
+        const double r2Without = reduced([&](const Predictor&, long c) { return c != full[(size_t)i]; });
+        ssColumn[(size_t)i] = loss(r2Without);
+        if (Defined(r2Without)) deltaColumn[(size_t)i] = r2 - r2Without;
     }
     // Covariates (their single columns, the last C of the model), factors, terms.
     std::vector<StrataEffect> covariateEffects, factors, terms;
@@ -139,13 +143,13 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
                                     CovariateFactor});
     for (long v = 0; v < numberOfLists; ++v) {
         if (v == subject) continue;
-        const double reduced = fit([&](const Predictor& d, long) { return d.variable != v; }).r2;
-        factors.push_back({GetPointerToCategoricalVariableName(v), loss(reduced),
+        const double r2Without = reduced([&](const Predictor& d, long) { return d.variable != v; });
+        factors.push_back({GetPointerToCategoricalVariableName(v), loss(r2Without),
                            (double)lists[v]->GetNumberOfEncodings(), lists[v]->GetFactorType()});
     }
     for (long t = 0; t < numberOfTerms; ++t) {
-        const double reduced = fit([&](const Predictor& d, long) { return d.term != t; }).r2;
-        terms.push_back({GetPointerToInteractionName(t), loss(reduced), (double)termVectors[t], GetInteractionType(t)});
+        const double r2Without = reduced([&](const Predictor& d, long) { return d.term != t; });
+        terms.push_back({GetPointerToInteractionName(t), loss(r2Without), (double)termVectors[t], GetInteractionType(t)});
     }
 
     // The subjects' variation: the subject's codes alone.
