@@ -2,6 +2,7 @@
 // its dialog in its slot with its class and title; the dialog's own OK and Cancel (where it
 // has one) reach the viewer, and the application's close-down then empties the slot.
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/DialogCloseDown.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/WindowFacts.h"
@@ -50,12 +51,6 @@ protected:
         HeadlessViewerTest::TearDown();
     }
 };
-
-template <typename Dialog>
-bool Is(BaseWindow* w)
-{
-    return dynamic_cast<Dialog*>(w) != nullptr;
-}
 
 TEST_F(DialogOpenersLoopTest, EachCommandsDialogOpensInItsSlotAndItsOkAndCancelEmptyIt)
 {
@@ -108,7 +103,6 @@ TEST_F(DialogOpenersLoopTest, EachCommandsDialogOpensInItsSlotAndItsOkAndCancelE
         {'ScBp', [&] { return a.scaleByPercent; }, Is<ScaleByPercentDialog>, "Scale By Percent", {1, 2}},
         {'ExFi', [&] { return viewer->exportDialog; }, Is<ExportPathDialog>, "Export", {5}},
     };
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
     for (const Row& row : rows)
         for (short item : row.closingItems) {
             const char code[5] = {char(row.command >> 24), char(row.command >> 16), char(row.command >> 8),
@@ -120,10 +114,7 @@ TEST_F(DialogOpenersLoopTest, EachCommandsDialogOpensInItsSlotAndItsOkAndCancelE
             ASSERT_NE(dialog, nullptr) << ReadLog();
             EXPECT_TRUE(row.isItsClass(dialog));
             EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), row.title);
-            auto* base = dynamic_cast<BaseDialog*>(dialog);
-            ASSERT_NE(base, nullptr);
-            base->HandleItemHit(item);
-            for (int event = 0; event < 3 && row.slot(); ++event) app->RespondToCloseDownMovableModalWindow();
+            ASSERT_TRUE(HitAndCloseDown(dialog, item, row.slot));
             EXPECT_EQ(row.slot(), nullptr);
             EXPECT_TRUE(viewer->closeDownRequests.empty());
         }
@@ -202,7 +193,6 @@ TEST_F(DialogOpenersLoopTest, TheOpenersNeedingAChartOrAnObjectOpenAndCloseAlike
         {"Text > Size > Other...", [&] { viewer->DoFontSize(-1); }, [&] { return d.otherFontSize; },
          Is<SetOtherFontSizeDialog>, "Set Font Size"},
     };
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
     for (const Row& row : rows)
         for (short item : {1, 2}) {
             SCOPED_TRACE(testing::Message() << row.name << " item " << item);
@@ -212,10 +202,7 @@ TEST_F(DialogOpenersLoopTest, TheOpenersNeedingAChartOrAnObjectOpenAndCloseAlike
             ASSERT_NE(dialog, nullptr) << ReadLog();
             EXPECT_TRUE(row.isItsClass(dialog));
             EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), row.title);
-            auto* base = dynamic_cast<BaseDialog*>(dialog);
-            ASSERT_NE(base, nullptr);
-            base->HandleItemHit(item);
-            for (int event = 0; event < 3 && row.slot(); ++event) app->RespondToCloseDownMovableModalWindow();
+            ASSERT_TRUE(HitAndCloseDown(dialog, item, row.slot));
             EXPECT_EQ(row.slot(), nullptr);
             EXPECT_TRUE(viewer->closeDownRequests.empty());
         }
