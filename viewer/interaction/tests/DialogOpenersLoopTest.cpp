@@ -15,6 +15,7 @@
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
 #include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes/StructAxisDialog.h"
 #include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
@@ -49,7 +50,9 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,11 @@ protected:
                 ASSERT_TRUE(HitAndCloseDown(dialog, item, o.slot));
                 EXPECT_EQ(o.slot(), nullptr);
                 EXPECT_TRUE(viewer->closeDownRequests.empty());
+                // No axis region stays framed for a dialog that is gone.
+                const auto& fromChart = viewer->axisDialogFromChart;
+                EXPECT_EQ(std::count(std::begin(viewer->well.axisDialogOpen), std::end(viewer->well.axisDialogOpen), 0),
+                          std::size(viewer->well.axisDialogOpen));
+                EXPECT_EQ(fromChart.polar + fromChart.cluster + fromChart.mosaic, 0);
             }
     }
 };
@@ -339,6 +347,13 @@ TEST_F(DialogOpenersLoopTest, EachPressOpensItsDialogInItsSlotAndItsOkAndCancelE
         {"a mosaic chart", chartFromAnywhere(94), [&] { return d.mosaicAxes; }, Is<Axis2DDialogNewMosaicDiagramMachO>,
          axes, {1, 2}},
         {"a dendrogram", chartFromAnywhere(31), [&] { return d.dendrogramAxes; }, Is<ClusterAxisDialog>, axes, {1, 2}},
+        {"a column graph's axis",
+         [&] {
+             chartType(19);
+             viewer->window.axisHotRects[V::kColumnGraphAxisRect] = Rect{120, 240, 400, 290};
+             DoubleClickAt(Point{200, 260}, 0);
+         },
+         [&] { return d.columnGraphAxes; }, Is<StratigraphyAxisDialog1>, "Set Parameters for Column Graph Axes"},
         {"the axis menu's plot scale", [&] { chartType(24); axisMenuItem(6); }, [&] { return d.plotScale; },
          Is<The2DChartScaleDialog>, "Plot Scale", {1, 2}},
         {"the axis menu's histogram bins",
