@@ -541,6 +541,40 @@ TEST_F(PaletteActionDialogsTest, TheSpiderOrdersDeleteHistoryBuildsTheGuideAgain
     EXPECT_EQ(GuideNames(viewer), "Height Weight");
 }
 
+// The chart's stored state shares the guide with the window while the chart is active: a
+// guide the dialog replaced is the one the chart takes with it, so going to another chart
+// and back frees nothing twice and brings the new order back.
+TEST_F(PaletteActionDialogsTest, TheGuideTheDialogLeftGoesWithTheChartToAnotherChartAndBack)
+{
+    const long spider = viewer->pages.activeChart;
+    const long other = AddChart(viewer, 24);
+    ASSERT_GE(other, 0);
+    viewer->ChangeToThisChartAsActiveChart(spider);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    ASSERT_NE(palette, nullptr);
+    SetGuide(viewer, {"Height", "Weight"});
+    // Out and in again: from now on the stored chart and the window hold the same guide.
+    viewer->ChangeToThisChartAsActiveChart(other);
+    viewer->ChangeToThisChartAsActiveChart(spider);
+    ASSERT_EQ(GuideNames(viewer), "Height Weight");
+    for (short item : {1, 2, 3}) {
+        SCOPED_TRACE(item);
+        const std::string opening = GuideNames(viewer);
+        palette->NewHandleClick(palette->GetButton(0, 0));
+        auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(viewer->dialogSlots.spiderReorder);
+        ASSERT_NE(dialog, nullptr);
+        const int32_t moved[] = {1};
+        ASSERT_EQ(dialog->ReceiveDroppedRows(moved, 1, 0), 1);
+        // OK takes the order, Cancel after Delete History puts the opening order back.
+        if (item == 3) dialog->HandleItemHit(3);
+        const std::string kept = item == 1 ? "Weight Height" : opening;
+        ASSERT_TRUE(HitAndCloseDown(dialog, item == 3 ? 2 : item, [&] { return viewer->dialogSlots.spiderReorder; }));
+        viewer->ChangeToThisChartAsActiveChart(other);
+        viewer->ChangeToThisChartAsActiveChart(spider);
+        EXPECT_EQ(GuideNames(viewer), kept);
+    }
+}
+
 TEST_F(PaletteActionDialogsTest, LabelButtonsShowAndHideEveryLabel)
 {
     SetChartTypeByID(viewer, 101);
