@@ -415,7 +415,7 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
         std::string kept;                // the record after OK
         short liveItem;                  // a hit after the change that shows it at once, 0 for none
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {110, 53, &Slots::qualityControl, Is<QCPredefinedPropertiesDialog>,
          "Quality Control Chart Settings: X-bar & R",
          [&] {
@@ -477,6 +477,18 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
          [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
          "Weight Height", 7},
     };
+    // The other charts whose palette shows the same button: (chart, its palette design, the
+    // chart above whose row it shares).
+    const int sameButton[][3] = {{9, 9, 8},    {12, 2, 11},  {16, 0, 139}, {131, 8, 32},
+                                 {132, 8, 32}, {136, 8, 32}, {137, 8, 32}};
+    for (const auto& [chartType, design, like] : sameButton)
+        for (size_t k = 0, n = rows.size(); k < n; ++k)
+            if (rows[k].chartType == like) {
+                Row row = rows[k];
+                row.chartType = chartType;
+                row.design = design;
+                rows.push_back(row);
+            }
     for (const Row& row : rows)
         for (short item : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "chart " << row.chartType << " item " << item);
