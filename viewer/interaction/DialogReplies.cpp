@@ -30,11 +30,13 @@
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/windows/Windows.h"
+#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -62,6 +64,60 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
     viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&viewer->chart.threeDAxis);
     if (item == 70) viewer->InvalidateDrawingArea();
 }
+
+// The spider chart's variable order. The dialog shows the viewer's guide without owning
+// it, so whenever the guide is replaced the dialog is handed the new one at once: it never
+// shows a list that is gone. The active chart's stored state follows the guide it shared.
+class SpiderOrderReply {
+public:
+    SpiderOrderReply(BXGraphicsViewerWindow* v, ReorderColumnsOrRowsDialog* d) : viewer(v), dialog(d) {}
+
+    // The dialog's changed order becomes the guide's; 1 when the guide was rewritten.
+    int ApplyTheNewOrder()
+    {
+        SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
+        const int32_t* order = dialog->GetPointerToTheLongListWithTheNewOrder();
+        if (!guide || !order || dialog->GetLengthOfPointerArray() != guide->Howmany()) return 0;
+        std::vector<long> positions(order, order + dialog->GetLengthOfPointerArray());
+        const int rewritten = viewer->ReorderVariableNameListForSpiderChart(positions.data(),
+                                                                            static_cast<long>(positions.size()));
+        if (rewritten) Replaced(guide);
+        return rewritten;
+    }
+    // The order the dialog opened with comes back.
+    void PutTheOpeningOrderBack()
+    {
+        std::unique_ptr<SearchableBxNamedObjectList> backup(dialog->GetOriginalBackupGiveUpOwnership());
+        if (!backup) return;
+        SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
+        viewer->mirrors.spiderOrder = backup.release();
+        Replaced(guide);
+        delete guide;
+    }
+    // "Delete History": the guide is built again from the chart's selections.
+    void BuildTheGuideAgain()
+    {
+        SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
+        viewer->mirrors.spiderOrder = viewer->BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
+        Replaced(guide);
+    }
+
+private:
+    void Replaced(SearchableBxNamedObjectList* old)
+    {
+        SearchableBxNamedObjectList* now = viewer->mirrors.spiderOrder;
+        // With no selections there is no guide: the dialog shows no names rather than a
+        // freed list.
+        static SearchableBxNamedObjectList noNames;
+        dialog->ReInsertSearchList(now ? now : &noNames);
+        if (now == old || !viewer->pages.chartList) return;
+        if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(viewer->pages.chartList->GetItem(viewer->pages.activeChart)))
+            if (owner->GetPointerToTheVariableListToHandleOrderOfVariablesInSpiderChart() == old)
+                owner->SetTheVariableListToHandleOrderOfVariablesInSpiderChart(now);
+    }
+    BXGraphicsViewerWindow* viewer;
+    ReorderColumnsOrRowsDialog* dialog;
+};
 
 // Whether an axis dialog edits the viewer's or the application's defaults, not a chart.
 bool EditsTheDefaults(BaseWindow* w)
@@ -384,6 +440,34 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
             dialog->GetValues(&qc[0][at], &qc[1][at], &qc[2][at], &qc[3][at], nullptr, nullptr);
         }
         if (item == 1 || item == 2) closeDown();
+        return;
+    }
+    if (sender == dialogSlots.spiderReorder) {
+        // OK takes the dialog's order (without a guide it has no effect and the dialog
+        // stays), Cancel the order it opened with; the live multi-line chart shows every
+        // other hit's order at once.
+        auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(dialogSlots.spiderReorder);
+        if (!dialog) {
+            if (item == 1 || item == 2) closeDown();
+            return;
+        }
+        SpiderOrderReply reply(this, dialog);
+        if (item == 1) {
+            if (!mirrors.spiderOrder) return;
+            reply.ApplyTheNewOrder();
+            closeDown();
+            return;
+        }
+        if (item == 2) {
+            reply.PutTheOpeningOrderBack();
+            closeDown();
+            return;
+        }
+        if (item == 3) reply.BuildTheGuideAgain();
+        if (chart.chartType == 128 && mirrors.spiderOrder) {
+            reply.ApplyTheNewOrder();
+            InvalidateDrawingArea();
+        }
         return;
     }
     for (BaseWindow** slot : LegendEntryEditorSlots())

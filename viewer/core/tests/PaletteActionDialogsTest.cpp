@@ -1,6 +1,7 @@
 // The settings dialogs behind the palette's action buttons: each opens with the X
 // variable's own values or the chart's defaults, and an open one is reused.
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/core/tests/DialogCloseDown.h"
 
 #include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
@@ -10,13 +11,16 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/windows/Windows.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,6 +325,265 @@ TEST_F(PaletteActionDialogsTest, ASecondClickBringsTheOpenDialogBack)
         ASSERT_NE(first, nullptr) << c.chartType;
         viewer->ReportToViewerActionButtonClicked(0, 0);
         EXPECT_EQ(viewer->dialogSlots.*c.slot, first) << c.chartType;
+    }
+}
+
+// The chart's per-variable entry under the name, made when there is none.
+VariableSpecificParametersUsedInvariablSpecificDepot* EntryOf(BXGraphicsViewerWindow* viewer, const char* name)
+{
+    SearchableBxNamedObjectList* list = viewer->chart.histogramRecords;
+    const int32_t at = list->Howmany() > 0 ? list->DoesItExistReturnAbsolutePosBinarySearch(name) : -1;
+    if (at < 0) return AddEntry(viewer, name);
+    return static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(list->GetPointerToDataAbsolutePos(at));
+}
+
+std::string RecordText(const Values& values)
+{
+    std::string out;
+    for (double v : values) {
+        char number[32] = "-";
+        if (v != UNDEFINED_VALUE) std::snprintf(number, sizeof number, "%g", v);
+        out += (out.empty() ? "" : " ") + std::string(number);
+    }
+    return out;
+}
+
+// The spider chart's variable-order guide as its names, "null" without one.
+std::string GuideNames(BXGraphicsViewerWindow* viewer)
+{
+    SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
+    if (!guide) return "null";
+    std::string out;
+    for (int32_t i = 0; i < guide->Howmany(); ++i) {
+        const char* name = guide->GetPointerToTextAbsolutePos(i);
+        out += (i ? " " : "") + std::string(name ? name : "?");
+    }
+    return out;
+}
+
+void SetGuide(BXGraphicsViewerWindow* viewer, std::initializer_list<const char*> names)
+{
+    delete viewer->mirrors.spiderOrder;
+    viewer->mirrors.spiderOrder = new SearchableBxNamedObjectList;
+    int ok = 0;
+    for (const char* name : names) viewer->mirrors.spiderOrder->Insert(name, &ok);
+}
+
+// The viewer in front with the chart loaded and the palette laid out by the application
+// with the chart's design (its palette kind), action buttons and all.
+NewVariableSelPallette* ThePaletteOfTheChart(BXGraphicsViewerWindow* viewer, int chartType, int design)
+{
+    EventRecord front{};
+    viewer->Activate(front);
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    if (!palette) return nullptr;
+    constexpr int kBrowsers = 2;
+    SetChartTypeByID(viewer, chartType, kBrowsers, design);
+    SetVariablePicks(viewer, 0, 1);
+    palette->DeleteAllListBoxes();
+    if (!palette->DesignTheFloatingPalette(kBrowsers, viewer->chart.dataView, design, chartType, nullptr, nullptr, -1, 1))
+        return nullptr;
+    return palette;
+}
+
+// Each action button that opens a dialog, pressed on the palette the application made for
+// the chart: its report reaches the viewer, which opens the dialog in its slot with its
+// title. A field changed and OK keeps the change in the chart's record; the same change
+// and Cancel keeps nothing; either empties the slot through the application's close-down.
+TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOnCancel)
+{
+    using Slots = BXGraphicsViewerWindow::DialogSlots;
+    auto type = [](short field, const char* text) {
+        return [=](BaseDialog* dialog) { UDialogUtils::SetItemTextWithCString(dialog->GetfDialogPtr(), field, text); };
+    };
+    // Row 1 dropped on row 0: the two variables change places.
+    auto swapTheVariables = [](BaseDialog* dialog) {
+        auto* reorder = dynamic_cast<ReorderColumnsOrRowsDialog*>(dialog);
+        const int32_t moved[] = {1};
+        ASSERT_EQ(reorder->ReceiveDroppedRows(moved, 1, 0), 1);
+    };
+    auto& qc = viewer->mirrors.qualityControl;
+    BXGraphicsViewerWindow::WindSpeedBinSettings& wind = viewer->windSpeedBins;
+    struct Row {
+        int chartType, design;
+        BaseDialog* Slots::*slot;
+        bool (*isItsClass)(BaseWindow*);
+        const char* title;
+        std::function<void()> prepare;   // the record the dialog opens over
+        std::function<std::string()> record;
+        std::function<void(BaseDialog*)> change;
+        std::string kept;                // the record after OK
+        short liveItem;                  // a hit after the change that shows it at once, 0 for none
+    };
+    std::vector<Row> rows = {
+        {110, 53, &Slots::qualityControl, Is<QCPredefinedPropertiesDialog>,
+         "Quality Control Chart Settings: X-bar & R",
+         [&] {
+             for (auto& kind : qc) kind[0] = UNDEFINED_VALUE;
+         },
+         [&] { return RecordText({qc[0][0], qc[1][0], qc[2][0], qc[3][0]}); },
+         [&](BaseDialog* d) {
+             type(4, "50")(d);
+             type(5, "2")(d);
+         },
+         "50 2 - -", 0},
+        {8, 9, &Slots::datum, Is<BarColumnDatumDialog>, "Set Datum",
+         [&] {
+             EntryOf(viewer, "Height")->values[0] = 7.0;
+             EntryOf(viewer, "Height")->bytes[0] = 1;
+         },
+         [&] { return RecordText({EntryOf(viewer, "Height")->values[0], double(EntryOf(viewer, "Height")->bytes[0])}); },
+         type(4, "4.5"), "4.5 1", 0},
+        {11, 2, &Slots::histogramBins, Is<HistogramBinPropertiesDialog>, "Set Histogram Bin Properties",
+         [&] {
+             viewer->chart.histogramBin[0] = 2.0;
+             viewer->chart.histogramBin[1] = 12.0;
+             auto* e = EntryOf(viewer, "Height");
+             e->binStart = 1.0;
+             e->binStep = 0.25;
+             e->binSwitch = 1;
+         },
+         [&] {
+             auto* e = EntryOf(viewer, "Height");
+             return RecordText({e->binStart, e->binStep, double(e->binSwitch)});
+         },
+         type(5, "0.5"), "1 0.5 1", 0},
+        {139, 0, &Slots::contourRange, Is<MatrixContour_Z_Range_Filter_PropertiesDialog>, "Set Matrix Contour Range Filter",
+         [&] {
+             auto* e = EntryOf(viewer, "$$$$MatrixContourFilterRange$$$_9352_$$$$");
+             e->binStart = -3.0;
+             e->binStep = 9.0;
+             e->binSwitch = 1;
+         },
+         [&] {
+             auto* e = EntryOf(viewer, "$$$$MatrixContourFilterRange$$$_9352_$$$$");
+             return RecordText({e->binStart, e->binStep, double(e->binSwitch)});
+         },
+         type(5, "12.5"), "-3 12.5 1", 0},
+        {122, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>, "Set Wind-Speed Bin Parameters",
+         [&] {
+             wind = {};
+             wind.limits[0] = 1;
+             wind.limits[2] = 0.5;
+             wind.counts[0] = 3;
+             wind.steps[0] = 2;
+         },
+         [&] { return RecordText(WindValues(wind)); }, type(5, "0.25"), "1 0 0.25 0 3 2 0 0 0 0 0 0 0 0 0 0 0", 0},
+        {32, 92, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
+         [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
+         "Weight Height", 0},
+        // The live multi-line chart takes the order at once, at the click that dropped the rows.
+        {128, 8, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
+         [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
+         "Weight Height", 7},
+    };
+    // The other charts whose palette shows the same button: (chart, its palette design, the
+    // chart above whose row it shares).
+    const int sameButton[][3] = {{9, 9, 8},    {12, 2, 11},  {16, 0, 139}, {131, 8, 32},
+                                 {132, 8, 32}, {136, 8, 32}, {137, 8, 32}};
+    for (const auto& [chartType, design, like] : sameButton)
+        for (size_t k = 0, n = rows.size(); k < n; ++k)
+            if (rows[k].chartType == like) {
+                Row row = rows[k];
+                row.chartType = chartType;
+                row.design = design;
+                rows.push_back(row);
+            }
+    for (const Row& row : rows)
+        for (short item : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "chart " << row.chartType << " item " << item);
+            NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, row.chartType, row.design);
+            ASSERT_NE(palette, nullptr);
+            ASSERT_EQ(viewer->chart.chartType, row.chartType);
+            ControlRef button = palette->GetButton(0, 0);
+            ASSERT_NE(button, nullptr);
+            row.prepare();
+            const std::string opening = row.record();
+            palette->NewHandleClick(button);
+            BaseDialog* dialog = viewer->dialogSlots.*row.slot;
+            ASSERT_NE(dialog, nullptr) << ReadLog();
+            EXPECT_TRUE(row.isItsClass(dialog));
+            EXPECT_EQ(WindowTitle(dialog), row.title);
+            row.change(dialog);
+            if (row.liveItem) {
+                dialog->HandleItemHit(row.liveItem);
+                EXPECT_EQ(row.record(), row.kept) << "shown at once";
+                EXPECT_EQ(viewer->dialogSlots.*row.slot, dialog);
+            } else {
+                EXPECT_EQ(row.record(), opening) << "nothing kept before OK";
+            }
+            ASSERT_TRUE(HitAndCloseDown(dialog, item, [&] { return viewer->dialogSlots.*row.slot; }));
+            EXPECT_EQ(viewer->dialogSlots.*row.slot, nullptr);
+            EXPECT_TRUE(viewer->closeDownRequests.empty());
+            EXPECT_EQ(row.record(), item == 1 ? row.kept : opening);
+        }
+}
+
+// "Delete History" builds the guide again from the chart's selection and the dialog shows
+// it; with nothing selected there is no guide, OK has no effect and the dialog stays;
+// Cancel brings back the order the dialog opened with.
+TEST_F(PaletteActionDialogsTest, TheSpiderOrdersDeleteHistoryBuildsTheGuideAgainFromTheSelection)
+{
+    // The spider chart's cell of the grid holds the selection the guide is built from.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 1), 1);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    ASSERT_NE(palette, nullptr);
+    ASSERT_EQ(SetSelectionLists(viewer, {{1, 0}}), 1);
+    SetGuide(viewer, {"Height"});
+    palette->NewHandleClick(palette->GetButton(0, 0));
+    auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(viewer->dialogSlots.spiderReorder);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GuideNames(viewer), "Height Weight") << "completed with the selection";
+    dialog->HandleItemHit(3);
+    EXPECT_EQ(GuideNames(viewer), "Weight Height");
+    EXPECT_EQ(dialog->GetLengthOfPointerArray(), 2);
+    dialog->RefreshTheRows();
+
+    ASSERT_EQ(SetSelectionLists(viewer, {{}}), 1);
+    dialog->HandleItemHit(3);
+    EXPECT_EQ(GuideNames(viewer), "null");
+    EXPECT_EQ(dialog->GetLengthOfPointerArray(), 0);
+    dialog->RefreshTheRows();
+    dialog->HandleItemHit(1);
+    EXPECT_TRUE(viewer->closeDownRequests.empty());
+    EXPECT_EQ(viewer->dialogSlots.spiderReorder, dialog);
+
+    ASSERT_TRUE(HitAndCloseDown(dialog, 2, [&] { return viewer->dialogSlots.spiderReorder; }));
+    EXPECT_EQ(viewer->dialogSlots.spiderReorder, nullptr);
+    EXPECT_EQ(GuideNames(viewer), "Height Weight");
+}
+
+// The chart's stored state shares the guide with the window while the chart is active: a
+// guide the dialog replaced is the one the chart takes with it, so going to another chart
+// and back frees nothing twice and brings the new order back.
+TEST_F(PaletteActionDialogsTest, TheGuideTheDialogLeftGoesWithTheChartToAnotherChartAndBack)
+{
+    const long spider = viewer->pages.activeChart;
+    const long other = AddChart(viewer, 24);
+    ASSERT_GE(other, 0);
+    viewer->ChangeToThisChartAsActiveChart(spider);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    ASSERT_NE(palette, nullptr);
+    SetGuide(viewer, {"Height", "Weight"});
+    // Out and in again: from now on the stored chart and the window hold the same guide.
+    viewer->ChangeToThisChartAsActiveChart(other);
+    viewer->ChangeToThisChartAsActiveChart(spider);
+    ASSERT_EQ(GuideNames(viewer), "Height Weight");
+    for (short item : {1, 2, 3}) {
+        SCOPED_TRACE(item);
+        const std::string opening = GuideNames(viewer);
+        palette->NewHandleClick(palette->GetButton(0, 0));
+        auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(viewer->dialogSlots.spiderReorder);
+        ASSERT_NE(dialog, nullptr);
+        const int32_t moved[] = {1};
+        ASSERT_EQ(dialog->ReceiveDroppedRows(moved, 1, 0), 1);
+        // OK takes the order, Cancel after Delete History puts the opening order back.
+        if (item == 3) dialog->HandleItemHit(3);
+        const std::string kept = item == 1 ? "Weight Height" : opening;
+        ASSERT_TRUE(HitAndCloseDown(dialog, item == 3 ? 2 : item, [&] { return viewer->dialogSlots.spiderReorder; }));
+        viewer->ChangeToThisChartAsActiveChart(other);
+        viewer->ChangeToThisChartAsActiveChart(spider);
+        EXPECT_EQ(GuideNames(viewer), kept);
     }
 }
 
