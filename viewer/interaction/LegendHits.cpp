@@ -442,9 +442,12 @@ void LegendHitWorker::HighLowLines()
                                                                          LegendHitTitle("Define Attributes"));
         if (!Keep(d, &e.highLow)) return;
         if (count > 1) {
+            // The names go by item, as the legend's own: the editor shows row p as the item
+            // the order map puts there (names taken through the map as well would label each
+            // row with another entry's name).
             const long known = names ? names->Howmany() : 0;
             for (long k = 0; k < count; ++k)
-                d->ProvidingLegendItemName(map[k] < known ? names->GetPointerToTextAbsolutePos(map[k]) : nullptr);
+                d->ProvidingLegendItemName(k < known ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k)) : nullptr);
             d->ProvidingMultiItemData(set.line, set.thickness, set.type, count, position, map);
         }
         Show(d, 1);
