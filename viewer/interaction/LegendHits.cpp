@@ -138,6 +138,7 @@ private:
         bool multiItemMap = true;           // the order map goes to the editor
         enum Form { kPlain, kFont, kControl } form = kPlain;
         bool namesOfXAndY = false;          // the ROC chart's two curves
+        char** names = nullptr;             // the entries' own names, else the list's variables'
     };
     enum class Outcome { kOpened, kDragged, kMissed, kEnded };
 
@@ -156,6 +157,7 @@ private:
 
     Outcome DoLineRow(const LineRow& row, LegendHitList* prepared = nullptr, long divisor = 1);
     void PairedLines();
+    void KaplanMeierCurves();
     void LogisticCurves();
     void HighLowLines();
     ColorPatternObjectDialog* OpenTheFillEditor(RGBColor* colours, int16_t* patterns, uint8_t* used, long item,
@@ -310,7 +312,10 @@ LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row, LegendHi
             d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
                                       count, position, nullptr);
         } else if (count > 1 && !row.namesOfXAndY) {
-            Names(d, list.values.get(), count);
+            if (row.names)
+                for (long k = 0; k < count; ++k) d->ProvidingLegendItemName(row.names[k]);
+            else
+                Names(d, list.values.get(), count);
             d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
                                       count, position, pointer);
         }
@@ -368,6 +373,27 @@ void LegendHitWorker::PairedLines()
     row.editor = EditorKind::kRegression;
     row.reorder = &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
     DoLineRow(row, &list, 2);
+}
+
+// The Kaplan-Meier curves of summarised data: one per group of the selected variables,
+// named by the group.
+void LegendHitWorker::KaplanMeierCurves()
+{
+    long count = 0;
+    char** names = v->CreateNameListForFullKaplanMeyer(&count);
+    if (!names) return;
+    LegendHitList groups;
+    groups.values.reset(new (std::nothrow) long[static_cast<size_t>(std::max<long>(count, 1))]());
+    groups.count = groups.values ? count : 0;
+    LineRow row;
+    row.set = LegendSetKind::kKaplanMeier;
+    row.multiItemMap = false;
+    row.names = names;
+    row.title3 = "Survival Curve (Series Line)";
+    row.title10 = "Add Marker to Series Line";
+    DoLineRow(row, &groups);
+    for (long k = 0; k < count; ++k) delete[] names[k];
+    delete[] names;
 }
 
 // The logistic curves: one per combination of the factors of list 2, all sharing the marker
@@ -1076,6 +1102,11 @@ void LegendHitWorker::Run()
         row.title3 = "Survival Curve (Series Line)";
         row.title10 = "Add Marker to Series Line";
         DoLineRow(row);
+        return;
+    }
+    // Row 10: Kaplan-Meier curves.
+    if (t == 51) {
+        KaplanMeierCurves();
         return;
     }
     // Rows 13 to 16: bars, boxes and the three-dimensional histogram.

@@ -89,11 +89,13 @@ protected:
         }
         ViewerDisplayTest::TearDown();
     }
-    // The centre of entry `row`'s swatch in a legend of item size 12 (rows 16 apart from 6
-    // below the top, swatches 6 in from the left).
-    static Point Swatch(const longRect& legend, int row)
+    // The centre of entry `row`'s swatch in a legend of item size h (rows h + 0.4 h apart
+    // from h / 2 below the top, swatches h / 2 in from the left; 16 apart from 6 for 12).
+    static Point Swatch(const longRect& legend, int row, int h = 12)
     {
-        return Point{static_cast<int16_t>(legend.top + 6 + row * 16 + 6), static_cast<int16_t>(legend.left + 6 + 6)};
+        const int margin = h / 2, step = h + (4 * h) / 10;
+        return Point{static_cast<int16_t>(legend.top + margin + row * step + h / 2),
+                     static_cast<int16_t>(legend.left + margin + h / 2)};
     }
     void Click(Point at, int shift = 0)
     {
@@ -442,6 +444,64 @@ TEST_F(LegendHitsTest, FortyLogisticFactorsGiveAFullLegendOfTwoHundredFiftySixCu
     EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 256);
     EXPECT_EQ(viewer->legendEntries.editedItem, 3);
     viewer->CloseTheLegendEditors();
+}
+
+// The Kaplan-Meier chart of summarised rows as drawn: a click on its second group's entry
+// opens the line editor of that group with both groups' names and the chart's own curve
+// looks; OK keeps the chosen pen in the group's look, which the next drawing uses.
+TEST_F(LegendHitsTest, AKaplanMeierGroupsEntryEditsThatGroupsCurve)
+{
+    auto numbers = [](const char* name, std::vector<std::string> values) {
+        return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+    };
+    HeadlessWorksheet life("Life", {numbers("A_Time", {"3", "1", "5"}), numbers("A_Number", {"6", "10", "3"}),
+                                    numbers("A_Censor", {"1", "1", "1"}), numbers("A_Event", {"2", "3", "1"}),
+                                    numbers("B_Time", {"2", "4", ""}), numbers("B_Number", {"8", "5", ""}),
+                                    numbers("B_Censor", {"0", "0", ""}), numbers("B_Event", {"3", "1", ""})});
+    int status = 0;
+    BXGraphicsViewerWindow* kaplan = MakeHeadlessViewer({&life}, &status, "Curves");
+    ASSERT_NE(kaplan, nullptr);
+    ASSERT_EQ(SetChartTypeThroughGridCell(kaplan, 0, 1), 1);
+    SetChartTypeByID(kaplan, 51);
+    ASSERT_EQ(SetSelectionLists(kaplan, {{0, 4}}), 1);
+    SetPaletteValues(kaplan, {}, {1}, {});
+    TheViewersSwapSpace& c = kaplan->chart;
+    c.legendOn = 1;
+    c.legendShown[0] = 1;
+    c.legendRect[0] = longRect{.top = 200, .bottom = 0, .left = 560, .right = 0};
+    c.kaplanMeier.lineType[0] = c.kaplanMeier.lineType[1] = 1;
+    ASSERT_EQ(RunTheScreenPass(kaplan), 1);
+    ASSERT_EQ(kaplan->drawing.chartLegendDrawn[0], 1);
+    ASSERT_GT(c.legendRect[0].bottom, c.legendRect[0].top) << "the legend is drawn";
+
+    Point entry = Swatch(c.legendRect[0], 1, c.legendItemSize[0]);
+    kaplan->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
+    auto* d = dynamic_cast<LineObjectDialog*>(kaplan->legendEntries.line);
+    ASSERT_NE(d, nullptr) << "the group's entry opens the line editor";
+    EXPECT_EQ(kaplan->legendEntries.editedItem, 1);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 2);
+    EXPECT_NE(d->RowText(1).find('A'), std::string::npos) << d->RowText(1);
+    EXPECT_NE(d->RowText(2).find('B'), std::string::npos) << d->RowText(2);
+    std::string title;
+    GetControlTitleUTF8(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 3), &title);
+    EXPECT_EQ(title, "Survival Curve (Series Line)");
+    EXPECT_TRUE(SameColour(d->Entries().lineColour[1], c.kaplanMeier.lineColour[1])) << "the chart's own looks";
+
+    // Thickness pop-up (5): its fourth pen, for the shown entry (the second group).
+    UDialogUtils::SetItemValue(d->GetfDialogPtr(), 5, 4);
+    d->HandleItemHit(5);
+    RGBColor line{}, marker{};
+    int number = 0, size = 0, thickness = 0, type = 0, shown = 0;
+    d->FillInSelectedProperties(&line, &marker, &number, &size, &thickness, &type, &shown);
+    const uint8_t first = c.kaplanMeier.lineWidth[0];
+    d->HandleItemHit(1);
+    while (!kaplan->closeDownRequests.empty()) kaplan->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(kaplan->legendEntries.line, nullptr);
+    EXPECT_EQ(c.kaplanMeier.lineWidth[1], thickness);
+    EXPECT_EQ(c.kaplanMeier.lineWidth[0], first) << "the other group keeps its pen";
+    ASSERT_EQ(RunTheScreenPass(kaplan), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(kaplan->GetWindowPtr(), ReviewPicturePath("legend-kaplan-meier-pen.png").c_str()), 1);
+    delete kaplan;
 }
 
 // A line editor's OK writes the edited entry of the survival set; entries given as 256 and
