@@ -1,11 +1,11 @@
 // The curve-fit and user-defined regression sheets through the running program's loop, by
 // real input: in "Curve Fit", real clicks choose the per-pair mode, the two variables and
 // "User Defined" in the kind pop-up, and a real click on button 44 hands over to
-// "User-Defined Regression" at the application's close-down event, with the two names; a
-// real click on that sheet's Close button (item 1, its question answered) brings the
-// curve-fit sheet back, and a real click on its Cancel closes it. The windows as seen are
-// saved after each step. Run on its own (the suite's name ends in "RealInputTest"): it moves
-// the pointer and needs the focus.
+// "User-Defined Regression" at the application's close-down event, with the two names. There
+// an equation and its start value typed, a click on Fit, a typed name and Store Pair
+// Definition keep the pair; Close then brings the curve-fit sheet back with the pair in its
+// list, and its Cancel closes it. The windows as seen are saved after each step. Run on its
+// own (the suite's name ends in "RealInputTest"): it moves the pointer and needs the focus.
 #include "viewer/testing/RealInputViewer.h"
 
 #include "app/commands/Commands.h"
@@ -86,8 +86,13 @@ protected:
     {
         const gint64 giveUp = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
         while (!done() && g_get_monotonic_time() < giveUp) Pump(20);
-        Pump(100);   // lets the server draw it before its picture
         return done();
+    }
+    // The windows as seen, once the server has drawn them.
+    void SeenAs(const char* name)
+    {
+        Pump(100);
+        EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1) << name;
     }
     static bool Shown(BaseWindow* w) { return w && w->GetWindowPtr() && IsWindowVisible(w->GetWindowPtr()); }
     static Rect ItemRect(BaseDialog* d, short item)
@@ -107,7 +112,7 @@ protected:
             MenuClick click;
             click.index = index;
             // A hand's click lasts longer than the menu takes to come up.
-            const guint source = g_timeout_add(150, StepTheMenuClick, &click);
+            const guint source = g_timeout_add(80, StepTheMenuClick, &click);
             const bool sent = SimulateRealClick(d->GetWindowPtr(), Centre(ItemRect(d, item)), 1, 0);
             if (sent) PumpUntil([&] { return click.steps.empty() && chosen(); }, 3000);
             g_source_remove(source);
@@ -116,6 +121,18 @@ protected:
         }
         EnableModalScripting(true);
         return chosen();
+    }
+    // A real click into the dialog's (empty) text field `item` and `text` typed there key by
+    // key, until `typed` holds.
+    bool TypeInto(BaseDialog* d, short item, const char* text, const std::function<bool()>& typed)
+    {
+        if (!SimulateRealClick(d->GetWindowPtr(), Centre(ItemRect(d, item)), 1, 0)) return false;
+        Pump(60);
+        for (const char* c = text; *c; ++c) {
+            if (!SimulateRealKey(d->GetWindowPtr(), gdk_unicode_to_keyval(static_cast<guint32>(*c)), 0)) return false;
+            Pump(20);
+        }
+        return WaitFor(typed);
     }
     // A real click on row `row` of the sheet's list `which`, until the list shows it selected.
     bool ChooseTheRow(Curve_Fit_Dialog* d, int which, DataBrowserItemID row)
@@ -131,7 +148,7 @@ protected:
     }
 };
 
-TEST_F(FitSheetsHandOverRealInputTest, RealChoicesAndButtonFortyFourHandOverAndTheCloseBringsTheCurveFitSheetBack)
+TEST_F(FitSheetsHandOverRealInputTest, RealChoicesHandOverToTheUserRegressionWhoseStoredPairTheCurveFitSheetLists)
 {
     SelectWindow(window);
     ASSERT_TRUE(DoHandleKBCommandNew('VCFa'));
@@ -139,7 +156,6 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesAndButtonFortyFourHandOverAndT
     auto* fit = dynamic_cast<Curve_Fit_Dialog*>(viewer->dialogSlots.curveFit);
     ASSERT_NE(fit, nullptr);
     DialogRef items = fit->GetfDialogPtr();
-    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("fit-sheets-curve-fit.png").c_str()), 1);
 
     // Fitting on, then the per-pair mode from the mode pop-up (its second entry); the sheet
     // grows to show the pair pane.
@@ -149,7 +165,7 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesAndButtonFortyFourHandOverAndT
     }
     ASSERT_TRUE(ChooseInThePopUp(fit, 3, 1, [&] { return fit->GetCurveFitMode() == 2; })) << ReadLog();
     ASSERT_TRUE(WaitFor([&] { return fit->GetCurveFitMode() == 2 && app->GetResizeAnimationMode() == 0; }));
-    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("fit-sheets-per-pair.png").c_str()), 1);
+    SeenAs("fit-sheets-per-pair.png");
 
     // x independent, y dependent (rows 1 and 2 of the variable list), then "User Defined",
     // the kind pop-up's ninth entry.
@@ -158,7 +174,7 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesAndButtonFortyFourHandOverAndT
     ASSERT_TRUE(ChooseInThePopUp(fit, 40, 8, [&] { return UDialogUtils::GetPopupMenuItemMenuSelect(items, 40) == 9; }))
         << ReadLog();
     ASSERT_TRUE(WaitFor([&] { return UDialogUtils::IsDialogItemActive(items, 44) != 0; })) << "button 44 is on";
-    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("fit-sheets-user-defined.png").c_str()), 1);
+    SeenAs("fit-sheets-user-defined.png");
 
     // Button 44: the hand-over runs at the close-down event the application posts to itself.
     ASSERT_TRUE(SimulateRealClick(fit->GetWindowPtr(), Centre(ItemRect(fit, 44)), 1, 0));
@@ -172,20 +188,44 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesAndButtonFortyFourHandOverAndT
     WindowRef over = nullptr;
     EXPECT_EQ(GetSheetWindowParent(regression->GetWindowPtr(), &over), noErr);
     EXPECT_EQ(over, window) << "a sheet over the viewer";
-    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("fit-sheets-user-regression.png").c_str()), 1);
+    SeenAs("fit-sheets-user-regression.png");
 
-    // Close, with nothing saved: its question answered to go on.
-    ScriptStandardAlert(1);
-    Rect close{};
-    UDialogUtils::GetItemRect(regression->GetfDialogPtr(), 1, &close);
-    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(close), 1, 0));
+    // A fit of y = a x x from a = 2, typed into the sheet's fields, then the pair stored
+    // under a typed name (4); Close (1) then asks nothing and brings the curve-fit sheet
+    // back with the new pair in its list.
+    auto field = [](BaseDialog* d, short item) {
+        char text[256] = {};
+        UDialogUtils::GetItemTextAsCString(d->GetfDialogPtr(), item, text, sizeof text);
+        return std::string(text);
+    };
+    ASSERT_TRUE(TypeInto(regression, 2, "a*x*x", [&] { return field(regression, 2) == "a*x*x"; })) << field(regression, 2);
+    ASSERT_TRUE(TypeInto(regression, 7, "a=2;", [&] { return field(regression, 7) == "a=2;"; })) << field(regression, 7);
+    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(ItemRect(regression, 16)), 1, 0));
+    ASSERT_TRUE(WaitFor([&] { return field(regression, 7).rfind("a = 1;", 0) == 0; }))
+        << "the fitted parameter: " << field(regression, 7);
+    ASSERT_TRUE(TypeInto(regression, 10, "Squares", [&] { return field(regression, 10) == "Squares"; }));
+    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(ItemRect(regression, 4)), 1, 0));
+    ASSERT_TRUE(WaitFor([&] { return regression->IsSaved(); })) << ReadLog();
+    SeenAs("fit-sheets-user-regression-fitted.png");
+
+    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(ItemRect(regression, 1)), 1, 0));
     ASSERT_TRUE(WaitFor([&] { return !viewer->userRegressionDialog && Shown(viewer->dialogSlots.curveFit); }))
         << "the curve-fit sheet is back; " << ReadLog();
     EXPECT_EQ(viewer->regressionSessionMode, 0);
     auto* again = dynamic_cast<Curve_Fit_Dialog*>(viewer->dialogSlots.curveFit);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(WindowTitleText(again->GetWindowPtr()), "Curve Fit");
-    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("fit-sheets-curve-fit-again.png").c_str()), 1);
+    ASSERT_EQ(app->GetPointerToPairedCurveFit()->Howmany(), 1);
+    EXPECT_EQ(again->PairCellText(1, 'Pnam'), "Squares");
+    EXPECT_EQ(again->PairCellText(1, 'Pind'), "x");
+    EXPECT_EQ(again->PairCellText(1, 'Pdep'), "y");
+    EXPECT_EQ(again->PairCellText(1, 'Pfun'), "a*x*x");
+    Rect row{};
+    EXPECT_EQ(GetDataBrowserItemPartBounds(again->GetList(2), 1, kDataBrowserItemNoProperty,
+                                           kDataBrowserPropertyEnclosingPart, &row),
+              noErr)
+        << "the pair is a row of the sheet's list";
+    SeenAs("fit-sheets-curve-fit-again.png");
 
     Rect cancel{};
     UDialogUtils::GetItemRect(again->GetfDialogPtr(), 2, &cancel);
