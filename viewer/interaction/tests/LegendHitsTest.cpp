@@ -236,8 +236,9 @@ TEST_F(LegendHitsTest, CancelAfterAPreviewPutsTheSourcesMarkerBack)
 // flag, local markers and the point clicked: an entry's swatch or a miss inside the legend)
 // the slot, class and title that open, the item titles, the names and line arrays handed
 // over, the edited item, the attribute set, the name-list selector and the first-legend
-// flag. The first order maps (line, source, group) swap entries 0 and 1 and the second ones
-// keep them, so an item shows which map it came through.
+// flag (the fill rows' editors and OKs are the fill table's below). The name order map and
+// the first order maps (line, source, group) swap entries 0 and 1 and the second ones keep
+// them, so an item or a name shows which map it came through.
 TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
 {
     using V = BXGraphicsViewerWindow;
@@ -250,7 +251,8 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
     auto orderMaps = [&] {
         for (int map = 0; map < 7; ++map)
             for (int k = 0; k < 256; ++k) c.orderMaps[map][k] = static_cast<uint8_t>(k);
-        for (int map : {V::kOrderMapLine, V::kOrderMapGlobalMarkers, V::kOrderMapGroup}) std::swap(c.orderMaps[map][0], c.orderMaps[map][1]);
+        for (int map : {V::kOrderMapGeneral, V::kOrderMapLine, V::kOrderMapGlobalMarkers, V::kOrderMapGroup})
+            std::swap(c.orderMaps[map][0], c.orderMaps[map][1]);
     };
     // Each line set's entries 0 and 1 in colours of their own; the line legends' swatches
     // are 4 items wide where a line is drawn.
@@ -279,7 +281,7 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
     SetVariablePicks(viewer, 0, 1, 1);
 
     const std::vector<long> two{0, 1};
-    enum { kLine, kRegression, kScatter, kHighLow, kLogistic, kGlobal, kLocal, kNames0, kNames1 };
+    enum { kLine, kRegression, kScatter, kHighLow, kLogistic, kGlobal, kLocal, kNames0, kNames1, kFill };
     struct Case {
         const char* what;
         int chartType;
@@ -335,6 +337,8 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
          {"x", "y"}, c.survival.lineColour, 1, 1, -1, -1},
         {"13: the lines over bars", 105, {}, {}, false, false, two, 2, 0, kRegression,
          &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"}, c.lineColour, 1, 1, -1, -1},
+        {"13: bars, named in the name order", 2, {}, {}, false, false, two, 1, 1, kFill,
+         &typeid(ColorPatternObjectDialog), "Edit Legend Entries", {}, {"y", "x"}, nullptr, 1, 1, -1, -1},
         {"18: one ROC curve", 116, {0, 0}, {1}, false, false, two, 1, 0, kLine, &typeid(LineObjectDialog),
          "Edit Legend Entry",
          {{3, "ROC Curve"}, {10, "Add Marker to ROC Curve"}, {20, "Projected Test Values"}}, {}, nullptr, 1, 1, -1,
