@@ -158,6 +158,7 @@ private:
     Outcome DoLineRow(const LineRow& row, LegendHitList* prepared = nullptr, long divisor = 1);
     void PairedLines();
     void KaplanMeierCurves();
+    void GeochemicalSpiderLines();
     void LogisticCurves();
     void HighLowLines();
     ColorPatternObjectDialog* OpenTheFillEditor(RGBColor* colours, int16_t* patterns, uint8_t* used, long item,
@@ -394,6 +395,26 @@ void LegendHitWorker::KaplanMeierCurves()
     DoLineRow(row, &groups);
     for (long k = 0; k < count; ++k) delete[] names[k];
     delete[] names;
+}
+
+// The geochemical spider's lines, one a row of the last drawing, named by their objects in
+// the name order.
+void LegendHitWorker::GeochemicalSpiderLines()
+{
+    const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
+    if (count <= 0 || !c.dataView) return;
+    const uint8_t* order = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    std::vector<char*> names(static_cast<size_t>(count));
+    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(order[k]);
+    LegendHitList rows;
+    rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
+    rows.count = rows.values ? count : 0;
+    LineRow row;
+    row.set = LegendSetKind::kGeochemicalSpider;
+    row.multiItemMap = false;
+    row.names = names.data();
+    row.title3 = "Geospidergram Line";
+    DoLineRow(row, &rows);
 }
 
 // The logistic curves: one per combination of the factors of list 2, all sharing the marker
@@ -1160,6 +1181,11 @@ void LegendHitWorker::Run()
         row.title10 = "Add Marker to Probability Curve";
         row.reorder = seriesReorder;
         DoLineRow(row);
+        return;
+    }
+    // Row 21: the geochemical spider's lines.
+    if (t == 39 && !CheckBox(0)) {
+        GeochemicalSpiderLines();
         return;
     }
     // Rows 23 and 24: pies and glyphs, ordered by their name order.
