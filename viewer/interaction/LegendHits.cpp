@@ -29,6 +29,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 #include "foundation/records/ObjectParameters.h"
 #include "palettes/pickers/ColorPaletteSelection.h"
@@ -170,6 +171,7 @@ private:
     const char* BoxOutlineCaption();
     void GroupedBoxes();
     void PieFills(int list, long storedCount);
+    void ThematicColours();
     int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
                  void (BXGraphicsViewerWindow::*reorder)(long, long));
     void Names(BaseLegendDialog* d, const long* variables, long count);
@@ -735,6 +737,47 @@ void LegendHitWorker::PieFills(int list, long storedCount)
     Show(d, 1);
 }
 
+// The thematic map's colour groups: a hit picks a new colour for the group from the map's
+// colour table and gives it to every variable (pop-up 10) or object (11) of the old colour;
+// a click beside the entries lists the groups' names to edit and reorder.
+void LegendHitWorker::ThematicColours()
+{
+    SearchableBxNamedObjectList* names = v->mirrors.groupNames;
+    const long count = names ? std::min<long>(names->Howmany(), kLegendEntryCap) : 0;
+    if (count <= 0 || !c.dataView) return;
+    long position = -1;
+    IsPointInsideALegendItem(where, count, LegendRect(1), &position, ItemSize(1));
+    if (position < 0) {
+        if (!InsideLegend(1)) return;
+        e.nameListSelector = 2;
+        OpenTheNameList(1, "Edit Group Names", "Proxy", names, count,
+                        c.orderMaps[BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers], false);
+        return;
+    }
+    // What the colour is for, as the palette shows it when the click came.
+    const bool variables = PopUp(0) == 10;
+    RGBColor* table = c.thematicColours;
+    const long s = position % kLegendEntryCap;
+    RGBColor old = table[s], picked{0, 0, 0};
+    if (!v->PickALegendColourFromTable(where, 8, table, position, &picked)) return;
+    table[s] = picked;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (variables) {
+        c.dataView->ChangeFillColorForAllVariablesWithThisOriginalColor(&old, &picked);
+        if (app) {
+            app->MessageFromUserToUser(kUserObjectDisplayChanged, v, nullptr);
+            app->VariableSelectionsChangedByViewer(v, c.dataView);
+        }
+    } else {
+        v->CreateACopyOfTheObjectsExludingFlags();
+        if (c.dataView->SetNewColorForObjectsObjectsWithThisOriginalColor(&old, &picked)) {
+            e.pendingChangeKind = 3;
+            if (app) app->ObjectPropertiesChangedByViewer(v, c.dataView, 1);
+        }
+    }
+    v->InvalidateDrawingArea();
+}
+
 // The conditions under which a chart's legend lists data sources or marker groups.
 bool LegendHitWorker::MarkerGate()
 {
@@ -1206,6 +1249,11 @@ void LegendHitWorker::Run()
     // Rows 25 and 27: data sources or marker groups.
     if (MarkerGate() && !v->LocalMarkersAreInUse()) {
         DataSourceMarkers();
+        return;
+    }
+    // Row 26: the thematic map's colour groups.
+    if (t == 95 && LegendEnabled(1) && (PopUp(0) == 10 || PopUp(0) == 11)) {
+        ThematicColours();
         return;
     }
     const bool groupCharts = LegendHitChartIs(t, {128, 131, 132, 136, 137}) || (t == 143 && PopUp(1) > 1);

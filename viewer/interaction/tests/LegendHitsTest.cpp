@@ -26,6 +26,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
 
@@ -825,6 +826,77 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
     EXPECT_TRUE(SameColour(object->symbolColor, palette[kPickedSwatch]));
     EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
     EXPECT_EQ(viewer->legendEntries.fill, nullptr) << "no fill editor for an object's colour";
+}
+
+// The thematic map's colour groups (pop-up 0 at 10, the variables' fills, or 11, the
+// objects' colours): a click on a group's swatch opens the map's colour table with the
+// group's colour under the mouse, the picked colour becomes the group's and goes to every
+// variable or object of the old colour; a click beside the swatches lists the groups' names,
+// and a name edited there is the one the legend shows next.
+TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOrObjects)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 95;
+    delete viewer->mirrors.groupNames;
+    viewer->mirrors.groupNames = nullptr;
+    ASSERT_EQ(viewer->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(2), 1);
+    const RGBColor groups[2] = {{0x1111, 0x2222, 0x3333}, {0x4444, 0x5555, 0x6666}};
+    c.thematicColours[0] = groups[0];
+    c.thematicColours[1] = groups[1];
+    const RGBColor cell{0x7777, 0x0101, 0x0202};
+    c.thematicColours[kPickedSwatch] = cell;
+    VariableDescription* variable = c.dataView->GetVariableDescriptionForTableWindow(1L);
+    ASSERT_NE(variable, nullptr);
+    variable->SetFillColor(&groups[0]);
+    ObjectParameters* object = c.dataView->GetObject(2);
+    ASSERT_NE(object, nullptr);
+    object->symbolColor = groups[1];
+    struct Case {
+        int popUp, row;
+    } cases[] = {{10, 0}, {11, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.popUp);
+        SetPaletteValues(viewer, {}, {}, {k.popUp});
+        viewer->legendEntries.pendingChangeKind = 0;
+        // The picker's cell of the group's colour lies under the click: a click 60 across
+        // and 40 down from its corner picks the cell of row 2, column 3.
+        const Point where = Swatch(c.legendRect[0], k.row);
+        Point corner = where;
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&corner);
+        corner.h = static_cast<int16_t>(corner.h - (16 * k.row + 12));
+        for (EventKind what : {mouseDown, mouseUp}) {
+            EventRecord e{};
+            e.what = what;
+            e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
+            PostEventRecord(e);
+        }
+        Click(where);
+        EXPECT_TRUE(SameColour(c.thematicColours[k.row], cell)) << "the group's colour";
+        if (k.popUp == 10) {
+            EXPECT_TRUE(SameColour(*variable->GetPointerToFillColor(), cell)) << "the variable of the old colour";
+            EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 0);
+        } else {
+            EXPECT_TRUE(SameColour(object->symbolColor, cell)) << "the object of the old colour";
+            EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
+        }
+    }
+
+    // Beside the swatches: the groups' names, edited and kept on OK.
+    const Point beside{static_cast<int16_t>(c.legendRect[0].bottom - 4), static_cast<int16_t>(c.legendRect[0].right - 4)};
+    SetPaletteValues(viewer, {}, {}, {11});   // as the palette shows it (the picker's loop reloaded it)
+    Click(beside);
+    auto* list = dynamic_cast<DataObjectNameListDialog*>(viewer->legendEntries.nameList[1]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(WindowTitleText(list->GetWindowPtr()), "Edit Group Names");
+    EXPECT_EQ(viewer->legendEntries.nameListSelector, 2);
+    list->RenameRow(2, "Wetland");
+    list->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.nameList[1], nullptr);
+    ASSERT_NE(viewer->mirrors.groupNames, nullptr);
+    EXPECT_STREQ(viewer->mirrors.groupNames->GetPointerToTextAbsolutePos(1), "Wetland");
 }
 
 // A press on a legend entry at the page scales 30 %, 100 % and 200 % (there scrolled): the
