@@ -125,6 +125,22 @@ protected:
         d->HandleItemHit(item);
         return app->GetPointerToViewersMarkerColorPalette()[kPickedSwatch];
     }
+    // The colour-table picker that a click at `where` opens, with the cell of entry `current`
+    // under the mouse, answered by a click 60 across and 40 down from its corner: the cell of
+    // row 2, column 3 (kPickedSwatch).
+    void AnswerTheTablePicker(Point where, long current)
+    {
+        Point corner = where;
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&corner);
+        corner.h = static_cast<int16_t>(corner.h - (16 * (current % 16) + 12));
+        for (EventKind what : {mouseDown, mouseUp}) {
+            EventRecord e{};
+            e.what = what;
+            e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
+            PostEventRecord(e);
+        }
+    }
     void SourceMarker(long source, RGBColor* colour, int* number, int* size)
     {
         viewer->chart.dataView->GetOriginColorAndMarkerForActiveStateDatasource(source, colour, number, size);
@@ -809,19 +825,8 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
     ASSERT_NE(object, nullptr);
     RGBColor* palette = app->GetPointerToViewersMarkerColorPalette();
     const long current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
-    // The picker's cell of the current colour lies under the click: a click 60 across and
-    // 40 down from the picker's corner picks the swatch of row 2, column 3.
     const Point where = Swatch(c.legendRect[0], 1);
-    Point corner = where;
-    SetPort(viewer->GetBaseWindowPort());
-    LocalToGlobal(&corner);
-    corner.h = static_cast<int16_t>(corner.h - (16 * (current % 16) + 12));
-    for (EventKind what : {mouseDown, mouseUp}) {
-        EventRecord e{};
-        e.what = what;
-        e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
-        PostEventRecord(e);
-    }
+    AnswerTheTablePicker(where, current);
     Click(where);
     EXPECT_TRUE(SameColour(object->symbolColor, palette[kPickedSwatch]));
     EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
@@ -859,19 +864,8 @@ TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOr
         SCOPED_TRACE(k.popUp);
         SetPaletteValues(viewer, {}, {}, {k.popUp});
         viewer->legendEntries.pendingChangeKind = 0;
-        // The picker's cell of the group's colour lies under the click: a click 60 across
-        // and 40 down from its corner picks the cell of row 2, column 3.
         const Point where = Swatch(c.legendRect[0], k.row);
-        Point corner = where;
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobal(&corner);
-        corner.h = static_cast<int16_t>(corner.h - (16 * k.row + 12));
-        for (EventKind what : {mouseDown, mouseUp}) {
-            EventRecord e{};
-            e.what = what;
-            e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
-            PostEventRecord(e);
-        }
+        AnswerTheTablePicker(where, k.row);   // the group's colour is entry `row` of the table
         Click(where);
         EXPECT_TRUE(SameColour(c.thematicColours[k.row], cell)) << "the group's colour";
         if (k.popUp == 10) {
