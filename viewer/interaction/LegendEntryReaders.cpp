@@ -624,8 +624,9 @@ void BXGraphicsViewerWindow::LegendEntryEditorWasHit(BaseWindow* editor, short i
             SearchableBxNamedObjectList** target = nullptr;
             int map = kOrderMapGlobalMarkers;
             if (editor == e.nameList[1]) {
-                // Sources (or the thematic categories, which the chart record does not keep).
-                if (t != 95 && chart.originNames) target = &chart.originNames;
+                // Sources, or the thematic map's colour groups.
+                if (t == 95) target = &mirrors.groupNames;
+                else if (chart.originNames) target = &chart.originNames;
                 map = e.nameListSelector == 1 ? kOrderMapGlobalMarkers : kOrderMapSecondGlobalMarkers;
             } else if (ReaderChartIs(t, {88, 89, 92, 93})) {
                 target = &chart.localMarkers[1];

@@ -29,6 +29,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/primitives/legends/StandardLegends.h"
+#include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 #include "foundation/records/ObjectParameters.h"
 #include "palettes/pickers/ColorPaletteSelection.h"
@@ -138,6 +139,7 @@ private:
         bool multiItemMap = true;           // the order map goes to the editor
         enum Form { kPlain, kFont, kControl } form = kPlain;
         bool namesOfXAndY = false;          // the ROC chart's two curves
+        char** names = nullptr;             // the entries' own names, else the list's variables'
     };
     enum class Outcome { kOpened, kDragged, kMissed, kEnded };
 
@@ -156,6 +158,8 @@ private:
 
     Outcome DoLineRow(const LineRow& row, LegendHitList* prepared = nullptr, long divisor = 1);
     void PairedLines();
+    void KaplanMeierCurves();
+    void GeochemicalSpiderLines();
     void LogisticCurves();
     void HighLowLines();
     ColorPatternObjectDialog* OpenTheFillEditor(RGBColor* colours, int16_t* patterns, uint8_t* used, long item,
@@ -167,6 +171,7 @@ private:
     const char* BoxOutlineCaption();
     void GroupedBoxes();
     void PieFills(int list, long storedCount);
+    void ThematicColours();
     int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
                  void (BXGraphicsViewerWindow::*reorder)(long, long));
     void Names(BaseLegendDialog* d, const long* variables, long count);
@@ -310,7 +315,10 @@ LegendHitWorker::Outcome LegendHitWorker::DoLineRow(const LineRow& row, LegendHi
             d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
                                       count, position, nullptr);
         } else if (count > 1 && !row.namesOfXAndY) {
-            Names(d, list.values.get(), count);
+            if (row.names)
+                for (long k = 0; k < count; ++k) d->ProvidingLegendItemName(row.names[k]);
+            else
+                Names(d, list.values.get(), count);
             d->ProvidingMultiItemData(set.line, set.marker, set.number, markerSizes, set.thickness, set.type, set.shown,
                                       count, position, pointer);
         }
@@ -368,6 +376,47 @@ void LegendHitWorker::PairedLines()
     row.editor = EditorKind::kRegression;
     row.reorder = &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentLineDiagramSelection;
     DoLineRow(row, &list, 2);
+}
+
+// The Kaplan-Meier curves of summarised data: one per group of the selected variables,
+// named by the group.
+void LegendHitWorker::KaplanMeierCurves()
+{
+    long count = 0;
+    char** names = v->CreateNameListForFullKaplanMeyer(&count);
+    if (!names) return;
+    LegendHitList groups;
+    groups.values.reset(new (std::nothrow) long[static_cast<size_t>(std::max<long>(count, 1))]());
+    groups.count = groups.values ? count : 0;
+    LineRow row;
+    row.set = LegendSetKind::kKaplanMeier;
+    row.multiItemMap = false;
+    row.names = names;
+    row.title3 = "Survival Curve (Series Line)";
+    row.title10 = "Add Marker to Series Line";
+    DoLineRow(row, &groups);
+    for (long k = 0; k < count; ++k) delete[] names[k];
+    delete[] names;
+}
+
+// The geochemical spider's lines, one a row of the last drawing, named by their objects in
+// the name order.
+void LegendHitWorker::GeochemicalSpiderLines()
+{
+    const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
+    if (count <= 0 || !c.dataView) return;
+    const uint8_t* order = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    std::vector<char*> names(static_cast<size_t>(count));
+    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(order[k]);
+    LegendHitList rows;
+    rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
+    rows.count = rows.values ? count : 0;
+    LineRow row;
+    row.set = LegendSetKind::kGeochemicalSpider;
+    row.multiItemMap = false;
+    row.names = names.data();
+    row.title3 = "Geospidergram Line";
+    DoLineRow(row, &rows);
 }
 
 // The logistic curves: one per combination of the factors of list 2, all sharing the marker
@@ -442,9 +491,12 @@ void LegendHitWorker::HighLowLines()
                                                                          LegendHitTitle("Define Attributes"));
         if (!Keep(d, &e.highLow)) return;
         if (count > 1) {
+            // The names go by item, as the legend's own: the editor shows row p as the item
+            // the order map puts there (names taken through the map as well would label each
+            // row with another entry's name).
             const long known = names ? names->Howmany() : 0;
             for (long k = 0; k < count; ++k)
-                d->ProvidingLegendItemName(map[k] < known ? names->GetPointerToTextAbsolutePos(map[k]) : nullptr);
+                d->ProvidingLegendItemName(k < known ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k)) : nullptr);
             d->ProvidingMultiItemData(set.line, set.thickness, set.type, count, position, map);
         }
         Show(d, 1);
@@ -683,6 +735,47 @@ void LegendHitWorker::PieFills(int list, long storedCount)
                                   c.pieSeriesByte, count, position, nullptr);
     }
     Show(d, 1);
+}
+
+// The thematic map's colour groups: a hit picks a new colour for the group from the map's
+// colour table and gives it to every variable (pop-up 10) or object (11) of the old colour;
+// a click beside the entries lists the groups' names to edit and reorder.
+void LegendHitWorker::ThematicColours()
+{
+    SearchableBxNamedObjectList* names = v->mirrors.groupNames;
+    const long count = names ? std::min<long>(names->Howmany(), kLegendEntryCap) : 0;
+    if (count <= 0 || !c.dataView) return;
+    long position = -1;
+    IsPointInsideALegendItem(where, count, LegendRect(1), &position, ItemSize(1));
+    if (position < 0) {
+        if (!InsideLegend(1)) return;
+        e.nameListSelector = 2;
+        OpenTheNameList(1, "Edit Group Names", "Proxy", names, count,
+                        c.orderMaps[BXGraphicsViewerWindow::kOrderMapSecondGlobalMarkers], false);
+        return;
+    }
+    // What the colour is for, as the palette shows it when the click came.
+    const bool variables = PopUp(0) == 10;
+    RGBColor* table = c.thematicColours;
+    const long s = position % kLegendEntryCap;
+    RGBColor old = table[s], picked{0, 0, 0};
+    if (!v->PickALegendColourFromTable(where, 8, table, position, &picked)) return;
+    table[s] = picked;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (variables) {
+        c.dataView->ChangeFillColorForAllVariablesWithThisOriginalColor(&old, &picked);
+        if (app) {
+            app->MessageFromUserToUser(kUserObjectDisplayChanged, v, nullptr);
+            app->VariableSelectionsChangedByViewer(v, c.dataView);
+        }
+    } else {
+        v->CreateACopyOfTheObjectsExludingFlags();
+        if (c.dataView->SetNewColorForObjectsObjectsWithThisOriginalColor(&old, &picked)) {
+            e.pendingChangeKind = 3;
+            if (app) app->ObjectPropertiesChangedByViewer(v, c.dataView, 1);
+        }
+    }
+    v->InvalidateDrawingArea();
 }
 
 // The conditions under which a chart's legend lists data sources or marker groups.
@@ -1075,6 +1168,11 @@ void LegendHitWorker::Run()
         DoLineRow(row);
         return;
     }
+    // Row 10: Kaplan-Meier curves.
+    if (t == 51) {
+        KaplanMeierCurves();
+        return;
+    }
     // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
     if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
         BarFills();
@@ -1128,6 +1226,11 @@ void LegendHitWorker::Run()
         DoLineRow(row);
         return;
     }
+    // Row 21: the geochemical spider's lines.
+    if (t == 39 && !CheckBox(0)) {
+        GeochemicalSpiderLines();
+        return;
+    }
     // Rows 23 and 24: pies and glyphs, ordered by their name order.
     if (LegendHitChartIs(t, {13, 14, 32, 101, 102, 112, 113, 117, 122, 123, 124, 125, 126, 142, 120, 121}) &&
         !(t == 32 && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6)) {
@@ -1146,6 +1249,11 @@ void LegendHitWorker::Run()
     // Rows 25 and 27: data sources or marker groups.
     if (MarkerGate() && !v->LocalMarkersAreInUse()) {
         DataSourceMarkers();
+        return;
+    }
+    // Row 26: the thematic map's colour groups.
+    if (t == 95 && LegendEnabled(1) && (PopUp(0) == 10 || PopUp(0) == 11)) {
+        ThematicColours();
         return;
     }
     const bool groupCharts = LegendHitChartIs(t, {128, 131, 132, 136, 137}) || (t == 143 && PopUp(1) > 1);

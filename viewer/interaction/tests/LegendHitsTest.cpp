@@ -6,9 +6,12 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/BaseDialog.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/legends/BubbleLegendDialog.h"
 #include "dialogs/legends/ColorPatternObjectDialog.h"
+#include "dialogs/legends/CurveLineDialogs.h"
+#include "dialogs/legends/DataObjectNameListDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"
 #include "dialogs/legends/LineObjectDialog.h"
 #include "dialogs/legends/StandardLegendDialog.h"
@@ -23,13 +26,20 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,11 +90,13 @@ protected:
         }
         ViewerDisplayTest::TearDown();
     }
-    // The centre of entry `row`'s swatch in a legend of item size 12 (rows 16 apart from 6
-    // below the top, swatches 6 in from the left).
-    static Point Swatch(const longRect& legend, int row)
+    // The centre of entry `row`'s swatch in a legend of item size h (rows h + 0.4 h apart
+    // from h / 2 below the top, swatches h / 2 in from the left; 16 apart from 6 for 12).
+    static Point Swatch(const longRect& legend, int row, int h = 12)
     {
-        return Point{static_cast<int16_t>(legend.top + 6 + row * 16 + 6), static_cast<int16_t>(legend.left + 6 + 6)};
+        const int margin = h / 2, step = h + (4 * h) / 10;
+        return Point{static_cast<int16_t>(legend.top + margin + row * step + h / 2),
+                     static_cast<int16_t>(legend.left + margin + h / 2)};
     }
     void Click(Point at, int shift = 0)
     {
@@ -112,6 +124,22 @@ protected:
         }
         d->HandleItemHit(item);
         return app->GetPointerToViewersMarkerColorPalette()[kPickedSwatch];
+    }
+    // The colour-table picker that a click at `where` opens, with the cell of entry `current`
+    // under the mouse, answered by a click 60 across and 40 down from its corner: the cell of
+    // row 2, column 3 (kPickedSwatch).
+    void AnswerTheTablePicker(Point where, long current)
+    {
+        Point corner = where;
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&corner);
+        corner.h = static_cast<int16_t>(corner.h - (16 * (current % 16) + 12));
+        for (EventKind what : {mouseDown, mouseUp}) {
+            EventRecord e{};
+            e.what = what;
+            e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
+            PostEventRecord(e);
+        }
     }
     void SourceMarker(long source, RGBColor* colour, int* number, int* size)
     {
@@ -221,48 +249,207 @@ TEST_F(LegendHitsTest, CancelAfterAPreviewPutsTheSourcesMarkerBack)
     EXPECT_EQ(z, z0);
 }
 
-// The row each chart family's click takes: the editor class it opens, the entry, the set.
-TEST_F(LegendHitsTest, EachFamilysRowOpensItsEditorOnTheEntryHit)
+// The order of the hit rows as one table: per chart (with its palette values, global-marker
+// flag, local markers and the point clicked: an entry's swatch or a miss inside the legend)
+// the slot, class and title that open, the item titles, the names and line arrays handed
+// over, the edited item, the attribute set, the name-list selector and the first-legend
+// flag (the fill rows' editors and OKs are the fill table's below). The name order map and
+// the first order maps (line, source, group) swap entries 0 and 1 and the second ones keep
+// them, so an item or a name shows which map it came through.
+TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
 {
+    using V = BXGraphicsViewerWindow;
+    using E = V::LegendEntryEditors;
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
-    c.localMarkerInUse = 0;
     c.legendShown[1] = 1;
     c.legendRect[1] = longRect{.top = 200, .bottom = 260, .left = 800, .right = 920};
     c.legendItemSize[1] = 12;
-    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}}), 1);
-    c.lineType[0] = c.lineType[1] = 1;   // a line drawn: the line legends' swatches are 4 items wide
-    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][1] = 0;
-    c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][0] = 1;
+    auto orderMaps = [&] {
+        for (int map = 0; map < 7; ++map)
+            for (int k = 0; k < 256; ++k) c.orderMaps[map][k] = static_cast<uint8_t>(k);
+        for (int map : {V::kOrderMapGeneral, V::kOrderMapLine, V::kOrderMapGlobalMarkers, V::kOrderMapGroup})
+            std::swap(c.orderMaps[map][0], c.orderMaps[map][1]);
+    };
+    // Each line set's entries 0 and 1 in colours of their own; the line legends' swatches
+    // are 4 items wide where a line is drawn.
+    RGBColor* sets[] = {c.lineColour, c.crossScatter.lineColour, c.doubleAxisScatter[0].lineColour,
+                        c.doubleAxisScatter[1].lineColour, c.doubleAxisLine[0].lineColour,
+                        c.doubleAxisLine[1].lineColour, c.survival.lineColour, c.geochemicalSpider.lineColour};
+    for (size_t k = 0; k < std::size(sets); ++k) {
+        const auto base = static_cast<uint16_t>(0x1000 * (k + 1));
+        sets[k][0] = RGBColor{base, 0x0101, 0};
+        sets[k][1] = RGBColor{0, 0x0202, base};
+    }
+    c.lineType[0] = c.lineType[1] = 1;
+    // Two marker groups in each local-object list, each with its representative's marker.
+    ObjectParameters representative[2];
+    representative[0].symbolColor = RGBColor{0xFFFF, 0, 0};
+    representative[1].symbolColor = RGBColor{0, 0, 0xFFFF};
+    SearchableBxNamedObjectList groups, secondGroups;
+    int ok = 0;
+    groups.Insert("Low", &representative[0], &ok);
+    groups.Insert("High", &representative[1], &ok);
+    secondGroups.Insert("Wet", &representative[0], &ok);
+    secondGroups.Insert("Dry", &representative[1], &ok);
+    SearchableBxNamedObjectList* own[2] = {c.localMarkers[0], c.localMarkers[1]};
+    c.localMarkers[0] = &groups;
+    c.localMarkers[1] = &secondGroups;
+    SetVariablePicks(viewer, 0, 1, 1);
+    viewer->lineLegendEntryCount = 2;   // the geochemical spider's rows as last drawn
+
+    const std::vector<long> two{0, 1};
+    enum { kLine, kRegression, kScatter, kHighLow, kLogistic, kGlobal, kLocal, kNames0, kNames1, kFill };
     struct Case {
+        const char* what;
         int chartType;
-        int legend, row;
-        BaseWindow* BXGraphicsViewerWindow::LegendEntryEditors::*slot;
-        int item, set;
+        std::vector<int> checkBoxes, popUps;
+        bool globalMarkers, localMarkers;
+        std::vector<long> list;        // selection lists 0 and 1
+        int legend, row;               // row -1: inside the legend below its entries
+        int slot;                      // in the order of the viewer's editor slots
+        const std::type_info* kind;
+        const char* title;
+        std::vector<std::pair<short, const char*>> itemTitles;
+        std::vector<const char*> names;   // the editor's rows, in legend order (none: one entry)
+        const RGBColor* lines;            // the line colours handed over, or null
+        int item, set, selector, firstLegend;   // -1: not checked
     } cases[] = {
-        {133, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},        // through the line map
-        {0, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 0, 1},
-        {33, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},
-        {40, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},         // no order map
-        {37, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 2},   // first legend: list 1
-        {37, 2, 1, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},   // second legend: list 0
-        {24, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::binaryScatter, 0, 1},
-        {110, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 0, 1},        // the control chart: entry 0
-        {116, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::line, 1, 1},        // ROC, one curve
-        {54, 1, 0, &BXGraphicsViewerWindow::LegendEntryEditors::regression, 1, 1},   // one pair
-        {4, 1, 1, &BXGraphicsViewerWindow::LegendEntryEditors::globalMarker, 1, 1},
+        {"1: series lines", 133, {}, {}, false, false, two, 1, 0, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Series Line"}, {10, "Add Marker to Series Line"}}, {"y", "x"}, c.lineColour,
+         1, 1, -1, -1},
+        {"1: stacked lines", 8, {}, {4}, false, false, {0}, 1, 0, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entry", {{3, "Line Connecting Series Data Points"}, {10, "Add Marker to Series Line"}}, {},
+         nullptr, 1, 1, -1, -1},
+        {"1: category lines", 97, {0, 0, 0}, {}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Line Connecting Series Data Points"}, {10, "Marker"}}, {"y", "x"},
+         c.crossScatter.lineColour, 0, 1, -1, -1},
+        {"2: lines with regression", 0, {}, {}, false, false, two, 1, 1, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"}, c.lineColour, 0, 1, -1, -1},
+        {"3: paired lines", 54, {0}, {}, false, false, two, 1, 0, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entry", {}, {}, nullptr, 1, 1, -1, -1},
+        {"4: one logistic curve", 115, {0, 1}, {0, 1}, false, false, two, 1, 0, kLogistic,
+         &typeid(LineObjectDialogForLogisticRegression), "Edit Legend Entry", {}, {}, nullptr, 0, 1, -1, -1},
+        {"5: high-low lines", 92, {}, {1}, false, false, {0, 0}, 1, 0, kHighLow,
+         &typeid(LineObjectDialogForHighLowAndMeanLine), "Edit Legend Entries", {}, {"Dry", "Wet"}, c.lineColour, 1,
+         1, -1, -1},
+        {"5: a miss lists the items", 92, {}, {1}, false, false, {0, 0}, 1, -1, kNames0,
+         &typeid(DataObjectNameListDialog), "Edit Legend Text Items", {}, {}, nullptr, 0, 1, 1, 1},
+        {"6: category scatter", 33, {}, {}, false, false, two, 1, 0, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"}, c.crossScatter.lineColour,
+         1, 1, -1, -1},
+        {"7: double-axis scatter, first legend", 35, {}, {}, false, false, two, 1, 0, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"},
+         c.doubleAxisScatter[1].lineColour, 1, 2, -1, -1},
+        {"7: double-axis scatter, second legend", 56, {0}, {}, false, false, two, 2, 0, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"x", "y"},
+         c.doubleAxisScatter[0].lineColour, 0, 1, -1, -1},
+        {"8: double-axis lines, first legend", 37, {}, {}, false, false, two, 1, 0, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"},
+         c.doubleAxisLine[1].lineColour, 1, 2, -1, -1},
+        {"8: double-axis lines, second legend", 37, {}, {}, false, false, two, 2, 1, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"x", "y"},
+         c.doubleAxisLine[0].lineColour, 1, 1, -1, -1},
+        {"9: survival curves", 40, {}, {}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Survival Curve (Series Line)"}, {10, "Add Marker to Series Line"}},
+         {"x", "y"}, c.survival.lineColour, 1, 1, -1, -1},
+        {"13: the lines over bars", 105, {}, {}, false, false, two, 2, 0, kRegression,
+         &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"}, c.lineColour, 1, 1, -1, -1},
+        {"13: bars, named in the name order", 2, {}, {}, false, false, two, 1, 1, kFill,
+         &typeid(ColorPatternObjectDialog), "Edit Legend Entries", {}, {"y", "x"}, nullptr, 1, 1, -1, -1},
+        {"18: one ROC curve", 116, {0, 0}, {1}, false, false, two, 1, 0, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entry",
+         {{3, "ROC Curve"}, {10, "Add Marker to ROC Curve"}, {20, "Projected Test Values"}}, {}, nullptr, 1, 1, -1,
+         -1},
+        {"18: two ROC curves", 116, {0, 0}, {2}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "ROC Curve"}}, {"x", "y"}, c.lineColour, 0, 1, -1, -1},
+        {"19: the control chart", 110, {}, {}, false, false, two, 1, 0, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entry",
+         {{3, "Control Curve"}, {10, "Add Marker to Control Curve"}, {15, "Control Limits"},
+          {22, "Control Center Line"}, {29, "WECO Zones / Westgard Zones"}},
+         {}, nullptr, 0, 1, -1, -1},
+        {"20: probability curves", 83, {}, {}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Probability Curve"}, {10, "Add Marker to Probability Curve"}}, {"x", "y"},
+         c.lineColour, 0, 1, -1, -1},
+        {"21: the geochemical spider's rows", 39, {0}, {}, false, false, two, 1, 1, kLine,
+         &typeid(LineObjectDialog), "Edit Legend Entries", {{3, "Geospidergram Line"}}, {"o1", "o0"},
+         c.geochemicalSpider.lineColour, 1, 1, -1, -1},
+        {"25: the scatter's sources", 24, {}, {}, false, false, two, 1, 0, kScatter,
+         &typeid(LineObjectWithRegressionForBinaryScatterDialog), "Edit Legend Entries", {}, {"South", "North"},
+         nullptr, 1, 1, -1, -1},
+        {"25: global markers", 4, {}, {}, false, false, two, 1, 1, kGlobal, &typeid(GlobalMarkerDialog),
+         "Edit Legend Entries", {}, {"South", "North"}, nullptr, 0, 1, -1, -1},
+        {"25: 3-D markers", 5, {0}, {1}, false, false, two, 1, 0, kGlobal, &typeid(GlobalMarkerDialog),
+         "Edit Legend Entries", {{3, "3-D Marker"}}, {"South", "North"}, nullptr, 1, 1, -1, -1},
+        {"25: marker colours", 127, {}, {0, 2}, false, false, two, 1, 0, kGlobal,
+         &typeid(GlobalMarkerDialog), "Edit Legend Entries", {{3, "Marker"}}, {"South", "North"}, nullptr, 1, 1, -1,
+         -1},
+        {"25: a miss lists the sources", 24, {}, {}, false, false, two, 1, -1, kNames1,
+         &typeid(DataObjectNameListDialog), "Edit Global Source Names", {}, {}, nullptr, 0, 1, 1, -1},
+        {"25: the second legend's sources", 35, {}, {}, true, false, two, 2, 0, kGlobal,
+         &typeid(GlobalMarkerDialog), "Edit Legend Entry", {}, {}, nullptr, 0, 1, -1, -1},
+        {"25: a miss in the second legend", 35, {}, {}, true, false, two, 2, -1, kNames1,
+         &typeid(DataObjectNameListDialog), "Edit Global Source Names", {}, {}, nullptr, 0, 1, 2, -1},
+        {"27: group colours", 128, {}, {}, false, true, two, 1, 0, kLocal, &typeid(LocalMarkerDialog),
+         "Edit Legend Entries", {{3, "Local Marker Color"}}, {"High", "Low"}, nullptr, 1, 1, 1, -1},
+        {"27: the double axis' first legend shows the second list", 37, {}, {}, true, true, two, 1, 1,
+         kLocal, &typeid(LocalMarkerDialog), "Edit Legend Entries", {}, {"Dry", "Wet"}, nullptr, 0, 1, 2,
+         -1},
+        {"27: the scatter's groups", 24, {}, {}, false, true, two, 1, 1, kScatter,
+         &typeid(LineObjectWithRegressionForBinaryScatterDialog), "Edit Legend Entries", {}, {"High", "Low"},
+         nullptr, 0, 1, 1, -1},
+        {"27: a miss lists the groups", 128, {}, {}, false, true, two, 1, -1, kNames0,
+         &typeid(DataObjectNameListDialog), "Edit & Reorder Group Names", {}, {}, nullptr, 0, 1, 1, 1},
+        {"27: a miss in the second legend", 4, {}, {}, false, true, {0}, 2, -1, kNames0,
+         &typeid(DataObjectNameListDialog), "Edit & Reorder Group Names", {}, {}, nullptr, 0, 1, 1, 0},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.chartType);
+        SCOPED_TRACE(k.what);
+        ASSERT_EQ(SetSelectionLists(viewer, {k.list, k.list, two}), 1);
+        orderMaps();
         c.chartType = k.chartType;
-        viewer->legendEntries.editedItem = -1;
-        Click(Swatch(c.legendRect[k.legend - 1], k.row));
-        BaseWindow* opened = viewer->legendEntries.*k.slot;
+        std::initializer_list<double> noSliders{};
+        SetPaletteValues(viewer, noSliders, {}, {});
+        c.checkBoxCount = static_cast<int32_t>(k.checkBoxes.size());
+        std::copy(k.checkBoxes.begin(), k.checkBoxes.end(), c.paletteCheckBoxes);
+        std::fill(std::begin(c.palettePopUps), std::end(c.palettePopUps), 0);
+        std::copy(k.popUps.begin(), k.popUps.end(), c.palettePopUps);
+        viewer->legendEntries.globalMarkerMode[k.chartType] = k.globalMarkers ? 1 : 0;
+        c.localMarkerInUse = k.localMarkers ? 1 : 0;
+        E& e = viewer->legendEntries;
+        e.editedItem = e.nameListSelector = e.firstLegend = 77;
+        const longRect& legend = c.legendRect[k.legend - 1];
+        const Point at = k.row >= 0 ? Swatch(legend, k.row)
+                                    : Point{static_cast<int16_t>(legend.bottom - 4), static_cast<int16_t>(legend.right - 4)};
+        Click(at);
+        BaseWindow* opened = *viewer->LegendEntryEditorSlots()[static_cast<size_t>(k.slot)];
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(viewer->legendEntries.editedItem, k.item);
-        EXPECT_EQ(viewer->legendEntries.editedSet, k.set);
+        EXPECT_EQ(typeid(*opened), *k.kind) << typeid(*opened).name();
+        EXPECT_EQ(WindowTitleText(opened->GetWindowPtr()), k.title);
+        if (auto* d = dynamic_cast<BaseDialog*>(opened))
+            for (const auto& [item, title] : k.itemTitles) {
+                std::string shown;
+                GetControlTitleUTF8(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), item), &shown);
+                EXPECT_EQ(shown, title) << "item " << item;
+            }
+        if (auto* d = dynamic_cast<BaseLegendDialog*>(opened)) {
+            EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), std::max<long>(1, static_cast<long>(k.names.size())));
+            for (size_t row = 0; row < k.names.size(); ++row)
+                EXPECT_NE(d->RowText(static_cast<DataBrowserItemID>(row + 1)).find(k.names[row]), std::string::npos)
+                    << "row " << row << ": " << d->RowText(static_cast<DataBrowserItemID>(row + 1));
+            for (int entry = 0; k.lines && entry < 2; ++entry)
+                EXPECT_TRUE(SameColour(d->Entries().lineColour[entry], k.lines[entry])) << "entry " << entry;
+        }
+        EXPECT_EQ(e.editedItem, k.item);
+        EXPECT_EQ(e.editedSet, k.set);
+        if (k.selector >= 0) EXPECT_EQ(e.nameListSelector, k.selector);
+        if (k.firstLegend >= 0) EXPECT_EQ(e.firstLegend, k.firstLegend);
+        viewer->legendEntries.globalMarkerMode[k.chartType] = 0;
         viewer->CloseTheLegendEditors();
     }
+    c.localMarkerInUse = 0;
+    c.localMarkers[0] = own[0];
+    c.localMarkers[1] = own[1];
 }
 
 // The logistic chart's curves are every combination of the factors of list 2: with 40
@@ -282,6 +469,64 @@ TEST_F(LegendHitsTest, FortyLogisticFactorsGiveAFullLegendOfTwoHundredFiftySixCu
     EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 256);
     EXPECT_EQ(viewer->legendEntries.editedItem, 3);
     viewer->CloseTheLegendEditors();
+}
+
+// The Kaplan-Meier chart of summarised rows as drawn: a click on its second group's entry
+// opens the line editor of that group with both groups' names and the chart's own curve
+// looks; OK keeps the chosen pen in the group's look, which the next drawing uses.
+TEST_F(LegendHitsTest, AKaplanMeierGroupsEntryEditsThatGroupsCurve)
+{
+    auto numbers = [](const char* name, std::vector<std::string> values) {
+        return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+    };
+    HeadlessWorksheet life("Life", {numbers("A_Time", {"3", "1", "5"}), numbers("A_Number", {"6", "10", "3"}),
+                                    numbers("A_Censor", {"1", "1", "1"}), numbers("A_Event", {"2", "3", "1"}),
+                                    numbers("B_Time", {"2", "4", ""}), numbers("B_Number", {"8", "5", ""}),
+                                    numbers("B_Censor", {"0", "0", ""}), numbers("B_Event", {"3", "1", ""})});
+    int status = 0;
+    BXGraphicsViewerWindow* kaplan = MakeHeadlessViewer({&life}, &status, "Curves");
+    ASSERT_NE(kaplan, nullptr);
+    ASSERT_EQ(SetChartTypeThroughGridCell(kaplan, 0, 1), 1);
+    SetChartTypeByID(kaplan, 51);
+    ASSERT_EQ(SetSelectionLists(kaplan, {{0, 4}}), 1);
+    SetPaletteValues(kaplan, {}, {1}, {});
+    TheViewersSwapSpace& c = kaplan->chart;
+    c.legendOn = 1;
+    c.legendShown[0] = 1;
+    c.legendRect[0] = longRect{.top = 200, .bottom = 0, .left = 560, .right = 0};
+    c.kaplanMeier.lineType[0] = c.kaplanMeier.lineType[1] = 1;
+    ASSERT_EQ(RunTheScreenPass(kaplan), 1);
+    ASSERT_EQ(kaplan->drawing.chartLegendDrawn[0], 1);
+    ASSERT_GT(c.legendRect[0].bottom, c.legendRect[0].top) << "the legend is drawn";
+
+    Point entry = Swatch(c.legendRect[0], 1, c.legendItemSize[0]);
+    kaplan->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
+    auto* d = dynamic_cast<LineObjectDialog*>(kaplan->legendEntries.line);
+    ASSERT_NE(d, nullptr) << "the group's entry opens the line editor";
+    EXPECT_EQ(kaplan->legendEntries.editedItem, 1);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 2);
+    EXPECT_NE(d->RowText(1).find('A'), std::string::npos) << d->RowText(1);
+    EXPECT_NE(d->RowText(2).find('B'), std::string::npos) << d->RowText(2);
+    std::string title;
+    GetControlTitleUTF8(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 3), &title);
+    EXPECT_EQ(title, "Survival Curve (Series Line)");
+    EXPECT_TRUE(SameColour(d->Entries().lineColour[1], c.kaplanMeier.lineColour[1])) << "the chart's own looks";
+
+    // Thickness pop-up (5): its fourth pen, for the shown entry (the second group).
+    UDialogUtils::SetItemValue(d->GetfDialogPtr(), 5, 4);
+    d->HandleItemHit(5);
+    RGBColor line{}, marker{};
+    int number = 0, size = 0, thickness = 0, type = 0, shown = 0;
+    d->FillInSelectedProperties(&line, &marker, &number, &size, &thickness, &type, &shown);
+    const uint8_t first = c.kaplanMeier.lineWidth[0];
+    d->HandleItemHit(1);
+    while (!kaplan->closeDownRequests.empty()) kaplan->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(kaplan->legendEntries.line, nullptr);
+    EXPECT_EQ(c.kaplanMeier.lineWidth[1], thickness);
+    EXPECT_EQ(c.kaplanMeier.lineWidth[0], first) << "the other group keeps its pen";
+    ASSERT_EQ(RunTheScreenPass(kaplan), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(kaplan->GetWindowPtr(), ReviewPicturePath("legend-kaplan-meier-pen.png").c_str()), 1);
+    delete kaplan;
 }
 
 // A line editor's OK writes the edited entry of the survival set; entries given as 256 and
@@ -580,23 +825,72 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
     ASSERT_NE(object, nullptr);
     RGBColor* palette = app->GetPointerToViewersMarkerColorPalette();
     const long current = app->FindBestMatchInViewersMarkerColorPalette(&object->symbolColor);
-    // The picker's cell of the current colour lies under the click: a click 60 across and
-    // 40 down from the picker's corner picks the swatch of row 2, column 3.
     const Point where = Swatch(c.legendRect[0], 1);
-    Point corner = where;
-    SetPort(viewer->GetBaseWindowPort());
-    LocalToGlobal(&corner);
-    corner.h = static_cast<int16_t>(corner.h - (16 * (current % 16) + 12));
-    for (EventKind what : {mouseDown, mouseUp}) {
-        EventRecord e{};
-        e.what = what;
-        e.where = Point{static_cast<int16_t>(corner.v + 40), static_cast<int16_t>(corner.h + 60)};
-        PostEventRecord(e);
-    }
+    AnswerTheTablePicker(where, current);
     Click(where);
     EXPECT_TRUE(SameColour(object->symbolColor, palette[kPickedSwatch]));
     EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
     EXPECT_EQ(viewer->legendEntries.fill, nullptr) << "no fill editor for an object's colour";
+}
+
+// The thematic map's colour groups (pop-up 0 at 10, the variables' fills, or 11, the
+// objects' colours): a click on a group's swatch opens the map's colour table with the
+// group's colour under the mouse, the picked colour becomes the group's and goes to every
+// variable or object of the old colour; a click beside the swatches lists the groups' names,
+// and a name edited there is the one the legend shows next.
+TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOrObjects)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 95;
+    delete viewer->mirrors.groupNames;
+    viewer->mirrors.groupNames = nullptr;
+    ASSERT_EQ(viewer->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(2), 1);
+    const RGBColor groups[2] = {{0x1111, 0x2222, 0x3333}, {0x4444, 0x5555, 0x6666}};
+    c.thematicColours[0] = groups[0];
+    c.thematicColours[1] = groups[1];
+    const RGBColor cell{0x7777, 0x0101, 0x0202};
+    c.thematicColours[kPickedSwatch] = cell;
+    VariableDescription* variable = c.dataView->GetVariableDescriptionForTableWindow(1L);
+    ASSERT_NE(variable, nullptr);
+    variable->SetFillColor(&groups[0]);
+    ObjectParameters* object = c.dataView->GetObject(2);
+    ASSERT_NE(object, nullptr);
+    object->symbolColor = groups[1];
+    struct Case {
+        int popUp, row;
+    } cases[] = {{10, 0}, {11, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.popUp);
+        SetPaletteValues(viewer, {}, {}, {k.popUp});
+        viewer->legendEntries.pendingChangeKind = 0;
+        const Point where = Swatch(c.legendRect[0], k.row);
+        AnswerTheTablePicker(where, k.row);   // the group's colour is entry `row` of the table
+        Click(where);
+        EXPECT_TRUE(SameColour(c.thematicColours[k.row], cell)) << "the group's colour";
+        if (k.popUp == 10) {
+            EXPECT_TRUE(SameColour(*variable->GetPointerToFillColor(), cell)) << "the variable of the old colour";
+            EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 0);
+        } else {
+            EXPECT_TRUE(SameColour(object->symbolColor, cell)) << "the object of the old colour";
+            EXPECT_EQ(viewer->legendEntries.pendingChangeKind, 3);
+        }
+    }
+
+    // Beside the swatches: the groups' names, edited and kept on OK.
+    const Point beside{static_cast<int16_t>(c.legendRect[0].bottom - 4), static_cast<int16_t>(c.legendRect[0].right - 4)};
+    SetPaletteValues(viewer, {}, {}, {11});   // as the palette shows it (the picker's loop reloaded it)
+    Click(beside);
+    auto* list = dynamic_cast<DataObjectNameListDialog*>(viewer->legendEntries.nameList[1]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(WindowTitleText(list->GetWindowPtr()), "Edit Group Names");
+    EXPECT_EQ(viewer->legendEntries.nameListSelector, 2);
+    list->RenameRow(2, "Wetland");
+    list->HandleItemHit(1);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.nameList[1], nullptr);
+    ASSERT_NE(viewer->mirrors.groupNames, nullptr);
+    EXPECT_STREQ(viewer->mirrors.groupNames->GetPointerToTextAbsolutePos(1), "Wetland");
 }
 
 // A press on a legend entry at the page scales 30 %, 100 % and 200 % (there scrolled): the
