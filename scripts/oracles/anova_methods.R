@@ -5,8 +5,9 @@
 # statistic and critical value sqrt((k - 1) qf(0.95, k - 1, N - k)); on an equal design of
 # three groups, TukeyHSD's p of each pair; a one-way repeated-measures design of four
 # conditions, aov with Error(subj/cond) and the epsilons of both corrections; a two-way
-# mixed design, aov with Error(S/B) and anova.mlm's epsilons over lm(Y ~ A); a two-way
-# within design, each effect on its own error and on the pooled residual, whole-cell epsilons.
+# mixed design, aov with Error(S/B), anova.mlm's epsilons over lm(Y ~ A), Harris's W by its
+# formula and the tests corrected by Greenhouse-Geisser's; a two-way within design, each
+# effect on its own error and on the pooled residual, whole-cell epsilons.
 # Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 
@@ -88,6 +89,24 @@ oracle_doubles(w, "kMixedValues", as.vector(t(Ym)))
 oracle_comment(w, "Subject rows of b values; SS A, S/A, B, AB, BxS/A; F A, B, AB; p A, B, AB; GG and HF (4 digits).")
 oracle_doubles(w, "kMixedAnova", c(between$`Sum Sq`, inner$`Sum Sq`, between$`F value`[1], inner$`F value`[1:2],
                                    between$`Pr(>F)`[1], inner$`Pr(>F)`[1:2], eps))
+# The Greenhouse-Geisser corrections of B and A x B (Huynh-Feldt's epsilon is above 1 here, so
+# its rows read "NA"): epsilon in full from the pooled within-group covariance on orthonormal
+# contrasts, checked against anova.mlm's printed one; df, error df, critical F at 0.05, p.
+Q <- qr.Q(qr(cbind(1, contr.helmert(b))))[, -1]
+M <- t(Q) %*% (crossprod(residuals(lm(Ym ~ g))) / (a * n - a)) %*% Q
+gg <- sum(diag(M))^2 / ((b - 1) * sum(M^2))
+stopifnot(abs(gg - eps[1]) < 1e-4, gg < 1)
+# Harris's multisample W has no package: the formula over the groups' covariances, with
+# m = a (n - 1) (b - 1): W = (m / 2) (m t2 / t1^2 - 1), t1 = sum (n - 1) tr(M_g),
+# t2 = sum (n - 1) sum(M_g^2), M_g = Q' S_g Q.
+Mg <- lapply(1:a, function(j) t(Q) %*% cov(Ym[g == j, ]) %*% Q)
+t1 <- sum(sapply(Mg, function(m) (n - 1) * sum(diag(m)))); t2 <- sum(sapply(Mg, function(m) (n - 1) * sum(m^2)))
+mW <- a * (n - 1) * (b - 1)
+oracle_scalar(w, "kMixedHarrisW", mW / 2 * (mW * t2 / t1^2 - 1))
+dfB <- inner$Df[1:2]; dfE <- inner$Df[3]
+oracle_comment(w, "GG corrections, B then AB: df, error df, critical F (0.05), p.")
+oracle_doubles(w, "kMixedCorrected", as.vector(rbind(gg * dfB, gg * dfE, qf(0.95, gg * dfB, gg * dfE),
+                                                     pf(inner$`F value`[1:2], gg * dfB, gg * dfE, lower.tail = FALSE))))
 
 # Two-way within: A of 2 and B of 3 levels over 8 subjects, observation rows.
 # aov(y ~ A * B + Error(S/(A * B))) (each effect on its own error), aov(y ~ S + A * B)

@@ -108,6 +108,30 @@ std::string MxCell(BXTableObjects* t, long c, long r)
     return text ? text : "";
 }
 
+// Harris's W as its formula gives it in R, the multisample sphericity's epsilons (4 decimals, as anova.mlm prints them over
+// lm(Y ~ A)) and the Greenhouse-Geisser corrections of B and A x B (df, error df, critical F,
+// p) as R's pf and qf give them on those df.
+void MxExpectCorrections(BXTableObjects* sphericity, BXTableObjects* corrections)
+{
+    EXPECT_EQ(MxCell(sphericity, 0, 3), MxG(kMixedHarrisW));
+    const std::string gg = MxCell(sphericity, 0, 6), hf = MxCell(sphericity, 0, 7);
+    ASSERT_EQ(gg.rfind("Greenhouse-Geisser Epsilon (GG ε) = ", 0), 0u);
+    EXPECT_NEAR(std::atof(gg.substr(gg.find("= ") + 2).c_str()), kMixedAnova[11], 5e-5);
+    EXPECT_NEAR(std::atof(hf.substr(hf.find("= ") + 2).c_str()), kMixedAnova[12], 5e-5);
+    for (long e = 0; e < 2; ++e) {
+        const double* r = kMixedCorrected + 4 * e;
+        EXPECT_EQ(MxCell(corrections, 1 + e, 9), MxG(r[0])) << e;
+        EXPECT_EQ(MxCell(corrections, 1 + e, 10), MxG(r[1])) << e;
+        EXPECT_EQ(MxCell(corrections, 1 + e, 11), MxG(r[2])) << e;
+        char p[16];
+        if (r[3] < 0.0001)
+            std::snprintf(p, sizeof p, "< 0.0001");
+        else
+            std::snprintf(p, sizeof p, "%.4f", r[3]);
+        EXPECT_EQ(MxCell(corrections, 1 + e, 12), p) << e;
+    }
+}
+
 TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
 {
     MxRun run(*this, false);
@@ -136,12 +160,9 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     EXPECT_EQ(MxCell(anova, 2, 14), "16");
     EXPECT_EQ(MxCell(anova, 0, 16), "Total");
     BXTableObjects* sphericity = bench.viewer.tables[1];
-    const std::string gg = MxCell(sphericity, 0, 6), hf = MxCell(sphericity, 0, 7);
-    ASSERT_EQ(gg.rfind("Greenhouse-Geisser Epsilon (GG ε) = ", 0), 0u);
-    EXPECT_NEAR(std::atof(gg.substr(gg.find("= ") + 2).c_str()), kMixedAnova[11], 5e-5);
-    EXPECT_NEAR(std::atof(hf.substr(hf.find("= ") + 2).c_str()), kMixedAnova[12], 5e-5);
     EXPECT_NE(MxCell(sphericity, 1, 3).find("(α = 0.25)"), std::string::npos);
     BXTableObjects* corrections = bench.viewer.tables[2];
+    MxExpectCorrections(sphericity, corrections);
     EXPECT_EQ(MxCell(corrections, 0, 0), "Multisample Sphericity Corrections (α = 0.05)");
     EXPECT_EQ(MxCell(corrections, 1, 5), MxG(kMixedAnova[6]));
     for (long r = 13; r <= 16; ++r) EXPECT_EQ(MxCell(corrections, 2, r), "NA") << r;
@@ -163,6 +184,7 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(MxCell(bench.viewer.tables[3], 1, rows[i]), MxG(kMixedAnova[i])) << rows[i];
     EXPECT_EQ(MxCell(bench.viewer.tables[3], 4, 3), "Level");
     EXPECT_NE(MxCell(bench.viewer.tables[4], 1, 3).find("(α = 0.15)"), std::string::npos);
+    MxExpectCorrections(bench.viewer.tables[4], bench.viewer.tables[5]);
     ASSERT_EQ(bench.viewer.charts.size(), 2u);
     EXPECT_EQ(bench.viewer.charts[1].chartType, 135);
     EXPECT_EQ(bench.viewer.charts[1].dataKind, 8);
