@@ -6,7 +6,8 @@
 # three groups, TukeyHSD's p of each pair; a one-way repeated-measures design of four
 # conditions, aov with Error(subj/cond) and the epsilons of both corrections; a two-way
 # mixed design, aov with Error(S/B), anova.mlm's epsilons over lm(Y ~ A), Harris's W by its
-# formula and the tests corrected by Greenhouse-Geisser's; a two-way within design, each
+# formula and the tests corrected by Greenhouse-Geisser's, and a second one with both
+# epsilons below 1 and both corrections; a two-way within design, each
 # effect on its own error and on the pooled residual, whole-cell epsilons.
 # Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
@@ -107,6 +108,39 @@ dfB <- inner$Df[1:2]; dfE <- inner$Df[3]
 oracle_comment(w, "GG corrections, B then AB: df, error df, critical F (0.05), p.")
 oracle_doubles(w, "kMixedCorrected", as.vector(rbind(gg * dfB, gg * dfE, qf(0.95, gg * dfB, gg * dfE),
                                                      pf(inner$`F value`[1:2], gg * dfB, gg * dfE, lower.tail = FALSE))))
+
+# A second mixed design, 3 groups of 6 subjects over 4 levels of B whose spreads differ, so
+# that both epsilons are below 1: the epsilons in full (pooled within-group covariance,
+# orthonormal contrasts; Huynh-Feldt's on the N - a residual df as anova.mlm takes it,
+# both checked against its printed ones), Harris's W, and both corrections of B and A x B.
+set.seed(4618)
+a <- 3; b <- 4; n <- 6
+Yu <- t(sapply(1:(a * n), function(s) round(12 + ((s - 1) %/% n) * 0.8 + c(0, 0.5, 1.5, 2.5) +
+                                              rnorm(1, 0, 2) * c(1, 1, 0.3, 0.1) + rnorm(b, 0, c(0.5, 0.8, 1.5, 3)), 3)))
+gu <- factor(rep(1:a, each = n))
+du <- data.frame(y = as.vector(t(Yu)), A = factor(rep(1:a, each = n * b)), B = factor(rep(1:b, a * n)),
+                 S = factor(rep(1:(a * n), each = b)))
+iu <- summary(aov(y ~ A * B + Error(S / B), data = du))[["Error: S:B"]][[1]]
+hu <- attr(anova(lm(Yu ~ gu), X = ~1, test = "Spherical"), "heading")
+epsu <- as.numeric(sub(".*: *", "", hu[grep("epsilon", hu)]))
+Q <- qr.Q(qr(cbind(1, contr.helmert(b))))[, -1]
+rdf <- a * n - a
+M <- t(Q) %*% (crossprod(residuals(lm(Yu ~ gu))) / rdf) %*% Q
+ggu <- sum(diag(M))^2 / ((b - 1) * sum(M^2))
+hfu <- ((rdf + 1) * (b - 1) * ggu - 2) / ((b - 1) * (rdf - (b - 1) * ggu))
+stopifnot(abs(ggu - epsu[1]) < 1e-4, abs(hfu - epsu[2]) < 1e-4, hfu < 1)
+Mg <- lapply(1:a, function(j) t(Q) %*% cov(Yu[gu == j, ]) %*% Q)
+t1 <- sum(sapply(Mg, function(m) (n - 1) * sum(diag(m)))); t2 <- sum(sapply(Mg, function(m) (n - 1) * sum(m^2)))
+mW <- a * (n - 1) * (b - 1)
+corrected <- function(e) {
+  dfB <- iu$Df[1:2] * e; dfE <- iu$Df[3] * e
+  as.vector(rbind(dfB, dfE, qf(0.95, dfB, dfE), pf(iu$`F value`[1:2], dfB, dfE, lower.tail = FALSE)))
+}
+oracle_doubles(w, "kMixedUnequalValues", as.vector(t(Yu)))
+oracle_comment(w, "Subject rows of b values; F B, AB; GG and HF epsilons; Harris W; GG then HF corrections, B then AB:")
+oracle_comment(w, "df, error df, critical F (0.05), p.")
+oracle_doubles(w, "kMixedUnequal", c(iu$`F value`[1:2], ggu, hfu, mW / 2 * (mW * t2 / t1^2 - 1), corrected(ggu),
+                                     corrected(hfu)))
 
 # Two-way within: A of 2 and B of 3 levels over 8 subjects, observation rows.
 # aov(y ~ A * B + Error(S/(A * B))) (each effect on its own error), aov(y ~ S + A * B)
