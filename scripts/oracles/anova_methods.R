@@ -4,11 +4,11 @@
 # the first pair the Bonferroni-Dunn t and two-sided p on the error df and Scheffé's
 # statistic and critical value sqrt((k - 1) qf(0.95, k - 1, N - k)); on an equal design of
 # three groups, TukeyHSD's p of each pair; a one-way repeated-measures design of four
-# conditions, aov with Error(subj/cond) and the epsilons of both corrections; a two-way
-# mixed design, aov with Error(S/B), anova.mlm's epsilons over lm(Y ~ A), Harris's W by its
-# formula and the tests corrected by Greenhouse-Geisser's, and a second one with both
-# epsilons below 1 and both corrections; a two-way within design, each
-# effect on its own error and on the pooled residual, whole-cell epsilons.
+# conditions, aov with Error(subj/cond), the epsilons of both corrections and V* by its
+# formula; a two-way mixed design, aov with Error(S/B), anova.mlm's epsilons over
+# lm(Y ~ A), Harris's W by its formula and the tests corrected by Greenhouse-Geisser's, and
+# a second one with both epsilons below 1 and both corrections; a two-way within design,
+# each effect on its own error and on the pooled residual, whole-cell epsilons and V*.
 # Writes statistics/anova/oneway/tests/oracle/AnovaMethods.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 
@@ -72,6 +72,15 @@ oracle_doubles(w, "kRepeatedAnova", c(subjects$`Sum Sq`, within$`Sum Sq`, within
                                       within$`Pr(>F)`[1], gg, hf,
                                       pf(within$`F value`[1], gg * (k - 1), gg * (k - 1) * (n - 1), lower.tail = FALSE),
                                       colMeans(Y), apply(Y, 2, sd)))
+# The locally best invariant V* has no package: its formula on orthonormal contrasts,
+# V* = (n - 1)(k - 1) / 2 ((k - 1) tr(A^2) / tr(A)^2 - 1), A = Q' S Q.
+vstar <- function(Y) {
+  k <- ncol(Y)
+  Q <- qr.Q(qr(cbind(1, contr.helmert(k))))[, -1]
+  A <- t(Q) %*% cov(Y) %*% Q
+  (nrow(Y) - 1) * (k - 1) / 2 * ((k - 1) * sum(A^2) / sum(diag(A))^2 - 1)
+}
+oracle_scalar(w, "kRepeatedVStar", vstar(Y))
 
 # Two-way mixed: factor A of 2 groups of 5 subjects between, B of 3 levels within.
 # aov(y ~ A * B + Error(S/B)); the epsilons of anova.mlm(lm(Y ~ A), X = ~1) (df a(n - 1)).
@@ -164,4 +173,5 @@ oracle_doubles(w, "kWithinAnova", c(own[["Error: S:A"]][[1]]$`Sum Sq`, own[["Err
                                     own[["Error: S:A:B"]][[1]]$`F value`[1],
                                     pooled[c("A", "B", "A:B"), "F value"], pooled["Residuals", "Sum Sq"],
                                     pooled["Residuals", "Df"], epsw))
+oracle_scalar(w, "kWithinVStar", vstar(Yw))
 oracle_close(w)
