@@ -5,9 +5,9 @@
 # variation, aov(y ~ S + A * B) for the pooled within error, and the Greenhouse-Geisser and
 # Huynh-Feldt epsilons of the six cells (orthonormal contrasts, checked against anova.mlm's
 # Greenhouse-Geisser) with V* by its formula. Mixed: A between (2 groups of 5 subjects),
-# B within (3); aov(y ~ A * B + Error(S / B)). Covariance, between: y ~ x + g (3 unbalanced groups),
-# car::Anova(type = 3) and lm with negated Helmert contrasts; within with a covariate:
-# lm(y ~ A * B + x). Writes statistics/anova/glm/tests/oracle/GlmStrata.inc.
+# B within (3); aov(y ~ A * B + Error(S / B)). Covariance, between: y ~ x + g (3
+# unbalanced groups), car::Anova(type = 3) and lm with negated Helmert contrasts; within
+# with a covariate: lm(y ~ A * B + x). Writes statistics/anova/glm/tests/oracle/GlmStrata.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 suppressMessages(library(car))
 
