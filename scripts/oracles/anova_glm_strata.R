@@ -4,10 +4,10 @@
 # subject's codes being outside the full model), anova(lm(y ~ S)) for the subjects'
 # variation, aov(y ~ S + A * B) for the pooled within error, and the Greenhouse-Geisser and
 # Huynh-Feldt epsilons of the six cells (orthonormal contrasts, checked against anova.mlm's
-# Greenhouse-Geisser). Mixed: A between (2 groups of 5 subjects), B within (3);
-# aov(y ~ A * B + Error(S / B)). Covariance, between: y ~ x + g (3 unbalanced groups),
-# car::Anova(type = 3) and lm with negated Helmert contrasts; within with a covariate:
-# lm(y ~ A * B + x). Writes statistics/anova/glm/tests/oracle/GlmStrata.inc.
+# Greenhouse-Geisser) with V* by its formula. Mixed: A between (2 groups of 5 subjects),
+# B within (3); aov(y ~ A * B + Error(S / B)). Covariance, between: y ~ x + g (3
+# unbalanced groups), car::Anova(type = 3) and lm with negated Helmert contrasts; within
+# with a covariate: lm(y ~ A * B + x). Writes statistics/anova/glm/tests/oracle/GlmStrata.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 suppressMessages(library(car))
 
@@ -44,6 +44,8 @@ oracle_comment(w, "pooled within error; F pooled A, B, A:B; GG and HF epsilons; 
 oracle_doubles(w, "kStrataWithinAnova", c(t3[c("A", "B", "A:B", "Residuals"), "Sum Sq"], subj["S", "Sum Sq"],
                                     pooled["Residuals", "Sum Sq"], dfEW, pooled[c("A", "B", "A:B"), "F value"],
                                     gg, hf, pGG))
+oracle_comment(w, "V* of the six cells by its formula, (n - 1)(k - 1) / 2 ((k - 1) tr(A^2) / tr(A)^2 - 1).")
+oracle_scalar(w, "kStrataWithinVStar", (n - 1) * (k - 1) / 2 * ((k - 1) * sum(Am^2) / sum(diag(Am))^2 - 1))
 
 # Within with a covariate measured at every observation.
 x <- round(rnorm(6 * n, 5, 1), 3)

@@ -72,6 +72,35 @@ void AcNear(double got, double want, double relative, const char* what)
     EXPECT_NEAR(got, want, std::fabs(want) * relative + 1e-12) << what;
 }
 
+// The pair rows of a comparison table of the adjusted means against R's pairs 1-2, 1-3,
+// 2-3 (groups C, a, b): difference and statistic to the three decimals they print, the
+// verdict, and p as printed ("< 0.001", "> 0.5" or three decimals) within pSlack of R's.
+void AcExpectPairs(BXTableObjects* table, const double* statistic, long statisticStride, const double* p,
+                   long pStride, double level, double pSlack)
+{
+    static const char* const kPairs[3] = {"C !Ivs.; a", "C !Ivs.; b", "a !Ivs.; b"};
+    std::string rows = PairRowsOf(table), expected, got;
+    for (int i = 0; i < 3; ++i) {
+        char d[32], s[32];
+        std::snprintf(d, sizeof d, "%2.3f", kAncovaScheffePairs[3 * i]);
+        std::snprintf(s, sizeof s, "%2.3f", statistic[statisticStride * i]);
+        const double want = p[pStride * i];
+        const std::string row = rows.substr(0, rows.find('\n'));
+        rows.erase(0, row.size() + 1);
+        const size_t cut = row.rfind('|', row.rfind('|') - 1);
+        expected += std::string(kPairs[i]) + "|" + d + "|" + s + "|" + (want <= level ? "Yes" : "No") + "\n";
+        got += row.substr(0, cut) + row.substr(row.rfind('|')) + "\n";
+        const std::string shown = row.substr(cut + 1, row.rfind('|') - cut - 1);
+        if (shown == "< 0.001")
+            EXPECT_LT(want, 0.001 + pSlack) << row;
+        else if (shown == "> 0.5")
+            EXPECT_GT(want, 0.5 - pSlack) << row;
+        else
+            EXPECT_NEAR(std::atof(shown.c_str()), want, 0.0005 + pSlack) << row;
+    }
+    EXPECT_EQ(got, expected);
+}
+
 struct AcRun {
     explicit AcRun(AnalyserMethodTest& t)
         : test(t), method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&t.bench.palette, 36))
@@ -145,6 +174,7 @@ TEST_F(SingleFactorAncovaTest, RsTablesOnAnUnbalancedDesignWithIncompletePairs)
     for (int j = 0; j < 3; ++j) {
         EXPECT_EQ(AcCell(means, 0, 4 + j), names[j]);
         AcNear(AcValue(means, 1, 4 + j), kAncovaAdjusted[j], 1e-5, "adjusted mean");
+        EXPECT_EQ(AcCell(means, 1, 4 + j), AnalyserG(kAncovaEmmeans[4 * j])) << "emmeans";
         EXPECT_EQ(AcCell(means, 4, 4 + j), sizes[j]);
     }
     BXTableObjects* slopes = bench.viewer.tables[2];
@@ -159,6 +189,8 @@ TEST_F(SingleFactorAncovaTest, RsTablesOnAnUnbalancedDesignWithIncompletePairs)
     EXPECT_EQ(AcCell(slopes, 0, 9), "Plausible at α = 0.1");
     EXPECT_NE(ResultTableCellTexts(bench.viewer.tables[3]).find("Scheffé Contrasts Among Pairs of Adjusted Means"),
               std::string::npos);
+    // Scheffé's contrasts of the adjusted means: emmeans' pairs, F = t² / (k − 1) on 2 and 11 df.
+    AcExpectPairs(bench.viewer.tables[3], kAncovaScheffePairs + 1, 3, kAncovaScheffePairs + 2, 3, 0.05, 0);
     EXPECT_TRUE(bench.viewer.charts.empty());   // Output "Table"
 }
 
@@ -190,6 +222,10 @@ TEST_F(SingleFactorAncovaTest, PaddingKeepsSizesEqualButLeavesTheCopiesOutOfTheD
     AcNear(AcValue(slopes, 1, 9), ((sse - sep) / 2) / (sep / 9), 1e-4, "F slopes");
     EXPECT_NE(ResultTableCellTexts(bench.viewer.tables[3]).find("Tukey's HSD Test on Adjusted Means"),
               std::string::npos);
+    // Tukey's q of the adjusted means over six pairs a group and its p against R's ptukey
+    // (3 means, the 11 error df of the data); the studentized range's upper tail runs up to
+    // 2e-4 above ptukey's (0.00113 for 0.00097).
+    AcExpectPairs(bench.viewer.tables[3], kAncovaPaddedTukey, 2, kAncovaPaddedTukey + 1, 2, 0.05, 2e-4);
 }
 
 TEST_F(SingleFactorAncovaTest, LevelsRangeComparisonGatesFailuresAndTheChart)

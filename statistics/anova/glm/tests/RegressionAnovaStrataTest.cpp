@@ -164,6 +164,7 @@ TEST(RegressionAnovaStrataTest, WithinFactorsAgainstRsStrataAndEpsilons)
     ASSERT_EQ(t.sphericity->GetNumRows(), 10);
     EXPECT_EQ(t.Cell(t.sphericity, 0, 0), "Sphericity Evaluation");
     EXPECT_EQ(t.Cell(t.sphericity, 2, 2), "Plausable (\xCE\xB1 = 0.25)");
+    EXPECT_EQ(t.Cell(t.sphericity, 0, 3), StrataG(kStrataWithinVStar));
     EXPECT_EQ(t.Cell(t.sphericity, 3, 3), StrataG(kStrataWithinAnova[10]));
     EXPECT_EQ(t.Cell(t.sphericity, 4, 3), StrataG(kStrataWithinAnova[11]));
     const std::string plausible = t.Cell(t.sphericity, 2, 3);

@@ -9,9 +9,13 @@
 #include "statistics/framework/catalogue/MethodCategories.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 
+#include "statistics/anova/oneway/tests/oracle/AnovaComparisons.inc"
 #include "statistics/anova/oneway/tests/oracle/AnovaMethods.inc"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +419,77 @@ TEST_F(OneWayBetweenSubjectsTest, TheDunnettControlInBothLayouts)
         EXPECT_EQ(bench.viewer.charts[1].request, RecordingStatisticsViewer::ChartRequest::kNewChart);
         EXPECT_EQ(bench.viewer.charts[1].boxes[0], std::vector<long>{0});
         EXPECT_EQ(bench.viewer.charts[1].boxes[1], std::vector<long>{1});
+    }
+}
+
+// Dunnett's many-to-one critical values (the system's two-decimal table, interpolated in
+// df and level) within 0.01 of multcomp's, with each difference and t as glht gives them;
+// Hartley's Fmax as the variances give it and its 95 % critical value within 2 % of
+// SuppDists' qmaxFratio, on tabled and interpolated df.
+TEST_F(OneWayBetweenSubjectsTest, DunnettAndFmaxCriticalsAgainstMultcompAndSuppDists)
+{
+    BsRun run(*this, false);
+    auto& c = bench.palette.controls;
+    c.SetCheckBoxValue(7, 1);
+    const double* values = kDunnettValues;
+    const double* results = kDunnettResults;
+    for (size_t d = 0; d < std::size(kDunnettCases) / 4; ++d) {
+        const int k = (int)kDunnettCases[4 * d], n = (int)kDunnettCases[4 * d + 1];
+        const std::vector<int> sizes(k, n);
+        char level[16];
+        std::snprintf(level, sizeof level, "%g", kDunnettCases[4 * d + 2]);
+        std::vector<long> all;
+        for (long g = 0; g < k; ++g) all.push_back(g);
+        BXVirtualDataBase* view = sheets.AddWorksheet(("D" + std::to_string(d)).c_str(),
+                                                  BsColumns(BsSplit(values, sizes.data(), k), false));
+        EXPECT_EQ(run.Compute(view, all, {0}, level), "") << level;
+        // Rows "Gg !Ivs.; Control|difference|statistic|critical|verdict".
+        std::string rows = PairRowsOf(bench.Last());
+        const double critical = results[0];
+        for (int g = 1; g < k; ++g) {
+            const std::string row = rows.substr(0, rows.find('\n'));
+            rows.erase(0, row.size() + 1);
+            std::vector<std::string> cells;
+            for (size_t from = 0;;) {
+                const size_t bar = row.find('|', from);
+                cells.push_back(row.substr(from, bar - from));
+                if (bar == std::string::npos) break;
+                from = bar + 1;
+            }
+            ASSERT_EQ(cells.size(), 5u) << row;
+            EXPECT_EQ(cells[0], "G" + std::to_string(g + 1) + " !Ivs.; Control");
+            // Three decimals: within half a unit of the last (a value on the rounding edge may go either way).
+            EXPECT_NEAR(std::atof(cells[1].c_str()), results[2 * g - 1], 5.0001e-4) << row;
+            EXPECT_NEAR(std::atof(cells[2].c_str()), std::fabs(results[2 * g]), 5.0001e-4) << row;
+            EXPECT_NEAR(std::atof(cells[3].c_str()), critical, 0.01)
+                << "k " << k << ", df " << kDunnettCases[4 * d + 3] << ", " << level;
+            if (std::fabs(std::fabs(results[2 * g]) - critical) > 0.02)
+                EXPECT_EQ(cells[4], std::fabs(results[2 * g]) > critical ? "Yes" : "No") << row;
+        }
+        values += k * n;
+        results += 2 * k - 1;
+        sheets.CloseWorksheet(view);
+    }
+
+    c.SetCheckBoxValue(7, 0);
+    c.SetCheckBoxValue(8, 1);
+    values = kFmaxValues;
+    for (size_t f = 0; f < std::size(kFmaxCases) / 2; ++f) {
+        const int k = (int)kFmaxCases[2 * f], n = (int)kFmaxCases[2 * f + 1];
+        const std::vector<int> sizes(k, n);
+        std::vector<long> all;
+        for (long g = 0; g < k; ++g) all.push_back(g);
+        BXVirtualDataBase* view = sheets.AddWorksheet(("F" + std::to_string(f)).c_str(),
+                                                  BsColumns(BsSplit(values, sizes.data(), k), false));
+        EXPECT_EQ(run.Compute(view, all), "");
+        BXTableObjects* h = bench.Last();
+        EXPECT_STREQ(h->GetPointerToCellContent(0, 3), "Hartley's !IFmax; test statistic");
+        EXPECT_EQ(std::string(h->GetPointerToCellContent(1, 3)), BsG(kFmaxResults[2 * f]));
+        EXPECT_EQ(std::string(h->GetPointerToCellContent(2, 3)), std::to_string(k) + " & " + std::to_string(n - 1));
+        const double want = kFmaxResults[2 * f + 1];
+        EXPECT_NEAR(std::atof(h->GetPointerToCellContent(3, 3)), want, 0.02 * want) << "k " << k << ", df " << n - 1;
+        values += k * n;
+        sheets.CloseWorksheet(view);
     }
 }
 

@@ -151,6 +151,7 @@ TEST_F(RepeatedMeasuresOneWayTest, ControlsAndRsAnalysisWithAHuynhFeldtEpsilonAb
               std::string::npos)
         << sphericity;
     EXPECT_NE(sphericity.find("\nC1 - C2|"), std::string::npos);
+    EXPECT_EQ(std::string(bench.viewer.tables[2]->GetPointerToCellContent(0, 3)), RmG(kRepeatedVStar));   // V*
     EXPECT_NE(sphericity.find("(α = 0.25)"), std::string::npos);
     BXTableObjects* corrections = bench.viewer.tables[3];
     EXPECT_STREQ(corrections->GetPointerToCellContent(0, 0), "Sphericity Corrections (α = 0.05)");

@@ -10,6 +10,11 @@
 #include "statistics/framework/catalogue/MethodCategories.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 
+#include "statistics/anova/slices/tests/oracle/NWaySlices.inc"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +163,95 @@ TEST_F(NWaySlicesTest, FrequencyTablesPercentagesAndTheSliceQuestion)
     ASSERT_EQ(ModalTranscript().size(), 2u);
     EXPECT_EQ(ModalTranscript()[1].title, "The total number of tables that will be generated is: 63 tables !");
     ClearModalScripts();
+}
+
+// The generated worksheet: y, Soil (Loam, clay, sand), Crop (corn, rye), Year (2021, 2022).
+std::vector<HeadlessColumn> SlOracleColumns()
+{
+    static const char* const kSoil[3] = {"Loam", "clay", "sand"};
+    static const char* const kCrop[2] = {"corn", "rye"};
+    static const char* const kYear[2] = {"2021", "2022"};
+    HeadlessColumn y{"y", kBXSubNumbers, {}}, soil{"Soil", kBXSubText, {}}, crop{"Crop", kBXSubText, {}},
+        year{"Year", kBXSubText, {}};
+    for (size_t i = 0; i < std::size(kSliceValues); ++i) {
+        y.values.push_back(AnalyserG(kSliceValues[i]));
+        soil.values.push_back(kSoil[kSliceSoil[i]]);
+        crop.values.push_back(kCrop[kSliceCrop[i]]);
+        year.values.push_back(kYear[kSliceYear[i]]);
+    }
+    return {y, soil, crop, year};
+}
+
+// A cell in the general number format (six significant digits) shows this value: within half a
+// unit of its last digit, so a value on the rounding edge may go either way; empty when undefined.
+std::string SlShows(const std::string& cell, double value)
+{
+    if (std::isnan(value)) return cell.empty() ? "" : " [" + cell + " for nothing]";
+    const double unit = value == 0 ? 1e-300 : std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 5);
+    const bool same = !cell.empty() && std::fabs(std::atof(cell.c_str()) - value) <= 0.50001 * unit;
+    return same ? "" : " [" + cell + " for " + AnalyserG(value) + "]";
+}
+
+std::string SlPercent(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Every cell of every slice against pandas and scipy: the nine statistics' tables of both
+// years (n and the statistic per cell and margin; an empty cell, one value without a
+// spread, two without a skewness), then the frequency tables' percentages.
+TEST_F(NWaySlicesTest, EveryStatisticOfEverySliceAgainstPandas)
+{
+    const long R = 3, K = 2, first = 7;   // data rows start below the slice line and headings
+    BXVirtualDataBase* view = sheets.AddWorksheet("P", SlOracleColumns());
+    Statistics_N_Way_Mean mean(&bench.palette, 0);
+    Install(mean);
+    for (int box = 0; box < 9; ++box) bench.palette.controls.SetCheckBoxValue(box, 1);
+    Compute(mean, view, {0}, {1, 2, 3});
+    ASSERT_EQ(bench.viewer.tables.size(), 18u);
+    for (long slice = 0; slice < 2; ++slice)
+        for (long statistic = 0; statistic < 9; ++statistic) {
+            BXTableObjects* t = bench.viewer.tables[(size_t)(9 * slice + statistic)];
+            std::string wrong;
+            for (long r = 0; r <= R; ++r)
+                for (long k = 0; k <= K; ++k) {
+                    const double* cell = kSliceCells + 10 * ((R + 1) * (K + 1) * slice + (K + 1) * r + k);
+                    const long row = r < R ? first + r : first + R + 1, column = k < K ? 2 * k + 1 : 2 * K + 2;
+                    wrong += SlShows(SlCell(t, column, row), cell[0]) + SlShows(SlCell(t, column + 1, row), cell[1 + statistic]);
+                }
+            EXPECT_EQ(wrong, "") << "year " << 2021 + slice << ", statistic " << statistic + 1;
+        }
+
+    std::unique_ptr<StatisticsBaseClass> frequency(
+        StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&bench.palette, 105));
+    installed = nullptr;
+    bench.palette.controls = {};
+    Install(*frequency);
+    Compute(*frequency, view, {1, 2, 3});
+    ASSERT_EQ(bench.viewer.tables.size(), 20u);
+    const double* f = kSliceFrequencies;
+    for (long slice = 0; slice < 2; ++slice) {
+        BXTableObjects* t = bench.viewer.tables[(size_t)(18 + slice)];
+        std::string got, want;
+        for (long r = 0; r < R; ++r)
+            for (long k = 0; k < K; ++k) {
+                got += SlCell(t, 2 * k + 2, first + r) + " ";
+                want += SlPercent(*f++) + " ";
+            }
+        for (long r = 0; r < R; ++r) {
+            got += SlCell(t, 2 * K + 3, first + r) + " ";
+            want += SlPercent(*f++) + " ";
+        }
+        for (long k = 0; k < K; ++k) {
+            got += SlCell(t, 2 * k + 2, first + R + 1) + " ";
+            want += SlPercent(*f++) + " ";
+        }
+        got += SlCell(t, 2 * K + 3, first + R + 1);
+        want += AnalyserG(*f++);
+        EXPECT_EQ(got, want) << "year " << 2021 + slice;
+    }
 }
 
 } // namespace

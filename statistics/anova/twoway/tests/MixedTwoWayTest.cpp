@@ -1,5 +1,6 @@
 // The two-way mixed analyses of both layouts through the harness: R's analysis and
-// epsilons (a Huynh-Feldt ε above 1 giving "NA" rows), the same numbers from observation
+// epsilons, Harris W and both corrections (a Huynh-Feldt ε above 1 giving "NA" rows, one
+// below 1 giving its values), the same numbers from observation
 // rows in any order, incomplete subjects left out, too few subjects for W's critical value,
 // an undefined W, the refusal with its chart request, the names' fallbacks, the
 // comparisons' level and their corrected error term, and the same-variable check.
@@ -108,6 +109,38 @@ std::string MxCell(BXTableObjects* t, long c, long r)
     return text ? text : "";
 }
 
+// Harris's W as its formula gives it in R, the multisample sphericity's epsilons (to the
+// 4 decimals anova.mlm prints over lm(Y ~ A)) and the corrections of B and A x B (df, error
+// df, critical F, p as R's qf and pf give them on those df): Greenhouse-Geisser's from
+// gg[4 * e], Huynh-Feldt's from hf[4 * e], or "NA" rows without hf (its epsilon above 1).
+void MxExpectCorrections(BXTableObjects* sphericity, BXTableObjects* corrections, double w, double epsilonGG,
+                         double epsilonHF, const double* gg, const double* hf)
+{
+    EXPECT_EQ(MxCell(sphericity, 0, 3), MxG(w));
+    const std::string textGG = MxCell(sphericity, 0, 6), textHF = MxCell(sphericity, 0, 7);
+    ASSERT_EQ(textGG.rfind("Greenhouse-Geisser Epsilon (GG ε) = ", 0), 0u);
+    EXPECT_NEAR(std::atof(textGG.substr(textGG.find("= ") + 2).c_str()), epsilonGG, 5e-5);
+    EXPECT_NEAR(std::atof(textHF.substr(textHF.find("= ") + 2).c_str()), epsilonHF, 5e-5);
+    for (long e = 0; e < 2; ++e)
+        for (long way = 0; way < 2; ++way) {
+            const long row = 9 + 4 * way;
+            const double* r = (way ? hf : gg) ? (way ? hf : gg) + 4 * e : nullptr;
+            if (!r) {
+                for (long i = 0; i < 4; ++i) EXPECT_EQ(MxCell(corrections, 1 + e, row + i), "NA") << row + i;
+                continue;
+            }
+            char p[16];
+            if (r[3] < 0.0001)
+                std::snprintf(p, sizeof p, "< 0.0001");
+            else
+                std::snprintf(p, sizeof p, "%.4f", r[3]);
+            EXPECT_EQ(MxCell(corrections, 1 + e, row) + " " + MxCell(corrections, 1 + e, row + 1) + " " +
+                          MxCell(corrections, 1 + e, row + 2) + " " + MxCell(corrections, 1 + e, row + 3),
+                      MxG(r[0]) + " " + MxG(r[1]) + " " + MxG(r[2]) + " " + p)
+                << (e ? "A x B" : "B") << (way ? " HF" : " GG");
+        }
+}
+
 TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
 {
     MxRun run(*this, false);
@@ -136,12 +169,10 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     EXPECT_EQ(MxCell(anova, 2, 14), "16");
     EXPECT_EQ(MxCell(anova, 0, 16), "Total");
     BXTableObjects* sphericity = bench.viewer.tables[1];
-    const std::string gg = MxCell(sphericity, 0, 6), hf = MxCell(sphericity, 0, 7);
-    ASSERT_EQ(gg.rfind("Greenhouse-Geisser Epsilon (GG ε) = ", 0), 0u);
-    EXPECT_NEAR(std::atof(gg.substr(gg.find("= ") + 2).c_str()), kMixedAnova[11], 5e-5);
-    EXPECT_NEAR(std::atof(hf.substr(hf.find("= ") + 2).c_str()), kMixedAnova[12], 5e-5);
     EXPECT_NE(MxCell(sphericity, 1, 3).find("(α = 0.25)"), std::string::npos);
     BXTableObjects* corrections = bench.viewer.tables[2];
+    MxExpectCorrections(sphericity, corrections, kMixedHarrisW, kMixedAnova[11], kMixedAnova[12], kMixedCorrected,
+                        nullptr);
     EXPECT_EQ(MxCell(corrections, 0, 0), "Multisample Sphericity Corrections (α = 0.05)");
     EXPECT_EQ(MxCell(corrections, 1, 5), MxG(kMixedAnova[6]));
     for (long r = 13; r <= 16; ++r) EXPECT_EQ(MxCell(corrections, 2, r), "NA") << r;
@@ -163,11 +194,40 @@ TEST_F(MixedTwoWayTest, RsAnalysisInBothLayoutsWithTheirTables)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(MxCell(bench.viewer.tables[3], 1, rows[i]), MxG(kMixedAnova[i])) << rows[i];
     EXPECT_EQ(MxCell(bench.viewer.tables[3], 4, 3), "Level");
     EXPECT_NE(MxCell(bench.viewer.tables[4], 1, 3).find("(α = 0.15)"), std::string::npos);
+    MxExpectCorrections(bench.viewer.tables[4], bench.viewer.tables[5], kMixedHarrisW, kMixedAnova[11], kMixedAnova[12],
+                        kMixedCorrected, nullptr);
     ASSERT_EQ(bench.viewer.charts.size(), 2u);
     EXPECT_EQ(bench.viewer.charts[1].chartType, 135);
     EXPECT_EQ(bench.viewer.charts[1].dataKind, 8);
     EXPECT_EQ(bench.viewer.charts[1].boxes[1], std::vector<long>{2});
     EXPECT_EQ(bench.viewer.charts[1].boxes[2], std::vector<long>{1});
+}
+
+// Three groups of six subjects whose levels differ in spread: both epsilons below 1, so
+// both corrections carry values; the same from observation rows.
+TEST_F(MixedTwoWayTest, BothEpsilonsBelowOneCorrectBothWays)
+{
+    std::vector<std::vector<double>> subjects;
+    std::vector<int> groups;
+    for (int i = 0; i < 18; ++i) {
+        subjects.emplace_back(kMixedUnequalValues + 4 * i, kMixedUnequalValues + 4 * i + 4);
+        groups.push_back(i / 6);
+    }
+    for (bool observations : {false, true}) {
+        installed = nullptr;
+        bench.palette.controls = {};
+        MxRun run(*this, observations);
+        BXVirtualDataBase* view = sheets.AddWorksheet(observations ? "I" : "II", MxColumns(subjects, groups, observations));
+        EXPECT_EQ(run.Compute(view, 4), "");
+        ASSERT_GE(bench.viewer.tables.size(), 3u);
+        BXTableObjects* corrections = bench.Last();
+        BXTableObjects* sphericity = bench.viewer.tables[bench.viewer.tables.size() - 2];
+        EXPECT_EQ(MxCell(corrections, 1, 5), MxG(kMixedUnequal[0]));
+        EXPECT_EQ(MxCell(corrections, 2, 5), MxG(kMixedUnequal[1]));
+        MxExpectCorrections(sphericity, corrections, kMixedUnequal[4], kMixedUnequal[2], kMixedUnequal[3],
+                            kMixedUnequal + 5, kMixedUnequal + 13);
+        sheets.CloseWorksheet(view);
+    }
 }
 
 TEST_F(MixedTwoWayTest, IncompleteSubjectsRefusalsUndefinedWAndTheComparisons)

@@ -95,6 +95,7 @@ TEST_F(WithinTwoWayTest, RsAnalysisCorrectionsAndIncompleteSubjects)
     EXPECT_EQ(WtCell(anova, 2, 16), "35");
     BXTableObjects* sphericity = bench.viewer.tables[1];
     const std::string gg = WtCell(sphericity, 0, 6), hf = WtCell(sphericity, 0, 7);
+    EXPECT_EQ(WtCell(sphericity, 0, 3), WtG(kWithinVStar));   // V* of the six cells
     EXPECT_NEAR(std::atof(gg.substr(gg.find("= ") + 2).c_str()), kWithinAnova[14], 5e-5) << gg;
     EXPECT_NEAR(std::atof(hf.substr(hf.find("= ") + 2).c_str()), kWithinAnova[15], 5e-5) << hf;
     BXTableObjects* corrections = bench.viewer.tables[2];
