@@ -263,11 +263,9 @@ void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, con
     }
     ClickTheControl(window, compute);
     ASSERT_TRUE(PumpUntilItHolds([&] { return viewer.tables.size() >= tables; })) << palette->ResultsText();
-    // The palette as Compute left it, with the drawer while it is open (the step before
-    // Compute may have closed it).
-    std::vector<WindowRef> shown = {window};
-    if (GetDrawerState(drawerWindow) == kWindowDrawerOpen) shown.push_back(drawerWindow);
-    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG(shown, ReviewPicturePath(picture).c_str()), 1);
+    // The palette as Compute left it, with its drawer.
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow}, ReviewPicturePath(picture).c_str()),
+              1);
     ASSERT_EQ(viewer.tables.size(), tables);
     *table = viewer.tables.back();
 }
