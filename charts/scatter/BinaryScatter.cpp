@@ -215,6 +215,33 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, ObjectParameters** objec
     return true;
 }
 
+// The legend grouping variable of a requested plot names the local-marker groups: each group
+// takes the variable's cell in the row of its first object as the worksheet shows it (numbers
+// in their format, a blank for an empty cell), and a row whose cell cannot be read keeps the
+// group's own name. The rows are found in one walk that stops once every group has its row.
+void NameTheGroupsByTheirVariable(BXVirtualDataBase* view, long variable, ObjectParameters** objects,
+                                  const int32_t* arrayIndex, long count, ObjectParameters** unique, long uniqueCount,
+                                  SearchableBxNamedObjectList* names)
+{
+    if (!view || !names || !unique || variable < 0 || names->Howmany() < uniqueCount) return;
+    std::unordered_map<const ObjectParameters*, long> groupOf;
+    for (long j = 0; j < uniqueCount; j++) groupOf.emplace(unique[j], j);
+    std::vector<long> rows(static_cast<size_t>(uniqueCount), -1);
+    long found = 0;
+    for (long i = 0; i < count && found < uniqueCount; i++) {
+        const auto at = groupOf.find(objects[i]);
+        if (at == groupOf.end() || rows[static_cast<size_t>(at->second)] != -1) continue;
+        rows[static_cast<size_t>(at->second)] = arrayIndex ? arrayIndex[i] : i;
+        found++;
+    }
+    char text[256];
+    for (long j = 0; j < uniqueCount; j++) {
+        const long row = rows[static_cast<size_t>(j)];
+        if (row >= 0 && view->GetTextRepresentationOfValue(row, variable, text, sizeof text))
+            names->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(j), text[0] ? text : " ");
+    }
+}
+
 // Local-marker groups: one per combination of marker, size and colour, numbered in order
 // of first appearance (unique holds one representative each); an object matching none
 // stays in group 0. Each object draws its own marker; a group's look is the place of its
@@ -496,6 +523,13 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 : nullptr;
     if (type == 24 && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
     const bool local = LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
+    // A viewer file's name variable names the groups by itself; the grouping variable of a
+    // request names them here, before the legend keeps the names.
+    if (local && chart.nameVariable == -1 && mirrors.markerGroupVariable >= 0 && chart.localMarkers[0]) {
+        if (chart.localMarkers[0]->Howmany() < uniqueCount) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+        NameTheGroupsByTheirVariable(view, mirrors.markerGroupVariable, objects, arrayIndex, count, unique, uniqueCount,
+                                     chart.localMarkers[0]);
+    }
     if (local)
         AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, chart.localMarkers[0], &groups);
     else

@@ -542,6 +542,16 @@ TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
     viewer->chart.localMarkers[0] = list;
+
+    // A requested plot's grouping variable names each group by its cell, as the worksheet
+    // shows it, in the row of the group's first drawn object (row 3 has no y, so the second
+    // group starts at row 4).
+    viewer->mirrors.markerGroupVariable = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->chart.localMarkers[0], list);
+    std::vector<std::string> names;
+    for (int32_t e = 0; e < list->Howmany(); ++e) names.emplace_back(list->GetPointerToTextAbsolutePos(e));
+    EXPECT_EQ(names, (std::vector<std::string>{"1.00", "5.00", "8.00"}));
 }
 
 // Each local-marker group is fitted on its own points: the groups reach the fits only when

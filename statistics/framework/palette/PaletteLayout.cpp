@@ -205,6 +205,23 @@ PaletteControlFrames LayOutPaletteControls(const StatisticsPaletteControls& c, P
     return frames;
 }
 
+int PaletteWidthForControls(const PaletteControlFrames& f, const PaletteLayoutMetrics& m)
+{
+    int right = 0;
+    auto take = [&right](const std::vector<PaletteFrame>& frames) {
+        for (const PaletteFrame& frame : frames)
+            if (frame.built) right = std::max(right, frame.right);
+    };
+    for (const std::vector<PaletteFrame>& row : f.buttons) take(row);
+    take(f.popUpLabels);
+    take(f.popUps);
+    take(f.checkBoxes);
+    take(f.checkBoxGroupLabels);
+    take(f.editLabels);
+    take(f.editFields);
+    return right + m.leftMargin;
+}
+
 int GetResultingBrowserHeight(const StatisticsPaletteControls& q, const PaletteLayoutMetrics& metrics,
                               const PaletteTextMeasure& measure, long* required)
 {

@@ -61,6 +61,11 @@ struct PaletteControlFrames {
 PaletteControlFrames LayOutPaletteControls(const StatisticsPaletteControls& built, PaletteLayoutMetrics& metrics,
                                            int portWidth, const PaletteTextMeasure& measure);
 
+// The narrowest port in which every built control of the frames lies whole, with the left
+// margin to spare at the right edge as at the left. Text wells and browsers stretch with the
+// port, so they do not count.
+int PaletteWidthForControls(const PaletteControlFrames& frames, const PaletteLayoutMetrics& metrics);
+
 // The browsers' frames for `count` browsers from `top` down to the splitter; also what a
 // live resize gives them.
 std::vector<PaletteFrame> LayOutPaletteBrowsers(int count, int top, const PaletteLayoutMetrics& metrics, int portWidth);

@@ -215,6 +215,7 @@ void NewStatisticsPaletteWindow::TheVarPallDesignForStatPallFinitoStartAnimatedR
     if (mode == 129) {
         RemoveAnyControlFromControlPane();
         controls.Remove();
+        FitTheWidthToTheControls(0);
         metrics.browserTop = metrics.restSplitPosition - metrics.splitterHeight - 8;
         animation.StartReturn(metrics);
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->StartAnimationTimer(this, 0.02);
@@ -231,6 +232,9 @@ int NewStatisticsPaletteWindow::BuildTheAnnouncedControls()
         metrics.browserTop = metrics.restSplitPosition - metrics.splitterHeight - 8;
         built = controls.Build();
         if (built) {
+            PaletteLayoutMetrics trial = metrics;
+            FitTheWidthToTheControls(
+                PaletteWidthForControls(LayOutPaletteControls(controls, trial, PortWidth(), StatMeasureText), metrics));
             frames = LayOutPaletteControls(controls, metrics, PortWidth(), StatMeasureText);
             MakeTheWidgets();
             LetTheNewCurrentMethodInstallSelectionsEtc();
@@ -258,6 +262,22 @@ int NewStatisticsPaletteWindow::BuildTheAnnouncedControls()
     if (method && !buttonControls.empty())
         EnableExecuteButton(method->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
     return built;
+}
+
+void NewStatisticsPaletteWindow::FitTheWidthToTheControls(int needed)
+{
+    if (!platformWindow) return;
+    const int width = PortWidth();
+    int target = width;
+    if (widenedWidth != 0 && width == widenedWidth) target = widthBeforeWidening;
+    widthBeforeWidening = widenedWidth = 0;
+    if (needed > target) {
+        widthBeforeWidening = target;
+        widenedWidth = target = needed;
+    }
+    // Nor can the user narrow it so far that a control is cut off.
+    minimumWidth = std::max(530, needed);
+    if (target != width) SizeWindow(platformWindow, target, PortHeight(), true);
 }
 
 void NewStatisticsPaletteWindow::RespondToAnimationTimer(int tick)

@@ -336,17 +336,38 @@ void NewStatisticsPaletteWindow::CloseDownYourMovableModalDialog()
     if (currentMethod) EnableExecuteButton(currentMethod->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
 }
 
+// The panes, the splitter, the wells and the browsers follow the port's width, the drawer
+// icon and its label keep their distance from the right edge, and an open drawer stays at
+// that edge.
 void NewStatisticsPaletteWindow::RespondToLiveResize(EventRef)
 {
-    if (deleting || browserControls.empty()) return;
-    frames.browsers = LayOutPaletteBrowsers(static_cast<int>(browserControls.size()), metrics.layoutCursor, metrics,
-                                            PortWidth());
+    if (deleting) return;
+    const int width = PortWidth();
+    auto place = [](ControlRef control, int top, int left, int bottom, int right) {
+        const Rect bounds = {static_cast<short>(top), static_cast<short>(left), static_cast<short>(bottom),
+                             static_cast<short>(right)};
+        if (control) SetControlBounds(control, &bounds);
+    };
+    if (!browserControls.empty())
+        frames.browsers = LayOutPaletteBrowsers(static_cast<int>(browserControls.size()), metrics.layoutCursor,
+                                                metrics, width);
     for (size_t j = 0; j < browserControls.size() && j < frames.browsers.size(); ++j) {
         const PaletteFrame& f = frames.browsers[j];
-        const Rect bounds = {static_cast<short>(f.top), static_cast<short>(f.left), static_cast<short>(f.bottom),
-                             static_cast<short>(f.right)};
-        if (browserControls[j]) SetControlBounds(browserControls[j], &bounds);
+        place(browserControls[j], f.top, f.left, f.bottom, f.right);
     }
+    PlaceTheSplitter(metrics.paneSplitPosition);
+    for (size_t i = 0; i < frames.textWells.size(); ++i) {
+        PaletteFrame& f = frames.textWells[i];
+        f.right = width - metrics.leftMargin;
+        if (i < textWellControls.size()) place(textWellControls[i], f.top, f.left, f.bottom, f.right);
+        if (i < textWellTextControls.size()) place(textWellTextControls[i], f.top + 4, f.left + 4, f.bottom - 4, f.right - 4);
+    }
+    place(noMethodWell, 8, 50, 34, width - 50);
+    place(noMethodText, 14, 54, 30, width - 54);
+    place(drawerIcon, 4, width - 40, 36, width - 8);
+    place(methodsLabel, 40, width - 46, 52, width - 2);
+    if (drawer && drawer->GetWindowPtr() && GetDrawerState(drawer->GetWindowPtr()) == kWindowDrawerOpen)
+        OpenDrawer(drawer->GetWindowPtr(), kWindowEdgeDefault, false);
 }
 
 void NewStatisticsPaletteWindow::Idle()

@@ -196,6 +196,10 @@ public:
 private:
     void ShowTheTitle(const std::string& shown);
     int BuildTheAnnouncedControls();
+    // Makes the port at least `needed` pixels wide (0: no controls), so that a method's widest
+    // row is within reach as the palette opens; after a method it grew for, the palette goes
+    // back to the width it had, unless the user has resized it since.
+    void FitTheWidthToTheControls(int needed);
     void MakeTheWidgets();
     void RemoveAnyControlFromControlPane();
     void TakeTheWidgetValues();
@@ -217,6 +221,7 @@ private:
     SearchableBxNamedObjectList* trainingVariableNames = nullptr;
     int drawerCategory = 0, drawerMethod = -1;
     int minimumWidth = 530;
+    int widthBeforeWidening = 0, widenedWidth = 0;   // 0 while the palette has its own width
     PaletteSplitterAnimation animation;
     bool deleting = false;
 };

@@ -4,6 +4,7 @@
 // pairs; the level's range; the comparison gates; the chart request and the row markers.
 #include "statistics/anova/ancova/SingleFactorAncova.h"
 
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -457,6 +458,13 @@ TEST_F(AncovaRegressionPlotDrawnTest, EachGroupsRowsCarryTheirGroupsMarkerColour
     EXPECT_EQ(viewer->chart.curveFit.refitAfterChanges, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(SnapshotPortToPNG(viewer->GetBaseWindowPort(), Png("ancova-regression-plot-chart-24.png").c_str()), 1);
+    // The legend names the groups as the worksheet does, in the order they first appear.
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    SearchableBxNamedObjectList* names = viewer->chart.localMarkers[0];
+    ASSERT_NE(names, nullptr);
+    std::vector<std::string> legend;
+    for (int32_t e = 0; e < names->Howmany(); ++e) legend.emplace_back(names->GetPointerToTextAbsolutePos(e));
+    EXPECT_EQ(legend, (std::vector<std::string>{"b", "C", "a"}));
     GraphicsPort* port = viewer->GetGraphicsPort();
     ASSERT_NE(port, nullptr);
     BXVirtualDataBase* view = viewer->GetVirtualDataBase();

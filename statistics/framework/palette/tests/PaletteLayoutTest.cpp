@@ -136,6 +136,32 @@ TEST(PaletteLayoutTest, GroupedCheckBoxesInColumnsAndABoxOutsideEveryGroup)
     EXPECT_EQ(c.GetControlValueForControlType(2, 12), -1);
 }
 
+// Five columns of long titles reach past 530 pixels: the width the palette needs is the right
+// edge of the widest row plus the margin; a box in no group is not built and does not count.
+TEST(PaletteLayoutTest, TheWidestRowSetsTheWidthThePaletteNeeds)
+{
+    const char* const compute[] = {"Compute"};
+    const std::string wide(200, 'x');
+    StatisticsPaletteControls c = WithBrowsers(2);
+    c.InstallActionButtonRow(0, compute, 1);
+    for (int i = 0; i < 11; ++i) c.InstallCheckBox(i, i == 10 ? wide.c_str() : "sixteen letters.", 0);
+    c.CheckboxLayout("Additional Output:", 0, 0, 9, 5);
+    ASSERT_EQ(c.Build(), 1);
+    PaletteLayoutMetrics m;
+    const PaletteControlFrames f = LayOutPaletteControls(c, m, 530, SixPerByte);
+    const int box = static_cast<int>(96 * 1.1 + 16);
+    EXPECT_EQ(f.checkBoxes[9].right, 14 + 5 * box + 4 * 8);
+    EXPECT_EQ(PaletteWidthForControls(f, m), 14 + 5 * box + 4 * 8 + 8);
+    // Narrow controls need less than the port has; the fixed group title counts as laid out.
+    StatisticsPaletteControls narrow = WithBrowsers(1);
+    narrow.InstallActionButtonRow(0, compute, 1);
+    narrow.InstallCheckBox(0, "box", 0);
+    narrow.CheckboxLayout("Options:", 0, 0, 0, 1);
+    ASSERT_EQ(narrow.Build(), 1);
+    PaletteLayoutMetrics n;
+    EXPECT_EQ(PaletteWidthForControls(LayOutPaletteControls(narrow, n, 530, SixPerByte), n), 8 + 400 + 8);
+}
+
 TEST(PaletteLayoutTest, TheEstimateCountsEveryKindAlsoWithoutButtons)
 {
     StatisticsPaletteControls q = WithBrowsers(1);

@@ -18,6 +18,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/palette/MethodStatDrawer.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
@@ -26,6 +27,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -98,6 +100,29 @@ public:
         parent->InstallVariablesBrowserInStatPalette(1, y, 9);
         parent->InstallVariablesBrowserInStatPalette(2, z, 9);
         parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
+// Two rows of five long-titled boxes, wider together than the palette opens, and a well.
+class FiveWideColumnsMethod : public StatisticsBaseClass {
+public:
+    explicit FiveWideColumnsMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Five Wide Columns");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "X", compute[] = "Compute", well[] = "Training file", group[] = "Additional Output:";
+        char title[] = "A rather long box title";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 2);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->InstallStaticTextImageWell(0, well);
+        for (int i = 0; i < 10; ++i) parent->InstallCheckBox(i, title, 0);
+        parent->CheckboxLayout(group, 0, 0, 9, 5);
         parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
         return 1;
     }
@@ -545,6 +570,74 @@ TEST_F(StatisticsPaletteWindowTest, EditCommandsActOnTheResultsSelectionAndUndoT
     EXPECT_EQ(palette->CanYouUndo(), 0);
     palette->DoUndoCommand();
     EXPECT_EQ(palette->ResultsText(), before.substr(5) + "delta\n") << "the later result stays";
+}
+
+// A method whose widest row does not fit the opening width widens the palette to hold it; the
+// panes, the well, the drawer icon and the open drawer follow the new right edge, the user can
+// narrow it no further, and the next method that fits, or none, has the palette's own width.
+TEST_F(StatisticsPaletteWindowTest, TheWidestRowOfAMethodFitsAndTheDrawerFollowsTheEdge)
+{
+    WindowRef window = palette->GetWindowPtr();
+    WindowRef drawer = palette->GetDrawer()->GetWindowPtr();
+    palette->NewHandleClick(palette->drawerIcon);
+    ASSERT_EQ(GetDrawerState(drawer), kWindowDrawerOpen);
+    auto minimumWidth = [&] {
+        EventRef event = nullptr;
+        CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event);
+        palette->GetMinimumWindowSize(event);
+        Point minimum = {};
+        GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof minimum, nullptr, &minimum);
+        ReleaseEvent(event);
+        return minimum.h;
+    };
+    auto right = [](ControlRef control) {
+        Rect bounds = {};
+        GetControlBounds(control, &bounds);
+        return static_cast<int>(bounds.right);
+    };
+    const int wide = AddAndSelect(new FiveWideColumnsMethod(palette.get()));
+    const int fits = AddAndSelect(new ThreeBrowserMethod(palette.get()));
+    palette->SetTheDrawersSelection(1, wide);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    ASSERT_EQ(palette->checkBoxControls.size(), 10u);
+    const int width = palette->PortWidth();
+    int widest = 0;
+    for (ControlRef box : palette->checkBoxControls) widest = std::max(widest, right(box));
+    EXPECT_GT(widest, 530 - 8) << "the fifth column lies past the opening width";
+    EXPECT_EQ(width, widest + 8);
+    EXPECT_EQ(minimumWidth(), width);
+    EXPECT_EQ(right(palette->headerControl), width);
+    EXPECT_EQ(right(palette->splitterBar), width + 1);
+    EXPECT_EQ(right(palette->resultsScrollView), width);
+    EXPECT_EQ(right(palette->textWellControls[0]), width - 8);
+    EXPECT_EQ(right(palette->browserControls[0]), 8 + width - 12);
+    EXPECT_EQ(right(palette->drawerIcon), width - 8);
+    Rect content = {}, drawn = {};
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    GetWindowBounds(drawer, kWindowContentRgn, &drawn);
+    EXPECT_EQ(drawn.left, content.right) << "the drawer stands at the widened edge";
+
+    palette->SetTheDrawersSelection(1, fits);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    EXPECT_EQ(palette->PortWidth(), 530);
+    EXPECT_EQ(minimumWidth(), 530);
+    EXPECT_EQ(right(palette->browserControls[2]), 356 + 168);
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    GetWindowBounds(drawer, kWindowContentRgn, &drawn);
+    EXPECT_EQ(drawn.left, content.right);
+
+    // A width the user chose stays: wider than the method needs, and after it.
+    SizeWindow(window, width + 100, palette->PortHeight(), true);
+    palette->SetTheDrawersSelection(1, wide);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    EXPECT_EQ(palette->PortWidth(), width + 100);
+    palette->RemoveVisibleMethod();
+    FinishTheSlide();
+    EXPECT_EQ(palette->PortWidth(), width + 100);
+    EXPECT_EQ(minimumWidth(), 530);
 }
 
 TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)

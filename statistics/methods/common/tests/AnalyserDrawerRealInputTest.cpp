@@ -263,11 +263,9 @@ void AnalyserDrawerRealInputTest::ChooseAndCompute(const char* categoryName, con
     }
     ClickTheControl(window, compute);
     ASSERT_TRUE(PumpUntilItHolds([&] { return viewer.tables.size() >= tables; })) << palette->ResultsText();
-    // The palette as Compute left it, with the drawer while it is open (the step before
-    // Compute may have closed it).
-    std::vector<WindowRef> shown = {window};
-    if (GetDrawerState(drawerWindow) == kWindowDrawerOpen) shown.push_back(drawerWindow);
-    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG(shown, ReviewPicturePath(picture).c_str()), 1);
+    // The palette as Compute left it, with its drawer.
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({window, drawerWindow}, ReviewPicturePath(picture).c_str()),
+              1);
     ASSERT_EQ(viewer.tables.size(), tables);
     *table = viewer.tables.back();
 }
@@ -373,25 +371,23 @@ TEST_F(AnalyserDrawerRealInputTest, TheOneWayAnovaWithTukeysTestAtATypedLevelByR
                 if (GetControlTitleUTF8(b, &title) && title == "Tukey's HSD") box = b;
             }
             ASSERT_NE(box, nullptr);
-            // The fifth column of "Additional Output:" (Tukey's HSD, Mean Table) starts past the
-            // palette's opening width: the palette is widened first, as the user must, and the
-            // method drawer closed.
-            Rect place = {}, content = {};
+            // The fifth column of "Additional Output:" lies within the palette as the method
+            // opened it, and the open drawer stands beyond the palette's edge.
+            Rect place = {}, content = {}, drawn = {};
             GetControlBounds(box, &place);
             GetWindowBounds(window, kWindowContentRgn, &content);
-            SizeWindow(window, (short)std::max<int>(content.right - content.left, place.right + 20),
-                       (short)(content.bottom - content.top), true);
-            // Widened as the server shows it: the window's control layer has its new width.
+            GetWindowBounds(palette->GetDrawer()->GetWindowPtr(), kWindowContentRgn, &drawn);
+            ASSERT_LE(place.right, content.right - content.left);
+            ASSERT_GE(drawn.left, content.right);
+            // As the server shows them: the palette as wide, the drawer moved to its edge.
+            GtkWidget* drawerWindow = GetWindowGtkWindow(palette->GetDrawer()->GetWindowPtr());
             ASSERT_TRUE(PumpUntilItHolds([&] {
-                return gtk_widget_get_allocated_width(GetWindowControlLayer(window)) >= place.right + 20;
-            })) << "the palette widened";
-            // The drawer, which stands at the palette's right edge, is closed as its icon closes it.
-            WindowRef drawerWindow = palette->GetDrawer()->GetWindowPtr();
-            palette->NewHandleClick(palette->drawerIcon);
-            ASSERT_TRUE(PumpUntilItHolds([&] {
-                return GetDrawerState(drawerWindow) == kWindowDrawerClosed &&
-                       gtk_widget_get_mapped(GetWindowControlLayer(drawerWindow)) == 0;
-            })) << "the drawer closed";
+                int x = 0, y = 0;
+                GdkWindow* shown = drawerWindow ? gtk_widget_get_window(drawerWindow) : nullptr;
+                if (shown) gdk_window_get_origin(shown, &x, &y);
+                return gtk_widget_get_allocated_width(GetWindowControlLayer(window)) >= place.right && shown &&
+                       x >= content.right;
+            })) << "the server shows the palette and its drawer";
             ClickTheControl(window, box);
             ASSERT_TRUE(PumpUntilItHolds([&] { return GetControl32BitValue(box) == 1; })) << "the box ticked";
             ASSERT_FALSE(palette->editControls.empty());

@@ -1,13 +1,15 @@
-// The statistics palette holding the one-way and two-way ANOVAs' controls (their "Additional Output:"
-// check boxes in three columns), the contingency tables' controls and the N-way mixed
-// general linear model's twelve rows of controls, drawn by the server
-// with its widgets and kept as review pictures once the palette has painted them.
+// The statistics palette holding the one-way and two-way ANOVAs' controls (their "Additional
+// Output:" check boxes in three columns, or layout I's five, for which the palette opens wider),
+// the contingency tables' controls and the N-way mixed general linear model's twelve rows of
+// controls, drawn by the server with its widgets and kept as review pictures once the palette
+// has painted them.
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "statistics/anova/glm/GlmMethods.h"
+#include "statistics/anova/oneway/OneWayBetweenSubjects.h"
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
@@ -94,6 +96,30 @@ TEST_F(AnalyserPalettePicturesTest, TheOneWayAnovasAdditionalOutputStandsInThree
     EXPECT_EQ(tops.size(), 3u) << "of three rows";
     EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG({palette->GetWindowPtr()},
                                                           ReviewPicturePath("statistics_palette_one_way_anova.png").c_str()),
+              1);
+}
+
+// Layout I's "Additional Output:" stands in five columns, the fifth (Tukey's HSD, Mean Table)
+// past the opening width: the palette opens wide enough for every box.
+TEST_F(AnalyserPalettePicturesTest, TheOneWayAnovasFiveColumnsLieWithinThePaletteAsItOpens)
+{
+    Show(new StatisticsOneWayAnovaDL2(palette.get(), 88));
+    ASSERT_EQ(palette->checkBoxControls.size(), 10u);
+    const int width = palette->PortWidth();
+    std::set<int> lefts;
+    for (ControlRef box : palette->checkBoxControls) {
+        Rect bounds = {};
+        GetControlBounds(box, &bounds);
+        lefts.insert(bounds.left);
+        EXPECT_LE(bounds.right, width - 8);
+    }
+    EXPECT_EQ(lefts.size(), 5u) << "five columns";
+    EXPECT_GT(*lefts.rbegin(), 530 - 8) << "the fifth column starts past the opening width";
+    Rect header = {};
+    GetControlBounds(palette->headerControl, &header);
+    EXPECT_EQ(header.right, width);
+    EXPECT_EQ(analyserpictures::SaveWindowsOnceDrawnToPNG(
+                  {palette->GetWindowPtr()}, ReviewPicturePath("statistics_palette_one_way_anova_layout_i.png").c_str()),
               1);
 }
 
