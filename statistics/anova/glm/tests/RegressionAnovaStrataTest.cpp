@@ -405,3 +405,45 @@ TEST(RegressionAnovaStrataTest, AnEmptyCellWithACovariateLeavesTheAliasedCodesWi
                        {t.regression, 5, {"0.66596", "0.424126"}},
                        {t.regression, 9, {"-1.33606"}}});
 }
+
+TEST(RegressionAnovaStrataTest, AnEmptyBetweenCellOfAMixedDesignLeavesItsAliasedEffectsNoDfInEitherStratum)
+{
+    // A (2) × C (3) between with the cell (L1, L2) empty, three subjects in each other
+    // cell, W (2) within. A, W and A × W are nothing but codes the other columns span: 0
+    // with df 0 wherever they are listed, and each stratum's error is its total less the
+    // rows it lists, sums and df alike (8.15 − 1.51083 on 14 − 4; 24.05 − 1.02083 on 15 − 4).
+    std::vector<long> a, c, w, s;
+    std::vector<double> y;
+    const long cellA[5] = {0, 0, 0, 1, 1}, cellC[5] = {0, 1, 2, 0, 1};
+    for (long subject = 0; subject < 15; ++subject)
+        for (long level = 0; level < 2; ++level) {
+            a.push_back(cellA[subject / 3]);
+            c.push_back(cellC[subject / 3]);
+            w.push_back(level);
+            s.push_back(subject);
+            y.push_back(5 + 0.7 * (double)((subject * 7 + level * 3) % 5) + 0.4 * (double)level * (double)(subject % 3));
+        }
+    auto design = MakeStrataDesign({{a, 2, "A", BetweenFactor},
+                                    {c, 3, "C", BetweenFactor},
+                                    {w, 2, "W", WithinFactor},
+                                    {s, 15, "S", SubjectFactor}},
+                                   y);
+    StrataTables t;
+    ASSERT_EQ(t.Run(*design, AnovaMixed), 1);
+    const long between = t.Row("Between Subjects"), within = t.Row("Within Subjects");
+    ASSERT_GT(between, 0);
+    ASSERT_GT(within, between);
+    const std::vector<const char*> aliased = {"0", "0", "", "", ""};
+    ExpectGlmRowTexts({{t.anova, t.Row("A"), aliased},
+                       {t.anova, t.Row("W"), aliased},
+                       {t.anova, t.Row("A !Bx; W"), aliased},
+                       {t.anova, t.Row("C"), {"1.00042", "2", "0.500208", "0.324654", "> 0.5"}},
+                       {t.anova, between, {"8.15", "14"}},
+                       {t.anova, between + 1, aliased},   // A
+                       {t.anova, t.Row("Error Between"), {"6.63917", "10", "0.663917"}},
+                       {t.anova, within, {"24.05", "15"}},
+                       {t.anova, within + 1, aliased},   // W
+                       {t.anova, t.Row("A !Bx; W", within), aliased},
+                       {t.anova, t.Row("Error Within"), {"23.0292", "11", "2.09356"}},
+                       {t.anova, t.Row("Total Error"), {"27.7333", "18"}}});
+}
