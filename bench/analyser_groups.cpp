@@ -32,15 +32,8 @@
 
 namespace {
 
-// The peers' generator: uniform in [0, 100) with three decimals.
-struct GroupBenchValues {
-    uint32_t seed = 95;
-    double Next()
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return (double)((seed >> 8) % 100000) / 1000.0;
-    }
-};
+// The peers' generator's seed.
+constexpr uint32_t kGroupBenchSeed = 95;
 
 BenchViewCache gGroupViews;
 
@@ -48,28 +41,14 @@ BenchViewCache gGroupViews;
 // levels for each (levels, divisor) given.
 BXVirtualDataBase* GroupBenchView(long rows, const std::vector<std::pair<long, long>>& groups)
 {
-    long key = rows;
-    for (const auto& [levels, divisor] : groups) key = key * 131 + levels * 7 + divisor;
-    return CachedBenchView(gGroupViews, key, rows, [rows, groups](BXDataSheet* sheet) {
-        GroupBenchValues values;
-        std::vector<double> cells((size_t)rows);
-        for (double& cell : cells) cell = values.Next();
-        sheet->InsertNewVariableColumn("y", 0, kBXSubNumbers);
-        sheet->SetVector(0, "y", cells.data(), rows);
-        for (size_t g = 0; g < groups.size(); ++g) {
-            for (long r = 0; r < rows; ++r) cells[(size_t)r] = (double)((r / groups[g].second) % groups[g].first);
-            const std::string name = "g" + std::to_string(g);
-            sheet->InsertNewVariableColumn(name.c_str(), (long)g + 1, kBXSubNumbers);
-            sheet->SetVector(0, name.c_str(), cells.data(), rows);
-        }
-    });
+    return GroupedBenchView(gGroupViews, kGroupBenchSeed, rows, groups);
 }
 
 // items columns of rows values, filled row by row from the generator.
 BXVirtualDataBase* ItemBenchView(long rows, int items)
 {
     return CachedBenchView(gGroupViews, -(rows * 100 + items), rows, [rows, items](BXDataSheet* sheet) {
-        GroupBenchValues values;
+        BenchUniformValues values{kGroupBenchSeed};
         std::vector<std::vector<double>> cells((size_t)items, std::vector<double>((size_t)rows));
         for (long r = 0; r < rows; ++r)
             for (int c = 0; c < items; ++c) cells[(size_t)c][(size_t)r] = values.Next();

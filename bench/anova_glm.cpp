@@ -29,33 +29,13 @@
 
 namespace {
 
-struct GlmBenchValues {
-    uint32_t seed = 97;
-    double Next()
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return (double)((seed >> 8) % 100000) / 1000.0;
-    }
-};
-
 BenchViewCache gGlmViews;
 
-// y, then one numeric column per factor: factor g of row r is (r / divisors[g]) mod levels[g].
-BXVirtualDataBase* GlmBenchView(long rows, const std::vector<long>& levels, const std::vector<long>& divisors)
+// y, then one numeric column per factor: factor g of row r is (r / divisor) mod levels of
+// its (levels, divisor); values from the analysers' generator seeded 97.
+BXVirtualDataBase* GlmBenchView(long rows, const std::vector<std::pair<long, long>>& factors)
 {
-    return CachedBenchView(gGlmViews, rows * 10 + (long)levels.size(), rows, [&](BXDataSheet* sheet) {
-        GlmBenchValues values;
-        std::vector<double> cells((size_t)rows);
-        for (double& cell : cells) cell = values.Next();
-        sheet->InsertNewVariableColumn("y", 0, kBXSubNumbers);
-        sheet->SetVector(0, "y", cells.data(), rows);
-        for (size_t g = 0; g < levels.size(); ++g) {
-            for (long r = 0; r < rows; ++r) cells[(size_t)r] = (double)((r / divisors[g]) % levels[g]);
-            const std::string name = "g" + std::to_string(g);
-            sheet->InsertNewVariableColumn(name.c_str(), (long)g + 1, kBXSubNumbers);
-            sheet->SetVector(0, name.c_str(), cells.data(), rows);
-        }
-    });
+    return GroupedBenchView(gGlmViews, 97, rows, factors);
 }
 
 // Compute of the method with the response in browser 0 and each further browser's
@@ -82,7 +62,7 @@ void RunGlmMethod(benchmark::State& state, GlmMethodBase& method, RecordingStati
 
 void BM_AnovaGlmBetweenThreeFactors(benchmark::State& state)
 {
-    BXVirtualDataBase* view = GlmBenchView(state.range(0), {5, 4, 3}, {1, 5, 20});
+    BXVirtualDataBase* view = GlmBenchView(state.range(0), {{5, 1}, {4, 5}, {3, 20}});
     RecordingStatisticsViewer viewer;
     RecordingStatisticsPalette palette(&viewer);
     Statistics_GLM_MR_Between method(&palette, -1);
@@ -91,7 +71,7 @@ void BM_AnovaGlmBetweenThreeFactors(benchmark::State& state)
 
 void BM_AnovaGlmWithinThreeFactors(benchmark::State& state)
 {
-    BXVirtualDataBase* view = GlmBenchView(state.range(0), {2, 3, 4, 30}, {1, 2, 6, 24});
+    BXVirtualDataBase* view = GlmBenchView(state.range(0), {{2, 1}, {3, 2}, {4, 6}, {30, 24}});
     RecordingStatisticsViewer viewer;
     RecordingStatisticsPalette palette(&viewer);
     Statistics_GLM_MR_Within method(&palette, -1);

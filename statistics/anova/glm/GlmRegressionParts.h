@@ -20,6 +20,7 @@ struct Fit {
     std::vector<double> b, se, t, p;   // per predictor, the intercept last
     double r2 = UNDEFINED_VALUE, F = UNDEFINED_VALUE, adjusted = UNDEFINED_VALUE, dfRegression = 0, dfResidual = 0,
            pF = UNDEFINED_VALUE;
+    long rank = 0;   // numerical rank of the (centred) predictors, as the solver decided it
     bool ok = false;
 };
 
@@ -50,13 +51,18 @@ Fit Regress(double* y, const std::vector<double*>& predictors, long n);
 // are Regress's on the same rows. When an object holds an undefined value (the fits of
 // different rows would be on different objects) or the factoring fails, every answer
 // comes from Regress itself.
+// The R² of a reduced model and the rank of its predictors.
+struct ReducedFit {
+    double r2 = UNDEFINED_VALUE;
+    long rank = 0;
+};
 class FactoredModel {
 public:
     FactoredModel(double* y, std::vector<double*> predictors, long n);
     // Regress(y, predictors, n).
     Fit Full();
-    // Regress(y, the predictors listed (ascending indices), n).r2.
-    double R2(const std::vector<long>& kept) const;
+    // Regress(y, the predictors listed (ascending indices), n)'s R² and rank.
+    ReducedFit Reduced(const std::vector<long>& kept) const;
 
 private:
     double* y;
@@ -65,6 +71,17 @@ private:
     LeastSquaresDesign design;
     bool factored = false;
 };
+
+// What an effect of `columns` predictors adds to the full model, from the fit without them.
+// When leaving them out loses none of the full model's rank, they lie in the span of the
+// others (aliased: an empty cell leaves such codes nothing to estimate) and add exactly
+// nothing: SS 0, ΔR² 0 and df 0, whatever rounding the two R² carry. Otherwise
+// SS = (R² − R²_reduced)·total, ΔR² = R² − R²_reduced and df = columns; undefined sums when
+// either fit failed.
+struct EffectSums {
+    double ss = UNDEFINED_VALUE, delta = UNDEFINED_VALUE, df = 0;
+};
+EffectSums TypeIIISums(const Fit& full, const ReducedFit& reduced, double total, double columns);
 
 // The fits see y less a shift (its first value); the intercept gets it back with its t and p.
 void UnshiftIntercept(Fit& fit, double shift);
@@ -91,7 +108,7 @@ void RegressionSummaryClose(BXTableObjects* t, long p, const Fit& fit);
 // One predictor row of the Type III table.
 struct TypeIIIRow {
     std::string source, level;
-    double ss = UNDEFINED_VALUE, delta = UNDEFINED_VALUE;
+    double ss = UNDEFINED_VALUE, delta = UNDEFINED_VALUE, df = 1;
 };
 // The Type III table of a shaped `t`: its header, a row per predictor from row 4, then the
 // Error and Total rows, and Finish.

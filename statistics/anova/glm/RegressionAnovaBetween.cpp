@@ -4,7 +4,9 @@
 // variable in design order, then the interaction vectors), objects in columns 1 … n.
 // The rows are factored once; every reduced model comes from that factor without another
 // pass over the objects. Every effect's sum of squares is Type III: the loss of regression
-// sum of squares when its columns leave the full model. The coefficients' 95 % limits use t on the residual df n − p − 1.
+// sum of squares when its columns leave the full model; columns the others span (aliased,
+// as an empty cell leaves some codes) add exactly nothing, with df 0. The coefficients'
+// 95 % limits use t on the residual df n − p − 1.
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/glm/GlmRegressionParts.h"
 
@@ -74,6 +76,7 @@ Fit Statistics(const LeastSquaresResult* solved, double* y, const std::vector<do
                                           fit.adjusted, fit.dfRegression, fit.dfResidual, fit.pF, n,
                                           columns.data()) != 0;
     if (!fit.ok) fit.r2 = UNDEFINED_VALUE;
+    if (fit.ok) fit.rank = solved->rank;
     return fit;
 }
 
@@ -140,17 +143,45 @@ Fit FactoredModel::Full()
     return Statistics(ok ? &solved : nullptr, y, predictors, n);
 }
 
-double FactoredModel::R2(const std::vector<long>& kept) const
+ReducedFit FactoredModel::Reduced(const std::vector<long>& kept) const
 {
-    if (kept.empty()) return 0;   // the intercept alone
+    ReducedFit reduced;
+    if (kept.empty()) {   // the intercept alone
+        reduced.r2 = 0;
+        return reduced;
+    }
     if (!factored) {
         std::vector<double*> chosen;
         for (long c : kept) chosen.push_back(predictors[(size_t)c]);
-        return Regress(y, chosen, n).r2;
+        const Fit fit = Regress(y, chosen, n);
+        reduced.r2 = fit.r2;
+        reduced.rank = fit.rank;
+        return reduced;
     }
     LeastSquaresResult sums;
-    if (!design.SubsetSums(kept, &sums) || sums.rows < 2 || !(sums.ssTotal > 0)) return UNDEFINED_VALUE;
-    return sums.ssRegression / sums.ssTotal;
+    if (!design.SubsetSums(kept, &sums) || sums.rows < 2 || !(sums.ssTotal > 0)) return reduced;
+    reduced.r2 = sums.ssRegression / sums.ssTotal;
+    reduced.rank = sums.rank;
+    return reduced;
+}
+
+EffectSums TypeIIISums(const Fit& full, const ReducedFit& reduced, double total, double columns)
+{
+    EffectSums sums;
+    if (!Defined(full.r2) || !Defined(reduced.r2)) {
+        sums.df = columns;
+        return sums;
+    }
+    // The rank decides, not the size of the difference: the two R² of an aliased effect
+    // differ by rounding alone, either way.
+    if (reduced.rank >= full.rank) {
+        sums.ss = sums.delta = 0;
+        return sums;
+    }
+    sums.delta = full.r2 - reduced.r2;
+    sums.ss = sums.delta * total;
+    sums.df = columns;
+    return sums;
 }
 
 void UnshiftIntercept(Fit& fit, double shift)
@@ -274,7 +305,7 @@ void TypeIIITable(BXTableObjects* t, const std::vector<TypeIIIRow>& rows, double
         t->SetCellContent(1, 4 + c, row.level.c_str());
         t->SetCellContent(2, 4 + c, row.ss);
         t->SetCellContent(3, 4 + c, row.delta);
-        t->SetCellContent(4, 4 + c, 1.0);
+        t->SetCellContent(4, 4 + c, row.df);
     }
     t->SetCellContent(0, p + 4, "Error");
     t->SetCellContent(2, p + 4, ssError);
@@ -335,40 +366,32 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         std::vector<long> kept;
         for (long c = 0; c < p; ++c)
             if (!leaves(predictors[(size_t)c])) kept.push_back(c);
-        return model.R2(kept);
+        return model.Reduced(kept);
     };
-    std::vector<double> ssColumn((size_t)p, UNDEFINED_VALUE), deltaColumn((size_t)p, UNDEFINED_VALUE);
+    std::vector<EffectSums> column((size_t)p, EffectSums{UNDEFINED_VALUE, UNDEFINED_VALUE, 1});
     for (long c = 0; c < p && Defined(r2); ++c) {
-        if (p == 1) {
-            ssColumn[0] = total * r2;
-            break;
-        }
-        const double reduced = without([&](const Predictor& d) { return &d == &predictors[(size_t)c]; });
-        if (!Defined(reduced)) continue;
-        ssColumn[(size_t)c] = (r2 - reduced) * total;
-        deltaColumn[(size_t)c] = r2 - reduced;
+        column[(size_t)c] = TypeIIISums(full, without([&](const Predictor& d) { return &d == &predictors[(size_t)c]; }),
+                                        total, 1);
+        // A single column's ΔR² would be the whole R², which the Total row shows.
+        if (p == 1) column[0].delta = UNDEFINED_VALUE;
     }
     struct Effect {
         const char* name;
-        double ss, df;
+        EffectSums sums;
     };
     std::vector<Effect> effects;
-    for (long v = 0; v < numberOfLists; ++v) {
-        const double reduced = without([&](const Predictor& d) { return d.variable == v; });
+    for (long v = 0; v < numberOfLists; ++v)
         effects.push_back({GetPointerToCategoricalVariableName(v),
-                           Defined(r2) && Defined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
-                           (double)lists[v]->GetNumberOfEncodings()});
-    }
-    for (long t = 0; t < numberOfTerms; ++t) {
-        const double reduced = without([&](const Predictor& d) { return d.term == t; });
+                           TypeIIISums(full, without([&](const Predictor& d) { return d.variable == v; }), total,
+                                       (double)lists[v]->GetNumberOfEncodings())});
+    for (long t = 0; t < numberOfTerms; ++t)
         effects.push_back({GetPointerToInteractionName(t),
-                           Defined(r2) && Defined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE,
-                           (double)termVectors[t]});
-    }
+                           TypeIIISums(full, without([&](const Predictor& d) { return d.term == t; }), total,
+                                       (double)termVectors[t])});
     double ssPredictors = 0, dfPredictors = 0;
     for (const Effect& e : effects) {
-        if (Defined(e.ss)) ssPredictors += e.ss;
-        dfPredictors += e.df;
+        if (Defined(e.sums.ss)) ssPredictors += e.sums.ss;
+        dfPredictors += e.sums.df;
     }
 
     auto label = [&](const Predictor& d) -> const char* {
@@ -393,8 +416,8 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             const Predictor& d = predictors[(size_t)c];
             const char* source = d.variable >= 0 ? GetPointerToCategoricalVariableName(d.variable)
                                                  : GetPointerToInteractionName(d.term);
-            rows[(size_t)c] = {source ? source : "", label(d) ? label(d) : "", ssColumn[(size_t)c],
-                               deltaColumn[(size_t)c]};
+            const EffectSums& sums = column[(size_t)c];
+            rows[(size_t)c] = {source ? source : "", label(d) ? label(d) : "", sums.ss, sums.delta, sums.df};
         }
         TypeIIITable(typeIIITable, rows, ssError, dfError, total, r2, n);
     }
@@ -415,8 +438,8 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
             const double grand = sums.mean;
             EffectRow(t, 6, "Intercept", (double)n * grand * grand, 1, msE, dfError);
             for (long e = 0; e < E; ++e)
-                EffectRow(t, 7 + e, effects[(size_t)e].name, effects[(size_t)e].ss, effects[(size_t)e].df, msE,
-                             dfError);
+                EffectRow(t, 7 + e, effects[(size_t)e].name, effects[(size_t)e].sums.ss, effects[(size_t)e].sums.df,
+                          msE, dfError);
             t->SetRowHeight(7 + E, 3);
             t->SetCellContent(0, 8 + E, "Error");
             t->SetCellContent(1, 8 + E, ssError);

@@ -114,7 +114,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         std::vector<long> chosen;
         for (long i = 0; i < p; ++i)
             if (kept(rows[(size_t)full[(size_t)i]], full[(size_t)i])) chosen.push_back(i);
-        return factor.R2(chosen);
+        return factor.Reduced(chosen);
     };
     Fit model = factor.Full();
     UnshiftIntercept(model, sums.shift);
@@ -123,33 +123,31 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     const double dfE = (double)(n - p - 1);
     const double msE = Defined(ssE) && dfE > 0 ? ssE / dfE : UNDEFINED_VALUE;
     SetMSErrorAndDFError(msE, dfE);
-    auto loss = [&](double reduced) { return Defined(r2) && Defined(reduced) ? (r2 - reduced) * total : UNDEFINED_VALUE; };
 
     // Each full-model column alone.
-    std::vector<double> ssColumn((size_t)p, UNDEFINED_VALUE), deltaColumn((size_t)p, UNDEFINED_VALUE);
+    std::vector<EffectSums> column((size_t)p, EffectSums{UNDEFINED_VALUE, UNDEFINED_VALUE, 1});
     for (long i = 0; i < p && Defined(r2); ++i) {
-        if (p == 1) {
-            ssColumn[0] = total * r2;
-            break;
-        }
-        const double r2Without = reduced([&](const Predictor&, long c) { return c != full[(size_t)i]; });
-        ssColumn[(size_t)i] = loss(r2Without);
-        if (Defined(r2Without)) deltaColumn[(size_t)i] = r2 - r2Without;
+        column[(size_t)i] =
+            TypeIIISums(model, reduced([&](const Predictor&, long c) { return c != full[(size_t)i]; }), total, 1);
+        // A single column's ΔR² would be the whole R², which the Total row shows.
+        if (p == 1) column[0].delta = UNDEFINED_VALUE;
     }
     // Covariates (their single columns, the last C of the model), factors, terms.
     std::vector<StrataEffect> covariateEffects, factors, terms;
-    for (long c = 0; c < C; ++c)
-        covariateEffects.push_back({GetPointerToCovariateVariableName(c), ssColumn[(size_t)(p - C + c)], 1,
-                                    CovariateFactor});
+    for (long c = 0; c < C; ++c) {
+        const EffectSums& sums = column[(size_t)(p - C + c)];
+        covariateEffects.push_back({GetPointerToCovariateVariableName(c), sums.ss, sums.df, CovariateFactor});
+    }
     for (long v = 0; v < numberOfLists; ++v) {
         if (v == subject) continue;
-        const double r2Without = reduced([&](const Predictor& d, long) { return d.variable != v; });
-        factors.push_back({GetPointerToCategoricalVariableName(v), loss(r2Without),
-                           (double)lists[v]->GetNumberOfEncodings(), lists[v]->GetFactorType()});
+        const EffectSums sums = TypeIIISums(model, reduced([&](const Predictor& d, long) { return d.variable != v; }),
+                                            total, (double)lists[v]->GetNumberOfEncodings());
+        factors.push_back({GetPointerToCategoricalVariableName(v), sums.ss, sums.df, lists[v]->GetFactorType()});
     }
     for (long t = 0; t < numberOfTerms; ++t) {
-        const double r2Without = reduced([&](const Predictor& d, long) { return d.term != t; });
-        terms.push_back({GetPointerToInteractionName(t), loss(r2Without), (double)termVectors[t], GetInteractionType(t)});
+        const EffectSums sums = TypeIIISums(model, reduced([&](const Predictor& d, long) { return d.term != t; }),
+                                            total, (double)termVectors[t]);
+        terms.push_back({GetPointerToInteractionName(t), sums.ss, sums.df, GetInteractionType(t)});
     }
 
     // The subjects' variation: the subject's codes alone.
@@ -231,7 +229,8 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         std::vector<TypeIIIRow> typeIIIRows(shown.size());
         for (size_t r = 0; r < shown.size(); ++r) {
             const Predictor& d = rows[(size_t)full[(size_t)shown[r]]];
-            typeIIIRows[r] = {source(d), level(d), ssColumn[(size_t)shown[r]], deltaColumn[(size_t)shown[r]]};
+            const EffectSums& sums = column[(size_t)shown[r]];
+            typeIIIRows[r] = {source(d), level(d), sums.ss, sums.delta, sums.df};
         }
         TypeIIITable(typeIIITable, typeIIIRows, ssE, dfE, total, r2, n);
     }

@@ -10,6 +10,8 @@
 
 #include "statistics/anova/glm/tests/oracle/GlmBetween.inc"
 
+#include "statistics/anova/glm/tests/GlmRowTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,31 +215,27 @@ TEST(RegressionAnovaBetweenTest, FactorsOfOneLevelLeaveTheInterceptAsTheMean)
 
 TEST(RegressionAnovaBetweenTest, AnEmptyCellLeavesTheAliasedCodesWithoutASumOfSquares)
 {
-    // 2 × 3 with the cell (L1, L2) empty: B's second code and the interaction's second
-    // vector are not estimable. The sums of the estimable effects are those of refitting
-    // every reduced model on the objects; the aliased ones are zero to the rounding of R²
-    // (the total is 19.74).
+    // 2 × 3 with the cell (L1, L2) empty: A's code, B's second code and the interaction's
+    // second vector lie in the span of the other columns. They add exactly nothing, with
+    // no degree of freedom (so no mean square, F or p), though the two R² they would be the
+    // difference of differ by rounding; A, which is nothing but such a code, too. The
+    // estimable sums are those of refitting every reduced model on the objects; the
+    // predictors' df adds the rows' (4, the model's rank).
     const std::vector<long> a = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
     const std::vector<long> b = {0, 0, 0, 1, 1, 2, 2, 2, 0, 0, 1, 1, 1};
     auto design = GlmDesign({a, b}, {2, 3}, {4.1, 5.3, 4.7, 6.2, 7.0, 5.5, 6.1, 5.9, 8.2, 7.4, 3.9, 4.6, 5.2});
     GlmTables t;
     ASSERT_EQ(t.Run(*design), 1);
-    struct Cell {
-        BXTableObjects* table;
-        long column, row;
-        const char* text;   // null: zero to the rounding
-    };
-    for (const Cell& c : {Cell{t.anova, 1, 4, "16.8773"}, {t.anova, 4, 4, "9.87253"}, {t.anova, 1, 7, nullptr},
-                          {t.anova, 1, 8, "1.06667"}, {t.anova, 4, 8, "1.55989"}, {t.anova, 1, 9, "15.8107"},
-                          {t.anova, 4, 9, "23.1214"}, {t.anova, 1, 11, "2.39333"}, {t.anova, 2, 11, "7"},
-                          {t.typeIII, 2, 4, nullptr}, {t.typeIII, 2, 5, "1.06667"}, {t.typeIII, 2, 6, nullptr},
-                          {t.typeIII, 2, 7, "15.8107"}, {t.typeIII, 2, 8, nullptr}, {t.regression, 1, 4, "5.92099"},
-                          {t.regression, 2, 4, "0.166582"}, {t.regression, 1, 8, "-1.28333"},
-                          {t.regression, 2, 9, "0.0753453"}}) {
-        SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));
-        if (c.text)
-            EXPECT_STREQ(c.table->GetPointerToCellContent(c.column, c.row), c.text);
-        else
-            EXPECT_LT(std::fabs(GlmCell(c.table, c.column, c.row)), 1e-12);
-    }
+    ExpectGlmRowTexts({{t.anova, 4, {"16.8773", "4", "4.21933", "12.3407", "0.003"}},
+                       {t.anova, 7, {"0", "0", "", "", ""}},
+                       {t.anova, 8, {"1.06667", "2", "0.533333", "1.55989"}},
+                       {t.anova, 9, {"15.8107", "2", "7.90533", "23.1214"}},
+                       {t.anova, 11, {"2.39333", "7", "0.341905"}},
+                       {t.typeIII, 4, {"L0", "0", "0", "0"}},
+                       {t.typeIII, 5, {"L0", "1.06667", "0.0540358", "1"}},
+                       {t.typeIII, 6, {"L1", "0", "0", "0"}},
+                       {t.typeIII, 7, {"L0 !Bx; L0", "15.8107", "0.800946", "1"}},
+                       {t.typeIII, 8, {"L0 !Bx; L1", "0", "0", "0"}},
+                       {t.regression, 4, {"5.92099", "0.166582"}},
+                       {t.regression, 8, {"-1.28333"}}});
 }

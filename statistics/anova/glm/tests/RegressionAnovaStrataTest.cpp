@@ -10,11 +10,11 @@
 
 #include "statistics/anova/glm/tests/oracle/GlmStrata.inc"
 
+#include "statistics/anova/glm/tests/GlmRowTexts.h"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -377,9 +377,10 @@ TEST(RegressionAnovaStrataTest, AnEpsilonAboveOneCorrectsNothing)
 
 TEST(RegressionAnovaStrataTest, AnEmptyCellWithACovariateLeavesTheAliasedCodesWithoutASumOfSquares)
 {
-    // The 2 × 3 between design with the cell (L1, L2) empty and a covariate: the estimable
-    // effects' sums are those of refitting every reduced model on the objects, the aliased
-    // codes' zero to the rounding of R² (the total is 19.74).
+    // The 2 × 3 between design with the cell (L1, L2) empty and a covariate: the aliased
+    // codes and A (nothing but such a code) add exactly nothing, with df 0 and no mean
+    // square, F or p, among the total effects and in the between stratum alike; the
+    // estimable effects' sums are those of refitting every reduced model on the objects.
     const std::vector<long> a = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
     const std::vector<long> b = {0, 0, 0, 1, 1, 2, 2, 2, 0, 0, 1, 1, 1};
     const std::vector<double> y = {4.1, 5.3, 4.7, 6.2, 7.0, 5.5, 6.1, 5.9, 8.2, 7.4, 3.9, 4.6, 5.2};
@@ -387,22 +388,63 @@ TEST(RegressionAnovaStrataTest, AnEmptyCellWithACovariateLeavesTheAliasedCodesWi
     auto design = MakeStrataDesign({{a, 2, "A", BetweenFactor}, {b, 3, "B", BetweenFactor}}, y, {x});
     StrataTables t;
     ASSERT_EQ(t.Run(*design, AncovaBetween), 1);
-    struct Cell {
-        BXTableObjects* table;
-        long column, row;
-        const char* text;   // null: zero to the rounding
-    };
-    for (const Cell& c : {Cell{t.anova, 1, 5, "0.697038"}, {t.anova, 1, 6, nullptr}, {t.anova, 1, 7, "1.57083"},
-                          {t.anova, 4, 7, "2.7781"}, {t.anova, 1, 8, "16.5046"}, {t.anova, 1, 10, "18.7725"},
-                          {t.anova, 2, 10, "6"}, {t.anova, 1, 15, "1.6963"}, {t.anova, 1, 17, "1.6963"},
-                          {t.typeIII, 2, 4, "0.697038"}, {t.typeIII, 2, 5, nullptr}, {t.typeIII, 2, 6, "1.57083"},
-                          {t.typeIII, 2, 7, nullptr}, {t.typeIII, 2, 8, "16.5046"}, {t.typeIII, 2, 9, nullptr},
-                          {t.regression, 1, 5, "0.66596"}, {t.regression, 2, 5, "0.424126"},
-                          {t.regression, 1, 9, "-1.33606"}}) {
-        SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));
-        if (c.text)
-            EXPECT_EQ(t.Cell(c.table, c.column, c.row), c.text);
-        else
-            EXPECT_LT(std::fabs(std::atof(t.Cell(c.table, c.column, c.row).c_str())), 1e-12);
-    }
+    ExpectGlmRowTexts({{t.anova, 5, {"0.697038", "1"}},
+                       {t.anova, 6, {"0", "0", "", "", ""}},
+                       {t.anova, 7, {"1.57083", "2", "0.785414", "2.7781"}},
+                       {t.anova, 8, {"16.5046", "2"}},
+                       {t.anova, 10, {"18.7725", "6"}},
+                       {t.anova, 12, {"0", "0", "", "", ""}},
+                       {t.anova, 13, {"1.57083", "2"}},
+                       {t.anova, 15, {"1.6963", "6"}},
+                       {t.anova, 17, {"1.6963", "6"}},
+                       {t.typeIII, 4, {"NA", "0.697038"}},
+                       {t.typeIII, 5, {"L0", "0", "0", "0"}},
+                       {t.typeIII, 6, {"L0", "1.57083", "0.0795758", "1"}},
+                       {t.typeIII, 7, {"L1", "0", "0", "0"}},
+                       {t.typeIII, 8, {"L0 !Bx; L0", "16.5046", "0.836099", "1"}},
+                       {t.typeIII, 9, {"L0 !Bx; L1", "0", "0", "0"}},
+                       {t.regression, 5, {"0.66596", "0.424126"}},
+                       {t.regression, 9, {"-1.33606"}}});
+}
+
+TEST(RegressionAnovaStrataTest, AnEmptyBetweenCellOfAMixedDesignLeavesItsAliasedEffectsNoDfInEitherStratum)
+{
+    // A (2) × C (3) between with the cell (L1, L2) empty, three subjects in each other
+    // cell, W (2) within. A, W and A × W are nothing but codes the other columns span: 0
+    // with df 0 wherever they are listed, and each stratum's error is its total less the
+    // rows it lists, sums and df alike (8.15 − 1.51083 on 14 − 4; 24.05 − 1.02083 on 15 − 4).
+    std::vector<long> a, c, w, s;
+    std::vector<double> y;
+    const long cellA[5] = {0, 0, 0, 1, 1}, cellC[5] = {0, 1, 2, 0, 1};
+    for (long subject = 0; subject < 15; ++subject)
+        for (long level = 0; level < 2; ++level) {
+            a.push_back(cellA[subject / 3]);
+            c.push_back(cellC[subject / 3]);
+            w.push_back(level);
+            s.push_back(subject);
+            y.push_back(5 + 0.7 * (double)((subject * 7 + level * 3) % 5) + 0.4 * (double)level * (double)(subject % 3));
+        }
+    auto design = MakeStrataDesign({{a, 2, "A", BetweenFactor},
+                                    {c, 3, "C", BetweenFactor},
+                                    {w, 2, "W", WithinFactor},
+                                    {s, 15, "S", SubjectFactor}},
+                                   y);
+    StrataTables t;
+    ASSERT_EQ(t.Run(*design, AnovaMixed), 1);
+    const long between = t.Row("Between Subjects"), within = t.Row("Within Subjects");
+    ASSERT_GT(between, 0);
+    ASSERT_GT(within, between);
+    const std::vector<const char*> aliased = {"0", "0", "", "", ""};
+    ExpectGlmRowTexts({{t.anova, t.Row("A"), aliased},
+                       {t.anova, t.Row("W"), aliased},
+                       {t.anova, t.Row("A !Bx; W"), aliased},
+                       {t.anova, t.Row("C"), {"1.00042", "2", "0.500208", "0.324654", "> 0.5"}},
+                       {t.anova, between, {"8.15", "14"}},
+                       {t.anova, between + 1, aliased},   // A
+                       {t.anova, t.Row("Error Between"), {"6.63917", "10", "0.663917"}},
+                       {t.anova, within, {"24.05", "15"}},
+                       {t.anova, within + 1, aliased},   // W
+                       {t.anova, t.Row("A !Bx; W", within), aliased},
+                       {t.anova, t.Row("Error Within"), {"23.0292", "11", "2.09356"}},
+                       {t.anova, t.Row("Total Error"), {"27.7333", "18"}}});
 }
