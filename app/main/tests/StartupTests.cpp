@@ -357,7 +357,7 @@ TEST_F(StartupTest, ASignalEndsTheProgramWhileAnAlertWaits)
     EXPECT_EQ(std::system((std::string("rm -rf ") + folder).c_str()), 0);
     ASSERT_TRUE(shown) << "the alert never showed";
     ASSERT_TRUE(ended) << "the program did not end within five seconds of SIGTERM";
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
