@@ -11,6 +11,7 @@
 #include "foundation/numeric/Sorting.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <cstdint>
@@ -96,9 +97,23 @@ int BXGraphicsViewerWindow::ReorderVariableNameListForSpiderChart(long* order, l
         int ok = 0;
         if (!list->Insert(name ? name : "", &ok)) return 0;
     }
-    delete guide;
     mirrors.spiderOrder = list.release();
+    SpiderOrderGuideReplaced(guide);
+    delete guide;
     return 1;
+}
+
+void BXGraphicsViewerWindow::SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old)
+{
+    SearchableBxNamedObjectList* now = mirrors.spiderOrder;
+    if (auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(dialogSlots.spiderReorder)) {
+        static SearchableBxNamedObjectList noNames;
+        dialog->ReInsertSearchList(now ? now : &noNames);
+    }
+    if (now == old) return;
+    if (TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(pages.activeChart))
+        if (owner->GetPointerToTheVariableListToHandleOrderOfVariablesInSpiderChart() == old)
+            owner->SetTheVariableListToHandleOrderOfVariablesInSpiderChart(now);
 }
 
 void BXGraphicsViewerWindow::ReorderSelectionListForSpiderIfGuideExist(long* variables, long count)

@@ -799,6 +799,10 @@ public:
     SearchableBxNamedObjectList* BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
     void EnsureAllSelectedVariablesForSpiderIsPresentInTheList();
     int ReorderVariableNameListForSpiderChart(long* order, long count);
+    // After mirrors.spiderOrder took the place of `old`: the active chart's stored state that
+    // shared `old` shares the new guide, and the open order dialog shows it (no names when
+    // there is none), so neither is left with a freed list.
+    void SpiderOrderGuideReplaced(SearchableBxNamedObjectList* old);
     void ReorderSelectionListForSpiderIfGuideExist(long* variables, long count);
     // Keeps the first variable and each one at least step above the last kept; the rest
     // become -1 and count becomes the number kept. A step of 1 or less changes nothing.

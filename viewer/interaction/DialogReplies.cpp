@@ -66,8 +66,8 @@ void ReadTheThreeDAxisDialog(BXGraphicsViewerWindow* viewer, ThreeDAxisDialog* d
 }
 
 // The spider chart's variable order. The dialog shows the viewer's guide without owning
-// it, so whenever the guide is replaced the dialog is handed the new one at once: it never
-// shows a list that is gone. The active chart's stored state follows the guide it shared.
+// it: whenever the guide is replaced the viewer hands the dialog the new one and the active
+// chart's stored state follows it, so neither keeps a list that is gone.
 class SpiderOrderReply {
 public:
     SpiderOrderReply(BXGraphicsViewerWindow* v, ReorderColumnsOrRowsDialog* d) : viewer(v), dialog(d) {}
@@ -79,10 +79,7 @@ public:
         const int32_t* order = dialog->GetPointerToTheLongListWithTheNewOrder();
         if (!guide || !order || dialog->GetLengthOfPointerArray() != guide->Howmany()) return 0;
         std::vector<long> positions(order, order + dialog->GetLengthOfPointerArray());
-        const int rewritten = viewer->ReorderVariableNameListForSpiderChart(positions.data(),
-                                                                            static_cast<long>(positions.size()));
-        if (rewritten) Replaced(guide);
-        return rewritten;
+        return viewer->ReorderVariableNameListForSpiderChart(positions.data(), static_cast<long>(positions.size()));
     }
     // The order the dialog opened with comes back.
     void PutTheOpeningOrderBack()
@@ -91,7 +88,7 @@ public:
         if (!backup) return;
         SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
         viewer->mirrors.spiderOrder = backup.release();
-        Replaced(guide);
+        viewer->SpiderOrderGuideReplaced(guide);
         delete guide;
     }
     // "Delete History": the guide is built again from the chart's selections.
@@ -99,22 +96,10 @@ public:
     {
         SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
         viewer->mirrors.spiderOrder = viewer->BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
-        Replaced(guide);
+        viewer->SpiderOrderGuideReplaced(guide);
     }
 
 private:
-    void Replaced(SearchableBxNamedObjectList* old)
-    {
-        SearchableBxNamedObjectList* now = viewer->mirrors.spiderOrder;
-        // With no selections there is no guide: the dialog shows no names rather than a
-        // freed list.
-        static SearchableBxNamedObjectList noNames;
-        dialog->ReInsertSearchList(now ? now : &noNames);
-        if (now == old || !viewer->pages.chartList) return;
-        if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(viewer->pages.chartList->GetItem(viewer->pages.activeChart)))
-            if (owner->GetPointerToTheVariableListToHandleOrderOfVariablesInSpiderChart() == old)
-                owner->SetTheVariableListToHandleOrderOfVariablesInSpiderChart(now);
-    }
     BXGraphicsViewerWindow* viewer;
     ReorderColumnsOrRowsDialog* dialog;
 };

@@ -1,13 +1,16 @@
 // The spider chart's variable-order guide: building it from the selection, completing it,
-// rewriting its order, putting variable lists into its order (letter case aside), thinning
-// lists by a step, and the reorder command with and without variables.
+// rewriting its order (the chart's stored state and the open order dialog following it),
+// putting variable lists into its order (letter case aside), thinning lists by a step, and
+// the reorder command with and without variables.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,46 @@ TEST_F(SpiderVariableOrderTest, BuildingAndRewritingTheGuide)
     Select({});
     EXPECT_EQ(viewer->BuildTheVariableListToHandleOrderOfVariablesInSpiderChart(), nullptr);
     EXPECT_EQ(Names(), "null");
+}
+
+// The multi-line chart's "Sort Variables" request rewrites the guide while the chart is
+// active, with the order dialog closed or open. The chart's stored state shares the guide
+// after a switch out and in, and the dialog shows it: both take the new one, so a switch
+// out and in again frees nothing twice and the dialog's rows read the new order.
+TEST_F(SpiderVariableOrderTest, ARewrittenGuideGoesWithTheChartAndIntoTheOpenDialog)
+{
+    const long spider = viewer->pages.activeChart;
+    const long other = AddChart(viewer, 24);
+    ASSERT_GE(other, 0);
+    viewer->ChangeToThisChartAsActiveChart(spider);
+    Select({0, 1, 2});
+    Guide({"A", "B", "C"});
+    auto outAndIn = [&] {
+        viewer->ChangeToThisChartAsActiveChart(other);
+        viewer->ChangeToThisChartAsActiveChart(spider);
+    };
+    outAndIn();
+    ASSERT_EQ(Names(), "ABC");
+    long order[3] = {2, 0, 1};
+    ASSERT_EQ(viewer->ReorderVariableNameListForSpiderChart(order, 3), 1);
+    outAndIn();
+    EXPECT_EQ(Names(), "CAB");
+
+    viewer->DoViewerReorderVariablesForSpiderChart();
+    auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(viewer->dialogSlots.spiderReorder);
+    ASSERT_NE(dialog, nullptr);
+    const int32_t moved[] = {0};
+    ASSERT_EQ(dialog->ReceiveDroppedRows(moved, 1, 2), 1) << "a drop the dialog has not handed on";
+    long back[3] = {1, 2, 0};
+    ASSERT_EQ(viewer->ReorderVariableNameListForSpiderChart(back, 3), 1);
+    EXPECT_EQ(Names(), "ABC");
+    EXPECT_EQ(dialog->GetPointerToTheLongListWithTheNewOrder(), nullptr) << "the new guide, unmoved";
+    std::string rows;
+    for (DataBrowserItemID row = 1; row <= 3; ++row)
+        rows += PlatformDataBrowserCellText(dialog->GetListControl(), row, kReorderNameColumn) + "|";
+    EXPECT_EQ(rows, "  1: A|  2: B|  3: C|");
+    outAndIn();
+    EXPECT_EQ(Names(), "ABC");
 }
 
 TEST_F(SpiderVariableOrderTest, AVariableTheViewDoesNotHaveIsSkippedAndSortsFirst)

@@ -89,6 +89,7 @@ private:
     Boolean MyReceiveDragRealThing(DragRef drag, DataBrowserItemID item);
 
     // A drop our toolkit delivers outside the click that HandleClick runs refreshes the
-    // rows itself.
+    // rows itself; the list's hit that follows every completed drop reaches the parent as
+    // a hit on the list item, with the new order in place.
     bool inClick = false;
 };

@@ -1,8 +1,11 @@
 // A user's drag of two selected rows in the reorder sheet, through the X server: the rows
-// land below the drop row and the worksheet's columns follow on OK; and a user's click on
-// a sort-order cell of the sort-with-keys sheet, which pops up its menu. Run on their own
-// (the suite's name ends in "RealInputTest"): they hold the pointer.
+// land below the drop row and the worksheet's columns follow on OK; a user's click on a
+// sort-order cell of the sort-with-keys sheet, which pops up its menu; and a user's drag in
+// the live multi-line chart's variable-order sheet, whose chart takes each drop at once and
+// keeps it on OK. Run on their own (the suites' names end in "RealInputTest"): they hold
+// the pointer.
 #include "worksheet/commands/tests/CommandWindow.h"
+#include "viewer/testing/RealInputViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
@@ -10,6 +13,8 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 #include "worksheet/dialogs/SortWithKeysDialog.h"
 
@@ -92,6 +97,88 @@ TEST_F(ReorderDragRealInputTest, AClickOnASortOrderCellPopsUpItsMenu)
     EXPECT_FALSE(IsDataBrowserItemSelected(dialog->GetListControl(), 2)) << "the cell's click selects nothing";
     dialog->HandleItemHit(2);
     TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+}
+
+class SpiderOrderDragRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
+protected:
+    void SetUp() override
+    {
+        // Object 0 is highest on b, on one scale for all axes or a scale for each.
+        ASSERT_NO_FATAL_FAILURE(SetUpAViewerOnAWorksheet(
+            "Profiles", {{"a", kBXSubNumbers, {"1", "2"}}, {"b", kBXSubNumbers, {"6", "5"}}, {"c", kBXSubNumbers, {"3", "4"}}},
+            "Lines"));
+    }
+    std::string Guide() const
+    {
+        SearchableBxNamedObjectList* guide = viewer->mirrors.spiderOrder;
+        std::string names;
+        for (int32_t k = 0; guide && k < guide->Howmany(); ++k) names += guide->GetPointerToTextAbsolutePos(k);
+        return guide ? names : "null";
+    }
+    // The axis, from the left, on which object 0's line is drawn highest; -1 without a line.
+    int HighestAxis()
+    {
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        int axis = -1, k = 0;
+        int16_t top = 0;
+        for (const HitListEntry& e : ScreenHitList(viewer))
+            if (e.objectIndex == 0) {
+                if (axis < 0 || e.v < top) {
+                    axis = k;
+                    top = e.v;
+                }
+                ++k;
+            }
+        return k == 3 ? axis : -1;
+    }
+    static Point Middle(const Rect& r) { return Point{(r.top + r.bottom) / 2, (r.left + r.right) / 2}; }
+};
+
+// The drop arrives from the toolkit after the press's own hit was handed on; the list's hit
+// that follows the drop reaches the viewer, so the multi-line chart shows the new order
+// before OK.
+TEST_F(SpiderOrderDragRealInputTest, ARowDraggedOntoAnotherReordersTheLiveChartAtOnceAndOkKeepsIt)
+{
+    // Chart 128 has no cell of the chart-type buttons: it keeps its list in the first cell's.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetChartTypeByID(viewer, 128);
+    viewer->chart.legendOn = 0;
+    SetPaletteValues(viewer, {}, {1, 0, 1, 0, 0}, {1, 1});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+    SetVariablePicks(viewer, 0, -1);
+    viewer->DoViewerReorderVariablesForSpiderChart();
+    ASSERT_EQ(Guide(), "abc");
+    EXPECT_EQ(HighestAxis(), 1) << "a, b, c";
+    auto* dialog = dynamic_cast<ReorderColumnsOrRowsDialog*>(viewer->dialogSlots.spiderReorder);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(dialog->GetWindowPtr()); }, 2000));
+    Pump(200);
+
+    // Row 3 onto row 1: c goes before a.
+    ControlRef list = dialog->GetListControl();
+    Rect from{}, onto{};
+    ASSERT_EQ(GetDataBrowserItemPartBounds(list, 3, kReorderNameColumn, kDataBrowserPropertyContentPart, &from), noErr);
+    ASSERT_EQ(GetDataBrowserItemPartBounds(list, 1, kReorderNameColumn, kDataBrowserPropertyContentPart, &onto), noErr);
+    const Point a = Middle(from), b = Middle(onto);
+    ASSERT_TRUE(SimulateRealDrag(dialog->GetWindowPtr(),
+                                 {a, Point{a.v - 6, a.h}, Point{a.v - 12, a.h}, Point{(a.v + b.v) / 2, b.h}, b, b}, 1, 0));
+    EXPECT_TRUE(PumpUntil([&] { return !RealDragPlaying() && Guide() == "cab"; }, 4000)) << Guide();
+    EXPECT_EQ(viewer->dialogSlots.spiderReorder, dialog) << "the sheet stays open";
+    EXPECT_EQ(HighestAxis(), 2) << "c, a, b";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, dialog->GetWindowPtr()},
+                                     ReviewPicturePath("spider-order-real-drop.png").c_str()),
+              1);
+
+    // A real click on OK: the sheet goes and the chart keeps the order.
+    ControlRef okButton = UDialogUtils::GetItemControlHandle(dialog->GetfDialogPtr(), 1);
+    ASSERT_NE(okButton, nullptr);
+    Rect okBounds{};
+    GetControlBounds(okButton, &okBounds);
+    ASSERT_TRUE(SimulateRealClick(dialog->GetWindowPtr(), Middle(okBounds), 1, 0));
+    EXPECT_TRUE(PumpUntil([&] { return viewer->dialogSlots.spiderReorder == nullptr; }, 3000));
+    EXPECT_EQ(Guide(), "cab");
+    EXPECT_EQ(HighestAxis(), 2) << "c, a, b";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath("spider-order-real-ok.png").c_str()), 1);
 }
 
 } // namespace
