@@ -78,9 +78,9 @@ struct Homogeneity {
     long largestCountLessOne = 0;
 };
 
-// Fmax, C and Bartlett's chi-square over the groups with more than one value, with the group
-// variance SS/(n - 1), SS about the group's mean by two passes.
-Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
+// Fmax, C and Bartlett's chi-square over the groups with more than one value, from each such
+// group's variance SS/(n - 1) (variances[j], read only where n[j] > 1).
+Homogeneity HomogeneityOfVariances(const double* variances, long k, const int32_t* n)
 {
     Homogeneity h;
     double largest = 0, smallest = 1e200, sumOfVariances = 0;
@@ -93,7 +93,7 @@ Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
         if (n[j] <= 1)
             continue;
         const double nj = static_cast<double>(n[j]);
-        const double variance = CentredSumOfSquares(columns[j], n[j], CentredMean(columns[j], n[j])) / (nj - 1);
+        const double variance = variances[j];
         any = true;
         if (variance > largest)
             largest = variance;
@@ -122,6 +122,113 @@ Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
     P_Values values;
     h.p = 1 - values.ChiSquaredProbabilitt(h.chiSquare, static_cast<int>(k - 1));
     return h;
+}
+
+// The homogeneity statistics with each group variance SS about the group's mean by two passes.
+Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
+{
+    std::vector<double> variances(static_cast<size_t>(k > 0 ? k : 0), 0.0);
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 1)
+            variances[static_cast<size_t>(j)] =
+                CentredSumOfSquares(columns[j], n[j], CentredMean(columns[j], n[j])) / (static_cast<double>(n[j]) - 1);
+    return HomogeneityOfVariances(variances.data(), k, n);
+}
+
+// FormGroupedSquares' sums and, where asked, two variances of each group: plain[j] as
+// get_variance gives it (where n[j] > 0), own[j] as FormHomogeneity takes it (where
+// n[j] > 1). Every sum is taken in the order and with the operations of the function it
+// stands for, so each value is bit for bit that function's; the sums of one pass over a
+// group advance side by side in one loop (four passes over the values instead of nine,
+// and the additions of one sum no longer wait for each other alone).
+GroupedSquares FormGroupedSquaresAndVariances(double** columns, long k, const int32_t* n, double* sums,
+                                              double* plain, double* own)
+{
+    GroupedSquares g;
+    std::vector<double> totals(static_cast<size_t>(k > 0 ? k : 0), 0.0), definedTotals(totals.size(), 0.0);
+    std::vector<int32_t> defined(totals.size(), 0);
+    double origin = 0;
+    for (long j = 0; j < k; ++j) {
+        if (n[j] <= 0)
+            continue;
+        const double* v = columns[j];
+        double sum = 0;
+        if (plain != nullptr) {
+            // get_variance's mean: the defined values' sum over their count.
+            double definedSum = 0;
+            int32_t m = 0;
+            for (int32_t i = 0; i < n[j]; ++i) {
+                sum += v[i];
+                if (v[i] != UNDEFINED_VALUE) {
+                    definedSum += v[i];
+                    ++m;
+                }
+            }
+            definedTotals[static_cast<size_t>(j)] = definedSum;
+            defined[static_cast<size_t>(j)] = m;
+        } else {
+            for (int32_t i = 0; i < n[j]; ++i)
+                sum += v[i];
+        }
+        totals[static_cast<size_t>(j)] = sum;
+        if (sums != nullptr)
+            sums[j] = sum;
+        origin += sum;
+        g.count += static_cast<double>(n[j]);
+    }
+    if (g.count <= 0)
+        return g;
+    origin /= g.count;
+    std::vector<double> means(k, 0.0);
+    double weighted = 0;
+    for (long j = 0; j < k; ++j) {
+        if (n[j] <= 0)
+            continue;
+        const double* v = columns[j];
+        const int32_t count = n[j];
+        const double dn = static_cast<double>(count);
+        const bool withPlain = plain != nullptr, withOwn = own != nullptr && count > 1;
+        // get_variance: undefined below two values, else about the mean of the defined values.
+        const int32_t m = withPlain ? defined[static_cast<size_t>(j)] : 0;
+        const bool plainSums = withPlain && count > 1 && m > 1;
+        const double plainMean = plainSums ? definedTotals[static_cast<size_t>(j)] / m : 0;
+        // The group's own mean (FormHomogeneity's CentredMean, origin 0: its first sum is
+        // the plain sum, as x - 0 is x) and the means about the origin.
+        const double ownFirst = totals[static_cast<size_t>(j)] / dn;
+        double centred = 0, ownCorrection = 0, plainSquares = 0, plainDeviations = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            centred += v[i] - origin;
+            if (withOwn)
+                ownCorrection += v[i] - ownFirst;
+            if (plainSums && v[i] != UNDEFINED_VALUE) {
+                plainDeviations += v[i] - plainMean;
+                plainSquares += (v[i] - plainMean) * (v[i] - plainMean);
+            }
+        }
+        const double first = centred / dn, ownMean = ownFirst + ownCorrection / dn;
+        double correction = 0, ownSquares = 0, ownDeviations = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            correction += (v[i] - origin) - first;
+            if (withOwn) {
+                const double d = v[i] - ownMean;
+                ownDeviations += d;
+                ownSquares += d * d;
+            }
+        }
+        means[j] = first + correction / dn;
+        g.within += CentredSumOfSquares(v, count, means[j], origin);
+        weighted += dn * means[j];
+        if (withPlain)
+            plain[j] = plainSums ? (plainSquares - plainDeviations * plainDeviations / m) / (m - 1) : UNDEFINED_VALUE;
+        if (withOwn)
+            own[j] = (ownSquares - ownDeviations * ownDeviations / dn) / (dn - 1);
+    }
+    const double grand = weighted / g.count;
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 0)
+            g.between += static_cast<double>(n[j]) * (means[j] - grand) * (means[j] - grand);
+    g.grandMean = origin + grand;
+    return g;
 }
 
 bool ArgumentsUsable(double** columns, long rows, long k)
@@ -188,16 +295,11 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
 {
     if (columns == nullptr || n == nullptr || k < 1 || anova == nullptr || homogeneity == nullptr)
         return 0;
-    const GroupedSquares squares = FormGroupedSquares(columns, k, n, sums);
-    if (variances != nullptr)
-        for (long j = 0; j < k; ++j)
-            if (n[j] > 0) {
-                int32_t m = n[j];
-                variances[j] = get_variance(columns[j], &m);
-            }
+    std::vector<double> own(static_cast<size_t>(k), 0.0);
+    const GroupedSquares squares = FormGroupedSquaresAndVariances(columns, k, n, sums, variances, own.data());
     FillOneWayAnovaTable(anova, squares.between, squares.within, k, squares.count);
 
-    const Homogeneity h = FormHomogeneity(columns, k, n);
+    const Homogeneity h = HomogeneityOfVariances(own.data(), k, n);
     homogeneity->at(0, 0) = h.fmax;
     homogeneity->at(0, 1) = h.c;
     homogeneity->at(0, 2) = h.chiSquare;
@@ -215,39 +317,7 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
 
 GroupedSquares FormGroupedSquares(double** columns, long k, const int32_t* n, double* sums)
 {
-    GroupedSquares g;
-    // Every mean as a deviation from one origin (the first mean of all values), so the
-    // differences of the group means keep the digits of the spread.
-    double origin = 0;
-    for (long j = 0; j < k; ++j) {
-        if (n[j] <= 0)
-            continue;
-        double sum = 0;
-        for (int32_t i = 0; i < n[j]; ++i)
-            sum += columns[j][i];
-        if (sums != nullptr)
-            sums[j] = sum;
-        origin += sum;
-        g.count += static_cast<double>(n[j]);
-    }
-    if (g.count <= 0)
-        return g;
-    origin /= g.count;
-    std::vector<double> means(k, 0.0);
-    double weighted = 0;
-    for (long j = 0; j < k; ++j) {
-        if (n[j] <= 0)
-            continue;
-        means[j] = CentredMean(columns[j], n[j], origin);
-        g.within += CentredSumOfSquares(columns[j], n[j], means[j], origin);
-        weighted += static_cast<double>(n[j]) * means[j];
-    }
-    const double grand = weighted / g.count;
-    for (long j = 0; j < k; ++j)
-        if (n[j] > 0)
-            g.between += static_cast<double>(n[j]) * (means[j] - grand) * (means[j] - grand);
-    g.grandMean = origin + grand;
-    return g;
+    return FormGroupedSquaresAndVariances(columns, k, n, sums, nullptr, nullptr);
 }
 
 double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssWithin, long k, double count)
