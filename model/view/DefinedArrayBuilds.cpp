@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <unordered_map>
@@ -649,8 +650,11 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         const long kept = set->GetNumberOfDefinedObjects();
         const int32_t* rows = set->GetDefinedArrayIndex();
         std::vector<char*> names;
-        std::vector<int32_t> firsts, indices(static_cast<size_t>(rows ? kept : 0)), ids(indices.size());
-        long listed = 0;
+        std::vector<int32_t> firsts;
+        // Each row's category (-1 for an empty text), as the set's splits take it.
+        auto category = std::make_unique_for_overwrite<int32_t[]>(static_cast<size_t>(kept > 0 ? kept : 1));
+        if (!rows)
+            for (long r = 0; r < kept; ++r) category[r] = -1;
         if (made == 2) {
             // Pooled texts: a row's text is that of its text number, so each number is
             // looked at once: kUnseen, kEmpty, or the category it opened.
@@ -672,16 +676,14 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
                     }
                     categoryOfText[t] = c;
                 }
-                if (c == kEmpty) continue;
-                indices[static_cast<size_t>(listed)] = j;
-                ids[static_cast<size_t>(listed)] = c;
-                ++listed;
+                category[r] = c == kEmpty ? -1 : c;
             }
         } else {
             std::unordered_map<std::string_view, int32_t> categoryOfName;
             for (long r = 0; rows && r < kept; ++r) {
                 const int32_t j = rows[r];
                 char* text = texts[j];
+                category[r] = -1;
                 if (!text || !text[0]) continue;
                 const auto next = static_cast<int32_t>(firsts.size());
                 const int32_t c = categoryOfName.emplace(std::string_view(text), next).first->second;
@@ -689,20 +691,16 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
                     firsts.push_back(j);
                     names.push_back(text);
                 }
-                indices[static_cast<size_t>(listed)] = j;
-                ids[static_cast<size_t>(listed)] = c;
-                ++listed;
+                category[r] = c;
             }
         }
         const long categories = static_cast<long>(firsts.size());
         int split = 1;
         if (categories > 0)
-            split = packed == 0 ? set->SplitTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), categories,
-                                                                                   indices.data(), ids.data(), listed)
-                    : packed == 2 ? set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(
-                                        names.data(), firsts.data(), categories, indices.data(), ids.data(), listed)
-                                  : set->PackTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), categories,
-                                                                                    indices.data(), ids.data(), listed);
+            split = set->SplitByTheCategoryOfEachRow(packed == 0   ? DefinedDataArrays::kSplitInSlots
+                                                     : packed == 2 ? DefinedDataArrays::kSplitCompact
+                                                                   : DefinedDataArrays::kSplitPacked,
+                                                     names.data(), firsts.data(), categories, std::move(category));
         if (made == 1) KillCharstrPtrListAndContent(&texts, GetTheNumberOfObjects());
         else delete[] texts;
         delete[] pool;

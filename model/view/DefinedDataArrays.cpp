@@ -627,6 +627,12 @@ int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** na
     return 1;
 }
 
+bool DefinedDataArrays::CanSplit(char** names, long categories) const
+{
+    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return false;
+    return static_cast<long long>(categories) * numberOfVariables <= INT32_MAX;
+}
+
 std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names, long categories,
                                                                   int32_t* objectIndices, int32_t* categoryIds,
                                                                   long listed)
@@ -635,8 +641,7 @@ std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names,
         SendCharMessage("@ fgh y7gt");
         Core_Sys_Beep(100);
     }
-    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return nullptr;
-    if (static_cast<long long>(categories) * numberOfVariables > INT32_MAX) return nullptr;
+    if (!CanSplit(names, categories)) return nullptr;
     const long n = numberOfObjects;
     std::unique_ptr<int32_t[]> category(NewArray<int32_t>(n));
     if (!category) return nullptr;
@@ -656,8 +661,8 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names,
                                                                   long categories, int32_t* objectIndices,
                                                                   int32_t* categoryIds, long listed)
 {
-    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    return category && SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+    return SplitByTheCategoryOfEachRow(kSplitInSlots, names, occurrences, categories,
+                                       CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed));
 }
 
 int DefinedDataArrays::KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
@@ -665,19 +670,29 @@ int DefinedDataArrays::KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(cha
                                                                             int32_t* objectIndices,
                                                                             int32_t* categoryIds, long listed)
 {
-    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    if (!category || !TakeTheCategoryNames(names, occurrences, categories)) return 0;
-    delete[] objectCategory;
-    objectCategory = category.release();
-    return 1;
+    return SplitByTheCategoryOfEachRow(kSplitCompact, names, occurrences, categories,
+                                       CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed));
 }
 
 int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
                                                                  long categories, int32_t* objectIndices,
                                                                  int32_t* categoryIds, long listed)
 {
-    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    if (!category) return 0;
+    return SplitByTheCategoryOfEachRow(kSplitPacked, names, occurrences, categories,
+                                       CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed));
+}
+
+int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names, int32_t* occurrences,
+                                                  long categories, std::unique_ptr<int32_t[]> category)
+{
+    if (!category || !CanSplit(names, categories)) return 0;
+    if (form == kSplitInSlots) return SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+    if (form == kSplitCompact) {
+        if (!TakeTheCategoryNames(names, occurrences, categories)) return 0;
+        delete[] objectCategory;
+        objectCategory = category.release();
+        return 1;
+    }
     const long n = numberOfObjects;
     std::vector<int32_t> counts(static_cast<size_t>(categories), 0);
     for (long j = 0; j < n; ++j)

@@ -119,6 +119,12 @@ public:
     int KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
                                                               long numberOfCategories, int32_t* objectIndices,
                                                               int32_t* categoryIds, long numberOfListed);
+    // Any of the three splits above from each row's category already found: an array of
+    // one entry per row of the set (0 .. categories - 1, or -1 for none), as the lists
+    // above would give it, which the set then owns or frees. 1, or 0 with nothing changed.
+    enum SplitForm { kSplitInSlots, kSplitPacked, kSplitCompact };
+    int SplitByTheCategoryOfEachRow(SplitForm form, char** categoryNames, int32_t* firstOccurrences,
+                                    long numberOfCategories, std::unique_ptr<int32_t[]> categoryOfEachRow);
     // After a compact split: object j's category (0 .. categories - 1, or -1 for none);
     // null for any other set.
     const int32_t* GetCategoryOfEachObject() const { return objectCategory; }
@@ -180,6 +186,8 @@ private:
     // The split's arrays in place of the set's own, which are freed, with the ranges and
     // statistics of the set they described.
     void TakeSlotArrays(SlotArrays* split);
+    // Whether a split into these categories can be made of the set as it is.
+    bool CanSplit(char** names, long categories) const;
     // Each object's category for the split (-1 for none); empty when the split cannot be made.
     std::unique_ptr<int32_t[]> CategoryOfEachObject(char** names, long categories, int32_t* objectIndices,
                                                     int32_t* categoryIds, long listed);
