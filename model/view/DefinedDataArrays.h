@@ -169,6 +169,8 @@ public:
 
 private:
     int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
+    template <int Kind>
+    int CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
     // The arrays of a split: slot s of variable v at v * slots + s, each of `length`
     // undefined values, with its variable's index and name.
@@ -180,8 +182,10 @@ private:
     };
     // 1 when every array was made; else 0, with what was made freed. A split that would
     // hold more than kMostSplitCells values is refused before anything is made, so that
-    // many rows in many categories give an error instead of exhausting the machine.
-    int MakeSlotArrays(long slots, long length, SlotArrays* out) const;
+    // many rows in many categories give an error instead of exhausting the machine. The
+    // arrays hold the undefined value, or nothing yet when not filled (the caller writes
+    // every entry).
+    int MakeSlotArrays(long slots, long length, SlotArrays* out, bool filled = true) const;
     static void FreeSlotArrays(SlotArrays* split);
     // The split's arrays in place of the set's own, which are freed, with the ranges and
     // statistics of the set they described.
