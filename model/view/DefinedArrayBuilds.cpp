@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <unordered_map>
@@ -313,7 +314,14 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
         delete set;
         return nullptr;
     }
-    if (!filterHasRun) RunTheViewersFilter();
+    const bool wasDeferring = deferFilterMarkClearing;
+    if (!filterHasRun) {
+        // The clearing of the filtered-out marks a filter that is off asks for is put off to
+        // the first fill below, which walks every row anyway: the rows are walked once.
+        deferFilterMarkClearing = true;
+        RunTheViewersFilter();
+        deferFilterMarkClearing = wasDeferring;
+    }
     int32_t* index = set->GetDefinedVariableNameIndicesInVirt();
     char** names = set->GetDefinedVariableNames();
     double** arrays = set->GetDefinedDFPArrays();
@@ -325,6 +333,11 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
         int how = mode == -1 ? 1 : (mode == 221 && v > 0 ? 2 : 0);
         FillValuesOfAllObjects(variables[v], arrays[v], how);
     }
+    // Marks still put off (no fill reached a sheet) are cleared before anything reads them;
+    // a caller that defers its own clearing keeps it put off.
+    if (!filterHasRun && !wasDeferring)
+        for (int i = 0; i < sheetCount; ++i)
+            if (IsSheetCounted(i) && sheets[i]) sheets[i]->ApplyDeferredRowFlags();
     FillRecordsOfAllObjects(set->GetTheObjectList(), withNames ? set->GetDefinedObjectNames() : nullptr);
     return set;
 }
@@ -637,41 +650,57 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         const long kept = set->GetNumberOfDefinedObjects();
         const int32_t* rows = set->GetDefinedArrayIndex();
         std::vector<char*> names;
-        std::vector<int32_t> firsts, indices, ids;
-        indices.reserve(static_cast<size_t>(kept));
-        ids.reserve(static_cast<size_t>(kept));
-        std::vector<int32_t> categoryOfText;
-        std::unordered_map<std::string_view, int32_t> categoryOfName;
-        for (long r = 0; rows && r < kept; ++r) {
-            const int32_t j = rows[r];
-            char* text = texts[j];
-            if (!text || !text[0]) continue;
-            const auto next = static_cast<int32_t>(firsts.size());
-            int32_t c = next;
-            if (made == 2) {
+        std::vector<int32_t> firsts;
+        // Each row's category (-1 for an empty text), as the set's splits take it.
+        auto category = std::make_unique_for_overwrite<int32_t[]>(static_cast<size_t>(kept > 0 ? kept : 1));
+        if (!rows)
+            for (long r = 0; r < kept; ++r) category[r] = -1;
+        if (made == 2) {
+            // Pooled texts: a row's text is that of its text number, so each number is
+            // looked at once: kUnseen, kEmpty, or the category it opened.
+            constexpr int32_t kUnseen = -1, kEmpty = -2;
+            std::vector<int32_t> categoryOfText;
+            for (long r = 0; rows && r < kept; ++r) {
+                const int32_t j = rows[r];
                 const auto t = static_cast<size_t>(textIds[static_cast<size_t>(j)]);
-                if (t >= categoryOfText.size()) categoryOfText.resize(t + 1, -1);
-                if (categoryOfText[t] < 0) categoryOfText[t] = next;
-                c = categoryOfText[t];
-            } else {
-                c = categoryOfName.emplace(std::string_view(text), next).first->second;
+                if (t >= categoryOfText.size()) categoryOfText.resize(t + 1, kUnseen);
+                int32_t c = categoryOfText[t];
+                if (c == kUnseen) {
+                    char* text = texts[j];
+                    if (!text || !text[0]) {
+                        c = kEmpty;
+                    } else {
+                        c = static_cast<int32_t>(firsts.size());
+                        firsts.push_back(j);
+                        names.push_back(text);
+                    }
+                    categoryOfText[t] = c;
+                }
+                category[r] = c == kEmpty ? -1 : c;
             }
-            if (c == next) {
-                firsts.push_back(j);
-                names.push_back(text);
+        } else {
+            std::unordered_map<std::string_view, int32_t> categoryOfName;
+            for (long r = 0; rows && r < kept; ++r) {
+                const int32_t j = rows[r];
+                char* text = texts[j];
+                category[r] = -1;
+                if (!text || !text[0]) continue;
+                const auto next = static_cast<int32_t>(firsts.size());
+                const int32_t c = categoryOfName.emplace(std::string_view(text), next).first->second;
+                if (c == next) {
+                    firsts.push_back(j);
+                    names.push_back(text);
+                }
+                category[r] = c;
             }
-            indices.push_back(j);
-            ids.push_back(c);
         }
-        const long categories = static_cast<long>(firsts.size()), listed = static_cast<long>(indices.size());
+        const long categories = static_cast<long>(firsts.size());
         int split = 1;
         if (categories > 0)
-            split = packed == 0 ? set->SplitTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), categories,
-                                                                                   indices.data(), ids.data(), listed)
-                    : packed == 2 ? set->KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(
-                                        names.data(), firsts.data(), categories, indices.data(), ids.data(), listed)
-                                  : set->PackTheDFPArraysAndCopyTheCategoryNameList(names.data(), firsts.data(), categories,
-                                                                                    indices.data(), ids.data(), listed);
+            split = set->SplitByTheCategoryOfEachRow(packed == 0   ? DefinedDataArrays::kSplitInSlots
+                                                     : packed == 2 ? DefinedDataArrays::kSplitCompact
+                                                                   : DefinedDataArrays::kSplitPacked,
+                                                     names.data(), firsts.data(), categories, std::move(category));
         if (made == 1) KillCharstrPtrListAndContent(&texts, GetTheNumberOfObjects());
         else delete[] texts;
         delete[] pool;

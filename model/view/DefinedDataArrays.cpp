@@ -297,6 +297,19 @@ void DefinedDataArrays::GetGrandStatisticsValue(long* count, double* sumOut, dou
 int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
                                long labelVariable)
 {
+    // One loop for each kind, its tests of the kind settled when it is compiled.
+    switch (kind) {
+    case 0: return CompactOfKind<0>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
+    case 1: return CompactOfKind<1>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
+    default: return CompactOfKind<2>(mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
+    }
+}
+
+template <int Kind>
+int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
+                                     long labelVariable)
+{
+    constexpr int kind = Kind;
     if (!arrays || numberOfObjects < 1 || numberOfVariables < 1) return 0;
     if (kind != 2 && !objectList) return 0;
     for (long v = 0; v < numberOfVariables; ++v)
@@ -551,7 +564,7 @@ int DefinedDataArrays::TakeTheCategoryNames(char** names, int32_t* occurrences, 
     return 1;
 }
 
-int DefinedDataArrays::MakeSlotArrays(long slots, long length, SlotArrays* out) const
+int DefinedDataArrays::MakeSlotArrays(long slots, long length, SlotArrays* out, bool filled) const
 {
     *out = SlotArrays{};
     if (slots < 1 || length < 0) return 0;
@@ -572,7 +585,7 @@ int DefinedDataArrays::MakeSlotArrays(long slots, long length, SlotArrays* out) 
             ok = 0;
             break;
         }
-        std::fill(a, a + length, UNDEFINED_VALUE);
+        if (filled) std::fill(a, a + length, UNDEFINED_VALUE);
         out->arrays[k] = a;
         out->index[k] = variableIndexList[k / slots];
         out->names[k] = variableNames[k / slots];
@@ -627,6 +640,12 @@ int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** na
     return 1;
 }
 
+bool DefinedDataArrays::CanSplit(char** names, long categories) const
+{
+    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return false;
+    return static_cast<long long>(categories) * numberOfVariables <= INT32_MAX;
+}
+
 std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names, long categories,
                                                                   int32_t* objectIndices, int32_t* categoryIds,
                                                                   long listed)
@@ -635,8 +654,7 @@ std::unique_ptr<int32_t[]> DefinedDataArrays::CategoryOfEachObject(char** names,
         SendCharMessage("@ fgh y7gt");
         Core_Sys_Beep(100);
     }
-    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return nullptr;
-    if (static_cast<long long>(categories) * numberOfVariables > INT32_MAX) return nullptr;
+    if (!CanSplit(names, categories)) return nullptr;
     const long n = numberOfObjects;
     std::unique_ptr<int32_t[]> category(NewArray<int32_t>(n));
     if (!category) return nullptr;
@@ -658,8 +676,8 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names,
                                                                   long categories, int32_t* objectIndices,
                                                                   int32_t* categoryIds, long listed)
 {
-    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    return category && SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+    return SplitByTheCategoryOfEachRow(kSplitInSlots, names, occurrences, categories,
+                                       CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed));
 }
 
 int DefinedDataArrays::KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
@@ -667,19 +685,29 @@ int DefinedDataArrays::KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(cha
                                                                             int32_t* objectIndices,
                                                                             int32_t* categoryIds, long listed)
 {
-    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    if (!category || !TakeTheCategoryNames(names, occurrences, categories)) return 0;
-    delete[] objectCategory;
-    objectCategory = category.release();
-    return 1;
+    return SplitByTheCategoryOfEachRow(kSplitCompact, names, occurrences, categories,
+                                       CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed));
 }
 
 int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
                                                                  long categories, int32_t* objectIndices,
                                                                  int32_t* categoryIds, long listed)
 {
-    std::unique_ptr<int32_t[]> category = CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed);
-    if (!category) return 0;
+    return SplitByTheCategoryOfEachRow(kSplitPacked, names, occurrences, categories,
+                                       CategoryOfEachObject(names, categories, objectIndices, categoryIds, listed));
+}
+
+int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names, int32_t* occurrences,
+                                                  long categories, std::unique_ptr<int32_t[]> category)
+{
+    if (!category || !CanSplit(names, categories)) return 0;
+    if (form == kSplitInSlots) return SplitIntoSlots(category.get(), categories, names, occurrences, categories);
+    if (form == kSplitCompact) {
+        if (!TakeTheCategoryNames(names, occurrences, categories)) return 0;
+        delete[] objectCategory;
+        objectCategory = category.release();
+        return 1;
+    }
     const long n = numberOfObjects;
     std::vector<int32_t> counts(static_cast<size_t>(categories), 0);
     for (long j = 0; j < n; ++j)
@@ -687,17 +715,19 @@ int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, 
     int32_t longest = 0;
     for (int32_t c : counts) longest = std::max(longest, c);
     if (longest < 1) longest = 1;
+    // Each slot is written once: its category's values, then the undefined value.
     SlotArrays packed;
-    if (!MakeSlotArrays(categories, longest, &packed)) return 0;
+    if (!MakeSlotArrays(categories, longest, &packed, false)) return 0;
     std::vector<int32_t> filled(static_cast<size_t>(categories));
     for (long v = 0; v < numberOfVariables; ++v) {
-        if (!arrays[v]) continue;
         std::fill(filled.begin(), filled.end(), 0);
         double** slots = packed.arrays + v * categories;
-        for (long j = 0; j < n; ++j) {
-            const int32_t c = category[j];
-            if (c >= 0 && c < categories) slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
-        }
+        if (arrays[v])
+            for (long j = 0; j < n; ++j) {
+                const int32_t c = category[j];
+                if (c >= 0 && c < categories) slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
+            }
+        for (long c = 0; c < categories; ++c) std::fill(slots[c] + filled[static_cast<size_t>(c)], slots[c] + longest, UNDEFINED_VALUE);
     }
     if (!TakeTheCategoryNames(names, occurrences, categories)) {
         FreeSlotArrays(&packed);

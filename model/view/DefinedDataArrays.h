@@ -119,6 +119,12 @@ public:
     int KeepTheCategoryOfEachObjectAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
                                                               long numberOfCategories, int32_t* objectIndices,
                                                               int32_t* categoryIds, long numberOfListed);
+    // Any of the three splits above from each row's category already found: an array of
+    // one entry per row of the set (0 .. categories - 1, or -1 for none), as the lists
+    // above would give it, which the set then owns or frees. 1, or 0 with nothing changed.
+    enum SplitForm { kSplitInSlots, kSplitPacked, kSplitCompact };
+    int SplitByTheCategoryOfEachRow(SplitForm form, char** categoryNames, int32_t* firstOccurrences,
+                                    long numberOfCategories, std::unique_ptr<int32_t[]> categoryOfEachRow);
     // After a compact split: object j's category (0 .. categories - 1, or -1 for none);
     // null for any other set.
     const int32_t* GetCategoryOfEachObject() const { return objectCategory; }
@@ -163,6 +169,8 @@ public:
 
 private:
     int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
+    template <int Kind>
+    int CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
     // The arrays of a split: slot s of variable v at v * slots + s, each of `length`
     // undefined values, with its variable's index and name.
@@ -174,12 +182,16 @@ private:
     };
     // 1 when every array was made; else 0, with what was made freed. A split that would
     // hold more than kMostSplitCells values is refused before anything is made, so that
-    // many rows in many categories give an error instead of exhausting the machine.
-    int MakeSlotArrays(long slots, long length, SlotArrays* out) const;
+    // many rows in many categories give an error instead of exhausting the machine. The
+    // arrays hold the undefined value, or nothing yet when not filled (the caller writes
+    // every entry).
+    int MakeSlotArrays(long slots, long length, SlotArrays* out, bool filled = true) const;
     static void FreeSlotArrays(SlotArrays* split);
     // The split's arrays in place of the set's own, which are freed, with the ranges and
     // statistics of the set they described.
     void TakeSlotArrays(SlotArrays* split);
+    // Whether a split into these categories can be made of the set as it is.
+    bool CanSplit(char** names, long categories) const;
     // Each object's category for the split (-1 for none); empty when the split cannot be made.
     std::unique_ptr<int32_t[]> CategoryOfEachObject(char** names, long categories, int32_t* objectIndices,
                                                     int32_t* categoryIds, long listed);

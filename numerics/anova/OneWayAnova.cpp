@@ -9,6 +9,7 @@
 #include "numerics/stats/DescriptiveStatistics.h"
 #include "numerics/stats/SampleSummaries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -78,9 +79,9 @@ struct Homogeneity {
     long largestCountLessOne = 0;
 };
 
-// Fmax, C and Bartlett's chi-square over the groups with more than one value, with the group
-// variance SS/(n - 1), SS about the group's mean by two passes.
-Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
+// Fmax, C and Bartlett's chi-square over the groups with more than one value, from each such
+// group's variance SS/(n - 1) (variances[j], read only where n[j] > 1).
+Homogeneity HomogeneityOfVariances(const double* variances, long k, const int32_t* n)
 {
     Homogeneity h;
     double largest = 0, smallest = 1e200, sumOfVariances = 0;
@@ -93,7 +94,7 @@ Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
         if (n[j] <= 1)
             continue;
         const double nj = static_cast<double>(n[j]);
-        const double variance = CentredSumOfSquares(columns[j], n[j], CentredMean(columns[j], n[j])) / (nj - 1);
+        const double variance = variances[j];
         any = true;
         if (variance > largest)
             largest = variance;
@@ -122,6 +123,201 @@ Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
     P_Values values;
     h.p = 1 - values.ChiSquaredProbabilitt(h.chiSquare, static_cast<int>(k - 1));
     return h;
+}
+
+// The homogeneity statistics with each group variance SS about the group's mean by two passes.
+Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
+{
+    std::vector<double> variances(static_cast<size_t>(k > 0 ? k : 0), 0.0);
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 1)
+            variances[static_cast<size_t>(j)] =
+                CentredSumOfSquares(columns[j], n[j], CentredMean(columns[j], n[j])) / (static_cast<double>(n[j]) - 1);
+    return HomogeneityOfVariances(variances.data(), k, n);
+}
+
+// One pass of step(state, x) over the values of up to four groups at a time: side by side
+// over the length the groups share, then each its own rest. A group's sums keep their
+// order; those of different groups are independent, so their additions overlap. The states
+// are local copies while a block runs, so that they stay in registers.
+template <int L, class State, class Step>
+void PassSideBySide(State* states, const double* const* values, int32_t from, int32_t to, Step step)
+{
+    State local[L];
+    const double* x[L];
+    for (int g = 0; g < L; ++g) {
+        local[g] = states[g];
+        x[g] = values[g];
+    }
+    for (int32_t i = from; i < to; ++i)
+        for (int g = 0; g < L; ++g)
+            step(local[g], x[g][i]);
+    for (int g = 0; g < L; ++g)
+        states[g] = local[g];
+}
+
+template <class State, class Step>
+void PassOverGroups(std::vector<State>& states, const std::vector<const double*>& values,
+                    const std::vector<int32_t>& length, Step step)
+{
+    const long count = static_cast<long>(states.size());
+    for (long first = 0; first < count; first += 4) {
+        const int width = static_cast<int>(std::min<long>(4, count - first));
+        int32_t shared = length[static_cast<size_t>(first)];
+        for (int g = 1; g < width; ++g)
+            shared = std::min(shared, length[static_cast<size_t>(first + g)]);
+        State* st = states.data() + first;
+        const double* const* v = values.data() + first;
+        switch (width) {
+        case 4: PassSideBySide<4>(st, v, 0, shared, step); break;
+        case 3: PassSideBySide<3>(st, v, 0, shared, step); break;
+        case 2: PassSideBySide<2>(st, v, 0, shared, step); break;
+        default: PassSideBySide<1>(st, v, 0, shared, step); break;
+        }
+        for (int g = 0; g < width; ++g)
+            PassSideBySide<1>(st + g, v + g, shared, length[static_cast<size_t>(first + g)], step);
+    }
+}
+
+// FormGroupedSquares' sums and, where asked, two variances of each group: plain[j] as
+// get_variance gives it (where n[j] > 0), own[j] as FormHomogeneity takes it (where
+// n[j] > 1). Every sum is taken in the order and with the operations of the function it
+// stands for (CentredMean, CentredSumOfSquares, get_variance), so each value is bit for bit
+// that function's; the sums of one pass advance side by side, over several groups at once
+// (four passes over the values instead of nine).
+GroupedSquares FormGroupedSquaresAndVariances(double** columns, long k, const int32_t* n, double* sums,
+                                              double* plain, double* own)
+{
+    GroupedSquares g;
+    std::vector<long> groupOf;
+    std::vector<const double*> values;
+    std::vector<int32_t> length;
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 0) {
+            groupOf.push_back(j);
+            values.push_back(columns[j]);
+            length.push_back(n[j]);
+        }
+    const size_t used = groupOf.size();
+
+    // First pass: the plain sum, and get_variance's sum and count of the defined values.
+    struct Totals {
+        double total = 0, definedTotal = 0;
+        int32_t defined = 0;
+    };
+    std::vector<Totals> totals(used);
+    if (plain != nullptr)
+        PassOverGroups(totals, values, length, [](Totals& t, double x) {
+            t.total += x;
+            if (x != UNDEFINED_VALUE) {
+                t.definedTotal += x;
+                ++t.defined;
+            }
+        });
+    else
+        PassOverGroups(totals, values, length, [](Totals& t, double x) { t.total += x; });
+    double origin = 0;
+    for (size_t u = 0; u < used; ++u) {
+        if (sums != nullptr)
+            sums[groupOf[u]] = totals[u].total;
+        origin += totals[u].total;
+        g.count += static_cast<double>(length[u]);
+    }
+    if (g.count <= 0)
+        return g;
+    origin /= g.count;
+
+    // Second: CentredMean's first sum about the origin; the correction of the group's own
+    // mean (FormHomogeneity's CentredMean about 0, whose first sum is the plain sum, as
+    // x - 0 is x); get_variance's sums about the defined values' mean.
+    struct Second {
+        double origin = 0, ownFirst = 0, plainMean = 0;
+        bool withOwn = false, plainSums = false;
+        double centred = 0, ownCorrection = 0, plainDeviations = 0, plainSquares = 0;
+    };
+    std::vector<Second> second(used);
+    for (size_t u = 0; u < used; ++u) {
+        Second& q = second[u];
+        q.origin = origin;
+        q.ownFirst = totals[u].total / static_cast<double>(length[u]);
+        q.withOwn = own != nullptr && length[u] > 1;
+        // get_variance: undefined below two values, else about the mean of the defined values.
+        q.plainSums = plain != nullptr && length[u] > 1 && totals[u].defined > 1;
+        q.plainMean = q.plainSums ? totals[u].definedTotal / totals[u].defined : 0;
+    }
+    PassOverGroups(second, values, length, [](Second& q, double x) {
+        q.centred += x - q.origin;
+        if (q.withOwn)
+            q.ownCorrection += x - q.ownFirst;
+        if (q.plainSums && x != UNDEFINED_VALUE) {
+            q.plainDeviations += x - q.plainMean;
+            q.plainSquares += (x - q.plainMean) * (x - q.plainMean);
+        }
+    });
+
+    // Third: CentredMean's correction about the origin; CentredSumOfSquares about the own mean.
+    struct Third {
+        double origin = 0, first = 0, ownMean = 0;
+        bool withOwn = false;
+        double correction = 0, ownDeviations = 0, ownSquares = 0;
+    };
+    std::vector<Third> third(used);
+    for (size_t u = 0; u < used; ++u) {
+        const double dn = static_cast<double>(length[u]);
+        third[u].origin = origin;
+        third[u].first = second[u].centred / dn;
+        third[u].ownMean = second[u].ownFirst + second[u].ownCorrection / dn;
+        third[u].withOwn = second[u].withOwn;
+    }
+    PassOverGroups(third, values, length, [](Third& q, double x) {
+        q.correction += (x - q.origin) - q.first;
+        if (q.withOwn) {
+            const double d = x - q.ownMean;
+            q.ownDeviations += d;
+            q.ownSquares += d * d;
+        }
+    });
+
+    // Fourth: CentredSumOfSquares about the group's mean and the origin.
+    struct Fourth {
+        double origin = 0, mean = 0;
+        double deviations = 0, squares = 0;
+    };
+    std::vector<Fourth> fourth(used);
+    for (size_t u = 0; u < used; ++u) {
+        fourth[u].origin = origin;
+        fourth[u].mean = third[u].first + third[u].correction / static_cast<double>(length[u]);
+    }
+    PassOverGroups(fourth, values, length, [](Fourth& q, double x) {
+        const double d = (x - q.origin) - q.mean;
+        q.deviations += d;
+        q.squares += d * d;
+    });
+
+    std::vector<double> means(k, 0.0);
+    double weighted = 0;
+    for (size_t u = 0; u < used; ++u) {
+        const long j = groupOf[u];
+        const double dn = static_cast<double>(length[u]);
+        const Fourth& q = fourth[u];
+        means[j] = q.mean;
+        g.within += q.squares - q.deviations * q.deviations / dn;
+        weighted += dn * q.mean;
+        const Second& s2 = second[u];
+        if (plain != nullptr) {
+            const int32_t m = totals[u].defined;
+            plain[j] = s2.plainSums ? (s2.plainSquares - s2.plainDeviations * s2.plainDeviations / m) / (m - 1)
+                                    : UNDEFINED_VALUE;
+        }
+        if (s2.withOwn)
+            own[j] = (third[u].ownSquares - third[u].ownDeviations * third[u].ownDeviations / dn) / (dn - 1);
+    }
+    const double grand = weighted / g.count;
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 0)
+            g.between += static_cast<double>(n[j]) * (means[j] - grand) * (means[j] - grand);
+    g.grandMean = origin + grand;
+    return g;
 }
 
 bool ArgumentsUsable(double** columns, long rows, long k)
@@ -188,16 +384,11 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
 {
     if (columns == nullptr || n == nullptr || k < 1 || anova == nullptr || homogeneity == nullptr)
         return 0;
-    const GroupedSquares squares = FormGroupedSquares(columns, k, n, sums);
-    if (variances != nullptr)
-        for (long j = 0; j < k; ++j)
-            if (n[j] > 0) {
-                int32_t m = n[j];
-                variances[j] = get_variance(columns[j], &m);
-            }
+    std::vector<double> own(static_cast<size_t>(k), 0.0);
+    const GroupedSquares squares = FormGroupedSquaresAndVariances(columns, k, n, sums, variances, own.data());
     FillOneWayAnovaTable(anova, squares.between, squares.within, k, squares.count);
 
-    const Homogeneity h = FormHomogeneity(columns, k, n);
+    const Homogeneity h = HomogeneityOfVariances(own.data(), k, n);
     homogeneity->at(0, 0) = h.fmax;
     homogeneity->at(0, 1) = h.c;
     homogeneity->at(0, 2) = h.chiSquare;
@@ -215,39 +406,7 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
 
 GroupedSquares FormGroupedSquares(double** columns, long k, const int32_t* n, double* sums)
 {
-    GroupedSquares g;
-    // Every mean as a deviation from one origin (the first mean of all values), so the
-    // differences of the group means keep the digits of the spread.
-    double origin = 0;
-    for (long j = 0; j < k; ++j) {
-        if (n[j] <= 0)
-            continue;
-        double sum = 0;
-        for (int32_t i = 0; i < n[j]; ++i)
-            sum += columns[j][i];
-        if (sums != nullptr)
-            sums[j] = sum;
-        origin += sum;
-        g.count += static_cast<double>(n[j]);
-    }
-    if (g.count <= 0)
-        return g;
-    origin /= g.count;
-    std::vector<double> means(k, 0.0);
-    double weighted = 0;
-    for (long j = 0; j < k; ++j) {
-        if (n[j] <= 0)
-            continue;
-        means[j] = CentredMean(columns[j], n[j], origin);
-        g.within += CentredSumOfSquares(columns[j], n[j], means[j], origin);
-        weighted += static_cast<double>(n[j]) * means[j];
-    }
-    const double grand = weighted / g.count;
-    for (long j = 0; j < k; ++j)
-        if (n[j] > 0)
-            g.between += static_cast<double>(n[j]) * (means[j] - grand) * (means[j] - grand);
-    g.grandMean = origin + grand;
-    return g;
+    return FormGroupedSquaresAndVariances(columns, k, n, sums, nullptr, nullptr);
 }
 
 double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssWithin, long k, double count)

@@ -174,6 +174,8 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Curve_Detach(double* d, int* iv, do
         return columns.data();
     };
 
+    // Norms kept from an earlier call may be of columns rewritten since.
+    columnNormsFresh = false;
     i = iv[1];
     if (i == 1) goto L20;
     if (i == 2) goto L50;
@@ -273,6 +275,7 @@ L60: // the gradient
         }
     }
     iv[kKalm] = -1;
+    columnNormsFresh = false;   // a new Jacobian
     g1 = iv[kG];
     Punkt_Products(n, r, true, columnStarts(), p, &v[g1]);
     if (iv[kMode] > 0) goto L710;

@@ -702,12 +702,15 @@ struct KernelColumnAccess {
 
 template <typename Access>
 void KernelPivotedQr(KernelOwner& s, int n, int p, Access J, double* rDiag, int* perm, int& rankFlag,
-                     int noPivotCount, double* work)
+                     int noPivotCount, double* work, const double* givenNorms = nullptr)
 {
     const double ufeta = kKernelSmallest;
     const double rktol1 = 0.01 * std::sqrt(0.999 * kKernelEpsilon);
     rankFlag = 0;
-    J.ColumnNorms(s, n, p, work);
+    if (givenNorms)
+        for (int j = 1; j <= p; ++j) work[j] = givenNorms[j];
+    else
+        J.ColumnNorms(s, n, p, work);
     for (int j = 1; j <= p; ++j) perm[j] = j;
     // the dot products of a pivot column with the later ones, then their multipliers
     std::vector<double> dots(static_cast<size_t>(p) + 1);
@@ -808,15 +811,16 @@ void KernelMultiplyR(KernelOwner& s, int mode, int* perm, Access J, int p, doubl
 }
 
 template <typename Access>
-void KernelScaleUpdate(KernelOwner& s, double* d, int* iv, Access j, int n, int p, double* v)
+bool KernelScaleUpdate(KernelOwner& s, double* d, int* iv, Access j, int n, int p, double* v,
+                       std::vector<double>& norms)
 {
     // V(41) decay, IV(16) kind of scaling, V(87..) thresholds, V(87 + p..) replacements,
     // IV(53) the position of S.
-    if (iv[16] != 1 && iv[31] > 0) return;
+    if (iv[16] != 1 && iv[31] > 0) return false;
     const double vdfac = v[41];
     long d0 = 86 + p;
     long s1 = iv[53] - 1;
-    std::vector<double> norms(static_cast<size_t>(p) + 1);
+    norms.assign(static_cast<size_t>(p) + 1, 0.0);
     j.ColumnNorms(s, n, p, norms.data());
     for (int i = 1; i <= p; ++i) {
         s1 += i;
@@ -828,6 +832,7 @@ void KernelScaleUpdate(KernelOwner& s, double* d, int* iv, Access j, int n, int 
         if (t < v[jtoli]) t = std::fmax(v[d0], v[jtoli]);
         d[i] = std::fmax(vdfac * d[i], t);
     }
+    return true;
 }
 
 } // namespace
@@ -843,7 +848,12 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Get_Eig_Val_For_CT(int& /*rowDim*/,
                                                                double* rDiag, int* perm, int& rankFlag,
                                                                int noPivotCount, double* work)
 {
-    KernelPivotedQr(*this, n, p, KernelColumnAccess{J}, rDiag, perm, rankFlag, noPivotCount, work);
+    // The norms the scale update just took of these very columns, when it did.
+    const bool given = columnNormsFresh && J.values == iterationColumns.data() &&
+                       iterationColumnNorms.size() == static_cast<size_t>(p) + 1;
+    columnNormsFresh = false;   // the factorization overwrites the columns
+    KernelPivotedQr(*this, n, p, KernelColumnAccess{J}, rDiag, perm, rankFlag, noPivotCount, work,
+                    given ? iterationColumnNorms.data() : nullptr);
 }
 
 void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Product_Cat_1_Detach(int& /*rowDim*/, int& n, int& p, double** J,
@@ -896,11 +906,13 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Iteration_Modifier(double* S, doubl
 void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Lag_Mange_av_Informasjonen(double* d, int* iv, double** j, int n, int,
                                                                         int p, double* v)
 {
-    KernelScaleUpdate(*this, d, iv, KernelRowAccess{j}, n, p, v);
+    std::vector<double> norms;
+    KernelScaleUpdate(*this, d, iv, KernelRowAccess{j}, n, p, v, norms);
 }
 
 void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Lag_Mange_av_Informasjonen(double* d, int* iv, JacobianColumns j, int n,
                                                                         int, int p, double* v)
 {
-    KernelScaleUpdate(*this, d, iv, KernelColumnAccess{j}, n, p, v);
+    columnNormsFresh = KernelScaleUpdate(*this, d, iv, KernelColumnAccess{j}, n, p, v, iterationColumnNorms) &&
+                       j.values == iterationColumns.data();
 }

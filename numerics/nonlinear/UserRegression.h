@@ -310,4 +310,10 @@ private:
     // and jacobianInColumns columns): the iteration then takes it from there, not from
     // the rows. 0 otherwise.
     int jacobianInColumns = 0;
+    // The column norms of iterationColumns as the scale update took them, which the
+    // factorization of the same Jacobian then reads instead of taking them again: fresh
+    // from the update until the factorization, a new Jacobian or the next call of the
+    // iteration.
+    std::vector<double> iterationColumnNorms;
+    bool columnNormsFresh = false;
 };

@@ -2,10 +2,15 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/anova/tests/AnovaTestSupport.h"
+#include "numerics/stats/CentredSums.h"
+#include "numerics/stats/SampleSummaries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 #include "tests/support/Undefined.h"
 
@@ -41,6 +46,77 @@ TEST(OneWayAnova, TextbookGroupsCellByCell)
 
 // Reference: a one-way ANOVA, Bartlett's test and Levene's test about the medians written
 // out from their definitions in mpmath (30 digits).
+// The analysis takes its sums of squares, the group variances and the homogeneity variances
+// side by side in shared passes: each must be bit for bit what its own two-pass routine
+// gives, on groups far from zero, of unequal sizes, with a group of one and an empty one.
+TEST(OneWayAnova, SharedPassesGiveEachRoutinesOwnValues)
+{
+    const int32_t sizes[] = {7, 1, 0, 5, 12, 9, 3};
+    constexpr long k = 7;
+    std::vector<std::vector<double>> groups(k);
+    uint32_t seed = 11;
+    for (long j = 0; j < k; ++j)
+        for (int32_t i = 0; i < sizes[j]; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            groups[j].push_back(1e9 + 0.37 * j + (seed >> 8) * 1e-3);
+        }
+    // Twelve rows each (the homogeneity routine compacts that many), undefined past the group.
+    std::vector<double*> columns;
+    for (auto& g : groups) {
+        g.resize(12, U);
+        columns.push_back(g.data());
+    }
+    int32_t n[k];
+    std::copy(std::begin(sizes), std::end(sizes), n);
+    double sums[k], variances[k];
+    std::fill(std::begin(sums), std::end(sums), -7.0);
+    std::fill(std::begin(variances), std::end(variances), -7.0);
+    auto anova = Filled<FourColumnsThreeRowsTable>(-5);
+    auto homogeneity = Filled<FourColumnsThreeRowsTable>(-5);
+    ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns.data(), 12, k, n, sums, variances,
+                                                                        &anova, &homogeneity),
+              1);
+    // Each routine alone: plain sums, get_variance, the sums of squares about one origin.
+    double origin = 0, count = 0;
+    for (long j = 0; j < k; ++j) {
+        double sum = 0;
+        for (int32_t i = 0; i < n[j]; ++i) sum += groups[j][i];
+        if (n[j] > 0) {
+            EXPECT_EQ(sums[j], sum) << j;
+            int32_t m = n[j];
+            EXPECT_EQ(variances[j], get_variance(columns[j], &m)) << j;
+        } else {
+            EXPECT_EQ(sums[j], -7.0);
+            EXPECT_EQ(variances[j], -7.0);
+        }
+        origin += sum;
+        count += n[j];
+    }
+    origin /= count;
+    double within = 0, weighted = 0, means[k] = {};
+    for (long j = 0; j < k; ++j) {
+        if (n[j] <= 0) continue;
+        means[j] = CentredMean(columns[j], n[j], origin);
+        within += CentredSumOfSquares(columns[j], n[j], means[j], origin);
+        weighted += n[j] * means[j];
+    }
+    double between = 0;
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 0) between += n[j] * (means[j] - weighted / count) * (means[j] - weighted / count);
+    EXPECT_EQ(anova.at(0, 0), between);
+    EXPECT_EQ(anova.at(0, 1), within);
+    // The homogeneity statistics as the separate routine forms them.
+    FourColumnsFourRowsTable alone{};
+    TwoColumnsThreeRowsLongs degrees{};
+    int bartlett = 0, fmax = 0, cochran = 0;
+    ASSERT_EQ(GetBartlettHartleyAndCochran(columns.data(), 12, k, &alone, &bartlett, &fmax, &cochran, &degrees), 1);
+    EXPECT_EQ(homogeneity.at(0, 0), alone.at(0, 0));
+    EXPECT_EQ(homogeneity.at(0, 1), alone.at(0, 1));
+    EXPECT_EQ(homogeneity.at(0, 2), alone.at(0, 2));
+    EXPECT_EQ(homogeneity.at(2, 2), alone.at(2, 2));
+    EXPECT_NE(homogeneity.at(0, 2), U);
+}
+
 TEST(OneWayAnova, AgainstReferenceValues)
 {
     std::vector<double> a = {4.2, 5.1, 3.9, 6.0, 5.5, U}, b = {6.1, U, 7.2, 5.8, 6.6, U},
