@@ -3,6 +3,7 @@
 // the windows cover, saved as PNG after the window system has drawn them. The windows'
 // own surfaces hold only what the application draws; the controls are the toolkit's.
 #include "platform/core/Geometry.h"
+#include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
@@ -23,7 +24,18 @@ inline int SaveWindowsAsSeenToPNG(std::initializer_list<WindowRef> windows, cons
         first = false;
     }
     if (first || !gdk_display_get_default()) return 0;
-    PumpFor(300);
+    // The windows shown are mapped by the window manager, then drawn once the loop settles.
+    const auto mapped = [](void* list) {
+        for (WindowRef window : *static_cast<std::initializer_list<WindowRef>*>(list)) {
+            GtkWidget* top = window ? GetWindowGtkWindow(window) : nullptr;
+            if (top && gtk_widget_get_visible(top) &&
+                !(gtk_widget_get_window(top) && gdk_window_is_viewable(gtk_widget_get_window(top))))
+                return false;
+        }
+        return true;
+    };
+    PumpUntil(mapped, &windows, 3000);
+    PumpUntilSettled();
     gdk_display_sync(gdk_display_get_default());
     GdkWindow* root = gdk_get_default_root_window();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, area.left, area.top, area.right - area.left,

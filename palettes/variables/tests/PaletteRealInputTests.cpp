@@ -42,7 +42,7 @@ TEST_F(PaletteRealInputTest, TheScatterPaletteShowsItsBrowsersPopUpsAndCheckBoxe
     ASSERT_EQ(Front(2, 0, 24, &record), 1);
     NewVariableSelPallette* palette = Palette();
     WindowRef window = palette->GetWindowPtr();
-    PumpFor(200);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, PicturePath("palette-chart24.png").c_str()), 1);
 
     // Rows at their computed places: two browsers of 118, then the pop-ups and check boxes.
@@ -115,7 +115,7 @@ TEST_F(PaletteRealInputTest, APieAndADensityPaletteAsTheUserSeesThem)
 {
     ASSERT_EQ(Front(1, 1, 13, nullptr), 1);
     NewVariableSelPallette* palette = Palette();
-    PumpFor(200);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart13.png").c_str()), 1);
     EXPECT_NE(palette->GetObjectList(), nullptr);
     EXPECT_NE(palette->GetButton(0, 1), nullptr);
@@ -124,7 +124,7 @@ TEST_F(PaletteRealInputTest, APieAndADensityPaletteAsTheUserSeesThem)
     SetTestDesktop({Rect{0, 0, 768, 1024}});
     DiagramSlidersEtc record = FreshRecord();
     ASSERT_EQ(Front(2, 0, 76, &record), 1);
-    PumpFor(300);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart76.png").c_str()), 1);
     Rect frame;
     GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &frame);
@@ -144,7 +144,7 @@ TEST_F(PaletteRealInputTest, TheSpiderChartShowsItsListsBelowTheBrowser)
     ASSERT_EQ(Front(1, 53, 39, nullptr, nullptr, 0, -1, 0, -1), 1);
     NewVariableSelPallette* palette = Palette();
     ASSERT_NE(palette->GetSpiderElementList(), nullptr);
-    PumpFor(200);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart39.png").c_str()), 1);
     EXPECT_EQ(Bounds(palette->GetSpiderElementList()).top, 136);
     EXPECT_EQ(Bounds(palette->GetSpiderDefinitionList()).top, 262);

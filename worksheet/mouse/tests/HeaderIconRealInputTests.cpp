@@ -8,6 +8,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/collections/TypedLists.h"
 #include "platform/core/Geometry.h"
 #include "platform/controls/Controls.h"
@@ -37,8 +38,7 @@ protected:
         int ok = 0;   // registered and shown
         mouseWindow = new MouseWindow(name, MakeSheet(3, 4), &ok);
         EXPECT_EQ(ok, 1);
-        PumpFor(300);
-        HandOnWhatArrives(300);
+        DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
     }

@@ -7,6 +7,7 @@
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <gdk/gdk.h>
@@ -35,8 +36,7 @@ protected:
         int ok = 0;   // registered and shown
         mouseWindow = new MouseWindow(name, MakeSheet(variables, objects), &ok);
         EXPECT_EQ(ok, 1);
-        PumpFor(300);
-        Dispatch(300);
+        DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
     }

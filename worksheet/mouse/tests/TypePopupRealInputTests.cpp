@@ -11,6 +11,7 @@
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/BaseDialog.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "model/view/tests/ViewFixtures.h"
 #include "platform/controls/Controls.h"
 
@@ -79,8 +80,7 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
     int ok = 0;   // registered and shown
     mouseWindow = new MouseWindow(name, view, &ok);
     ASSERT_EQ(ok, 1);
-    PumpFor(300);
-    HandOnWhatArrives(300);
+    DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
     MouseWindow* w = mouseWindow;
     ASSERT_TRUE(w->IsWindowActive());
     ASSERT_GE(w->popupCount, 2);
