@@ -42,14 +42,6 @@ protected:
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
     }
-    static void HandOnWhatArrives(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-    }
     // The server's own press and release at the middle of a control.
     void PressAndRelease(ControlRef control)
     {
@@ -61,11 +53,11 @@ protected:
         xtestpointer::MoveTo(at.h - 2, at.v - 2);
         PumpFor(40);
         xtestpointer::MoveTo(at.h, at.v);
-        HandOnWhatArrives(100);
+        DispatchUntilSettled();
         xtestpointer::Button(1, true);
         PumpFor(60);
         xtestpointer::Button(1, false);
-        HandOnWhatArrives(400);
+        DispatchUntilSettled();
     }
 };
 
