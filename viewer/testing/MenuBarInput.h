@@ -3,6 +3,7 @@
 // viewer, its charts and the dialogs: the program's loop run until a condition holds, the
 // menu items found by the text they show, and a real press and release on each in turn.
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/WindowMenuBar.h"

@@ -182,7 +182,7 @@ protected:
         if (IsSkipped()) return;
         ASSERT_TRUE(SetUpTheApplication());
         ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet(title, columns, name));
-        Pump(300);
+        Settle();
         ShowThePageAtFullSize();
     }
 
@@ -232,6 +232,13 @@ protected:
             EventRecord event = {};
             while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
         }
+    }
+    // The server's input and the application's events through its loop until the loop
+    // settles, and the same once `done` holds (app/window/testing/SettledApplicationLoop.h).
+    static bool Settle(int limit = 3000) { return DispatchUntilSettled(limit); }
+    static bool SettleOnce(const std::function<bool()>& done, int limit = 3000)
+    {
+        return DispatchUntilSettledOnce(done, limit);
     }
     // Pumps until `done` holds, at most `limit` milliseconds; answers `done`.
     static bool PumpUntil(const std::function<bool()>& done, int limit) { return DispatchUntil(done, limit); }

@@ -3,12 +3,30 @@
 // the windows cover, saved as PNG after the window system has drawn them. The windows'
 // own surfaces hold only what the application draws; the controls are the toolkit's.
 #include "platform/core/Geometry.h"
+#include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
 
 #include <initializer_list>
+
+// Waits until the windows shown are mapped by the window manager, then until the loop
+// settles, so that the screen shows them drawn.
+inline void WaitTillTheScreenShows(std::initializer_list<WindowRef> windows)
+{
+    const auto mapped = [](void* list) {
+        for (WindowRef window : *static_cast<std::initializer_list<WindowRef>*>(list)) {
+            GtkWidget* top = window ? GetWindowGtkWindow(window) : nullptr;
+            if (top && gtk_widget_get_visible(top) &&
+                !(gtk_widget_get_window(top) && gdk_window_is_viewable(gtk_widget_get_window(top))))
+                return false;
+        }
+        return true;
+    };
+    PumpUntil(mapped, &windows, 3000);
+    PumpUntilSettled();
+}
 
 // Saves the screen area that the windows' frames cover; 1 when written.
 inline int SaveWindowsAsSeenToPNG(std::initializer_list<WindowRef> windows, const char* path)
@@ -23,7 +41,7 @@ inline int SaveWindowsAsSeenToPNG(std::initializer_list<WindowRef> windows, cons
         first = false;
     }
     if (first || !gdk_display_get_default()) return 0;
-    PumpFor(300);
+    WaitTillTheScreenShows(windows);
     gdk_display_sync(gdk_display_get_default());
     GdkWindow* root = gdk_get_default_root_window();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, area.left, area.top, area.right - area.left,

@@ -166,7 +166,7 @@ protected:
         ASSERT_TRUE(SetUpTheApplication());
         ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet(
             "Steps", {{"v", kBXSubNumbers, {"1", "2", "2", "3", "3", "3", "4", "4", "4", "4"}}}, "Results"));
-        Pump(300);
+        Settle();
         viewer->chart.legendOn = 0;
     }
     static std::set<int> Selected(BXVirtualDataBase* view) { return SelectedRows(view, 10); }
@@ -186,7 +186,7 @@ protected:
     void Picture(const char* name)
     {
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        Pump(200);
+        Settle();
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1);
     }
 };
@@ -203,7 +203,7 @@ TEST_F(DistributionChartsRealInputTest, TheChartTypeMenuAPickAndADragOverTwoBars
     const guint source = g_timeout_add(50, ClickTheFirstChartItem, &watch);
     ASSERT_TRUE(DistributionRealClick(window, CentreOf(viewer->controls.chartTypeMenuButtons[7])));
     for (int k = 0; k < 150 && !watch.clicked; ++k) Pump(20);
-    Pump(400);
+    SettleOnce([&] { return viewer->chart.chartType == 12; });
     EnableModalScripting(true);
     if (!watch.clicked) g_source_remove(source);
     ASSERT_TRUE(watch.clicked) << "the menu showed";
@@ -217,20 +217,20 @@ TEST_F(DistributionChartsRealInputTest, TheChartTypeMenuAPickAndADragOverTwoBars
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID first = 1;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &first, kDataBrowserItemsAssign);
-    Pump(300);
+    SettleOnce([&] { return viewer->chart.picks[0] == 0; });
     ASSERT_EQ(viewer->chart.picks[0], 0);
     Picture("distribution-real-histogram.png");
 
     // 3. A real click on the marquee tool's button, then a real drag from below the bar of 3
     // to above the foot of the bar of 4, clear of the bar of 2.
     ASSERT_TRUE(DistributionRealClick(window, CentreOf(viewer->controls.tools[0])));
-    Pump(300);
+    SettleOnce([&] { return viewer->GetSelectedActionSelButton() == 0; });
     ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool";
     const Point from = At(2.85, 0.3), to = At(4.15, 0.7);
     const Point mid{static_cast<int16_t>((from.v + to.v) / 2), static_cast<int16_t>((from.h + to.h) / 2)};
     ASSERT_TRUE(SimulateRealDrag(window, {from, mid, to, to}, 1, 0));
     for (int k = 0; k < 200 && (RealDragPlaying() || k < 5); ++k) Pump(20);
-    Pump(300);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{3, 4, 5, 6, 7, 8, 9}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{3, 4, 5, 6, 7, 8, 9})) << "the worksheet hears it";
     Picture("distribution-real-marquee.png");

@@ -78,7 +78,7 @@ TEST_F(DoubleAxisRealInputTest, ChartFiftySixFromItsMenuSelectsTheRowsOfBothSets
     const DataBrowserItemID items[4] = {3, 4, 1, 2};
     for (int b = 0; b < 4; ++b) {
         SetDataBrowserSelectedItems(palette->GetBrowser(b), 1, &items[b], kDataBrowserItemsAssign);
-        Pump(200);
+        Settle();
     }
     ASSERT_EQ(viewer->chart.picks[0], 2);
     ASSERT_EQ(viewer->chart.picks[1], 3);
@@ -101,7 +101,7 @@ TEST_F(DoubleAxisRealInputTest, ChartFiftySixFromItsMenuSelectsTheRowsOfBothSets
     const Point p = markers[1][7];
     ASSERT_NE(p.h, markers[0][7].h) << "the sets' markers of one row lie apart";
     ASSERT_TRUE(SimulateRealClick(window, p, 1, 0));
-    Pump(300);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{7}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{7}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{7})) << "the worksheet hears it";
     Picture("double-axis-real-marker-click.png");
@@ -118,7 +118,7 @@ TEST_F(DoubleAxisRealInputTest, ChartFiftySixFromItsMenuSelectsTheRowsOfBothSets
     const Point step2{static_cast<int16_t>(to.v - 2), static_cast<int16_t>(to.h - 4)};
     ASSERT_TRUE(SimulateRealDrag(window, {from, step1, step2, to, to}, 1, 0));
     for (int k = 0; k < 200 && (RealDragPlaying() || k < 5); ++k) Pump(20);
-    Pump(200);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{1, 2, 3}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{1, 2, 3}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{1, 2, 3}));
     Picture("double-axis-real-marquee.png");

@@ -53,13 +53,13 @@ TEST_F(GroupedPlotsRealInputTest, BoxesByGroupFromTheirMenuShowTheirPointsAndACl
     const DataBrowserItemID values[] = {1, 2}, grouping = 3;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, values, kDataBrowserItemsAssign);
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &grouping, kDataBrowserItemsAssign);
-    Pump(200);
+    SettleOnce([&] { return viewer->chart.picks[1] == 2; });
     ASSERT_EQ(viewer->chart.picks[1], 2) << "the grouping variable";
 
     // A real click on the palette's "Show Data Points on Box & Percentile".
     ASSERT_TRUE(ClickThePalettesCheckBox(palette, 1));
     ASSERT_TRUE(PumpUntil([&] { return viewer->GetPallettesCheckBoxValue(1) == 1; }, 2000)) << "the box is checked";
-    Pump(200);
+    Settle();
     // This fixture loads no preference colours: the two variables' boxes are set here.
     viewer->chart.boxColour[0] = RGBColor{52000, 56000, 65535};
     viewer->chart.boxColour[1] = RGBColor{65535, 52000, 40000};
@@ -71,7 +71,7 @@ TEST_F(GroupedPlotsRealInputTest, BoxesByGroupFromTheirMenuShowTheirPointsAndACl
     ASSERT_EQ(hits[4].objectIndex, 4);
     const Point p{static_cast<int16_t>(hits[4].v), static_cast<int16_t>(hits[4].h)};
     ASSERT_TRUE(SimulateRealClick(window, p, 1, 0));
-    Pump(300);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{4}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{4}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{4})) << "the worksheet hears it";
     Picture("grouped-real-point-click.png");

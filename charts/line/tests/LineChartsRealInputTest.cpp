@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(SetUpTheApplication());
         // x and y = x².
         ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Squares", SquaresColumns(), "Lines"));
-        Pump(300);
+        Settle();
         ShowThePageAtFullSize();
     }
     // The screen pass, and where each row's marker was drawn.
@@ -79,9 +79,9 @@ TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkers
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID series = 2, shared = 1;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &series, kDataBrowserItemsAssign);
-    Pump(200);
+    Settle();
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &shared, kDataBrowserItemsAssign);
-    Pump(300);
+    SettleOnce([&] { return viewer->chart.picks[0] == 1 && viewer->chart.picks[1] == 0; });
     ASSERT_EQ(viewer->chart.picks[0], 1) << "the series";
     ASSERT_EQ(viewer->chart.picks[1], 0) << "the shared variable";
     viewer->chart.markersShown[0] = 1;
@@ -96,7 +96,7 @@ TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkers
     ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool is the first";
     const Point p = markers[4];
     ASSERT_TRUE(SimulateRealClick(window, p, 1, 0));
-    Pump(300);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{4}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{4}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{4})) << "the worksheet hears it";
     Picture("line-real-marker-click.png");
@@ -109,7 +109,7 @@ TEST_F(LineChartsRealInputTest, TheChartTypeMenuChoosesTheLineSeriesWhoseMarkers
     const Point step2{static_cast<int16_t>(to.v - 5), static_cast<int16_t>(to.h - 10)};
     ASSERT_TRUE(SimulateRealDrag(window, {from, step1, step2, to, to}, 1, 0));
     for (int k = 0; k < 200 && (RealDragPlaying() || k < 5); ++k) Pump(20);
-    Pump(200);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{2, 3, 4, 5}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{2, 3, 4, 5}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{2, 3, 4, 5}));
     Picture("line-real-marquee.png");

@@ -52,7 +52,7 @@ protected:
                                                          {"b", kBXSubNumbers, {"1", "2", "3", "4", "5", "6", "7", "8"}},
                                                          {"c", kBXSubNumbers, {"2", "2", "2", "2", "2", "2", "2", "9"}}},
                                                         "Pies"));
-        Pump(300);
+        Settle();
         ShowThePageAtFullSize();
     }
     void Picture(const char* name) { EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, ReviewPicturePath(name).c_str()), 1); }

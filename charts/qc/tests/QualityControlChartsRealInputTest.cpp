@@ -61,7 +61,7 @@ protected:
     void Type(WindowRef w, const char* text)
     {
         for (const char* c = text; *c; ++c) ASSERT_TRUE(SimulateRealKey(w, static_cast<unsigned>(*c), 0));
-        Pump(100);
+        Settle();
     }
     // A control's centre in its window.
     static Point ControlCentre(ControlRef c)
@@ -115,7 +115,7 @@ TEST_F(QualityControlChartsRealInputTest, TheSettingsTakeTypedValuesAndAClickOnA
     // the palette shows the chart's options, and its reports (of no lists) leave the chart's
     // own picks.
     viewer->ShowTheLoadedChartInThePaletteOnComingToFront();
-    Pump(300);
+    Settle();
     ShowThePageAtFullSize();
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
     ASSERT_NE(palette, nullptr);
@@ -138,12 +138,12 @@ TEST_F(QualityControlChartsRealInputTest, TheSettingsTakeTypedValuesAndAClickOnA
     WindowRef d = dialog->GetWindowPtr();
     ASSERT_NE(d, nullptr);
     PumpUntil([&] { return IsWindowVisible(d); }, 2000);
-    Pump(200);
+    Settle();
     ASSERT_TRUE(SimulateRealClick(d, Centre(dialog, 4), 1, 0));
-    Pump(200);
+    Settle();
     Type(d, "50");
     ASSERT_TRUE(SimulateRealClick(d, Centre(dialog, 5), 1, 0));
-    Pump(200);
+    Settle();
     Type(d, "2");
     EXPECT_EQ(SaveWindowsAsSeenToPNG({d}, ReviewPicturePath("qc-real-settings.png").c_str()), 1);
     ASSERT_TRUE(SimulateRealClick(d, Centre(dialog, 1), 1, 0));
@@ -178,7 +178,7 @@ TEST_F(QualityControlChartsRealInputTest, TheSettingsTakeTypedValuesAndAClickOnA
     Picture("qc-real-individuals.png");
     ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee tool is the first";
     ASSERT_TRUE(SimulateRealClick(window, points[4], 1, 0));
-    Pump(300);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{4}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{4}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{4})) << "the worksheet hears it";
     Picture("qc-real-point-click.png");

@@ -51,12 +51,12 @@ TEST_F(StackedChartsRealInputTest, ColumnAreaFromItsMenuStacksTheRowsAndAClickOn
     ASSERT_NE(palette, nullptr);
     const DataBrowserItemID values[] = {1, 2, 3};
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 3, values, kDataBrowserItemsAssign);
-    Pump(200);
+    Settle();
 
     // A real click on the palette's "Use Object Names as Categories".
     ASSERT_TRUE(ClickThePalettesCheckBox(palette, 0));
     ASSERT_TRUE(PumpUntil([&] { return viewer->GetPallettesCheckBoxValue(0) == 1; }, 2000)) << "the box is checked";
-    Pump(200);
+    Settle();
     // This fixture loads no preference colours: the three segments' fills are set here.
     const RGBColor fills[3] = {{52000, 20000, 12000}, {65535, 52000, 0}, {60000, 46000, 40000}};
     for (int i = 0; i < 3; i++) {
@@ -77,7 +77,7 @@ TEST_F(StackedChartsRealInputTest, ColumnAreaFromItsMenuStacksTheRowsAndAClickOn
     const Point p{static_cast<int16_t>((segment.top + segment.bottom) / 2),
                   static_cast<int16_t>((segment.left + segment.right) / 2)};
     ASSERT_TRUE(SimulateRealClick(window, p, 1, 0));
-    Pump(300);
+    SettleOnce([&] { return Selected(sheet->GetVirtualDataBase()) == std::set<int>{3}; });
     EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{3}));
     EXPECT_EQ(Selected(sheet->GetVirtualDataBase()), (std::set<int>{3})) << "the worksheet hears it";
     Picture("stacked-real-segment-click.png");

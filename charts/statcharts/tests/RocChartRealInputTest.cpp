@@ -57,7 +57,7 @@ TEST_F(RocChartRealInputTest, AClickOnTheSummaryButtonQueuesOneROCSummaryTable)
     SetVariablePicks(viewer, 0, 1);
     EventRecord activate{};
     viewer->Activate(activate);
-    Pump(300);
+    Settle();
     Picture("roc-real-curve.png");
     EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     ASSERT_TRUE(Tables().empty());
@@ -75,13 +75,13 @@ TEST_F(RocChartRealInputTest, AClickOnTheSummaryButtonQueuesOneROCSummaryTable)
                                   Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)},
                                   1, 0));
     ASSERT_TRUE(PumpUntil([&] { return !Tables().empty(); }, 5000)) << "the click reached the chart and it redrew";
-    Pump(200);
+    Settle();
     EXPECT_EQ(Tables(), (std::vector<std::string>{"ROC Summary"}));
     EXPECT_EQ(viewer->actionRequests.rocSummary, 0);
     Picture("roc-real-summary-table.png");
     // Another drawing without a click makes no second table.
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    Pump(200);
+    Settle();
     EXPECT_EQ(Tables().size(), 1u);
 }
 

@@ -59,7 +59,7 @@ TEST_F(StructuralChartsRealInputTest, PolarFromItsMenuPlotsEveryRowAndAClickOnAP
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 2, radii, kDataBrowserItemsAssign);
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &angle, kDataBrowserItemsAssign);
     ASSERT_TRUE(PumpUntil([&] { return viewer->chart.picks[1] == 0; }, 2000)) << "the angle";
-    Pump(200);
+    Settle();
     // This fixture loads no preference colours: the two series' lines are set here.
     viewer->chart.lineColour[0] = RGBColor{52000, 0, 0};
     viewer->chart.lineColour[1] = RGBColor{0, 0, 52000};

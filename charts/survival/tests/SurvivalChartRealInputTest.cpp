@@ -44,7 +44,7 @@ protected:
 TEST_F(SurvivalChartRealInputTest, TheChartComesFromItsMenuAndAClickOnAPointSelectsItsRow)
 {
     ASSERT_TRUE(ChooseTheChartTypeThroughItsMenu(7, 7, 40)) << "Generic Survival Chart from the eighth button";
-    Pump(300);
+    Settle();
     // S1, S1_Censor and S2 picked in the palette's series list and Time in its second list,
     // as its own tracking of a press selects rows (an item is its variable's number + 1).
     NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();

@@ -94,7 +94,7 @@ TEST_F(StratigraphicDiagramRealInputTest, AClickSelectsARowAndADoubleClickOnTheD
         return d && IsWindowVisible(d->GetWindowPtr()) ? d : nullptr;
     };
     ASSERT_TRUE(PumpUntil([&] { return shownDialog() != nullptr; }, 20000)) << "the double click opened the dialog";
-    Pump(100);
+    Settle();
     BaseDialog* dialog = shownDialog();
     EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Set Parameters for Column Graph Axes");
     // It shows the depth column's sample marks (its text scale mode 1), not its value scale (2).
@@ -109,7 +109,7 @@ TEST_F(StratigraphicDiagramRealInputTest, AClickSelectsARowAndADoubleClickOnTheD
     // Escape is its Cancel: the viewer closes it.
     ASSERT_TRUE(SimulateRealKey(dialog->GetWindowPtr(), GDK_KEY_Escape, 0));
     PumpUntil([&] { return shownDialog() == nullptr; }, 20000);
-    Pump(100);
+    Settle();
     if (viewer->dialogSlots.columnGraphAxes) app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
 }

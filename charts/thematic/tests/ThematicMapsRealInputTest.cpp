@@ -63,7 +63,7 @@ protected:
             << picture << ": columns " << testing::PrintToString(Columns()) << ", " << SelectedRows(viewer->chart.dataView, 6).size() << " rows";
         EXPECT_TRUE(PumpUntil([&] { return SelectedRows(sheet->GetVirtualDataBase(), 6) == rows; }, 3000))
             << "the worksheet hears it: " << picture;
-        Pump(100);
+        Settle();
         Picture(picture);
         EXPECT_EQ(SaveWindowsAsSeenToPNG({window, sheet->GetWindowPtr()},
                                          ReviewPicturePath((std::string("sheet-") + picture).c_str()).c_str()),
@@ -85,7 +85,7 @@ TEST_F(ThematicMapsRealInputTest, AClickAMarqueeAndAShiftOptionClickChooseThePol
     // In front the palette reports its settings: the map's own are set after that.
     EventRecord activate{};
     viewer->Activate(activate);
-    Pump(300);
+    Settle();
     ShowThePageAtFullSize();
     SetPaletteValues(viewer, {}, {1, 0, 0, 1}, {5, 1});
     // The map's click mode as its file keeps it (a scatter cell's 0 would pick points).

@@ -10,6 +10,7 @@
 #include "platform/events/Events.h"
 #include "platform/core/System.h"
 #include "platform/events/Timers.h"
+#include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -167,7 +168,7 @@ TEST_F(MosaicCellInfoWindowRealInputTest, TheWindowShowsItsLinesAndARealClickIns
     ASSERT_TRUE(PumpUntil(Shown, info.GetWindowPtr(), 3000));
     SetPort(info.GetBaseWindowPort());
     info.Draw();
-    PumpFor(200);
+    PumpUntilSettled();
     GdkWindow* window = gtk_widget_get_window(GetWindowGtkWindow(info.GetWindowPtr()));
     ASSERT_NE(window, nullptr);
     GdkPixbuf* pixels =

@@ -10,6 +10,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/events/Timers.h"
+#include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
@@ -45,7 +46,7 @@ protected:
         if (!PumpUntil(Shown, picker->GetWindowPtr(), 3000)) return nullptr;
         SetPort(picker->GetBaseWindowPort());
         picker->Draw();
-        PumpFor(200);
+        PumpUntilSettled();
         GdkWindow* window = gtk_widget_get_window(GetWindowGtkWindow(picker->GetWindowPtr()));
         if (!window) return nullptr;
         GdkPixbuf* pixels =

@@ -14,6 +14,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/drag/Drag.h"
 #include "platform/menus/Menus.h"
+#include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 
@@ -305,7 +306,7 @@ TEST_F(StratDesignerRealInputTest, TheDesignerIsDrawnWithTwoColumnRecords)
     OpenDataBrowserContainer(designer->GetList(), 2);
     Select(1);
     designer->Draw();
-    PumpFor(200);
+    PumpUntilSettled();
     Rect list;
     GetControlBounds(designer->GetList(), &list);
     EXPECT_EQ(list.left, StratigraphyDiaPallette::kListLeft);

@@ -5,6 +5,7 @@
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/windows/Windows.h"
 #include "palettes/variables/tests/ControlBounds.h"
@@ -21,18 +22,7 @@ namespace {
 // The scatter's own menus, which the scatter charts' resources bring.
 std::string PicturePath(const char* name) { return std::string(QUOREL_SOURCE_DIR) + "/build/" + name; }
 
-class PaletteRealInputTest : public PaletteTest {
-protected:
-    // Runs the application's loop for a while: real input reaches the windows through it.
-    static void Dispatch(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-    }
-};
+class PaletteRealInputTest : public PaletteTest {};
 
 } // namespace
 
@@ -42,7 +32,7 @@ TEST_F(PaletteRealInputTest, TheScatterPaletteShowsItsBrowsersPopUpsAndCheckBoxe
     ASSERT_EQ(Front(2, 0, 24, &record), 1);
     NewVariableSelPallette* palette = Palette();
     WindowRef window = palette->GetWindowPtr();
-    PumpFor(200);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, PicturePath("palette-chart24.png").c_str()), 1);
 
     // Rows at their computed places: two browsers of 118, then the pop-ups and check boxes.
@@ -78,14 +68,14 @@ TEST_F(PaletteRealInputTest, APressOnABrowserRowAndDigitsInASliderFieldReachTheV
     ASSERT_EQ(Front(2, 0, 76, nullptr), 1);
     NewVariableSelPallette* palette = Palette();
     WindowRef window = palette->GetWindowPtr();
-    Dispatch(300);
+    DispatchUntilSettled();
 
     // The user picks the third row of browser Y (item 3, "Lake_Y"), as the list's own
     // tracking of a press selects it.
     viewer.paletteCalls.clear();
     const DataBrowserItemID third = 3;
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &third, kDataBrowserItemsAssign);
-    Dispatch(100);
+    DispatchUntilSettled();
     bool reported = false;
     for (const std::string& call : viewer.paletteCalls)
         if (call == "Selection(0,2,-1,-1,1)") reported = true;
@@ -97,7 +87,7 @@ TEST_F(PaletteRealInputTest, APressOnABrowserRowAndDigitsInASliderFieldReachTheV
     const Point inField = {static_cast<short>((f.top + f.bottom) / 2), static_cast<short>(f.left + 5)};
     PostMouseDown(window, inField, 0);
     PostMouseUp(window, inField, 0);
-    Dispatch(200);
+    DispatchUntilSettled();
     EXPECT_EQ(palette->GetFocus(), NewVariableSelPallette::kFocusFirstSliderField);
     SetControlTextUTF8(field, "");
     ASSERT_EQ(PlatformTypeIntoControl(field, "25a"), 1);
@@ -115,7 +105,7 @@ TEST_F(PaletteRealInputTest, APieAndADensityPaletteAsTheUserSeesThem)
 {
     ASSERT_EQ(Front(1, 1, 13, nullptr), 1);
     NewVariableSelPallette* palette = Palette();
-    PumpFor(200);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart13.png").c_str()), 1);
     EXPECT_NE(palette->GetObjectList(), nullptr);
     EXPECT_NE(palette->GetButton(0, 1), nullptr);
@@ -124,7 +114,7 @@ TEST_F(PaletteRealInputTest, APieAndADensityPaletteAsTheUserSeesThem)
     SetTestDesktop({Rect{0, 0, 768, 1024}});
     DiagramSlidersEtc record = FreshRecord();
     ASSERT_EQ(Front(2, 0, 76, &record), 1);
-    PumpFor(300);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart76.png").c_str()), 1);
     Rect frame;
     GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &frame);
@@ -144,7 +134,7 @@ TEST_F(PaletteRealInputTest, TheSpiderChartShowsItsListsBelowTheBrowser)
     ASSERT_EQ(Front(1, 53, 39, nullptr, nullptr, 0, -1, 0, -1), 1);
     NewVariableSelPallette* palette = Palette();
     ASSERT_NE(palette->GetSpiderElementList(), nullptr);
-    PumpFor(200);
+    PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart39.png").c_str()), 1);
     EXPECT_EQ(Bounds(palette->GetSpiderElementList()).top, 136);
     EXPECT_EQ(Bounds(palette->GetSpiderDefinitionList()).top, 262);

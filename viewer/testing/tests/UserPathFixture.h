@@ -11,6 +11,7 @@
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -302,14 +303,7 @@ protected:
     }
     // The palette's pick reported: its idle time and the events it posts handled, as the
     // main loop handles them.
-    static void LetThePaletteReport()
-    {
-        for (int waited = 0; waited < 200; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-    }
+    static void LetThePaletteReport() { DispatchUntilSettled(); }
     // A press in the middle of a header control, as the window receives it.
     static void Press(BXGraphicsViewerWindow* viewer, ControlRef control)
     {

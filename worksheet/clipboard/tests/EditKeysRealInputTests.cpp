@@ -5,6 +5,7 @@
 
 #include "app/loop/EventLoop.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/testing/SettledLoop.h"
 
 #include <gdk/gdk.h>
 
@@ -48,11 +49,15 @@ protected:
     void PressControl(unsigned keyval)
     {
         ASSERT_TRUE(SimulateRealKey(shown->GetWindowPtr(), keyval, GDK_CONTROL_MASK));
-        for (int waited = 0; waited < 400; waited += 20) {
-            PumpFor(20);
+        PumpUntilSettled(3000, [] {
+            bool found = false;
             EventRecord event = {};
-            while (WaitNextEvent(keyDownMask | autoKeyMask, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
+            while (WaitNextEvent(keyDownMask | autoKeyMask, &event, 0, nullptr)) {
+                DispatchMainLoopEvent(&event);
+                found = true;
+            }
+            return found;
+        });
     }
     std::string ShownCell(long object, long variable)
     {

@@ -3,6 +3,7 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -188,7 +189,7 @@ TEST_F(SelectionStatisticsTest, TheInputConstantDialogOffersOnePointZero)
     MoveWindow(window, 200, 200, false);
     ShowWindow(window);
     DrawDialog(dialog);
-    PumpFor(300);
+    WaitTillTheScreenShows({window});
     Rect bounds;
     GetWindowBounds(window, kWindowStructureRgn, &bounds);
     GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left, bounds.top,

@@ -5,6 +5,7 @@
 #include "app/commands/Commands.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/database/BXDataBaseNode.h"
@@ -28,7 +29,7 @@ std::string PngPath(const char* name) { return std::string(QUOREL_SOURCE_DIR) + 
 
 void GrabWindow(WindowRef window, const char* name)
 {
-    PumpFor(400);
+    WaitTillTheScreenShows({window});
     Rect bounds;
     GetWindowBounds(window, kWindowStructureRgn, &bounds);
     GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left, bounds.top,

@@ -8,6 +8,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/collections/TypedLists.h"
 #include "platform/core/Geometry.h"
 #include "platform/controls/Controls.h"
@@ -37,18 +38,9 @@ protected:
         int ok = 0;   // registered and shown
         mouseWindow = new MouseWindow(name, MakeSheet(3, 4), &ok);
         EXPECT_EQ(ok, 1);
-        PumpFor(300);
-        HandOnWhatArrives(300);
+        DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
-    }
-    static void HandOnWhatArrives(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
     }
     // The server's own press and release at the middle of a control.
     void PressAndRelease(ControlRef control)
@@ -61,11 +53,11 @@ protected:
         xtestpointer::MoveTo(at.h - 2, at.v - 2);
         PumpFor(40);
         xtestpointer::MoveTo(at.h, at.v);
-        HandOnWhatArrives(100);
+        DispatchUntilSettled();
         xtestpointer::Button(1, true);
         PumpFor(60);
         xtestpointer::Button(1, false);
-        HandOnWhatArrives(400);
+        DispatchUntilSettled();
     }
 };
 

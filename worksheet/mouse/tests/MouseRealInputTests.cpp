@@ -7,6 +7,7 @@
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "app/loop/EventLoop.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <gdk/gdk.h>
@@ -35,8 +36,7 @@ protected:
         int ok = 0;   // registered and shown
         mouseWindow = new MouseWindow(name, MakeSheet(variables, objects), &ok);
         EXPECT_EQ(ok, 1);
-        PumpFor(300);
-        Dispatch(300);
+        DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
     }
@@ -61,7 +61,7 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
                                  {w->CellPoint(2, 2), w->CellPoint(3, 3), w->CellPoint(4, 4), w->CellPoint(5, 4)},
                                  1, 0));
     for (int k = 0; k < 100 && (RealDragPlaying() || k < 5); ++k) Dispatch(30);
-    Dispatch(100);
+    DispatchUntilSettled();
     EXPECT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{2, 5, 2, 4}))
         << w->cellSelection.top << " " << w->cellSelection.bottom << " " << w->cellSelection.left << " "
         << w->cellSelection.right;
@@ -72,7 +72,7 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
     ClearActiveFlag(w->GetVirtualDataBase()->GetObject(4));
     ScriptPopUpMenu(3072, 7);
     ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(3, 3), 3, 0));
-    Dispatch(400);
+    DispatchUntilSettled();
     EXPECT_EQ(ReadRanges(w->rowRanges), (Ranges{{1, 4}, {6, 20}}));
 }
 
@@ -84,16 +84,16 @@ TEST_F(MouseRealInputTest, AValueTypedIntoAClickedCellIsStoredByReturnAndTakenBa
     // Object 1 of variable 1 is row 2, column 2 on the screen.
     view->SetValue(1L, 1L, UNDEFINED_VALUE);
     ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(2, 2), 1, 0));
-    Dispatch(300);
+    DispatchUntilSettled();
     ASSERT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{2, 2, 2, 2}));
 
     for (unsigned key : {unsigned{GDK_KEY_1}, unsigned{GDK_KEY_2}, unsigned{GDK_KEY_period}, unsigned{GDK_KEY_5}}) {
         ASSERT_TRUE(SimulateRealKey(w->platformWindow, key, 0));
-        Dispatch(150);
+        DispatchUntilSettled();
     }
     ASSERT_NE(w->pseudoControlWindow, nullptr) << "typing opened the in-cell editor";
     ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_Return, 0));
-    Dispatch(300);
+    DispatchUntilSettled();
     EXPECT_EQ(w->pseudoControlWindow, nullptr) << "Return closed the editor";
     EXPECT_EQ(view->GetValue(1L, 1L), 12.5);
     char shown[64] = {};
@@ -102,7 +102,7 @@ TEST_F(MouseRealInputTest, AValueTypedIntoAClickedCellIsStoredByReturnAndTakenBa
     EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-typed-value.png").c_str()), 1);
 
     ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_z, GDK_CONTROL_MASK));
-    Dispatch(300);
+    DispatchUntilSettled();
     EXPECT_EQ(view->GetValue(1L, 1L), UNDEFINED_VALUE);
 }
 
@@ -140,18 +140,18 @@ TEST_F(MouseRealInputTest, ReturnCarriesValuesTypedDownAColumnOfRowsThatExist)
     ASSERT_TRUE(w->IsWindowActive());
     BXVirtualDataBase* view = w->GetVirtualDataBase();
     ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(1, 2), 1, 0));
-    Dispatch(300);
+    DispatchUntilSettled();
     ASSERT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{1, 1, 2, 2}));
 
     const unsigned digits[5] = {GDK_KEY_6, GDK_KEY_7, GDK_KEY_8, GDK_KEY_9, GDK_KEY_4};
     for (int row = 0; row < 5; ++row) {
         ASSERT_TRUE(SimulateRealKey(w->platformWindow, digits[row], 0));
-        Dispatch(150);
+        DispatchUntilSettled();
         ASSERT_NE(w->pseudoControlWindow, nullptr) << "row " << row + 1 << ": the digit opened the editor";
         EXPECT_TRUE(IsWindowVisible(w->pseudoControlWindow->GetWindowPtr())) << "row " << row + 1;
         const Watchdog watchdog(w);
         ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_Return, 0));
-        Dispatch(300);
+        DispatchUntilSettled();
         ASSERT_FALSE(watchdog.Bit()) << "row " << row + 1 << ": Return waited for the mouse";
         EXPECT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{row + 2, row + 2, 2, 2}))
             << "row " << row + 1 << ": Return selected " << w->cellSelection.top << " " << w->cellSelection.left;

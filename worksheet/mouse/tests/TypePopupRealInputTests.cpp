@@ -11,6 +11,7 @@
 #include "app/commands/Commands.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/BaseDialog.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "model/view/tests/ViewFixtures.h"
 #include "platform/controls/Controls.h"
 
@@ -54,14 +55,6 @@ protected:
         if (!xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
         UseRealClock();
     }
-    static void HandOnWhatArrives(int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds; waited += 20) {
-            PumpFor(20);
-            EventRecord event = {};
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
-        }
-    }
     static void Key(GtkWidget* menu, guint key)
     {
         GdkWindow* at = gtk_widget_get_window(gtk_widget_get_toplevel(menu));
@@ -79,8 +72,7 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
     int ok = 0;   // registered and shown
     mouseWindow = new MouseWindow(name, view, &ok);
     ASSERT_EQ(ok, 1);
-    PumpFor(300);
-    HandOnWhatArrives(300);
+    DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
     MouseWindow* w = mouseWindow;
     ASSERT_TRUE(w->IsWindowActive());
     ASSERT_GE(w->popupCount, 2);
@@ -104,21 +96,21 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
     for (int k = 0; k < 10 && HighlightedPlace(menu) != 2; ++k) Key(menu, GDK_KEY_Up);
     ASSERT_EQ(HighlightedPlace(menu), 2);
     Key(menu, GDK_KEY_Return);
-    HandOnWhatArrives(300);
+    DispatchUntilSettled();
 
     ASSERT_NE(w->textToDateDialog, nullptr) << "the question comes first";
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), kMenuText);
     EXPECT_EQ(GetControl32BitValue(text), 6);
     static_cast<BaseDialog*>(w->textToDateDialog)->HandleItemHit(1);
     TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
-    HandOnWhatArrives(100);
+    DispatchUntilSettled();
     EXPECT_EQ(w->textToDateDialog, nullptr);
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(1), kMenuDate);
 
     // The date column's format sheet, from the Worksheet menu's command.
     w->SetVariableRangeCellSelection(2, 2, 0);
     DoHandleKBCommandNew('BxDC');
-    HandOnWhatArrives(100);
+    DispatchUntilSettled();
     ASSERT_NE(w->dateFormatDialog, nullptr) << "the date format sheet opens";
     static_cast<BaseDialog*>(w->dateFormatDialog)->HandleItemHit(2);
     TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
