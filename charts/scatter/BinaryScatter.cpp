@@ -32,6 +32,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/services/GroupNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -234,12 +236,10 @@ void NameTheGroupsByTheirVariable(BXVirtualDataBase* view, long variable, Object
         rows[static_cast<size_t>(at->second)] = arrayIndex ? arrayIndex[i] : i;
         found++;
     }
-    char text[256];
-    for (long j = 0; j < uniqueCount; j++) {
-        const long row = rows[static_cast<size_t>(j)];
-        if (row >= 0 && view->GetTextRepresentationOfValue(row, variable, text, sizeof text))
-            names->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(j), text[0] ? text : " ");
-    }
+    std::string text;
+    for (long j = 0; j < uniqueCount; j++)
+        if (NameOfAGroupFromItsCell(view, rows[static_cast<size_t>(j)], variable, &text))
+            names->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(j), text.c_str());
 }
 
 // Local-marker groups: one per combination of marker, size and colour, numbered in order

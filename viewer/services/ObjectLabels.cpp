@@ -17,6 +17,7 @@
 #include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/services/GroupNames.h"
 #include "viewer/services/LookDefaults.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -204,6 +206,21 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
     return out;
 }
 
+bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, std::string* name)
+{
+    if (!view || !name || row < 0 || variable < 0) return false;
+    char shown[256];
+    if (view->GetTextRepresentationOfValue(row, variable, shown, sizeof shown)) {
+        *name = shown[0] ? shown : " ";
+        return true;
+    }
+    // A text too long for the buffer is still the cell's own text; a number never is.
+    const char* text = view->GetPointerToTextValue(row, variable);
+    if (!text || !text[0]) return false;
+    *name = text;
+    return true;
+}
+
 namespace {
 // The local marker list of one form, with the names of the previous pass in `stored`.
 int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjectList*& list,
@@ -219,16 +236,13 @@ int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjec
         list = fresh;
         BXVirtualDataBase* view = viewer->chart.dataView;
         for (long j = 0; j < count; ++j) {
-            const char* text = view ? view->GetPointerToTextValue(viewer->UniqueMarkerObjectIndexes[j],
-                                                                  static_cast<long>(viewer->chart.nameVariable))
-                                    : nullptr;
-            if (!text) {
+            std::string text;
+            if (!NameOfAGroupFromItsCell(view, viewer->UniqueMarkerObjectIndexes[j],
+                                         static_cast<long>(viewer->chart.nameVariable), &text)) {
                 DefaultName(j + 1, name, sizeof name);
                 text = name;
-            } else if (!text[0]) {
-                text = " ";
             }
-            if (!list->Insert(text, unique ? unique[j] : nullptr, &ok)) return 0;
+            if (!list->Insert(text.c_str(), unique ? unique[j] : nullptr, &ok)) return 0;
         }
         return 1;
     }

@@ -543,15 +543,29 @@ TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
     viewer->chart.localMarkers[0] = list;
 
-    // A requested plot's grouping variable names each group by its cell, as the worksheet
-    // shows it, in the row of the group's first drawn object (row 3 has no y, so the second
-    // group starts at row 4).
-    viewer->mirrors.markerGroupVariable = 0;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    ASSERT_EQ(viewer->chart.localMarkers[0], list);
-    std::vector<std::string> names;
-    for (int32_t e = 0; e < list->Howmany(); ++e) names.emplace_back(list->GetPointerToTextAbsolutePos(e));
-    EXPECT_EQ(names, (std::vector<std::string>{"1.00", "5.00", "8.00"}));
+    // A variable names each group by its cell, as the worksheet shows it (a number in its
+    // format), in the row of the group's first drawn object (row 3 has no y, so the second
+    // group starts at row 4): a requested plot's grouping variable, where the chart has no
+    // name variable, and a viewer file's name variable, which a number names as well.
+    const struct {
+        int32_t nameVariable;
+        int32_t groupVariable;
+        const char* what;
+    } routes[] = {{-1, 0, "the request's grouping variable"}, {0, -1, "the viewer's name variable"}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.what);
+        viewer->chart.nameVariable = route.nameVariable;
+        viewer->mirrors.markerGroupVariable = route.groupVariable;
+        viewer->drawing.chartLegendDrawn[0] = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+        list = viewer->chart.localMarkers[0];
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> names;
+        for (int32_t e = 0; e < list->Howmany(); ++e) names.emplace_back(list->GetPointerToTextAbsolutePos(e));
+        EXPECT_EQ(names, (std::vector<std::string>{"1.00", "5.00", "8.00"}));
+    }
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("binary-scatter-numeric-group-names.png").c_str());
 }
 
 // Each local-marker group is fitted on its own points: the groups reach the fits only when
