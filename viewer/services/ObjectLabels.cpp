@@ -146,7 +146,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects(Objec
                                                                            int* largestSize)
 {
     return UniqueObjects(objects, count, objectIndexes, uniqueCount, largestSize, kObjectOutOfValueRangeBit, 1,
-                         chart.nameVariable, UniqueMarkerObjectIndexes);
+                         static_cast<int32_t>(VariableNamingTheLocalMarkerGroups(this)), UniqueMarkerObjectIndexes);
 }
 
 ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
@@ -154,7 +154,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects2(Obje
                                                                             int* largestSize)
 {
     return UniqueObjects(objects, count, objectIndexes, uniqueCount, largestSize, kObjectOutOfValueRange2Bit, 0,
-                         chart.nameVariable, UniqueMarkerObjectIndexes);
+                         static_cast<int32_t>(VariableNamingTheLocalMarkerGroups(this)), UniqueMarkerObjectIndexes);
 }
 
 ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMatrixScatter(
@@ -169,7 +169,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
     if (!out) return nullptr;
     delete[] UniqueMarkerObjectIndexes;
     UniqueMarkerObjectIndexes = nullptr;
-    if (chart.nameVariable != -1) {
+    if (VariableNamingTheLocalMarkerGroups(this) != -1) {
         UniqueMarkerObjectIndexes = new (std::nothrow) int32_t[static_cast<size_t>(count)];
         if (!UniqueMarkerObjectIndexes) {
             delete[] out;
@@ -206,6 +206,13 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
     return out;
 }
 
+long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindow* viewer)
+{
+    if (!viewer) return -1;
+    if (viewer->chart.nameVariable != -1) return viewer->chart.nameVariable;
+    return viewer->mirrors.markerGroupVariable >= 0 ? viewer->mirrors.markerGroupVariable : -1;
+}
+
 bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, std::string* name)
 {
     if (!view || !name || row < 0 || variable < 0) return false;
@@ -229,7 +236,8 @@ int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjec
     if (!list) return 0;
     char name[64];
     int ok = 0;
-    if (viewer->chart.nameVariable != -1 && viewer->UniqueMarkerObjectIndexes) {
+    const long naming = VariableNamingTheLocalMarkerGroups(viewer);
+    if (naming != -1 && viewer->UniqueMarkerObjectIndexes) {
         auto* fresh = new (std::nothrow) SearchableBxNamedObjectList;
         if (!fresh) return 0;
         delete list;
@@ -237,8 +245,7 @@ int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjec
         BXVirtualDataBase* view = viewer->chart.dataView;
         for (long j = 0; j < count; ++j) {
             std::string text;
-            if (!NameOfAGroupFromItsCell(view, viewer->UniqueMarkerObjectIndexes[j],
-                                         static_cast<long>(viewer->chart.nameVariable), &text)) {
+            if (!NameOfAGroupFromItsCell(view, viewer->UniqueMarkerObjectIndexes[j], naming, &text)) {
                 DefaultName(j + 1, name, sizeof name);
                 text = name;
             }

@@ -7,6 +7,7 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -217,6 +218,33 @@ TEST_F(BoxByGroupDrawerTest, DataPointsHitListAndGroupLegend)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Snapshot("grouped-box-mean-line.png");
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
+// With local markers the points' legend lists the marker groups, named by the chart's legend
+// grouping variable as the worksheet shows it (g's texts), as the scatter names them.
+TEST_F(BoxByGroupDrawerTest, TheLocalMarkerGroupsOfThePointsAreNamedByTheirGroupingVariable)
+{
+    Choose(1, 1, 1, {0, 1, 0, 0, 0});
+    long rows = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&rows);
+    ASSERT_EQ(rows, 13);
+    for (long r = 0; r < rows; r++) {
+        records[r]->editableSymbol = 1;
+        records[r]->editableSymbolSize = 4;
+        records[r]->symbolColor = r < 8 ? RGBColor{65535, 0, 0} : RGBColor{0, 0, 65535};
+    }
+    delete[] records;
+    viewer->SetLocalMarkerInUse(1);
+    viewer->chart.legendOn = 1;
+    viewer->mirrors.markerGroupVariable = 2;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("grouped-box-points-group-names.png");
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    SearchableBxNamedObjectList* names = viewer->chart.localMarkers[0];
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->Howmany(), 2);
+    EXPECT_STREQ(names->GetPointerToTextAbsolutePos(0), "A");
+    EXPECT_STREQ(names->GetPointerToTextAbsolutePos(1), "B");
 }
 
 // The category axis puts the X axes' states back (minor ticks and grids left at none) and
