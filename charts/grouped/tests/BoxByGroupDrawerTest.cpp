@@ -5,9 +5,9 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
-#include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -225,16 +225,8 @@ TEST_F(BoxByGroupDrawerTest, DataPointsHitListAndGroupLegend)
 TEST_F(BoxByGroupDrawerTest, TheLocalMarkerGroupsOfThePointsAreNamedByTheirGroupingVariable)
 {
     Choose(1, 1, 1, {0, 1, 0, 0, 0});
-    long rows = 0;
-    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&rows);
-    ASSERT_EQ(rows, 13);
-    for (long r = 0; r < rows; r++) {
-        records[r]->editableSymbol = 1;
-        records[r]->editableSymbolSize = 4;
-        records[r]->symbolColor = r < 8 ? RGBColor{65535, 0, 0} : RGBColor{0, 0, 65535};
-    }
-    delete[] records;
-    viewer->SetLocalMarkerInUse(1);
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [](long r) { return r < 8 ? RGBColor{65535, 0, 0} : RGBColor{0, 0, 65535}; }),
+              13);
     viewer->chart.legendOn = 1;
     viewer->mirrors.markerGroupVariable = 2;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

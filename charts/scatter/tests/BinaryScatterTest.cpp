@@ -6,6 +6,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/tests/LocalMarkerRows.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Compaction.h"
@@ -484,16 +485,7 @@ const RGBColor kGroupColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
 
 void MakeThreeLocalMarkerGroups(BXGraphicsViewerWindow* viewer)
 {
-    long objects = 0;
-    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
-    ASSERT_EQ(objects, 10);
-    for (long i = 0; i < objects; i++) {
-        records[i]->editableSymbol = 1;
-        records[i]->editableSymbolSize = 4;
-        records[i]->symbolColor = kGroupColours[i < 3 ? 0 : i < 7 ? 1 : 2];
-    }
-    delete[] records;
-    viewer->SetLocalMarkerInUse(1);
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [](long r) { return kGroupColours[r < 3 ? 0 : r < 7 ? 1 : 2]; }), 10);
 }
 
 TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)

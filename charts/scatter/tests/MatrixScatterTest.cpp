@@ -5,16 +5,15 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/AutoAxis.h"
-#include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
-#include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -425,17 +424,8 @@ TEST_F(MatrixScatterTest, OneLegendIsDrawnForTheWholeMatrix)
 TEST_F(MatrixScatterTest, TheLegendNamesTheLocalMarkerGroupsByTheirGroupingVariable)
 {
     Lists({0, 1}, {0, 1});
-    long objects = 0;
-    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
-    ASSERT_EQ(objects, kRows);
     const RGBColor colours[] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
-    for (long i = 0; i < objects; i++) {
-        records[i]->editableSymbol = 1;
-        records[i]->editableSymbolSize = 4;
-        records[i]->symbolColor = colours[i < 3 ? 0 : i < 7 ? 1 : 2];
-    }
-    delete[] records;
-    viewer->SetLocalMarkerInUse(1);
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [&](long r) { return colours[r < 3 ? 0 : r < 7 ? 1 : 2]; }), kRows);
     viewer->chart.legendOn = 1;
     const longRect frame = viewer->chart.frame;
     viewer->chart.legendRect[0] = {frame.top + 2, frame.top + 12, frame.right - 60, frame.right - 50};
