@@ -32,6 +32,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/services/GroupNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,33 +214,6 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, ObjectParameters** objec
     for (size_t k = 0; k < g->lookIndex.size(); k++) g->lookIndex[k] = static_cast<long>(k % 256);
     g->listed = true;
     return true;
-}
-
-// The legend grouping variable of a requested plot names the local-marker groups: each group
-// takes the variable's cell in the row of its first object as the worksheet shows it (numbers
-// in their format, a blank for an empty cell), and a row whose cell cannot be read keeps the
-// group's own name. The rows are found in one walk that stops once every group has its row.
-void NameTheGroupsByTheirVariable(BXVirtualDataBase* view, long variable, ObjectParameters** objects,
-                                  const int32_t* arrayIndex, long count, ObjectParameters** unique, long uniqueCount,
-                                  SearchableBxNamedObjectList* names)
-{
-    if (!view || !names || !unique || variable < 0 || names->Howmany() < uniqueCount) return;
-    std::unordered_map<const ObjectParameters*, long> groupOf;
-    for (long j = 0; j < uniqueCount; j++) groupOf.emplace(unique[j], j);
-    std::vector<long> rows(static_cast<size_t>(uniqueCount), -1);
-    long found = 0;
-    for (long i = 0; i < count && found < uniqueCount; i++) {
-        const auto at = groupOf.find(objects[i]);
-        if (at == groupOf.end() || rows[static_cast<size_t>(at->second)] != -1) continue;
-        rows[static_cast<size_t>(at->second)] = arrayIndex ? arrayIndex[i] : i;
-        found++;
-    }
-    char text[256];
-    for (long j = 0; j < uniqueCount; j++) {
-        const long row = rows[static_cast<size_t>(j)];
-        if (row >= 0 && view->GetTextRepresentationOfValue(row, variable, text, sizeof text))
-            names->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(j), text[0] ? text : " ");
-    }
 }
 
 // Local-marker groups: one per combination of marker, size and colour, numbered in order
@@ -511,7 +485,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     ScatterGroups groups;
     // The object indexes are read only for the names of the unique objects.
     std::vector<long> objectIndexes;
-    if (chart.nameVariable != -1) {
+    if (VariableNamingTheLocalMarkerGroups(this) != -1) {
         objectIndexes.resize(static_cast<size_t>(count));
         for (long i = 0; i < count; i++) objectIndexes[static_cast<size_t>(i)] = arrayIndex ? arrayIndex[i] : i;
     }
@@ -523,13 +497,6 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 : nullptr;
     if (type == 24 && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
     const bool local = LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
-    // A viewer file's name variable names the groups by itself; the grouping variable of a
-    // request names them here, before the legend keeps the names.
-    if (local && chart.nameVariable == -1 && mirrors.markerGroupVariable >= 0 && chart.localMarkers[0]) {
-        if (chart.localMarkers[0]->Howmany() < uniqueCount) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
-        NameTheGroupsByTheirVariable(view, mirrors.markerGroupVariable, objects, arrayIndex, count, unique, uniqueCount,
-                                     chart.localMarkers[0]);
-    }
     if (local)
         AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, chart.localMarkers[0], &groups);
     else

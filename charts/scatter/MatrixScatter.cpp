@@ -27,6 +27,7 @@
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "viewer/services/GroupNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,7 +237,7 @@ int DrawTheLocalMarkerLegendOfTheMatrix(BXGraphicsViewerWindow* v, GraphicsPort*
     if (!anyHits) return 0;
     delete[] v->UniqueMarkerObjectIndexes;
     v->UniqueMarkerObjectIndexes = nullptr;
-    if (v->chart.nameVariable != -1 && !groupIndexes.empty()) {
+    if (VariableNamingTheLocalMarkerGroups(v) != -1 && !groupIndexes.empty()) {
         v->UniqueMarkerObjectIndexes = new (std::nothrow) int32_t[groupIndexes.size()];
         if (v->UniqueMarkerObjectIndexes)
             std::copy(groupIndexes.begin(), groupIndexes.end(), v->UniqueMarkerObjectIndexes);
@@ -412,11 +413,13 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     int largestMarker = 0;
     std::vector<int32_t> groupIndexes;
     if (chart.legendOn && chart.localMarkerInUse) {
+        // The data-view row of each object, for the cells that name the groups; without an
+        // index the objects are the rows themselves.
         int32_t* at = data->GetDefinedArrayIndex();
-        std::vector<long> indexes(at ? at : nullptr, at ? at + objects : nullptr);
-        unique = CreateListOfAllTheUniqueObjectsForMatrixScatter(data->GetTheObjectList(), objects,
-                                                                 at ? indexes.data() : nullptr, arrays, nX, nY,
-                                                                 &uniqueCount, &largestMarker);
+        std::vector<long> indexes(static_cast<size_t>(std::max(objects, 0L)));
+        for (long i = 0; i < objects; i++) indexes[static_cast<size_t>(i)] = at ? at[i] : i;
+        unique = CreateListOfAllTheUniqueObjectsForMatrixScatter(data->GetTheObjectList(), objects, indexes.data(),
+                                                                 arrays, nX, nY, &uniqueCount, &largestMarker);
         if (unique && UniqueMarkerObjectIndexes)
             groupIndexes.assign(UniqueMarkerObjectIndexes, UniqueMarkerObjectIndexes + uniqueCount);
     }

@@ -17,6 +17,7 @@
 #include "graphics/primitives/legends/ColourBars.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/services/GroupNames.h"
 #include "viewer/services/LookDefaults.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -144,7 +146,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects(Objec
                                                                            int* largestSize)
 {
     return UniqueObjects(objects, count, objectIndexes, uniqueCount, largestSize, kObjectOutOfValueRangeBit, 1,
-                         chart.nameVariable, UniqueMarkerObjectIndexes);
+                         static_cast<int32_t>(VariableNamingTheLocalMarkerGroups(this)), UniqueMarkerObjectIndexes);
 }
 
 ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count,
@@ -152,7 +154,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjects2(Obje
                                                                             int* largestSize)
 {
     return UniqueObjects(objects, count, objectIndexes, uniqueCount, largestSize, kObjectOutOfValueRange2Bit, 0,
-                         chart.nameVariable, UniqueMarkerObjectIndexes);
+                         static_cast<int32_t>(VariableNamingTheLocalMarkerGroups(this)), UniqueMarkerObjectIndexes);
 }
 
 ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMatrixScatter(
@@ -167,7 +169,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
     if (!out) return nullptr;
     delete[] UniqueMarkerObjectIndexes;
     UniqueMarkerObjectIndexes = nullptr;
-    if (chart.nameVariable != -1) {
+    if (VariableNamingTheLocalMarkerGroups(this) != -1) {
         UniqueMarkerObjectIndexes = new (std::nothrow) int32_t[static_cast<size_t>(count)];
         if (!UniqueMarkerObjectIndexes) {
             delete[] out;
@@ -204,6 +206,28 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
     return out;
 }
 
+long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindow* viewer)
+{
+    if (!viewer) return -1;
+    if (viewer->chart.nameVariable != -1) return viewer->chart.nameVariable;
+    return viewer->mirrors.markerGroupVariable >= 0 ? viewer->mirrors.markerGroupVariable : -1;
+}
+
+bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, std::string* name)
+{
+    if (!view || !name || row < 0 || variable < 0) return false;
+    char shown[256];
+    if (view->GetTextRepresentationOfValue(row, variable, shown, sizeof shown)) {
+        *name = shown[0] ? shown : " ";
+        return true;
+    }
+    // A text too long for the buffer is still the cell's own text; a number never is.
+    const char* text = view->GetPointerToTextValue(row, variable);
+    if (!text || !text[0]) return false;
+    *name = text;
+    return true;
+}
+
 namespace {
 // The local marker list of one form, with the names of the previous pass in `stored`.
 int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjectList*& list,
@@ -212,23 +236,20 @@ int EnsureLocalMarkerList(BXGraphicsViewerWindow* viewer, SearchableBxNamedObjec
     if (!list) return 0;
     char name[64];
     int ok = 0;
-    if (viewer->chart.nameVariable != -1 && viewer->UniqueMarkerObjectIndexes) {
+    const long naming = VariableNamingTheLocalMarkerGroups(viewer);
+    if (naming != -1 && viewer->UniqueMarkerObjectIndexes) {
         auto* fresh = new (std::nothrow) SearchableBxNamedObjectList;
         if (!fresh) return 0;
         delete list;
         list = fresh;
         BXVirtualDataBase* view = viewer->chart.dataView;
         for (long j = 0; j < count; ++j) {
-            const char* text = view ? view->GetPointerToTextValue(viewer->UniqueMarkerObjectIndexes[j],
-                                                                  static_cast<long>(viewer->chart.nameVariable))
-                                    : nullptr;
-            if (!text) {
+            std::string text;
+            if (!NameOfAGroupFromItsCell(view, viewer->UniqueMarkerObjectIndexes[j], naming, &text)) {
                 DefaultName(j + 1, name, sizeof name);
                 text = name;
-            } else if (!text[0]) {
-                text = " ";
             }
-            if (!list->Insert(text, unique ? unique[j] : nullptr, &ok)) return 0;
+            if (!list->Insert(text.c_str(), unique ? unique[j] : nullptr, &ok)) return 0;
         }
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -218,6 +219,25 @@ TEST_F(BoxByGroupDrawerTest, DataPointsHitListAndGroupLegend)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     Snapshot("grouped-box-mean-line.png");
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
+// With local markers the points' legend lists the marker groups, named by the chart's legend
+// grouping variable as the worksheet shows it (g's texts), as the scatter names them.
+TEST_F(BoxByGroupDrawerTest, TheLocalMarkerGroupsOfThePointsAreNamedByTheirGroupingVariable)
+{
+    Choose(1, 1, 1, {0, 1, 0, 0, 0});
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [](long r) { return r < 8 ? RGBColor{65535, 0, 0} : RGBColor{0, 0, 65535}; }),
+              13);
+    viewer->chart.legendOn = 1;
+    viewer->mirrors.markerGroupVariable = 2;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("grouped-box-points-group-names.png");
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    SearchableBxNamedObjectList* names = viewer->chart.localMarkers[0];
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->Howmany(), 2);
+    EXPECT_STREQ(names->GetPointerToTextAbsolutePos(0), "A");
+    EXPECT_STREQ(names->GetPointerToTextAbsolutePos(1), "B");
 }
 
 // The category axis puts the X axes' states back (minor ticks and grids left at none) and

@@ -6,6 +6,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/ChartDrawerFrame.h"
+#include "charts/common/tests/LocalMarkerRows.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Compaction.h"
@@ -484,16 +485,7 @@ const RGBColor kGroupColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
 
 void MakeThreeLocalMarkerGroups(BXGraphicsViewerWindow* viewer)
 {
-    long objects = 0;
-    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
-    ASSERT_EQ(objects, 10);
-    for (long i = 0; i < objects; i++) {
-        records[i]->editableSymbol = 1;
-        records[i]->editableSymbolSize = 4;
-        records[i]->symbolColor = kGroupColours[i < 3 ? 0 : i < 7 ? 1 : 2];
-    }
-    delete[] records;
-    viewer->SetLocalMarkerInUse(1);
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [](long r) { return kGroupColours[r < 3 ? 0 : r < 7 ? 1 : 2]; }), 10);
 }
 
 TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
@@ -543,15 +535,29 @@ TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
     viewer->chart.localMarkers[0] = list;
 
-    // A requested plot's grouping variable names each group by its cell, as the worksheet
-    // shows it, in the row of the group's first drawn object (row 3 has no y, so the second
-    // group starts at row 4).
-    viewer->mirrors.markerGroupVariable = 0;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    ASSERT_EQ(viewer->chart.localMarkers[0], list);
-    std::vector<std::string> names;
-    for (int32_t e = 0; e < list->Howmany(); ++e) names.emplace_back(list->GetPointerToTextAbsolutePos(e));
-    EXPECT_EQ(names, (std::vector<std::string>{"1.00", "5.00", "8.00"}));
+    // A variable names each group by its cell, as the worksheet shows it (a number in its
+    // format), in the row of the group's first drawn object (row 3 has no y, so the second
+    // group starts at row 4): a requested plot's grouping variable, where the chart has no
+    // name variable, and a viewer file's name variable, which a number names as well.
+    const struct {
+        int32_t nameVariable;
+        int32_t groupVariable;
+        const char* what;
+    } routes[] = {{-1, 0, "the request's grouping variable"}, {0, -1, "the viewer's name variable"}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.what);
+        viewer->chart.nameVariable = route.nameVariable;
+        viewer->mirrors.markerGroupVariable = route.groupVariable;
+        viewer->drawing.chartLegendDrawn[0] = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+        list = viewer->chart.localMarkers[0];
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> names;
+        for (int32_t e = 0; e < list->Howmany(); ++e) names.emplace_back(list->GetPointerToTextAbsolutePos(e));
+        EXPECT_EQ(names, (std::vector<std::string>{"1.00", "5.00", "8.00"}));
+    }
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("binary-scatter-numeric-group-names.png").c_str());
 }
 
 // Each local-marker group is fitted on its own points: the groups reach the fits only when

@@ -5,8 +5,10 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
@@ -39,7 +41,7 @@ protected:
         std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
                                                {"c", kBXSubNumbers, {}}, {"d", kBXSubNumbers, {}},
                                                {"e", kBXSubNumbers, {}}, {"z", kBXSubNumbers, {}},
-                                               {"n", kBXSubNumbers, {}}};
+                                               {"n", kBXSubNumbers, {}}, {"kind", kBXSubText, {}}};
         for (int i = 1; i <= kRows; i++) {
             columns[0].values.push_back(std::to_string(i));
             columns[1].values.push_back(std::to_string(11 - i));
@@ -48,6 +50,7 @@ protected:
             columns[4].values.push_back("");
             columns[5].values.push_back("0");
             columns[6].values.push_back("-4");
+            columns[7].values.push_back(i <= 3 ? "low" : i <= 7 ? "mid" : "high");
         }
         source = new HeadlessWorksheet("Matrix", columns);
         viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
@@ -414,6 +417,27 @@ TEST_F(MatrixScatterTest, OneLegendIsDrawnForTheWholeMatrix)
         EXPECT_EQ(viewer->chart.legendShown[0], c.drawn) << "the pass keeps whether it drew the legend";
         EXPECT_EQ(HitCount(), 20);
     }
+}
+
+// The local-marker groups of the matrix are named by the chart's legend grouping variable,
+// the cell of each group's first row as the worksheet shows it, as the scatter names them.
+TEST_F(MatrixScatterTest, TheLegendNamesTheLocalMarkerGroupsByTheirGroupingVariable)
+{
+    Lists({0, 1}, {0, 1});
+    const RGBColor colours[] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [&](long r) { return colours[r < 3 ? 0 : r < 7 ? 1 : 2]; }), kRows);
+    viewer->chart.legendOn = 1;
+    const longRect frame = viewer->chart.frame;
+    viewer->chart.legendRect[0] = {frame.top + 2, frame.top + 12, frame.right - 60, frame.right - 50};
+    viewer->mirrors.markerGroupVariable = 7;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("matrix-scatter-group-names.png").c_str());
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    SearchableBxNamedObjectList* names = viewer->chart.localMarkers[0];
+    ASSERT_NE(names, nullptr);
+    std::vector<std::string> shown;
+    for (int32_t e = 0; e < names->Howmany(); e++) shown.emplace_back(names->GetPointerToTextAbsolutePos(e));
+    EXPECT_EQ(shown, (std::vector<std::string>{"low", "mid", "high"}));
 }
 
 TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)

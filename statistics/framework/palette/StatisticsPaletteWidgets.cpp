@@ -19,6 +19,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
+#include "platform/windows/Windows.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/MethodStatDrawer.h"
 #include "statistics/framework/palette/PaletteText.h"
@@ -268,9 +269,17 @@ void NewStatisticsPaletteWindow::FitTheWidthToTheControls(int needed)
 {
     if (!platformWindow) return;
     const int width = PortWidth();
-    int target = width;
-    if (widenedWidth != 0 && width == widenedWidth) target = widthBeforeWidening;
-    widthBeforeWidening = widenedWidth = 0;
+    Rect content = {}, frame = {};
+    GetWindowBounds(platformWindow, kWindowContentRgn, &content);
+    GetWindowBounds(platformWindow, kWindowStructureRgn, &frame);
+    int target = width, left = content.left;
+    if (widenedWidth != 0 && width == widenedWidth) {
+        target = widthBeforeWidening;
+        // Back where it stood before it made room for the method, unless the user has moved it.
+        if (content.left == leftAfterMaking) left += movedLeftBy;
+    }
+    const int standing = left;
+    widthBeforeWidening = widenedWidth = movedLeftBy = 0;
     if (needed > target) {
         widthBeforeWidening = target;
         widenedWidth = target = needed;
@@ -278,6 +287,21 @@ void NewStatisticsPaletteWindow::FitTheWidthToTheControls(int needed)
     // Nor can the user narrow it so far that a control is cut off.
     minimumWidth = std::max(530, needed);
     if (target != width) SizeWindow(platformWindow, target, PortHeight(), true);
+    if (widenedWidth != 0) {
+        // The widened palette keeps within the work area of the screen that shows most of it:
+        // it moves left as far as its right edge needs, its own left edge staying on the screen.
+        GDHandle device = nullptr;
+        Rect work = {};
+        if (GetWindowGreatestAreaDevice(platformWindow, kWindowStructureRgn, &device, nullptr) == noErr &&
+            GetAvailableWindowPositioningBounds(device, &work) == noErr) {
+            const int frameLeft = content.left - frame.left, frameRight = frame.right - content.right;
+            const int over = left + target + frameRight - work.right;
+            if (over > 0) left -= std::max(0, std::min(over, left - frameLeft - work.left));
+        }
+        movedLeftBy = standing - left;
+        leftAfterMaking = left;
+    }
+    if (left != content.left) MoveWindow(platformWindow, left, content.top, false);
 }
 
 void NewStatisticsPaletteWindow::RespondToAnimationTimer(int tick)

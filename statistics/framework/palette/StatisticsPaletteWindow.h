@@ -198,7 +198,9 @@ private:
     int BuildTheAnnouncedControls();
     // Makes the port at least `needed` pixels wide (0: no controls), so that a method's widest
     // row is within reach as the palette opens; after a method it grew for, the palette goes
-    // back to the width it had, unless the user has resized it since.
+    // back to the width it had, unless the user has resized it since. A widened palette moves
+    // left as far as it must to stay within the screen's work area, and back when it narrows
+    // again, unless the user has moved it since.
     void FitTheWidthToTheControls(int needed);
     void MakeTheWidgets();
     void RemoveAnyControlFromControlPane();
@@ -222,6 +224,7 @@ private:
     int drawerCategory = 0, drawerMethod = -1;
     int minimumWidth = 530;
     int widthBeforeWidening = 0, widenedWidth = 0;   // 0 while the palette has its own width
+    int movedLeftBy = 0, leftAfterMaking = 0;        // how far the widened palette moved to stay on the screen
     PaletteSplitterAnimation animation;
     bool deleting = false;
 };

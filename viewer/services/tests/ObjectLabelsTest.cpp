@@ -150,7 +150,7 @@ TEST_F(ObjectLabelsTest, UserNamesFollowTheirStylesWhenTheNumberOfStylesChanges)
     viewer->drawing.drawingActiveChart = 0;
 }
 
-TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAndABlankStandsForAnEmptyText)
+TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAsTheWorksheetShowsTheirCells)
 {
     auto* labelled = new HeadlessWorksheet("Labelled", {{"Height", kBXSubNumbers, {"1", "2", "3"}},
                                                         {"Label", kBXSubText, {"first", "", "third"}}});
@@ -169,6 +169,12 @@ TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAndABlankStandsForAnEmptyTe
     ASSERT_NE(viewer->UniqueMarkerObjectIndexes, nullptr);
     ASSERT_EQ(viewer->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique), 1);
     EXPECT_EQ(Names(viewer->chart.localMarkers[0]), (std::vector<std::string>{"first", " ", "third"}));
+    delete[] unique;
+    // A number names its entry in the variable's format, never as a blank.
+    viewer->chart.nameVariable = 0;
+    unique = viewer->CreateListOfAllTheUniqueObjects(in.data(), 3, indexes, &count, &largest);
+    ASSERT_EQ(viewer->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique), 1);
+    EXPECT_EQ(Names(viewer->chart.localMarkers[0]), (std::vector<std::string>{"1.00", "2.00", "3.00"}));
     delete[] unique;
     std::swap(viewer, other);
     delete other;

@@ -7,6 +7,7 @@
 
 #include "app/main/LaunchScreenshot.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
@@ -638,6 +639,63 @@ TEST_F(StatisticsPaletteWindowTest, TheWidestRowOfAMethodFitsAndTheDrawerFollows
     FinishTheSlide();
     EXPECT_EQ(palette->PortWidth(), width + 100);
     EXPECT_EQ(minimumWidth(), 530);
+}
+
+// A palette widened near the screen's right edge moves left just as far as it must to stay
+// within the work area, its open drawer following; the next method that fits puts it back
+// where it stood, unless the user has moved it since. Far from the edge it does not move.
+TEST_F(StatisticsPaletteWindowTest, AWidenedPaletteStaysWithinTheWorkAreaAndItsDrawerFollows)
+{
+    const Rect work = {30, 0, 900, 1000};
+    SetTestDesktop({work});
+    WindowRef window = palette->GetWindowPtr();
+    WindowRef drawer = palette->GetDrawer()->GetWindowPtr();
+    const int wide = AddAndSelect(new FiveWideColumnsMethod(palette.get()));
+    const int fits = AddAndSelect(new ThreeBrowserMethod(palette.get()));
+    auto install = [&](int method) {
+        palette->SetTheDrawersSelection(1, method);
+        palette->InsertTheDrawersMethod();
+        FinishTheSlide();
+    };
+    auto bounds = [](WindowRef w, WindowRegionCode region) {
+        Rect r = {};
+        GetWindowBounds(w, region, &r);
+        return r;
+    };
+    ASSERT_EQ(palette->PortWidth(), 530);
+    const Rect frame = bounds(window, kWindowStructureRgn), content = bounds(window, kWindowContentRgn);
+    const int frameRight = frame.right - content.right;
+    const int nearTheEdge = work.right - frameRight - 530 - 10, top = content.top + 20;
+    MoveWindow(window, nearTheEdge, top, false);
+    palette->NewHandleClick(palette->drawerIcon);
+    ASSERT_EQ(GetDrawerState(drawer), kWindowDrawerOpen);
+
+    install(wide);
+    const int widened = palette->PortWidth();
+    ASSERT_GT(widened, 530 + 10);
+    Rect now = bounds(window, kWindowContentRgn);
+    EXPECT_EQ(bounds(window, kWindowStructureRgn).right, work.right) << "moved left just as far as needed";
+    EXPECT_EQ(now.left, work.right - frameRight - widened);
+    EXPECT_EQ(now.top, top);
+    EXPECT_EQ(bounds(drawer, kWindowContentRgn).left, now.right) << "the drawer follows the palette";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, drawer}, ReviewPicturePath("statistics_palette_widened_at_the_edge.png").c_str()), 1);
+
+    install(fits);
+    now = bounds(window, kWindowContentRgn);
+    EXPECT_EQ(palette->PortWidth(), 530);
+    EXPECT_EQ(now.left, nearTheEdge) << "back where it stood";
+    EXPECT_EQ(bounds(drawer, kWindowContentRgn).left, now.right);
+
+    // Moved by the user while widened, it stays where the user put it.
+    install(wide);
+    MoveWindow(window, 100, top, false);
+    install(fits);
+    EXPECT_EQ(bounds(window, kWindowContentRgn).left, 100);
+
+    // Far from the edge, widening moves nothing.
+    install(wide);
+    EXPECT_EQ(bounds(window, kWindowContentRgn).left, 100);
+    EXPECT_EQ(palette->PortWidth(), widened);
 }
 
 TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)

@@ -1,0 +1,23 @@
+#pragma once
+// Local-marker groups for chart tests: every row of the chart's data view draws an open
+// circle of size 4 in the colour the caller gives its row, and the chart uses the rows' own
+// markers, so the rows fall into one local-marker group per colour, in order of first row.
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+// The number of rows styled.
+template <class ColourOfRow>
+long GiveTheRowsLocalMarkers(BXGraphicsViewerWindow* viewer, ColourOfRow colourOfRow)
+{
+    long rows = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&rows);
+    for (long r = 0; records && r < rows; r++) {
+        records[r]->editableSymbol = 1;
+        records[r]->editableSymbolSize = 4;
+        records[r]->symbolColor = colourOfRow(r);
+    }
+    delete[] records;
+    viewer->SetLocalMarkerInUse(1);
+    return rows;
+}
