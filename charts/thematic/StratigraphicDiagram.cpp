@@ -479,7 +479,8 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
                 if (c->members && c->members->Howmany() > 0)
                     MultiCurvesGraphTarno(arrays, static_cast<int>(depthIndex), n, order.get(), xStart, gap, header, c,
                                           port, slot[1], slot[2], hits, objects, objectIndex, c->lineWidth,
-                                          c->frameWidth, &frameColour, &lineColour, option, themeFlags, themeColours);
+                                          c->frameWidth, &frameColour, &lineColour, option, themeFlags, themeColours,
+                                          static_cast<int>(variables));
                 break;
             case 4:
             case 5: {
@@ -500,7 +501,7 @@ void BXGraphicsViewerWindow::DrawTheStratigraphyDiagram(long depthIndex, long co
                 auto draw = c->kind == 4 ? PropGraphTarno : PropGraphTarnoHist;
                 draw(arrays, static_cast<int>(depthIndex), n, order.get(), xStart, gap, header, c,
                      memberPatterns.data(), port, slot[1], slot[2], c->lineWidth, c->frameWidth, &frameColour,
-                     &lineColour, option, themeFlags, themeColours);
+                     &lineColour, option, themeFlags, themeColours, static_cast<int>(variables));
                 break;
             }
             default: break;   // a member kind at the top level keeps its room

@@ -649,6 +649,9 @@ public:
 
 private:
     void SetDefaults();
+    // A move between the strokes of a fixed cross: with a polyline open the stroke so far
+    // ends and the next one starts where the move lands, so the strokes are not joined.
+    void MoveToNextStroke(long dh, long dv);
     // Whether a shape's path is stroked or filled, and whether an arc's path starts at the
     // centre (a wedge to fill) or on the arc (an outline).
     enum class ShapeInk { Frame, Paint };

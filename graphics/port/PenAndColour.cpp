@@ -240,20 +240,34 @@ void GraphicsPort::DrawDelayedAxesLines() {
 // ---------------------------------------------------------------------------------------
 // Fixed crosses around the current device position, which they leave where it was
 
+void GraphicsPort::MoveToNextStroke(long dh, long dv) {
+    moveR(dh, dv);
+    if (!hasBuilder) return;
+    // A start no line has left yet is moved rather than left behind as a point of its own.
+    const size_t n = builderNodes.size();
+    const bool loneStart = n > 0 && builderNodes[n - 1].v != kPolyLineGapNodeV &&
+                           (n == 1 || builderNodes[n - 2].v == kPolyLineGapNodeV);
+    if (loneStart)
+        builderNodes.pop_back();
+    else if (n > 0 && builderNodes[n - 1].v != kPolyLineGapNodeV)
+        PushNode(0, kPolyLineGapNodeV);
+    StackNewLineNodeDeviceCoordinates(currentDeviceH, currentDeviceV);
+}
+
 void GraphicsPort::Symbol(SymbolType type, int s) {
     auto diagonal = [&]() {
-        moveR(-s, -s);
+        MoveToNextStroke(-s, -s);
         lineR(2 * s, 2 * s);
-        moveR(0, -2 * s);
+        MoveToNextStroke(0, -2 * s);
         lineR(-2 * s, 2 * s);
-        moveR(s, -s);
+        MoveToNextStroke(s, -s);
     };
     auto upright = [&]() {
-        moveR(-s, 0);
+        MoveToNextStroke(-s, 0);
         lineR(2 * s, 0);
-        moveR(-s, s);
+        MoveToNextStroke(-s, s);
         lineR(0, -2 * s);
-        moveR(0, s);
+        MoveToNextStroke(0, s);
     };
     if (type == 0)
         diagonal();

@@ -281,6 +281,26 @@ TEST_F(SectionPlotsTest, TemperatureMarkersTakeTheirColourOnTheSectionsRange)
 
 namespace {
 
+// The paths of the draw trace, a stroke with every point of all its sub-paths (the strokes
+// of a mark are sub-paths of one stroke, and so are a line's pieces between marks drawn
+// into it), a fill as the canvas reads it.
+std::vector<TracedPath> WholeStrokes(const ContourTraceCanvas& canvas, const DrawTraceCapture& trace)
+{
+    std::vector<TracedPath> paths = canvas.Paths(trace);
+    WorldPoints all;
+    size_t k = 0;
+    for (const auto& e : trace.Entries()) {
+        if (e.operation == "CGContextMoveToPoint" || e.operation == "CGContextAddLineToPoint") {
+            all.push_back(canvas.World(e.arguments[0], e.arguments[1]));
+        } else if (e.operation == "stroke" || e.operation == "fill") {
+            if (e.operation == "stroke") paths[k].points = all;
+            ++k;
+            all.clear();
+        }
+    }
+    return paths;
+}
+
 // The draw trace's strokes and fills split into marks (no wider or higher than a marker's
 // 8 pixels and a pen) and lines, with world-unit helpers over them.
 struct SplitTrace {
@@ -288,7 +308,7 @@ struct SplitTrace {
     SplitTrace(const ContourTraceCanvas& canvas, const DrawTraceCapture& trace)
     {
         const double r = canvas.Resolution();
-        for (auto& p : canvas.Paths(trace)) {
+        for (auto& p : WholeStrokes(canvas, trace)) {
             if (p.operation == "fill") {
                 fills.push_back(p);
                 continue;

@@ -230,8 +230,11 @@ void GraphicsPort::DrawColorScale(double vmin, double vmax, double x0, double x1
     char text[64];
     // A step below the spacing of doubles at lo (a narrow range far from zero) makes no
     // progress: the labels stop there, and after kMaxColourScaleLabels in any case.
+    // The labels run from the y0 end to the y1 end, whichever of the two is given higher.
+    const bool upward = y1 >= y0;
+    auto beforeTheEnd = [&](double y) { return upward ? y <= y1 : y >= y1; };
     int labels = 0;
-    for (double v = lo; slope * v + intercept <= y1 && labels < kMaxColourScaleLabels; ++labels) {
+    for (double v = lo; beforeTheEnd(slope * v + intercept) && labels < kMaxColourScaleLabels; ++labels) {
         PortMoveto(edge, slope * v + intercept);
         lineR(5, 0);
         moveR(2, 0);

@@ -164,6 +164,53 @@ TEST_F(SimpleAxes, ColourScaleShowsItsRangeAndEndsOnNarrowRanges)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+// The labels walk from the y0 end of the scale to the y1 end whichever of the two is given
+// higher and whichever way the Y axis runs: each value of the shown range's steps, its
+// number 7 pixels right of the bar's edge on the row of its place along the bar.
+TEST_F(SimpleAxes, ColourScaleLabelsTheSameValuesWithItsEndsEitherWayRound)
+{
+    PrimitiveCanvas canvas(400, 300, false);
+    double lo, hi, step;
+    AutoAxis().get_autorange(0, 47, &lo, &hi, &step);  // 0 to 50 by 10
+    ASSERT_LE(hi - lo, 1.5 * 47);
+    const int expected = static_cast<int>(std::lround((hi - lo) / step)) + 1;
+    struct Case {
+        double y0, y1;
+        int reversedY;
+    };
+    const Case cases[] = {{10, 90, 0}, {90, 10, 0}, {10, 90, 1}, {90, 10, 1}};
+    for (int k = 0; k < 4; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(std::to_string(c.y0) + " to " + std::to_string(c.y1) + (c.reversedY ? ", Y reversed" : ""));
+        const double x0 = 5 + 25 * k, x1 = x0 + 5;  // side by side in the review picture
+        canvas.port->World(0, 0, 100, 100);
+        canvas.port->AxisOrientation(0, c.reversedY);
+        DrawTraceCapture trace;
+        double shownLo = 0, shownHi = 0;
+        canvas.port->DrawColorScale(0, 47, x0, x1, c.y0, c.y1, 1, &shownLo, &shownHi);
+        EXPECT_EQ(shownLo, lo);
+        EXPECT_EQ(shownHi, hi);
+        const std::vector<TextAt> texts = Texts(trace);
+        ASSERT_EQ(static_cast<int>(texts.size()), expected);
+        const double e = (c.y1 - c.y0) / 512;
+        for (int i = 0; i < expected; ++i) {
+            const double value = lo + i * step;
+            int h, v;
+            canvas.port->GetIntegerCoordinates(x1, c.y0 + e + (value - lo) / (hi - lo) * (c.y1 - c.y0 - 2 * e), &h, &v);
+            EXPECT_EQ(texts[i].x, h + 7) << value;
+            EXPECT_EQ(texts[i].y, v) << value;
+        }
+        // The lowest value's number at the y0 end, the highest's at the y1 end.
+        int h0, v0, h1, v1;
+        canvas.port->GetIntegerCoordinates(x1, c.y0, &h0, &v0);
+        canvas.port->GetIntegerCoordinates(x1, c.y1, &h1, &v1);
+        EXPECT_LE(std::abs(texts.front().y - v0), 1);
+        EXPECT_LE(std::abs(texts.back().y - v1), 1);
+    }
+    canvas.Snapshot(ReviewPath("colour_scales_either_way_round").c_str());
+    canvas.port->AxisOrientation(0, 0);
+}
+
 TEST_F(SimpleAxes, WalksThatCannotEndDrawTheBoxOnly)
 {
     PrimitiveCanvas canvas(400, 300, false);

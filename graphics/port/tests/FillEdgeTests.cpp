@@ -1,14 +1,18 @@
 // Fill edges: narrow world rectangles at fractional device positions, filled as polygons
 // and as plain squares, with and without anti-aliasing, cover the same whole pixels in an
-// image and in a PDF page rasterised back; and a stroke still runs through pixel centres.
+// image and in a PDF page rasterised back; and a stroke still runs through pixel centres,
+// the strokes of a fixed cross each starting where its move lands.
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PdfBytes.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <poppler.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,11 +105,12 @@ cairo_surface_t* FillEdgesIntoImage(FillForm form, bool antialias, std::vector<R
 
 // The print's way: the same drawing into a PDF page, rasterised by the PDF library at one
 // pixel a point (it anti-aliases whatever the page asked for).
-cairo_surface_t* FillEdgesThroughPDF(FillForm form, bool antialias)
+template <class DrawOn>
+cairo_surface_t* ThroughPDF(DrawOn drawOn)
 {
     std::string bytes;
     cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Append, &bytes, kFillEdgeWidth, kFillEdgeHeight);
-    DrawTheFillEdgeCases(pdf, form, antialias, nullptr);
+    drawOn(pdf);
     cairo_surface_finish(pdf);
     cairo_surface_destroy(pdf);
 
@@ -124,6 +129,11 @@ cairo_surface_t* FillEdgesThroughPDF(FillForm form, bool antialias)
     g_object_unref(document);
     cairo_surface_flush(image);
     return image;
+}
+
+cairo_surface_t* FillEdgesThroughPDF(FillForm form, bool antialias)
+{
+    return ThroughPDF([&](cairo_surface_t* pdf) { DrawTheFillEdgeCases(pdf, form, antialias, nullptr); });
 }
 
 int FillEdgeGrey(cairo_surface_t* s, int h, int v)
@@ -195,6 +205,135 @@ TEST(PortFillEdges, AOnePixelStrokeCoversItsOwnColumn)
     EXPECT_LT(FillEdgeGrey(image, 35, 10), 24);
     EXPECT_GT(FillEdgeGrey(image, 35, 9), 231);
     cairo_surface_destroy(image);
+}
+
+// The fixed crosses drawn where a polyline is open (a move to a world point opens one):
+// each stroke starts where the move before it lands, so a plus keeps its four arms rather
+// than turning into a hook, and neither the line before a mark nor the one after it joins
+// the mark's strokes. The same pixels on a QuickDraw world, an image and a PDF page.
+struct CrossCase {
+    int symbol;       // Symbol(symbol) when not negative, else Symbol(type, s)
+    SymbolType type;
+    int s;            // half-size, in pixels
+    int h, v;         // the centre, in device pixels
+};
+const CrossCase kCrossCases[] = {
+    {0, 0, 4, 12, 15},   // upright cross
+    {1, 0, 4, 32, 15},   // diagonal cross
+    {2, 0, 4, 52, 15},   // both
+    {-1, 1, 2, 72, 15},  // the smallest upright cross
+    {-1, 0, 3, 92, 15},
+    {-1, 6, 7, 14, 44},
+    {-1, 1, 12, 44, 44},
+    {-1, 0, 9, 76, 44},
+};
+// A line into the last mark's centre before it and one out of it after it.
+constexpr int kLineInH = 96, kLineInV = 56, kLineOutH = 116, kLineOutV = 40;
+
+struct Stroke {
+    double h1, v1, h2, v2;
+};
+
+std::vector<Stroke> CrossStrokes()
+{
+    std::vector<Stroke> strokes;
+    for (const CrossCase& c : kCrossCases) {
+        const int type = c.symbol == 0 ? 1 : c.symbol == 1 ? 0 : c.symbol == 2 ? 6 : c.type;
+        const double h = c.h, v = c.v, s = c.s;
+        if (type == 1 || type == 6) {
+            strokes.push_back({h - s, v, h + s, v});
+            strokes.push_back({h, v + s, h, v - s});
+        }
+        if (type == 0 || type == 6) {
+            strokes.push_back({h - s, v - s, h + s, v + s});
+            strokes.push_back({h + s, v - s, h - s, v + s});
+        }
+    }
+    const CrossCase& last = kCrossCases[std::size(kCrossCases) - 1];
+    strokes.push_back({kLineInH, kLineInV, (double)last.h, (double)last.v});
+    strokes.push_back({(double)last.h, (double)last.v, kLineOutH, kLineOutV});
+    return strokes;
+}
+
+void DrawTheCrosses(GraphicsPort& port)
+{
+    const std::size_t n = std::size(kCrossCases);
+    for (std::size_t k = 0; k < n; ++k) {
+        const CrossCase& c = kCrossCases[k];
+        if (k + 1 == n) {
+            port.PortMoveto(kLineInH, kFillEdgeHeight - kLineInV);
+            port.Drawto(c.h, kFillEdgeHeight - c.v);
+        } else {
+            port.PortMoveto(c.h, kFillEdgeHeight - c.v);
+        }
+        if (c.symbol >= 0)
+            port.Symbol(c.symbol);
+        else
+            port.Symbol(c.type, c.s);
+    }
+    port.Drawto(kLineOutH, kFillEdgeHeight - kLineOutV);
+    port.FlushPort();
+}
+
+// The distance from a pixel's centre to the stroke, and how far along it the nearest point
+// lies from its nearer end.
+void DistanceToStroke(const Stroke& k, double h, double v, double* distance, double* fromEnd)
+{
+    const double dh = k.h2 - k.h1, dv = k.v2 - k.v1, length = std::hypot(dh, dv);
+    const double t = std::clamp(((h - k.h1) * dh + (v - k.v1) * dv) / (length * length), 0.0, 1.0);
+    *distance = std::hypot(h - (k.h1 + t * dh), v - (k.v1 + t * dv));
+    *fromEnd = std::min(t, 1 - t) * length;
+}
+
+// Pixels on a stroke, a pixel or more from its ends, are inked; pixels a pixel and a half
+// or more from every stroke are white. Answers the count of pixels that break the rule.
+template <class GreyAt>
+int CrossPixelsAmiss(const char* where, GreyAt grey)
+{
+    const std::vector<Stroke> strokes = CrossStrokes();
+    int amiss = 0;
+    for (int v = 0; v < kFillEdgeHeight; ++v)
+        for (int h = 0; h < kFillEdgeWidth; ++h) {
+            bool on = false;
+            double nearest = 1e9;
+            for (const Stroke& k : strokes) {
+                double d, e;
+                DistanceToStroke(k, h, v, &d, &e);
+                nearest = std::min(nearest, d);
+                on = on || (d < 1e-9 && e >= 1);
+            }
+            const int g = grey(h, v);
+            const bool wrong = on ? g >= 64 : nearest >= 1.5 && g <= 231;
+            if (wrong && ++amiss <= 8) ADD_FAILURE() << where << ": pixel (" << h << ", " << v << ") grey " << g << (on ? " on a stroke" : " off the strokes");
+        }
+    return amiss;
+}
+
+TEST(PortCrosses, EveryStrokeStartsWhereItsMoveLandsOnScreenAndInAPDF)
+{
+    {
+        PortDrawing quickDraw(kFillEdgeWidth, kFillEdgeHeight, false);
+        DrawTheCrosses(*quickDraw.port);
+        SnapshotPortToPNG(quickDraw.port->GetOffscreenGWorld(), ReviewPicturePath("port_crosses_quickdraw.png").c_str());
+        EXPECT_EQ(CrossPixelsAmiss("QuickDraw", [&](int h, int v) { return quickDraw.Grey(h, v) / 257; }), 0);
+    }
+    auto drawOn = [](cairo_surface_t* surface) {
+        DrawThroughAPortOn(surface, kFillEdgeWidth, kFillEdgeHeight, [](GraphicsPort& port) { DrawTheCrosses(port); });
+    };
+    cairo_surface_t* image = WhiteFillEdgeImage();
+    drawOn(image);
+    cairo_surface_flush(image);
+    cairo_surface_t* pdf = ThroughPDF(drawOn);
+    cairo_surface_write_to_png(image, ReviewPicturePath("port_crosses_image.png").c_str());
+    cairo_surface_write_to_png(pdf, ReviewPicturePath("port_crosses_pdf.png").c_str());
+    EXPECT_EQ(CrossPixelsAmiss("image", [&](int h, int v) { return FillEdgeGrey(image, h, v); }), 0);
+    EXPECT_EQ(CrossPixelsAmiss("PDF", [&](int h, int v) { return FillEdgeGrey(pdf, h, v); }), 0);
+    long differing = 0;
+    for (int v = 0; v < kFillEdgeHeight; v++)
+        for (int h = 0; h < kFillEdgeWidth; h++) differing += std::abs(FillEdgeGrey(image, h, v) - FillEdgeGrey(pdf, h, v)) > 24;
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(image);
+    cairo_surface_destroy(pdf);
 }
 
 }  // namespace

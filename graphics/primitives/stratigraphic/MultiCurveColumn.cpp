@@ -66,13 +66,15 @@ void MultiCurvesGraphTarno(double** arrays, int depthIndex, long count, const in
                            double headerHeight, StratigraphicDiagramColumnDescription* column, GraphicsPort* port,
                            double scaleBand, double legendBand, ShortXYVectorWithDataPointer* hits, ObjectParameters** objects,
                            const int32_t* objectIndexes, int linePen, int framePen, const RGBColor*, const RGBColor*,
-                           int titleRotation, const int* themeFlags, const RGBColor* themeColours)
+                           int titleRotation, const int* themeFlags, const RGBColor* themeColours, int arrayCount)
 {
-    if (!arrays || !port || !column || !column->members || count < 1 || depthIndex < 0 || !arrays[depthIndex]) return;
+    if (!arrays || !port || !column || !column->members || count < 1 || depthIndex < 0 || depthIndex >= arrayCount ||
+        !arrays[depthIndex])
+        return;
     std::vector<Column*> members;
     for (int32_t k = 0; k < column->members->Howmany(); ++k) {
         Column* m = static_cast<Column*>(column->members->GetPointerToDataAbsolutePos(k));
-        if (!m || m->dataIndex < 0 || !arrays[m->dataIndex]) return;
+        if (!m || m->dataIndex < 0 || m->dataIndex >= arrayCount || !arrays[m->dataIndex]) return;
         members.push_back(m);
     }
     if (members.empty()) return;

@@ -32,15 +32,15 @@ struct Proportions {
     double firstDepth = 0, lastDepth = 0;   // first and last row in order
     const RGBColor* theme[3] = {nullptr, nullptr, nullptr};
 
-    bool Build(double** arrays, int depthIndex, long count, const int32_t* order, Column* column, const int* flags,
-               const RGBColor* colours)
+    bool Build(double** arrays, int arrayCount, int depthIndex, long count, const int32_t* order, Column* column,
+               const int* flags, const RGBColor* colours)
     {
-        if (!arrays || !column || !column->members || count < 1 || depthIndex < 0) return false;
+        if (!arrays || !column || !column->members || count < 1 || depthIndex < 0 || depthIndex >= arrayCount) return false;
         const int32_t n = column->members->Howmany();
         if (n < 1) return false;
         for (int32_t k = 0; k < n; ++k) {
             Column* m = static_cast<Column*>(column->members->GetPointerToDataAbsolutePos(k));
-            if (!m || m->dataIndex < 0 || !arrays[m->dataIndex]) return false;
+            if (!m || m->dataIndex < 0 || m->dataIndex >= arrayCount || !arrays[m->dataIndex]) return false;
             members.push_back(m);
             names.push_back(column->members->GetPointerToTextAbsolutePos(k));
         }
@@ -198,10 +198,10 @@ void DrawHeader(GraphicsPort* port, const Proportions& p, Column* column, Patter
 void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap, double headerHeight,
                     StratigraphicDiagramColumnDescription* column, PatternMod** patterns, GraphicsPort* port, double scaleBand,
                     double legendBand, int linePen, int framePen, const RGBColor*, const RGBColor*, int titleRotation,
-                    const int* themeFlags, const RGBColor* themeColours)
+                    const int* themeFlags, const RGBColor* themeColours, int arrayCount)
 {
     Proportions p;
-    if (!port || !p.Build(arrays, depthIndex, count, order, column, themeFlags, themeColours)) return;
+    if (!port || !p.Build(arrays, arrayCount, depthIndex, count, order, column, themeFlags, themeColours)) return;
     const int n = p.Count();
     const double W = p.width;
     port->PenThickness(kProportionColumnsThinnestPen, kProportionColumnsThinnestPen);
@@ -225,10 +225,11 @@ void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* 
 void PropGraphTarnoHist(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap,
                         double headerHeight, StratigraphicDiagramColumnDescription* column, PatternMod** patterns,
                         GraphicsPort* port, double scaleBand, double legendBand, int linePen, int framePen, const RGBColor*,
-                        const RGBColor*, int titleRotation, const int* themeFlags, const RGBColor* themeColours)
+                        const RGBColor*, int titleRotation, const int* themeFlags, const RGBColor* themeColours,
+                        int arrayCount)
 {
     Proportions p;
-    if (!port || !p.Build(arrays, depthIndex, count, order, column, themeFlags, themeColours)) return;
+    if (!port || !p.Build(arrays, arrayCount, depthIndex, count, order, column, themeFlags, themeColours)) return;
     const int n = p.Count();
     // 1. Half thickness: a percentage of the depth range, or depth units with one depth.
     double h = 0.5 * column->barWidth;

@@ -144,17 +144,19 @@ void StratProportionBoundaries(const double* values, int members, double width, 
 // 2 and 3 are written back as 0 (percent); any other kind draws the fraction scale. Nothing
 // is drawn without members, with a member record missing, or with fewer than two rows whose
 // members are all defined. Theme flag i replaces, by theme colour i: 0 lines and frames, 1
-// member names, 2 scale text.
+// member names, 2 scale text. arrayCount is the number of arrays: a depth or member index
+// outside them draws nothing.
 struct StratigraphicDiagramColumnDescription;
 void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap, double headerHeight,
                     StratigraphicDiagramColumnDescription* column, PatternMod** memberPatterns, GraphicsPort* port,
                     double scaleBand, double legendBand, int linePen, int framePen, const RGBColor* unusedFirst,
-                    const RGBColor* unusedSecond, int titleRotation, const int* themeFlags, const RGBColor* themeColours);
+                    const RGBColor* unusedSecond, int titleRotation, const int* themeFlags, const RGBColor* themeColours,
+                    int arrayCount);
 void PropGraphTarnoHist(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap,
                         double headerHeight, StratigraphicDiagramColumnDescription* column, PatternMod** memberPatterns,
                         GraphicsPort* port, double scaleBand, double legendBand, int linePen, int framePen,
                         const RGBColor* unusedFirst, const RGBColor* unusedSecond, int titleRotation, const int* themeFlags,
-                        const RGBColor* themeColours);
+                        const RGBColor* themeColours, int arrayCount);
 // The older proportion column: the members' shares stacked over a fixed width of 100 units.
 // indexes[0] is the depth array, indexes[1 .. members] the members, colours one per member;
 // each member's area is filled in its colour, the boundaries are drawn in lineColour, the
@@ -184,10 +186,11 @@ void DoTextColumn(const double* values, const double* depths, const char* const*
 // drawn point registered for selection. The scale kind gives the axis: 0 percent, 1
 // fraction, 2 automatic from the data, 3 the record's fixed axis; data outside a percent,
 // fraction or fixed axis, or an unreasonable fixed step, draws nothing and writes why to
-// the error log.
+// the error log. arrayCount is the number of arrays: a depth or member index outside them
+// draws nothing.
 void MultiCurvesGraphTarno(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap,
                            double headerHeight, StratigraphicDiagramColumnDescription* column, GraphicsPort* port,
                            double scaleBand, double legendBand, ShortXYVectorWithDataPointer* hits, ObjectParameters** objects,
                            const int32_t* objectIndexes, int linePen, int framePen, const RGBColor* unusedFirst,
                            const RGBColor* unusedSecond, int titleRotation, const int* themeFlags,
-                           const RGBColor* themeColours);
+                           const RGBColor* themeColours, int arrayCount);

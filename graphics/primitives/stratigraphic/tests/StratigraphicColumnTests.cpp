@@ -204,16 +204,59 @@ TEST_F(StratColumns, ProportionColumnsNeedTwoCompleteRowsAndNormaliseTheScaleKin
     {
         DrawTraceCapture trace;
         PropGraphTarno(arrays, 0, 3, order, 0, 2, 8, &record.column, nullptr, col.canvas.port, 30, 40, 1, 1, nullptr, nullptr, 0,
-                       nullptr, nullptr);
+                       nullptr, nullptr, 4);
         EXPECT_TRUE(trace.Entries().empty());   // one complete row only
     }
     b[1] = 1;
     PropGraphTarno(arrays, 0, 3, order, 0, 2, 8, &record.column, nullptr, col.canvas.port, 30, 40, 1, 1, nullptr, nullptr, 0,
-                   nullptr, nullptr);
+                   nullptr, nullptr, 4);
     EXPECT_EQ(record.column.scaleType, 0);   // kinds 2 and 3 become percent
     // Row 10: shares 1, 1, 2 of 100: Sand to 25, Silt to 50, Clay to 100.
     EXPECT_TRUE(col.Inked(12, 12));
     EXPECT_TRUE(col.Inked(75, 12));
+}
+
+// A depth or member index past the last array draws nothing rather than reading beyond
+// the arrays (held on the heap, so the address checker would see such a read).
+TEST_F(StratColumns, MemberColumnsRefuseIndexesPastTheArrays)
+{
+    Column col;
+    std::vector<double> depths{10, 20, 30}, a{1, 1, 2}, b{1, 2, 1}, c{2, 3, 4};
+    std::vector<double*> arrays{depths.data(), a.data(), b.data(), c.data()};
+    int32_t size = 10;
+    ShortXYVectorWithDataPointer hits(&size);
+    for (int kind : {3, 4, 5})
+        for (bool depthPast : {false, true}) {
+            SCOPED_TRACE(std::to_string(kind) + (depthPast ? ", depth index 4" : ", member index 4"));
+            ProportionRecord record;
+            record.column.kind = kind;
+            record.column.scaleType = 2;
+            int depthIndex = 0;
+            if (depthPast)
+                depthIndex = 4;
+            else
+                record.members[2].dataIndex = 4;
+            DrawTraceCapture trace;
+            if (kind == 3)
+                MultiCurvesGraphTarno(arrays.data(), depthIndex, 3, nullptr, 0, 2, 8, &record.column, col.canvas.port, 30, 40, &hits,
+                                      nullptr, nullptr, 1, 1, nullptr, nullptr, 0, nullptr, nullptr, 4);
+            else
+                (kind == 4 ? PropGraphTarno : PropGraphTarnoHist)(arrays.data(), depthIndex, 3, nullptr, 0, 2, 8, &record.column,
+                                                                  nullptr, col.canvas.port, 30, 40, 1, 1, nullptr, nullptr, 0,
+                                                                  nullptr, nullptr, 4);
+            EXPECT_TRUE(trace.Entries().empty());
+            EXPECT_EQ(hits.HowMany(), 0);
+            // Within the arrays the same column draws.
+            record.members[2].dataIndex = 3;
+            if (kind == 3)
+                MultiCurvesGraphTarno(arrays.data(), 0, 3, nullptr, 0, 2, 8, &record.column, col.canvas.port, 30, 40, nullptr,
+                                      nullptr, nullptr, 1, 1, nullptr, nullptr, 0, nullptr, nullptr, 4);
+            else
+                (kind == 4 ? PropGraphTarno : PropGraphTarnoHist)(arrays.data(), 0, 3, nullptr, 0, 2, 8, &record.column, nullptr,
+                                                                  col.canvas.port, 30, 40, 1, 1, nullptr, nullptr, 0, nullptr,
+                                                                  nullptr, 4);
+            EXPECT_FALSE(trace.Entries().empty());
+        }
 }
 
 TEST_F(StratColumns, MultiCurvePercentValueAbove100DrawsNothing)
@@ -229,13 +272,13 @@ TEST_F(StratColumns, MultiCurvePercentValueAbove100DrawsNothing)
     {
         DrawTraceCapture trace;
         MultiCurvesGraphTarno(arrays, 0, 3, nullptr, 0, 2, 8, &record.column, col.canvas.port, 30, 40, &hits, nullptr, nullptr, 1,
-                              1, nullptr, nullptr, 0, nullptr, nullptr);
+                              1, nullptr, nullptr, 0, nullptr, nullptr, 4);
         EXPECT_TRUE(trace.Entries().empty());
     }
     EXPECT_EQ(hits.HowMany(), 0);
     b[1] = 100;
     MultiCurvesGraphTarno(arrays, 0, 3, nullptr, 0, 2, 8, &record.column, col.canvas.port, 30, 40, &hits, nullptr, nullptr, 1, 1,
-                          nullptr, nullptr, 0, nullptr, nullptr);
+                          nullptr, nullptr, 0, nullptr, nullptr, 4);
     EXPECT_EQ(hits.HowMany(), 9);   // every defined point of every member
 }
 
@@ -458,10 +501,9 @@ void DrawStratSheet(Target& target)
         clay.push_back(1 + 0.02 * i);
     }
     double* arrays[4] = {depths.data(), sandShare.data(), silt.data(), clay.data()};
-    PropGraphTarno(arrays, 0, n, order.data(), 360, 3, 20, &areas.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0, nullptr,
-                   nullptr);
+    PropGraphTarno(arrays, 0, n, order.data(), 360, 3, 20, &areas.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0, nullptr, nullptr, 4);
     PropGraphTarnoHist(arrays, 0, n, order.data(), 480, 3, 20, &bars.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0,
-                       nullptr, nullptr);
+                       nullptr, nullptr, 4);
     ProportionRecord curves;
     curves.column.kind = 3;
     curves.column.scaleType = 2;
@@ -473,7 +515,7 @@ void DrawStratSheet(Target& target)
         m.markerSymbol = 3;
     }
     MultiCurvesGraphTarno(arrays, 0, n, order.data(), 600, 3, 20, &curves.column, port, 30, 40, nullptr, nullptr, nullptr, 1, 2,
-                          nullptr, nullptr, 0, nullptr, nullptr);
+                          nullptr, nullptr, 0, nullptr, nullptr, 4);
     const char* lithology[4] = {"sand", "silty sand", "", "clay"};
     std::vector<int32_t> few{0, 10, 11, 30};
     double mn = UNDEFINED_VALUE, mx = UNDEFINED_VALUE, step = UNDEFINED_VALUE;
