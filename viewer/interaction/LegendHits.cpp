@@ -1197,6 +1197,15 @@ void LegendHitWorker::Run()
         KaplanMeierCurves();
         return;
     }
+    // Rows 11 and 12: polar lines and polar scatter series, drawn with the series set.
+    if ((t == 42 || t == 141) && !CheckBox(0)) {
+        LineRow row;
+        row.multiItemMap = false;
+        row.title3 = "Radius (Series Line)";
+        row.title10 = "Add Marker to Series Line";
+        DoLineRow(row);
+        return;
+    }
     // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
     if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
         BarFills();
