@@ -422,7 +422,7 @@ void DrawTheSeriesLabels(BXGraphicsViewerWindow* v, const SeriesPassInput& in)
 }
 
 void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours, const SeriesLookTables* tables)
+                             RGBColor* seriesColours, const SeriesLookTables* tables, const SeriesLegendPlace* place)
 {
     if (!v->chart.legendOn) {
         v->drawing.chartLegendDrawn[0] = 0;
@@ -442,13 +442,14 @@ void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* v, const SeriesPassInput& i
         delete[] unique;
         return;
     }
-    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false, tables);
+    DrawTheSeriesLineLegend(v, in.port, in.series, seriesNames, seriesColours, nullptr, false, tables, place);
 }
 
 void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* v, GraphicsPort* port, long n, char** seriesNames,
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
                              const SeriesLookTables* tables, const SeriesLegendPlace* place)
 {
+    static_assert(SeriesLegendPlace{}.order == BXGraphicsViewerWindow::kOrderMapLine);
     const SeriesLegendPlace at = place ? *place : SeriesLegendPlace{};
     const SeriesLookTables own{v->chart.lineWidth,     v->chart.lineType,
                                v->chart.markersShown,  v->chart.markerSizeStep,

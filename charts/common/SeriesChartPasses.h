@@ -181,21 +181,24 @@ struct SeriesLookTables {
     int16_t* number;
     RGBColor* marker;
 };
+// Where a series legend goes: the chart's legend rectangle and drawn flag (0, or 1 for the
+// second legend), the legend order list and the set number the legend routines are given.
+// The series lines go by the line order map (1), which their legend hits and entry drags
+// use as well.
+struct SeriesLegendPlace {
+    int legend = 0;
+    int order = 1;
+    int set = 1;
+};
 // The legend step: with object markers the group legend (local markers or data sources),
 // else the series legend of names, colours, line samples and markers. Sets the legend-drawn
 // flag (0 when the legend is hidden). Without tables the chart's series tables serve.
 void DrawTheSeriesLegendStep(BXGraphicsViewerWindow* viewer, const SeriesPassInput& in, char** seriesNames,
-                             RGBColor* seriesColours, const SeriesLookTables* tables = nullptr);
+                             RGBColor* seriesColours, const SeriesLookTables* tables = nullptr,
+                             const SeriesLegendPlace* place = nullptr);
 // The series legend alone: names, line samples of the given types (the tables' own when
 // null) and, unless markerless, the series markers; measured with the largest series
 // marker either way. Sets the legend-drawn flag.
-// Where a series legend goes: the chart's legend rectangle and drawn flag (0, or 1 for the
-// second legend), the legend order list and the set number the legend routines are given.
-struct SeriesLegendPlace {
-    int legend = 0;
-    int order = 0;
-    int set = 1;
-};
 void DrawTheSeriesLineLegend(BXGraphicsViewerWindow* viewer, GraphicsPort* port, long series, char** seriesNames,
                              RGBColor* seriesColours, unsigned char* lineTypes, bool markerless,
                              const SeriesLookTables* tables = nullptr, const SeriesLegendPlace* place = nullptr);

@@ -459,7 +459,9 @@ int BXGraphicsViewerWindow::DrawTheMultiVarLine(GraphicsPort* port, double, doub
     in.objectMarkers = objectMarkers;
     const SeriesLookTables rowsLook{set.lineWidth, set.lineType, set.markersShown, set.markerSizeStep, markerNumbers,
                                     set.markerColour};
-    DrawTheSeriesLegendStep(this, in, names, set.lineColour, &rowsLook);
+    // The rows go by the name order map, as their legend hits name them.
+    const SeriesLegendPlace byName{0, kOrderMapGeneral, 1};
+    DrawTheSeriesLegendStep(this, in, names, set.lineColour, &rowsLook, &byName);
     port->SwitchOffTeporaryLinearMode();
     return 1;
 }

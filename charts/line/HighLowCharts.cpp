@@ -246,11 +246,14 @@ void DrawTheHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     // Legend names of the series, by their position variables.
     std::vector<char*> names(static_cast<size_t>(S));
     for (long s = 0; s < S; s++) names[static_cast<size_t>(s)] = view->GetPointerToVariableName(list.items[s]);
-    if (!v->mirrors.groupNames) v->mirrors.groupNames = new (std::nothrow) SearchableBxNamedObjectList;
+    // The legend's names are the second local-object list, which the legend's name editor
+    // edits and the chart file keeps.
+    SearchableBxNamedObjectList*& legendNames = v->chart.localMarkers[1];
+    if (!legendNames) legendNames = new (std::nothrow) SearchableBxNamedObjectList;
     v->EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
         S, names.data(), v->chart.lineWidth, v->chart.lineType, v->chart.lineColour, v->mirrors.markerTables[0],
         v->chart.markersShown, reinterpret_cast<char*>(v->chart.markerSizeStep), v->chart.markerColour,
-        v->mirrors.groupNames);
+        legendNames);
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), S);
     const bool ticks = v->GetPallettesCheckBoxValue(kHighLowEndTicks) == 1;

@@ -735,6 +735,9 @@ void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         return;
     }
     DrawSimpleSpiderChart(in);
+    // What the legend hits read: the display mode (outlines get a line legend) and the entries.
+    v->chart.spiderDrawingMode = in.type;
+    v->lineLegendEntryCount = static_cast<int32_t>(std::min<long>(m, 256));
 
     // 14. The legend: swatches for the bands and filled outlines, lines for the outlines.
     if (v->chart.legendOn && in.type >= 1 && in.type <= 8) {

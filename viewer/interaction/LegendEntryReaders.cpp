@@ -136,8 +136,8 @@ void BXGraphicsViewerWindow::FillInPropertiesFrom_TheLineObjectDialog(long item)
     else if (t == 51) set = K::kKaplanMeier, variableAware = false;
     else if (t == 116) set = K::kSeries, variableAware = false;
     else if (t == 40) set = K::kSurvival;
-    else if (t == 83 || t == 110) set = K::kSeries;
-    else return;   // the polar sets are not kept by the chart record; other charts keep no line entries here
+    else if (t == 83 || t == 110 || t == 42 || t == 141) set = K::kSeries;   // the polar charts draw this set
+    else return;   // other charts keep no line entries here
     const ReadLineValues values = ReadLineObjectDialog(d);
     // A control chart tells by entry 0 whether its curve stands for a variable.
     const int variable = legendPatches.maps[0][t == 110 ? 0 : e];

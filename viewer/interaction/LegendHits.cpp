@@ -158,6 +158,7 @@ private:
 
     Outcome DoLineRow(const LineRow& row, LegendHitList* prepared = nullptr, long divisor = 1);
     void PairedLines();
+    void SpiderLines();
     void KaplanMeierCurves();
     void GeochemicalSpiderLines();
     void LogisticCurves();
@@ -397,6 +398,29 @@ void LegendHitWorker::KaplanMeierCurves()
     DoLineRow(row, &groups);
     for (long k = 0; k < count; ++k) delete[] names[k];
     delete[] names;
+}
+
+// The spider chart's outlines, one an object of the last drawing: the entry at position p
+// is the object the name order map puts there, and a dragged entry moves in that map.
+void LegendHitWorker::SpiderLines()
+{
+    const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
+    if (count <= 0 || !c.dataView) return;
+    const uint8_t* order = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    std::vector<char*> names(static_cast<size_t>(count));
+    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(order[k]);
+    LegendHitList rows;
+    rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
+    rows.count = rows.values ? count : 0;
+    LineRow row;
+    row.set = LegendSetKind::kSpider;
+    row.orderMap = BXGraphicsViewerWindow::kOrderMapGeneral;
+    row.multiItemMap = false;
+    row.names = names.data();
+    row.title3 = "Spiral Line";
+    row.title10 = "Add Marker to Spiral Line";
+    row.reorder = &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection;
+    DoLineRow(row, &rows);
 }
 
 // The geochemical spider's lines, one a row of the last drawing, named by their objects in
@@ -1173,6 +1197,15 @@ void LegendHitWorker::Run()
         KaplanMeierCurves();
         return;
     }
+    // Rows 11 and 12: polar lines and polar scatter series, drawn with the series set.
+    if ((t == 42 || t == 141) && !CheckBox(0)) {
+        LineRow row;
+        row.multiItemMap = false;
+        row.title3 = "Radius (Series Line)";
+        row.title10 = "Add Marker to Series Line";
+        DoLineRow(row);
+        return;
+    }
     // Rows 13 to 16: bars, boxes and the three-dimensional histogram.
     if (((t == 8 || t == 9) && PopUp(0) != 4) || LegendHitChartIs(t, {2, 3, 75, 79, 105, 106, 107, 108, 140})) {
         BarFills();
@@ -1229,6 +1262,11 @@ void LegendHitWorker::Run()
     // Row 21: the geochemical spider's lines.
     if (t == 39 && !CheckBox(0)) {
         GeochemicalSpiderLines();
+        return;
+    }
+    // Row 22: the spider chart's outlines.
+    if (t == 32 && c.spiderDrawingMode >= 3 && c.spiderDrawingMode <= 6) {
+        SpiderLines();
         return;
     }
     // Rows 23 and 24: pies and glyphs, ordered by their name order.

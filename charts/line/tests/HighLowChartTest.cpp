@@ -6,6 +6,7 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "dialogs/legends/DataObjectNameListDialog.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -31,6 +32,40 @@
 namespace {
 
 const RGBColor kHighLowRed{65535, 0, 0};
+const RGBColor kHighLowBlue{0, 0, 65535};
+
+// The topmost pixel of the legend (page rectangle, shown at the global offset) that is
+// clearly red or clearly blue: where its first entry's line sample is, and which of the two it is.
+struct LegendSample {
+    int h = -1, v = -1;
+    bool red = false, blue = false;
+};
+LegendSample TopLegendSample(BXGraphicsViewerWindow* viewer)
+{
+    LegendSample found;
+    const longRect r = viewer->chart.legendRect[0];
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    cairo_surface_t* image = ScreenPassImage(viewer);
+    if (!image) return found;
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    for (int y = std::max(0, r.top + gy); y < std::min(height, r.bottom + gy) && found.v < 0; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                                            y * cairo_image_surface_get_stride(image));
+        for (int x = std::max(0, r.left + gx); x < std::min(width, r.right + gx); ++x) {
+            const int red = (row[x] >> 16) & 255, green = (row[x] >> 8) & 255, blue = row[x] & 255;
+            found.red = red > 150 && red - green > 80 && red - blue > 80;
+            found.blue = blue > 150 && blue - green > 80 && blue - red > 80;
+            if (found.red || found.blue) {
+                found.h = x - gx;
+                found.v = y - gy;
+                break;
+            }
+        }
+    }
+    cairo_surface_destroy(image);
+    return found;
+}
 
 // A high-low run P, L, H (row 1 with the high below the low) and two range runs Q, V1,
 // V2, V3 (V2 missing in row 2) and R, W1, W2, W3.
@@ -159,6 +194,56 @@ TEST_F(HighLowChartTest, EachObjectListsItsValuesAndDrawsItsBar)
                                                                              : "high-low-range-bar.png").c_str());
         cairo_surface_destroy(shown);
     }
+}
+
+// The legend of two range series Q and R: an entry dragged to the second place is drawn
+// there and a click on the first entry edits the series now drawn first; the names edited
+// through the legend's name list are the names the next drawing shows.
+TEST_F(HighLowChartTest, TheLegendDrawsItsEntriesInTheOrderAndNamesItsEditorsLeave)
+{
+    Choose(12, {3, 7}, 3, {0, 0, 1});
+    TheViewersSwapSpace& c = viewer->chart;
+    c.legendOn = 1;
+    c.legendShown[0] = 1;
+    c.lineColour[1] = kHighLowBlue;
+    c.lineType[1] = 1;
+    c.lineWidth[0] = c.lineWidth[1] = 2;
+    for (int k = 0; k < 256; ++k) c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][k] = static_cast<uint8_t>(k);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_TRUE(LegendDrawn(viewer, 0));
+    LegendSample top = TopLegendSample(viewer);
+    EXPECT_TRUE(top.red) << "Q first";
+
+    viewer->MoveVariableObjectIndicesForCurrentLineDiagramSelection(0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    top = TopLegendSample(viewer);
+    ASSERT_GE(top.v, 0);
+    EXPECT_TRUE(top.blue) << "R drawn first after the drag";
+    Point entry{static_cast<int16_t>(top.v), static_cast<int16_t>(top.h + 2)};
+    viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
+    ASSERT_NE(viewer->legendEntries.highLow, nullptr);
+    EXPECT_EQ(viewer->legendEntries.editedItem, 1) << "the click edits the series drawn there";
+    viewer->CloseTheLegendEditors();
+
+    // Below the entries, inside the legend: the name list; its OK renames the entry of the
+    // first row.
+    const long narrow = c.legendRect[0].right - c.legendRect[0].left;
+    Point below{static_cast<int16_t>(c.legendRect[0].bottom - 2), static_cast<int16_t>(c.legendRect[0].right - 2)};
+    viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&below, 0, 0, 0, 0);
+    auto* names = dynamic_cast<DataObjectNameListDialog*>(viewer->legendEntries.nameList[0]);
+    ASSERT_NE(names, nullptr);
+    names->RenameRow(1, "Quarterly range of the gauges");
+    names->HandleItemHit(1);
+    while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(c.localMarkers[1], nullptr);
+    // The list shows the entries in legend order: its first row is R.
+    EXPECT_STREQ(c.localMarkers[1]->GetPointerToTextAbsolutePos(1), "Quarterly range of the gauges");
+    EXPECT_STREQ(c.localMarkers[1]->GetPointerToTextAbsolutePos(0), "Group: 1");
+    EXPECT_GT(c.legendRect[0].right - c.legendRect[0].left, narrow + 40) << "the legend is laid out for the new name";
+    cairo_surface_t* shown = ScreenPassImage(viewer);
+    (void)cairo_surface_write_to_png(shown, ReviewPicturePath("high-low-legend-renamed.png").c_str());
+    cairo_surface_destroy(shown);
 }
 
 TEST_F(HighLowChartTest, ThePrintPassDrawsWhatTheScreenShows)

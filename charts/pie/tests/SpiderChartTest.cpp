@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "dialogs/legends/BaseLegendDialog.h"
 #include "graphics/port/GraphicsPort.h"
 #include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -175,6 +176,42 @@ TEST_F(SpiderChartTest, EveryTypeDrawsAlikeOnScreenAndInPrint)
         EXPECT_LT(a.differing, a.inked / 5);
         EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
+    }
+}
+
+// A click on the first legend entry: outlines (types 3 to 6) open the line editor of the
+// spider's lines with every object's name, filled types the fill editor; the drawing keeps
+// the display mode and the entry count the click reads.
+TEST_F(SpiderChartTest, ALegendEntryOfOutlinesEditsItsLineAndOfFillsItsFill)
+{
+    for (int type : {3, 6, 7}) {
+        SCOPED_TRACE(type);
+        Choose({0, 1, 2}, type);
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_TRUE(LegendDrawn(viewer, 0));
+        EXPECT_EQ(viewer->chart.spiderDrawingMode, type);
+        EXPECT_EQ(viewer->lineLegendEntryCount, 4);
+        if (type == 3)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("spider-outline-legend.png").c_str());
+        const longRect& legend = viewer->chart.legendRect[0];
+        const int h = viewer->chart.legendItemSize[0];
+        Point first{static_cast<int16_t>(legend.top + h), static_cast<int16_t>(legend.left + h)};
+        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&first, 0, 0, 0, 0);
+        if (type == 7) {
+            EXPECT_NE(viewer->legendEntries.fill, nullptr);
+            EXPECT_EQ(viewer->legendEntries.line, nullptr);
+        } else {
+            auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.line);
+            ASSERT_NE(d, nullptr) << "the line editor";
+            EXPECT_EQ(viewer->legendEntries.fill, nullptr);
+            EXPECT_EQ(viewer->legendEntries.editedItem, 0);
+            EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 4);
+            EXPECT_NE(d->RowText(1).find("o0"), std::string::npos) << d->RowText(1);
+            EXPECT_NE(d->RowText(4).find("o3"), std::string::npos) << d->RowText(4);
+        }
+        viewer->CloseTheLegendEditors();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/scatter/tests/TraceCounts.h"
+#include "dialogs/legends/LineObjectDialog.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -294,4 +296,40 @@ TEST_F(PolarChartTest, LegendOfSeriesOrOfDataSources)
     ASSERT_NE(shown, nullptr);
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("structural-polar-141.png").c_str());
     cairo_surface_destroy(shown);
+}
+
+// The second radius series, drawn with a legend: its entry opens the line editor of the
+// series set the chart draws with, and OK gives the next drawing the picked pen.
+TEST_F(PolarChartTest, ALegendEntryEditsTheLineOfItsSeries)
+{
+    Choose({1, 2});
+    TheViewersSwapSpace& c = viewer->chart;
+    c.legendOn = 1;
+    c.legendShown[0] = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_TRUE(LegendDrawn(viewer, 0));
+    const longRect& legend = c.legendRect[0];
+    const int h = c.legendItemSize[0] > 0 ? c.legendItemSize[0] : 12;
+    // Entry 1's line sample: rows h + 0.4 h apart from h / 2 below the top.
+    Point second{static_cast<int16_t>(legend.top + h / 2 + h + (4 * h) / 10 + h / 2),
+                 static_cast<int16_t>(legend.left + h)};
+    viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&second, 0, 0, 0, 0);
+    auto* d = dynamic_cast<LineObjectDialog*>(viewer->legendEntries.line);
+    ASSERT_NE(d, nullptr) << "the series' entry opens the line editor";
+    EXPECT_EQ(viewer->legendEntries.editedItem, 1);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 2);
+    EXPECT_NE(d->RowText(2).find("R2"), std::string::npos) << d->RowText(2);
+    UDialogUtils::SetItemValue(d->GetfDialogPtr(), 5, 4);   // the thickness pop-up's fourth pen
+    d->HandleItemHit(5);
+    RGBColor line{}, marker{};
+    int number = 0, size = 0, thickness = 0, type = 0, shown = 0;
+    d->FillInSelectedProperties(&line, &marker, &number, &size, &thickness, &type, &shown);
+    ASSERT_GT(thickness, 1);
+    d->HandleItemHit(1);
+    while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->legendEntries.line, nullptr);
+    EXPECT_EQ(c.lineWidth[1], thickness);
+    EXPECT_EQ(c.lineWidth[0], 1) << "the other series keeps its pen";
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("polar-legend-pen.png").c_str());
 }

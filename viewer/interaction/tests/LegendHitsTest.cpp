@@ -275,7 +275,8 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
     // are 4 items wide where a line is drawn.
     RGBColor* sets[] = {c.lineColour, c.crossScatter.lineColour, c.doubleAxisScatter[0].lineColour,
                         c.doubleAxisScatter[1].lineColour, c.doubleAxisLine[0].lineColour,
-                        c.doubleAxisLine[1].lineColour, c.survival.lineColour, c.geochemicalSpider.lineColour};
+                        c.doubleAxisLine[1].lineColour, c.survival.lineColour, c.geochemicalSpider.lineColour,
+                        c.spider.lineColour};
     for (size_t k = 0; k < std::size(sets); ++k) {
         const auto base = static_cast<uint16_t>(0x1000 * (k + 1));
         sets[k][0] = RGBColor{base, 0x0101, 0};
@@ -296,7 +297,8 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
     c.localMarkers[0] = &groups;
     c.localMarkers[1] = &secondGroups;
     SetVariablePicks(viewer, 0, 1, 1);
-    viewer->lineLegendEntryCount = 2;   // the geochemical spider's rows as last drawn
+    viewer->lineLegendEntryCount = 2;   // the geochemical spider's rows, or the spider's objects, as last drawn
+    c.spiderDrawingMode = 4;            // the spider drawn as outlines
 
     const std::vector<long> two{0, 1};
     enum { kLine, kRegression, kScatter, kHighLow, kLogistic, kGlobal, kLocal, kNames0, kNames1, kFill };
@@ -353,6 +355,11 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
         {"9: survival curves", 40, {}, {}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
          "Edit Legend Entries", {{3, "Survival Curve (Series Line)"}, {10, "Add Marker to Series Line"}},
          {"x", "y"}, c.survival.lineColour, 1, 1, -1, -1},
+        {"11: polar lines", 42, {0}, {}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Radius (Series Line)"}, {10, "Add Marker to Series Line"}}, {"x", "y"},
+         c.lineColour, 1, 1, -1, -1},
+        {"12: polar scatter series", 141, {0}, {}, false, false, two, 1, 0, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Radius (Series Line)"}}, {"x", "y"}, c.lineColour, 0, 1, -1, -1},
         {"13: the lines over bars", 105, {}, {}, false, false, two, 2, 0, kRegression,
          &typeid(LineObjectWithRegressionDialog), "Edit Legend Entries", {}, {"y", "x"}, c.lineColour, 1, 1, -1, -1},
         {"13: bars, named in the name order", 2, {}, {}, false, false, two, 1, 1, kFill,
@@ -374,6 +381,9 @@ TEST_F(LegendHitsTest, EachRowOfTheHitOrderOpensItsEditorOnTheEntryHit)
         {"21: the geochemical spider's rows", 39, {0}, {}, false, false, two, 1, 1, kLine,
          &typeid(LineObjectDialog), "Edit Legend Entries", {{3, "Geospidergram Line"}}, {"o1", "o0"},
          c.geochemicalSpider.lineColour, 1, 1, -1, -1},
+        {"22: the spider's outlines", 32, {}, {}, false, false, two, 1, 1, kLine, &typeid(LineObjectDialog),
+         "Edit Legend Entries", {{3, "Spiral Line"}, {10, "Add Marker to Spiral Line"}}, {"o1", "o0"},
+         c.spider.lineColour, 0, 1, -1, -1},
         {"25: the scatter's sources", 24, {}, {}, false, false, two, 1, 0, kScatter,
          &typeid(LineObjectWithRegressionForBinaryScatterDialog), "Edit Legend Entries", {}, {"South", "North"},
          nullptr, 1, 1, -1, -1},
