@@ -1663,7 +1663,6 @@ public:
         std::unique_ptr<BaseWindow> labels;
         std::unique_ptr<BaseWindow> legendVariable;
         std::unique_ptr<BaseWindow> splitVariable;
-        int32_t localMarkerLegendVariable = -1;   // the variable the local-marker legend shows
         int32_t xZoomChanged = 0;
         int32_t pendingObjectChange = 0;
         int32_t dataChanged = 0;

@@ -124,7 +124,7 @@ int BXGraphicsViewerWindow::ToolDialogWasHit(BaseWindow* sender, short item)
         if (!OkOrCancel(item)) return 0;
         if (item == 1)
             if (auto* dialog = dynamic_cast<SelectLegendVariableForLocalMarkersDialog*>(sender))
-                toolWindows.localMarkerLegendVariable = dialog->GetSelectedVariableIfActive();
+                mirrors.markerGroupVariable = dialog->GetSelectedVariableIfActive();
         return 1;
     }
     return -1;

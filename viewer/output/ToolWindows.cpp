@@ -111,7 +111,9 @@ void BXGraphicsViewerWindow::DoOpenViewerVariableValuesToLegendDialog()
         SendCharMessage("Mem Err");
         return;
     }
-    const long variable = toolWindows.localMarkerLegendVariable;
+    // The chart's own legend variable of local markers, which a request's grouping variable
+    // also sets and which names the legend's groups.
+    const long variable = mirrors.markerGroupVariable;
     dialog->IntializeLabelDialog(variable, variable != -1);
     OpenIntoSlot(this, toolWindows.legendVariable, dialog);
 }

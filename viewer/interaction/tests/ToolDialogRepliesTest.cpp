@@ -304,7 +304,7 @@ TEST_F(ToolDialogRepliesTest, TheFilterStaysUntilDoneAndTheVariableSheetsAreRead
         EXPECT_EQ(viewer->chart.nameVariable, item == 1 ? 1 : 0);
         EXPECT_EQ(viewer->chart.numericDigits, item == 1 ? 3 : 6);
 
-        viewer->toolWindows.localMarkerLegendVariable = 1;
+        viewer->mirrors.markerGroupVariable = 1;
         viewer->DoOpenViewerVariableValuesToLegendDialog();
         BaseWindow* legend = viewer->toolWindows.legendVariable.get();
         ASSERT_NE(legend, nullptr);
@@ -312,11 +312,11 @@ TEST_F(ToolDialogRepliesTest, TheFilterStaysUntilDoneAndTheVariableSheetsAreRead
         auto* sheet = dynamic_cast<SelectLegendVariableForLocalMarkersDialog*>(legend);
         ASSERT_NE(sheet, nullptr);
         const int answer = sheet->GetSelectedVariableIfActive();
-        viewer->toolWindows.localMarkerLegendVariable = 5;
+        viewer->mirrors.markerGroupVariable = 5;
         Report(legend, item);
         RunTheCloseDowns();
         EXPECT_EQ(viewer->toolWindows.legendVariable, nullptr);
-        EXPECT_EQ(viewer->toolWindows.localMarkerLegendVariable, item == 1 ? answer : 5);
+        EXPECT_EQ(viewer->mirrors.markerGroupVariable, item == 1 ? answer : 5);
     }
 }
 
