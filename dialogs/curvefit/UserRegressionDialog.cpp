@@ -479,17 +479,24 @@ void UserRegressionDialog::EnableDisableAsRequired()
 void UserRegressionDialog::GenerateCurrentFunction()
 {
     const long independent = SelectedRow(1), dependent = SelectedRow(2);
-    PairData data;
-    if (!BuildPairData(view, independent, dependent, &data, &pairDataBuilds)) return;
+    PairData own;
+    const PairData* data = progressLayer && progressLayer->built ? &progressLayer->data : &own;
+    if (data == &own && !BuildPairData(view, independent, dependent, &own, &pairDataBuilds)) return;
     const std::string equation = FieldText(kUREquation);
     if (equation.empty()) return;
-    if (UserRegressionComputation::GenerateCurrentFunction(equation, FieldText(kURParameters), data.xMin, data.xMax)) {
+    if (UserRegressionComputation::GenerateCurrentFunction(equation, FieldText(kURParameters), data->xMin, data->xMax)) {
         changed = false;
         previewVariable = independent;
     }
 }
 
 void UserRegressionDialog::Calculate()
+{
+    FitKeepingItsLayer();
+    progressLayer.reset();
+}
+
+void UserRegressionDialog::FitKeepingItsLayer()
 {
     noResults = true;
     status = kRegressionStatusNone;
@@ -501,7 +508,6 @@ void UserRegressionDialog::Calculate()
         UserRegressionComputation::Calculate(FieldText(kUREquation), FieldText(kURParameters), FieldText(kURIterations),
                                              data.x, data.y, data.n);
     }
-    progressLayer.reset();
 }
 
 void UserRegressionDialog::Draw3(double* x, double* y, long n)
@@ -584,9 +590,11 @@ int UserRegressionDialog::ApplyItemHit(short item)
         case kURParameters: changed = true; break;
         case kURStore: StoreThePairDefinition(); break;
         case kURFit:
-            Calculate();
+            // The fit's data and the pane it kept serve the preview and the panes after it.
+            FitKeepingItsLayer();
             GenerateCurrentFunction();
             RedrawThePanes();
+            progressLayer.reset();
             break;
         case kURDraw:
             GenerateCurrentFunction();
@@ -834,13 +842,24 @@ void UserRegressionDialog::DrawMainResultPane()
     const long independent = SelectedRow(1), dependent = SelectedRow(2);
     const bool points = UDialogUtils::GetItemValue(dialogRecord, kURShowPoints) != 0;
     if (!view || independent < 0 || dependent < 0 || (!points && !HasPreview())) return;
-    PairData data;
-    if (!BuildPairData(view, independent, dependent, &data, &pairDataBuilds)) return;
     PaneWorld world{};
     Rect box{};
     double ymin = 0, ymax = 0;
-    if (!DrawResultPaneData(dialogRecord, pane, data, independentName, dependentName, points, &world, &box, &ymin, &ymax))
-        return;
+    if (ProgressLayer* fit = progressLayer.get(); fit && fit->pixels && EqualRect(&fit->pixelsRect, &pane)) {
+        // Right after a fit: the pane under the curve as its redraws kept it.
+        PutPortPixels(fit->pixels, pane);
+        world = fit->world;
+        box = fit->box;
+        ymin = fit->yMinimum;
+        ymax = fit->yMaximum;
+    } else {
+        PairData own;
+        const PairData* data = fit && fit->built ? &fit->data : &own;
+        if (data == &own && !BuildPairData(view, independent, dependent, &own, &pairDataBuilds)) return;
+        if (!DrawResultPaneData(dialogRecord, pane, *data, independentName, dependentName, points, &world, &box, &ymin,
+                                &ymax))
+            return;
+    }
     Rect boxClip = box;
     ClipRect(&boxClip);
     if (lastIndependent != previewVariable) GenerateCurrentFunction();
@@ -902,8 +921,10 @@ void UserRegressionDialog::DrawFunctionRangePane()
     GetControlBounds(control, &pane);
     DrawWell(pane);
     if (!view || !HasPreview()) return;
-    PairData data;
-    if (!BuildPairData(view, SelectedRow(1), SelectedRow(2), &data, &pairDataBuilds)) return;
+    PairData own;
+    const PairData* fit = progressLayer && progressLayer->built ? &progressLayer->data : nullptr;
+    if (!fit && !BuildPairData(view, SelectedRow(1), SelectedRow(2), &own, &pairDataBuilds)) return;
+    const PairData& data = fit ? *fit : own;
     double *minimum = nullptr, *maximum = nullptr, *step = nullptr;
     if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum) return;
     const double xmin = minimum[0], xmax = maximum[0], ymin = minimum[1], ymax = maximum[1];

@@ -91,6 +91,8 @@ private:
     // drawn under the curve, made at the first progress redraw and kept until the fit ends.
     struct ProgressLayer;
     void DrawProgressPane(ProgressLayer& layer, const Rect& pane);
+    // Calculate, leaving the fit's layer for the preview and the panes drawn after it.
+    void FitKeepingItsLayer();
 
     BXVirtualDataBase* view = nullptr;                // not owned
     SearchableBxNamedObjectList* messages = nullptr;  // owned, with owned texts
@@ -104,7 +106,7 @@ private:
     double* progressX = nullptr;   // set only while Draw3 redraws
     double* progressY = nullptr;
     long progressCount = 0;
-    std::unique_ptr<ProgressLayer> progressLayer;   // set only while a fit runs
+    std::unique_ptr<ProgressLayer> progressLayer;   // set only while a fit runs and is shown
     ProgressLayer* drawingLayer = nullptr;          // the layer Draw3 is drawing with
     long pairDataBuilds = 0;
 };

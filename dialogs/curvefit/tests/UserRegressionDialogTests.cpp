@@ -294,12 +294,16 @@ public:
         builds.push_back(PairDataBuilds() - before);
         xs.assign(x, x + n);
         ys.assign(y, y + n);
+        pixels.push_back(PanePixels());
+    }
+    std::vector<uint32_t> PanePixels()
+    {
         Rect pane{};
         UDialogUtils::GetItemRect(GetfDialogPtr(), 5, &pane);
         std::vector<uint32_t> seen;
         for (int v = pane.top; v < pane.bottom; ++v)
             for (int h = pane.left; h < pane.right; ++h) seen.push_back(ProbePortPixel(GetWindowPort(GetWindowPtr()), h, v));
-        pixels.push_back(std::move(seen));
+        return seen;
     }
     std::vector<long> builds;
     std::vector<double> xs, ys;
@@ -317,14 +321,22 @@ TEST_F(UserRegressionDialogTest, ProgressRedrawsBuildNothingAndShowWhatAWholeDra
     Set(2, "y = a*exp(b*x)");
     Set(7, "a=1;b=0.1;");
     Set(14, "100");
+    const long builtBefore = d->PairDataBuilds();
     d->HandleItemHit(16);
     EXPECT_EQ(Text(7), "a = 2;  b = 0.3;  ");
     EXPECT_EQ(Messages().back(), "Results converged to machine precision");
-    // The first redraw and the final one at least; none of them built the pair data again
-    // (the fit's own serve every redraw).
-    ASSERT_GE(d->builds.size(), 2u);
+    // The pair data were built once for the fit, its redraws, the preview and both panes.
+    EXPECT_EQ(d->PairDataBuilds() - builtBefore, 1);
+    ASSERT_GE(d->builds.size(), 2u);   // the first redraw and the final one at least
     EXPECT_EQ(d->builds, std::vector<long>(d->builds.size(), 0));
     const std::vector<uint32_t> final = d->pixels.back();
+
+    // The pane after the fit (the kept layer and the preview) is the pane drawn whole.
+    const std::vector<uint32_t> afterFit = d->PanePixels();
+    Draw1Control(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 5));
+    EXPECT_EQ(d->PairDataBuilds() - builtBefore, 2);
+    EXPECT_TRUE(d->PanePixels() == afterFit);
+    EXPECT_FALSE(afterFit == final);   // the preview, not the progress curve
 
     // The final curve drawn again outside a fit, the pane drawn whole from the view's data:
     // the very pixels the fit's last redraw showed over the pane it kept.
