@@ -8,8 +8,9 @@
 // - UserRegressionFit_*: the fit alone, messages dropped and no progress curve drawn.
 // - UserRegressionFitDrawn_*: the same fit as the user starts it, item 16 of the sheet shown
 //   over a worksheet of the same points: its messages drawn into the message list as they
-//   come, the progress curve redrawn in the result pane with every data marker (at most
-//   once per 2 ticks, and at the end), then the preview and both panes drawn. It needs a
+//   come, the progress curve redrawn in the result pane over the data layer the first
+//   redraw kept (at most once per 2 ticks and per 4 times the last redraw's cost, and at
+//   the end), then the preview and both panes drawn. It needs a
 //   display (it skips itself without one: run it under scripts/with-xserver). The share of
 //   the fit spent drawing is 1 - plain / drawn at the same size; the counter "redraws"
 //   gives the progress curves drawn per fit.

@@ -22,6 +22,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -104,7 +105,61 @@ void DrawCurve(const PaneWorld& w, const double* x, const double* y, long n, dou
     }
 }
 
+// The defined values of the two variables, as the view's filters, activity and zoom let them.
+struct PairData {
+    std::unique_ptr<DefinedDataArrays> set;
+    double* x = nullptr;
+    double* y = nullptr;
+    long n = 0;
+    double xMin = 0, xMax = 0;
+};
+
+bool BuildPairData(BXVirtualDataBase* view, long independent, long dependent, PairData* out, long* builds)
+{
+    SearchableBxNamedObjectList* variables = view ? view->GetVariableList() : nullptr;
+    if (!variables || independent < 0 || dependent < 0 || independent >= variables->Howmany() ||
+        dependent >= variables->Howmany())
+        return false;
+    ++*builds;
+    int32_t chosen[2] = {static_cast<int32_t>(independent), static_cast<int32_t>(dependent)};
+    out->set.reset(view->BuildDefinedDFPArrays(nullptr, -1, chosen, 2, 1, 1, -1));
+    if (!out->set || !out->set->GetDefinedDFPArrays() || out->set->GetNumberOfDefinedObjects() <= 0) return false;
+    out->x = out->set->GetDefinedDFPArrays()[0];
+    out->y = out->set->GetDefinedDFPArrays()[1];
+    out->n = out->set->GetNumberOfDefinedObjects();
+    out->xMin = out->xMax = out->x[0];
+    for (long i = 1; i < out->n; ++i) {
+        out->xMin = std::min(out->xMin, out->x[i]);
+        out->xMax = std::max(out->xMax, out->x[i]);
+    }
+    return true;
+}
+
 }  // namespace
+
+// What a progress redraw needs of the pane, made once per fit: the x values do not change
+// while the engine runs, so neither do the data, the pane's world, the markers or the order
+// of the curve's points.
+struct UserRegressionDialog::ProgressLayer {
+    PairData data;
+    bool built = false;        // data built (or handed over by the fit)
+    bool drawn = false;        // the pane below was drawn once
+    bool framed = false;       // the data gave a world and a data box to draw the curve in
+    PaneWorld world{};
+    Rect box{};
+    double yMinimum = 0, yMaximum = 0;
+    std::vector<long> order;   // the curve's points by increasing x
+    std::vector<double> xs, ys;
+    cairo_surface_t* pixels = nullptr;   // the pane as drawn under the curve (null: draw it again)
+    Rect pixelsRect{};
+    ProgressLayer() = default;
+    ProgressLayer(const ProgressLayer&) = delete;
+    ProgressLayer& operator=(const ProgressLayer&) = delete;
+    ~ProgressLayer()
+    {
+        if (pixels) cairo_surface_destroy(pixels);
+    }
+};
 
 // ---- opening -----------------------------------------------------------------------------------
 
@@ -421,45 +476,15 @@ void UserRegressionDialog::EnableDisableAsRequired()
 
 // ---- preview, fit and the pair definition ------------------------------------------------------
 
-namespace {
-// The defined values of the two variables, as the view's filters, activity and zoom let them.
-struct PairData {
-    std::unique_ptr<DefinedDataArrays> set;
-    double* x = nullptr;
-    double* y = nullptr;
-    long n = 0;
-    double xMin = 0, xMax = 0;
-};
-
-bool BuildPairData(BXVirtualDataBase* view, long independent, long dependent, PairData* out)
-{
-    SearchableBxNamedObjectList* variables = view ? view->GetVariableList() : nullptr;
-    if (!variables || independent < 0 || dependent < 0 || independent >= variables->Howmany() ||
-        dependent >= variables->Howmany())
-        return false;
-    int32_t chosen[2] = {static_cast<int32_t>(independent), static_cast<int32_t>(dependent)};
-    out->set.reset(view->BuildDefinedDFPArrays(nullptr, -1, chosen, 2, 1, 1, -1));
-    if (!out->set || !out->set->GetDefinedDFPArrays() || out->set->GetNumberOfDefinedObjects() <= 0) return false;
-    out->x = out->set->GetDefinedDFPArrays()[0];
-    out->y = out->set->GetDefinedDFPArrays()[1];
-    out->n = out->set->GetNumberOfDefinedObjects();
-    out->xMin = out->xMax = out->x[0];
-    for (long i = 1; i < out->n; ++i) {
-        out->xMin = std::min(out->xMin, out->x[i]);
-        out->xMax = std::max(out->xMax, out->x[i]);
-    }
-    return true;
-}
-}  // namespace
-
 void UserRegressionDialog::GenerateCurrentFunction()
 {
     const long independent = SelectedRow(1), dependent = SelectedRow(2);
-    PairData data;
-    if (!BuildPairData(view, independent, dependent, &data)) return;
+    PairData own;
+    const PairData* data = progressLayer && progressLayer->built ? &progressLayer->data : &own;
+    if (data == &own && !BuildPairData(view, independent, dependent, &own, &pairDataBuilds)) return;
     const std::string equation = FieldText(kUREquation);
     if (equation.empty()) return;
-    if (UserRegressionComputation::GenerateCurrentFunction(equation, FieldText(kURParameters), data.xMin, data.xMax)) {
+    if (UserRegressionComputation::GenerateCurrentFunction(equation, FieldText(kURParameters), data->xMin, data->xMax)) {
         changed = false;
         previewVariable = independent;
     }
@@ -467,23 +492,48 @@ void UserRegressionDialog::GenerateCurrentFunction()
 
 void UserRegressionDialog::Calculate()
 {
+    FitKeepingItsLayer();
+    progressLayer.reset();
+}
+
+void UserRegressionDialog::FitKeepingItsLayer()
+{
     noResults = true;
     status = kRegressionStatusNone;
-    PairData data;
-    if (!BuildPairData(view, SelectedRow(1), SelectedRow(2), &data)) return;
-    UserRegressionComputation::Calculate(FieldText(kUREquation), FieldText(kURParameters), FieldText(kURIterations), data.x,
-                                         data.y, data.n);
+    // The fit's data serve its progress redraws too: they are built once per fit.
+    progressLayer = std::make_unique<ProgressLayer>();
+    PairData& data = progressLayer->data;
+    if (BuildPairData(view, SelectedRow(1), SelectedRow(2), &data, &pairDataBuilds)) {
+        progressLayer->built = true;
+        UserRegressionComputation::Calculate(FieldText(kUREquation), FieldText(kURParameters), FieldText(kURIterations),
+                                             data.x, data.y, data.n);
+    }
 }
 
 void UserRegressionDialog::Draw3(double* x, double* y, long n)
 {
+    ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kURResultPane);
+    if (!pane) return;
+    // A fit not started by Calculate above draws with a layer of its own, for this redraw.
+    std::unique_ptr<ProgressLayer> once;
+    if (!progressLayer) once = std::make_unique<ProgressLayer>();
+    drawingLayer = progressLayer ? progressLayer.get() : once.get();
     progressX = x;
     progressY = y;
     progressCount = n;
-    if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kURResultPane)) Draw1Control(pane);
-    if (windowPort) QDFlushPortBuffer(windowPort, nullptr);
+    Draw1Control(pane);
+    if (windowPort) {
+        // Only the pane changed: the rest of the sheet is not shown again.
+        Rect bounds{};
+        GetControlBounds(pane, &bounds);
+        RgnHandle changedPart = NewRgn();
+        RectRgn(changedPart, &bounds);
+        QDFlushPortBuffer(windowPort, changedPart);
+        DisposeRgn(changedPart);
+    }
     progressX = progressY = nullptr;
     progressCount = 0;
+    drawingLayer = nullptr;
 }
 
 void UserRegressionDialog::StoreThePairDefinition()
@@ -540,9 +590,11 @@ int UserRegressionDialog::ApplyItemHit(short item)
         case kURParameters: changed = true; break;
         case kURStore: StoreThePairDefinition(); break;
         case kURFit:
-            Calculate();
+            // The fit's data and the pane it kept serve the preview and the panes after it.
+            FitKeepingItsLayer();
             GenerateCurrentFunction();
             RedrawThePanes();
+            progressLayer.reset();
             break;
         case kURDraw:
             GenerateCurrentFunction();
@@ -679,44 +731,41 @@ void UserRegressionDialog::DrawIndepAndDep(ControlRef pane)
     }
 }
 
-void UserRegressionDialog::DrawMainResultPane()
+namespace {
+// The result pane under its curve: the data box, the axes with their titles and, with item
+// 18 on, the data markers; false (nothing more to draw) when the data give no ranges.
+bool DrawResultPaneData(DialogPtr dialog, const Rect& pane, const PairData& data, const std::string& xTitle,
+                        const std::string& yTitle, bool points, PaneWorld* world, Rect* box, double* yMinimum,
+                        double* yMaximum)
 {
-    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, kURResultPane);
-    if (!control) return;
-    Rect pane{};
-    GetControlBounds(control, &pane);
-    DrawWell(pane);
-    const long independent = SelectedRow(1), dependent = SelectedRow(2);
-    const bool points = UDialogUtils::GetItemValue(dialogRecord, kURShowPoints) != 0;
-    if (!view || independent < 0 || dependent < 0 || (!points && !HasPreview() && !progressX)) return;
-    PairData data;
-    if (!BuildPairData(view, independent, dependent, &data)) return;
     double *minimum = nullptr, *maximum = nullptr, *step = nullptr;
-    if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum || !step) return;
+    if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum || !step) return false;
     const double xmin = minimum[0], xmax = maximum[0], ymin = minimum[1], ymax = maximum[1];
-    if (!(xmax > xmin) || !(ymax > ymin)) return;
+    if (!(xmax > xmin) || !(ymax > ymin)) return false;
     Rect inside = pane;
     InsetRect(&inside, 2, 2);
     ClipRect(&inside);
-    const PaneWorld world{inside, xmin - 0.25 * (xmax - xmin), xmax + 0.1 * (xmax - xmin), ymin - 0.25 * (ymax - ymin),
-                          ymax + 0.1 * (ymax - ymin)};
-    Rect box{world.V(ymax), world.H(xmin), world.V(ymin), world.H(xmax)};
+    *world = PaneWorld{inside, xmin - 0.25 * (xmax - xmin), xmax + 0.1 * (xmax - xmin), ymin - 0.25 * (ymax - ymin),
+                       ymax + 0.1 * (ymax - ymin)};
+    *box = Rect{world->V(ymax), world->H(xmin), world->V(ymin), world->H(xmax)};
+    *yMinimum = ymin;
+    *yMaximum = ymax;
     RGBForeColor(&kDataRange);
-    PaintRect(&box);
+    PaintRect(box);
     // The axes and their titles over the data box.
     {
         GraphicsPort port(longRect{inside.top, inside.bottom, inside.left, inside.right});
-        port.World(world.x0, world.y0, world.x1, world.y1);
-        std::string xTitle = independentName, yTitle = dependentName;
-        port.DrawXYAxis(xmin, ymin, xmax, ymax, step[0], step[1], xTitle.data(), yTitle.data());
+        port.World(world->x0, world->y0, world->x1, world->y1);
+        std::string x = xTitle, y = yTitle;
+        port.DrawXYAxis(xmin, ymin, xmax, ymax, step[0], step[1], x.data(), y.data());
     }
     if (points) {
         ObjectParameters** objects = data.set->GetTheObjectList();
-        const bool own = UDialogUtils::GetItemValue(dialogRecord, kUROwnMarkers) && objects;
+        const bool own = UDialogUtils::GetItemValue(dialog, kUROwnMarkers) && objects;
         GlobalApplicationClass* app = TheGlobalApplicationClass;
         for (long i = 0; i < data.n; ++i) {
             if (!std::isfinite(data.x[i]) || !std::isfinite(data.y[i])) continue;
-            const short h = world.H(data.x[i]), v = world.V(data.y[i]);
+            const short h = world->H(data.x[i]), v = world->V(data.y[i]);
             ObjectParameters* row = own ? objects[i] : nullptr;
             RGBColor colour = row ? row->symbolColor : kMarker;
             // The row's own marker with item 27, else marker 0 in the default colour.
@@ -730,19 +779,136 @@ void UserRegressionDialog::DrawMainResultPane()
             }
         }
     }
+    return true;
+}
+
+// The current port's pixels under r at the port's own resolution, or null when the port is
+// not a plain image (a page, a picture being recorded): such a port is drawn in full.
+cairo_surface_t* TakePortPixels(const Rect& r)
+{
+    CGrafPtr port = GetQDCurrentPort();
+    if (!port || GetPortKind(port) != kPortKindWindow || IsPortPictureBeingDefined(port)) return nullptr;
+    cairo_surface_t* surface = GetPortSurface(port);   // what is pending is drawn first
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE || r.right <= r.left || r.bottom <= r.top)
+        return nullptr;
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(surface, &sx, &sy);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil((r.right - r.left) * sx)),
+                                                       static_cast<int>(std::ceil((r.bottom - r.top) * sy)));
+    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(copy);
+        return nullptr;
+    }
+    cairo_surface_set_device_scale(copy, sx, sy);
+    Rect bounds{};
+    GetPortBounds(port, &bounds);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, surface, bounds.left - r.left, bounds.top - r.top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return copy;
+}
+
+// Puts pixels taken by TakePortPixels back at r of the current port, within its clip.
+void PutPortPixels(cairo_surface_t* pixels, const Rect& r)
+{
+    CGrafPtr port = GetQDCurrentPort();
+    if (!GetPortSurface(port)) return;   // what is pending is drawn first
+    cairo_t* cr = GetPortCairoContext(port);
+    if (!cr) return;
+    cairo_save(cr);
+    cairo_set_source_surface(cr, pixels, r.left, r.top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void UserRegressionDialog::DrawMainResultPane()
+{
+    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, kURResultPane);
+    if (!control) return;
+    Rect pane{};
+    GetControlBounds(control, &pane);
+    if (progressX && drawingLayer) {
+        DrawProgressPane(*drawingLayer, pane);
+        return;
+    }
+    DrawWell(pane);
+    const long independent = SelectedRow(1), dependent = SelectedRow(2);
+    const bool points = UDialogUtils::GetItemValue(dialogRecord, kURShowPoints) != 0;
+    if (!view || independent < 0 || dependent < 0 || (!points && !HasPreview())) return;
+    PaneWorld world{};
+    Rect box{};
+    double ymin = 0, ymax = 0;
+    if (ProgressLayer* fit = progressLayer.get(); fit && fit->pixels && EqualRect(&fit->pixelsRect, &pane)) {
+        // Right after a fit: the pane under the curve as its redraws kept it.
+        PutPortPixels(fit->pixels, pane);
+        world = fit->world;
+        box = fit->box;
+        ymin = fit->yMinimum;
+        ymax = fit->yMaximum;
+    } else {
+        PairData own;
+        const PairData* data = fit && fit->built ? &fit->data : &own;
+        if (data == &own && !BuildPairData(view, independent, dependent, &own, &pairDataBuilds)) return;
+        if (!DrawResultPaneData(dialogRecord, pane, *data, independentName, dependentName, points, &world, &box, &ymin,
+                                &ymax))
+            return;
+    }
     Rect boxClip = box;
     ClipRect(&boxClip);
-    if (progressX && progressCount > 0) {
-        std::vector<long> order(static_cast<size_t>(progressCount));
-        for (long i = 0; i < progressCount; ++i) order[static_cast<size_t>(i)] = i;
-        std::sort(order.begin(), order.end(), [&](long a, long b) { return progressX[a] < progressX[b]; });
-        std::vector<double> xs, ys;
-        for (long i : order) xs.push_back(progressX[i]), ys.push_back(progressY[i]);
-        DrawCurve(world, xs.data(), ys.data(), progressCount, ymin, ymax);
+    if (lastIndependent != previewVariable) GenerateCurrentFunction();
+    if (HasPreview()) DrawCurve(world, PreviewX().data(), PreviewY().data(), kPreviewPoints, ymin, ymax);
+    Rect all{-32000, -32000, 32000, 32000};
+    ClipRect(&all);
+}
+
+void UserRegressionDialog::DrawProgressPane(ProgressLayer& layer, const Rect& pane)
+{
+    // The pane under the curve: its pixels as the first redraw of the fit left them, or
+    // drawn (and kept) when there are none yet.
+    if (layer.pixels && EqualRect(&layer.pixelsRect, &pane)) {
+        PutPortPixels(layer.pixels, pane);
+    } else if (layer.drawn && !layer.framed) {
+        DrawWell(pane);
     } else {
-        if (lastIndependent != previewVariable) GenerateCurrentFunction();
-        if (HasPreview()) DrawCurve(world, PreviewX().data(), PreviewY().data(), kPreviewPoints, ymin, ymax);
+        DrawWell(pane);
+        const long independent = SelectedRow(1), dependent = SelectedRow(2);
+        if (!view || independent < 0 || dependent < 0) return;
+        if (!layer.built && !BuildPairData(view, independent, dependent, &layer.data, &pairDataBuilds)) return;
+        layer.built = layer.drawn = true;
+        const bool points = UDialogUtils::GetItemValue(dialogRecord, kURShowPoints) != 0;
+        layer.framed = DrawResultPaneData(dialogRecord, pane, layer.data, independentName, dependentName, points,
+                                          &layer.world, &layer.box, &layer.yMinimum, &layer.yMaximum);
+        if (layer.pixels) cairo_surface_destroy(layer.pixels);
+        layer.pixels = layer.framed ? TakePortPixels(pane) : nullptr;
+        layer.pixelsRect = pane;
     }
+    if (!layer.framed || progressCount <= 0) {
+        Rect all{-32000, -32000, 32000, 32000};
+        ClipRect(&all);
+        return;
+    }
+    // The curve by increasing x: the x values stay as they are during a fit, so the order
+    // is found once.
+    const size_t n = static_cast<size_t>(progressCount);
+    if (layer.order.size() != n) {
+        layer.order.resize(n);
+        for (size_t i = 0; i < n; ++i) layer.order[i] = static_cast<long>(i);
+        std::sort(layer.order.begin(), layer.order.end(), [&](long a, long b) { return progressX[a] < progressX[b]; });
+        layer.xs.resize(n);
+        for (size_t i = 0; i < n; ++i) layer.xs[i] = progressX[layer.order[i]];
+        layer.ys.resize(n);
+    }
+    for (size_t i = 0; i < n; ++i) layer.ys[i] = progressY[layer.order[i]];
+    Rect boxClip = layer.box;
+    ClipRect(&boxClip);
+    DrawCurve(layer.world, layer.xs.data(), layer.ys.data(), progressCount, layer.yMinimum, layer.yMaximum);
     Rect all{-32000, -32000, 32000, 32000};
     ClipRect(&all);
 }
@@ -755,8 +921,10 @@ void UserRegressionDialog::DrawFunctionRangePane()
     GetControlBounds(control, &pane);
     DrawWell(pane);
     if (!view || !HasPreview()) return;
-    PairData data;
-    if (!BuildPairData(view, SelectedRow(1), SelectedRow(2), &data)) return;
+    PairData own;
+    const PairData* fit = progressLayer && progressLayer->built ? &progressLayer->data : nullptr;
+    if (!fit && !BuildPairData(view, SelectedRow(1), SelectedRow(2), &own, &pairDataBuilds)) return;
+    const PairData& data = fit ? *fit : own;
     double *minimum = nullptr, *maximum = nullptr, *step = nullptr;
     if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum) return;
     const double xmin = minimum[0], xmax = maximum[0], ymin = minimum[1], ymax = maximum[1];

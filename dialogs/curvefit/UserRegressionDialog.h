@@ -11,6 +11,7 @@
 #include "dialogs/common/AttributeDialogBase.h"
 #include "dialogs/curvefit/UserRegressionFit.h"
 
+#include <memory>
 #include <string>
 
 class BXVirtualDataBase;
@@ -66,6 +67,8 @@ public:
     // The pane drawers, also installed as the panes' draw procedures.
     void DrawMainResultPane();
     void DrawFunctionRangePane();
+    // How often the pair data (the two variables' defined values) were built from the view.
+    long PairDataBuilds() const { return pairDataBuilds; }
 
 protected:
     int ApplyItemHit(short item) override;
@@ -84,6 +87,12 @@ private:
     static void MyUserPaneDrawProc2(ControlRef pane, ControlPartCode);
     static void MyUserPaneDrawProc3(ControlRef pane, ControlPartCode);
     void DrawIndepAndDep(ControlRef pane);
+    // One fit's progress drawing: the pair data, the curve's x order and the result pane as
+    // drawn under the curve, made at the first progress redraw and kept until the fit ends.
+    struct ProgressLayer;
+    void DrawProgressPane(ProgressLayer& layer, const Rect& pane);
+    // Calculate, leaving the fit's layer for the preview and the panes drawn after it.
+    void FitKeepingItsLayer();
 
     BXVirtualDataBase* view = nullptr;                // not owned
     SearchableBxNamedObjectList* messages = nullptr;  // owned, with owned texts
@@ -97,4 +106,7 @@ private:
     double* progressX = nullptr;   // set only while Draw3 redraws
     double* progressY = nullptr;
     long progressCount = 0;
+    std::unique_ptr<ProgressLayer> progressLayer;   // set only while a fit runs and is shown
+    ProgressLayer* drawingLayer = nullptr;          // the layer Draw3 is drawing with
+    long pairDataBuilds = 0;
 };

@@ -241,6 +241,7 @@ void UserRegressionComputation::Calculate(const std::string& equation, const std
         std::vector<double> xs(x, x + n), ys(y, y + n), packed(count + 2, 0.0);
         for (long j = 1; j <= count; ++j) packed[j] = fitSlots[fitSlotOfParameter[j]];
         progressDrawn = false;
+        lastProgressEnd = lastProgressCost = 0;
         const int maximum = MaximumIterationsFromText(iterationText.c_str());
         delete new (std::nothrow) BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas(
             xs.data(), ys.data(), n, this, packed.data(), count, FillInPredictedValuesFromFexternalStatic, maximum);
@@ -329,10 +330,18 @@ void UserRegressionComputation::FillInPredictedValuesFromFexternalDynamicOrProvi
 void UserRegressionComputation::DrawProgress(double* x, double* y, long n, bool final)
 {
     const unsigned long now = TickCount();
-    if (!final && progressDrawn && now - lastProgressTick < 2) return;
+    const uint64_t start = PlatformClockMicroseconds();
+    // A redraw waits 2 ticks after the last one began and, however long drawing takes,
+    // kProgressCostMultiple times the last one's cost after it ended: drawing stays a small
+    // share of the fit at any number of points. The final state is always drawn.
+    if (!final && progressDrawn &&
+        (now - lastProgressTick < 2 || start - lastProgressEnd < kProgressCostMultiple * lastProgressCost))
+        return;
     progressDrawn = true;
     lastProgressTick = now;
     Draw3(x, y, n);
+    lastProgressEnd = PlatformClockMicroseconds();
+    lastProgressCost = lastProgressEnd - start;
 }
 
 FuctionDefinition* UserRegressionComputation::GenerateVoidPtrToNewCompiledFunction(const std::string& equation,

@@ -18,6 +18,7 @@
 // What the sheet shows is reached through three virtual members, which the dialog
 // overrides: InsertMessage (the message list), ShowParameterText (its parameter field) and
 // Draw3 (the progress curve). Data arrays are 0-based here; the engine's are 1-based.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,8 +116,10 @@ protected:
     // with y filled, or the code of the first point that has no value. A block of points
     // at a time when the equation allows it (the values and codes are the evaluator's).
     int EvaluateTheFitAtPoints(const double* x, long n, double* y);
-    // Progress redraws come at most once per 2 ticks; a final one always.
+    // Progress redraws come at most once per 2 ticks, and no sooner after the last one ended
+    // than kProgressCostMultiple times what it took; a final one always.
     void DrawProgress(double* x, double* y, long n, bool final);
+    static constexpr uint64_t kProgressCostMultiple = 4;
 
     SearchableBxNamedObjectList* names = nullptr;   // owned, made once
     std::vector<double> previewX, previewY;
@@ -132,6 +135,7 @@ protected:
     int status = kRegressionStatusNone;
     std::string parameterText;
     unsigned long lastProgressTick = 0;
+    uint64_t lastProgressEnd = 0, lastProgressCost = 0;   // microseconds of the platform clock
     bool progressDrawn = false;
 };
 

@@ -282,4 +282,73 @@ TEST_F(UserRegressionDialogTest, AFitRewritesTheParametersAndTheResultPaneShowsD
     EXPECT_EQ(strayOutside, 0);
 }
 
+// The sheet keeping, for each progress redraw, the pair data it built, its curve and the
+// result pane's pixels after it.
+class ProgressRecordingDialog : public UserRegressionDialog {
+public:
+    using UserRegressionDialog::UserRegressionDialog;
+    void Draw3(double* x, double* y, long n) override
+    {
+        const long before = PairDataBuilds();
+        UserRegressionDialog::Draw3(x, y, n);
+        builds.push_back(PairDataBuilds() - before);
+        xs.assign(x, x + n);
+        ys.assign(y, y + n);
+        pixels.push_back(PanePixels());
+    }
+    std::vector<uint32_t> PanePixels()
+    {
+        Rect pane{};
+        UDialogUtils::GetItemRect(GetfDialogPtr(), 5, &pane);
+        std::vector<uint32_t> seen;
+        for (int v = pane.top; v < pane.bottom; ++v)
+            for (int h = pane.left; h < pane.right; ++h) seen.push_back(ProbePortPixel(GetWindowPort(GetWindowPtr()), h, v));
+        return seen;
+    }
+    std::vector<long> builds;
+    std::vector<double> xs, ys;
+    std::vector<std::vector<uint32_t>> pixels;
+};
+
+TEST_F(UserRegressionDialogTest, ProgressRedrawsBuildNothingAndShowWhatAWholeDrawingShows)
+{
+    if (!app->GetSymbol(0)) ASSERT_EQ(app->SetupTheSymbols(), 1);
+    auto* d = new ProgressRecordingDialog(&parent, const_cast<char*>("User-Defined Regression"), const_cast<char*>("time"),
+                                          const_cast<char*>("Size"), nullptr, -1, -1);
+    dialog.reset(d);
+    ShowWindow(d->GetWindowPtr());
+    DrawControls(d->GetWindowPtr());
+    Set(2, "y = a*exp(b*x)");
+    Set(7, "a=1;b=0.1;");
+    Set(14, "100");
+    const long builtBefore = d->PairDataBuilds();
+    d->HandleItemHit(16);
+    EXPECT_EQ(Text(7), "a = 2;  b = 0.3;  ");
+    EXPECT_EQ(Messages().back(), "Results converged to machine precision");
+    // The pair data were built once for the fit, its redraws, the preview and both panes.
+    EXPECT_EQ(d->PairDataBuilds() - builtBefore, 1);
+    ASSERT_GE(d->builds.size(), 2u);   // the first redraw and the final one at least
+    EXPECT_EQ(d->builds, std::vector<long>(d->builds.size(), 0));
+    const std::vector<uint32_t> final = d->pixels.back();
+
+    // The pane after the fit (the kept layer and the preview) is the pane drawn whole.
+    const std::vector<uint32_t> afterFit = d->PanePixels();
+    Draw1Control(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 5));
+    EXPECT_EQ(d->PairDataBuilds() - builtBefore, 2);
+    EXPECT_TRUE(d->PanePixels() == afterFit);
+    EXPECT_FALSE(afterFit == final);   // the preview, not the progress curve
+
+    // The final curve drawn again outside a fit, the pane drawn whole from the view's data:
+    // the very pixels the fit's last redraw showed over the pane it kept.
+    const std::vector<double> xs = d->xs, ys = d->ys;
+    d->Draw3(const_cast<double*>(xs.data()), const_cast<double*>(ys.data()), static_cast<long>(xs.size()));
+    EXPECT_EQ(d->builds.back(), 1);
+    SaveWindowsAsSeenToPNG({d->GetWindowPtr()}, ReviewPicturePath("user-regression-progress.png").c_str());
+    ASSERT_EQ(d->pixels.back().size(), final.size());
+    long differing = 0;
+    for (size_t i = 0; i < final.size(); ++i) differing += d->pixels.back()[i] != final[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(d->pixels.front(), final);   // the curve moved during the fit
+}
+
 }  // namespace

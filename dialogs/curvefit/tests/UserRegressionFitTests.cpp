@@ -8,6 +8,7 @@
 #include "model/formula/OpcodeBlocks.h"
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/formula/OpcodeResults.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,28 @@ TEST(UserRegressionFitTest, AnExponentialConvergesAndTheParameterTextIsRewritten
     // The fitted values themselves, read back through the rewritten text.
     EXPECT_NEAR(Slot(r.ParameterText(), r, 1), 2, 1e-6);
     EXPECT_NEAR(Slot(r.ParameterText(), r, 2), 0.3, 1e-6);
+}
+
+TEST(UserRegressionFitTest, AProgressRedrawWaitsAMultipleOfTheLastOnesCost)
+{
+    // Each redraw takes 3 ticks and the engine no time at all (the fake clock stands still
+    // but for the drawing): 2 ticks have passed at every later call, but not 4 times the
+    // cost, so nothing is drawn again until the final state, which always is.
+    struct SlowDrawing : RecordingComputation {
+        void Draw3(double* x, double* y, long n) override
+        {
+            RecordingComputation::Draw3(x, y, n);
+            AdvanceFakeTicks(3);
+        }
+    };
+    UseFakeClock(100);
+    SlowDrawing r;
+    const Data d = Generated(40, Growth);
+    r.Calculate("y = a*exp(b*x)", "a=1;b=0.1;", "100", d.x.data(), d.y.data(), 40);
+    UseRealClock();
+    EXPECT_EQ(r.drawn, (std::vector<long>{40, 40}));
+    EXPECT_EQ(r.ParameterText(), "a = 2;  b = 0.3;  ");
+    EXPECT_EQ(r.messages.back(), "Results converged to machine precision");
 }
 
 TEST(UserRegressionFitTest, OnlyTheNamedParametersAreFitted)
