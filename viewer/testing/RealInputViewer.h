@@ -29,6 +29,8 @@
 #include "tests/support/XTestPointer.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include "platform/testing/ShownMenu.h"
+
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -41,18 +43,7 @@
 
 namespace realinputviewer {
 
-// The pop-up menu on the screen, or null while none shows.
-inline GtkWidget* ShownPopUpMenu()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* menu = nullptr;
-    for (GList* l = toplevels; l; l = l->next) {
-        GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
-    }
-    g_list_free(toplevels);
-    return menu;
-}
+using ::ShownPopUpMenu;
 
 // An item to choose in the next pop-up menu that shows (from a GLib timeout, as a user's
 // release on it does); `chosen` says it was.

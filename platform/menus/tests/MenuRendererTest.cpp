@@ -6,6 +6,7 @@
 #include "platform/menus/MenuRenderer.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/ShownMenu.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
@@ -308,23 +309,10 @@ struct PopUpAction {
     bool acted = false;
 };
 
-// The pop-up menu on the screen, or null while none shows.
-GtkWidget* TheShownPopUpMenu()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* menu = nullptr;
-    for (GList* l = toplevels; l; l = l->next) {
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(l->data));
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
-    }
-    g_list_free(toplevels);
-    return menu;
-}
-
 gboolean ActOnPopUp(gpointer data)
 {
     auto* action = static_cast<PopUpAction*>(data);
-    GtkWidget* menu = TheShownPopUpMenu();
+    GtkWidget* menu = ShownPopUpMenu();
     if (!menu) return G_SOURCE_CONTINUE;
     action->acted = true;
     if (action->kind == 0) {
@@ -397,20 +385,7 @@ struct PressChoice {
 
 bool FindThirdItem(PressChoice* choice)
 {
-    GtkWidget* menu = TheShownPopUpMenu();
-    if (!menu || !gtk_widget_get_mapped(menu)) return false;
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 2));
-    g_list_free(items);
-    GdkWindow* shown = item ? gtk_widget_get_window(item) : nullptr;
-    if (!shown) return false;
-    GtkAllocation a;
-    gtk_widget_get_allocation(item, &a);
-    int x = 0, y = 0;
-    gdk_window_get_origin(shown, &x, &y);
-    choice->h = x + a.x + a.width / 2;
-    choice->v = y + a.y + a.height / 2;
-    return true;
+    return CentreOfTheShownMenusItem(2, &choice->h, &choice->v);
 }
 
 gboolean StepThroughTheChoice(gpointer data)

@@ -38,23 +38,7 @@ struct MenuClick {
     std::vector<int> steps{1, 2, 0};   // 1 onto the entry, 2 press, 0 release
 };
 
-bool FindTheEntry(MenuClick* click)
-{
-    GtkWidget* menu = realinputviewer::ShownPopUpMenu();
-    if (!menu || !gtk_widget_get_mapped(menu)) return false;
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(click->index)));
-    g_list_free(items);
-    GdkWindow* shown = item ? gtk_widget_get_window(item) : nullptr;
-    if (!shown) return false;
-    GtkAllocation a;
-    gtk_widget_get_allocation(item, &a);
-    int x = 0, y = 0;
-    gdk_window_get_origin(shown, &x, &y);
-    click->h = x + a.x + a.width / 2;
-    click->v = y + a.y + a.height / 2;
-    return true;
-}
+bool FindTheEntry(MenuClick* click) { return CentreOfTheShownMenusItem(click->index, &click->h, &click->v); }
 
 gboolean StepTheMenuClick(gpointer data)
 {
