@@ -182,7 +182,9 @@ int MultipleRegressionStatistics(const LeastSquaresResult* fit, long k, double* 
         const double sd = std::sqrt(fit->xSumsOfSquares[l] / (np - 1.0));
         beta[l] = sy > 0.0 ? b[l] * sd / sy : UNDEFINED_VALUE;
     }
-    const double df = np - k - 1.0;
+    // Aliased predictors (a rank below k) estimate nothing: the fit's df is its rank.
+    const long fitted = fit->rank < k ? fit->rank : k;
+    const double df = np - static_cast<double>(fitted) - 1.0;
     // Without residual degrees of freedom there is no mean square, so nothing built on it.
     const double MSE = df > 0.0 ? fit->ssResidual / df : UNDEFINED_VALUE;
     standardErrorOfEstimate = MSE == UNDEFINED_VALUE ? UNDEFINED_VALUE : std::sqrt(MSE);
@@ -198,14 +200,14 @@ int MultipleRegressionStatistics(const LeastSquaresResult* fit, long k, double* 
         }
     }
     R2 = fit->ssTotal > 0.0 ? fit->ssRegression / fit->ssTotal : UNDEFINED_VALUE;
-    if (k > 0 && MSE != UNDEFINED_VALUE && (MSE > 0.0 || fit->ssRegression > 0.0)) {
-        F = (fit->ssRegression / k) / MSE;   // a perfect fit: infinite
-        pOfF = pv.ftest(static_cast<double>(k), df, F);
+    if (fitted > 0 && MSE != UNDEFINED_VALUE && (MSE > 0.0 || fit->ssRegression > 0.0)) {
+        F = (fit->ssRegression / static_cast<double>(fitted)) / MSE;   // a perfect fit: infinite
+        pOfF = pv.ftest(static_cast<double>(fitted), df, F);
     } else {
         F = pOfF = UNDEFINED_VALUE;
     }
     adjustedR2 = R2 != UNDEFINED_VALUE && df > 0.0 ? 1.0 - (1.0 - R2) * (np - 1.0) / df : UNDEFINED_VALUE;
-    dfRegression = k;
+    dfRegression = static_cast<double>(fitted);
     dfResidual = df;
 
     // Summaries of the predictors and y over all n rows, y last.

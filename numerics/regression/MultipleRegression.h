@@ -22,7 +22,9 @@ int Calculate_Multiple_Regressiong(double* y, double** x, int n, int k, double**
 // row with an undefined predictor is left out of the fit. Arrays of k + 1: index l < k is
 // predictor l + 1, index k the intercept (coefficient statistics) or y (summaries, which
 // run over all n rows). A design of lower rank gets the minimum-norm solution of the scaled
-// problem: a predictor that carries nothing has coefficient 0 and undefined t and p.
+// problem: a predictor that carries nothing has coefficient 0 and undefined t and p, and
+// the regression and residual df are the design's rank r and rows − r − 1 (k and rows −
+// k − 1 at full rank).
 // Without residual degrees of freedom the standard errors, t, p, F and adjusted R² are the
 // undefined value. 1; 0 when memory ran out or fewer than two rows are usable, with every
 // output the undefined value.

@@ -237,7 +237,12 @@ TEST_F(RegressionRankDeficiency, CompactRefusesAndFullGivesTheMinimumNormFit)
         ASSERT_EQ(full.status, 1);
         const std::vector<double>& fb = full.b;
         EXPECT_GE(AgreedDigits(full.R2, r2), 12);
-        EXPECT_GE(AgreedDigits(full.see, std::sqrt(sse / (kPoints - k - 1))), 12);
+        // Every case spans one direction fewer than its k columns: the model's df is that
+        // rank and the residual df n − rank − 1, as a fit on the independent columns alone.
+        EXPECT_EQ(full.dfReg, k - 1);
+        EXPECT_EQ(full.dfRes, kPoints - k);
+        EXPECT_GE(AgreedDigits(full.see, std::sqrt(sse / (kPoints - k))), 12);
+        EXPECT_GE(AgreedDigits(full.F, (ssr / (k - 1)) / (sse / (kPoints - k))), 12);
         // The fit as a function of i and i²: Σ b_l·x_l must be 1·i + 0·i² + intercept 1.
         double onI = 0, onI2 = 0, constant = fb[k];
         for (int l = 0; l < k; l++) {
@@ -355,13 +360,14 @@ TEST(RegressionAccuracy, AFactoredDesignAnswersForEveryChosenSetAsItsOwnFit)
 
 TEST(RegressionAccuracy, MorePredictorsThanRowsLeaveNoStandardErrors)
 {
-    // Three rows, three predictors: an exact fit with no residual degrees of freedom.
+    // Three rows, three predictors (of rank 2 about their means): an exact fit with no
+    // residual degrees of freedom.
     const std::vector<std::vector<double>> x = {{0, 1, 2}, {0, 1, 4}, {0, 1, 8}};
     const std::vector<double> y = {1, 4, 2};
     const FullFormFit full = RunFull(x, y);
     ASSERT_EQ(full.status, 1);
     EXPECT_NEAR(full.R2, 1, 1e-12);
-    EXPECT_EQ(full.dfRes, -1);
+    EXPECT_EQ(full.dfRes, 0);
     for (double v : {full.see, full.F, full.adj}) EXPECT_EQ(v, U);
     for (int l = 0; l < 4; l++) {
         EXPECT_EQ(full.seB[l], U);

@@ -72,12 +72,20 @@ private:
     bool factored = false;
 };
 
+// Whether the full fit's predictors span fewer directions than there are predictors (an
+// empty cell leaves some codes in the span of the others).
+bool RankDeficient(const Fit& full);
+// The model's df: its rank when deficient, else its predictors.
+double ModelDf(const Fit& full, long predictors);
+// The residual df n − (the model's df) − 1.
+double ErrorDf(const Fit& full, long predictors, long n);
 // What an effect of `columns` predictors adds to the full model, from the fit without them.
 // When leaving them out loses none of the full model's rank, they lie in the span of the
 // others (aliased: an empty cell leaves such codes nothing to estimate) and add exactly
 // nothing: SS 0, ΔR² 0 and df 0, whatever rounding the two R² carry. Otherwise
-// SS = (R² − R²_reduced)·total, ΔR² = R² − R²_reduced and df = columns; undefined sums when
-// either fit failed.
+// SS = (R² − R²_reduced)·total, ΔR² = R² − R²_reduced and df the rank the effect adds
+// (columns when the model has full rank; fewer when only some of its columns are aliased);
+// undefined sums when either fit failed.
 struct EffectSums {
     double ss = UNDEFINED_VALUE, delta = UNDEFINED_VALUE, df = 0;
 };

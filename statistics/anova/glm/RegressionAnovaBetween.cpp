@@ -5,8 +5,9 @@
 // The rows are factored once; every reduced model comes from that factor without another
 // pass over the objects. Every effect's sum of squares is Type III: the loss of regression
 // sum of squares when its columns leave the full model; columns the others span (aliased,
-// as an empty cell leaves some codes) add exactly nothing, with df 0. The coefficients'
-// 95 % limits use t on the residual df n − p − 1.
+// as an empty cell leaves some codes) add exactly nothing, with df 0, and an effect only
+// partly aliased the rank it adds. The error and the coefficients' 95 % limits are on the
+// residual df n − rank − 1 (n − p − 1 at full rank).
 #include "statistics/anova/design/CategoricalDesign.h"
 #include "statistics/anova/glm/GlmRegressionParts.h"
 
@@ -165,6 +166,21 @@ ReducedFit FactoredModel::Reduced(const std::vector<long>& kept) const
     return reduced;
 }
 
+bool RankDeficient(const Fit& full)
+{
+    return full.ok && !full.b.empty() && full.rank < (long)full.b.size() - 1;
+}
+
+double ModelDf(const Fit& full, long predictors)
+{
+    return RankDeficient(full) ? (double)full.rank : (double)predictors;
+}
+
+double ErrorDf(const Fit& full, long predictors, long n)
+{
+    return (double)n - ModelDf(full, predictors) - 1;
+}
+
 EffectSums TypeIIISums(const Fit& full, const ReducedFit& reduced, double total, double columns)
 {
     EffectSums sums;
@@ -180,7 +196,7 @@ EffectSums TypeIIISums(const Fit& full, const ReducedFit& reduced, double total,
     }
     sums.delta = full.r2 - reduced.r2;
     sums.ss = sums.delta * total;
-    sums.df = columns;
+    sums.df = RankDeficient(full) ? (double)(full.rank - reduced.rank) : columns;
     return sums;
 }
 
@@ -357,7 +373,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     UnshiftIntercept(full, shift);
     const double r2 = full.r2;
     const double ssError = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
-    const double dfError = (double)(n - p - 1);
+    const double dfError = ErrorDf(full, p, n);
     const double msE = Defined(ssError) && dfError > 0 ? ssError / dfError : UNDEFINED_VALUE;
     SetMSErrorAndDFError(msE, dfError);
 
@@ -392,6 +408,12 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     for (const Effect& e : effects) {
         if (Defined(e.sums.ss)) ssPredictors += e.sums.ss;
         dfPredictors += e.sums.df;
+    }
+    // With aliased columns the effects' sums are no partition of the model's: the row is
+    // the model's own, on its rank.
+    if (RankDeficient(full)) {
+        ssPredictors = Defined(r2) ? total * r2 : UNDEFINED_VALUE;
+        dfPredictors = ModelDf(full, p);
     }
 
     auto label = [&](const Predictor& d) -> const char* {

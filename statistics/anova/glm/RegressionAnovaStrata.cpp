@@ -120,7 +120,7 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
     UnshiftIntercept(model, sums.shift);
     const double r2 = model.r2;
     const double ssE = Defined(r2) ? total * (1 - r2) : UNDEFINED_VALUE;
-    const double dfE = (double)(n - p - 1);
+    const double dfE = ErrorDf(model, p, n);
     const double msE = Defined(ssE) && dfE > 0 ? ssE / dfE : UNDEFINED_VALUE;
     SetMSErrorAndDFError(msE, dfE);
 
@@ -159,9 +159,9 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         if (block.empty()) {
             ssS = Defined(r2) ? total * r2 : UNDEFINED_VALUE;
         } else {
-            const double rS = Regress(X.m[0], block, n).r2;
-            ssS = Defined(rS) ? total * rS : UNDEFINED_VALUE;
-            dfS = (double)block.size();
+            const Fit subjects = Regress(X.m[0], block, n);
+            ssS = Defined(subjects.r2) ? total * subjects.r2 : UNDEFINED_VALUE;
+            dfS = ModelDf(subjects, (long)block.size());
         }
     }
     auto add = [](double& ss, double& df, const StrataEffect& e) {
@@ -191,9 +191,27 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
         ssEB = difference(ssS, ssB);
         dfEB = dfS - dfB;
     }
-    const double msEB = subject >= 0 ? meanSquare(ssEB, dfEB) : msE;
     const double ssWT = difference(total, ssS), dfWT = (double)(n - 1) - dfS;
-    const double ssEW = difference(ssWT, ssW), dfEW = dfWT - dfW, msEW = meanSquare(ssEW, dfEW);
+    double ssEW = difference(ssWT, ssW), dfEW = dfWT - dfW;
+    // With aliased columns the effects' df and sums are no partition of the model's (an
+    // effect's df is only the rank it adds beside the others), so each stratum's error is
+    // what its own part of the model leaves: the between part (covariates, between factors
+    // and their terms) fitted alone, the within part the rest of the full model, whose
+    // columns vary only within subjects. The two errors then add to the total error.
+    if (subject >= 0 && RankDeficient(model) && Defined(r2)) {
+        const ReducedFit betweenPart = reduced([&](const Predictor& d, long) {
+            if (d.covariate >= 0) return true;
+            if (d.variable >= 0) return lists[d.variable]->GetFactorType() == BetweenFactor;
+            return GetInteractionType(d.term) != WithinFactor;
+        });
+        const double ssBetweenPart = Defined(betweenPart.r2) ? total * betweenPart.r2 : UNDEFINED_VALUE;
+        ssEB = difference(ssS, ssBetweenPart);
+        dfEB = dfS - (double)betweenPart.rank;
+        ssEW = difference(ssWT, difference(total * r2, ssBetweenPart));
+        dfEW = dfWT - (double)(model.rank - betweenPart.rank);
+    }
+    const double msEB = subject >= 0 ? meanSquare(ssEB, dfEB) : msE;
+    const double msEW = meanSquare(ssEW, dfEW);
 
     auto source = [&](const Predictor& d) -> std::string {
         const char* name = d.variable >= 0 ? GetPointerToCategoricalVariableName(d.variable)
@@ -271,7 +289,10 @@ int Category_Lists_Optional_DependentEtc_And_OptionalSubject::DoMultipleRegressi
                 if (subject >= 0)
                     SumsRow(t, row++, "Between Subjects", ssS, dfS);
                 else
-                    SumsRow(t, row++, "Between Subjects", ssB, (double)p);
+                    // Aliased columns leave the effects' sums no partition of the model's:
+                    // the row is then the model's own, on its rank.
+                    SumsRow(t, row++, "Between Subjects",
+                            RankDeficient(model) && Defined(r2) ? total * r2 : ssB, ModelDf(model, p));
                 if (C >= 1) EffectRow(t, row++, "Covariates", ssCov, dfCov, msEB, dfEB);
                 long position = 0;
                 for (const StrataEffect& e : factors)

@@ -215,27 +215,41 @@ TEST(RegressionAnovaBetweenTest, FactorsOfOneLevelLeaveTheInterceptAsTheMean)
 
 TEST(RegressionAnovaBetweenTest, AnEmptyCellLeavesTheAliasedCodesWithoutASumOfSquares)
 {
-    // 2 × 3 with the cell (L1, L2) empty: A's code, B's second code and the interaction's
-    // second vector lie in the span of the other columns. They add exactly nothing, with
-    // no degree of freedom (so no mean square, F or p), though the two R² they would be the
-    // difference of differ by rounding; A, which is nothing but such a code, too. The
-    // estimable sums are those of refitting every reduced model on the objects; the
-    // predictors' df adds the rows' (4, the model's rank).
+    // 2 × 3 with the cell (L1, L2) empty: the model spans the 5 cells (rank 4 about the
+    // mean), not its 5 codes. A's code, B's second code and the interaction's second vector
+    // lie in the span of the other columns: they add exactly nothing, with no degree of
+    // freedom (so no mean square, F or p); A, nothing but such a code, too. B and A × B
+    // are partly aliased: each adds the rank 1, not its 2 columns. The error is on
+    // n − rank − 1 = 8 and the predictors' row is the model's own (SS R²·total on its rank).
+    // Every printed figure is R's, with sum-to-zero coding:
+    //   options(contrasts = c("contr.sum", "contr.poly")); fit <- lm(y ~ a * b)
+    //   summary(fit)                                  # F 14.4958 on 4 and 8, R² 0.878757
+    //   car::Anova(fit, type = 3, singular.ok = TRUE) # a 0 on 0; b 1.06667 on 1, F 3.56546,
+    //                                                 # p 0.0957; a:b 15.8107 on 1, F 52.849,
+    //                                                 # p 8.6e-05; residuals 2.39333 on 8
+    // The coefficients are the minimum-norm solution's (R drops a column instead), their
+    // standard errors on the error mean square 0.299167.
     const std::vector<long> a = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
     const std::vector<long> b = {0, 0, 0, 1, 1, 2, 2, 2, 0, 0, 1, 1, 1};
     auto design = GlmDesign({a, b}, {2, 3}, {4.1, 5.3, 4.7, 6.2, 7.0, 5.5, 6.1, 5.9, 8.2, 7.4, 3.9, 4.6, 5.2});
     GlmTables t;
     ASSERT_EQ(t.Run(*design), 1);
-    ExpectGlmRowTexts({{t.anova, 4, {"16.8773", "4", "4.21933", "12.3407", "0.003"}},
+    ExpectGlmRowTexts({{t.anova, 4, {"17.3467", "4", "4.33667", "14.4958", "< 0.001"}},
                        {t.anova, 7, {"0", "0", "", "", ""}},
-                       {t.anova, 8, {"1.06667", "2", "0.533333", "1.55989"}},
-                       {t.anova, 9, {"15.8107", "2", "7.90533", "23.1214"}},
-                       {t.anova, 11, {"2.39333", "7", "0.341905"}},
+                       {t.anova, 8, {"1.06667", "1", "1.06667", "3.56546", "0.096"}},
+                       {t.anova, 9, {"15.8107", "1", "15.8107", "52.849", "< 0.001"}},
+                       {t.anova, 11, {"2.39333", "8", "0.299167"}},
                        {t.typeIII, 4, {"L0", "0", "0", "0"}},
                        {t.typeIII, 5, {"L0", "1.06667", "0.0540358", "1"}},
                        {t.typeIII, 6, {"L1", "0", "0", "0"}},
                        {t.typeIII, 7, {"L0 !Bx; L0", "15.8107", "0.800946", "1"}},
                        {t.typeIII, 8, {"L0 !Bx; L1", "0", "0", "0"}},
-                       {t.regression, 4, {"5.92099", "0.166582"}},
+                       {t.typeIII, 9, {"", "2.39333", "", "8"}},
+                       {t.regression, 4, {"5.92099", "0.155823"}},
                        {t.regression, 8, {"-1.28333"}}});
+    const char* summary = t.regression->GetPointerToCellContent(0, 11);
+    EXPECT_NE(std::string(summary ? summary : "").find("F = 14.4958  df = 4 & 8  p = < 0.001"), std::string::npos)
+        << summary;
+    const char* adjusted = t.anova->GetPointerToCellContent(0, 15);
+    EXPECT_NE(std::string(adjusted ? adjusted : "").find("Adjusted R!S2; = 0.818136"), std::string::npos) << adjusted;
 }

@@ -379,8 +379,13 @@ TEST(RegressionAnovaStrataTest, AnEmptyCellWithACovariateLeavesTheAliasedCodesWi
 {
     // The 2 × 3 between design with the cell (L1, L2) empty and a covariate: the aliased
     // codes and A (nothing but such a code) add exactly nothing, with df 0 and no mean
-    // square, F or p, among the total effects and in the between stratum alike; the
-    // estimable effects' sums are those of refitting every reduced model on the objects.
+    // square, F or p, among the total effects and in the between stratum alike; B and A × B
+    // each add the rank 1, and the error is on n − rank − 1 = 7. Every figure is R's:
+    //   options(contrasts = c("contr.sum", "contr.poly"))
+    //   car::Anova(lm(y ~ x + a * b), type = 3, singular.ok = TRUE)
+    //   # x 0.697038 on 1, F 2.87642, p 0.134; a 0 on 0; b 1.57083 on 1, F 6.48224, p 0.0383;
+    //   # a:b 16.5046 on 1, F 68.1085, p 7.5e-05; residuals 1.6963 on 7
+    //   coef(summary(lm(y ~ x + a * b)))["x", ]      # 0.66596, standard error 0.392664
     const std::vector<long> a = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
     const std::vector<long> b = {0, 0, 0, 1, 1, 2, 2, 2, 0, 0, 1, 1, 1};
     const std::vector<double> y = {4.1, 5.3, 4.7, 6.2, 7.0, 5.5, 6.1, 5.9, 8.2, 7.4, 3.9, 4.6, 5.2};
@@ -388,22 +393,29 @@ TEST(RegressionAnovaStrataTest, AnEmptyCellWithACovariateLeavesTheAliasedCodesWi
     auto design = MakeStrataDesign({{a, 2, "A", BetweenFactor}, {b, 3, "B", BetweenFactor}}, y, {x});
     StrataTables t;
     ASSERT_EQ(t.Run(*design, AncovaBetween), 1);
-    ExpectGlmRowTexts({{t.anova, 5, {"0.697038", "1"}},
-                       {t.anova, 6, {"0", "0", "", "", ""}},
-                       {t.anova, 7, {"1.57083", "2", "0.785414", "2.7781"}},
-                       {t.anova, 8, {"16.5046", "2"}},
-                       {t.anova, 10, {"18.7725", "6"}},
-                       {t.anova, 12, {"0", "0", "", "", ""}},
-                       {t.anova, 13, {"1.57083", "2"}},
-                       {t.anova, 15, {"1.6963", "6"}},
-                       {t.anova, 17, {"1.6963", "6"}},
+    const std::vector<const char*> aliased = {"0", "0", "", "", ""};
+    const std::vector<const char*> covariate = {"0.697038", "1", "0.697038", "2.87642", "0.134"};
+    const std::vector<const char*> B = {"1.57083", "1", "1.57083", "6.48224", "0.038"};
+    const std::vector<const char*> AB = {"16.5046", "1", "16.5046", "68.1085", "< 0.001"};
+    ExpectGlmRowTexts({{t.anova, 5, covariate},
+                       {t.anova, 6, aliased},
+                       {t.anova, 7, B},
+                       {t.anova, 8, AB},
+                       {t.anova, 10, {"18.0437", "5"}},   // the model's: summary(lm(...)) F on 5 and 7
+                       {t.anova, 11, covariate},
+                       {t.anova, 12, aliased},
+                       {t.anova, 13, B},
+                       {t.anova, 14, AB},
+                       {t.anova, 15, {"1.6963", "7", "0.242328"}},
+                       {t.anova, 17, {"1.6963", "7", "0.242328"}},
                        {t.typeIII, 4, {"NA", "0.697038"}},
                        {t.typeIII, 5, {"L0", "0", "0", "0"}},
                        {t.typeIII, 6, {"L0", "1.57083", "0.0795758", "1"}},
                        {t.typeIII, 7, {"L1", "0", "0", "0"}},
                        {t.typeIII, 8, {"L0 !Bx; L0", "16.5046", "0.836099", "1"}},
                        {t.typeIII, 9, {"L0 !Bx; L1", "0", "0", "0"}},
-                       {t.regression, 5, {"0.66596", "0.424126"}},
+                       {t.typeIII, 10, {"", "1.6963", "", "7"}},
+                       {t.regression, 5, {"0.66596", "0.392664"}},
                        {t.regression, 9, {"-1.33606"}}});
 }
 
@@ -411,8 +423,17 @@ TEST(RegressionAnovaStrataTest, AnEmptyBetweenCellOfAMixedDesignLeavesItsAliased
 {
     // A (2) × C (3) between with the cell (L1, L2) empty, three subjects in each other
     // cell, W (2) within. A, W and A × W are nothing but codes the other columns span: 0
-    // with df 0 wherever they are listed, and each stratum's error is its total less the
-    // rows it lists, sums and df alike (8.15 − 1.51083 on 14 − 4; 24.05 − 1.02083 on 15 − 4).
+    // with df 0 wherever they are listed. C, A × C, C × W and A × C × W are partly aliased
+    // and add the rank 1 each. The effects' df then do not add up to the model's rank, so
+    // each stratum's error is what its part of the model leaves: 15 subjects less the 5
+    // between cells (10), and the within stratum's 15 less the 5 within-subject directions
+    // of those cells (10); together the total error on 30 − 9 − 1 = 20. R's figures:
+    //   options(contrasts = c("contr.sum", "contr.poly"))
+    //   summary(aov(y ~ A * C * W + Error(S / W)))   # residuals 6.51667 on 10, 21.2167 on 10
+    //   X <- model.matrix(~ A * C * W); each term's columns left out of lm.fit(X, y): the
+    //   # drop in residual SS and df (C 1.00042 on 1, A:C, C:W and A:C:W 0.510417 on 1),
+    //   # F on the stratum's error (C 1.53517, p 0.244; A:C 0.783248, p 0.397; C:W and
+    //   # A:C:W 0.240573, p 0.634) or on the total error 27.7333 / 20 (C 0.721454, p 0.406)
     std::vector<long> a, c, w, s;
     std::vector<double> y;
     const long cellA[5] = {0, 0, 0, 1, 1}, cellC[5] = {0, 1, 2, 0, 1};
@@ -435,16 +456,22 @@ TEST(RegressionAnovaStrataTest, AnEmptyBetweenCellOfAMixedDesignLeavesItsAliased
     ASSERT_GT(between, 0);
     ASSERT_GT(within, between);
     const std::vector<const char*> aliased = {"0", "0", "", "", ""};
+    const std::vector<const char*> withinTerm = {"0.510417", "1", "0.510417", "0.240573", "> 0.5"};
     ExpectGlmRowTexts({{t.anova, t.Row("A"), aliased},
                        {t.anova, t.Row("W"), aliased},
                        {t.anova, t.Row("A !Bx; W"), aliased},
-                       {t.anova, t.Row("C"), {"1.00042", "2", "0.500208", "0.324654", "> 0.5"}},
+                       {t.anova, t.Row("C"), {"1.00042", "1", "1.00042", "0.721454", "0.406"}},
+                       {t.anova, t.Row("A !Bx; C"), {"0.510417", "1", "0.510417", "0.368089", "> 0.5"}},
                        {t.anova, between, {"8.15", "14"}},
                        {t.anova, between + 1, aliased},   // A
-                       {t.anova, t.Row("Error Between"), {"6.63917", "10", "0.663917"}},
+                       {t.anova, t.Row("C", between), {"1.00042", "1", "1.00042", "1.53517", "0.244"}},
+                       {t.anova, t.Row("A !Bx; C", between), {"0.510417", "1", "0.510417", "0.783248", "0.397"}},
+                       {t.anova, t.Row("Error Between"), {"6.51667", "10", "0.651667"}},
                        {t.anova, within, {"24.05", "15"}},
                        {t.anova, within + 1, aliased},   // W
                        {t.anova, t.Row("A !Bx; W", within), aliased},
-                       {t.anova, t.Row("Error Within"), {"23.0292", "11", "2.09356"}},
-                       {t.anova, t.Row("Total Error"), {"27.7333", "18"}}});
+                       {t.anova, t.Row("C !Bx; W", within), withinTerm},
+                       {t.anova, t.Row("A !Bx; C !Bx; W", within), withinTerm},
+                       {t.anova, t.Row("Error Within"), {"21.2167", "10", "2.12167"}},
+                       {t.anova, t.Row("Total Error"), {"27.7333", "20"}}});
 }
