@@ -10,11 +10,14 @@
 #include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,6 +214,78 @@ TEST_F(SpiderChartTest, ALegendEntryOfOutlinesEditsItsLineAndOfFillsItsFill)
             EXPECT_NE(d->RowText(1).find("o0"), std::string::npos) << d->RowText(1);
             EXPECT_NE(d->RowText(4).find("o3"), std::string::npos) << d->RowText(4);
         }
+        viewer->CloseTheLegendEditors();
+    }
+}
+
+// The outline legend follows the name order its hits and drags use: after a drag the entry
+// drawn first is the object a click there edits, and a user object order of the window's
+// own changes neither.
+TEST_F(SpiderChartTest, TheOutlineLegendDrawsTheOrderItsClicksEditAndItsDragLeaves)
+{
+    const RGBColor red{65535, 0, 0}, blue{0, 0, 65535}, grey{30000, 30000, 30000};
+    struct Case {
+        const char* what;
+        bool dragged;
+        bool userOrder;
+        bool blueFirst;
+        int edited;
+        const char* firstName;
+    } cases[] = {
+        {"dragged to the second place", true, false, true, 1, "o1"},
+        {"a user order set", false, true, false, 0, "o0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Choose({0, 1, 2}, 3);
+        TheViewersSwapSpace& c = viewer->chart;
+        c.legendOn = 1;
+        c.legendShown[0] = 1;
+        for (int i = 0; i < 4; i++) {
+            c.spider.lineColour[i] = i == 0 ? red : i == 1 ? blue : grey;
+            c.spider.lineType[i] = 1;
+            c.spider.lineWidth[i] = 3;
+        }
+        uint8_t* names = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+        for (int i = 0; i < 256; i++) names[i] = static_cast<uint8_t>(i);
+        viewer->userVariableOrder.Reset();
+        if (k.userOrder) std::swap(viewer->userVariableOrder.order[0], viewer->userVariableOrder.order[1]);
+        if (k.dragged) viewer->MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(0, 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_TRUE(LegendDrawn(viewer, 0));
+        // The topmost clearly red or blue pixel of the legend: its first entry's line.
+        const longRect r = c.legendRect[0];
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        cairo_surface_t* image = ScreenPassImage(viewer);
+        ASSERT_NE(image, nullptr);
+        cairo_surface_flush(image);
+        if (k.dragged) (void)cairo_surface_write_to_png(image, ReviewPicturePath("spider-legend-dragged.png").c_str());
+        const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+        int foundH = -1, foundV = -1;
+        bool isBlue = false;
+        for (int y = std::max(0, r.top + gy); y < std::min(height, r.bottom + gy) && foundV < 0; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                                                y * cairo_image_surface_get_stride(image));
+            for (int x = std::max(0, r.left + gx); x < std::min(width, r.right + gx); ++x) {
+                const int rd = (row[x] >> 16) & 255, gn = (row[x] >> 8) & 255, bl = row[x] & 255;
+                const bool isRed = rd > 150 && rd - gn > 80 && rd - bl > 80;
+                isBlue = bl > 150 && bl - gn > 80 && bl - rd > 80;
+                if (isRed || isBlue) {
+                    foundH = x - gx;
+                    foundV = y - gy;
+                    break;
+                }
+            }
+        }
+        cairo_surface_destroy(image);
+        ASSERT_GE(foundV, 0);
+        EXPECT_EQ(isBlue, k.blueFirst) << "the object drawn first";
+        Point entry{static_cast<int16_t>(foundV), static_cast<int16_t>(foundH + 2)};
+        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
+        auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.line);
+        ASSERT_NE(d, nullptr) << "the line editor";
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.edited) << "the click edits the object drawn there";
+        EXPECT_NE(d->RowText(1).find(k.firstName), std::string::npos) << d->RowText(1);
         viewer->CloseTheLegendEditors();
     }
 }
