@@ -13,7 +13,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -253,32 +252,18 @@ TEST_F(SpiderChartTest, TheOutlineLegendDrawsTheOrderItsClicksEditAndItsDragLeav
         if (k.dragged) viewer->MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(0, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         ASSERT_TRUE(LegendDrawn(viewer, 0));
-        // The topmost clearly red or blue pixel of the legend: its first entry's line.
-        const longRect r = c.legendRect[0];
-        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
-        cairo_surface_t* image = ScreenPassImage(viewer);
-        ASSERT_NE(image, nullptr);
-        cairo_surface_flush(image);
-        if (k.dragged) (void)cairo_surface_write_to_png(image, ReviewPicturePath("spider-legend-dragged.png").c_str());
-        const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-        int foundH = -1, foundV = -1;
-        bool isBlue = false;
-        for (int y = std::max(0, r.top + gy); y < std::min(height, r.bottom + gy) && foundV < 0; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
-                                                                y * cairo_image_surface_get_stride(image));
-            for (int x = std::max(0, r.left + gx); x < std::min(width, r.right + gx); ++x) {
-                const int rd = (row[x] >> 16) & 255, gn = (row[x] >> 8) & 255, bl = row[x] & 255;
-                const bool isRed = rd > 150 && rd - gn > 80 && rd - bl > 80;
-                isBlue = bl > 150 && bl - gn > 80 && bl - rd > 80;
-                if (isRed || isBlue) {
-                    foundH = x - gx;
-                    foundV = y - gy;
-                    break;
-                }
-            }
+        if (k.dragged) {
+            cairo_surface_t* image = ScreenPassImage(viewer);
+            ASSERT_NE(image, nullptr);
+            (void)cairo_surface_write_to_png(image, ReviewPicturePath("spider-legend-dragged.png").c_str());
+            cairo_surface_destroy(image);
         }
-        cairo_surface_destroy(image);
-        ASSERT_GE(foundV, 0);
+        // The first entry's line sample: red (slot 0) or blue (slot 1).
+        const RGBColor samples[2] = {red, blue};
+        const LegendSample first = TopLegendSample(viewer, 0, samples, 2);
+        ASSERT_GE(first.v, 0);
+        const bool isBlue = first.colour == 1;
+        const int foundH = first.h, foundV = first.v;
         EXPECT_EQ(isBlue, k.blueFirst) << "the object drawn first";
         Point entry{static_cast<int16_t>(foundV), static_cast<int16_t>(foundH + 2)};
         viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);

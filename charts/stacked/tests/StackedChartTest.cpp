@@ -523,46 +523,19 @@ TEST_F(StackedChartTest, TheLinesLegendDrawsTheOrderItsDragLeavesAndItsClicksEdi
     c.legendShown[0] = c.legendShown[1] = 1;
     c.lineWidth[0] = c.lineWidth[1] = 3;
     for (int k = 0; k < 256; ++k) c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][k] = static_cast<uint8_t>(k);
-    // The topmost clearly blue (line c) or green (line "gap") pixel of the second legend.
-    struct Sample {
-        int h = -1, v = -1;
-        bool blue = false, green = false;
-    };
-    auto top = [&] {
-        Sample found;
-        const longRect r = c.legendRect[1];
-        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
-        cairo_surface_t* image = ScreenPassImage(viewer);
-        if (!image) return found;
-        cairo_surface_flush(image);
-        const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-        for (int y = std::max(0, r.top + gy); y < std::min(height, r.bottom + gy) && found.v < 0; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
-                                                                y * cairo_image_surface_get_stride(image));
-            for (int x = std::max(0, r.left + gx); x < std::min(width, r.right + gx); ++x) {
-                const int red = (row[x] >> 16) & 255, green = (row[x] >> 8) & 255, blue = row[x] & 255;
-                found.blue = blue > 150 && blue - green > 80 && blue - red > 80;
-                found.green = green > 120 && green - red > 80 && green - blue > 80;
-                if (found.blue || found.green) {
-                    found.h = x - gx;
-                    found.v = y - gy;
-                    break;
-                }
-            }
-        }
-        cairo_surface_destroy(image);
-        return found;
-    };
+    // The first entry's line sample of the second legend: c blue (0) or "gap" green (1).
+    const RGBColor lines[2] = {c.lineColour[0], c.lineColour[1]};
+    auto top = [&] { return TopLegendSample(viewer, 1, lines, 2); };
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_TRUE(LegendDrawn(viewer, 1));
-    EXPECT_TRUE(top().blue) << "c first";
+    EXPECT_EQ(top().colour, 0) << "c first";
 
     viewer->MoveVariableObjectIndicesForCurrentLineDiagramSelection(0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_NO_FATAL_FAILURE(Picture("stacked-105-lines-legend-dragged.png"));
-    const Sample first = top();
+    const LegendSample first = top();
     ASSERT_GE(first.v, 0);
-    EXPECT_TRUE(first.green) << "gap drawn first after the drag";
+    EXPECT_EQ(first.colour, 1) << "gap drawn first after the drag";
     Point entry{static_cast<int16_t>(first.v), static_cast<int16_t>(first.h + 2)};
     viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
     EXPECT_EQ(viewer->legendEntries.editedSet, 1);
