@@ -269,8 +269,8 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
     BXGraphicsViewerWindow* v = in.v;
     GraphicsPort* port = in.port;
     const long n = in.n;
-    EnshureThisPointerListCanBeUsed(v->userVariableOrder.order, in.m);
-    const uint8_t* order = v->userVariableOrder.order;
+    uint8_t* order = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    EnshureThisPointerListCanBeUsed(order, in.m);
     auto corner = [&](long i, long k, double* x, double* y) { SpiderPoint(SpiderOutlineRadius(in, i, k), i, n, x, y); };
     auto addHit = [&](double x, double y, long k) {
         // Without a hit list the corners are drawn and no entries made.
@@ -689,7 +689,14 @@ void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         if (screen) v->DrawViewerGraphPaneTips(m < 1 ? PaneNoValidData : PaneTooManyPointsForChart, port);
         return;
     }
-    if (m <= 255) data->TryToReorderObjectsAccordingToThisList(v->userVariableOrder.order, 255);
+    // The objects in the name order the legend's hits and drags use, so that its entry at
+    // a place is the object drawn and edited there; a map left by more objects reads as the
+    // plain order.
+    uint8_t* order = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    if (m <= 255) {
+        EnshureThisPointerListCanBeUsed(order, m);
+        data->TryToReorderObjectsAccordingToThisList(order, 255);
+    }
     const int32_t* rows = data->GetDefinedArrayIndex();
     double *min = nullptr, *max = nullptr;
     if (!rows || !data->GetActualMinMaxValues(&min, &max) || !min || !max) {
@@ -745,7 +752,7 @@ void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         ViewerStandardLegendProperty& look = v->chart.standardLegend;
         longRect& box = v->chart.legendRect[0];
         std::vector<unsigned char> lineTypes(256);
-        for (int i = 0; i < 256; i++) lineTypes[static_cast<size_t>(i)] = v->chart.spider.lineType[v->userVariableOrder.order[i]];
+        for (int i = 0; i < 256; i++) lineTypes[static_cast<size_t>(i)] = v->chart.spider.lineType[order[i]];
         const int anyLine = v->ShouldAnyLinesBeDrawn(lineTypes.data(), m);
         std::vector<char> sizes(256);
         for (int i = 0; i < 256; i++) sizes[static_cast<size_t>(i)] = static_cast<char>(v->chart.spider.markerSizeStep[i]);
@@ -776,7 +783,7 @@ void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                                       v->chart.spider.lineWidth, v->chart.spider.lineType, v->chart.spider.markersShown,
                                       v->chart.spider.markerColour, v->mirrors.markerTables[0],
                                       v->chart.spider.markerSizeStep, &shown, v->GetWindowPtr(), copy, &look, 1000,
-                                      v->userVariableOrder.order);
+                                      order);
             copy->EndDrawing();
             if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
             delete copy;

@@ -983,7 +983,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     if (v->chart.legendOn && combo) {
         std::vector<char*> lineNames(static_cast<size_t>(L));
         for (long k = 0; k < L; k++) lineNames[static_cast<size_t>(k)] = view->GetPointerToVariableName(lineList.items[k]);
-        const SeriesLegendPlace second{1, 0, 1};
+        const SeriesLegendPlace second{1, BXGraphicsViewerWindow::kOrderMapLine, 1};
         DrawTheSeriesLineLegend(v, port, L, lineNames.data(), v->chart.lineColour, v->chart.lineType, false, nullptr,
                                 &second);
     }

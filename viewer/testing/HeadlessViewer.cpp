@@ -695,6 +695,39 @@ cairo_surface_t* ScreenPassImage(BXGraphicsViewerWindow* viewer)
     return copy;
 }
 
+LegendSample TopLegendSample(BXGraphicsViewerWindow* viewer, int k, const RGBColor* colours, int count)
+{
+    LegendSample found;
+    if (!viewer || !colours || k < 0 || k > 1) return found;
+    cairo_surface_t* image = ScreenPassImage(viewer);
+    if (!image) return found;
+    cairo_surface_flush(image);
+    const longRect r = viewer->chart.legendRect[k];
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    auto clearly = [](int strong, int other1, int other2) { return strong > 150 && strong - other1 > 80 && strong - other2 > 80; };
+    for (int y = std::max(0, r.top + gy); y < std::min(height, r.bottom + gy) && found.v < 0; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
+                                                            y * cairo_image_surface_get_stride(image));
+        for (int x = std::max(0, r.left + gx); x < std::min(width, r.right + gx) && found.v < 0; ++x) {
+            const int red = (row[x] >> 16) & 255, green = (row[x] >> 8) & 255, blue = row[x] & 255;
+            for (int i = 0; i < count; ++i) {
+                const RGBColor& c = colours[i];
+                const bool redOne = c.red > c.green && c.red > c.blue, greenOne = c.green > c.red && c.green > c.blue;
+                const bool match = redOne    ? clearly(red, green, blue)
+                                   : greenOne ? clearly(green, red, blue)
+                                              : clearly(blue, red, green);
+                if (match) {
+                    found = {x - gx, y - gy, i};
+                    break;
+                }
+            }
+        }
+    }
+    cairo_surface_destroy(image);
+    return found;
+}
+
 int RunThePrintPassIntoPDF(BXGraphicsViewerWindow* viewer, const char* path, int32_t width, int32_t height)
 {
     if (!viewer || !path || width <= 0 || height <= 0) return -1;

@@ -219,6 +219,16 @@ std::vector<void*> MosaicCellRecords(BXGraphicsViewerWindow* viewer);
 // A copy of the window's drawn surface (the screen pass's image) as an RGB24 image the
 // caller destroys; null without a window port.
 cairo_surface_t* ScreenPassImage(BXGraphicsViewerWindow* viewer);
+// The topmost pixel inside legend k's rectangle, as the last screen pass drew it, whose
+// colour is clearly one of the first `count` colours (a channel above 150 and each other
+// channel at least 80 below it, for pure red, green or blue): its page pixel and which
+// colour it matched, -1 for each when none does. The first entry's sample of a legend whose
+// entries have those colours.
+struct LegendSample {
+    int h = -1, v = -1;
+    int colour = -1;
+};
+LegendSample TopLegendSample(BXGraphicsViewerWindow* viewer, int k, const RGBColor* colours, int count);
 
 // ---- chart passes into files and back
 // The print pass into a one-page PDF file of width × height points, one point per port

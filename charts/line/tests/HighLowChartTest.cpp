@@ -34,37 +34,16 @@ namespace {
 const RGBColor kHighLowRed{65535, 0, 0};
 const RGBColor kHighLowBlue{0, 0, 65535};
 
-// The topmost pixel of the legend (page rectangle, shown at the global offset) that is
-// clearly red or clearly blue: where its first entry's line sample is, and which of the two it is.
-struct LegendSample {
+// The first entry's line sample of legend 0: red (Q) or blue (R), and where it is.
+struct LegendEntrySample {
     int h = -1, v = -1;
     bool red = false, blue = false;
 };
-LegendSample TopLegendSample(BXGraphicsViewerWindow* viewer)
+LegendEntrySample TopLegendSample(BXGraphicsViewerWindow* viewer)
 {
-    LegendSample found;
-    const longRect r = viewer->chart.legendRect[0];
-    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
-    cairo_surface_t* image = ScreenPassImage(viewer);
-    if (!image) return found;
-    cairo_surface_flush(image);
-    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-    for (int y = std::max(0, r.top + gy); y < std::min(height, r.bottom + gy) && found.v < 0; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image) +
-                                                            y * cairo_image_surface_get_stride(image));
-        for (int x = std::max(0, r.left + gx); x < std::min(width, r.right + gx); ++x) {
-            const int red = (row[x] >> 16) & 255, green = (row[x] >> 8) & 255, blue = row[x] & 255;
-            found.red = red > 150 && red - green > 80 && red - blue > 80;
-            found.blue = blue > 150 && blue - green > 80 && blue - red > 80;
-            if (found.red || found.blue) {
-                found.h = x - gx;
-                found.v = y - gy;
-                break;
-            }
-        }
-    }
-    cairo_surface_destroy(image);
-    return found;
+    const RGBColor colours[2] = {kHighLowRed, kHighLowBlue};
+    const LegendSample s = TopLegendSample(viewer, 0, colours, 2);
+    return {s.h, s.v, s.colour == 0, s.colour == 1};
 }
 
 // A high-low run P, L, H (row 1 with the high below the low) and two range runs Q, V1,
@@ -211,7 +190,7 @@ TEST_F(HighLowChartTest, TheLegendDrawsItsEntriesInTheOrderAndNamesItsEditorsLea
     for (int k = 0; k < 256; ++k) c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][k] = static_cast<uint8_t>(k);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_TRUE(LegendDrawn(viewer, 0));
-    LegendSample top = TopLegendSample(viewer);
+    LegendEntrySample top = TopLegendSample(viewer);
     EXPECT_TRUE(top.red) << "Q first";
 
     viewer->MoveVariableObjectIndicesForCurrentLineDiagramSelection(0, 1);

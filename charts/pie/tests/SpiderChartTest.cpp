@@ -10,11 +10,13 @@
 #include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,6 +213,64 @@ TEST_F(SpiderChartTest, ALegendEntryOfOutlinesEditsItsLineAndOfFillsItsFill)
             EXPECT_NE(d->RowText(1).find("o0"), std::string::npos) << d->RowText(1);
             EXPECT_NE(d->RowText(4).find("o3"), std::string::npos) << d->RowText(4);
         }
+        viewer->CloseTheLegendEditors();
+    }
+}
+
+// The outline legend follows the name order its hits and drags use: after a drag the entry
+// drawn first is the object a click there edits, and a user object order of the window's
+// own changes neither.
+TEST_F(SpiderChartTest, TheOutlineLegendDrawsTheOrderItsClicksEditAndItsDragLeaves)
+{
+    const RGBColor red{65535, 0, 0}, blue{0, 0, 65535}, grey{30000, 30000, 30000};
+    struct Case {
+        const char* what;
+        bool dragged;
+        bool userOrder;
+        bool blueFirst;
+        int edited;
+        const char* firstName;
+    } cases[] = {
+        {"dragged to the second place", true, false, true, 1, "o1"},
+        {"a user order set", false, true, false, 0, "o0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Choose({0, 1, 2}, 3);
+        TheViewersSwapSpace& c = viewer->chart;
+        c.legendOn = 1;
+        c.legendShown[0] = 1;
+        for (int i = 0; i < 4; i++) {
+            c.spider.lineColour[i] = i == 0 ? red : i == 1 ? blue : grey;
+            c.spider.lineType[i] = 1;
+            c.spider.lineWidth[i] = 3;
+        }
+        uint8_t* names = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+        for (int i = 0; i < 256; i++) names[i] = static_cast<uint8_t>(i);
+        viewer->userVariableOrder.Reset();
+        if (k.userOrder) std::swap(viewer->userVariableOrder.order[0], viewer->userVariableOrder.order[1]);
+        if (k.dragged) viewer->MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection(0, 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_TRUE(LegendDrawn(viewer, 0));
+        if (k.dragged) {
+            cairo_surface_t* image = ScreenPassImage(viewer);
+            ASSERT_NE(image, nullptr);
+            (void)cairo_surface_write_to_png(image, ReviewPicturePath("spider-legend-dragged.png").c_str());
+            cairo_surface_destroy(image);
+        }
+        // The first entry's line sample: red (slot 0) or blue (slot 1).
+        const RGBColor samples[2] = {red, blue};
+        const LegendSample first = TopLegendSample(viewer, 0, samples, 2);
+        ASSERT_GE(first.v, 0);
+        const bool isBlue = first.colour == 1;
+        const int foundH = first.h, foundV = first.v;
+        EXPECT_EQ(isBlue, k.blueFirst) << "the object drawn first";
+        Point entry{static_cast<int16_t>(foundV), static_cast<int16_t>(foundH + 2)};
+        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
+        auto* d = dynamic_cast<BaseLegendDialog*>(viewer->legendEntries.line);
+        ASSERT_NE(d, nullptr) << "the line editor";
+        EXPECT_EQ(viewer->legendEntries.editedItem, k.edited) << "the click edits the object drawn there";
+        EXPECT_NE(d->RowText(1).find(k.firstName), std::string::npos) << d->RowText(1);
         viewer->CloseTheLegendEditors();
     }
 }

@@ -27,6 +27,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -510,6 +511,36 @@ TEST_F(StackedChartTest, ColumnsWithLinesKeepTheLinesPointsOnASharedOrASecondAxi
         EXPECT_TRUE(LegendDrawn(viewer, 0));
         EXPECT_TRUE(LegendDrawn(viewer, 1));
     }
+}
+
+// The lines' legend over the columns (105): an entry dragged to the second place is drawn
+// there, and a click on the first entry edits the line now drawn first.
+TEST_F(StackedChartTest, TheLinesLegendDrawsTheOrderItsDragLeavesAndItsClicksEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseWithLines(105, 1, true));
+    TheViewersSwapSpace& c = viewer->chart;
+    c.legendOn = 1;
+    c.legendShown[0] = c.legendShown[1] = 1;
+    c.lineWidth[0] = c.lineWidth[1] = 3;
+    for (int k = 0; k < 256; ++k) c.orderMaps[BXGraphicsViewerWindow::kOrderMapLine][k] = static_cast<uint8_t>(k);
+    // The first entry's line sample of the second legend: c blue (0) or "gap" green (1).
+    const RGBColor lines[2] = {c.lineColour[0], c.lineColour[1]};
+    auto top = [&] { return TopLegendSample(viewer, 1, lines, 2); };
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_TRUE(LegendDrawn(viewer, 1));
+    EXPECT_EQ(top().colour, 0) << "c first";
+
+    viewer->MoveVariableObjectIndicesForCurrentLineDiagramSelection(0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-105-lines-legend-dragged.png"));
+    const LegendSample first = top();
+    ASSERT_GE(first.v, 0);
+    EXPECT_EQ(first.colour, 1) << "gap drawn first after the drag";
+    Point entry{static_cast<int16_t>(first.v), static_cast<int16_t>(first.h + 2)};
+    viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&entry, 0, 0, 0, 0);
+    EXPECT_EQ(viewer->legendEntries.editedSet, 1);
+    EXPECT_EQ(viewer->legendEntries.editedItem, 1) << "the click edits the line drawn there";
+    viewer->CloseTheLegendEditors();
 }
 
 TEST_F(StackedChartTest, TheDatumLayoutGrowsEveryColumnFromTheXVariablesDatum)
