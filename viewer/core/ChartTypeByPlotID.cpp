@@ -2,6 +2,7 @@
 // and menu item, its numbers go into the loaded chart, the palette is laid out anew, and a
 // few chart types pick their first variables on their own the first time they are chosen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeCells.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/PaletteRecords.h"
@@ -98,20 +99,12 @@ namespace {
 constexpr long kPaletteControlSlots = 5;
 constexpr int kPopUpControl = 1, kCheckBoxControl = 2, kIntegerSliderControl = 3, kDecimalSliderControl = 4;
 
-// The borrowed palette of a chart without a cell may have fewer browsers than the request
-// has lists (chart 135's second grouping variable, chart 145's, chart 143's grouping):
-// those lists never reach the memory, and the chart draws nothing. The request's lists are
-// written there as the palette would have written them.
-void KeepTheRequestsListsInTheChartsMemory(BXGraphicsViewerWindow* v, const BXGraphicsViewerWindow::StatisticsRequest& r,
-                                           int kind)
+// The palette box a request's list k goes to: kind 4's third list is box 7, kind 5's third
+// (the marker-legend variable) no palette list (-1).
+int PaletteBoxOfRequestList(int k, int kind)
 {
-    DiagramSpecificParameters* memory = v->SelectedPaletteMemory();
-    if (!memory) return;
-    for (int k = 0; k < 4; ++k) {
-        if (!r.lists[k] || r.counts[k] <= 0) continue;
-        if (k == 2 && kind == 5) continue;   // the marker-legend variable, not a palette list
-        memory->MakeACopyOfTheSelectionList(k == 2 && kind == 4 ? 7 : k, r.lists[k], r.counts[k]);
-    }
+    if (k != 2) return k;
+    return kind == 5 ? -1 : kind == 4 ? 7 : k;
 }
 } // namespace
 
@@ -119,8 +112,7 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     const int requested = static_cast<int>(r.chartType);
-    const bool withoutACell =
-        requested != kChartTypeNone && requested != -1 && !GetCoordinatesForDiaID(requested, nullptr, nullptr);
+    const bool withoutACell = IsAChartTypeWithoutACell(this, requested);
     if (withoutACell) {
         LoadARequestedChartWithoutACell(requested);
     } else {
@@ -128,11 +120,9 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
         SetViewerToTheUniquePlotIDFromScript(requested);
     }
     if (!app) return;
-    long* lists[4] = {r.lists[0], r.lists[1], r.lists[2], r.lists[3]};
     for (int k = 0; k < 4; ++k) {
-        if (!lists[k]) continue;
-        if (k == 2 && kind == 5) continue;   // the marker-legend variable, not a palette list
-        app->SetVariableSelections(this, k == 2 && kind == 4 ? 7 : k, lists[k], r.counts[k]);
+        const int box = PaletteBoxOfRequestList(k, kind);
+        if (r.lists[k] && box >= 0) app->SetVariableSelections(this, box, r.lists[k], r.counts[k]);
     }
     for (long j = 0; r.checkBoxes && j < std::min(r.checkBoxCount, kPaletteControlSlots); ++j)
         app->SetVariableSelectionPaletteControlValue(this, kCheckBoxControl, static_cast<int>(j),
@@ -150,7 +140,6 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
     // The borrowed palette need not have the requested chart's controls: their values go
     // into the chart's record, which is all that holds them for a chart without a cell.
     if (withoutACell) {
-        KeepTheRequestsListsInTheChartsMemory(this, r, kind);
         chart.checkBoxCount =
             static_cast<int32_t>(r.checkBoxes ? std::clamp(r.checkBoxCount, 0L, kPaletteControlSlots) : 0);
         for (int32_t j = 0; j < chart.checkBoxCount; ++j)
@@ -162,19 +151,24 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
             chart.palettePopUps[j] = j < popUps ? static_cast<uint8_t>(r.popUps[j]) : 0;
         chart.sliderCount = static_cast<int32_t>(r.sliders ? std::clamp(r.sliderCount, 0L, kPaletteControlSlots) : 0);
         for (int32_t j = 0; j < chart.sliderCount; ++j) chart.paletteSliders[j] = r.sliders[j];
-        // So do its picks: the borrowed palette may show fewer browsers than the request
-        // fills (the control chart's groups, the wind rose's directions) and reports
-        // "nothing picked" for the rest. A list's pick is its lowest position, as a browser
-        // showing it would report; the picks go into the memory as a viewer file's do.
+        // So do its lists and picks: the borrowed palette may show fewer browsers than the
+        // request fills (the control charts' groups, the wind roses' directions, the second
+        // and third grouping lists of charts 135, 143 and 145), and those lists never reach
+        // the memory, their picks "nothing picked". The lists are copied into the memory as
+        // the palette would have; a list's pick is its lowest position, as a browser showing
+        // it would report; the picks go into the memory as a viewer file's do.
+        DiagramSpecificParameters* memory = SelectedPaletteMemory();
         for (int k = 0; k < 4; ++k) {
-            if (!r.lists[k] || (k == 2 && (kind == 4 || kind == 5))) continue;
+            const int box = PaletteBoxOfRequestList(k, kind);
+            if (!r.lists[k] || box < 0) continue;
+            if (memory && r.counts[k] > 0) memory->MakeACopyOfTheSelectionList(box, r.lists[k], r.counts[k]);
+            if (box != k) continue;   // box 7 holds no pick
             const int32_t pick =
                 r.counts[k] > 0 ? static_cast<int32_t>(*std::min_element(r.lists[k], r.lists[k] + r.counts[k])) : -1;
             if (pick != chart.picks[k]) chart.selectionChanged[k] = 1;
             chart.picks[k] = pick;
         }
-        if (DiagramSpecificParameters* memory = SelectedPaletteMemory())
-            memory->SetvariableSelections(chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]);
+        if (memory) memory->SetvariableSelections(chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]);
         HandleZoomToolSettings();
         InvalidateDrawingArea();
     }

@@ -3,6 +3,7 @@
 // selected chart-type cell, the flags say what changed for the next draw, and controls
 // that do not apply to the new state are greyed out.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeCells.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -86,8 +87,7 @@ bool In(const long (&set)[N], long v)
 // chart keeps its own picks and lists there. Every other chart follows all four.
 int BrowsersTheChartFollows(BXGraphicsViewerWindow* viewer)
 {
-    const long type = viewer->chart.chartType;
-    if (type == kChartTypeNone || type == -1 || viewer->GetCoordinatesForDiaID(type, nullptr, nullptr)) return 4;
+    if (!IsAChartTypeWithoutACell(viewer, viewer->chart.chartType)) return 4;
     return std::clamp(static_cast<int>(viewer->chart.browserCount), 0, 4);
 }
 } // namespace

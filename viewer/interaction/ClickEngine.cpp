@@ -3,6 +3,7 @@
 // a viewer file keeps: a chart type chosen, a record added to the undo store, or an
 // operation that marks the viewer itself. Selecting and changing tools leave it alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeCells.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -123,8 +124,7 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
     // viewer file brings; its lists may lie in the cell of the button its record names),
     // shows its own stored options: the palette reports what it shows, and its defaults or
     // the cell's options would overwrite what the chart was saved with, its view among them.
-    const bool withoutACell = chart.chartType != kChartTypeNone && chart.chartType != -1 &&
-                              !GetCoordinatesForDiaID(chart.chartType, nullptr, nullptr);
+    const bool withoutACell = IsAChartTypeWithoutACell(this, chart.chartType);
     DiagramSlidersEtc own;
     if ((!values || withoutACell) && (chart.sliderCount > 0 || chart.checkBoxCount > 0)) {
         for (int i = 0; i < 5; ++i) {
