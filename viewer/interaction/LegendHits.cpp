@@ -161,6 +161,7 @@ private:
     void SpiderLines();
     void KaplanMeierCurves();
     void GeochemicalSpiderLines();
+    void LinesOfObjectsInTheNameOrder(LineRow row);
     void LogisticCurves();
     void HighLowLines();
     ColorPatternObjectDialog* OpenTheFillEditor(RGBColor* colours, int16_t* patterns, uint8_t* used, long item,
@@ -404,28 +405,28 @@ void LegendHitWorker::KaplanMeierCurves()
 // is the object the name order map puts there, and a dragged entry moves in that map.
 void LegendHitWorker::SpiderLines()
 {
-    const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
-    if (count <= 0 || !c.dataView) return;
-    const uint8_t* order = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
-    std::vector<char*> names(static_cast<size_t>(count));
-    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(order[k]);
-    LegendHitList rows;
-    rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
-    rows.count = rows.values ? count : 0;
     LineRow row;
     row.set = LegendSetKind::kSpider;
     row.orderMap = BXGraphicsViewerWindow::kOrderMapGeneral;
-    row.multiItemMap = false;
-    row.names = names.data();
     row.title3 = "Spiral Line";
     row.title10 = "Add Marker to Spiral Line";
     row.reorder = &BXGraphicsViewerWindow::MoveVariableObjectIndicesForCurrentSpiderLineDiagramSelection;
-    DoLineRow(row, &rows);
+    LinesOfObjectsInTheNameOrder(row);
 }
 
 // The geochemical spider's lines, one a row of the last drawing, named by their objects in
 // the name order.
 void LegendHitWorker::GeochemicalSpiderLines()
+{
+    LineRow row;
+    row.set = LegendSetKind::kGeochemicalSpider;
+    row.title3 = "Geospidergram Line";
+    LinesOfObjectsInTheNameOrder(row);
+}
+
+// A line row over the drawer's entries, each named by the object the name order map puts
+// at its position.
+void LegendHitWorker::LinesOfObjectsInTheNameOrder(LineRow row)
 {
     const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
     if (count <= 0 || !c.dataView) return;
@@ -435,11 +436,8 @@ void LegendHitWorker::GeochemicalSpiderLines()
     LegendHitList rows;
     rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
     rows.count = rows.values ? count : 0;
-    LineRow row;
-    row.set = LegendSetKind::kGeochemicalSpider;
     row.multiItemMap = false;
     row.names = names.data();
-    row.title3 = "Geospidergram Line";
     DoLineRow(row, &rows);
 }
 
