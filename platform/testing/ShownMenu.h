@@ -36,3 +36,23 @@ inline bool CentreOfTheShownMenusItem(int index, int* h, int* v)
     *v = y + a.y + a.height / 2;
     return true;
 }
+
+// An item to choose in the next pop-up menu that shows (from a GLib timeout, as a user's
+// release on it does); `chosen` says it was.
+struct MenuChoice {
+    int index = 0;   // from 0
+    bool chosen = false;
+};
+
+inline gboolean ChooseTheItemOfTheShownMenu(gpointer data)
+{
+    auto* choice = static_cast<MenuChoice*>(data);
+    GtkWidget* menu = ShownPopUpMenu();
+    if (!menu) return G_SOURCE_CONTINUE;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(choice->index)));
+    g_list_free(items);
+    if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    choice->chosen = true;
+    return G_SOURCE_REMOVE;
+}

@@ -2,6 +2,7 @@
 // information icon opens the information sheet (the real-input suite runs on its own: it
 // holds the pointer), and each icon's help tag is the one its rectangle answers.
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/ShownMenu.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/XTestPointer.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
@@ -121,30 +122,8 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheReturnMethodButtonChoosesTheMetho
 {
     MouseWindow* w = OpenShown();
     ASSERT_EQ(w->returnKeyMethod, 0);
-    struct Choice {
-        int index;
-        bool chosen = false;
-    } third{2};
-    const guint source = g_timeout_add(
-        50,
-        [](gpointer data) -> gboolean {
-            auto* choice = static_cast<Choice*>(data);
-            GList* toplevels = gtk_window_list_toplevels();
-            GtkWidget* menu = nullptr;
-            for (GList* l = toplevels; l; l = l->next) {
-                GtkWidget* child = GTK_IS_BIN(l->data) ? gtk_bin_get_child(GTK_BIN(l->data)) : nullptr;
-                if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
-            }
-            g_list_free(toplevels);
-            if (!menu) return G_SOURCE_CONTINUE;
-            GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-            auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(choice->index)));
-            g_list_free(items);
-            if (item) gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
-            choice->chosen = true;
-            return G_SOURCE_REMOVE;
-        },
-        &third);
+    MenuChoice third{2};
+    const guint source = g_timeout_add(50, ChooseTheItemOfTheShownMenu, &third);
     EnableModalScripting(false);   // the menu shows as a user's does
     PressAndRelease(w->returnMethodButton);
     EnableModalScripting(true);
