@@ -129,7 +129,7 @@ set(QUOREL_TEST_SERVER ${CMAKE_SOURCE_DIR}/scripts/with-xserver)
 # filter patterns. They hold the X server as a user's session does, and wait for what it
 # shows within set times, which the load of tests running beside them would stretch:
 # - suites ending in RealInputTest send real input through the X server, follow its focus
-#   or hold its pointer;
+#   or hold its pointer; they run twice, without a window manager and under openbox;
 # - the worksheet's copy and paste suites and the viewer's suites that copy to, paste from
 #   or read the state of the server's clipboard;
 # - the launch screenshot, which pictures the whole screen;
@@ -209,6 +209,24 @@ function(quorel_add_folder_tests folder)
   endif()
   set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
     ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
+
+  # The real-input suites once more under the openbox window manager, as a user's desktop
+  # runs the program: it frames and places the windows, moves the focus and takes the
+  # presses on their frames, where faults hide that a bare server never shows (a scroll bar
+  # GTK tracked on its own, a palette hidden while it was dragged). In the same lane.
+  set(real_input FALSE)
+  foreach(file IN LISTS tests)
+    file(STRINGS ${file} found REGEX "RealInputTest" LIMIT_COUNT 1)
+    if(found)
+      set(real_input TRUE)
+      break()
+    endif()
+  endforeach()
+  if(real_input)
+    add_test(NAME ${program}.serial-wm COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
+    set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
+      ENVIRONMENT "${environment};GTEST_FILTER=*RealInputTest.*;QUOREL_TEST_WINDOW_MANAGER=openbox")
+  endif()
 endfunction()
 
 # The leak checker's suppressions, compiled into every program: the entries of

@@ -62,7 +62,11 @@ public:
             buffer.reset(new (std::nothrow) char[wanted]);
             bufferSize = buffer ? wanted : 0;
         }
+        // From the file's first byte again: a walk that stopped early (at a line limit)
+        // leaves bytes in the block that belong to later lines.
         offset = 0;
+        pos = end = 0;
+        pastEnd = 0;
         failed = buffer ? 0 : 1;
         return buffer != nullptr;
     }
