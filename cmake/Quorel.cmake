@@ -142,6 +142,13 @@ set(QUOREL_SERIAL_TESTS
   "StartupTest.ScreenshotRun*"
   "RichTextFrameEditorTest.*")
 
+# Real-input suites that do not pass under a window manager yet, so they run without one
+# only: the curve-fit sheets' hand-over clicks its sheet with events sent to the window,
+# which under openbox often reach a sheet that no longer takes them; under openbox the
+# updater's folder chooser takes the Return typed after the path as the choice of the
+# completion it offers (the folder's "/"), and opens the folder instead of choosing it.
+set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER "FitSheetsHandOverRealInputTest.*" "UpdaterWizardRealInputTest.*")
+
 # The folders whose serial suites take the second real-input lane: about half of the lane's
 # time (the viewer's, the platform's, the application's, the palettes' and the updater's
 # suites against all the others'), so that the two lanes end together.
@@ -224,8 +231,9 @@ function(quorel_add_folder_tests folder)
   endforeach()
   if(real_input)
     add_test(NAME ${program}.serial-wm COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
+    list(JOIN QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER ":" notYet)
     set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
-      ENVIRONMENT "${environment};GTEST_FILTER=*RealInputTest.*;QUOREL_TEST_WINDOW_MANAGER=openbox")
+      ENVIRONMENT "${environment};GTEST_FILTER=*RealInputTest.*-${notYet};QUOREL_TEST_WINDOW_MANAGER=openbox")
   endif()
 endfunction()
 

@@ -176,6 +176,19 @@ bool WindowManagerMovesFocus(GtkWidget* widget)
     return true;
 }
 
+// Whether the server holds a pointer button down now.
+bool APointerButtonIsDown(GtkWidget* widget)
+{
+    GdkDisplay* display = widget ? gtk_widget_get_display(widget) : gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    GdkWindow* root = display ? gdk_screen_get_root_window(gdk_display_get_default_screen(display)) : nullptr;
+    if (!pointer || !root) return false;
+    GdkModifierType mask = GdkModifierType(0);
+    gdk_window_get_device_position(root, pointer, nullptr, nullptr, &mask);
+    return (mask & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+}
+
 // The window our list has in front, for the window manager to focus instead of the one it
 // handed the focus to.
 OpaqueWindowPtr* FrontToplevel()
@@ -192,7 +205,13 @@ gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || !WindowManagerMovesFocus(widget)) return FALSE;
-    switch (Ledger().FocusArrived(w, NowMilliseconds())) {
+    FocusLedger::Verdict verdict = Ledger().FocusArrived(w, NowMilliseconds());
+    // The focus that comes with a button held down is a click's: the window manager focuses
+    // the window pressed on before the press reaches it. A click into a palette's field
+    // shortly after another window went away was taken for the hand-back of that window's
+    // focus, and the front window took the focus the user had just given the field.
+    if (verdict == FocusLedger::kHandsTheFocusBack && APointerButtonIsDown(widget)) verdict = FocusLedger::kUsersChoice;
+    switch (verdict) {
     case FocusLedger::kAnswersARequest:
         break;
     case FocusLedger::kHandsTheFocusBack:

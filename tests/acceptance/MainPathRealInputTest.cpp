@@ -816,12 +816,18 @@ void MainPathRealInputTest::LongFileSession()
         return std::string();
     });
     Step("quit-waits-for-the-preferences", {"long-worksheet-imported"}, [&] {
-        ScreenWindow preferences;
-        if (std::string e = OpenedWindow(
-                [&] { return windows_.ChooseMenuItem(sheet, kAppMenu, kPreferences, "Quorel > Preferences…"); },
-                "preferences window after Quorel > Preferences…", &preferences, 10);
-            !e.empty())
+        // The Preferences window comes up at the size and place it keeps: a window that grows
+        // and moves once shown jumps in front of the user.
+        ScreenWindow preferences, first;
+        const std::vector<ScreenWindow> shownBefore = user_.Windows();
+        if (std::string e = windows_.ChooseMenuItem(sheet, kAppMenu, kPreferences, "Quorel > Preferences…"); !e.empty())
             return e;
+        if (!user_.WaitForNewWindow(10, shownBefore, &first)) return std::string("no Preferences window appeared");
+        preferences = first;
+        if (!user_.WaitUntilSettled(10, &preferences)) return std::string("the Preferences window keeps moving");
+        if (preferences.box.width != first.box.width || preferences.box.height != first.box.height ||
+            preferences.box.x != first.box.x || preferences.box.y != first.box.y)
+            return "the Preferences window came up as " + first.box.Text() + " and then jumped to " + preferences.box.Text();
         PictureOfWindow(preferences, "preferences");
         desktop_.MovePointer(preferences.box.MiddleX(), preferences.box.MiddleY());
         desktop_.PressKey("q", {"Control_L"});

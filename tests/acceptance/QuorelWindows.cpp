@@ -166,8 +166,9 @@ Box QuorelWindows::CellBox(const ScreenWindow& sheet, int row, int column)
 
 int QuorelWindows::RowsShown(const ScreenWindow& sheet)
 {
-    // The rows end above the horizontal scroll bar, 15 pixels high at the bottom.
-    return std::max(0, (sheet.box.Bottom() - 15 - FirstRowTop(sheet)) / kRowStep);
+    // Every row that starts above the horizontal scroll bar (15 pixels high at the bottom),
+    // the last one maybe cut by it.
+    return std::max(0, (sheet.box.Bottom() - 15 - FirstRowTop(sheet) + kRowStep - 1) / kRowStep);
 }
 
 Box QuorelWindows::RowsScrollBar(const ScreenWindow& sheet)
