@@ -369,7 +369,8 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
             }
         }
         if (kind != 2 && r) {
-            if ((kind == 1 || applyFilter) && filteredOut) keep = 0;
+            // With the filter switched off a row it put out stays, in either compaction.
+            if (applyFilter && filteredOut) keep = 0;
             if (!active) keep = 0;
             if (!ignoreZoom && !zoomed) keep = 0;
         }
@@ -421,9 +422,9 @@ int DefinedDataArrays::CompactWithRespectToEveryThing(int mode, int applyFilter,
     return Compact(0, mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
 }
 
-int DefinedDataArrays::CompactWithRespectToFiltersOnly(int, int ignoreZoom)
+int DefinedDataArrays::CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom)
 {
-    return Compact(1, 0, 1, ignoreZoom, nullptr, -1);
+    return Compact(1, 0, filterState, ignoreZoom, nullptr, -1);
 }
 
 int DefinedDataArrays::CompactToDefinedOnly() { return Compact(2, 0, 0, 1, nullptr, -1); }

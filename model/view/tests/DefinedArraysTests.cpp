@@ -606,6 +606,35 @@ TEST(DefinedDataArrays, FullKeepTestWithFlagsAndLabel)
     EXPECT_EQ(all->GetNumberOfDefinedObjects(), 2);
 }
 
+// The filter switch decides for both compactions whether a row the filter put out is dropped;
+// an inactive row goes either way, and so does a row outside the zoom unless it is ignored.
+TEST(DefinedDataArrays, FilteredRowsAreDroppedOnlyWithTheFilterOn)
+{
+    struct Case {
+        bool everything;
+        int filterOn, ignoreZoom;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {false, 1, 1, {0, 3}}, {false, 0, 1, {0, 1, 3}}, {false, 0, 0, {0, 1}},
+        {true, 1, 1, {0, 3}},  {true, 0, 1, {0, 1, 3}},  {true, 0, 0, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.everything << c.filterOn << c.ignoreZoom);
+        ObjectParameters records[4];
+        SetFilteredOutBitOn(&records[1]);
+        ClearActiveFlag(&records[2]);
+        for (int j : {0, 1, 2}) SetBelongsToZoomedSubsetBitOn(&records[j]);
+        ClearBelongsToZoomedSubsetBitOn(&records[3]);
+        auto set = Plain({{1, 2, 3, 4}}, 1);
+        for (int j = 0; j < 4; ++j) set->GetTheObjectList()[j] = &records[j];
+        const int kept = c.everything ? set->CompactWithRespectToEveryThing(0, c.filterOn, c.ignoreZoom, nullptr, -1)
+                                      : set->CompactWithRespectToFiltersOnly(c.filterOn, c.ignoreZoom);
+        ASSERT_EQ(kept, 1);
+        EXPECT_EQ(Rows(set.get()), c.rows);
+    }
+}
+
 // A split whose category list holds a row the set dropped (row 2, filtered out): each later
 // object still takes its own row's category, in each of the three forms of the split.
 //   row:       0   1   2   3   4   5
@@ -623,7 +652,7 @@ TEST(DefinedDataArrays, AListedRowTheSetDroppedLeavesTheLaterRowsTheirCategories
         SetFilteredOutBitOn(&records[2]);
         auto set = Plain({{10, 11, 12, 13, 14, 15}}, 1);
         for (int j = 0; j < 6; ++j) set->GetTheObjectList()[j] = &records[j];
-        ASSERT_EQ(set->CompactWithRespectToFiltersOnly(0, 1), 1);
+        ASSERT_EQ(set->CompactWithRespectToFiltersOnly(1, 1), 1);
         ASSERT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 3, 4, 5}));
         switch (form) {
         case kSplit:
