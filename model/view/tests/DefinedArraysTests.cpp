@@ -676,6 +676,31 @@ TEST(DefinedDataArrays, AListedRowTheSetDroppedLeavesTheLaterRowsTheirCategories
     }
 }
 
+// The split by two categories takes each object's own listed row: rows the list holds that
+// the set dropped (2 and 5) and objects the list lacks (rows 1 and 4, their groups undefined)
+// change nothing for the rest.
+//   row:     0   1   2   3   4   5   6   7
+//   V:      10  11   -  13  14   -  16  17
+//   groups: 0,1  -  1,0 1,1  -  0,1 1,0 0,0
+TEST(DefinedDataArrays, TheTwoCategorySplitTakesEachObjectsOwnRow)
+{
+    auto set = Plain({{10, 11, U, 13, 14, U, 16, 17}}, 1);
+    ASSERT_EQ(set->CompactToDefinedOnly(), 1);
+    ASSERT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 3, 4, 6, 7}));
+    int32_t rows[6] = {0, 2, 3, 5, 6, 7}, first[6] = {0, 1, 1, 0, 1, 0}, second[6] = {1, 0, 1, 1, 0, 0};
+    int32_t firsts[2] = {0, 1}, seconds[2] = {0, 1};
+    char a[] = "a", b[] = "b", u[] = "u", w[] = "w";
+    char* firstNames[2] = {a, b};
+    char* secondNames[2] = {u, w};
+    ASSERT_EQ(set->SplitTheDFPArraysAndCopyTheCategoryNameLists(firstNames, firsts, 2, rows, first, 6, secondNames,
+                                                                seconds, 2, rows, second, 6),
+              1);
+    EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{U, U, U, U, U, 17}));   // a, u
+    EXPECT_EQ(Values(set.get(), 1), (std::vector<double>{10, U, U, U, U, U}));   // a, w
+    EXPECT_EQ(Values(set.get(), 2), (std::vector<double>{U, U, U, U, 16, U}));   // b, u
+    EXPECT_EQ(Values(set.get(), 3), (std::vector<double>{U, U, 13, U, U, U}));   // b, w
+}
+
 TEST(DefinedDataArrays, TriangulationHandOffAndTernary)
 {
     auto set = Plain({{0, 1, 0, 1}, {0, 0, 1, 1}, {5, 6, 7, 8}, {9, 9, 9, 9}}, 1);
