@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,152 @@ void ShellSort(int32_t first, int32_t count, Greater greater, Exchange exchange)
     }
 }
 
+// Below this many elements the walks cost less than the replay's bookkeeping.
+constexpr int32_t kReplayFrom = 48;
+
+// The arrangement the Shell sort above leaves, found in n log n time. A pass with gap g walks
+// each chain of positions r, r+g, r+2g, ... as an insertion sort that moves an element back
+// only past strictly greater ones: it sorts the chain stably. So when no two keys are equal,
+// the answer is the one sorted order. Equal keys end where the passes leave them, so then
+// the passes are replayed on the keys' ranks, each chain sorted stably: a chain that
+// interleaves two chains of the pass before (its gap 2g) is one merge of two sorted runs, any
+// other is sorted by (rank, place in the chain). `less` must be a strict weak order of the
+// elements 0 .. count-1 (a caller whose comparison is not, as with a NaN or a null text,
+// keeps the walks). On success order[k] is the element the sort leaves at position k; false
+// when memory runs out.
+template <typename Less>
+bool ReplayShellSort(int32_t count, Less less, std::vector<int32_t>& order)
+{
+    try {
+        const size_t n = static_cast<size_t>(count);
+        order.resize(n);
+        for (int32_t k = 0; k < count; k++) order[k] = k;
+        std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return less(a, b) || (!less(b, a) && a < b); });
+        std::vector<int32_t> rank(n);
+        bool ties = false;
+        rank[order[0]] = 0;
+        for (int32_t k = 1; k < count; k++) {
+            const bool step = less(order[k - 1], order[k]);
+            ties = ties || !step;
+            rank[order[k]] = rank[order[k - 1]] + (step ? 1 : 0);
+        }
+        if (!ties) return true;
+
+        // place[p] is the element at position p, held[p] its rank.
+        std::vector<int32_t> place(n), held(n), chainPlace, chainRank;
+        std::vector<uint64_t> keys;
+        for (int32_t p = 0; p < count; p++) place[p] = p, held[p] = rank[p];
+        int32_t previous = 0;
+        for (int32_t gap = count / 2; gap > 0; previous = gap, gap /= 2) {
+            for (int32_t r = 0; r < gap; r++) {
+                const int32_t m = (count - 1 - r) / gap + 1;
+                if (m < 2) continue;
+                chainPlace.resize(static_cast<size_t>(m));
+                chainRank.resize(static_cast<size_t>(m));
+                if (previous == 2 * gap) {
+                    // Even places hold one chain of the pass before, odd ones the other; on a
+                    // tie the earlier place in this chain goes first.
+                    const int32_t evens = (m + 1) / 2, odds = m / 2;
+                    int32_t i = 0, j = 0, out = 0;
+                    while (i < evens && j < odds) {
+                        const int32_t a = r + 2 * i * gap, b = r + (2 * j + 1) * gap;
+                        if (held[a] < held[b] || (held[a] == held[b] && i <= j)) {
+                            chainPlace[out] = place[a], chainRank[out++] = held[a];
+                            i++;
+                        } else {
+                            chainPlace[out] = place[b], chainRank[out++] = held[b];
+                            j++;
+                        }
+                    }
+                    for (; i < evens; i++) chainPlace[out] = place[r + 2 * i * gap], chainRank[out++] = held[r + 2 * i * gap];
+                    for (; j < odds; j++)
+                        chainPlace[out] = place[r + (2 * j + 1) * gap], chainRank[out++] = held[r + (2 * j + 1) * gap];
+                } else {
+                    keys.resize(static_cast<size_t>(m));
+                    bool sorted = true;
+                    for (int32_t k = 0; k < m; k++) {
+                        keys[k] = (static_cast<uint64_t>(static_cast<uint32_t>(held[r + k * gap])) << 32) |
+                                  static_cast<uint32_t>(k);
+                        sorted = sorted && (k == 0 || keys[k - 1] < keys[k]);
+                    }
+                    if (sorted) continue;
+                    std::sort(keys.begin(), keys.end());
+                    for (int32_t k = 0; k < m; k++) {
+                        const int32_t from = r + static_cast<int32_t>(keys[k] & 0xFFFFFFFFu) * gap;
+                        chainPlace[k] = place[from], chainRank[k] = held[from];
+                    }
+                }
+                for (int32_t k = 0; k < m; k++) place[r + k * gap] = chainPlace[k], held[r + k * gap] = chainRank[k];
+            }
+        }
+        order.swap(place);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// Sorts the entries index[first .. first+count-1] as the Shell sort does by what they point
+// to. `ordered` says that keyGreater is the reverse of a strict weak order over these
+// entries; false keeps the walks.
+template <typename Greater>
+void SortIndexBy(int32_t* index, int32_t first, int32_t count, bool ordered, Greater keyGreater)
+{
+    if (count <= 1) return;
+    std::vector<int32_t> order;
+    if (ordered && count >= kReplayFrom &&
+        ReplayShellSort(count, [&](int32_t a, int32_t b) { return keyGreater(index[first + b], index[first + a]); },
+                        order)) {
+        std::vector<int32_t> given(index + first, index + first + count);
+        for (int32_t k = 0; k < count; k++) index[first + k] = given[static_cast<size_t>(order[k])];
+        return;
+    }
+    ShellSort(
+        first, count, [&](int32_t a, int32_t b) { return keyGreater(index[a], index[b]); },
+        [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
+}
+
+// Moves values[first .. first+count-1] (and the same places of any companion arrays) as the
+// Shell sort does; without memory for the replay, by the walks.
+template <typename T, typename... Companions>
+void SortValuesInPlace(T* values, int32_t first, int32_t count, bool ordered, Companions*... companions)
+{
+    if (count <= 1) return;
+    std::vector<int32_t> order;
+    if (ordered && count >= kReplayFrom &&
+        ReplayShellSort(count, [&](int32_t a, int32_t b) { return values[first + a] < values[first + b]; }, order)) {
+        const auto apply = [&](auto* array) {
+            using Element = std::remove_pointer_t<decltype(array)>;
+            std::vector<Element> given(array + first, array + first + count);
+            for (int32_t k = 0; k < count; k++) array[first + k] = given[static_cast<size_t>(order[k])];
+        };
+        apply(values);
+        (apply(companions), ...);
+        return;
+    }
+    ShellSort(
+        first, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
+        [&](int32_t a, int32_t b) {
+            std::swap(values[a], values[b]);
+            (std::swap(companions[a], companions[b]), ...);
+        });
+}
+
+// Whether no entry is a NaN, so that `<` orders the values strictly and weakly.
+bool NoNaN(const double* values, int32_t first, int32_t count)
+{
+    for (int32_t k = first; k < first + count; k++)
+        if (values[k] != values[k]) return false;
+    return true;
+}
+
+bool NoNaNAt(const double* values, const int32_t* index, int32_t first, int32_t count)
+{
+    for (int32_t k = first; k < first + count; k++)
+        if (values[index[k]] != values[index[k]]) return false;
+    return true;
+}
+
 template <typename Greater>
 void SortIndex(int32_t* index, int32_t first, int32_t count, Greater keyGreater)
 {
@@ -38,12 +186,22 @@ void SortIndex(int32_t* index, int32_t first, int32_t count, Greater keyGreater)
         [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
 }
 
+// `ordered`: the comparison orders the given texts strictly and weakly (no null among them
+// where it treats a null as equal to everything).
 template <typename Compare>
-void SortStringIndex(const char* const* strings, int32_t* index, int32_t count, bool fill, Compare compare)
+void SortStringIndex(const char* const* strings, int32_t* index, int32_t count, bool fill, bool ordered,
+                     Compare compare)
 {
     if (count <= 0) return;
     if (fill) InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return compare(strings[a], strings[b]) > 0; });
+    SortIndexBy(index, 0, count, ordered, [&](int32_t a, int32_t b) { return compare(strings[a], strings[b]) > 0; });
+}
+
+bool NoNullText(const char* const* strings, const int32_t* index, int32_t count)
+{
+    for (int32_t k = 0; k < count; k++)
+        if (!strings[index[k]]) return false;
+    return true;
 }
 
 // The case-insensitive comparison of a sort's texts through keys made once per text
@@ -76,6 +234,7 @@ public:
         }
         return true;
     }
+    bool AnyNull() const { return std::find(offset_.begin(), offset_.end(), kNull) != offset_.end(); }
     bool Greater(int32_t a, int32_t b) const
     {
         const int64_t oa = offset_[static_cast<size_t>(a)], ob = offset_[static_cast<size_t>(b)];
@@ -110,7 +269,7 @@ void SortStringIndexByUpperCaseKeys(const char* const* strings, int32_t* index, 
     }
     positions.resize(static_cast<size_t>(count));
     InitializeSortIndexList(positions.data(), count);
-    SortIndex(positions.data(), 0, count, [&](int32_t a, int32_t b) { return keys.Greater(a, b); });
+    SortIndexBy(positions.data(), 0, count, !keys.AnyNull(), [&](int32_t a, int32_t b) { return keys.Greater(a, b); });
     std::vector<int32_t> given(index, index + count);
     for (int32_t k = 0; k < count; ++k) index[k] = given[static_cast<size_t>(positions[static_cast<size_t>(k)])];
 }
@@ -144,34 +303,22 @@ int OrderByIndex(T* values, const int32_t* index, int32_t count)
 
 void SortDPFVector(double* values, int32_t count)
 {
-    ShellSort(
-        0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
-        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+    SortValuesInPlace(values, 0, count, count > 0 && NoNaN(values, 0, count));
 }
 
 void SortDPFVector_1toN_addresses(double* values, int32_t count)
 {
-    ShellSort(
-        1, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
-        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+    SortValuesInPlace(values, 1, count, count > 0 && NoNaN(values, 1, count));
 }
 
 void SortDPFVectorSynch2LongVectors(double* values, int32_t count, int32_t* a, int32_t* b)
 {
-    ShellSort(
-        0, count, [&](int32_t x, int32_t y) { return values[x] > values[y]; },
-        [&](int32_t x, int32_t y) {
-            std::swap(values[x], values[y]);
-            std::swap(a[x], a[y]);
-            std::swap(b[x], b[y]);
-        });
+    SortValuesInPlace(values, 0, count, count > 0 && NoNaN(values, 0, count), a, b);
 }
 
 void SortlongVector(int32_t* values, int32_t count)
 {
-    ShellSort(
-        0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
-        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+    SortValuesInPlace(values, 0, count, true);
 }
 
 void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count)
@@ -183,28 +330,31 @@ void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count)
 
 void SortDPFVectorIndex_DO_NOT_Init_Index(const double* values, int32_t* index, int32_t count)
 {
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+    if (count <= 1) return;
+    SortIndexBy(index, 0, count, NoNaNAt(values, index, 0, count),
+                [&](int32_t a, int32_t b) { return values[a] > values[b]; });
 }
 
 void SortDPFVectorIndexPascalIndexes(const double* values, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     for (int32_t k = 1; k <= count; k++) index[k] = k;
-    SortIndex(index, 1, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+    SortIndexBy(index, 1, count, NoNaNAt(values, index, 1, count),
+                [&](int32_t a, int32_t b) { return values[a] > values[b]; });
 }
 
 void SortlongVectorIndex(const int32_t* values, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+    SortIndexBy(index, 0, count, true, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
 }
 
 void SortVoidPtrIndex(void* const* pointers, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) {
+    SortIndexBy(index, 0, count, true, [&](int32_t a, int32_t b) {
         return reinterpret_cast<uintptr_t>(pointers[a]) > reinterpret_cast<uintptr_t>(pointers[b]);
     });
 }
@@ -213,7 +363,7 @@ void SortLongDateCvtVectorIndexCompareUpperCase(const LongDateCvt* dates, int32_
 {
     if (count <= 0) return;
     InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return DateValue(dates[a]) > DateValue(dates[b]); });
+    SortIndexBy(index, 0, count, true, [&](int32_t a, int32_t b) { return DateValue(dates[a]) > DateValue(dates[b]); });
 }
 
 void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32_t* index, int32_t count)
@@ -223,19 +373,21 @@ void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32
 
 void SortCharStringVectorIndexCaseSensitive(const char* const* strings, int32_t* index, int32_t count)
 {
-    SortStringIndex(strings, index, count, true, strcmpNullSafe);
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    SortStringIndex(strings, index, count, false, NoNullText(strings, index, count), strcmpNullSafe);
 }
 
 void SortCharStringVectorIndexCompareUpperCaseHonorPlussMinusIndices(const char* const* strings, int32_t* index,
                                                                      int32_t count)
 {
-    SortStringIndex(strings, index, count, true, strcmpUpperHonorPlussMinusIndices);
+    SortStringIndex(strings, index, count, true, false, strcmpUpperHonorPlussMinusIndices);
 }
 
 void SortCharStringVectorIndexCaseSensitiveHonorPlussMinusIndices(const char* const* strings, int32_t* index,
                                                                   int32_t count)
 {
-    SortStringIndex(strings, index, count, true, strcmpHonorPlussMinusIndices);
+    SortStringIndex(strings, index, count, true, false, strcmpHonorPlussMinusIndices);
 }
 
 void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
@@ -247,7 +399,7 @@ void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* con
 void SortCharStringVectorIndexCaseSensitive_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
                                                               int32_t count)
 {
-    SortStringIndex(strings, index, count, false, PlainCompare);
+    SortStringIndex(strings, index, count, false, true, PlainCompare);
 }
 
 // ---- index lists
