@@ -160,8 +160,9 @@ TEST(Sorting, LongSortsLeaveWhatTheWalksLeave)
         state = state * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<uint32_t>(state >> 33);
     };
-    for (int32_t n : {48, 63, 64, 65, 100, 127, 128, 1000, 1023, 1024, 1025, 4097, 10007}) {
+    for (int32_t n : {48, 63, 64, 65, 100, 127, 128, 1000, 1023, 1024, 1025, 4097, 10007, 70001}) {
         for (uint32_t distinct : {2u, 10u, static_cast<uint32_t>(n / 3 + 1), 1u << 30}) {
+            if (n > 20000 && distinct != 10u && distinct != 1u << 30) continue;
             SCOPED_TRACE("n " + std::to_string(n) + ", distinct " + std::to_string(distinct));
             std::vector<double> v(n);
             for (auto& x : v) {
@@ -178,6 +179,8 @@ TEST(Sorting, LongSortsLeaveWhatTheWalksLeave)
             Ints slice = given;
             SortDPFVectorIndex_DO_NOT_Init_Index(v.data(), slice.data(), n);
             EXPECT_EQ(slice, WalkedIndex(v, given));
+            // The longest list only for the chains long enough to be sorted by counting.
+            if (n > 20000) continue;
 
             // Values moved with two companions: compared bit for bit, so -0 and 0 count.
             std::vector<double> moved = v, walked = v;
