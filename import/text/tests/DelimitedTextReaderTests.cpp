@@ -201,8 +201,7 @@ TEST_F(DelimitedTextReaderTest, SkipDropAndThePreviewsLineLimit)
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->GetNumObjects(), 101);
     EXPECT_DOUBLE_EQ(fetched, 100) << "a file below one block is fetched whole";
-    // The limited rows are the file's first ones: the walk that types the columns stops at
-    // the limit, and the walk that fills them starts at the first line again.
+    // The limited rows are the file's first ones, however many walks the reading takes.
     EXPECT_EQ(sheet->GetVariableObject(0L)->GetDFPValue(0), 0);
     EXPECT_EQ(sheet->GetVariableObject(0L)->GetDFPValue(100), 100);
 }
