@@ -92,27 +92,59 @@ int SampleIndex(int i, double step)
 }
 } // namespace
 
+const ViewerChartTypeGrid& TheViewerChartTypeGrid()
+{
+    static const ViewerChartTypeGrid grid = [] {
+        ViewerChartTypeGrid g;
+        for (int cell = 0; cell < kChartTypeGridCells; ++cell) {
+            g.icon[cell] = 0;
+            g.browserCount[cell] = 2;
+            g.clickMode[cell] = 0;
+            g.paletteLayout[cell] = 0;
+            g.chartType[cell] = kChartTypeNone;
+        }
+        for (int b = 0; b < kChartTypeButtonCount; ++b) {
+            g.itemCounts[b] = kButtons[b].count;
+            for (int row = 0; row < kButtons[b].count; ++row) {
+                const GridItem& item = kButtons[b].items[row];
+                const int cell = row * kChartTypeButtonCount + b;
+                g.icon[cell] = item.icon;
+                g.browserCount[cell] = item.browsers;
+                g.clickMode[cell] = item.clickMode;
+                g.paletteLayout[cell] = item.layout;
+                g.chartType[cell] = item.chartType;
+            }
+        }
+        return g;
+    }();
+    return grid;
+}
+
+int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
+{
+    if (column) *column = -1;
+    if (row) *row = -1;
+    if (chartType == -1 || chartType == kChartTypeNone) return 0;
+    const ViewerChartTypeGrid& grid = TheViewerChartTypeGrid();
+    for (int c = 0; c < kChartTypeButtonCount; ++c)
+        for (int r = 0; r < kChartTypeGridRows; ++r)
+            if (grid.chartType[r * kChartTypeButtonCount + c] == chartType) {
+                if (column) *column = c;
+                if (row) *row = r;
+                return 1;
+            }
+    return 0;
+}
+
 void BXGraphicsViewerWindow::FillTheChartTypeGrid()
 {
-    for (int cell = 0; cell < kChartTypeGridCells; ++cell) {
-        grid.icon[cell] = 0;
-        grid.browserCount[cell] = 2;
-        grid.clickMode[cell] = 0;
-        grid.paletteLayout[cell] = 0;
-        grid.chartType[cell] = kChartTypeNone;
-    }
-    for (int b = 0; b < kChartTypeButtonCount; ++b) {
-        grid.itemCounts[b] = kButtons[b].count;
-        for (int row = 0; row < kButtons[b].count; ++row) {
-            const GridItem& item = kButtons[b].items[row];
-            const int cell = row * kChartTypeButtonCount + b;
-            grid.icon[cell] = item.icon;
-            grid.browserCount[cell] = item.browsers;
-            grid.clickMode[cell] = item.clickMode;
-            grid.paletteLayout[cell] = item.layout;
-            grid.chartType[cell] = item.chartType;
-        }
-    }
+    const ViewerChartTypeGrid& fixed = TheViewerChartTypeGrid();
+    std::memcpy(grid.icon, fixed.icon, sizeof grid.icon);
+    std::memcpy(grid.browserCount, fixed.browserCount, sizeof grid.browserCount);
+    std::memcpy(grid.clickMode, fixed.clickMode, sizeof grid.clickMode);
+    std::memcpy(grid.paletteLayout, fixed.paletteLayout, sizeof grid.paletteLayout);
+    std::memcpy(grid.chartType, fixed.chartType, sizeof grid.chartType);
+    std::memcpy(grid.itemCounts, fixed.itemCounts, sizeof grid.itemCounts);
 }
 
 void BXGraphicsViewerWindow::UpdateTheUniquePlotID()
