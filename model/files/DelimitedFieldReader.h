@@ -63,8 +63,8 @@ public:
             buffer.reset(new (std::nothrow) char[wanted]);
             bufferSize = buffer ? wanted : 0;
         }
-        // From the file's first byte again: a walk that stopped early (at a line limit)
-        // leaves bytes in the block that belong to later lines.
+        // From the file's first byte again: nothing of an earlier walk that stopped early
+        // (a preview's line limit) is left in the buffer.
         offset = 0;
         pos = end = 0;
         pastEnd = 0;
