@@ -143,23 +143,29 @@ TEST_F(AxisRangesTest, FreshRecordsAreTitledByChartType)
     ASSERT_EQ(call.Run(viewer), 2);
     EXPECT_EQ(Title(LY()), "Selected Variables");
 
-    // The popup charts title Y by the statistic chosen in pop-up 0.
+    // The popup charts title Y by the statistic chosen in pop-up 0, the one they draw: the
+    // category line of the by-group charts (14) joins the medians.
     const struct {
+        int chart;
         int popup;
         const char* title;
-    } popups[] = {{9, "Mean Value"}, {2, "Range"}, {3, "Range"}, {6, "Maximum Value"}, {12, "Median Value"}};
-    SetChartTypeByID(viewer, 41);
-    int checked = 0;
+    } popups[] = {{41, 9, "Mean Value"},   {41, 2, "Range"},          {41, 3, "Range"},
+                  {41, 6, "Maximum Value"}, {41, 12, "Median Value"},  {84, 9, "Mean Value"},
+                  {84, 14, "Median Value"}, {135, 14, "Median Value"}, {135, 5, "Mean Value"}};
+    int checked = 0, lines = 0;
     for (const auto& p : popups) {
+        SetChartTypeByID(viewer, p.chart);
         SetPaletteValues(viewer, {}, {}, {p.popup});
         if (viewer->GetPallettesPopupMenuValue(0) != p.popup) continue;   // outside the chart's design
         Call c;
         ASSERT_EQ(c.Run(viewer), 2);
-        EXPECT_EQ(Title(LY()), p.title) << p.popup;
+        EXPECT_EQ(Title(LY()), p.title) << p.chart << " " << p.popup;
         EXPECT_EQ(Title(LX()), " ");
         ++checked;
+        lines += p.popup == 14;
     }
-    EXPECT_GE(checked, 3);
+    EXPECT_GE(checked, 6);
+    EXPECT_EQ(lines, 2);
 }
 
 TEST_F(AxisRangesTest, ADistanceChartOfTwoVariablesKeepsTheDistancesNameAsTyped)
