@@ -83,6 +83,15 @@ inline Range RangeOf(const AxisPropertyItem* item)
     return {item->GetMin(), item->GetMax(), item->GetStep()};
 }
 
+// Of two partner axes (lower and upper X, left and right Y) of which one is fixed by the
+// user, the other takes its range.
+inline void MirrorTheFixedAxis(AxisPropertyItem* a, AxisPropertyItem* b)
+{
+    const bool aFixed = a->IsMinMaxStepDefinedByUser() != 0, bFixed = b->IsMinMaxStepDefinedByUser() != 0;
+    if (aFixed && !bFixed) Take(b, RangeOf(a));
+    else if (bFixed && !aFixed) Take(a, RangeOf(b));
+}
+
 inline void TitleWhereNotTyped(AxisPropertyItem* item, const char* title)
 {
     if (item->IsTitleDefinedByUser() || !title) return;

@@ -386,6 +386,42 @@ TEST_F(AxisRangesTest, AFixedRangeThatNoLongerCoversTheDataIsReplaced)
     EXPECT_EQ(viewer->DataOutsideAxes, 1);
 }
 
+// In a chart of one set of axes the partner of an axis the user fixed shows the fixed
+// range, not its template's default; a partner fixed itself keeps its own, and a second
+// set's own axis (chart 35's right Y) follows that set's data.
+TEST_F(AxisRangesTest, ThePartnerOfAFixedAxisShowsItsRange)
+{
+    struct Case {
+        int chart;
+        bool leftY;             // the left Y fixed, else the lower X
+        bool partnerFixed;
+        double expectedMin, expectedMax;
+    } cases[] = {
+        {0, true, false, 20, 80},  {0, false, false, 20, 80}, {0, true, true, 3, 7},
+        {35, true, false, -5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chart) + (c.leftY ? " Y" : " X") + (c.partnerFixed ? " both fixed" : ""));
+        viewer->DeleteAllPlotTemplateRecordsAndStack();
+        viewer->chart.plotTemplates = new VoidPointerStack;
+        AxisProperty* a = GiveTheChartATemplate(c.chart)->GetAxisProperty();
+        AxisPropertyItem* fixed = c.leftY ? a->GetLeftYAxis() : a->GetLowerXAxis();
+        AxisPropertyItem* partner = c.leftY ? a->GetRightYAxis() : a->GetUpperXAxis();
+        partner->SetAxisExtremalValue(3, 7, 1);
+        partner->SetMinMaxStepDefinedByUser(c.partnerFixed ? 1 : 0);
+        fixed->SetAxisExtremalValue(20, 80, 10);
+        fixed->SetMinMaxStepDefinedByUser(1);
+        Call call;
+        call.x[0] = call.y[0] = 20, call.x[1] = call.y[1] = 80, call.x[2] = call.y[2] = 10;
+        call.data[0] = call.data[2] = 25, call.data[1] = call.data[3] = 75;   // covered by the fixed range
+        double second[10] = {20, 80, 10, -5, 5, 1, U, U, U, U};
+        ASSERT_EQ(call.Run(viewer, c.chart == 35 ? second : nullptr), 1);
+        EXPECT_DOUBLE_EQ(fixed->GetMin(), 20);
+        EXPECT_DOUBLE_EQ(partner->GetMin(), c.expectedMin);
+        EXPECT_DOUBLE_EQ(partner->GetMax(), c.expectedMax);
+    }
+}
+
 TEST_F(AxisRangesTest, AChartGroupSharesItsAxesOnceItsExtremesAreKnown)
 {
     SetChartTypeByID(viewer, 0);
