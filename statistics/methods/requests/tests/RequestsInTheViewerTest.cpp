@@ -320,11 +320,11 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
     }
 }
 
-// The control chart has no chart-type cell: it borrows a palette with two browsers, and
-// its groups (G) are a pick that palette does not show. A click in the palette, on a pop-up
-// or in its first browser, reports "nothing picked" for the third browser: the chart keeps
-// its groups and still draws, while the pick the palette shows follows the click.
-TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequestedChartsGroups)
+// The control chart has no chart-type cell: it shows the palette its own design makes, with
+// a browser for its groups (G). A click in the palette, on a pop-up or in its first browser,
+// keeps the chart's groups and it still draws, while the pick of the first browser follows
+// the click.
+TEST_F(EveryRequestedChartDrawsTest, AClickInTheChartsOwnPaletteKeepsTheRequestedChartsGroups)
 {
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const int empty = Ink();
@@ -338,7 +338,7 @@ TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequested
     ASSERT_EQ(viewer->chart.picks[2], 3) << "the groups";
     NewVariableSelPallette* tools = app->GetTheVariableSelPallette();
     ASSERT_NE(tools, nullptr);
-    ASSERT_LT(tools->HowManyListBoxes(), 3) << "the borrowed palette lacks the groups' browser";
+    ASSERT_EQ(tools->HowManyListBoxes(), 3) << "the chart's own palette, its groups' browser among them";
     ASSERT_NE(tools->GetPopUp(0), nullptr);
     struct Click {
         const char* what;
