@@ -24,6 +24,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
@@ -166,6 +167,7 @@ struct HeldPosition {
         if (j >= slots) {
             const long wanted = std::max({2 * slots, j + 1, slots ? 0L : expected});
             std::unique_ptr<double[]> made(new double[static_cast<size_t>(wanted)]);
+            ReadyLargeArrayForWriting(made.get(), static_cast<size_t>(wanted) * sizeof(double));
             std::copy(numbers.get(), numbers.get() + slots, made.get());
             std::fill(made.get() + slots, made.get() + wanted, UNDEFINED_VALUE);
             numbers.swap(made);

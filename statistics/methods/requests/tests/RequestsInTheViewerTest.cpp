@@ -320,11 +320,11 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
     }
 }
 
-// The control chart has no chart-type cell: it shows the palette its own design makes, with
-// a browser for its groups (G). A click in the palette, on a pop-up or in its first browser,
-// keeps the chart's groups and it still draws, while the pick of the first browser follows
-// the click.
-TEST_F(EveryRequestedChartDrawsTest, AClickInTheChartsOwnPaletteKeepsTheRequestedChartsGroups)
+// The control chart has no chart-type cell: its palette is its own design, whose third
+// browser shows the groups (G) the request picked. A click in the palette, on a pop-up or in
+// its first browser, keeps the groups and the chart still draws, while the pick the palette
+// shows follows the click.
+TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequestedChartsGroups)
 {
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     const int empty = Ink();
@@ -338,7 +338,8 @@ TEST_F(EveryRequestedChartDrawsTest, AClickInTheChartsOwnPaletteKeepsTheRequeste
     ASSERT_EQ(viewer->chart.picks[2], 3) << "the groups";
     NewVariableSelPallette* tools = app->GetTheVariableSelPallette();
     ASSERT_NE(tools, nullptr);
-    ASSERT_EQ(tools->HowManyListBoxes(), 3) << "the chart's own palette, its groups' browser among them";
+    ASSERT_EQ(tools->HowManyListBoxes(), 3) << "the chart's own palette shows the groups' browser";
+    EXPECT_TRUE(IsDataBrowserItemSelected(tools->GetBrowser(2), 4)) << "with the groups (column D) picked";
     ASSERT_NE(tools->GetPopUp(0), nullptr);
     struct Click {
         const char* what;
