@@ -1050,6 +1050,8 @@ public:
         EventLoopTimerUPP timerProcedure = nullptr;
     };
     LiveDemoScript* GetTheLiveDemoScript() { return &TheLiveDemo; }
+    // Fills the script with its 67 steps and sets the current step to 0.
+    void InstallTheSelfRunningDemo();
     void StartLiveDemo();
     void StopLiveDemo();
     void ResetTheLiveDemoToBeginning();

@@ -483,6 +483,9 @@ public:
     void ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType);
     // Chart types by plot id: the first grid cell holding the id selects its button.
     void SetViewerToTheUniquePlotID(int chartType) override;
+    // A live demo step: kind 0 switches the viewer to the chart type of the parameter, as a
+    // script does; other kinds do nothing. 1 when the switch was asked for.
+    int ExecuteLiveDiagramDemoCommand(OperationMnemonics kind, long parameter) override;
     void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
