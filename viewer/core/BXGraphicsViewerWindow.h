@@ -3645,7 +3645,9 @@ public:
                             double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes, int answer,
                             DefinedDataArraysFor3Way* arrays, long* dependents);
     ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
-    double dotCombinationRange[3] = {0, 0, 0};
+    // The loaded chart's remembered value range of the dot-combination charts: minimum,
+    // maximum and step, in the chart's depot.
+    double* DotCombinationRange() { return mirrors.depot.values + kDepotDotCombinationRange; }
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
     void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };
