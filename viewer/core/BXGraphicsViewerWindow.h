@@ -171,6 +171,8 @@ public:
     void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
     void DispatchCopyCommandMakePict();
     void DrawOtherObjectsPlotObjectsForPrintOrPict();
+    // The objects that overlap the output region, in order, on one port over the page area.
+    void DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* const* objects, long count);
     // Drag and drop: drops of pictures, PDF and picture, PDF or image files become image
     // objects; the selection leaves as promised PDF and PICT data.
     int CanYouPasteThisTypeOfData(unsigned long flavour, DragRef drag, DragItemRef item);
