@@ -462,7 +462,6 @@ public:
     void DoWorkSheetSetVariableFormatForSelectedDateVariables() override;
     void DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable() override;
     void DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable() override;
-    void DoWorkSheetSortColumnsWithRespectToAvariableColumns() override;
     void DoWorkSheetSortUseKey() override;
     int DoWorkSheetSortWorksheet(long* keys, char* directions, long count, char caseSensitive);
     int TryToUndoThePreviousSort();
@@ -482,7 +481,6 @@ public:
     void DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars() override;
     void DoWorkSheetSetLineFillMarkerForSelectedColumns() override;
     void DoWorkSheetSetVariableToFormulaForSelectedColumns() override;
-    void DoWorkSheetEditFormulaForSelectedColumns() override;
     void DoWorkSheeInitializeProjectionSystemForSelectedColumns() override;
     void DoWorkSheetChangeProjectionSystemForSelectedColumns() override;
     void DoWorkSheetSetVariableXYTranslationForSelectedColumns() override;

@@ -8,7 +8,6 @@
 #include "model/worksheet/VariableDescription.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/FindAndReplaceDialog.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
