@@ -1323,6 +1323,27 @@ public:
     // in their least form until those parts land (app/commands/LaterServices.cpp; the
     // preference ones are stubs in prefs/stubs.cpp).
     void Preferences();
+    // The application-level preference dialogs (prefs/windows/ApplicationLevelDialogs.cpp):
+    // each opens a parentless dialog over one of the application's default records in its
+    // dialog slot (rows 3 to 19), or brings the open one forward. Nothing in the program
+    // opens them: the Preferences window shows the same records as pages.
+    void Preferences2DCharts();
+    void PreferencesMatrixScatter();
+    void PreferencesCluster();
+    void PreferencesTernary();
+    void Preferencestructural();
+    void PreferencesPolar();
+    void PreferencesSpider();
+    void Preferences3DCharts();
+    void PreferencesBarSeriesCharts();
+    void PreferencesWorkSheet();
+    void PreferencesDataBase();
+    void PreferencesMultiVariate();
+    void PreferencesDefaultChartSize();
+    void PreferencesExportClipboard();
+    void PreferencesSubSuperEtc();
+    void PreferencesGridDrawingUnit();
+    void PreferencesQuartzVsQuickDraw();
     void ToggleHelpTagState();
     void DoSaveAllSavableOpenWindows();
     void ToggleTheApplicationMessageListerPalette();
