@@ -408,7 +408,7 @@ public:
            kSpiderPlotNameRow = 20, kViewerSourceChooserRow = 21, kSourceChooserRow = 22 };
     BaseWindow* GetApplicationDialog(int row);
     void SetApplicationDialog(int row, BaseWindow* dialog);
-    // ---- preferences as the event loop and main ask them (prefs: stubs until they land)
+    // ---- preferences as the event loop and main ask them (prefs/windows)
     void SetCPUType(long value);
     WindowRef AnyPreferencesDriverWindow();
     BaseWindow* GetPointerToTheMainTarnoPreferencesEngineWindow();
@@ -1319,9 +1319,7 @@ public:
     // holds the variable names, the first column the object names.
     int TheWorkbookImportFirstRowNames = 1;
     int TheWorkbookImportFirstColumnNames = 0;
-    // Services of later parts of the application that the commands and the opener call,
-    // in their least form until those parts land (app/commands/LaterServices.cpp; the
-    // preference ones are stubs in prefs/stubs.cpp).
+    // The Preferences window (prefs/windows/PreferenceAccess.cpp).
     void Preferences();
     // The application-level preference dialogs (prefs/windows/ApplicationLevelDialogs.cpp):
     // each opens a parentless dialog over one of the application's default records in its
