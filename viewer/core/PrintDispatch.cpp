@@ -167,7 +167,7 @@ void BXGraphicsViewerWindow::DispatchCopyCommandMakePict()
 
 void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
 {
-    if (!chart.dataView || !drawing.objectBeingDrawn) return;
+    if (!drawing.objectBeingDrawn) return;
     DrawThesePageObjectsForPrintOrPict(&drawing.objectBeingDrawn, 1);
 }
 
@@ -180,6 +180,8 @@ void BXGraphicsViewerWindow::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjec
     ProvideCGContextToSubSystemsPrintOrMetaFile(port);
     ThemeDrawingState theme = nullptr;
     GetThemeDrawingState(&theme);
+    // The page's drawn objects are drawn whether or not its chart has a data view: they
+    // belong to the page, and a page whose sources are closed still shows them on screen.
     port->SetPortMagnification(GetImageWellScaling());
     port->BeginDrawing(GetWindowPtr(), 1);
     port->World(area.left, area.top, area.right, area.bottom);
