@@ -15,6 +15,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -421,6 +422,39 @@ TEST_F(ControlPressRealInputTest, AWindowThatTracksItsControlsGetsThePressAndRel
     }
 }
 
+void StepNothing(ControlRef, ControlPartCode) {}
+
+// A scroll bar made without an action procedure is its window's to track (the worksheet's
+// rows, an import preview): its press is the window's mouse-down, whose click handling
+// passes the action to the tracking. GTK's own handling moved the thumb and scrolled
+// nothing. A bar with an action of its own is the widget's.
+TEST_F(ControlPressRealInputTest, AScrollBarWithoutAnActionOfItsOwnIsTrackedByItsWindow)
+{
+    for (const bool ownAction : {false, true}) {
+        SCOPED_TRACE(ownAction ? "with an action of its own" : "without an action");
+        ResetPlatformForTest();
+        Rect frame{100, 100, 400, 500};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+        Rect r{20, 300, 260, 316};
+        ControlRef bar = nullptr;
+        ASSERT_EQ(CreateScrollBarControl(window_, &r, 0, 0, 100, 10, true, ownAction ? StepNothing : nullptr, &bar),
+                  noErr);
+        ShowWindow(window_);
+        Settle();
+        FlushEvents(everyEvent, 0);
+
+        const Point global = ClickTheWidget(bar);
+        EventRecord down{};
+        if (!ownAction) {
+            ASSERT_TRUE(GetNextEvent(mDownMask, &down)) << "the press is the window's mouse-down";
+            EXPECT_EQ(down.where.v, global.v);
+            EXPECT_EQ(down.where.h, global.h);
+        } else {
+            EXPECT_FALSE(GetNextEvent(mDownMask, &down)) << "the widget tracks a bar with its own action";
+        }
+    }
+}
+
 // An icon made to track is clicked as a button is (the analyser palette's drawer icon, the
 // database window's information icon); one made not to track takes no click.
 TEST_F(ControlPressRealInputTest, AnIconMadeToTrackIsHitByAClick)
@@ -527,6 +561,38 @@ void NestedContainerNotify(ControlRef browser, DataBrowserItemID item, DataBrows
 // A container opened inside an open one shows open in the widget too: the widget expands
 // no row below a collapsed one, and a row left collapsed could never be opened again by a
 // click on its triangle (the model holds it open already).
+// A list column that may grow (a database window's Data and Size) takes the list's spare
+// room up to its widest; one of a fixed width keeps it.
+TEST_F(ControlsDisplayTest, AColumnThatMayGrowTakesTheListsSpareRoom)
+{
+    Rect r{10, 10, 210, 610};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    struct Column {
+        DataBrowserPropertyID property;
+        uint16_t minimum, maximum;
+    } columns[] = {{'fixd', 50, 50}, {'name', 100, 380}, {'size', 100, 380}};
+    for (const Column& c : columns) {
+        DataBrowserListViewColumnDesc column{};
+        column.propertyDesc = {c.property, kDataBrowserTextType, 0};
+        column.headerBtnDesc.titleString = CFSTR("Column");
+        column.headerBtnDesc.minimumWidth = c.minimum;
+        column.headerBtnDesc.maximumWidth = c.maximum;
+        ASSERT_EQ(AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn), noErr);
+    }
+    Settle();
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    PumpUntil([](void* t) { return gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(t), 1)) > 100; },
+              tree, 3000);
+    EXPECT_EQ(gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0)), 50);
+    for (int i : {1, 2}) {
+        const int width = gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(tree), i));
+        EXPECT_GT(width, 200) << "column " << i;
+        EXPECT_LE(width, 380) << "column " << i;
+    }
+}
+
 TEST_F(ControlsDisplayTest, NestedOpenContainersShowOpenInTheWidget)
 {
     Rect r{10, 10, 310, 410};
@@ -835,7 +901,7 @@ TEST_F(ControlsDisplayTest, RowsAddedOneByOneShowTheModelsItemsInItsOrder)
     } cases[] = {
         {"appended", false, 0},
         {"sorted among the shown rows", true, 0},
-        {"sorted, the owner's order turned round", true, 12},
+        {"sorted, the order turned round", true, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -871,6 +937,14 @@ TEST_F(ControlsDisplayTest, RowsAddedOneByOneShowTheModelsItemsInItsOrder)
         add(1);
         EXPECT_EQ(owner.added, static_cast<int>(next - 1));
         EXPECT_EQ(ItemsOfTheModel(browser).size(), next - 1);
+        PumpFor(100);
+        if (GdkPixbuf* picture = gdk_pixbuf_get_from_window(gtk_widget_get_window(GTK_WIDGET(tree)), 0, 0, 400, 200)) {
+            std::string name = std::string("rows-added-one-by-one-") + c.name + ".png";
+            std::replace(name.begin(), name.end(), ' ', '-');
+            name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+            gdk_pixbuf_save(picture, ReviewPicturePath(name.c_str()).c_str(), "png", nullptr, nullptr);
+            g_object_unref(picture);
+        }
         DisposeControl(browser);
     }
 }
