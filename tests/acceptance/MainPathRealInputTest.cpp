@@ -8,12 +8,13 @@
 //      Import Data… (names, types and values read back from the worksheet saved), quit;
 //   2b. a comma-separated file of 230 rows named on the command line: the import's preview
 //      shows its first lines, the worksheet its fractions with their leading zero, the
-//      vertical scroll bar's thumb dragged to the bottom shows the last rows, and Home,
-//      Page Down and End scroll as they say; a quit asked for while the Preferences window
+//      vertical scroll bar's thumb dragged to the bottom shows the last rows, Home, Page
+//      Down and End scroll as they say and a click in the trough pages down; a quit asked for while the Preferences window
 //      is open waits for it, using no processor, and goes on when it closes;
 //   3. the same file named on the command line, a viewer over its worksheet with its
 //      palette, X-Y scatter, matrix scatter and mosaic from the chart-type menus, X and Y
-//      picked by clicks, two points marqueed, a zoom and 100 % again, the page exported as
+//      picked by clicks, two points marqueed, a zoom and 100 % again, the curve-fit sheet
+//      opened from its submenu (whole, inside a frame) and cancelled, the page exported as
 //      PDF and as an image, printed to a PDF file, the preferences shown and closed, the
 //      worksheet brought forward and typed into, the viewer saved, quit;
 //   4. the viewer file reopened: drawn as saved and idle without using the processor, quit;
@@ -815,6 +816,23 @@ void MainPathRealInputTest::LongFileSession()
         }
         return std::string();
     });
+    Step("a-click-in-the-trough-pages-down", {"long-worksheet-imported"}, [&] {
+        // From the first rows, a click in the trough below the thumb shows the next page:
+        // neither the first row nor the last one. The window fits its width to the columns
+        // a scroll shows, so the bar is found where the window is now.
+        user_.Refresh(&sheet);
+        desktop_.MovePointer(sheet.box.MiddleX(), sheet.box.MiddleY());
+        desktop_.PressKey("Home");
+        std::vector<int> rows;
+        if (!user_.WaitFor(5, [&] { return (rows = LongNamesShown(sheet)) == std::vector<int>{1}; }))
+            return "Home leaves the long names in rows " + RowsText(rows) + ", not the first row at the top";
+        const Box bar = windows_.RowsScrollBar(sheet);
+        desktop_.Click(bar.MiddleX(), bar.Bottom() - 15 - 12);
+        if (!user_.WaitFor(5, [&] { return (rows = LongNamesShown(sheet)).empty(); }))
+            return "after a click in the trough the long names show in rows " + RowsText(rows) +
+                   ": the rows did not move a page down";
+        return std::string();
+    });
     Step("quit-waits-for-the-preferences", {"long-worksheet-imported"}, [&] {
         // The Preferences window comes up at the size and place it keeps: a window that grows
         // and moves once shown jumps in front of the user.
@@ -856,6 +874,10 @@ void MainPathRealInputTest::LongFileSession()
         };
         user_.WaitFor(10, [&] { return !quorel_.Running() || (asked = user_.WaitForWindow(0, isTheQuestion, &question)); });
         if (asked) {
+            // Pictured once drawn: a window is on the screen a moment before it is painted.
+            user_.WaitUntilSettled(3, &question);
+            user_.WaitFor(3, [&] { return windows_.InkIn(question) >= 100; });
+            desktop_.Pause(300);
             PictureOfWindow(question, "save-question-at-quit");
             if (std::string e = AnswerDontSave(question); !e.empty()) return e;
         }
@@ -1048,6 +1070,40 @@ void MainPathRealInputTest::ChartSession()
                        zoomed.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
             }))
             return std::string("after choosing 100% the page stays as the zoom tool left it") + (points ? " (or does not show the 5 points)" : "");
+        return std::string();
+    });
+    Step("curve-fit-sheet-is-a-dialog", {"xy-scatter-from-its-menu"}, [&] {
+        // Viewer > Chart > Curve Fit… opens the curve-fit sheet: no menu bar, inside a frame,
+        // on the screen, and its content within its window.
+        ScreenWindow fit;
+        if (!user_.Refresh(&viewer_)) return std::string("the viewer window is gone");
+        int item = 0, items = 0, subItem = 0, subItems = 0;
+        if (std::string e = windows_.MenuPlace(kChartSubmenu, &item, &items); !e.empty()) return e;
+        if (std::string e = windows_.MenuPlace(kCurveFit, &subItem, &subItems); !e.empty()) return e;
+        if (std::string e = OpenedWindow(
+                [&] {
+                    return user_.ChooseFromSubmenu(viewer_, kViewerMenuTitle, item, items, subItem, subItems,
+                                                   "Viewer > Chart > Curve Fit…");
+                },
+                "curve-fit sheet after Viewer > Chart > Curve Fit…", &fit, 10);
+            !e.empty())
+            return e;
+        desktop_.Pause(500);
+        if (std::string e = LooksLikeADialog(fit, "curve-fit-sheet"); !e.empty()) return e;
+        user_.Refresh(&fit);
+        const Box screen{0, 0, PrivateDesktop::kScreenWidth, PrivateDesktop::kScreenHeight};
+        if (!screen.Contains(fit.frame.x, fit.frame.y) || !screen.Contains(fit.frame.Right() - 1, fit.frame.Bottom() - 1))
+            return "the curve-fit sheet reaches off the screen: " + fit.frame.Text();
+        // The sheet lays out the panes its fit shows; its last row, Apply, Cancel and OK at
+        // the right, lies inside the window: a sheet drawn larger than its window showed none.
+        const ScreenPicture p = desktop_.Picture();
+        const Box strip{fit.box.MiddleX(), fit.box.Bottom() - 40, fit.box.width / 2, 38};
+        const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+        if (rows.empty()) return "the curve-fit sheet " + fit.box.Text() + " shows no buttons at its bottom";
+        const std::vector<Span> labels = p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+        if (labels.size() != 3) return "the curve-fit sheet's bottom row shows " + std::to_string(labels.size()) + " labels, not Apply, Cancel and OK";
+        desktop_.Click(labels[1].Middle(), rows.back().Middle());
+        if (!user_.WaitUntilGone(5, fit.id)) return std::string("the curve-fit sheet stays open after Cancel");
         return std::string();
     });
     Step("exported-all-pages-as-pdf", {"xy-scatter-from-its-menu"}, [&] {

@@ -38,6 +38,9 @@ inline constexpr MenuItemRef kPrint{"menus.rsrc", 193, "Print…"};
 inline constexpr MenuItemRef kPreferences{"menus.rsrc", 128, "Preferences…"};
 inline constexpr MenuItemRef kQuit{"menus.rsrc", 128, "Quit Quorel"};
 inline constexpr MenuItemRef kHundredPercent{"viewer.rsrc", 4003, "100%"};
+inline constexpr int kViewerMenuTitle = 5;     // ... Worksheet Viewer Arrange ...
+inline constexpr MenuItemRef kChartSubmenu{"menus.rsrc", 1245, "Chart"};
+inline constexpr MenuItemRef kCurveFit{"menus.rsrc", 1260, "Curve Fit…"};
 
 // An item of a dialog of the bundle: its resource file, dialog id and item number.
 struct DialogItemRef {
