@@ -402,10 +402,9 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
         matrixDrawing.axisRectangles = new (std::nothrow) VoidPointerStack;
     }
 
-    // 9. Each cell fits its own pair (below), so a fit's equation would stand for one cell
-    // only, in the middle of the matrix: equations are off while the cells draw.
+    // 9. Equations of per-group fits would fill every cell: off while the cells draw.
     const int32_t equationLabel = chart.curveFit.equationLabel;
-    chart.curveFit.equationLabel = 0;
+    if (chart.curveFit.refitAfterChanges) chart.curveFit.equationLabel = 0;
     const bool fitting = chart.curveFit.curveFitOn != 0;
 
     // 10. The objects standing for the local-marker groups of the whole matrix, and the

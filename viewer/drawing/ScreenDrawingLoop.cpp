@@ -262,6 +262,9 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
             GetGraphicsPort())
             WriteWhyThePaneIsEmpty(GetGraphicsPort(), PaneNoMessage,
                                    "Curve fits are drawn on scatter and line charts; this chart type draws none.", true);
+        // The equations of fits belong to a chart that draws them: after a change of chart
+        // type (or with the fits off) the pane's old equation texts go.
+        if (!drawing.curveFitsServed || !chart.curveFit.curveFitOn) RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
     }
     if (countEquations) {
         drawing.equationCounters[1] += drawing.equationCounters[0];

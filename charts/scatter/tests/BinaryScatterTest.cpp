@@ -23,6 +23,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
 #include "platform/testing/PdfPageCount.h"
@@ -1354,3 +1355,36 @@ TEST_F(BinaryScatterTest, ASelectedObjectOutOfRangeHasNoHaloAndNoEntry)
 }
 
 }  // namespace
+
+// A fit's equation belongs to the chart that draws the fit: after a switch to a chart type
+// that draws none (bubbles, a pie grid) the pane's equation text goes, and a switch back
+// that fits again writes it again.
+TEST_F(BinaryScatterTest, AFitsEquationGoesWithTheChartThatDrewIt)
+{
+    Curve_Fit_Parameters& fit = viewer->chart.curveFit;
+    Initialize_Curve_Fit_Parameters(&fit);
+    fit.curveFitOn = 1;
+    fit.curveKind = 1;
+    fit.equationLabel = 1;
+    auto equations = [&]() {
+        int n = 0;
+        for (int32_t i = 0; viewer->pages.objects && i < viewer->pages.objects->Howmany(); ++i)
+            n += static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i))->IsItInsertedAsEquation() != 0;
+        return n;
+    };
+    viewer->refitPending = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(equations(), 1) << "the scatter's fit writes its equation";
+    for (int32_t type : {7, 13}) {
+        SetChartTypeByID(viewer, type);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(equations(), 0) << "chart " << type;
+    }
+    SetChartTypeByID(viewer, 24);
+    SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+    SetVariablePicks(viewer, 0, 1);
+    viewer->refitPending = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(equations(), 1);
+    fit.curveFitOn = 0;
+}

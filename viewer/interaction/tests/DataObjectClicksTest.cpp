@@ -234,7 +234,7 @@ TEST_F(DataObjectClicksTest, ALassoSelectsInsideItsOutlineAndOneOfTwoPointsClear
 TEST_F(DataObjectClicksTest, AnXZoomHidesTheRowsOutsideAndASecondEmptyOneLeavesItInForce)
 {
     SetSelectedTool(viewer, 2);
-    viewer->grid.zoomMode = 1;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 1;
     viewer->SetWindowHasUnsavedChanges(0);
     Press(DragAround(2, 5), 0, 2);
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
@@ -259,7 +259,7 @@ TEST_F(DataObjectClicksTest, AZoomBoxIsStoredAndTheNextDrawingNarrowsTheAxesToIt
     AxisPropertyItem* lx = viewer->drawing.currentAxis->GetLowerXAxis();
     const double min0 = lx->GetMin(), max0 = lx->GetMax();
     SetSelectedTool(viewer, 2);
-    viewer->grid.zoomMode = 0;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
     Draw();
     const std::vector<Point> drag = DragAround(2, 5);
     Press(drag, 0, 2);
@@ -371,7 +371,7 @@ TEST_F(DataObjectClicksTest, TheMagnifierAsTheZoomToolsThirdModeEnlargesTheDragg
 {
     SetBevelButtonMenuValue(viewer->controls.magnification, 13);
     SetSelectedTool(viewer, 2);
-    viewer->grid.zoomMode = 2;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 2;
     Draw();
     Press(DragAround(1, 4), 0, 2);
     EXPECT_NE(MagnificationItem(), 13);
