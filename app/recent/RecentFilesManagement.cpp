@@ -250,20 +250,20 @@ void RecentFilesManagement::EnsureNotMoreThanThisNumberOfRecentFiles(int limit)
     while (GetTotalNumberOfItems() > limit + 4) Clear5LastItemsAllTypes();
 }
 
-uint32_t RecentFilesManagement::GetThresholdFor5Oldest(bool viewersOnly) const
+uint32_t RecentFilesManagement::GetThresholdFor5Oldest(RecentListsSpan span) const
 {
     std::vector<uint32_t> stamps;
-    for (int i = viewersOnly ? 2 : 0; i < 3; ++i)
+    for (int i = span == kRecentListsViewers ? 2 : 0; i < 3; ++i)
         for (const RecentFileRecord& record : TheLists[i]) stamps.push_back(record.stamp);
     if (stamps.size() < 5) return stamps.empty() ? 0 : *std::max_element(stamps.begin(), stamps.end());
     std::nth_element(stamps.begin(), stamps.begin() + 4, stamps.end());
     return stamps[4];
 }
 
-void RecentFilesManagement::RemoveAtOrBelow(uint32_t threshold, bool viewersOnly)
+void RecentFilesManagement::RemoveAtOrBelow(uint32_t threshold, RecentListsSpan span)
 {
     // Files sharing the threshold's second all go, so more than five may go.
-    for (int i = viewersOnly ? 2 : 0; i < 3; ++i)
+    for (int i = span == kRecentListsViewers ? 2 : 0; i < 3; ++i)
         std::erase_if(TheLists[i], [threshold](const RecentFileRecord& r) { return r.stamp <= threshold; });
     DiscardMenuTables();
 }
@@ -274,7 +274,7 @@ void RecentFilesManagement::Clear5LastItemsAllTypes()
         KillAllStorage();
         return;
     }
-    RemoveAtOrBelow(GetThresholdFor5Oldest(false), false);
+    RemoveAtOrBelow(GetThresholdFor5OldestOfAll(), kRecentListsAll);
 }
 
 void RecentFilesManagement::Clear5LastItemsViewersOnly()
@@ -283,7 +283,7 @@ void RecentFilesManagement::Clear5LastItemsViewersOnly()
         KillAllViewers();
         return;
     }
-    RemoveAtOrBelow(GetThresholdFor5Oldest(true), true);
+    RemoveAtOrBelow(GetThresholdFor5OldestOfViewers(), kRecentListsViewers);
 }
 
 void RecentFilesManagement::KillAllViewers()
@@ -335,13 +335,15 @@ void RecentFilesManagement::PopulateRecentMenu(MenuRef menu, int selector)
 {
     if (!menu || (selector != kRecentAllKinds && selector != kRecentViewersOnly)) return;
     EnsureNotMoreThanThisNumberOfRecentFiles(kRecentFilesLimit);
-    PopulateRecentMenuWith(menu, selector == kRecentViewersOnly);
+    if (selector == kRecentViewersOnly) PopulateRecentMenuWithViewers(menu);
+    else PopulateRecentMenuWithAll(menu);
 }
 
-void RecentFilesManagement::PopulateRecentMenuWith(MenuRef menu, bool viewersOnly)
+void RecentFilesManagement::PopulateRecentMenuWith(MenuRef menu, RecentListsSpan span)
 {
     if (const uint16_t items = CountMenuItems(menu)) DeleteMenuItems(menu, 1, items);
     auto table = std::make_unique<std::vector<std::optional<FSRef>>>();
+    const bool viewersOnly = span == kRecentListsViewers;
 
     std::vector<RecentMenuEntry> entries;
     const int kinds[] = {kRecentWorksheet, kRecentDatabase, kRecentViewer};

@@ -58,6 +58,9 @@ public:
     void EnsureNotMoreThanThisNumberOfRecentFiles(int limit);
 
     void PopulateRecentMenu(MenuRef menu, int selector);
+    // The two halves of PopulateRecentMenu: every kind, or the viewers alone.
+    void PopulateRecentMenuWithAll(MenuRef menu) { PopulateRecentMenuWith(menu, kRecentListsAll); }
+    void PopulateRecentMenuWithViewers(MenuRef menu) { PopulateRecentMenuWith(menu, kRecentListsViewers); }
     // 0 when *file now names a file to open, 1 otherwise.
     int InterpretMenuSelectionAllTypes(int item, FSSpec* file);
     int InterpretMenuSelectionViewersOnly(int item, FSSpec* file);
@@ -69,6 +72,10 @@ public:
     void KillAllViewers();
     void KillAllStorage();
     int GetTotalNumberOfItems() const;
+    // The fifth-smallest time stamp (equal stamps counted one by one) over the three lists,
+    // or over the viewers; with fewer than five files the largest, 0 for none.
+    uint32_t GetThresholdFor5OldestOfAll() const { return GetThresholdFor5Oldest(kRecentListsAll); }
+    uint32_t GetThresholdFor5OldestOfViewers() const { return GetThresholdFor5Oldest(kRecentListsViewers); }
     uint32_t GetNewID() const;
 
     // Writes the worksheet and viewer lists.
@@ -84,12 +91,14 @@ public:
     static std::string RecentListPath(int kind);
 
 private:
+    // Which lists an operation spans.
+    enum RecentListsSpan : int { kRecentListsAll, kRecentListsViewers };
     static int IndexOf(int kind) { return kind == kRecentWorksheet ? 0 : kind == kRecentDatabase ? 1 : 2; }
     void FileTouched(const FSRef& file, std::vector<RecentFileRecord>* list);
-    uint32_t GetThresholdFor5Oldest(bool viewersOnly) const;
-    void RemoveAtOrBelow(uint32_t threshold, bool viewersOnly);
+    uint32_t GetThresholdFor5Oldest(RecentListsSpan span) const;
+    void RemoveAtOrBelow(uint32_t threshold, RecentListsSpan span);
     void AppendFileNamesToStack(int kind, std::vector<RecentMenuEntry>* entries);
-    void PopulateRecentMenuWith(MenuRef menu, bool viewersOnly);
+    void PopulateRecentMenuWith(MenuRef menu, RecentListsSpan span);
     int InterpretMenuSelection(int item, FSSpec* file, bool viewersOnly);
     void Progress(const char* text);
     void DiscardMenuTables();

@@ -359,3 +359,8 @@ void Stereographics::DrawBestFitPlane(GraphicsPort* port, RGBColor* colour)
     DrawPlaneProjection(port, bestFitPlaneStrike, bestFitPlaneMeridian, colour);
     port->SetPortIntoAxisDrawnMode(0);
 }
+
+void Stereographics::DrawMeanPlane(GraphicsPort* port, RGBColor* colour)
+{
+    DrawPlaneProjection(port, meanAzimuth, meanColatitude, colour);
+}

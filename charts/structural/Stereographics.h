@@ -119,6 +119,9 @@ public:
     // ---- planes: strike and meridian longitude (90 − dip) in degrees
     void DrawPlaneProjection(GraphicsPort* port, double strike, double meridian, RGBColor* colour);
     void DrawBestFitPlane(GraphicsPort* port, RGBColor* colour);
+    // The plane of strike meanAzimuth and meridian meanColatitude, in the port's current
+    // drawing mode (no axis-drawn mode around it); no chart draws it.
+    void DrawMeanPlane(GraphicsPort* port, RGBColor* colour);
 
     // ---- orientation statistics and eigenvectors
     void Calculate3DStatistics();

@@ -147,6 +147,42 @@ public:
                                                                                  int unit);
     int FindSmallestTimeUnitVisible() const;
 
+    // ---- step adjusting between two dates given by their components
+    // Each routine compares the two dates in its unit (month, day, hour, minute, second).
+    // Equal, it hands on to the next finer routine. Otherwise the first date takes the second's
+    // finer components, so that the interval from the first to the second becomes whole in
+    // the unit; when the difference is one and the second's finer components come before the
+    // first's (less than one whole unit lies between them), the first takes only the
+    // components below the next finer unit, so the interval becomes whole in that unit. With
+    // `wrap` set the second date lies past the next boundary of the unit (the next year, day
+    // or hour): 12 months, 24 hours or 60 minutes or seconds are added to its unit. Years and
+    // the second date are never changed.
+    static void AdjustStepForIntervalLessThanAYear(int32_t* year1, int32_t* month1, int32_t* day1, int32_t* hour1,
+                                                   int32_t* minute1, int32_t* second1, int32_t* millisecond1,
+                                                   int32_t* year2, int32_t* month2, int32_t* day2, int32_t* hour2,
+                                                   int32_t* minute2, int32_t* second2, int32_t* millisecond2,
+                                                   int wrap);
+    static void AdjustStepForIntervalLessThanAMonth(int32_t* year1, int32_t* month1, int32_t* day1, int32_t* hour1,
+                                                    int32_t* minute1, int32_t* second1, int32_t* millisecond1,
+                                                    int32_t* year2, int32_t* month2, int32_t* day2, int32_t* hour2,
+                                                    int32_t* minute2, int32_t* second2, int32_t* millisecond2,
+                                                    int wrap);
+    static void AdjustStepForIntervalLessThanADay(int32_t* year1, int32_t* month1, int32_t* day1, int32_t* hour1,
+                                                  int32_t* minute1, int32_t* second1, int32_t* millisecond1,
+                                                  int32_t* year2, int32_t* month2, int32_t* day2, int32_t* hour2,
+                                                  int32_t* minute2, int32_t* second2, int32_t* millisecond2,
+                                                  int wrap);
+    static void AdjustStepForIntervalLessThanAnHour(int32_t* year1, int32_t* month1, int32_t* day1, int32_t* hour1,
+                                                    int32_t* minute1, int32_t* second1, int32_t* millisecond1,
+                                                    int32_t* year2, int32_t* month2, int32_t* day2, int32_t* hour2,
+                                                    int32_t* minute2, int32_t* second2, int32_t* millisecond2,
+                                                    int wrap);
+    static void AdjustStepForIntervalLessThanAMinute(int32_t* year1, int32_t* month1, int32_t* day1, int32_t* hour1,
+                                                     int32_t* minute1, int32_t* second1, int32_t* millisecond1,
+                                                     int32_t* year2, int32_t* month2, int32_t* day2, int32_t* hour2,
+                                                     int32_t* minute2, int32_t* second2, int32_t* millisecond2,
+                                                     int wrap);
+
     // ---- state, for callers and tests
     long GetCurrentFormatNumber() const { return currentFormat; }
     const char* GetFormatText() const { return formatText.c_str(); }

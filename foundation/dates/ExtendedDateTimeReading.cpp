@@ -504,6 +504,50 @@ void ExtendedDateTimeObject::GetNextDateByUnit(BX_tm* a, BX_tm* b, int unit)
     }
 }
 
+// ---- step adjusting -----------------------------------------------------------------------------
+
+namespace {
+// The components of a date in order: 0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second,
+// 6 millisecond.
+using StepDateParts = int32_t* [7];
+
+// The family's one rule, from the unit (1 month to 5 second) down.
+void AdjustStepFromUnit(int unit, const StepDateParts& first, const StepDateParts& second, int wrap)
+{
+    static const int kWrapOfUnit[6] = {0, 12, 0, 24, 60, 60};
+    for (int k = 0; k < 7; ++k)
+        if (!first[k] || !second[k]) return;
+    for (; unit <= 5; ++unit, wrap = 0) {
+        const int64_t difference =
+            int64_t{*second[unit]} - *first[unit] + (wrap ? kWrapOfUnit[unit] : 0);
+        if (difference == 0) continue;
+        bool secondFinerIsEarlier = false;
+        for (int k = unit + 1; k < 7; ++k)
+            if (*second[k] != *first[k]) {
+                secondFinerIsEarlier = *second[k] < *first[k];
+                break;
+            }
+        const int from = difference == 1 && secondFinerIsEarlier ? unit + 2 : unit + 1;
+        for (int k = from; k < 7; ++k) *first[k] = *second[k];
+        return;
+    }
+}
+} // namespace
+
+#define QUOREL_STEP_ADJUSTER(Name, unit)                                                                              \
+    void ExtendedDateTimeObject::Name(int32_t* y1, int32_t* mo1, int32_t* d1, int32_t* h1, int32_t* mi1, int32_t* s1, \
+                                      int32_t* ms1, int32_t* y2, int32_t* mo2, int32_t* d2, int32_t* h2, int32_t* mi2, \
+                                      int32_t* s2, int32_t* ms2, int wrap)                                             \
+    {                                                                                                                  \
+        AdjustStepFromUnit(unit, {y1, mo1, d1, h1, mi1, s1, ms1}, {y2, mo2, d2, h2, mi2, s2, ms2}, wrap);             \
+    }
+QUOREL_STEP_ADJUSTER(AdjustStepForIntervalLessThanAYear, 1)
+QUOREL_STEP_ADJUSTER(AdjustStepForIntervalLessThanAMonth, 2)
+QUOREL_STEP_ADJUSTER(AdjustStepForIntervalLessThanADay, 3)
+QUOREL_STEP_ADJUSTER(AdjustStepForIntervalLessThanAnHour, 4)
+QUOREL_STEP_ADJUSTER(AdjustStepForIntervalLessThanAMinute, 5)
+#undef QUOREL_STEP_ADJUSTER
+
 void ExtendedDateTimeObject::GetPreviousDateByUnit(BX_tm* a, BX_tm* b, int unit)
 {
     if (!a || !b || unit != 1) return;

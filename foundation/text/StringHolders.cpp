@@ -478,6 +478,11 @@ int GetChartIDFromName(const char* name)
     return -1;
 }
 
+const char* ChartNameOfChartType(int chartType)
+{
+    return chartType >= 0 && chartType < kNumberOfChartNames ? kChartNames[chartType] : "";
+}
+
 void FillInUniqueFileNameStartingWithThis(const char* prefix, const char* suffix, char* name)
 {
     FillInUniqueFileNameStartingWithThis(prefix, suffix, name, SIZE_MAX);

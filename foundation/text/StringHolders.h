@@ -145,6 +145,8 @@ void FillInTheScientificFormatMultCharAs32BitFromLong(char* text);
 // The chart-type number of a chart name (letter case ignored), or -1.
 enum { kNumberOfChartNames = 146 };
 int GetChartIDFromName(const char* name);
+// The chart name of a chart-type number ("" outside 0 to 145).
+const char* ChartNameOfChartType(int chartType);
 
 // Raises the temporary-name counter and writes prefix, the tick count, the counter and
 // suffix one after the other (null parts read as empty). The sized form cuts the prefix

@@ -210,7 +210,33 @@ public:
     void GetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int* color, int* marker, int* size);
     void SetOriginColorAndMarkerForVisibleFiles(long i, int color, int marker, int size);
     void SetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int color, int marker, int size);
-    // Per file node.
+    // ---- the walkers the entry operations start: each carries the running base (the number
+    // of the visible file's first object) or position (where its entries go) over the
+    // visible files, and the by-object walkers answer 1 once they reached the object's file.
+    int GetTheValue(const char* variable, long object, long* base, double* out);
+    int GetTheValueInDefaultUnit(const char* variable, long object, long* base, double* out);
+    int GetThePointerToTheTextValue(const char* variable, long object, long* base, char** out);
+    int SetTheValue(const char* variable, long object, long* base, double value, int* stored);
+    void FillInTheValues(const char* variable, long* position, double* out);
+    void FillInTheValuesNoUnitConversion(const char* variable, long* position, double* out);
+    void FillInTheDichotomousValues(const char* variable, long* position, double* out);
+    void FillInTheTextPointers(const char* variable, long* position, char** out);
+    // 0 at the first file that fails, else 1 with min lowered and max raised.
+    int GetTheMinMaxValues(const char* variable, double* minimum, double* maximum);
+    // ---- per file node: the row's value, or the file's n entries written at *position (the
+    // undefined value, or null texts, when the file lacks the variable; the objects then
+    // marked as used in a diagram).
+    double GetTheValueOfDataNode(const char* variable, long row);
+    double GetTheValueOfDataNodeInDefaultUnit(const char* variable, long row);
+    char* GetThePointerToTheTextValueOfDataNode(const char* variable, long row);
+    // Marks the file changed, then stores; 0 when it lacks the variable.
+    int SetTheValueOfDataNode(const char* variable, long row, double value);
+    void FillInTheValuesOfDataNode(const char* variable, long* position, double* out);
+    void FillInTheValuesOfDataNodeNoUnitConversion(const char* variable, long* position, double* out);
+    void FillInTheDichotomousValuesOfDataNode(const char* variable, long* position, double* out);
+    void FillInTheTextPointersOfDataNode(const char* variable, long* position, char** out);
+    // 1 unchanged when the file lacks the variable; 0 without lists or a column.
+    int GetTheMinMaxValuesOfDataNode(const char* variable, double* minimum, double* maximum);
     long GetNumObjectsOfDataNode();
     long GetNumActiveObjectsOfDataNode();
     BXSheetVariableObject* GetColumnOfDataNode(const char* variable);
@@ -267,9 +293,6 @@ protected:
     int WalkFullyLinkedFoldersWithData(Visit visit);
     // The visible file holding the object and the row in it, or null.
     BXDataBaseNode* FindObject(long object, long* row);
-    // The column of a merged variable in the visible file holding the object, and the row
-    // in it; null when the variable is not merged or the object or column is not there.
-    BXSheetVariableObject* ColumnOfObject(long object, const char* variable, long* row);
     // The sum of a per-file count over the visible files; 0, logged, for a file.
     long SumOverVisibleFiles(long (BXDataBaseNode::*perFile)());
     // A column added through a folder's tree: a fully linked folder gives it to its linked
@@ -294,8 +317,17 @@ protected:
     int ForEachVisibleRecord(const char* nonFolderLog, Each fn);
     template <typename Match>
     long SelectMatching(Match match, int add, int remove);
-    template <typename Fill>
-    void FillColumns(const char* variable, long first, double* out, Fill fill);
+    // The by-object walk: perFile(file, row) at the visible file holding the object.
+    template <typename PerFile>
+    int WalkToTheObject(long object, long* base, PerFile perFile);
+    template <typename Entry, typename Fill>
+    void FillInTheColumnOfDataNode(const char* variable, long* position, Entry* out, Entry missing, Fill fill);
+    template <typename Entry>
+    void FillInThroughTheVisibleFiles(const char* variable, long* position, Entry* out,
+                                      void (BXDataBaseNode::*perFile)(const char*, long*, Entry*));
+    template <typename Entry>
+    void FillInFromTheRoot(const char* variable, long first, Entry* out, Entry missing,
+                           void (BXDataBaseNode::*walker)(const char*, long*, Entry*));
 
     char name[512] = {};
     int32_t uniqueID = 0;

@@ -16,18 +16,11 @@
 
 BXDataBaseNode* BXDataBaseNode::FindObject(long object, long* row)
 {
-    if (object < 0) return nullptr;
     long base = 0;
     BXDataBaseNode* found = nullptr;
-    WalkVisibleFiles([&](BXDataBaseNode* f) {
-        long n = f->GetNumObjectsOfDataNode();
-        if (object < base + n) {
-            found = f;
-            *row = object - base;
-            return 1;
-        }
-        base += n;
-        return 0;
+    WalkToTheObject(object, &base, [&](BXDataBaseNode* f, long r) {
+        found = f;
+        *row = r;
     });
     return found;
 }
@@ -58,127 +51,234 @@ BXSheetVariableObject* BXDataBaseNode::GetColumnOfDataNode(const char* variable)
 }
 
 // ---- values by object --------------------------------------------------------------------------------
+//
+// Three layers, as every by-object and fill operation has them: the entry operation on the
+// root checks the receiver and the merged name; the walker carries the running base (or
+// position) over the visible files; the per-file operation reads the one file's lists.
 
-BXSheetVariableObject* BXDataBaseNode::ColumnOfObject(long object, const char* variable, long* row)
+double BXDataBaseNode::GetTheValueOfDataNode(const char* variable, long row)
 {
-    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return nullptr;
-    BXDataBaseNode* f = FindObject(object, row);
-    return f ? f->GetColumnOfDataNode(variable) : nullptr;
+    BXSheetVariableObject* c = GetVariablePos(variable) < 0 ? nullptr : GetColumnOfDataNode(variable);
+    return c ? c->GetDFPValue(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+double BXDataBaseNode::GetTheValueOfDataNodeInDefaultUnit(const char* variable, long row)
+{
+    BXSheetVariableObject* c = GetVariablePos(variable) < 0 ? nullptr : GetColumnOfDataNode(variable);
+    return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+char* BXDataBaseNode::GetThePointerToTheTextValueOfDataNode(const char* variable, long row)
+{
+    BXSheetVariableObject* c = GetVariablePos(variable) < 0 ? nullptr : GetColumnOfDataNode(variable);
+    return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
+}
+
+int BXDataBaseNode::SetTheValueOfDataNode(const char* variable, long row, double value)
+{
+    dirty = 1;
+    BXSheetVariableObject* c = GetVariablePos(variable) < 0 ? nullptr : GetColumnOfDataNode(variable);
+    return c ? c->SetDFPValue(static_cast<int32_t>(row), value) : 0;
+}
+
+template <typename PerFile>
+int BXDataBaseNode::WalkToTheObject(long object, long* base, PerFile perFile)
+{
+    if (!base || object < 0) return 0;
+    return WalkVisibleFiles([&](BXDataBaseNode* f) {
+        const long n = f->GetNumObjectsOfDataNode();
+        if (object < *base + n) {
+            perFile(f, object - *base);
+            return 1;
+        }
+        *base += n;
+        return 0;
+    });
+}
+
+int BXDataBaseNode::GetTheValue(const char* variable, long object, long* base, double* out)
+{
+    return WalkToTheObject(object, base, [&](BXDataBaseNode* f, long row) {
+        if (out) *out = f->GetTheValueOfDataNode(variable, row);
+    });
+}
+
+int BXDataBaseNode::GetTheValueInDefaultUnit(const char* variable, long object, long* base, double* out)
+{
+    return WalkToTheObject(object, base, [&](BXDataBaseNode* f, long row) {
+        if (out) *out = f->GetTheValueOfDataNodeInDefaultUnit(variable, row);
+    });
+}
+
+int BXDataBaseNode::GetThePointerToTheTextValue(const char* variable, long object, long* base, char** out)
+{
+    return WalkToTheObject(object, base, [&](BXDataBaseNode* f, long row) {
+        if (out) *out = f->GetThePointerToTheTextValueOfDataNode(variable, row);
+    });
+}
+
+int BXDataBaseNode::SetTheValue(const char* variable, long object, long* base, double value, int* stored)
+{
+    return WalkToTheObject(object, base, [&](BXDataBaseNode* f, long row) {
+        const int result = f->SetTheValueOfDataNode(variable, row, value);
+        if (stored) *stored = result;
+    });
 }
 
 double BXDataBaseNode::GetValue(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    long row = 0;
-    BXSheetVariableObject* c = ColumnOfObject(object, variable, &row);
-    return c ? c->GetDFPValue(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+    double value = UNDEFINED_VALUE;
+    long base = 0;
+    if (HasMergedVariables() && GetVariablePos(variable) >= 0) GetTheValue(variable, object, &base, &value);
+    return value;
 }
 
 double BXDataBaseNode::GetValueInDefaultUnit(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    long row = 0;
-    BXSheetVariableObject* c = ColumnOfObject(object, variable, &row);
-    return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+    double value = UNDEFINED_VALUE;
+    long base = 0;
+    if (HasMergedVariables() && GetVariablePos(variable) >= 0) GetTheValueInDefaultUnit(variable, object, &base, &value);
+    return value;
 }
 
 char* BXDataBaseNode::GetPointerToTextValue(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    long row = 0;
-    BXSheetVariableObject* c = ColumnOfObject(object, variable, &row);
-    return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
+    char* text = nullptr;
+    long base = 0;
+    if (HasMergedVariables() && GetVariablePos(variable) >= 0) GetThePointerToTheTextValue(variable, object, &base, &text);
+    return text;
 }
 
 int BXDataBaseNode::SetValue(long object, const char* variable, double value)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillinAS  911");
     if (!HasMergedVariables() || GetVariablePos(variable) < 0) return 0;
-    long row = 0;
-    BXDataBaseNode* f = FindObject(object, &row);
-    if (!f) return 0;
-    f->dirty = 1;
-    BXSheetVariableObject* c = f->GetColumnOfDataNode(variable);
-    return c ? c->SetDFPValue(static_cast<int32_t>(row), value) : 0;
+    long base = 0;
+    int stored = 0;
+    return SetTheValue(variable, object, &base, value, &stored) ? stored : 0;
 }
 
 // ---- fills ------------------------------------------------------------------------------------------
 
-template <typename Fill>
-void BXDataBaseNode::FillColumns(const char* variable, long first, double* out, Fill fill)
+template <typename Entry, typename Fill>
+void BXDataBaseNode::FillInTheColumnOfDataNode(const char* variable, long* position, Entry* out, Entry missing,
+                                               Fill fill)
+{
+    if (!position || !out) return;
+    if (!variableList || !objectList) {
+        SendCharMessage("@u db jk8iy");
+        return;
+    }
+    const long n = GetNumObjectsOfDataNode();
+    if (GetVariablePos(variable) < 0) {
+        for (long j = 0; j < n; ++j) out[*position + j] = missing;
+    } else if (BXSheetVariableObject* c = GetColumnOfDataNode(variable)) {
+        fill(c, static_cast<int32_t>(*position), static_cast<int32_t>(n));
+    } else {
+        return;
+    }
+    for (int32_t j = 0; j < n; ++j)
+        SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(j)));
+}
+
+void BXDataBaseNode::FillInTheValuesOfDataNode(const char* variable, long* position, double* out)
+{
+    FillInTheColumnOfDataNode(variable, position, out, UNDEFINED_VALUE,
+                              [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInThevalues(at, n, out); });
+}
+
+void BXDataBaseNode::FillInTheValuesOfDataNodeNoUnitConversion(const char* variable, long* position, double* out)
+{
+    FillInTheColumnOfDataNode(variable, position, out, UNDEFINED_VALUE, [&](BXSheetVariableObject* c, int32_t at, int32_t n) {
+        c->FillInThevaluesNoUnitConversion(at, n, out);
+    });
+}
+
+void BXDataBaseNode::FillInTheDichotomousValuesOfDataNode(const char* variable, long* position, double* out)
+{
+    FillInTheColumnOfDataNode(variable, position, out, UNDEFINED_VALUE, [&](BXSheetVariableObject* c, int32_t at, int32_t n) {
+        c->FillInTheDichotomousvalues(at, n, out);
+    });
+}
+
+void BXDataBaseNode::FillInTheTextPointersOfDataNode(const char* variable, long* position, char** out)
+{
+    FillInTheColumnOfDataNode<char*>(variable, position, out, nullptr, [&](BXSheetVariableObject* c, int32_t at, int32_t n) {
+        c->FillInTextPointers(at, n, out);
+    });
+}
+
+template <typename Entry>
+void BXDataBaseNode::FillInThroughTheVisibleFiles(const char* variable, long* position, Entry* out,
+                                                  void (BXDataBaseNode::*perFile)(const char*, long*, Entry*))
+{
+    if (!position) return;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        const long n = f->GetNumObjectsOfDataNode();
+        (f->*perFile)(variable, position, out);
+        *position += n;
+        return 0;
+    });
+}
+
+void BXDataBaseNode::FillInTheValues(const char* variable, long* position, double* out)
+{
+    FillInThroughTheVisibleFiles(variable, position, out, &BXDataBaseNode::FillInTheValuesOfDataNode);
+}
+
+void BXDataBaseNode::FillInTheValuesNoUnitConversion(const char* variable, long* position, double* out)
+{
+    FillInThroughTheVisibleFiles(variable, position, out, &BXDataBaseNode::FillInTheValuesOfDataNodeNoUnitConversion);
+}
+
+void BXDataBaseNode::FillInTheDichotomousValues(const char* variable, long* position, double* out)
+{
+    FillInThroughTheVisibleFiles(variable, position, out, &BXDataBaseNode::FillInTheDichotomousValuesOfDataNode);
+}
+
+void BXDataBaseNode::FillInTheTextPointers(const char* variable, long* position, char** out)
+{
+    FillInThroughTheVisibleFiles(variable, position, out, &BXDataBaseNode::FillInTheTextPointersOfDataNode);
+}
+
+template <typename Entry>
+void BXDataBaseNode::FillInFromTheRoot(const char* variable, long first, Entry* out, Entry missing,
+                                       void (BXDataBaseNode::*walker)(const char*, long*, Entry*))
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
     if (!HasMergedVariables() || !out) return;
     if (GetVariablePos(variable) < 0) {
-        long n = GetNumObjects();
-        for (long j = 0; j < n; ++j) out[first + j] = UNDEFINED_VALUE;
+        const long n = GetNumObjects();
+        for (long j = 0; j < n; ++j) out[first + j] = missing;
         return;
     }
     long position = first;
-    WalkVisibleFiles([&](BXDataBaseNode* f) {
-        long n = f->GetNumObjectsOfDataNode();
-        if (!f->variableList || !f->objectList) {
-            SendCharMessage("@u db jk8iy");
-        } else if (f->GetVariablePos(variable) < 0) {
-            for (long j = 0; j < n; ++j) out[position + j] = UNDEFINED_VALUE;
-            for (int32_t j = 0; j < n; ++j)
-                SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j)));
-        } else if (BXSheetVariableObject* c = f->GetColumnOfDataNode(variable)) {
-            fill(c, static_cast<int32_t>(position), static_cast<int32_t>(n));
-            for (int32_t j = 0; j < n; ++j)
-                SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j)));
-        }
-        position += n;
-        return 0;
-    });
+    (this->*walker)(variable, &position, out);
 }
 
 void BXDataBaseNode::FillInValues(const char* variable, long first, double* out)
 {
-    FillColumns(variable, first, out, [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInThevalues(at, n, out); });
+    FillInFromTheRoot(variable, first, out, UNDEFINED_VALUE, &BXDataBaseNode::FillInTheValues);
 }
 
 void BXDataBaseNode::FillInValuesNoUnitConversion(const char* variable, long first, double* out)
 {
-    FillColumns(variable, first, out,
-                [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInThevaluesNoUnitConversion(at, n, out); });
+    FillInFromTheRoot(variable, first, out, UNDEFINED_VALUE, &BXDataBaseNode::FillInTheValuesNoUnitConversion);
 }
 
 void BXDataBaseNode::FillInDichotomousValues(const char* variable, long first, double* out)
 {
-    FillColumns(variable, first, out,
-                [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInTheDichotomousvalues(at, n, out); });
+    FillInFromTheRoot(variable, first, out, UNDEFINED_VALUE, &BXDataBaseNode::FillInTheDichotomousValues);
 }
 
 void BXDataBaseNode::FillInTextPointers(const char* variable, long first, char** out)
 {
-    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    if (!HasMergedVariables() || !out) return;
-    if (GetVariablePos(variable) < 0) {
-        char* empty = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : nullptr;
-        long n = GetNumObjects();
-        for (long j = 0; j < n; ++j) out[first + j] = empty;
-        return;
-    }
-    long position = first;
-    WalkVisibleFiles([&](BXDataBaseNode* f) {
-        long n = f->GetNumObjectsOfDataNode();
-        if (!f->variableList || !f->objectList) {
-            SendCharMessage("@u db jk8iy");
-        } else {
-            BXSheetVariableObject* c = f->GetVariablePos(variable) < 0 ? nullptr : f->GetColumnOfDataNode(variable);
-            if (f->GetVariablePos(variable) < 0) {
-                for (long j = 0; j < n; ++j) out[position + j] = nullptr;
-            } else if (c) {
-                c->FillInTextPointers(static_cast<int32_t>(position), static_cast<int32_t>(n), out);
-            }
-            if (f->GetVariablePos(variable) < 0 || c)
-                for (int32_t j = 0; j < n; ++j)
-                    SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j)));
-        }
-        position += n;
-        return 0;
-    });
+    // A variable the database does not hold reads as the shared empty text, as worksheets give it.
+    char* empty = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : nullptr;
+    FillInFromTheRoot(variable, first, out, empty, &BXDataBaseNode::FillInTheTextPointers);
 }
 
 namespace {
@@ -468,6 +568,33 @@ int BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocat
     return AppendNewVariableColumnToDataNode(variable);
 }
 
+int BXDataBaseNode::GetTheMinMaxValuesOfDataNode(const char* variable, double* minimum, double* maximum)
+{
+    if (!variableList || !minimum || !maximum) return 0;
+    if (GetVariablePos(variable) < 0) return 1;
+    BXSheetVariableObject* c = GetColumnOfDataNode(variable);
+    if (!c) {
+        *minimum = *maximum = UNDEFINED_VALUE;
+        return 0;
+    }
+    double a, b;
+    if (!c->GetMinMaxValues(&a, &b)) return 0;
+    if (a < *minimum) *minimum = a;
+    if (b > *maximum) *maximum = b;
+    return 1;
+}
+
+int BXDataBaseNode::GetTheMinMaxValues(const char* variable, double* minimum, double* maximum)
+{
+    if (nodeType != kNodeFolder || linkState == 0) return 0;
+    int failed = 0;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        failed = !f->GetTheMinMaxValuesOfDataNode(variable, minimum, maximum);
+        return failed;
+    });
+    return failed ? 0 : 1;
+}
+
 int BXDataBaseNode::GetMinMaxValues(const char* variable, double* minimum, double* maximum)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
@@ -478,26 +605,10 @@ int BXDataBaseNode::GetMinMaxValues(const char* variable, double* minimum, doubl
         return 0;
     }
     double lo = 1e99, hi = -1e99;
-    int failed = 0, found = 0;
-    WalkVisibleFiles([&](BXDataBaseNode* f) {
-        if (!f->variableList) {
-            failed = 1;
-            return 1;
-        }
-        if (f->GetVariablePos(variable) < 0) return 0;
-        BXSheetVariableObject* c = f->GetColumnOfDataNode(variable);
-        double a, b;
-        if (!c || !c->GetMinMaxValues(&a, &b)) {
-            failed = 1;
-            return 1;
-        }
-        found = 1;
-        if (a < lo) lo = a;
-        if (b > hi) hi = b;
-        return 0;
-    });
-    // Without data there is no minimum or maximum to give.
-    if (failed || !found) {
+    const int answered = GetTheMinMaxValues(variable, &lo, &hi);
+    // No visible file with values leaves the starting bounds, which are no minimum and
+    // maximum of anything: answer none, as a worksheet without values does.
+    if (!answered || lo > hi) {
         if (minimum) *minimum = UNDEFINED_VALUE;
         if (maximum) *maximum = UNDEFINED_VALUE;
         return 0;

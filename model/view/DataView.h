@@ -75,6 +75,12 @@ public:
     void InsertPipeline(BXPipeline* newPipeline) { pipeline = newPipeline; }
     BXPipeline* GetPipeline() { return pipeline; }
     void KillSheetAndDbNameLists();
+    // The names of the member worksheets and of the member databases, in member order, as
+    // CopySourceObjectsNameAsUTF8 gives them, for the member reorder dialogs: made on first
+    // demand and kept (owned by the view) until KillSheetAndDbNameLists drops them, so a
+    // reorder is shown anew. 0 (both null) when a list cannot be made.
+    int GetPointersToSheetnamesAndDataBaseNames(SearchableBxNamedObjectList** sheetNames,
+                                                SearchableBxNamedObjectList** databaseNames);
     // The settings the array builds read; they keep their values from one build to the next.
     void IgnoreXZoom(int ignore) { ignoreZoom = ignore ? 1 : 0; }
     int IsXZoomIgnored() const { return ignoreZoom; }

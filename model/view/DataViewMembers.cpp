@@ -78,6 +78,33 @@ void BXVirtualDataBase::KillSheetAndDbNameLists()
     }
 }
 
+int BXVirtualDataBase::GetPointersToSheetnamesAndDataBaseNames(SearchableBxNamedObjectList** sheetNames,
+                                                              SearchableBxNamedObjectList** databaseNames)
+{
+    if (sheetNames) *sheetNames = nullptr;
+    if (databaseNames) *databaseNames = nullptr;
+    const int32_t counts[2] = {sheetCount, databaseCount};
+    for (int kindOfMember = 0; kindOfMember < 2; ++kindOfMember) {
+        if (memberTitleLists[kindOfMember]) continue;
+        auto* names = new (std::nothrow) SearchableBxNamedObjectList();
+        int ok = names ? 1 : 0;
+        char name[1024];   // CopySourceObjectsNameAsUTF8 writes up to 1,024 bytes
+        for (int32_t i = 0; i < counts[kindOfMember] && ok; ++i) {
+            CopySourceObjectsNameAsUTF8(kindOfMember == 0 ? i : sheetCount + i, name);
+            names->Insert(name, &ok);
+        }
+        if (!ok) {
+            delete names;
+            KillSheetAndDbNameLists();
+            return 0;
+        }
+        memberTitleLists[kindOfMember] = names;
+    }
+    if (sheetNames) *sheetNames = memberTitleLists[0];
+    if (databaseNames) *databaseNames = memberTitleLists[1];
+    return 1;
+}
+
 // ---- members --------------------------------------------------------------------------
 
 namespace {

@@ -3,7 +3,7 @@
 // the menus and header follow the chart, and the palette's reports come to this viewer.
 // Closing asks about unsaved changes; a save that fails keeps the window and its changes.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeCells.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/ApplicationMenus.h"
@@ -90,7 +90,7 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     // names, so that the palette shows them, and they are not read back, since the palette
     // may show fewer browsers than the chart has picks.
     TurnOnTheRecordedChartTypeButton();
-    const bool withoutACell = IsAChartTypeWithoutACell(this, chart.chartType);
+    const bool withoutACell = IsAChartTypeWithoutACell(chart.chartType);
     int32_t own[4];
     std::copy(std::begin(chart.picks), std::end(chart.picks), own);
     // Its lists, likewise: the palette designed for it reports the lists it shows, which

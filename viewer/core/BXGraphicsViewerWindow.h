@@ -486,7 +486,10 @@ public:
     void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
+    void LoadAChartTypeWithoutACell(int chartType, int activate);
     void LoadARequestedChartWithoutACell(int chartType);
+    // The first choice of some chart types for a chart selects its first variables (once).
+    void SelectTheFirstVariablesOnTheFirstAttempt();
     // Charts that statistics methods request: selection lists and control values for the
     // palette, handed on through the application.
     struct StatisticsRequest {
@@ -2105,6 +2108,9 @@ public:
     int TrackMenuButtonMenuGroup(ControlRef control, Point local);
     // The palette (made when missing) laid out for the loaded chart with the selected
     // cell's remembered state, as the viewer comes to the front.
+    // The option values the loaded chart's record holds (the palette's starting values for
+    // a chart that no cell remembers), filled into *own; null when it holds none.
+    DiagramSlidersEtc* TheLoadedChartsOwnPaletteValues(DiagramSlidersEtc* own);
     int ShowTheLoadedChartInThePaletteOnComingToFront();
     // Coming to the front lays the palette out for the loaded chart with its remembered
     // picks and options; going behind greys the header out.

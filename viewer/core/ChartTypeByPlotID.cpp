@@ -2,7 +2,7 @@
 // and menu item, its numbers go into the loaded chart, the palette is laid out anew, and a
 // few chart types pick their first variables on their own the first time they are chosen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeCells.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/PaletteRecords.h"
@@ -10,6 +10,7 @@
 #include "platform/controls/Controls.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 // Chart types whose first choice selects variables: the flag word and bit, and what to pick.
@@ -34,9 +35,16 @@ void BXGraphicsViewerWindow::LoadTheChartTypeByPlotID(int chartType, int activat
 {
     if (chartType == kChartTypeNone || chartType == -1) return;
     long column = -1, row = -1;
-    if (!GetCoordinatesForDiaID(chartType, &column, &row) || column < 0 || column >= kChartTypeButtonCount ||
-        row < 0 || row >= kChartTypeGridRows)
+    if (!GetCoordinatesForDiaID(chartType, &column, &row)) {
+        // A chart type the header does not offer (the gallery offers every chart type) is
+        // loaded with its own palette design beside the button that is on; doing nothing
+        // here left the gallery, and a chart switched to, on the chart shown before.
+        if (!IsAChartTypeWithoutACell(chartType)) return;
+        LoadAChartTypeWithoutACell(chartType, activate);
+        SelectTheFirstVariablesOnTheFirstAttempt();
         return;
+    }
+    if (column < 0 || column >= kChartTypeButtonCount || row < 0 || row >= kChartTypeGridRows) return;
     const int cell = static_cast<int>(row) * kChartTypeButtonCount + static_cast<int>(column);
     const int c = static_cast<int>(column);
     chart.axisHotRect = Rect{0, 0, 0, 0};
@@ -55,6 +63,11 @@ void BXGraphicsViewerWindow::LoadTheChartTypeByPlotID(int chartType, int activat
         Activate(unused);
     }
     DeleteOldAndCreateNewVariableSelPalette();
+    SelectTheFirstVariablesOnTheFirstAttempt();
+}
+
+void BXGraphicsViewerWindow::SelectTheFirstVariablesOnTheFirstAttempt()
+{
     for (const FirstAttemptRow& f : kFirstAttempts) {
         if (chart.chartType != f.chartType) continue;
         int32_t& word = chart.firstAttempt[f.word];
@@ -112,7 +125,7 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     const int requested = static_cast<int>(r.chartType);
-    const bool withoutACell = IsAChartTypeWithoutACell(this, requested);
+    const bool withoutACell = IsAChartTypeWithoutACell(requested);
     if (withoutACell) {
         LoadARequestedChartWithoutACell(requested);
     } else {
@@ -174,28 +187,44 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
     }
 }
 
-// A requested chart type that no grid cell offers is shown as a viewer file's chart without
-// a cell is: it borrows the palette of the cell whose button is on (the first cell when none
-// is), whose memory then holds the request's lists, and the chart type is the requested one.
-void BXGraphicsViewerWindow::LoadARequestedChartWithoutACell(int chartType)
+// A chart type that no grid cell offers is shown beside the cell whose button is on (the
+// first cell when none is): that cell's palette memory holds its lists, the header keeps
+// that button, and the chart takes its own palette design from the chart-type table, so
+// the palette shows the browsers and controls the chart reads.
+void BXGraphicsViewerWindow::LoadAChartTypeWithoutACell(int chartType, int activate)
 {
+    const ChartTypeRow* design = ChartTypeRowOf(chartType);
+    if (!design) return;
     int item = -1;
     int button = GetSelectedPushButton(&item);
     if (button < 0 || button >= kChartTypeButtonCount) {
         button = 0;
-        item = 1;
         if (controls.chartTypeButtons[0]) SetControl32BitValue(controls.chartTypeButtons[0], 1);
         UnselectAllPushButtonsExcept(0);
         if (controls.chartTypeMenuButtons[0]) SetBevelButtonMenuValue(controls.chartTypeMenuButtons[0], 1);
     }
-    const int cell = (std::clamp(item, 1, kChartTypeGridRows) - 1) * kChartTypeButtonCount + button;
+    // The record's option values are the chart type's own once it is this type: those of
+    // the type before would be read as this one's.
+    if (chart.chartType != chartType) {
+        chart.sliderCount = chart.checkBoxCount = 0;
+        std::fill(std::begin(chart.palettePopUps), std::end(chart.palettePopUps), 0);
+    }
     chart.axisHotRect = Rect{0, 0, 0, 0};
-    chart.browserCount = grid.browserCount[cell];
-    chart.clickMode = grid.clickMode[cell];
-    chart.paletteLayout = grid.paletteLayout[cell];
+    chart.browserCount = design->palette.browsers;
+    chart.clickMode = design->palette.clickMode;
+    chart.paletteLayout = design->palette.layout;
     chart.chartTypeButton = static_cast<uint8_t>(button);
     chart.chartType = chartType;
+    if (activate) {
+        EventRecord unused{};
+        Activate(unused);
+    }
     DeleteOldAndCreateNewVariableSelPalette();
+}
+
+void BXGraphicsViewerWindow::LoadARequestedChartWithoutACell(int chartType)
+{
+    LoadAChartTypeWithoutACell(chartType, 0);
 }
 
 int BXGraphicsViewerWindow::BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,

@@ -3,6 +3,7 @@
 // transparency slider, the Z-map palette's sampling and lookups, which chart types allow
 // the two zoom tools, and the title of a new viewer.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/NumericVectors.h"
@@ -20,48 +21,6 @@
 #include <string>
 
 namespace {
-struct GridItem {
-    uint8_t icon;
-    int8_t browsers;
-    int8_t clickMode;
-    int8_t layout;
-    uint8_t chartType;
-};
-
-// The items of each button's menu, in menu order. The matrix scatter (44) and the mosaic
-// matrix (94) close the menus of their families, the scatters and the statistical charts:
-// without an item of their own no menu, and so no user, could reach them. Added last, they
-// leave every other item, and the item a viewer file remembers for a button, where it was.
-const GridItem kButton0[] = {{0, 2, 0, 0, 24},   {1, 2, 0, 53, 33},  {2, 2, 0, 53, 34},  {3, 3, 2, 9, 97},
-                             {4, 3, 2, 9, 98},   {5, 3, 0, 53, 35},  {6, 3, 0, 53, 36},  {7, 4, 0, 53, 56},
-                             {8, 4, 0, 53, 57},  {9, 3, 1, 0, 4},    {12, 4, 0, 7, 7},   {14, 1, 0, 0, 45},
-                             {15, 4, 0, 0, 46},  {13, 2, 0, 0, 44}};
-const GridItem kButton1[] = {{16, 2, 20, 8, 0},   {17, 2, 20, 8, 1},   {18, 3, 2, 9, 99},   {19, 3, 2, 9, 100},
-                             {20, 3, 20, 53, 37}, {21, 3, 20, 53, 38}, {191, 4, 2, 9, 118}, {192, 4, 2, 9, 119},
-                             {22, 4, 0, 53, 52},  {23, 4, 0, 53, 53},  {24, 1, 0, 53, 54},  {25, 1, 0, 53, 55}};
-const GridItem kButton2[] = {{28, 3, 2, 9, 8},    {29, 3, 2, 9, 9},    {30, 4, 2, 9, 105},  {31, 4, 2, 9, 106},
-                             {32, 4, 2, 9, 107},  {33, 4, 2, 9, 108},  {34, 3, 3, 4, 10},   {35, 2, 2, 8, 2},
-                             {36, 2, 2, 8, 3},    {37, 3, 20, 53, 92}, {38, 3, 20, 53, 93}, {39, 1, 20, 53, 88},
-                             {40, 1, 20, 53, 89}};
-const GridItem kButton3[] = {{41, 1, 2, 1, 13},  {42, 1, 2, 1, 101},  {43, 1, 2, 1, 102}, {197, 1, 2, 1, 120},
-                             {44, 4, 0, 10, 14}, {45, 3, 0, 10, 112}, {46, 3, 0, 10, 113}};
-const GridItem kButton4[] = {{48, 3, 0, 0, 15}, {49, 1, 2, 0, 16}, {51, 4, 1, 0, 17}};
-const GridItem kButton5[] = {{60, 3, 2, 53, 75}, {61, 3, 2, 53, 79}, {216, 2, 20, 8, 133}, {221, 2, 20, 8, 140},
-                             {229, 2, 20, 8, 144}};
-const GridItem kButton6[] = {{47, 1, 2, 92, 32}, {66, 2, 0, 53, 42}, {222, 2, 0, 53, 141}, {203, 2, 0, 53, 142}};
-const GridItem kButton7[] = {{67, 1, 50, 2, 12},  {68, 1, 50, 2, 11},  {69, 1, 50, 2, 80}, {70, 1, 50, 2, 81},
-                             {74, 1, 20, 53, 41}, {75, 2, 20, 53, 84}, {76, 1, 0, 2, 83},  {78, 2, 20, 53, 40},
-                             {81, 2, 2, 53, 94}};
-const GridItem kButton8[] = {{50, 1, 0, 0, 111}};
-
-struct ButtonItems {
-    const GridItem* items;
-    int count;
-};
-const ButtonItems kButtons[kChartTypeButtonCount] = {
-    {kButton0, 14}, {kButton1, 12}, {kButton2, 13}, {kButton3, 7}, {kButton4, 3},
-    {kButton5, 5},  {kButton6, 4},  {kButton7, 9},  {kButton8, 1}};
-
 // Chart types on which zoom mode 1 (the X zoom) is not offered.
 bool HasNoXZoom(int32_t id)
 {
@@ -101,17 +60,22 @@ void BXGraphicsViewerWindow::FillTheChartTypeGrid()
         grid.paletteLayout[cell] = 0;
         grid.chartType[cell] = kChartTypeNone;
     }
-    for (int b = 0; b < kChartTypeButtonCount; ++b) {
-        grid.itemCounts[b] = kButtons[b].count;
-        for (int row = 0; row < kButtons[b].count; ++row) {
-            const GridItem& item = kButtons[b].items[row];
-            const int cell = row * kChartTypeButtonCount + b;
-            grid.icon[cell] = item.icon;
-            grid.browserCount[cell] = item.browsers;
-            grid.clickMode[cell] = item.clickMode;
-            grid.paletteLayout[cell] = item.layout;
-            grid.chartType[cell] = item.chartType;
-        }
+    for (int b = 0; b < kChartTypeButtonCount; ++b) grid.itemCounts[b] = 0;
+    // Each chart type with a cell stands at its button's menu item.
+    const ChartTypeRow* rows = ChartTypeRows();
+    for (int t = 0; t < kChartTypeCount; ++t) {
+        const ChartTypeRow& row = rows[t];
+        if (!row.HasACell() || row.cell.button >= kChartTypeButtonCount || row.cell.item < 1 ||
+            row.cell.item > kChartTypeGridRows)
+            continue;
+        const int b = row.cell.button;
+        const int cell = (row.cell.item - 1) * kChartTypeButtonCount + b;
+        grid.icon[cell] = row.cell.icon;
+        grid.browserCount[cell] = row.palette.browsers;
+        grid.clickMode[cell] = row.palette.clickMode;
+        grid.paletteLayout[cell] = static_cast<int8_t>(row.palette.layout);
+        grid.chartType[cell] = static_cast<uint8_t>(row.id);
+        grid.itemCounts[b] = std::max<int>(grid.itemCounts[b], row.cell.item);
     }
 }
 

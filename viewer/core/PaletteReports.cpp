@@ -3,7 +3,7 @@
 // selected chart-type cell, the flags say what changed for the next draw, and controls
 // that do not apply to the new state are greyed out.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeCells.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -87,7 +87,7 @@ bool In(const long (&set)[N], long v)
 // chart keeps its own picks and lists there. Every other chart follows all four.
 int BrowsersTheChartFollows(BXGraphicsViewerWindow* viewer)
 {
-    if (!IsAChartTypeWithoutACell(viewer, viewer->chart.chartType)) return 4;
+    if (!IsAChartTypeWithoutACell(viewer->chart.chartType)) return 4;
     return std::clamp(static_cast<int>(viewer->chart.browserCount), 0, 4);
 }
 } // namespace
@@ -329,7 +329,9 @@ void BXGraphicsViewerWindow::NewSettingsHasOccured(int origin, int* counts, doub
     chart.sliderCount = counts[2];
     chart.checkBoxCount = counts[3];
     int item = -1;
-    if (GetSelectedPushButton(&item) >= 0) {
+    // A chart type without a cell keeps its values in its record only: the memory of the
+    // cell beside it holds that cell's chart type's options.
+    if (GetSelectedPushButton(&item) >= 0 && !IsAChartTypeWithoutACell(chart.chartType)) {
         if (DiagramSpecificParameters* memory = SelectedPaletteMemory()) {
             for (int i = 0; i < 5; ++i) {
                 memory->SetSliderIsDFP(i, floating[i]);

@@ -3,6 +3,7 @@
 // that needs more of them, and the rebuild of the variables palette for the selected
 // chart-type button.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -164,6 +165,15 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
         clickMode = grid.clickMode[cell];
         type = grid.chartType[cell];
     }
+    // A chart type without a cell stands beside the cell whose button is on, with its own
+    // design and its own option values (the cell's are another chart type's).
+    const bool withoutACell = type != kChartTypeNone && IsAChartTypeWithoutACell(chart.chartType);
+    if (withoutACell) {
+        browsers = chart.browserCount;
+        layout = chart.paletteLayout;
+        clickMode = chart.clickMode;
+        type = chart.chartType;
+    }
     SynchronizeNamesInToolPalette();
     int count = 0;
     char** names = BuildTextListForVariableSelPalette(&count);
@@ -183,10 +193,12 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
         memory->GetvariableSelections(&x, &y, &z, &z2);
         chart.picks[0] = static_cast<int32_t>(x), chart.picks[1] = static_cast<int32_t>(y);
         chart.picks[2] = static_cast<int32_t>(z), chart.picks[3] = static_cast<int32_t>(z2);
+        DiagramSlidersEtc own;
+        DiagramSlidersEtc* values =
+            withoutACell ? TheLoadedChartsOwnPaletteValues(&own) : memory->GetPointerToDiagramSlidersEtc();
         const int ok = app && app->TheCurrentViewerNeedsANewVariableSelectionNumber(
                                   this, chart.dataView, browsers, layout, type, names, &x, &y, &z, &z2,
-                                  editing.selectedObject, lists, sizes, memory->GetPointerToDiagramSlidersEtc(),
-                                  type == kStratigraphicChart ? 1 : 0);
+                                  editing.selectedObject, lists, sizes, values, type == kStratigraphicChart ? 1 : 0);
         if (ok) {
             chart.picks[0] = static_cast<int32_t>(x), chart.picks[1] = static_cast<int32_t>(y);
             chart.picks[2] = static_cast<int32_t>(z), chart.picks[3] = static_cast<int32_t>(z2);

@@ -1,10 +1,12 @@
 // A chart gallery choice, run at idle time once the gallery has closed: the active chart (or
 // a new one) becomes the entry's chart type and the entry's preset option values go into
-// the palette memory of that chart type's grid cell.
+// the palette memory of that chart type's grid cell, or into the chart's own record for a
+// chart type without a cell.
 //
 // The settings text is blank separated: the spider backdrop switch, an unused field, the
 // chart's identifier name, five pop-up values, five check-box values and five slider values.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
@@ -24,6 +26,18 @@ constexpr int kSpiderChart = 32;
 long GalleryInteger(const char* field)
 {
     return std::strtol(field, nullptr, 10);
+}
+
+// A pop-up item: negative numbers are 0 ("not set").
+unsigned char GalleryPopUp(const char* field)
+{
+    const long popUp = GalleryInteger(field);
+    return static_cast<unsigned char>((popUp < 0 ? 0 : popUp) & 0xFF);
+}
+
+char GalleryCheckBox(const char* field)
+{
+    return static_cast<char>(GalleryInteger(field) & 0xFF);
 }
 } // namespace
 
@@ -55,23 +69,30 @@ void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int command, char* setti
     // stray chart on the page.
     if (command == 2) CreateANewChartInstance(1);
 
+    const bool withPresets = count == kGalleryFieldsWithOptions;
+    if (!withPresets) Core_Sys_Beep(100);
     long column = -1, row = -1;
     if (GetCoordinatesForDiaID(chartType, &column, &row) && column >= 0 && row >= 0) {
-        if (DiagramSpecificParameters* memory = PaletteMemoryOfCell(column, row)) {
-            if (count == kGalleryFieldsWithOptions) {
-                for (int i = 0; i < 5; ++i) {
-                    const long popUp = GalleryInteger(fields[3 + i]);
-                    memory->SetPopupMenuValue(i, static_cast<unsigned char>((popUp < 0 ? 0 : popUp) & 0xFF));
-                    memory->SetCheckBoxValue(i, static_cast<char>(GalleryInteger(fields[8 + i]) & 0xFF));
-                    memory->SetSliderValue(i, std::strtod(fields[13 + i], nullptr));
-                }
-            } else {
-                Core_Sys_Beep(100);
-            }
+        DiagramSpecificParameters* memory = PaletteMemoryOfCell(column, row);
+        for (int i = 0; memory && withPresets && i < 5; ++i) {
+            memory->SetPopupMenuValue(i, GalleryPopUp(fields[3 + i]));
+            memory->SetCheckBoxValue(i, GalleryCheckBox(fields[8 + i]));
+            memory->SetSliderValue(i, std::strtod(fields[13 + i], nullptr));
         }
     }
     if (chartType == kSpiderChart && factory.spider)
         factory.spider->backdrop = std::strcmp(fields[0], "1") == 0 ? 1 : 0;
     SetViewerToTheUniquePlotIDFromScript(chartType);
+    // A chart type without a cell keeps its options in its own record: the presets go there,
+    // and the palette is designed again from them.
+    if (withPresets && chart.chartType == chartType && IsAChartTypeWithoutACell(chartType)) {
+        chart.sliderCount = chart.checkBoxCount = 5;
+        for (int i = 0; i < 5; ++i) {
+            chart.palettePopUps[i] = GalleryPopUp(fields[3 + i]);
+            chart.paletteCheckBoxes[i] = GalleryCheckBox(fields[8 + i]);
+            chart.paletteSliders[i] = std::strtod(fields[13 + i], nullptr);
+        }
+        DeleteOldAndCreateNewVariableSelPalette();
+    }
     KillCharstrPtrListAndContent(&fields, count);
 }

@@ -1,138 +1,24 @@
-// The drawer for print and pictures of each chart-type id: a fixed table joining the page
-// drawing to the chart families. Several ids share a drawer, which reads the id and the
-// chart's settings from the loaded chart itself; an id without a drawer prints an empty pane.
+// The drawer for print and pictures of each chart-type id, from the chart-type table, joining
+// the page drawing to the chart families. Several ids share a drawer, which reads the id and
+// the chart's settings from the loaded chart itself; an id without a drawer prints an empty
+// pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "viewer/interaction/PrintDispatchObserver.h"
-
-#include <array>
-#include <utility>
 
 namespace {
 using V = BXGraphicsViewerWindow;
 
 void (*printDispatchObserver)(BXGraphicsViewerWindow*) = nullptr;
-
-const std::array<V::PrintDrawer, kChartTypeCount>& PrintTable()
-{
-    static const std::array<V::PrintDrawer, kChartTypeCount> table = [] {
-        std::array<V::PrintDrawer, kChartTypeCount> t{};
-        const std::pair<int, V::PrintDrawer> entries[] = {
-            {0, &V::NewHorizontalLineChartPrintOrPict},
-            {1, &V::NewVerticalLineChartPrintOrPict},
-            {2, &V::HorizontalValueHistChartPrintOrPict},
-            {3, &V::VerticalValueHistChartPrintOrPict},
-            {4, &V::NewTernaryScatterPrintOrPict},
-            {5, &V::ThreedSpinWallsPrintOrPict},
-            {6, &V::The3DSpinningScatterPrintOrPict},
-            {7, &V::NewBubbleChartPrintOrPict},
-            {8, &V::NewHorizontalStackedHistChartPrintOrPict},
-            {9, &V::NewVerticalStackedHistChartPrintOrPict},
-            {10, &V::Histogram3DPrintOrPict},
-            {11, &V::NewUnivariateDistributionVertPrintOrPict},
-            {12, &V::NewUnivariateDistributionHoriPrintOrPict},
-            {13, &V::NewDrawBasicPieDiagramPrintOrPict},
-            {14, &V::ScatterPieChartPrintOrPict},
-            {15, &V::DrawXYContourBasicPrintOrPict},
-            {16, &V::NewMatrixWithColorPalettePrintOrPict},
-            {17, &V::NewContourTernaryPrintOrPict},
-            {18, &V::Contour3DPrintOrPict},
-            {19, &V::NewNewStratigraphicDiagramPrintOrPict},
-            {21, &V::NewDrawStereoGramContourPrintOrPict},
-            {22, &V::NewDrawStereoGramScatterPrintOrPict},
-            {23, &V::NewDrawStereoRose1PrintOrPict},
-            {24, &V::NewBinaryScatterPrintOrPict},
-            {31, &V::NewClusterDiagramChartPrintOrPict},
-            {32, &V::NewDrawBasicSpiderChartPrintOrPict},
-            {33, &V::NewHorisonalScatterSeriesChartPrintOrPict},
-            {34, &V::NewVerticalScatterSeriesChartPrintOrPict},
-            {35, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict},
-            {36, &V::NewVerticalScatterSeriesDoubleXChartPrintOrPict},
-            {37, &V::NewHorisonalLineDoubleYChartPrintOrPict},
-            {38, &V::NewVerticalLineDoubleXChartPrintOrPict},
-            {39, &V::NewMultiVarLinePrintOrPict},
-            {40, &V::NewSurvivalPrintOrPict},
-            {41, &V::NewBoxWhiskerEtcPrintOrPict},
-            {42, &V::NewPolarPrintOrPict},
-            {43, &V::XYTriContour3DPrintOrPict},
-            {44, &V::NewMatrixScatterPrintOrPict},
-            {45, &V::NewVectorMatrixPrintOrPict},
-            {46, &V::NewXYVectorScatterPrintOrPict},
-            {47, &V::NewDrawStereoLineamentPrintOrPict},
-            {51, &V::NewKaplanMeyerSurvivalPrintOrPict},
-            {52, &V::NewHorisonalLineDoubleYDoubleXChartPrintOrPict},
-            {53, &V::NewVerticalLineDoubleXDoubleYChartPrintOrPict},
-            {54, &V::NewHorizontalLinePairChartPrintOrPict},
-            {55, &V::NewVerticalLinePairChartPrintOrPict},
-            {56, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
-            {57, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
-            {75, &V::NewExplodedPieSeriesChartPrintOrPict},
-            {78, &V::DrawBlandAndAltmanPrintOrPict},
-            {79, &V::NewExplodedPieSeriesChartVerticalPrintOrPict},
-            {80, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
-            {81, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
-            {82, &V::DrawXYVoronoiDiagramPrintOrPict},
-            {83, &V::NewProbabilityChartPrintOrPict},
-            {84, &V::NewBoxWhiskerByGroupEtcPrintOrPict},
-            {88, &V::NewHorizontalHighLowChartPrintOrPict},
-            {89, &V::NewVerticalHighLowChartPrintOrPict},
-            {91, &V::NewGridderDiagramPrintOrPict},
-            {92, &V::NewHorizontalCategoryHighLowChartPrintOrPict},
-            {93, &V::NewVerticalCategoryHighLowChartPrintOrPict},
-            {94, &V::NewMatrixMosaicPrintOrPict},
-            {95, &V::NewThematicPolygonChartPrintOrPict},
-            {96, &V::NewThematicPolyLineChartPrintOrPict},
-            {97, &V::NewHorizontalCategoryLineChartPrintOrPict},
-            {98, &V::NewVerticalCategoryLineChartPrintOrPict},
-            {99, &V::NewHorizontalCategoryLineChartPrintOrPict},
-            {100, &V::NewVerticalCategoryLineChartPrintOrPict},
-            {101, &V::NewDrawBasicTrianglePieDiagramPrintOrPict},
-            {102, &V::NewDrawBasicSquarePieDiagramPrintOrPict},
-            {103, &V::NewThematicPointsInPolygonChartPrintOrPict},
-            {104, &V::NewSequenceToSequenceMappingsPrintOrPict},
-            {105, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
-            {106, &V::NewVerticalStackedHistAndLineComboChartPrintOrPict},
-            {107, &V::NewHorizontalStackedAreaAndLineComboChartPrintOrPict},
-            {108, &V::NewVerticalStackedAreaAndLineComboChartPrintOrPict},
-            {110, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
-            {111, &V::NewBubbleMatrixPrintOrPict},
-            {112, &V::ScatterTrianglePieChartPrintOrPict},
-            {113, &V::ScatterSquarePieChartPrintOrPict},
-            {115, &V::NewLogisticRegressionChartPrintOrPict},
-            {116, &V::DrawROCPrintOrPict},
-            {117, &V::ScatterBarChartPrintOrPict},
-            {118, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
-            {119, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
-            {120, &V::NewDrawBasic3DPieDiagramPrintOrPict},
-            {122, &V::NewWind_Rose_FreqPrintOrPict},
-            {123, &V::NewWind_Rose_StackedPrintOrPict},
-            {127, &V::NewDotPlotPrintOrPict},
-            {128, &V::NewHorizontalMultiLineMultiVarChartPrintOrPict},
-            {129, &V::NewDrawHeatMapWithColorPalettePrintOrPict},
-            {133, &V::NewWaterFallChartPrintOrPict},
-            {135, &V::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict},
-            {137, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
-            {139, &V::NewMatrixWithColorPalettePrintOrPict},
-            {140, &V::NewWaterFallChartPrintOrPict},
-            {141, &V::NewPolarPrintOrPict},
-            {142, &V::NewWind_Rose_StackedPrintOrPict},
-            {143, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
-            {144, &V::NewWaterFallChartPrintOrPict},
-            {145, &V::New3_WAY_MeanBarChartPrintOrPict},
-        };
-        for (const auto& [id, drawer] : entries) t[static_cast<size_t>(id)] = drawer;
-        return t;
-    }();
-    return table;
-}
 } // namespace
 
 void SetPrintDispatchObserver(void (*observer)(BXGraphicsViewerWindow* viewer)) { printDispatchObserver = observer; }
 
 V::PrintDrawer BXGraphicsViewerWindow::PrintDrawerForChartType(int32_t chartType)
 {
-    const uint32_t id = static_cast<uint32_t>(chartType);
-    return id < kChartTypeCount ? PrintTable()[id] : nullptr;
+    const ChartTypeRow* row = ChartTypeRowOf(chartType);
+    return row ? row->print : nullptr;
 }
 
 // The button the page drawing passes is not needed: the loaded chart knows its type.

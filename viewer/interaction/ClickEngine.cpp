@@ -3,7 +3,7 @@
 // a viewer file keeps: a chart type chosen, a record added to the undo store, or an
 // operation that marks the viewer itself. Selecting and changing tools leave it alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeCells.h"
+#include "viewer/core/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -88,7 +88,8 @@ int BXGraphicsViewerWindow::TrackMenuButtonMenuGroup(ControlRef control, Point l
     nextMenuButton = -1;
     const bool wasOn = chart.chartTypeButton == category;
     if (part == 0 || after < 1) return 0;
-    if (after == before && wasOn) return 0;
+    // The item shown stays the chart's unless a chart type without a cell stands beside it.
+    if (after == before && wasOn && !IsAChartTypeWithoutACell(chart.chartType)) return 0;
     DoesNewMenuselectionNeedUpdate(category);
     UpdateTheUniquePlotID();
     HandleZoomToolSettings();
@@ -124,17 +125,8 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
     // viewer file brings; its lists may lie in the cell of the button its record names),
     // shows its own stored options: the palette reports what it shows, and its defaults or
     // the cell's options would overwrite what the chart was saved with, its view among them.
-    const bool withoutACell = IsAChartTypeWithoutACell(this, chart.chartType);
     DiagramSlidersEtc own;
-    if ((!values || withoutACell) && (chart.sliderCount > 0 || chart.checkBoxCount > 0)) {
-        for (int i = 0; i < 5; ++i) {
-            own.sliderValues[i] = i < chart.sliderCount ? chart.paletteSliders[i] : -1.0;
-            own.sliderKinds[i] = -1;
-            own.checkBoxValues[i] = i < chart.checkBoxCount ? static_cast<int8_t>(chart.paletteCheckBoxes[i]) : -1;
-            own.popUpValues[i] = chart.palettePopUps[i];
-        }
-        values = &own;
-    }
+    if (!values || IsAChartTypeWithoutACell(chart.chartType)) values = TheLoadedChartsOwnPaletteValues(&own);
     const int done = app->AViewerHasComeToFront(this, chart.dataView, chart.browserCount, chart.paletteLayout,
                                                 chart.chartType, names, picks[0], picks[1], picks[2], picks[3],
                                                 chart.selectedPieItem, remembered ? lists : nullptr,
@@ -144,6 +136,18 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
         delete[] names;
     }
     return done;
+}
+
+DiagramSlidersEtc* BXGraphicsViewerWindow::TheLoadedChartsOwnPaletteValues(DiagramSlidersEtc* own)
+{
+    if (!own || (chart.sliderCount <= 0 && chart.checkBoxCount <= 0)) return nullptr;
+    for (int i = 0; i < 5; ++i) {
+        own->sliderValues[i] = i < chart.sliderCount ? chart.paletteSliders[i] : -1.0;
+        own->sliderKinds[i] = -1;
+        own->checkBoxValues[i] = i < chart.checkBoxCount ? static_cast<int8_t>(chart.paletteCheckBoxes[i]) : -1;
+        own->popUpValues[i] = chart.palettePopUps[i];
+    }
+    return own;
 }
 
 void BXGraphicsViewerWindow::HandleClick(EventRecord& event)

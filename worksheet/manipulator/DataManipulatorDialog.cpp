@@ -6,6 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/viewer/PipelineDisplay.h"
+#include "dialogs/viewer/ReorderPipelineMembersDialog.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -24,6 +25,7 @@
 #include "platform/draw/Fonts.h"
 #include "platform/events/Events.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 #include "worksheet/dialogs/frame/DialogPlacement.h"
 #include "worksheet/manipulator/ManipulatorKeypad.h"
 #include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
@@ -146,6 +148,8 @@ DataManipulatorDialog::~DataManipulatorDialog()
     delete filterEditor;
     delete pipelineDisplay;
     delete preferencesDialog;
+    delete memberReorder;
+    delete variableReorder;
     delete memberPicker;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (registeredUser && app && !app->UnRegisterVirtualDataBaseUser(this, view))
@@ -467,8 +471,8 @@ void DataManipulatorDialog::Activate(EventRecord& event)
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (app) {
         app->AMainTypeWindowHasBeenActivated(this);
-        int states[3] = {1, -1, 1};
-        app->AdjustTheseMenus(kDataManipulatorMenuID, 3, states);
+        int states[5] = {1, -1, 1, 1, 1};
+        app->AdjustTheseMenus(kDataManipulatorMenuID, 5, states);
     }
     FormulaMessage(message);
 }
@@ -479,8 +483,8 @@ void DataManipulatorDialog::Deactivate(EventRecord& event)
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (app) {
         app->AMainTypeWindowHasBeenDeactivated(this);
-        int states[3] = {0, -1, 0};
-        app->AdjustTheseMenus(kDataManipulatorMenuID, 3, states);
+        int states[5] = {0, -1, 0, 0, 0};
+        app->AdjustTheseMenus(kDataManipulatorMenuID, 5, states);
     }
     FormulaMessage(message);
     HidetheHelpTagOnDeActivateOrDestruction();
@@ -556,6 +560,12 @@ int DataManipulatorDialog::HandleMenuSelection(short, short, unsigned long comma
     case 'DoVP':
         DoDataManipulatorDuplicateAsVisPipeline();
         return 1;
+    case 'DoRM':
+        DoReorderPipelineMembers();
+        return 1;
+    case 'DoRV':
+        DoReorderPipelineVariables();
+        return 1;
     default:
         return 0;
     }
@@ -628,9 +638,62 @@ void DataManipulatorDialog::MovableModalDialogWasHit(short item)
     if (!app) return;
     // The close-down is the manipulator's: the application calls its
     // CloseDownYourMovableModalDialog, which deletes the child.
-    const bool close = (pipelineDisplay && item == 1) || (preferencesDialog && (item == 1 || item == 2)) ||
-                       (filterEditor && item == 1) || memberPicker;
+    bool close = (pipelineDisplay && item == 1) || (preferencesDialog && (item == 1 || item == 2)) ||
+                 (filterEditor && item == 1) || memberPicker;
+    if (memberReorder && (item == 1 || item == 2)) {
+        if (item == 1 && view)
+            view->ReOrderSheetsAndDataBases(memberReorder->GetPointerToTheLongListWithTheNewOrder(),
+                                            memberReorder->GetLengthOfPointerArray(),
+                                            memberReorder->GetPointerToTheLongListWithTheNewOrder2(),
+                                            memberReorder->GetLengthOfPointerArray2());
+        close = true;
+    }
+    if (variableReorder && (item == 1 || item == 2)) {
+        const int32_t* order = item == 1 ? variableReorder->GetPointerToTheLongListWithTheNewOrder() : nullptr;
+        if (order && view)
+            view->ReorderVariableNameListForGraphicViewerAccordingToIndexList(order,
+                                                                              variableReorder->GetLengthOfPointerArray());
+        close = true;
+    }
     if (close) app->ScheduleMovableModalDialogClosedown(this);
+}
+
+void DataManipulatorDialog::DoReorderPipelineMembers()
+{
+    if (memberReorder || !view) return;
+    SearchableBxNamedObjectList *sheetNames = nullptr, *databaseNames = nullptr;
+    view->GetPointersToSheetnamesAndDataBaseNames(&sheetNames, &databaseNames);
+    char title[] = "Reorder Pipeline Members";
+    auto* dialog = new (std::nothrow) ReorderPipelineMembersDialog(this, title);
+    if (!dialog) {
+        SendCharMessage("Mem Err");
+        return;
+    }
+    if (!dialog->WasWindowCreationSuccessful() ||
+        !dialog->ProvidePointerToTheSearchListToReorderOnlyAPointerList(sheetNames, databaseNames)) {
+        delete dialog;
+        return;
+    }
+    memberReorder = dialog;
+    OpenOverTheManipulator(dialog);
+}
+
+void DataManipulatorDialog::DoReorderPipelineVariables()
+{
+    if (variableReorder || !view) return;
+    char title[] = "Reorder Pipeline Variables";
+    auto* sheet = new (std::nothrow) ReorderColumnsOrRowsDialog(this, title);
+    if (!sheet) {
+        SendCharMessage("Mem Err zxra");
+        return;
+    }
+    if (!sheet->WasWindowCreationSuccessful() ||
+        !sheet->ProvidePointerToTheSearchListToReorderOnlyAPointerList(view->GetVariableList())) {
+        delete sheet;
+        return;
+    }
+    variableReorder = sheet;
+    sheet->ShowTheDialogAsSheet(this);
 }
 
 BaseWindow* DataManipulatorDialog::GetMemberPicker() const { return memberPicker; }
@@ -710,6 +773,19 @@ void DataManipulatorDialog::CloseDownYourMovableModalDialog()
     preferencesDialog = nullptr;
     delete filterEditor;
     filterEditor = nullptr;
+    if (memberReorder) {
+        CloseWithZoomTransition(memberReorder);
+        delete memberReorder;
+        memberReorder = nullptr;
+        // The names are made again, in the new order, when the dialog opens next.
+        if (view) view->KillSheetAndDbNameLists();
+        InvalidateDrawingArea();
+    }
+    if (variableReorder) {
+        delete variableReorder;
+        variableReorder = nullptr;
+        InvalidateDrawingArea();
+    }
     if (memberPicker) {
         long count = 0;
         std::unique_ptr<BaseWindow*[]> chosen(memberPicker->CreateAndGiveMeAListOfAllTheSelectedWindows(&count));

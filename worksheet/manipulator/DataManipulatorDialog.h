@@ -20,6 +20,8 @@
 #include <vector>
 
 class BXVirtualDataBase;
+class ReorderColumnsOrRowsDialog;
+class ReorderPipelineMembersDialog;
 class SearchableBxNamedObjectList;
 class SelectPipelineFileMembersForDataManipulator;
 
@@ -80,6 +82,11 @@ public:
     void DoDataManipulatorDuplicateAsDPPipeline();
     void DoDataManipulatorDuplicateAsVisPipeline();
     void ExecutePCAAnalysis();
+    // The order of the view's member worksheets and databases ("Reorder Pipeline Members",
+    // centred over the manipulator); OK applies it to the view.
+    void DoReorderPipelineMembers();
+    // The order of the view's variables ("Reorder Pipeline Variables", a sheet); OK applies it.
+    void DoReorderPipelineVariables();
     void RefillTheLists();
     // The member picker over the view's member windows, titled for the training or the
     // prediction file by the flag; its first chosen window names that file when it closes.
@@ -89,6 +96,8 @@ public:
     const char* GetPredictionFileName() const { return predictionFileName; }
     BaseWindow* GetPreferencesDialog() const { return preferencesDialog; }
     BaseWindow* GetPipelineDisplay() const { return pipelineDisplay; }
+    ReorderPipelineMembersDialog* GetMemberReorderDialog() const { return memberReorder; }
+    ReorderColumnsOrRowsDialog* GetVariableReorderSheet() const { return variableReorder; }
     BaseWindow* GetMemberPicker() const;
 
     // ---- what tests and the window read
@@ -141,6 +150,8 @@ protected:
     BaseWindow* filterEditor = nullptr;
     BaseWindow* pipelineDisplay = nullptr;
     BaseWindow* preferencesDialog = nullptr;
+    ReorderPipelineMembersDialog* memberReorder = nullptr;
+    ReorderColumnsOrRowsDialog* variableReorder = nullptr;
     SelectPipelineFileMembersForDataManipulator* memberPicker = nullptr;
     int32_t trainingPick = 0;
     SearchableBxNamedObjectList* keypadTexts = nullptr;

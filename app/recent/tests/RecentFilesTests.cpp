@@ -153,6 +153,11 @@ TEST_F(RecentFiles, ARenewedFileKeepsItsPlaceAndSharedSecondsGoTogether)
     FSSpec one = Spec("f1");
     m.FileOpenedOrSavedAsOrSaved(&one, kRecentWorksheet, kRecentFileSavedAs);
     EXPECT_EQ(Names(m, kRecentWorksheet), "f1 f2 f3 f4 f5 f6 f7 f8 f9");
+    // f2 to f6: the fifth-smallest stamp is the one f5 and f6 share; no viewers, no stamp.
+    EXPECT_EQ(m.GetThresholdFor5OldestOfAll(), m.ListOf(kRecentWorksheet)[4].stamp);
+    EXPECT_EQ(m.GetThresholdFor5OldestOfAll(), m.ListOf(kRecentWorksheet)[5].stamp);
+    EXPECT_LT(m.GetThresholdFor5OldestOfAll(), m.ListOf(kRecentWorksheet)[6].stamp);
+    EXPECT_EQ(m.GetThresholdFor5OldestOfViewers(), 0u);
     m.Clear5LastItemsAllTypes();
     EXPECT_EQ(Names(m, kRecentWorksheet), "f1 f7 f8 f9");
     // Kinds other than the three are not recorded.

@@ -382,6 +382,43 @@ TEST(StereographicsStatisticsTest, IdenticalLinesUpwardVectorsAndTheMeanAzimuthT
     EXPECT_NEAR(up.GetEigenvectorPlunges()[0], 60, 1e-6);
 }
 
+// The mean plane is the great circle of the mean azimuth as strike and the mean colatitude
+// as meridian: five lines of trend 30 and plunge 40 give strike 120 and meridian 50.
+TEST(StereographicsNetTest, MeanPlaneIsTheGreatCircleOfTheMeanDirection)
+{
+    double first[] = {30, 30, 30, 30, 30};
+    double second[] = {40, 40, 40, 40, 40};
+    int kindAndOk = kStereoLineTrendPlunge;
+    Stereographics s(first, second, 5, &kindAndOk);
+    ASSERT_EQ(kindAndOk, 1);
+    ContourTraceCanvas canvas(400, -1.2, -1.2, 1.2, 1.2);
+    RGBColor blue{0, 0, 0xFFFF};
+    WorldPoints mean, direct;
+    {
+        DrawTraceCapture trace;
+        s.DrawMeanPlane(canvas.port, &blue);
+        std::vector<TracedPath> paths = canvas.Paths(trace);
+        ASSERT_EQ(paths.size(), 1u);
+        mean = paths[0].points;
+        EXPECT_GT(paths[0].colour[2], 0.9);
+    }
+    {
+        DrawTraceCapture trace;
+        s.DrawPlaneProjection(canvas.port, 120, 50, &blue);
+        std::vector<TracedPath> paths = canvas.Paths(trace);
+        ASSERT_EQ(paths.size(), 1u);
+        direct = paths[0].points;
+    }
+    ASSERT_EQ(mean.size(), direct.size());
+    for (size_t k = 0; k < mean.size(); ++k) {
+        EXPECT_NEAR(mean[k].first, direct[k].first, 1e-9) << k;
+        EXPECT_NEAR(mean[k].second, direct[k].second, 1e-9) << k;
+    }
+    const double tolerance = 1.5 * canvas.Resolution();
+    EXPECT_NEAR(mean.front().first, std::sin(300 * kDeg), tolerance) << "from the strike's far end";
+    EXPECT_NEAR(mean.back().first, std::sin(120 * kDeg), tolerance);
+}
+
 TEST(StereographicsStatisticsTest, GirdleGivesItsGreatCircleAsTheBestFitPlane)
 {
     // Lines spread over the vertical north-south plane: its pole (east-west, horizontal) is

@@ -116,3 +116,52 @@ TEST_F(ExtendedDateTime, WrittenTextsReadBack)
         EXPECT_EQ(Write(read), c.text) << c.format;
     }
 }
+
+// The step family makes the interval from the first date to the second whole in the first
+// unit where they differ, or in the next finer one when less than one unit lies between them.
+TEST(StepAdjusting, TheFirstDateTakesTheSecondsFinerComponents)
+{
+    using Parts = std::vector<int32_t>;   // year, month, day, hour, minute, second, millisecond
+    using Adjuster = void (*)(int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
+                              int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int);
+    struct Case {
+        const char* what;
+        Adjuster adjust;
+        Parts first, second;
+        int wrap;
+        Parts expected;
+    } cases[] = {
+        {"two months: whole months", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear,
+         {2008, 1, 15, 10, 0, 0, 0}, {2008, 3, 3, 8, 30, 5, 7}, 0, {2008, 1, 3, 8, 30, 5, 7}},
+        {"one month, second day earlier: whole days", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear,
+         {2008, 1, 15, 10, 0, 0, 0}, {2008, 2, 3, 8, 30, 5, 7}, 0, {2008, 1, 15, 8, 30, 5, 7}},
+        {"one month, second day later: whole months", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear,
+         {2008, 1, 15, 10, 0, 0, 0}, {2008, 2, 20, 8, 0, 0, 0}, 0, {2008, 1, 20, 8, 0, 0, 0}},
+        {"same month: handed on to days", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear,
+         {2008, 3, 5, 10, 0, 0, 0}, {2008, 3, 9, 6, 30, 0, 0}, 0, {2008, 3, 5, 6, 30, 0, 0}},
+        {"across the new year", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear,
+         {2008, 11, 20, 0, 0, 0, 0}, {2009, 1, 10, 0, 0, 0, 0}, 1, {2008, 11, 10, 0, 0, 0, 0}},
+        {"one day, second hour earlier: whole hours", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAMonth,
+         {2008, 3, 5, 10, 20, 0, 0}, {2008, 3, 6, 9, 45, 0, 0}, 0, {2008, 3, 5, 10, 45, 0, 0}},
+        {"across midnight", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanADay,
+         {2008, 3, 5, 23, 30, 0, 0}, {2008, 3, 6, 1, 10, 0, 0}, 1, {2008, 3, 5, 23, 10, 0, 0}},
+        {"minutes: whole minutes", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAnHour,
+         {2008, 3, 5, 10, 20, 40, 500}, {2008, 3, 5, 10, 25, 10, 0}, 0, {2008, 3, 5, 10, 20, 10, 0}},
+        {"one second, milliseconds earlier: unchanged", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAMinute,
+         {2008, 3, 5, 10, 20, 40, 500}, {2008, 3, 5, 10, 20, 41, 100}, 0, {2008, 3, 5, 10, 20, 40, 500}},
+        {"equal dates: unchanged", &ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear,
+         {2008, 3, 5, 10, 20, 40, 500}, {2008, 3, 5, 10, 20, 40, 500}, 0, {2008, 3, 5, 10, 20, 40, 500}},
+    };
+    for (Case& c : cases) {
+        Parts a = c.first, b = c.second;
+        const Parts secondBefore = b;
+        c.adjust(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6],
+                 c.wrap);
+        EXPECT_EQ(a, c.expected) << c.what;
+        EXPECT_EQ(b, secondBefore) << c.what;
+    }
+    Parts a = {2008, 1, 15, 10, 0, 0, 0}, b = {2008, 3, 3, 8, 0, 0, 0};
+    ExtendedDateTimeObject::AdjustStepForIntervalLessThanAYear(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], nullptr,
+                                                               &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], 0);
+    EXPECT_EQ(a, (Parts{2008, 1, 15, 10, 0, 0, 0})) << "a missing component changes nothing";
+}

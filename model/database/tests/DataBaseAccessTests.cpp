@@ -136,6 +136,68 @@ TEST(DataBaseAccess, ValuesAndFills)
     EXPECT_EQ(xs[5], -1);
 }
 
+// The walkers carry the running base or position themselves, so a caller may start them at
+// a folder below the root; the per-file operations answer for one file alone.
+TEST(DataBaseAccess, WalkersAndPerFileOperations)
+{
+    Example x;
+    long base = 0;
+    double value = 0;
+    EXPECT_EQ(x.root.GetTheValue("v", 4, &base, &value), 1);
+    EXPECT_EQ(value, 201);
+    EXPECT_EQ(base, 3) << "B's first object";
+    base = 0;
+    EXPECT_EQ(x.root.GetTheValueInDefaultUnit("v", 10, &base, &value), 0) << "past the last object";
+    EXPECT_EQ(base, 10);
+    base = 0;
+    char* text = nullptr;
+    EXPECT_EQ(x.F->GetThePointerToTheTextValue("t", 1, &base, &text), 1);
+    EXPECT_STREQ(text, "txt");
+    base = 0;
+    int stored = -1;
+    EXPECT_EQ(x.G->SetTheValue("v", 0, &base, 5.0, &stored), 1) << "G's only visible object is E's first";
+    EXPECT_EQ(stored, 0) << "E lacks v";
+    EXPECT_EQ(x.E->IsDirty(), 1);
+
+    EXPECT_EQ(x.A->GetTheValueOfDataNode("v", 2), 102);
+    EXPECT_EQ(x.E->GetTheValueOfDataNodeInDefaultUnit("v", 0), U);
+    EXPECT_EQ(x.A->GetThePointerToTheTextValueOfDataNode("t", 0), nullptr);
+
+    std::vector<double> out(6, -1);
+    long position = 1;
+    x.F->FillInTheValuesNoUnitConversion("v", &position, out.data());
+    EXPECT_EQ(out, (std::vector<double>{-1, 200, 201, -1, -1, -1})) << "C is unlinked";
+    EXPECT_EQ(position, 3);
+    position = 0;
+    x.E->FillInTheDichotomousValuesOfDataNode("v", &position, out.data());
+    EXPECT_EQ(out, (std::vector<double>{U, U, U, U, U, -1})) << "E's five objects lack v";
+
+    double lo = 1e99, hi = -1e99;
+    EXPECT_EQ(x.E->GetTheMinMaxValuesOfDataNode("v", &lo, &hi), 1);
+    EXPECT_EQ(lo, 1e99) << "a file without the variable changes nothing";
+    EXPECT_EQ(x.G->GetTheMinMaxValues("v", &lo, &hi), 1);
+    EXPECT_EQ(lo, 1e99) << "D lies in a partly linked folder";
+    EXPECT_EQ(x.root.GetTheMinMaxValues("v", &lo, &hi), 1);
+    EXPECT_EQ(lo, 100);
+    EXPECT_EQ(hi, 201);
+}
+
+// A name the database does not hold fills every object with the missing entry; a database
+// without variables writes nothing.
+TEST(DataBaseAccess, FillsOfAnUnknownName)
+{
+    Example x;
+    std::vector<double> out(11, -1);
+    x.root.FillInDichotomousValues("nowhere", 1, out.data());
+    EXPECT_EQ(out[0], -1);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(out[i], U) << i;
+    int ok = 0;
+    BXDataBaseMainContainer empty("db", nullptr, &ok, 1);
+    std::vector<double> untouched(3, -1);
+    empty.FillInValues("v", 0, untouched.data());
+    EXPECT_EQ(untouched, (std::vector<double>{-1, -1, -1}));
+}
+
 TEST(DataBaseAccess, MinMaxWithoutDataFails)
 {
     int ok = 0;

@@ -25,7 +25,7 @@ TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
     for (int id : {20, 25, 30, 48, 58, 74, 76, 77, 85, 90, 109, 114, 121, 124, 130, 134, 136, 138, -1, 146, 255})
         EXPECT_EQ(V::ScreenEntryForChartType(id), &V::NewEmptyPlatenEntry) << id;
     // Every id of the table either has its chart's procedure or the empty pane, and the
-    // 101 ids with a chart use 94 procedures.
+    // 102 ids with a chart use 95 procedures.
     std::set<DeviceLoopDrawingProcPtr> procedures;
     int charts = 0;
     for (int id = 0; id < kChartTypeCount; ++id) {
@@ -35,8 +35,9 @@ TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
         ++charts;
         procedures.insert(p);
     }
-    EXPECT_EQ(charts, 101);
-    EXPECT_EQ(procedures.size(), 94u);
+    EXPECT_EQ(charts, 102);
+    EXPECT_EQ(procedures.size(), 95u);
+    EXPECT_EQ(V::ScreenEntryForChartType(86), &V::NewFryDiagramEntry);
 }
 
 TEST(ChartTypeDispatch, AnEntryWithoutAViewerDrawsNothing)

@@ -4,6 +4,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/PointerList.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "prefs/themes/ColorThemes.h"

@@ -111,6 +111,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{137}, &V::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict},
         {{143}, &V::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict},
         {{145}, &V::New3_WAY_MeanBarChartPrintOrPict},
+        {{86}, &V::NewFryDiagramPrintOrPict},
     };
     std::set<int> drawn;
     for (const auto& c : cases)
@@ -121,7 +122,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
     // Every other id of the table, and every id beyond it, has none.
     for (int id = -1; id <= 256; ++id)
         if (!drawn.count(id)) EXPECT_EQ(V::PrintDrawerForChartType(id), nullptr) << id;
-    EXPECT_EQ(drawn.size(), 101u);
+    EXPECT_EQ(drawn.size(), 102u);
 }
 
 } // namespace

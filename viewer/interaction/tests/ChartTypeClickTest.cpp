@@ -4,12 +4,15 @@
 
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/PaletteRecords.h"
+#include "viewer/core/ChartTypeTable.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 class ChartTypeClickTest : public ViewerDisplayTest {
@@ -139,5 +142,45 @@ TEST_F(ChartTypeClickTest, ArrowKeysMoveBetweenTheOpenMenusAndEscapeKeepsTheChar
     EXPECT_EQ(viewer->chart.chartType, 24);
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
     EXPECT_EQ(viewer->requests.menuTracking, 0);
+}
+
+// A gallery choice of a chart type the header does not offer (the wind rose) switches the
+// chart beside the button that is on: the palette shows the wind rose's three browsers with
+// their roles and the entry's preset, the picks of all three reach the chart, the button's
+// own chart keeps its options, and choosing the button's item again brings its chart back.
+TEST_F(ChartTypeClickTest, AGalleryChartWithoutACellShowsItsOwnBrowsersAndTheMenuTakesTheHeaderBack)
+{
+    ScriptPopUpMenu(2901, 1);
+    Press(viewer->controls.chartTypeMenuButtons[0]);
+    ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
+    DiagramSlidersEtc scatter = *viewer->chart.paletteMemory[0]->GetPointerToDiagramSlidersEtc();
+
+    char text[] = "0 0 bxWindRoseFrequencyDiagram 0 0 0 0 0 1 -1 -1 -1 -1 -1 -1 -1 -1 -1";
+    viewer->ExecuteChartGalleryCommand(1, text);
+    EXPECT_EQ(viewer->chart.chartType, bxWindRoseFrequencyDiagram);
+    EXPECT_EQ(viewer->chart.browserCount, 3);
+    EXPECT_EQ(viewer->chart.paletteLayout, 53);
+    EXPECT_EQ(viewer->GetSelectedPushButton(nullptr), 0) << "the header keeps the button that was on";
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->HowManyListBoxes(), 3);
+    EXPECT_NE(palette->GetBrowser(2), nullptr);
+    EXPECT_STREQ(app->GetPointerToVariableBoxName(0), "Speed, Required 1 Numeric");
+    EXPECT_STREQ(app->GetPointerToVariableBoxName(2), "Frequency, Optional 1 Numeric");
+    ASSERT_NE(palette->GetCheckBox(0), nullptr);
+    EXPECT_EQ(palette->GetCheckBoxValue(0), 1) << "the entry's preset";
+    EXPECT_EQ(viewer->chart.paletteCheckBoxes[0], 1);
+    EXPECT_EQ(viewer->chart.paletteCheckBoxes[2], 1) << "an option the entry leaves unset takes its default";
+
+    app->NewVariableSelectionOccurred(0, 1, 2, -1, 0);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[2], 2) << "the third browser is the chart's own";
+    EXPECT_EQ(std::memcmp(viewer->chart.paletteMemory[0]->GetPointerToDiagramSlidersEtc(), &scatter, sizeof scatter), 0)
+        << "the scatter's remembered options are not the wind rose's";
+
+    ScriptPopUpMenu(2901, 1);
+    Press(viewer->controls.chartTypeMenuButtons[0]);
+    EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
+    EXPECT_EQ(palette->HowManyListBoxes(), 2);
 }
 } // namespace

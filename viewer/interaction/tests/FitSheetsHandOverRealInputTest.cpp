@@ -13,6 +13,7 @@
 #include "app/window/testing/WindowFacts.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "tests/support/XTestPointer.h"
 

@@ -36,8 +36,8 @@ std::string ReorderListRowText(long row, const char* name)
 }
 
 ReorderableListDialog::ReorderableListDialog(short dialogID, BaseWindow* parent, const char* title, short listAfter,
-                                             short slider, Point minimum)
-    : DialogFrame(dialogID, parent, title, 1), listItem(static_cast<short>(listAfter + 1)), sliderItem(slider)
+                                             short slider, Point minimum, int sheet)
+    : DialogFrame(dialogID, parent, title, sheet), listItem(static_cast<short>(listAfter + 1)), sliderItem(slider)
 {
     if (!platformWindow) return;
     SetWindowResizeLimits(platformWindow, &minimum, nullptr);
@@ -160,9 +160,14 @@ int ReorderableListDialog::ReceiveDroppedRows(const int32_t* rows, int32_t count
     int32_t first = 0;
     const int32_t moved = DropRowsOnRow(order, rows, count, dropRow, &first);
     if (moved <= 0) return 0;
-    std::vector<int32_t> selection(static_cast<size_t>(moved));
-    for (int32_t k = 0; k < moved; ++k) selection[static_cast<size_t>(k)] = first + k;
-    if (list) SetDataBrowserSelectionsFromLongList(list, selection.data(), moved);
+    // The moved entries stay selected wherever the dialog's own order rule puts them.
+    std::vector<char> movedEntry(order.size(), 0);
+    for (int32_t k = first; k < first + moved; ++k) movedEntry[static_cast<size_t>(order[static_cast<size_t>(k)])] = 1;
+    OrderChanged();
+    std::vector<int32_t> selection;
+    for (size_t row = 0; row < order.size(); ++row)
+        if (movedEntry[static_cast<size_t>(order[row])]) selection.push_back(static_cast<int32_t>(row));
+    if (list) SetDataBrowserSelectionsFromLongList(list, selection.data(), static_cast<int32_t>(selection.size()));
     refreshRows = true;
     return 1;
 }
@@ -170,6 +175,7 @@ int ReorderableListDialog::ReceiveDroppedRows(const int32_t* rows, int32_t count
 void ReorderableListDialog::ReverseTheOrder()
 {
     std::reverse(order.begin(), order.end());
+    OrderChanged();
     refreshRows = true;
 }
 

@@ -57,9 +57,10 @@ public:
 
 protected:
     // `listAfter`: the item the list is inserted after; `slider`: the translucency slider's
-    // item, 0 for none; `minimum`: the smallest content size (h width, v height).
+    // item, 0 for none; `minimum`: the smallest content size (h width, v height); `sheet`
+    // non-zero: shown as a sheet of the parent, else as a movable-modal dialog.
     ReorderableListDialog(short dialogID, BaseWindow* parent, const char* title, short listAfter, short slider,
-                          Point minimum);
+                          Point minimum, int sheet = 1);
     // Makes the list control in `bounds` with the columns, fills it with the names and
     // inserts it as item listAfter + 1. 0 when a step fails.
     int BuildTheList(SearchableBxNamedObjectList* shown, const Rect& bounds, const std::vector<ListColumn>& columns,
@@ -70,6 +71,9 @@ protected:
                       std::string* text) override;
     // Reverse is the dialog's own (not handed on) unless a dialog says otherwise.
     virtual bool ReverseIsForwarded() { return false; }
+    // Called after a drop or a reverse changed the order, before the rows are refreshed: a
+    // dialog whose entries may not take every order puts it right here.
+    virtual void OrderChanged() {}
     void LayOutForTheWindowSize();
     // Places the item's top-left at (h, v); a missing item is logged and false.
     bool PlaceItem(short item, int h, int v);

@@ -3,14 +3,19 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/BaseDialog.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "dialogs/viewer/ReorderPipelineMembersDialog.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 #include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "worksheet/manipulator/ManipulatorKeypad.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "worksheet/testing/WorksheetWindows.h"
+#include "tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +274,127 @@ TEST_F(ManipulatorTest, ThePreferencesCommandOpensItsDialogOverTheManipulatorAnd
     manipulator->MovableModalDialogWasHit(2);
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(manipulator->GetPreferencesDialog(), nullptr);
+}
+
+// The members' order: a view over two worksheets, the dialog from the manipulator's menu, the
+// rows dragged and OK pressed reorder the view's rows; Cancel keeps them.
+TEST_F(ManipulatorTest, TheMemberReorderDialogReordersTheViewsWorksheetsOnOK)
+{
+    char secondName[] = "Second";
+    auto* secondView = new BXVirtualDataBase();
+    ASSERT_TRUE(secondView->InsertNewDataSheet(secondName));
+    char object[] = "Z";
+    secondView->AppendNewRows(object, 2);
+    char x[] = "x";
+    secondView->InsertNewColumns(-1, x, 1, 1);
+    secondView->SetValue(0, 0, 100.0);
+    int mode = 0;
+    char title[] = "Second.qws";
+    auto second = std::make_unique<BXTableWindow>(title, secondView, &mode);
+    ASSERT_NE(mode, 0);
+    BaseWindow* members[] = {sheet, second.get()};
+    char base[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
+    BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
+    ASSERT_NE(data, nullptr);
+    int ok = 0;
+    auto both = std::make_unique<DataManipulatorDialog>(base, data, &ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(data->GetTheNumberOfObjects(), 8);
+    EXPECT_EQ(data->GetValue(6L, 0L), 100.0) << "the first worksheet's six rows come first";
+
+    EXPECT_EQ(both->HandleMenuSelection(kDataManipulatorMenuID, 4, 'DoRM'), 1);
+    ReorderPipelineMembersDialog* dialog = both->GetMemberReorderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(dialog->GetWindowPtr()), "Reorder Pipeline Members");
+    EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
+    both->DoReorderPipelineMembers();
+    EXPECT_EQ(both->GetMemberReorderDialog(), dialog) << "one at a time";
+    EXPECT_EQ(dialog->GetLengthOfPointerArray(), 2);
+    EXPECT_EQ(dialog->GetLengthOfPointerArray2(), 0);
+    EXPECT_EQ(dialog->GetPointerToTheLongListWithTheNewOrder(), nullptr) << "unchanged yet";
+
+    const int32_t dragged[] = {1};
+    ASSERT_EQ(dialog->ReceiveDroppedRows(dragged, 1, 0), 1);
+    dialog->RefreshTheRows();
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({both->GetWindowPtr(), dialog->GetWindowPtr()},
+                                     (std::string(QuorelSourceFolder()) + "/build/reorder-pipeline-members.png").c_str()),
+              1);
+    dialog->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(both->GetMemberReorderDialog(), nullptr);
+    EXPECT_EQ(data->GetValue(0L, 0L), 100.0) << "the second worksheet now comes first";
+    SearchableBxNamedObjectList *sheetNames = nullptr, *databaseNames = nullptr;
+    ASSERT_EQ(data->GetPointersToSheetnamesAndDataBaseNames(&sheetNames, &databaseNames), 1);
+    ASSERT_NE(sheetNames, nullptr);
+    EXPECT_STREQ(sheetNames->GetPointerToTextAbsolutePos(0), "Second.qws") << "the names are made anew";
+
+    both->DoReorderPipelineMembers();
+    dialog = both->GetMemberReorderDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->ReceiveDroppedRows(dragged, 1, 0), 1);
+    dialog->HandleItemHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(both->GetMemberReorderDialog(), nullptr);
+    EXPECT_EQ(data->GetValue(0L, 0L), 100.0) << "Cancel keeps the order";
+    both.reset();
+}
+
+// Worksheets always stay before databases in the members' list, whatever is dropped where.
+TEST_F(ManipulatorTest, TheMemberReorderDialogKeepsWorksheetsBeforeDatabases)
+{
+    SearchableBxNamedObjectList sheets, databases;
+    int ok = 1;
+    for (const char* n : {"A.qws", "B.qws"}) sheets.Insert(n, &ok);
+    for (const char* n : {"C.db", "D.db"}) databases.Insert(n, &ok);
+    char title[] = "Reorder Pipeline Members";
+    struct Case {
+        std::vector<int32_t> dragged;
+        int32_t drop;
+        std::vector<int32_t> sheetOrder, databaseOrder;   // empty: unchanged
+    } cases[] = {
+        {{1}, 0, {1, 0}, {}},         // B above A
+        {{0}, 3, {1, 0}, {}},         // A dropped among the databases: the last worksheet
+        {{3}, 0, {}, {1, 0}},         // D dropped on the worksheets: the first database
+        {{2, 3}, 0, {}, {}},          // both databases on the worksheets: nothing moves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drop);
+        ReorderPipelineMembersDialog dialog(manipulator, title);
+        ASSERT_EQ(dialog.ProvidePointerToTheSearchListToReorderOnlyAPointerList(&sheets, &databases), 1);
+        EXPECT_EQ(dialog.ProvidePointerToTheSearchListToReorderOnlyAPointerList(&sheets, &databases), 0);
+        dialog.ReceiveDroppedRows(c.dragged.data(), static_cast<int32_t>(c.dragged.size()), c.drop);
+        const int32_t* s = dialog.GetPointerToTheLongListWithTheNewOrder();
+        const int32_t* d = dialog.GetPointerToTheLongListWithTheNewOrder2();
+        EXPECT_EQ(s ? std::vector<int32_t>(s, s + 2) : std::vector<int32_t>{}, c.sheetOrder);
+        EXPECT_EQ(d ? std::vector<int32_t>(d, d + 2) : std::vector<int32_t>{}, c.databaseOrder);
+    }
+    ReorderPipelineMembersDialog reversed(manipulator, title);
+    ASSERT_EQ(reversed.ProvidePointerToTheSearchListToReorderOnlyAPointerList(&sheets, &databases), 1);
+    reversed.HandleItemHit(3);
+    const int32_t* s = reversed.GetPointerToTheLongListWithTheNewOrder();
+    const int32_t* d = reversed.GetPointerToTheLongListWithTheNewOrder2();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::vector<int32_t>(s, s + 2), (std::vector<int32_t>{1, 0})) << "Reverse reverses each kind";
+    EXPECT_EQ(std::vector<int32_t>(d, d + 2), (std::vector<int32_t>{1, 0}));
+    ReorderPipelineMembersDialog empty(manipulator, title);
+    EXPECT_EQ(empty.ProvidePointerToTheSearchListToReorderOnlyAPointerList(nullptr, nullptr), 0);
+}
+
+TEST_F(ManipulatorTest, TheVariableReorderSheetReordersTheViewsVariablesOnOK)
+{
+    EXPECT_EQ(manipulator->HandleMenuSelection(kDataManipulatorMenuID, 5, 'DoRV'), 1);
+    ReorderColumnsOrRowsDialog* reorder = manipulator->GetVariableReorderSheet();
+    ASSERT_NE(reorder, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(reorder->GetWindowPtr()), "Reorder Pipeline Variables");
+    const int32_t dragged[] = {2};
+    ASSERT_EQ(reorder->ReceiveDroppedRows(dragged, 1, 0), 1);   // t above x
+    reorder->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(manipulator->GetVariableReorderSheet(), nullptr);
+    BXVirtualDataBase* data = manipulator->GetVirtualDataBase();
+    EXPECT_STREQ(data->GetPointerToVariableName(0), "t");
+    EXPECT_STREQ(data->GetPointerToVariableName(1), "x");
 }
 
 // An Option-press in the title bar shows the manipulator's pipeline over it, once; OK closes it.
