@@ -309,12 +309,19 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     // fails for them, the names are made unique as if some were repeated.
     NameComparisonForms forms;
     bool formsKept = true;
+    int shownPercent = -1;
     for (size_t v = 0; v < variables; ++v) {
         const size_t column = v + c;
-        shown.resize(analyzing.size());
-        char digits[24];
-        shown.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
-        progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables), shown);
+        // The column being analysed is named once a percent: a line of millions of fields
+        // would otherwise redraw the dialog millions of times.
+        const double share = static_cast<double>(v) * 100.0 / static_cast<double>(variables);
+        if (static_cast<int>(share) != shownPercent) {
+            shownPercent = static_cast<int>(share);
+            shown.resize(analyzing.size());
+            char digits[24];
+            shown.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+            progress.Show(share, shown);
+        }
         const bool numeric = firstTextRow[column] >= kept;
         int ok = 0;
         auto* variable = new (std::nothrow)

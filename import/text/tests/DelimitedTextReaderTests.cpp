@@ -1,6 +1,7 @@
 // The delimited text import reader: small texts split into columns, rows, types, names and
 // values; the skip and drop of lines, the line limit of a preview, long fields kept whole,
 // encodings converted, and the failures that leave no sheet.
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -279,6 +280,22 @@ TEST_F(DelimitedTextReaderTest, NumbersFollowTheSeparatorsInForce)
 // A wide names row with names repeated in any case, empty names (which take "VarN" and may
 // meet a given "VarN") and names that look like the unique forms made for repeats: every
 // variable keeps the name it is given today, and names are still found after the import.
+TEST_F(DelimitedTextReaderTest, AWideLineUpdatesTheProgressByThePercentNotByTheColumn)
+{
+    // The headless application keeps the record of what the progress dialog was told.
+    const bool made = TheGlobalApplicationClass == nullptr;
+    if (made) ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    std::string line;
+    for (int f = 0; f < 20000; ++f) line += f ? ",7" : "7";
+    auto sheet = ReadText(line + "\n1,2\n", Comma());
+    const long updates = TheGlobalApplicationClass->GetProgressRecord().updates;
+    if (made) DisposeTheHeadlessApplicationObject();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetNumVariables(), 20000);
+    EXPECT_GT(updates, 0);
+    EXPECT_LT(updates, 400);
+}
+
 TEST_F(DelimitedTextReaderTest, AWideLineKeepsItsNamesAndRepeatsAreMadeUnique)
 {
     const std::vector<std::string> pattern = {"a", "", "A", "b", "Var2", "a_1", "", "a", "B_1", "b", " c ", "C"};
