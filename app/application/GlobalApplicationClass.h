@@ -500,15 +500,6 @@ public:
     void ProvideThePortForUnicodeSymbolDrawings(GraphicsPort* port);
     void ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef context, int useQuartz);
     void ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply);
-    // The Quartz context and glyph port the shared marker drawer holds: a drawing that hands
-    // it its own takes these first and gives them back when it ends, so the drawer never
-    // keeps a context its caller frees or a port the drawing deletes.
-    struct SymbolDrawingTarget {
-        CGContextRef context = nullptr;
-        GraphicsPort* port = nullptr;
-    };
-    SymbolDrawingTarget GetTheSymbolDrawingTarget();
-    void PutBackTheSymbolDrawingTarget(const SymbolDrawingTarget& target);
     double GetThePortCorrectionFactor() const { return ThePortCorrectionFactor; }
     // ---- colour themes (prefs/themes): the depot of the user's themes, a named list whose
     // insertion positions are the themes' IDs, its repository file and the background

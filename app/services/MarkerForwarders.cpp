@@ -41,24 +41,6 @@ void GlobalApplicationClass::ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef
         drawer->ProvideTheCGRefForDrawing(useQuartz ? context : nullptr);
 }
 
-GlobalApplicationClass::SymbolDrawingTarget GlobalApplicationClass::GetTheSymbolDrawingTarget()
-{
-    SymbolDrawingTarget target;
-    if (SymbolMod* drawer = TheSymbols ? TheSymbols[0] : nullptr) {
-        target.context = drawer->GetCGRefForDrawing();
-        target.port = drawer->GetThePortForUnicodeSymbolDrawings();
-    }
-    return target;
-}
-
-void GlobalApplicationClass::PutBackTheSymbolDrawingTarget(const SymbolDrawingTarget& target)
-{
-    if (SymbolMod* drawer = TheSymbols ? TheSymbols[0] : nullptr) {
-        drawer->ProvideTheCGRefForDrawing(target.context);
-        drawer->ProvideThePortForUnicodeSymbolDrawings(target.port);
-    }
-}
-
 void GlobalApplicationClass::ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply)
 {
     SymbolMod* drawer = SharedDrawer(TheSymbols, "@ symb opq 1");

@@ -74,11 +74,6 @@ ChartScreenFrame::~ChartScreenFrame()
 
 ChartPrintFrame::ChartPrintFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
 {
-    if (TheGlobalApplicationClass) {
-        const GlobalApplicationClass::SymbolDrawingTarget kept = TheGlobalApplicationClass->GetTheSymbolDrawingTarget();
-        keptMarkerContext = kept.context;
-        keptMarkerPort = kept.port;
-    }
     wasRendering = v->drawing.renderingOutput;
     v->drawing.renderingOutput = 1;
     port = new (std::nothrow) GraphicsPort(v->chart.frame, v->mirrors.liveDiagramArea);
@@ -89,10 +84,13 @@ ChartPrintFrame::~ChartPrintFrame()
 {
     v->drawing.renderingOutput = wasRendering;
     // The marker drawer gives up the output's context, which its caller frees, and the
-    // port deleted below: a drawer run on its own, outside the print loop (which clears
-    // both when it ends), would leave them for the next marker drawn anywhere.
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->PutBackTheSymbolDrawingTarget({keptMarkerContext, keptMarkerPort});
+    // port deleted below, as the print loop has it do when it ends: a drawer run on its own,
+    // outside that loop, would leave them for the next marker drawn anywhere. Whatever draws
+    // markers next hands the drawer its own.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
     if (!port) return;
     port->EndDrawing();
     if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;

@@ -18,7 +18,6 @@
 // overflow the device arithmetic.
 #include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
-#include "platform/draw/DrawTypes.h"
 #include "platform/draw/QuickDraw.h"
 
 #include "numerics/geometry/ConvexHull.h"
@@ -66,9 +65,6 @@ private:
     BXGraphicsViewerWindow* v;
     GraphicsPort* port = nullptr;
     int32_t wasRendering = 0;
-    // What the marker drawer held before the frame handed it the port's context and port.
-    CGContextRef keptMarkerContext = nullptr;
-    GraphicsPort* keptMarkerPort = nullptr;
 };
 
 // The end of a drawing's text: a black pen and the port's default text (no layout mode,

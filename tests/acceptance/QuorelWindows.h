@@ -38,6 +38,7 @@ inline constexpr MenuItemRef kPrint{"menus.rsrc", 193, "Print…"};
 inline constexpr MenuItemRef kPreferences{"menus.rsrc", 128, "Preferences…"};
 inline constexpr MenuItemRef kQuit{"menus.rsrc", 128, "Quit Quorel"};
 inline constexpr MenuItemRef kHundredPercent{"viewer.rsrc", 4003, "100%"};
+inline constexpr MenuItemRef kTwoHundredPercent{"viewer.rsrc", 4003, "200%"};
 
 // An item of a dialog of the bundle: its resource file, dialog id and item number.
 struct DialogItemRef {
@@ -51,6 +52,8 @@ inline constexpr DialogItemRef kNamesRowBox{"import.rsrc", 2011, 16};          /
 inline constexpr DialogItemRef kNamesColumnBox{"import.rsrc", 2011, 15};       // "First column holds object names"
 inline constexpr DialogItemRef kExportVector{"viewer.rsrc", 567, 1};           // "Export PDF Vector Graphics"
 inline constexpr DialogItemRef kExportImage{"viewer.rsrc", 567, 2};            // "Export Image…"
+inline constexpr DialogItemRef kCurveFitOK{"data-dialogs.rsrc", 3202, 1};      // "Curve Fit": "OK"
+inline constexpr DialogItemRef kCurveFittingOnBox{"data-dialogs.rsrc", 3202, 53};   // "Curve Fitting On"
 
 // Chart types as a user finds them: by their icon in the drop-down menu of the chart-type
 // button (from 0, left to right) of their family. The icons are the bundle's.
@@ -62,6 +65,8 @@ struct ChartTypeChoice {
 inline constexpr ChartTypeChoice kXYScatter{"X-Y Binary Scatter", 0, "Menu_1/Binary.icns"};
 inline constexpr ChartTypeChoice kMatrixScatter{"Matrix Scatter", 0, "Menu_1/MatrixScatter.icns"};
 inline constexpr ChartTypeChoice kMosaic{"Mosaic Matrix", 7, "Menu_8/Mosaic.icns"};
+inline constexpr ChartTypeChoice kColumns{"Column, Area", 2, "Menu_3/Bar1.icns"};
+inline constexpr ChartTypeChoice kPie{"Pie", 3, "Menu_4/Pie.icns"};
 
 // The viewer's tools, from the top of its tool column.
 inline constexpr int kMarqueeTool = 0, kZoomTool = 2;

@@ -1393,21 +1393,20 @@ TEST_F(BinaryScatterTest, AFitsEquationGoesWithTheChartThatDrewIt)
 
 // A chart's print drawer run on its own, outside the print loop (a copy of one chart, a
 // picture of it), hands the marker drawer the print's context and port for its markers: when
-// it ends the drawer holds what it held before, not the context the caller frees and the
-// port the drawer deletes, so the toolbar's marker button, drawn afterwards with a text
-// marker, draws through no freed context or port.
+// it ends the drawer holds neither the context the caller frees nor the port the drawer
+// deletes, so the toolbar's marker button, drawn afterwards with a text marker, draws
+// through no freed context or port.
 TEST_F(BinaryScatterTest, APrintDrawerOnItsOwnLeavesTheMarkerDrawerAsItFoundIt)
 {
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     SymbolMod* drawer = app->GetSymbol(0);
     ASSERT_NE(drawer, nullptr);
-    const CGContextRef before = drawer->GetCGRefForDrawing();
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 900, 800);
     cairo_t* cr = cairo_create(image);
     PrintThroughQuartz(cr, 900, 800);
     cairo_destroy(cr);
     cairo_surface_destroy(image);
-    EXPECT_EQ(drawer->GetCGRefForDrawing(), before) << "the print's context was freed";
+    EXPECT_EQ(drawer->GetCGRefForDrawing(), nullptr) << "the print's context was freed";
     EXPECT_EQ(drawer->GetThePortForUnicodeSymbolDrawings(), nullptr) << "the print's port was deleted";
     // The toolbar's marker button with a text marker, as another viewer draws it later.
     const int kept = viewer->chart.markerChoice;
