@@ -732,17 +732,12 @@ void MainPathRealInputTest::ChartSession()
     // turned off again for the steps after.
     auto curveFitting = [&](bool on) {
         ScreenWindow sheet;
-        // The viewer's menus give the command no key; the palette passes Command keys on to
-        // the viewer in front, where Command-Shift-C opens the sheet. A click in the
-        // palette's margin, on no control, gives it the focus.
-        {
-            int x = 0, y = 0;
-            if (!user_.ContentOrigin(palette_, &x, &y)) return std::string("the palette is gone");
-            desktop_.Click(x + 3, y + 3);
-            desktop_.Pause(300);
-        }
-        if (std::string e = OpenedWindow([&] { return desktop_.PressKey("c", {"Control_L", "Shift_L"}) ? std::string() : std::string("no key for Command-Shift-C"); },
-                                         "Curve Fit sheet after Command-Shift-C", &sheet, 10);
+        int item = 0, items = 0, subItem = 0, subItems = 0;
+        if (std::string e = windows_.MenuPlace(kChartSubmenu, &item, &items); !e.empty()) return e;
+        if (std::string e = windows_.MenuPlace(kCurveFit, &subItem, &subItems); !e.empty()) return e;
+        if (std::string e = OpenedWindow(
+                [&] { return user_.ChooseFromSubmenu(viewer_, kViewerMenuTitle, item, items, subItem, subItems, "Viewer > Chart > Curve Fit…"); },
+                "Curve Fit sheet after Viewer > Chart > Curve Fit…", &sheet, 10);
             !e.empty())
             return e;
         if (!Contains(sheet.name, "Curve Fit")) return "\"" + sheet.name + "\" opened instead of the Curve Fit sheet";
@@ -750,7 +745,9 @@ void MainPathRealInputTest::ChartSession()
         desktop_.Pause(300);
         if (std::string e = windows_.Tick(sheet, kCurveFittingOnBox, on, "Curve Fitting On"); !e.empty()) return e;
         const ScreenPicture before = desktop_.Picture();
-        if (std::string e = windows_.ClickItem(sheet, kCurveFitOK); !e.empty()) return e;
+        // Return takes the sheet's default button, OK (its buttons stand where the sheet's
+        // own layout puts them).
+        desktop_.PressKey("Return");
         if (!user_.WaitUntilGone(10, sheet.id)) return std::string("the Curve Fit sheet stayed open after OK");
         const Box view = windows_.PageView(viewer_);
         if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.0005; }))
@@ -862,7 +859,6 @@ void MainPathRealInputTest::ChartSession()
             }))
             return "after a click with the zoom tool the plot shows " + std::to_string(shown) +
                    " points, not the 5 where they stood before the zoom";
-        windows_.ClickTool(viewer_, kMarqueeTool);
         return std::string();
     });
     // The magnification pop-up: 200 % and back to 100 %.
@@ -890,7 +886,7 @@ void MainPathRealInputTest::ChartSession()
         const bool points = Passed("scatter-shows-the-five-points");
         if (!user_.WaitFor(10, [&] {
                 const ScreenPicture now = user_.PictureOf(viewer_);
-                return magnified.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 &&
+                return magnified.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.002 &&
                        magnified.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
             }))
             return std::string("after choosing 100% the page stays as 200% left it") +

@@ -18,6 +18,7 @@
 // Titles of every document window's menu bar, from the left (or, below 0, from the right).
 inline constexpr int kAppMenu = 0, kFileMenu = 1;
 inline constexpr int kWorksheetMenuTitle = 4;   // Quorel File Edit Text Worksheet ...
+inline constexpr int kViewerMenuTitle = 5;      // ... Worksheet Viewer Arrange ...
 inline constexpr int kWindowsMenu = -2;         // ... Windows Help
 
 // An item of a menu of the bundle: its resource file (below resources/rsrc), menu id and
@@ -37,6 +38,8 @@ inline constexpr MenuItemRef kExport{"menus.rsrc", 193, "Export Data…"};   // 
 inline constexpr MenuItemRef kPrint{"menus.rsrc", 193, "Print…"};
 inline constexpr MenuItemRef kPreferences{"menus.rsrc", 128, "Preferences…"};
 inline constexpr MenuItemRef kQuit{"menus.rsrc", 128, "Quit Quorel"};
+inline constexpr MenuItemRef kChartSubmenu{"menus.rsrc", 1245, "Chart"};
+inline constexpr MenuItemRef kCurveFit{"menus.rsrc", 1260, "Curve Fit…"};
 inline constexpr MenuItemRef kHundredPercent{"viewer.rsrc", 4003, "100%"};
 inline constexpr MenuItemRef kTwoHundredPercent{"viewer.rsrc", 4003, "200%"};
 
@@ -52,7 +55,6 @@ inline constexpr DialogItemRef kNamesRowBox{"import.rsrc", 2011, 16};          /
 inline constexpr DialogItemRef kNamesColumnBox{"import.rsrc", 2011, 15};       // "First column holds object names"
 inline constexpr DialogItemRef kExportVector{"viewer.rsrc", 567, 1};           // "Export PDF Vector Graphics"
 inline constexpr DialogItemRef kExportImage{"viewer.rsrc", 567, 2};            // "Export Image…"
-inline constexpr DialogItemRef kCurveFitOK{"data-dialogs.rsrc", 3202, 1};      // "Curve Fit": "OK"
 inline constexpr DialogItemRef kCurveFittingOnBox{"data-dialogs.rsrc", 3202, 53};   // "Curve Fitting On"
 
 // Chart types as a user finds them: by their icon in the drop-down menu of the chart-type

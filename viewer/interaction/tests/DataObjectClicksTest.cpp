@@ -296,6 +296,11 @@ TEST_F(DataObjectClicksTest, AZoomBoxIsStoredAndTheNextDrawingNarrowsTheAxesToIt
     lx = viewer->drawing.currentAxis->GetLowerXAxis();
     EXPECT_DOUBLE_EQ(lx->GetMin(), min0);
     EXPECT_DOUBLE_EQ(lx->GetMax(), max0);
+    // Drawing again after a save changes nothing.
+    viewer->SetWindowHasUnsavedChanges(0);
+    Draw();
+    Draw();
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0) << "a redraw after the zoom marks the viewer changed";
 
     cairo_surface_t* shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);
