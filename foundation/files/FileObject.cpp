@@ -639,6 +639,14 @@ int FileObject::WriteBlockNow(int64_t offset, const void* src, int64_t n)
         return 0;
     }
     blockPlace_ += n;
+    // A large file's pages are handed to the disk as they are written, so that its writing
+    // runs beside the rest of the save and the fsync at the close has little left to wait
+    // for. Only a request to start: the fsync still decides that the file is on disk.
+    if (mode_ == kModeBinaryWrite && (unstartedBytes_ += n) >= (16 << 20)) {
+        unstartedBytes_ = 0;
+        const int fd = PlatformFileDescriptor(fileRef_);
+        if (fd >= 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     return 1;
 }
 

@@ -63,7 +63,11 @@ public:
             buffer.reset(new (std::nothrow) char[wanted]);
             bufferSize = buffer ? wanted : 0;
         }
+        // From the file's first byte again: nothing of an earlier walk that stopped early
+        // (a preview's line limit) is left in the buffer.
         offset = 0;
+        pos = end = 0;
+        pastEnd = 0;
         failed = buffer ? 0 : 1;
         return buffer != nullptr;
     }

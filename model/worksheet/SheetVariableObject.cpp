@@ -284,6 +284,20 @@ int BXSheetVariableObject::AdoptDFPValues(double* values, int32_t slots, int32_t
     return 1;
 }
 
+int BXSheetVariableObject::TakeTheTextsOf(BXSheetVariableObject* from)
+{
+    if (!from || from == this || !IsText() || !from->IsText() || texts) return 0;
+    Changed();
+    from->Changed();
+    texts = from->texts;
+    from->texts = nullptr;
+    RefreshTextCapacity();
+    from->RefreshTextCapacity();
+    if (from->largestIndex > largestIndex) largestIndex = from->largestIndex;
+    from->largestIndex = -1;
+    return 1;
+}
+
 int BXSheetVariableObject::EnsureTextList()
 {
     if (texts) return 1;

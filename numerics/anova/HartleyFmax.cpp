@@ -1,6 +1,7 @@
 #include "numerics/anova/HartleyFmax.h"
 
 #include "numerics/distributions/GammaTail.h"
+#include "numerics/distributions/TailArithmetic.h"
 #include "numerics/integration/AdaptiveQuadrature.h"
 #include "numerics/integration/TailQuantile.h"
 
@@ -13,9 +14,7 @@ namespace {
 double LogGammaLogDensityAtPeak(double h)
 {
     if (h < 10) return h * std::log(h) - h - std::lgamma(h);
-    const double r = 1 / h, r2 = r * r;
-    const double correction = r * (1.0 / 12 - r2 * (1.0 / 360 - r2 * (1.0 / 1260 - r2 * (1.0 / 1680 - r2 / 1188))));
-    return 0.5 * std::log(h) - 0.5 * std::log(6.283185307179586) - correction;
+    return 0.5 * std::log(h) - 0.5 * std::log(6.283185307179586) - StirlingCorrection(h);
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ double HartleyFmaxUpperTail(double c, double df, long k)
         const double g = RegularizedUpperGamma(h, z);
         if (!(g > 0)) return 0.0;
         const double q = RegularizedUpperGamma(h, c * z);
-        const double bracket = -std::exp(m * std::log(g)) * std::expm1(m * std::log1p(-q / g));
+        const double bracket = tailarithmetic::WholePower(g, m) * tailarithmetic::OneLessPowerOfComplement(q / g, m);
         return kk * std::exp(c0 + shape(tau)) * bracket;
     };
     return std::fmin(1.0, quadrature::IntegrateAdaptively(integrand, lo, hi, 1e-10, 0, 16, 400));
