@@ -749,9 +749,23 @@ void MainPathRealInputTest::ChartSession()
         // own layout puts them).
         desktop_.PressKey("Return");
         if (!user_.WaitUntilGone(10, sheet.id)) return std::string("the Curve Fit sheet stayed open after OK");
+        // The fit's line in the cell, between the points: a thin line of its own colour.
         const Box view = windows_.PageView(viewer_);
-        if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.0005; }))
-            return std::string("the matrix did not change after curve fitting was turned ") + (on ? "on" : "off");
+        long inked = 0;
+        auto fitInk = [&](const ScreenPicture& p) {
+            long n = 0;
+            for (int y = view.y; y < view.Bottom(); ++y)
+                for (int x = view.x; x < view.Right(); ++x) {
+                    const uint32_t c = p.Pixel(x, y);
+                    const int r = c >> 16 & 255, g = c >> 8 & 255, b = c & 255;
+                    n += r > g + 40 && r > b + 40;   // the fit's reddish brown, not the black axes
+                }
+            return n;
+        };
+        if (!user_.WaitFor(10, [&] { return on ? (inked = fitInk(desktop_.Picture())) > 60 : (inked = fitInk(desktop_.Picture())) < 20; }))
+            return "the matrix " + std::string(on ? "draws no fit line" : "still draws its fit line") + " once the sheet is closed (" +
+                   std::to_string(inked) + " pixels of the fit's colour)";
+        (void)before;
         return std::string();
     };
     Step("matrix-scatter-with-curve-fitting", {"matrix-scatter-from-its-menu"}, [&] {
