@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -52,8 +53,28 @@ double HartleyFmaxUpperTail(double c, double df, long k)
 double HartleyFmaxCritical(double alpha, double df, long k)
 {
     if (!(alpha > 0 && alpha < 1) || !(df > 0) || k < 2) return std::numeric_limits<double>::quiet_NaN();
+    // The search integrates the tail a few dozen times, and an analysis asks the same
+    // value again at every run over the same groups: the last answers are kept.
+    struct Kept {
+        double alpha, df;
+        long k;
+        double critical;
+    };
+    static std::mutex keptLock;
+    static Kept kept[8];
+    static int keptCount = 0, nextKept = 0;
+    {
+        std::lock_guard<std::mutex> lock(keptLock);
+        for (int i = 0; i < keptCount; i++)
+            if (kept[i].alpha == alpha && kept[i].df == df && kept[i].k == k) return kept[i].critical;
+    }
     // ln s^2 spreads by about sqrt(2 / df); the range of k such values starts the search.
     const double guess = std::exp(3.5 * std::sqrt(2 / df)) * (1 + 1 / df);
-    return quadrature::FindTailQuantile([&](double c) { return HartleyFmaxUpperTail(c, df, k); }, alpha, guess,
-                                        1.0);
+    const double critical = quadrature::FindTailQuantile([&](double c) { return HartleyFmaxUpperTail(c, df, k); },
+                                                         alpha, guess, 1.0);
+    std::lock_guard<std::mutex> lock(keptLock);
+    kept[nextKept] = Kept{alpha, df, k, critical};
+    nextKept = (nextKept + 1) % 8;
+    keptCount = keptCount < 8 ? keptCount + 1 : 8;
+    return critical;
 }
