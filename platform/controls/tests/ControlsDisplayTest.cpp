@@ -15,6 +15,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -835,7 +836,7 @@ TEST_F(ControlsDisplayTest, RowsAddedOneByOneShowTheModelsItemsInItsOrder)
     } cases[] = {
         {"appended", false, 0},
         {"sorted among the shown rows", true, 0},
-        {"sorted, the owner's order turned round", true, 12},
+        {"sorted, the order turned round", true, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -871,6 +872,14 @@ TEST_F(ControlsDisplayTest, RowsAddedOneByOneShowTheModelsItemsInItsOrder)
         add(1);
         EXPECT_EQ(owner.added, static_cast<int>(next - 1));
         EXPECT_EQ(ItemsOfTheModel(browser).size(), next - 1);
+        PumpFor(100);
+        if (GdkPixbuf* picture = gdk_pixbuf_get_from_window(gtk_widget_get_window(GTK_WIDGET(tree)), 0, 0, 400, 200)) {
+            std::string name = std::string("rows-added-one-by-one-") + c.name + ".png";
+            std::replace(name.begin(), name.end(), ' ', '-');
+            name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+            gdk_pixbuf_save(picture, ReviewPicturePath(name.c_str()).c_str(), "png", nullptr, nullptr);
+            g_object_unref(picture);
+        }
         DisposeControl(browser);
     }
 }
