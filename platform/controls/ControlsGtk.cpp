@@ -204,7 +204,12 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         GtkWidget* s = gtk_scale_new(ControlIsVertical(c) ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL,
                                      AdjustmentFor(c));
         gtk_scale_set_draw_value(GTK_SCALE(s), FALSE);
-        if (c->increment > 1 && c->maximum > c->minimum) {
+        // Tick marks need room beside the thumb: in a rectangle too narrow for both (the
+        // Preferences window's small transparency slider, 14 high) the thumb was cut in half
+        // and the ticks ran over the line below, so such a slider goes without its ticks.
+        constexpr int kRoomForThumbAndTicks = 20;
+        const int across = ControlIsVertical(c) ? ControlWidth(c) : ControlHeight(c);
+        if (c->increment > 1 && c->maximum > c->minimum && across >= kRoomForThumbAndTicks) {
             for (int i = 0; i < c->increment; ++i) {
                 double v = c->minimum + (static_cast<double>(c->maximum) - c->minimum) * i / (c->increment - 1);
                 gtk_scale_add_mark(GTK_SCALE(s), v, ControlIsVertical(c) ? GTK_POS_LEFT : GTK_POS_BOTTOM, nullptr);
