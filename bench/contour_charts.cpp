@@ -5,8 +5,9 @@
 // 0.025 and 0.25 in selections 1 to 3, and the point counts per cell (from 10^3 points, so
 // that the quick run stays short; at radius 0.25 from 500 points: a node's circle holds a
 // fifth of the points, which the balanced selections count by whole cells where they can).
-// Chart 17 (ternary contour) of N compositions into the image. 10^6 for charts 15, 4, 43
-// and the counts; the peers are bench/peers/contour_chart_peers.py. Expected growth: N
+// Chart 17 (ternary contour) of N compositions into the image. 10^6 for charts 15, 4, 43,
+// the counts and the nearest point at radius 0.025 (whose peer is also scipy's cKDTree in
+// bench/peers/data_model_peers.py: at most its time, growing as N log N at most); the peers are bench/peers/contour_chart_peers.py. Expected growth: N
 // log N for charts 15 and 17 (the triangulation), linear for chart 4; the gridder linear in the
 // points of each node's circle (its cells for the balanced selections). Fixed seeds; N = 10^4, 10^5. Chart 43 (the OpenGL surface)
 // of N points per set, one set and three, through its print pass into the image (the
@@ -214,7 +215,7 @@ BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_and_lines_image, 3, false)->RangeMul
 BENCHMARK_CAPTURE(BM_XYZContourPrint, bands_pdf, 1, true)->RangeMultiplier(10)->Range(10000, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TernaryScatterPrint)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TernaryContourPrint)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Gridder, nearest_r0025, 1, 0.025, false)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gridder, nearest_r0025, 1, 0.025, false)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, nearest_r1, 1, 1.0, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, nearest_r025, 1, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gridder, quadrants_r025, 2, 0.25, false)->Arg(500)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // Array building for charts: BuildDefinedDFPArrays over a view of two worksheets of
 // 200,000 rows and 5 number variables in modes 0, 1, 227 and 229, without a filter and
 // with a list of 3 criteria; categories of 100,000
-// rows with 1,000 distinct texts; and a 100 x 100 contingency table.
+// rows with 1,000 distinct texts; and a 100 x 100 contingency table. The split of one
+// variable by two categories (10 x 10 slots) of N objects whose every other row has a group
+// undefined (so the category lists lack it), N = 10^3 to 10^5: expected growth linear.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -170,4 +172,41 @@ BENCHMARK(ContingencyTable100x100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+namespace {
 
+void TwoCategorySplit(benchmark::State& state)
+{
+    EnsureDefinedArrayGlobals();
+    const long n = state.range(0);
+    std::vector<int32_t> rows, first, second;
+    for (long j = 0; j < n; j += 2) {
+        rows.push_back(static_cast<int32_t>(j));
+        first.push_back(static_cast<int32_t>(j / 2 % 10));
+        second.push_back(static_cast<int32_t>(j / 20 % 10));
+    }
+    std::vector<std::string> names;
+    for (int c = 0; c < 10; ++c) names.push_back("c" + std::to_string(c));
+    std::vector<char*> firstNames, secondNames;
+    for (auto& name : names) firstNames.push_back(name.data());
+    for (auto& name : names) secondNames.push_back(name.data());
+    std::vector<int32_t> occurrences(10, 0);
+    const long listed = static_cast<long>(rows.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        int instruction = 1;
+        auto set = std::make_unique<DefinedDataArrays>(1, n, &instruction);
+        for (long j = 0; j < n; ++j) set->GetDefinedDFPArrays()[0][j] = static_cast<double>(j);
+        set->BuildArrayIndexList();
+        state.ResumeTiming();
+        const int done = set->SplitTheDFPArraysAndCopyTheCategoryNameLists(
+            firstNames.data(), occurrences.data(), 10, rows.data(), first.data(), listed, secondNames.data(),
+            occurrences.data(), 10, rows.data(), second.data(), listed);
+        if (!done) state.SkipWithError("the split failed");
+        benchmark::DoNotOptimize(set->GetDefinedDFPArrays());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
+}
+BENCHMARK(TwoCategorySplit)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+} // namespace

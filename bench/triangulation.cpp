@@ -13,6 +13,9 @@
 // the cells chained and closed, their areas and their fills) on a port over a Cairo
 // recording surface, and for reference into a 1600 x 1200 image; its peer is qvoronoi's
 // Voronoi regions (qhull v Qbb o) from the same script. Target: at most 1.2 times the peer.
+// Its peak memory over the points (peak_MB) stands beside scipy's Voronoi with the areas of
+// its regions (bench/peers/data_model_peers.py); target: no more than the peer's.
+#include "bench/PeakMemory.h"
 #include "bench/PortSurfaces.h"
 #include "bench/ScatteredPoints.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -65,6 +68,7 @@ void VoronoiByAreaRun(benchmark::State& state, bool image)
     RGBColor palette[256], line{0, 0, 0};
     for (int k = 0; k < 256; ++k) palette[k] = RGBColor{(uint16_t)(k * 257), 0, (uint16_t)((255 - k) * 257)};
     int cells = 0;
+    PeakResidentMeter meter;
     for (auto _ : state) {
         DrawOnBenchSurface(image ? BenchSurface::kImage : BenchSurface::kRecording, 1600, 1200, [&](GraphicsPort& port) {
             port.World(-100, -100, 1100, 1100);
@@ -75,6 +79,8 @@ void VoronoiByAreaRun(benchmark::State& state, bool image)
         });
     }
     state.counters["cells"] = cells;
+    // The diagram's peak over what the points took, beside the peer's (data_model_peers.py).
+    state.counters["peak_MB"] = meter.PeakBytes() / 1e6;
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
 }

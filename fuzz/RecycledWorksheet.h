@@ -112,7 +112,10 @@ public:
         window->ClearAllSelections();
         // Scrolled back to the first row and column, as the Home key would: a find that
         // scrolled to its cell leaves the anchor where it was, even with every row deleted.
-        window->ScrollToNewAnchorVaAndOb(0, 0);
+        // A grid already there is only measured again: the whole redraw of the scroll would
+        // cost more than most inputs, and the next input draws what it changes.
+        if (AnchorIsHome()) window->CalculateSpreadsheetSize();
+        else window->ScrollToNewAnchorVaAndOb(0, 0);
         TheGlobalApplicationClass->GetInternalClipboard()->ClearStack();
         TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
         window->SetWindowHasUnsavedChanges(0);
@@ -136,6 +139,18 @@ private:
         Rect bounds = {0, 0, 0, 0};
         if (platform) GetWindowBounds(platform, kWindowContentRgn, &bounds);
         return bounds;
+    }
+
+    bool AnchorIsHome()
+    {
+        unsigned char rowHeight = 0, nameRowHeight = 0, controlRowHeight32 = 0, controlRowHeight = 0, placard = 0;
+        unsigned short* widths = nullptr;
+        unsigned short objectNameWidth = 0;
+        long anchorObject = 0, anchorVariable = 0, lastObject = 0, lastVariable = 0;
+        window->GetCellDimensions(&rowHeight, &widths, &nameRowHeight, &controlRowHeight32, &objectNameWidth,
+                                  &controlRowHeight, &placard, &anchorObject, &anchorVariable, &lastObject,
+                                  &lastVariable);
+        return anchorObject == 0 && anchorVariable == 0;
     }
 
     // The window's look and the grid's geometry: a reset that left a wider column, another

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto file = OpenFuzzInputAsBlockFile(data, size);
     if (!file) return 0;
     // The input's length chooses the layout: even the current one, odd that of 2008 files.
-    viewer->chartRecordLayout = size & 1 ? BXGraphicsViewerWindow::ChartRecordLayout{5, 5, 83}
-                                                              : BXGraphicsViewerWindow::ChartRecordLayout{};
+    viewer->fileLayout = ViewerFileLayout::Of2008Kind(size & 1);
     viewer->saveErrorCode = 0;
     uint64_t id = 0;
     const int read = viewer->ReadChartPaneData(file.get(), &id);

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CheckNotNaN(GetMannWhitneyCriticalUValue(a, b, level, level));
             CheckNotNaN(Kolmogorov_Two_Tail_CV(a, level));
             CheckNotNaN(Kendal_Tau_Theta_CV_Two_Tail(a, level));
-            CheckNotNaN(GetDunnetCriticalValue(v[i + 2], a, b));
+            // The critical value integrates its distribution (milliseconds a call): a few a run.
+            if (i < 12) CheckNotNaN(GetDunnetCriticalValue(v[i + 2], a, b));
             CheckNotNaN(GetCriticalValueForBestInvariantTestSphericity(a, v[i + 2], b, &flag));
             CheckNotNaN(GetCriticalValueForMultiSampleSphericity(level, a, v[i + 2], b, &flag));
             CheckNotNaN(Get_Stat_Tab_d2(a));

@@ -2,6 +2,8 @@
 // written is simply not loaded or not saved, as nothing the user asked for depends on it.
 #include "app/recent/RecentFilesManagement.h"
 
+#include "app/recent/RecentListRecords.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/aliases/Aliases.h"
 #include "foundation/aliases/AliasRecord.h"
@@ -25,28 +27,6 @@ namespace {
 constexpr int kRecentFilesLimit = 20;
 // A list file larger than this is not ours to read whole; its first part is read.
 constexpr size_t kRecentListReadLimit = 16u << 20;
-
-void Put32(std::string* out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) out->push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-uint32_t Get32(const std::string& in, size_t pos)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(in[pos + i])) << (8 * i);
-    return v;
-}
-
-// The length of the entry at pos (L, the record and the stamp), or 0 when the bytes left
-// cannot hold it.
-size_t EntrySizeAt(const std::string& data, size_t pos)
-{
-    if (data.size() - pos < 4) return 0;
-    const uint32_t length = Get32(data, pos);
-    if (length > data.size() - pos - 4 || data.size() - pos - 4 - length < 4) return 0;
-    return 8 + static_cast<size_t>(length);
-}
 
 int IconSlotOf(int kind)
 {
@@ -108,19 +88,15 @@ void RecentFilesManagement::LoadAliasRecordsFromRecentFileList(const std::string
         in.read(data.data(), static_cast<std::streamsize>(data.size()));
         data.resize(static_cast<size_t>(in.gcount()));
     }
-    if (data.size() < 8) return;
-    const int32_t count = static_cast<int32_t>(Get32(data, 4));
-    if (count <= 0) return;
+    RecentListRecords records;
+    if (!ReadRecentListRecords(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &records, nullptr)) return;
     std::vector<RecentFileRecord>& list = TheLists[IndexOf(kind)];
-    size_t pos = 8;
-    int32_t read = 0;
+    size_t read = 0;
     // Unread when the time is already up (the worksheet list took it all).
-    while (read < count && !TheTimeOutFlag) {
-        const size_t size = EntrySizeAt(data, pos);
-        if (size == 0) break;   // shorter than its count, or a length past the end
-        const uint32_t length = Get32(data, pos);
-        const uint32_t stamp = Get32(data, pos + 4 + length);
-        const auto* bytes = reinterpret_cast<const uint8_t*>(data.data() + pos + 4);
+    for (; read < records.entries.size() && !TheTimeOutFlag; ++read) {
+        const RecentListEntry& entry = records.entries[read];
+        const uint8_t* bytes = entry.alias.data();
+        const auto length = static_cast<uint32_t>(entry.alias.size());
         QuorelAliasInfo info;
         if (ReadAnyAliasRecord(bytes, length, &info)) {
             std::string text = "Searching for Recent File: " + info.name;
@@ -139,22 +115,16 @@ void RecentFilesManagement::LoadAliasRecordsFromRecentFileList(const std::string
                 const bool listed = std::any_of(list.begin(), list.end(), [&](const RecentFileRecord& r) {
                     return FSCompareFSRefs(&r.file, &ref) == noErr;
                 });
-                if (!listed) list.push_back({ref, stamp});
+                if (!listed) list.push_back({ref, entry.stamp});
             }
             DisposeHandle(alias);
         }
-        pos += size;
-        ++read;
         if (TickCount() - TheStartTicks > TheTimeOut) TheTimeOutFlag = 1;
     }
-    // What there was no time for stays as stored, checked entry by entry.
-    while (read < count && TheTimeOutFlag) {
-        const size_t size = EntrySizeAt(data, pos);
-        if (size == 0) break;
-        TheUnreadEntries[unreadIndex].append(data, pos, size);
+    // What there was no time for stays as stored, entry by entry.
+    for (; read < records.entries.size(); ++read) {
+        AppendRecentListEntry(records.entries[read], &TheUnreadEntries[unreadIndex]);
         ++TheUnreadCount[unreadIndex];
-        pos += size;
-        ++read;
     }
 }
 
@@ -169,18 +139,14 @@ OSErr RecentFilesManagement::SaveAliasrecordsOfAllRecentFilesInStack(const std::
         // A file that is gone makes no record and is left out.
         if (QuorelFSNewAlias(nullptr, &record.file, &alias) != noErr || !alias) continue;
         const Size size = GetHandleSize(reinterpret_cast<Handle>(alias));
-        Put32(&entries, static_cast<uint32_t>(size));
-        entries.append(reinterpret_cast<const char*>(*alias), static_cast<size_t>(size));
-        Put32(&entries, record.stamp);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(*alias);
+        AppendRecentListEntry(RecentListEntry{std::vector<uint8_t>(bytes, bytes + size), record.stamp}, &entries);
         DisposeHandle(reinterpret_cast<Handle>(alias));
         ++written;
     }
     entries += TheUnreadEntries[unreadIndex];
     written += static_cast<uint32_t>(TheUnreadCount[unreadIndex]);
-    std::string bytes;
-    Put32(&bytes, static_cast<uint32_t>(TheHeaderWord));
-    Put32(&bytes, written);
-    bytes += entries;
+    std::string bytes = RecentListHeader(static_cast<uint32_t>(TheHeaderWord), written) + entries;
 
     const std::string folder = path.substr(0, path.find_last_of('/'));
     if (g_mkdir_with_parents(folder.c_str(), 0755) != 0) return dirNFErr;

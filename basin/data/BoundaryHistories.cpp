@@ -5,6 +5,8 @@
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -53,6 +55,7 @@ int BoundaryHistory::AddParameters(double time, double value)
         values_ = v;
         capacity_ = count_ + 1;
     }
+    if (count_ > 0 ? !(time >= times_[count_ - 1]) : std::isnan(time)) ascending_ = false;
     times_[count_] = time;
     values_[count_] = value;
     cursor_ = count_;
@@ -110,7 +113,13 @@ double BoundaryHistory::SteppingLookup(double t)
     if (OutsideOrTooSmall(t, &value)) return value;
     int32_t j = cursor_;
     if (t > times_[j]) j = count_ - 1;
-    while (j > 0 && t < times_[j]) j--;
+    if (ascending_) {
+        // The walk down stops at the last of entries 1..j not after t: with the times in
+        // order that is found by halving, so queries in time order cost no walk from the end.
+        j = static_cast<int32_t>(std::upper_bound(times_ + 1, times_ + j + 1, t) - times_) - 1;
+    } else {
+        while (j > 0 && t < times_[j]) j--;
+    }
     // The interval needs the entry after j.
     if (j > count_ - 2) j = count_ - 2;
     cursor_ = j;

@@ -48,6 +48,7 @@ protected:
     int32_t capacity_ = 0;
     int32_t count_ = 0;
     int32_t cursor_ = 0;
+    bool ascending_ = true;   // every time added so far was at least the one before
     double* times_ = nullptr;
     double* values_ = nullptr;
 

@@ -24,6 +24,7 @@
 #include "basin/data/PositionedObjects.h"
 
 #include <cstdint>
+#include <vector>
 
 class FileObject;
 class GraphicsPort;
@@ -192,6 +193,22 @@ private:
     int componentCount_ = 0;
     int splineSmoothing_ = 0;
     long fileBytes_ = 0;   // the size of the file being read
+
+    // What BuildLithoDataBaseAt learns from the positioned databases that no position
+    // changes: the lithology names in the order they first appear, each database's member of
+    // each name, and for each name and property the databases whose member gives a value.
+    // Databases are only ever added and only grow (their members never change once read), so
+    // the table holds while their number and sizes do.
+    struct LithologyMixTable {
+        std::vector<int> sizes;                      // each database's lithology count
+        std::vector<const LithEndMember*> first;     // by name: the member the name comes from
+        std::vector<const LithEndMember*> members;   // by name and database (null: none)
+        std::vector<int> listOf;                     // by name and property: an index into lists
+        std::vector<std::vector<int>> lists;         // databases that count, in their order
+    };
+    LithologyMixTable lithologyMix_;
+    bool LithologyMixTableHolds() const;
+    bool MakeLithologyMixTable();
 
     // Global reference variables.
     double grainConductivityReferenceTemperature_ = 0;

@@ -24,6 +24,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,12 +133,9 @@ namespace {
 
 // The nearest-six colour of the members that positioned databases hold, channel by channel,
 // each truncated toward zero; 0 (the colour left black) when no database holds one.
-int NearestSixMemberColour(const double* distances, const LithEndMember* const* members, int n, RGBColMod* colour)
+int NearestSixColourOf(const NearestSix& nearest, const LithEndMember* const* members, RGBColMod* colour)
 {
     if (colour) colour->ChangeColor(0, 0, 0);
-    NearestSix nearest;
-    for (int i = 0; i < n; i++)
-        if (members[i]) nearest.Offer(distances[i], i);
     if (nearest.kept == 0) return 0;
     double channels[3][6];
     for (int k = 0; k < nearest.kept; k++) {
@@ -158,6 +158,14 @@ int NearestSixMemberColour(const double* distances, const LithEndMember* const* 
     return 1;
 }
 
+int NearestSixMemberColour(const double* distances, const LithEndMember* const* members, int n, RGBColMod* colour)
+{
+    NearestSix nearest;
+    for (int i = 0; i < n; i++)
+        if (members[i]) nearest.Offer(distances[i], i);
+    return NearestSixColourOf(nearest, members, colour);
+}
+
 } // namespace
 
 int GlobalObjectDataBase::GetLithDataBaseColorAt(const char* lithology, double x, double y, RGBColMod* colour)
@@ -169,35 +177,108 @@ int GlobalObjectDataBase::GetLithDataBaseColorAt(const char* lithology, double x
     return NearestSixMemberColour(distances, members, lithologyCount_, colour);
 }
 
+bool GlobalObjectDataBase::LithologyMixTableHolds() const
+{
+    if (static_cast<int>(lithologyMix_.sizes.size()) != lithologyCount_) return false;
+    for (int i = 0; i < lithologyCount_; i++)
+        if (lithologyMix_.sizes[i] != lithologies_[i]->GetNumberOfLithologies()) return false;
+    return true;
+}
+
+bool GlobalObjectDataBase::MakeLithologyMixTable()
+{
+    LithologyMixTable& t = lithologyMix_;
+    t = LithologyMixTable();
+    try {
+        // The names as the databases give them, each once (compared as every lookup compares
+        // names), and each database's first member of that name.
+        for (int i = 0; i < lithologyCount_; i++)
+            for (const LithEndMember* m = lithologies_[i]->GetFirstLithology(); m; m = m->GetNextLithology()) {
+                bool held = false;
+                for (const LithEndMember* f : t.first)
+                    if (strcmpUpper(f->Name(), m->Name()) == 0) {
+                        held = true;
+                        break;
+                    }
+                if (held) continue;
+                t.first.push_back(m);
+                for (int j = 0; j < lithologyCount_; j++) t.members.push_back(lithologies_[j]->Find(m->Name()));
+            }
+        // For each name and property the databases whose member gives a value; the colour
+        // (the last column) counts every member. Equal lists are kept once.
+        const size_t names = t.first.size(), columns = kLithMnemonicsCount + 1;
+        t.listOf.resize(names * columns);
+        std::vector<int> list;
+        for (size_t n = 0; n < names; n++) {
+            const LithEndMember* const* members = &t.members[n * lithologyCount_];
+            for (size_t code = 0; code < columns; code++) {
+                list.clear();
+                for (int i = 0; i < lithologyCount_; i++)
+                    if (members[i] && (code == kLithMnemonicsCount ||
+                                       members[i]->GetEMParameter(static_cast<int>(code)) != UNDEFINED_VALUE))
+                        list.push_back(i);
+                size_t k = 0;
+                while (k < t.lists.size() && t.lists[k] != list) k++;
+                if (k == t.lists.size()) t.lists.push_back(list);
+                t.listOf[n * columns + code] = static_cast<int>(k);
+            }
+        }
+        for (int i = 0; i < lithologyCount_; i++) t.sizes.push_back(lithologies_[i]->GetNumberOfLithologies());
+    } catch (const std::bad_alloc&) {
+        t = LithologyMixTable();
+        return false;
+    }
+    return true;
+}
+
 LithEndMemberDataBase* GlobalObjectDataBase::BuildLithoDataBaseAt(const char* name, double x, double y)
 {
     if (lithologyCount_ == 0) return nullptr;
     auto built = std::unique_ptr<LithEndMemberDataBase>(new (std::nothrow) LithEndMemberDataBase(name, x, y));
     if (!built) return nullptr;
+    if (!LithologyMixTableHolds() && !MakeLithologyMixTable()) return nullptr;
+    const LithologyMixTable& t = lithologyMix_;
     double distances[kGlobalPositionedSlots];
     DistancesToDataBases(lithologies_, lithologyCount_, x, y, distances);
-    for (int i = 0; i < lithologyCount_; i++) {
-        for (LithEndMember* m = lithologies_[i]->GetFirstLithology(); m; m = m->GetNextLithology()) {
-            if (built->DoesDataBaseEntryExist(m->Name())) continue;
-            // Each database's member of this name is found once for the 21 properties and the colour.
-            const LithEndMember* members[kGlobalPositionedSlots];
-            for (int j = 0; j < lithologyCount_; j++) members[j] = lithologies_[j]->Find(m->Name());
-            double v[kLithMnemonicsCount];
-            for (int code = 0; code < kLithMnemonicsCount; code++)
-                v[code] = NearestSixMemberValue(distances, members, lithologyCount_, code);
-            RGBColMod colour(0, 0, 0);
-            NearestSixMemberColour(distances, members, lithologyCount_, &colour);
-            if (!built->CreateNewLithology(m->Name(), v[LithGrainConductivity], v[LithConductivityTCorrection],
-                                           v[LithGrainDensity], v[LithSurfacePorosity], v[LithCompactionExponential],
-                                           v[LithCompactionLinear], v[LithHeatCapacity], v[LithBulkViscosity],
-                                           v[LithShearViscosity], v[LithGrainCompressibility],
-                                           v[LithGrainThermalExpansion], v[LithUranium], v[LithThorium],
-                                           v[LithPotassium], v[LithInitialTotalOrganicCarbon],
-                                           v[LithInitialHydrogenIndex], &colour, v[LithVerticalTortuosity10],
-                                           v[LithVerticalTortuosity30], v[LithHorizontalTortuosity10],
-                                           v[LithHorizontalTortuosity30], v[LithGrainPWaveVelocity]))
-                return nullptr;
+    // The nearest six of each list of databases, found once for every property that uses it
+    // (the rule visits the databases in their order, so the same list keeps the same six).
+    std::vector<NearestSix> nearestOfList(t.lists.size());
+    std::vector<char> found(t.lists.size(), 0);
+    constexpr size_t columns = kLithMnemonicsCount + 1;
+    for (size_t n = 0; n < t.first.size(); n++) {
+        const LithEndMember* const* members = &t.members[n * lithologyCount_];
+        auto nearestFor = [&](size_t code) -> const NearestSix& {
+            const int l = t.listOf[n * columns + code];
+            if (!found[l]) {
+                for (int i : t.lists[l]) nearestOfList[l].Offer(distances[i], i);
+                found[l] = 1;
+            }
+            return nearestOfList[l];
+        };
+        double v[kLithMnemonicsCount];
+        for (int code = 0; code < kLithMnemonicsCount; code++) {
+            const NearestSix& nearest = nearestFor(code);
+            if (nearest.kept == 0) {
+                v[code] = UNDEFINED_VALUE;
+                continue;
+            }
+            double kept[6];
+            for (int k = 0; k < nearest.kept; k++) kept[k] = members[nearest.index[k]]->GetEMParameter(code);
+            v[code] = EstimateZatXY(nearest.distance, kept, nearest.kept);
         }
+        RGBColMod colour(0, 0, 0);
+        NearestSixColourOf(nearestFor(kLithMnemonicsCount), members, &colour);
+        const char* lithology = t.first[n]->Name();
+        if (!built->CreateNewLithology(lithology, v[LithGrainConductivity], v[LithConductivityTCorrection],
+                                       v[LithGrainDensity], v[LithSurfacePorosity], v[LithCompactionExponential],
+                                       v[LithCompactionLinear], v[LithHeatCapacity], v[LithBulkViscosity],
+                                       v[LithShearViscosity], v[LithGrainCompressibility], v[LithGrainThermalExpansion],
+                                       v[LithUranium], v[LithThorium], v[LithPotassium],
+                                       v[LithInitialTotalOrganicCarbon], v[LithInitialHydrogenIndex], &colour,
+                                       v[LithVerticalTortuosity10], v[LithVerticalTortuosity30],
+                                       v[LithHorizontalTortuosity10], v[LithHorizontalTortuosity30],
+                                       v[LithGrainPWaveVelocity]))
+            return nullptr;
     }
     return built.release();
 }
@@ -324,6 +405,56 @@ struct HistoryFamily {
     const char* firstFailed;    // the first object's times could not be stored; null: no message
 };
 
+// The times of every later object that are not within the tolerance below a time held,
+// each inserted where it belongs (before the first time held that is not earlier). With the
+// times held in order, which the first history's ascending times give, the first such time
+// is found by halving in a tree and each time costs log n; otherwise the list is walked, as
+// the rule reads. false when memory ran out.
+template <typename History>
+bool MergeLaterHistories(TimeDependentObjects* const* objects, int first, int objectCount, double tolerance,
+                         const HistoryFamily<History>& family, MergedTimes* merged)
+{
+    bool ascending = merged->count > 0 && !std::isnan(merged->times[0]);
+    for (int i = 1; ascending && i < merged->count; i++) ascending = merged->times[i] >= merged->times[i - 1];
+    if (!ascending) {
+        for (int o = first + 1; o < objectCount; o++) {
+            History* other = (objects[o]->*family.history)();
+            if (!other) continue;
+            for (int i = 0; i < other->GetNumParDefined(); i++) {
+                const double t = other->GetTimeNumber(i);
+                int at = 0;
+                while (at < merged->count && merged->times[at] < t) at++;
+                if (at < merged->count && !(merged->times[at] - tolerance > t)) continue;   // dropped
+                if (!merged->Insert(at, t)) return false;
+            }
+        }
+        return true;
+    }
+    try {
+        std::multiset<double> held(merged->times, merged->times + merged->count);
+        for (int o = first + 1; o < objectCount; o++) {
+            History* other = (objects[o]->*family.history)();
+            if (!other) continue;
+            for (int i = 0; i < other->GetNumParDefined(); i++) {
+                const double t = other->GetTimeNumber(i);
+                if (std::isnan(t)) continue;   // no time held is earlier: the first one drops it
+                const auto at = held.lower_bound(t);
+                if (at != held.end() && !(*at - tolerance > t)) continue;   // dropped
+                held.insert(at, t);
+            }
+        }
+        MergedTimes sorted;
+        for (double t : held)
+            if (!sorted.Insert(sorted.count, t)) return false;
+        std::swap(merged->times, sorted.times);
+        std::swap(merged->count, sorted.count);
+        std::swap(merged->capacity, sorted.capacity);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 template <typename History>
 History* InterpolatedHistory(TimeDependentObjects* const* objects, int objectCount, double x, double y,
                              double tolerance, const HistoryFamily<History>& family)
@@ -346,19 +477,9 @@ History* InterpolatedHistory(TimeDependentObjects* const* objects, int objectCou
                 return nullptr;
             }
         }
-        for (int o = first + 1; o < objectCount; o++) {
-            History* other = (objects[o]->*family.history)();
-            if (!other) continue;
-            for (int i = 0; i < other->GetNumParDefined(); i++) {
-                const double t = other->GetTimeNumber(i);
-                int at = 0;
-                while (at < merged.count && merged.times[at] < t) at++;
-                if (at < merged.count && !(merged.times[at] - tolerance > t)) continue;   // dropped
-                if (!merged.Insert(at, t)) {
-                    SendCharMessage("Out of Mem in GetTimewaterdepthat#");
-                    return nullptr;
-                }
-            }
+        if (!MergeLaterHistories(objects, first, objectCount, tolerance, family, &merged)) {
+            SendCharMessage("Out of Mem in GetTimewaterdepthat#");
+            return nullptr;
         }
     }
     std::unique_ptr<double[]> values(new (std::nothrow) double[merged.count > 0 ? merged.count : 1]);

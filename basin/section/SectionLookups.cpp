@@ -14,8 +14,14 @@
 
 namespace {
 
+// The field at a depth in the column of a slice, given its deepest state. The column lookup
+// goes on below the deepest formation along its last cells, as the simulators that step
+// past the base need; the section has nothing there, so a depth below it finds nothing.
 double ColumnField(Formation* state, double depth, int field)
 {
+    double top = 0, bottom = 0;
+    state->GetFormationTopAndBottom(&top, &bottom);
+    if (depth > bottom) return UNDEFINED_VALUE;
     switch (field) {
     case 0: return state->GetTempInColumnAt(depth);
     case 1: return state->GetOverBurdenStressInColumnAt(depth);

@@ -51,6 +51,12 @@ void LevelTheSectorCounts(int32_t* counts, int sectors, long remove, int32_t* qu
 double** GridByInverseDistance(const double* x, const double* y, const double* z, long n, long nx, long ny,
                                long maxPoints, int selection, double radius, int weight, double x0, double y0,
                                double dx, double dy, bool normalise, bool indexed);
+// One making of that grid into a grid of the undefined value, the points ranked by the index
+// sort of Y (exactRanks) or by (Y, point); the answers below.
+enum { kGridMade = 1, kGridNoMemory = 0, kGridRankTiesMattered = 2 };
+int RunTheInverseDistanceGrid(double** grid, const double* x, const double* y, const double* z, long n, long nx,
+                              long ny, long maxPoints, int selection, double radius, int weight, double x0, double y0,
+                              double dx, double dy, bool normalise, bool indexed, bool exactRanks);
 }  // namespace gridder_chart
 // Moving means of half-width h over an nc x nr matrix (columns of nr values) in place, the
 // windows shrinking toward the border; false, matrix unchanged, when 2h is not below nc and

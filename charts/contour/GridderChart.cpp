@@ -512,6 +512,41 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
     if (n < 1 || n > INT32_MAX || maxPoints < 1) return nullptr;
     double** grid = NewGrid(nx, ny, UNDEFINED_VALUE);
     if (!grid) return nullptr;
+    // The index needs finite points and a finite positive radius below the mark of dropped
+    // points; anything else takes the scan of the Y band.
+    indexed = indexed && std::isfinite(radius) && radius > 0 && radius < kFarAway && std::isfinite(x0) &&
+              std::isfinite(y0) && std::isfinite(dx) && std::isfinite(dy) && std::isfinite(x0 + (nx - 1) * dx) &&
+              std::isfinite(y0 + (ny - 1) * dy) && std::all_of(x, x + n, [](double v) { return std::isfinite(v); }) &&
+              std::all_of(y, y + n, [](double v) { return std::isfinite(v); });
+    // The points' order by Y ranks the candidates, and the reference choice among equally
+    // near ones, or the order in which a node's few candidates are summed, follows the ranks
+    // of points of equal Y as the index sort leaves them. Through the index most nodes choose
+    // by distance alone, so the index is first built on a plain sort by (Y, point); only
+    // when some node's estimate turns on the order of points of equal Y is the grid made
+    // again on the index sort's order.
+    int made = RunTheInverseDistanceGrid(grid, x, y, z, n, nx, ny, maxPoints, selection, radius, weight, x0, y0, dx, dy,
+                                         normalise, indexed, !indexed);
+    if (made == kGridRankTiesMattered) {
+        for (long i = 0; i < nx; i++) std::fill(grid[i], grid[i] + ny, UNDEFINED_VALUE);
+        made = RunTheInverseDistanceGrid(grid, x, y, z, n, nx, ny, maxPoints, selection, radius, weight, x0, y0, dx, dy,
+                                         normalise, indexed, true);
+    }
+    if (made != kGridMade) {
+        FreeGridderMatrix(grid, nx);
+        return nullptr;
+    }
+    return grid;
+}
+
+// One making of the inverse-distance grid into `grid` (filled with the undefined value).
+// `exactRanks`: the points ranked by the index sort of Y; otherwise by (Y, point), and the
+// answer is kGridRankTiesMattered as soon as a node's estimate would depend on how points of
+// equal Y are ranked.
+int gridder_chart::RunTheInverseDistanceGrid(double** grid, const double* x, const double* y, const double* z, long n,
+                                             long nx, long ny, long maxPoints, int selection, double radius,
+                                             int weight, double x0, double y0, double dx, double dy, bool normalise,
+                                             bool indexed, bool exactRanks)
+{
     std::vector<int32_t> byY, pool;
     NodeCandidates c;
     PointCells cells;
@@ -523,18 +558,18 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
         c.value.resize(static_cast<size_t>(n));
         c.order.resize(static_cast<size_t>(n));
         c.sector.resize(static_cast<size_t>(n));
-        SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
-        // The index needs finite points and a finite positive radius below the mark of
-        // dropped points; anything else takes the scan of the Y band.
-        indexed = indexed && std::isfinite(radius) && radius > 0 && radius < kFarAway && std::isfinite(x0) &&
-                  std::isfinite(y0) && std::isfinite(dx) && std::isfinite(dy) && std::isfinite(x0 + (nx - 1) * dx) && std::isfinite(y0 + (ny - 1) * dy) &&
-                  std::all_of(x, x + n, [](double v) { return std::isfinite(v); }) &&
-                  std::all_of(y, y + n, [](double v) { return std::isfinite(v); });
+        if (exactRanks) {
+            SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
+        } else {
+            std::vector<std::pair<double, int32_t>> keyed(static_cast<size_t>(n));
+            for (long k = 0; k < n; k++) keyed[k] = {y[k], static_cast<int32_t>(k)};
+            std::sort(keyed.begin(), keyed.end());
+            for (long k = 0; k < n; k++) byY[k] = keyed[k].second;
+        }
         if (indexed) BuildPointCells(cells, x, y, byY.data(), n, radius, selection < 2);
         if (indexed && selection >= 2 && maxPoints < n) BuildSectorCounter(counter, x, y, byY.data(), n, radius);
     } catch (const std::bad_alloc&) {
-        FreeGridderMatrix(grid, nx);
-        return nullptr;
+        return kGridNoMemory;
     }
     for (long i = 0; i < nx; i++) {
         const double nodeX = x0 + i * dx;
@@ -617,6 +652,14 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
                 if (c.m == 0) continue;
                 if (c.m <= maxPoints || !SelectWithoutSorting(c, maxPoints, selection)) {
                     PutInRankOrder(c);
+                    // Every candidate is kept and summed in rank order, which only points of
+                    // equal Y (neighbours in that order) can tell apart; a choice among
+                    // equally near candidates follows the ranks too.
+                    if (!exactRanks) {
+                        if (c.m > maxPoints) return kGridRankTiesMattered;
+                        for (long k = 1; k < c.m; k++)
+                            if (y[byY[c.rank[k]]] == y[byY[c.rank[k - 1]]]) return kGridRankTiesMattered;
+                    }
                     kept = SelectBySorting(c, maxPoints, selection);
                 } else {
                     kept = maxPoints;
@@ -637,7 +680,7 @@ double** gridder_chart::GridByInverseDistance(const double* x, const double* y, 
             grid[i][j] = EstimateOfTheNode(c, kept, weight, normalise);
         }
     }
-    return grid;
+    return kGridMade;
 }
 
 double** BXGraphicsViewerWindow::CreateFrequencyMatrixForSimpleGridder(double* x, double* y, double*, long n, long nx,

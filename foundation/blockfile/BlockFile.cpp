@@ -127,6 +127,47 @@ BxFile_Handler::BxFile_Handler(FSSpec* spec, uint32_t fileType, EndianType byteO
     if (ok) *ok = 1;
 }
 
+BxFile_Handler::BxFile_Handler(uint32_t fileType, EndianType byteOrder, const char* header, int* ok)
+{
+    if (ok) *ok = 0;
+    machineKind_ = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->machineKind
+                                                    : GetArchitectureTypeForMachine();
+    byteOrder_ = byteOrder;
+    ComputeSwapFlag();
+    std::strcpy(domain_, "Memory");
+    memory_ = true;
+    if (!Construct(fileType, byteOrder, header)) return;
+    if (ok) *ok = 1;
+}
+
+int BxFile_Handler::OpenBytes(const uint8_t* bytes, size_t size)
+{
+    if (!memory_ || openMode_ != -1) return Fail();
+    state_ = kBxFileRead;
+    if (!bytes || size == 0 || static_cast<uint64_t>(size) > static_cast<uint64_t>(INT64_MAX) - 1024) return Fail();
+    buffer_ = static_cast<uint8_t*>(std::malloc(size));
+    if (!buffer_) return Fail();
+    std::memcpy(buffer_, bytes, size);
+    capacity_ = static_cast<int64_t>(size);
+    fileLength_ = static_cast<int64_t>(size);
+    memoryUnread_ = true;
+    openMode_ = kBxFileRead;
+    return FinishOpen(kBxFileRead);
+}
+
+int BxFile_Handler::OpenMemoryForWriting()
+{
+    if (!memory_ || openMode_ != -1) return Fail();
+    state_ = kBxFileWrite;
+    buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileWriteBufferStart));
+    capacity_ = buffer_ ? kBxFileWriteBufferStart : 0;
+    capacityLimit_ = kBxFileBufferCapacity;
+    if (!buffer_) return Fail();
+    written_.clear();
+    openMode_ = kBxFileWrite;
+    return FinishOpen(kBxFileWrite);
+}
+
 int BxFile_Handler::Construct(uint32_t fileType, EndianType byteOrder, const char* header)
 {
     byteOrder_ = byteOrder;
@@ -289,9 +330,11 @@ int BxFile_Handler::FinishOpen(BxFileAccess access)
         fileLength_ = 0;
         return writeheader() ? 1 : Fail();
     }
-    struct stat info;
-    if (::fstat(fd_, &info) != 0) return Fail();
-    fileLength_ = info.st_size;
+    if (!memory_) {
+        struct stat info;
+        if (::fstat(fd_, &info) != 0) return Fail();
+        fileLength_ = info.st_size;
+    }
     if (fileLength_ == 0) return Fail();
     if (!LoadBufferFromFile()) return Fail();
 
@@ -328,6 +371,18 @@ int BxFile_Handler::FinishOpen(BxFileAccess access)
 
 int BxFile_Handler::Close()
 {
+    if (memory_ && openMode_ == kBxFileRead) {
+        const int result = state_ == kBxFileRead ? 1 : 0;
+        state_ = kBxFileIdle;
+        return result;
+    }
+    if (memory_ && openMode_ == kBxFileWrite) {
+        int good = state_ != kBxFileIdle && tagStack_->Howmany() == 0;
+        if (good) good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
+        if (!good) written_.clear();
+        state_ = kBxFileIdle;
+        return good;
+    }
     if (fd_ < 0) {
         state_ = kBxFileIdle;
         return 0;
@@ -359,6 +414,15 @@ int BxFile_Handler::Close()
 
 int BxFile_Handler::LoadBufferFromFile()
 {
+    if (memory_) {
+        // The bytes are all there from the start: one load, then the end.
+        if (!memoryUnread_ || openMode_ != kBxFileRead) return 0;
+        memoryUnread_ = false;
+        validBytes_ = fileLength_;
+        cursor_ = -1;
+        filePosition_ = fileLength_;
+        return 1;
+    }
     if (!buffer_ || capacity_ == 0 || state_ == kBxFileWrite || openMode_ != kBxFileRead || fd_ < 0) return 0;
     ssize_t n;
     do {

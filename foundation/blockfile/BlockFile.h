@@ -15,6 +15,10 @@
 // Writing goes to a temporary file beside the target, renamed over it only by a Close
 // that follows a failure-free writing run: a failed save never leaves a file that looks
 // complete and never harms the old one.
+//
+// A memory handler reads bytes the caller already holds, or writes into memory, with the
+// same checks as a file: readers of documents take bytes, and their records go back into
+// bytes without touching a disk.
 #include "foundation/blockfile/ByteOrder.h"
 #include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
@@ -23,6 +27,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class SymbolicStack;
 class SearchableBxNamedObjectList;
@@ -67,6 +72,8 @@ public:
                    const char* header, int* ok);
     // A handler for a file the user chose (domain "NoDomain").
     BxFile_Handler(FSSpec* spec, uint32_t fileType, EndianType byteOrder, const char* header, int* ok);
+    // A handler of bytes in memory (domain "Memory"), opened by OpenBytes or OpenMemoryForWriting.
+    BxFile_Handler(uint32_t fileType, EndianType byteOrder, const char* header, int* ok);
     ~BxFile_Handler();
 
     // Opens a named handler's file; subFolder (may be null) must already exist below
@@ -74,6 +81,13 @@ public:
     int Open(BxFileAccess access, const char* subFolder, int createIfMissing);
     // Opens a file-specification handler's file; 0 at once for a named handler.
     int Open(BxFileAccess access);
+    // Opens a memory handler for reading a copy of `size` bytes: 0 as for a file that is
+    // empty or no block file.
+    int OpenBytes(const uint8_t* bytes, size_t size);
+    // Opens a memory handler for writing; after a clean Close the file's bytes are in
+    // WrittenBytes.
+    int OpenMemoryForWriting();
+    const std::vector<uint8_t>& WrittenBytes() const { return written_; }
     // Finishes a written file (end mark, flush, rename over the target) and closes it.
     [[nodiscard]] int Close();
 
@@ -196,6 +210,9 @@ private:
     char domain_[16] = {};
     int fileCreated_ = 1;
     int fd_ = -1;               // the open file (the reference number of the data fork)
+    bool memory_ = false;       // a memory handler: no file, no descriptor
+    bool memoryUnread_ = false; // a memory reader's bytes wait for the first load
+    std::vector<uint8_t> written_; // a memory writer's bytes
     uint32_t fileType_ = 0;
     std::string specPath_;      // the chosen file of a file-specification handler
     std::string targetPath_;    // the file being read, or the one a written file replaces

@@ -30,6 +30,11 @@ bool HoldsTagCharacter(const char* text)
 
 int BxFile_Handler::WriteAll(const char* bytes, uint64_t length)
 {
+    if (memory_) {
+        written_.insert(written_.end(), bytes, bytes + length);
+        filePosition_ += static_cast<int64_t>(length);
+        return 1;
+    }
     if (fd_ < 0) return 0;
     while (length > 0) {
         ssize_t n = ::write(fd_, bytes, length);

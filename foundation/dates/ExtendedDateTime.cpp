@@ -20,6 +20,24 @@ constexpr double kFirstUnsupportedValue = 107370542.0 * 86400000.0;
 // Records of later years have day numbers beyond 32 bits.
 constexpr int64_t kLatestEncodableYear = 5000000;
 
+// A negative value is a whole year, year + 4713. Years come from texts of 32-bit numbers,
+// so no whole year lies below this value; a value below it is a count of milliseconds
+// before day 0 that arithmetic made (a date minus a span, an axis stepping back), and it is
+// taken as the whole year holding that instant rather than as a year billions of years ago.
+constexpr double kEarliestWholeYearValue = -2147483648.0 + 4713.0;
+
+// The whole-year value of the year (Julian calendar) holding an instant before day 0. Day 0
+// opens the leap year -4712; going back the years -4713, -4714 and -4715 have 365 days and
+// -4716 has 366, every four years alike.
+double WholeYearValueOfInstantBeforeDayZero(double milliseconds)
+{
+    const double back = -std::floor(milliseconds / static_cast<double>(kMsPerDay)) - 1;   // 0: 31 Dec -4713
+    const double cycles = std::floor(back / 1461);
+    const double rest = back - cycles * 1461;
+    const double offset = rest < 365 ? 0 : rest < 730 ? 1 : rest < 1095 ? 2 : 3;
+    return -4713.0 - 4 * cycles - offset + 4713.0;
+}
+
 const char* const kLongMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 const char* const kShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -455,6 +473,7 @@ void ExtendedDateTimeObject::AppendTranslation(double value, std::string* out)
     if (value == UNDEFINED_VALUE || std::isnan(value)) return;
     if (value < 0) {
         if (!std::isfinite(value)) return;
+        if (value < kEarliestWholeYearValue) value = WholeYearValueOfInstantBeforeDayZero(value);
         char text[kNumberTextMaximum];
         realtostr(text, sizeof text, 4713.0 - value, 0);
         std::string year = text;
@@ -561,6 +580,7 @@ int ExtendedDateTimeObject::FillInDateTimeRecordFromBitPattern(double* value, BX
     if (!value || std::isnan(*value)) return 0;
     double v = *value;
     if (v < 0) {
+        if (v < kEarliestWholeYearValue && std::isfinite(v)) v = WholeYearValueOfInstantBeforeDayZero(v);
         double field = std::trunc(v) - 6613.0;
         if (field < -9.0e18) field = -9.0e18;
         r->tm_year = static_cast<int64_t>(field);

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -638,6 +639,14 @@ int FileObject::WriteBlockNow(int64_t offset, const void* src, int64_t n)
         return 0;
     }
     blockPlace_ += n;
+    // A large file's pages are handed to the disk as they are written, so that its writing
+    // runs beside the rest of the save and the fsync at the close has little left to wait
+    // for. Only a request to start: the fsync still decides that the file is on disk.
+    if (mode_ == kModeBinaryWrite && (unstartedBytes_ += n) >= (16 << 20)) {
+        unstartedBytes_ = 0;
+        const int fd = PlatformFileDescriptor(fileRef_);
+        if (fd >= 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     return 1;
 }
 
@@ -696,24 +705,35 @@ int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int sp
             return 0;
         }
     }
-    unsigned char chunk[8192];
+    // Large pieces and one table look-up a byte: the check reads the whole file before any
+    // of it is imported.
+    constexpr long kChunk = 1 << 20;
+    std::unique_ptr<unsigned char[]> chunk(new (std::nothrow) unsigned char[kChunk]);
+    if (!chunk) {
+        SendCharMessage("@ 12uYTab");
+        return 0;
+    }
+    bool delimiter[256] = {};
+    delimiter[static_cast<unsigned char>('\t')] = tab != 0;
+    delimiter[static_cast<unsigned char>(',')] = comma != 0;
+    delimiter[static_cast<unsigned char>(';')] = semicolon != 0;
+    delimiter[static_cast<unsigned char>(' ')] = space != 0;
+    if (other) delimiter[static_cast<unsigned char>(otherChar)] = true;
+    delimiter[static_cast<unsigned char>('\r')] = delimiter[static_cast<unsigned char>('\n')] = true;
     int64_t offset = 0, lastDelimiter = -1, delimiters = 0;
     int result = -1;
     while (result < 0) {
-        long got = sizeof chunk;
-        OSErr err = FSRead(fileRef_, &got, chunk);
+        long got = kChunk;
+        OSErr err = FSRead(fileRef_, &got, chunk.get());
         if (err != noErr && err != eofErr) {
             SendCharMessage("@ 12uYTaa", (long)err);
             SetStatus(kFileStatusOSErr, "OSErr");
             result = 0;
             break;
         }
+        const unsigned char* bytes = chunk.get();
         for (long i = 0; i < got; ++i) {
-            unsigned char c = chunk[i];
-            bool isDelimiter = (c == '\t' && tab) || (c == ',' && comma) || (c == ';' && semicolon)
-                               || (c == ' ' && space) || (c == (unsigned char)otherChar && other) || c == '\r'
-                               || c == '\n';
-            if (!isDelimiter) continue;
+            if (!delimiter[bytes[i]]) continue;
             if (offset + i - lastDelimiter > maxField) {
                 result = 0;
                 break;
@@ -722,7 +742,7 @@ int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int sp
             ++delimiters;
         }
         offset += got;
-        if (result < 0 && (got < (long)sizeof chunk || err == eofErr)) result = delimiters >= 2 ? 1 : 0;
+        if (result < 0 && (got < kChunk || err == eofErr)) result = delimiters >= 2 ? 1 : 0;
     }
     // Put the file back where it stood, so that text reading goes on undisturbed.
     blockPlace_ = -1;

@@ -237,6 +237,7 @@ private:
     std::unique_ptr<unsigned char[]> blockBuffer_;  // gathered writes, or the read window
     int64_t blockBufferCapacity_ = 0;
     int64_t gatheredAt_ = 0, gatheredBytes_ = 0;    // writes not yet sent
+    int64_t unstartedBytes_ = 0;                    // written since the disk was last asked to start
     int64_t windowAt_ = 0, windowBytes_ = 0;        // bytes read ahead
     int64_t resumeAt_ = -1;  // where the byte reader goes on after a read served from the window
     std::string name_;

@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,309 @@ void ShellSort(int32_t first, int32_t count, Greater greater, Exchange exchange)
     }
 }
 
+// Below this many elements the walks cost less than the replay's bookkeeping.
+constexpr int32_t kReplayFrom = 48;
+
+// The arrangement the Shell sort above leaves, found in n log n time. A pass with gap g walks
+// each chain of positions r, r+g, r+2g, ... as an insertion sort that moves an element back
+// only past strictly greater ones: it sorts the chain stably. So when no two keys are equal,
+// the answer is the one sorted order. Equal keys end where the passes leave them, so then
+// the passes are replayed on the keys' ranks, each chain sorted stably: a chain that
+// interleaves two chains of the pass before (its gap 2g) is one merge of two sorted runs, any
+// other is sorted by (rank, place in the chain). The order of the keys must be a strict weak
+// one (a caller whose comparison is not, as with a NaN or a null text, keeps the walks).
+// On success order[k] is the element the sort leaves at position k; false when memory runs
+// out.
+
+// How a pass's chains that are not interleaved get sorted: the walk while it stays short,
+// else a sort by (rank, place), or for long chains a stable radix sort by rank.
+struct ChainSorting {
+    int rankBits = 0;          // bits of the largest rank
+    bool walkFailed = false;   // a walk of this pass ran too long: the rest go straight to sorting
+    std::vector<uint64_t> keys, spare;
+    std::vector<int32_t> counts;
+};
+
+// A long chain by rank, stably: digits of 11 bits from the lowest, each a counting pass.
+void RadixByRank(const uint64_t* in, uint64_t* out, int32_t m, ChainSorting& how)
+{
+    const int kDigit = std::clamp(how.rankBits, 1, 11);
+    const int passes = std::max(1, (how.rankBits + kDigit - 1) / kDigit);
+    how.spare.resize(static_cast<size_t>(m));
+    how.counts.resize(size_t{1} << kDigit);
+    // Ping-pong so that the last pass lands in out.
+    const uint64_t* from = in;
+    uint64_t* to = passes % 2 ? out : how.spare.data();
+    for (int pass = 0; pass < passes; pass++) {
+        const int shift = 32 + pass * kDigit;
+        std::fill(how.counts.begin(), how.counts.end(), 0);
+        for (int32_t k = 0; k < m; k++) how.counts[(from[k] >> shift) & ((1u << kDigit) - 1)]++;
+        int32_t sum = 0;
+        for (int32_t& c : how.counts) {
+            const int32_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (int32_t k = 0; k < m; k++) to[how.counts[(from[k] >> shift) & ((1u << kDigit) - 1)]++] = from[k];
+        from = to;
+        to = to == out ? how.spare.data() : out;
+    }
+}
+
+// One chain of a pass, side by side in `in` (m cells), sorted stably by rank into `out`.
+// `interleaved`: its even and odd places each hold a chain of the pass before, in order.
+void SortOneChain(const uint64_t* in, uint64_t* out, int32_t m, bool interleaved, ChainSorting& how)
+{
+    const auto rankOf = [](uint64_t c) { return static_cast<uint32_t>(c >> 32); };
+    // Few distinct keys: one counting pass, which keeps the order of equal ranks.
+    if (how.rankBits <= 11 && m >= (4 << how.rankBits)) {
+        RadixByRank(in, out, m, how);
+        return;
+    }
+    if (interleaved) {
+        // One merge; (rank, place in this chain) decides, compared as one number.
+        const int32_t evens = (m + 1) / 2, odds = m / 2;
+        int32_t i = 0, j = 0, k = 0;
+        while (i < evens && j < odds) {
+            const uint64_t a = in[2 * i], b = in[2 * j + 1];
+            const uint64_t keyA = (static_cast<uint64_t>(rankOf(a)) << 33) | (2 * static_cast<uint64_t>(i));
+            const uint64_t keyB = (static_cast<uint64_t>(rankOf(b)) << 33) | (2 * static_cast<uint64_t>(j) + 1);
+            const bool takeA = keyA < keyB;
+            out[k++] = takeA ? a : b;
+            i += takeA;
+            j += !takeA;
+        }
+        for (; i < evens; i++) out[k++] = in[2 * i];
+        for (; j < odds; j++) out[k++] = in[2 * j + 1];
+        return;
+    }
+    // The passes before leave such a chain nearly in order, so the walk itself is often
+    // quick; one that would move too far is sorted instead.
+    if (!how.walkFailed) {
+        std::copy(in, in + m, out);
+        int64_t budget = 8 * static_cast<int64_t>(m);
+        for (int32_t k = 1; k < m && budget >= 0; k++) {
+            const uint64_t moved = out[k];
+            int32_t f = k;
+            for (; f > 0 && rankOf(out[f - 1]) > rankOf(moved); f--) out[f] = out[f - 1];
+            out[f] = moved;
+            budget -= k - f;
+        }
+        if (budget >= 0) return;
+        how.walkFailed = true;
+    }
+    if (m >= 4096) {
+        RadixByRank(in, out, m, how);
+        return;
+    }
+    how.keys.resize(static_cast<size_t>(m));
+    for (int32_t k = 0; k < m; k++) how.keys[k] = (static_cast<uint64_t>(rankOf(in[k])) << 32) | static_cast<uint32_t>(k);
+    std::sort(how.keys.begin(), how.keys.end());
+    for (int32_t k = 0; k < m; k++) out[k] = in[how.keys[k] & 0xFFFFFFFFu];
+}
+
+// The replay from the rank of each element's key among the distinct keys (0, 1, ...). Each
+// position holds its element's rank in the high word and the element in the low one. The
+// chains of a pass are taken out a few neighbours at a time, so that reading and writing
+// them back walks the array in runs instead of striding across it once per chain.
+void ReplayFromRanks(int32_t count, const std::vector<int32_t>& rank, std::vector<int32_t>& order)
+{
+    constexpr int32_t kTile = 16;
+    const size_t n = static_cast<size_t>(count);
+    std::vector<uint64_t> cell(n), in, out;
+    ChainSorting how;
+    uint32_t largest = 0;
+    for (int32_t p = 0; p < count; p++) {
+        cell[p] = (static_cast<uint64_t>(static_cast<uint32_t>(rank[p])) << 32) | static_cast<uint32_t>(p);
+        largest = std::max(largest, static_cast<uint32_t>(rank[p]));
+    }
+    while (largest >> how.rankBits) how.rankBits++;
+    int32_t previous = 0;
+    for (int32_t gap = count / 2; gap > 0; previous = gap, gap /= 2) {
+        const bool interleaved = previous == 2 * gap;
+        how.walkFailed = false;
+        const int32_t longest = (count - 1) / gap + 1;
+        // Short gaps stride little: their long chains go one at a time.
+        const int32_t tiled = gap >= 64 * kTile ? kTile : 1;
+        in.resize(static_cast<size_t>(longest) * tiled);
+        out.resize(in.size());
+        for (int32_t r0 = 0; r0 < gap; r0 += tiled) {
+            const int32_t tile = std::min(tiled, gap - r0);
+            // Chain r0 + t has (count - 1 - r0 - t) / gap + 1 cells: the same for every t, or
+            // one fewer for the later ones.
+            const int32_t m0 = (count - 1 - r0) / gap + 1;
+            const int32_t full = std::min(tile, (count - 1 - r0) - (m0 - 1) * gap + 1);   // chains with m0 cells
+            for (int32_t k = 0; k < m0; k++) {
+                const uint64_t* from = cell.data() + r0 + static_cast<size_t>(k) * gap;
+                const int32_t here = k < m0 - 1 ? tile : full;
+                for (int32_t t = 0; t < here; t++) in[static_cast<size_t>(t) * longest + k] = from[t];
+            }
+            for (int32_t t = 0; t < tile; t++) {
+                const int32_t m = t < full ? m0 : m0 - 1;
+                if (m >= 2)
+                    SortOneChain(in.data() + static_cast<size_t>(t) * longest, out.data() + static_cast<size_t>(t) * longest,
+                                 m, interleaved, how);
+                else if (m == 1)
+                    out[static_cast<size_t>(t) * longest] = in[static_cast<size_t>(t) * longest];
+            }
+            for (int32_t k = 0; k < m0; k++) {
+                uint64_t* to = cell.data() + r0 + static_cast<size_t>(k) * gap;
+                const int32_t here = k < m0 - 1 ? tile : full;
+                for (int32_t t = 0; t < here; t++) to[t] = out[static_cast<size_t>(t) * longest + k];
+            }
+        }
+    }
+    order.resize(n);
+    for (int32_t p = 0; p < count; p++) order[p] = static_cast<int32_t>(cell[p] & 0xFFFFFFFFu);
+}
+
+// The replay for keys that compare through `less` (texts).
+template <typename Less>
+bool ReplayShellSort(int32_t count, Less less, std::vector<int32_t>& order)
+{
+    try {
+        const size_t n = static_cast<size_t>(count);
+        order.resize(n);
+        for (int32_t k = 0; k < count; k++) order[k] = k;
+        std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return less(a, b) || (!less(b, a) && a < b); });
+        std::vector<int32_t> rank(n);
+        bool ties = false;
+        rank[order[0]] = 0;
+        for (int32_t k = 1; k < count; k++) {
+            const bool step = less(order[k - 1], order[k]);
+            ties = ties || !step;
+            rank[order[k]] = rank[order[k - 1]] + (step ? 1 : 0);
+        }
+        if (ties) ReplayFromRanks(count, rank, order);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// The replay for numeric keys, taken once into an array beside their elements' places, so
+// that the first sort compares neighbours in memory.
+template <typename Key, typename KeyOf>
+bool ReplayShellSortByKeys(int32_t count, KeyOf keyOf, std::vector<int32_t>& order)
+{
+    struct Keyed {
+        Key key;
+        int32_t place;
+    };
+    try {
+        const size_t n = static_cast<size_t>(count);
+        std::vector<Keyed> keyed(n);
+        for (int32_t k = 0; k < count; k++) keyed[k] = Keyed{keyOf(k), k};
+        order.resize(n);
+        // Keys already in order leave every chain in order: nothing moves.
+        int32_t descent = 1;
+        while (descent < count && !(keyed[descent].key < keyed[descent - 1].key)) descent++;
+        if (descent == count) {
+            for (int32_t k = 0; k < count; k++) order[k] = k;
+            return true;
+        }
+        // Equal keys need no order among themselves here: only their rank is taken from
+        // them, and without equal keys the sorted order is the answer.
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        std::vector<int32_t> rank;
+        bool ties = false;
+        for (int32_t k = 1; k < count && !ties; k++) ties = !(keyed[k - 1].key < keyed[k].key);
+        if (ties) {
+            rank.resize(n);
+            rank[keyed[0].place] = 0;
+            for (int32_t k = 1; k < count; k++)
+                rank[keyed[k].place] = rank[keyed[k - 1].place] + (keyed[k - 1].key < keyed[k].key ? 1 : 0);
+            keyed = std::vector<Keyed>();
+            ReplayFromRanks(count, rank, order);
+        } else {
+            for (int32_t k = 0; k < count; k++) order[k] = keyed[k].place;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// Sorts the entries index[first .. first+count-1] as the Shell sort does by what they point
+// to. `ordered` says that keyGreater is the reverse of a strict weak order over these
+// entries; false keeps the walks.
+template <typename Greater>
+void SortIndexBy(int32_t* index, int32_t first, int32_t count, bool ordered, Greater keyGreater)
+{
+    if (count <= 1) return;
+    std::vector<int32_t> order;
+    if (ordered && count >= kReplayFrom &&
+        ReplayShellSort(count, [&](int32_t a, int32_t b) { return keyGreater(index[first + b], index[first + a]); },
+                        order)) {
+        std::vector<int32_t> given(index + first, index + first + count);
+        for (int32_t k = 0; k < count; k++) index[first + k] = given[static_cast<size_t>(order[k])];
+        return;
+    }
+    ShellSort(
+        first, count, [&](int32_t a, int32_t b) { return keyGreater(index[a], index[b]); },
+        [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
+}
+
+// The same for numeric keys: keyOf(entry) is the key of what an entry points to, compared
+// with < and > (a NaN among them needs `ordered` false).
+template <typename KeyOf>
+void SortIndexByKeys(int32_t* index, int32_t first, int32_t count, bool ordered, KeyOf keyOf)
+{
+    if (count <= 1) return;
+    using Key = decltype(keyOf(0));
+    std::vector<int32_t> order;
+    if (ordered && count >= kReplayFrom &&
+        ReplayShellSortByKeys<Key>(count, [&](int32_t k) { return keyOf(index[first + k]); }, order)) {
+        std::vector<int32_t> given(index + first, index + first + count);
+        for (int32_t k = 0; k < count; k++) index[first + k] = given[static_cast<size_t>(order[k])];
+        return;
+    }
+    ShellSort(
+        first, count, [&](int32_t a, int32_t b) { return keyOf(index[a]) > keyOf(index[b]); },
+        [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
+}
+
+// Moves values[first .. first+count-1] (and the same places of any companion arrays) as the
+// Shell sort does; without memory for the replay, by the walks.
+template <typename T, typename... Companions>
+void SortValuesInPlace(T* values, int32_t first, int32_t count, bool ordered, Companions*... companions)
+{
+    if (count <= 1) return;
+    std::vector<int32_t> order;
+    if (ordered && count >= kReplayFrom &&
+        ReplayShellSortByKeys<T>(count, [&](int32_t k) { return values[first + k]; }, order)) {
+        const auto apply = [&](auto* array) {
+            using Element = std::remove_pointer_t<decltype(array)>;
+            std::vector<Element> given(array + first, array + first + count);
+            for (int32_t k = 0; k < count; k++) array[first + k] = given[static_cast<size_t>(order[k])];
+        };
+        apply(values);
+        (apply(companions), ...);
+        return;
+    }
+    ShellSort(
+        first, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
+        [&](int32_t a, int32_t b) {
+            std::swap(values[a], values[b]);
+            (std::swap(companions[a], companions[b]), ...);
+        });
+}
+
+// Whether no entry is a NaN, so that `<` orders the values strictly and weakly.
+bool NoNaN(const double* values, int32_t first, int32_t count)
+{
+    for (int32_t k = first; k < first + count; k++)
+        if (values[k] != values[k]) return false;
+    return true;
+}
+
+bool NoNaNAt(const double* values, const int32_t* index, int32_t first, int32_t count)
+{
+    for (int32_t k = first; k < first + count; k++)
+        if (values[index[k]] != values[index[k]]) return false;
+    return true;
+}
+
 template <typename Greater>
 void SortIndex(int32_t* index, int32_t first, int32_t count, Greater keyGreater)
 {
@@ -38,12 +343,22 @@ void SortIndex(int32_t* index, int32_t first, int32_t count, Greater keyGreater)
         [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
 }
 
+// `ordered`: the comparison orders the given texts strictly and weakly (no null among them
+// where it treats a null as equal to everything).
 template <typename Compare>
-void SortStringIndex(const char* const* strings, int32_t* index, int32_t count, bool fill, Compare compare)
+void SortStringIndex(const char* const* strings, int32_t* index, int32_t count, bool fill, bool ordered,
+                     Compare compare)
 {
     if (count <= 0) return;
     if (fill) InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return compare(strings[a], strings[b]) > 0; });
+    SortIndexBy(index, 0, count, ordered, [&](int32_t a, int32_t b) { return compare(strings[a], strings[b]) > 0; });
+}
+
+bool NoNullText(const char* const* strings, const int32_t* index, int32_t count)
+{
+    for (int32_t k = 0; k < count; k++)
+        if (!strings[index[k]]) return false;
+    return true;
 }
 
 // The case-insensitive comparison of a sort's texts through keys made once per text
@@ -76,6 +391,7 @@ public:
         }
         return true;
     }
+    bool AnyNull() const { return std::find(offset_.begin(), offset_.end(), kNull) != offset_.end(); }
     bool Greater(int32_t a, int32_t b) const
     {
         const int64_t oa = offset_[static_cast<size_t>(a)], ob = offset_[static_cast<size_t>(b)];
@@ -110,7 +426,7 @@ void SortStringIndexByUpperCaseKeys(const char* const* strings, int32_t* index, 
     }
     positions.resize(static_cast<size_t>(count));
     InitializeSortIndexList(positions.data(), count);
-    SortIndex(positions.data(), 0, count, [&](int32_t a, int32_t b) { return keys.Greater(a, b); });
+    SortIndexBy(positions.data(), 0, count, !keys.AnyNull(), [&](int32_t a, int32_t b) { return keys.Greater(a, b); });
     std::vector<int32_t> given(index, index + count);
     for (int32_t k = 0; k < count; ++k) index[k] = given[static_cast<size_t>(positions[static_cast<size_t>(k)])];
 }
@@ -144,34 +460,22 @@ int OrderByIndex(T* values, const int32_t* index, int32_t count)
 
 void SortDPFVector(double* values, int32_t count)
 {
-    ShellSort(
-        0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
-        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+    SortValuesInPlace(values, 0, count, count > 0 && NoNaN(values, 0, count));
 }
 
 void SortDPFVector_1toN_addresses(double* values, int32_t count)
 {
-    ShellSort(
-        1, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
-        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+    SortValuesInPlace(values, 1, count, count > 0 && NoNaN(values, 1, count));
 }
 
 void SortDPFVectorSynch2LongVectors(double* values, int32_t count, int32_t* a, int32_t* b)
 {
-    ShellSort(
-        0, count, [&](int32_t x, int32_t y) { return values[x] > values[y]; },
-        [&](int32_t x, int32_t y) {
-            std::swap(values[x], values[y]);
-            std::swap(a[x], a[y]);
-            std::swap(b[x], b[y]);
-        });
+    SortValuesInPlace(values, 0, count, count > 0 && NoNaN(values, 0, count), a, b);
 }
 
 void SortlongVector(int32_t* values, int32_t count)
 {
-    ShellSort(
-        0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
-        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+    SortValuesInPlace(values, 0, count, true);
 }
 
 void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count)
@@ -183,37 +487,36 @@ void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count)
 
 void SortDPFVectorIndex_DO_NOT_Init_Index(const double* values, int32_t* index, int32_t count)
 {
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+    if (count <= 1) return;
+    SortIndexByKeys(index, 0, count, NoNaNAt(values, index, 0, count), [&](int32_t k) { return values[k]; });
 }
 
 void SortDPFVectorIndexPascalIndexes(const double* values, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     for (int32_t k = 1; k <= count; k++) index[k] = k;
-    SortIndex(index, 1, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+    SortIndexByKeys(index, 1, count, NoNaNAt(values, index, 1, count), [&](int32_t k) { return values[k]; });
 }
 
 void SortlongVectorIndex(const int32_t* values, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+    SortIndexByKeys(index, 0, count, true, [&](int32_t k) { return values[k]; });
 }
 
 void SortVoidPtrIndex(void* const* pointers, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) {
-        return reinterpret_cast<uintptr_t>(pointers[a]) > reinterpret_cast<uintptr_t>(pointers[b]);
-    });
+    SortIndexByKeys(index, 0, count, true, [&](int32_t k) { return reinterpret_cast<uintptr_t>(pointers[k]); });
 }
 
 void SortLongDateCvtVectorIndexCompareUpperCase(const LongDateCvt* dates, int32_t* index, int32_t count)
 {
     if (count <= 0) return;
     InitializeSortIndexList(index, count);
-    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return DateValue(dates[a]) > DateValue(dates[b]); });
+    SortIndexByKeys(index, 0, count, true, [&](int32_t k) { return DateValue(dates[k]); });
 }
 
 void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32_t* index, int32_t count)
@@ -223,19 +526,21 @@ void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32
 
 void SortCharStringVectorIndexCaseSensitive(const char* const* strings, int32_t* index, int32_t count)
 {
-    SortStringIndex(strings, index, count, true, strcmpNullSafe);
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    SortStringIndex(strings, index, count, false, NoNullText(strings, index, count), strcmpNullSafe);
 }
 
 void SortCharStringVectorIndexCompareUpperCaseHonorPlussMinusIndices(const char* const* strings, int32_t* index,
                                                                      int32_t count)
 {
-    SortStringIndex(strings, index, count, true, strcmpUpperHonorPlussMinusIndices);
+    SortStringIndex(strings, index, count, true, false, strcmpUpperHonorPlussMinusIndices);
 }
 
 void SortCharStringVectorIndexCaseSensitiveHonorPlussMinusIndices(const char* const* strings, int32_t* index,
                                                                   int32_t count)
 {
-    SortStringIndex(strings, index, count, true, strcmpHonorPlussMinusIndices);
+    SortStringIndex(strings, index, count, true, false, strcmpHonorPlussMinusIndices);
 }
 
 void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
@@ -247,7 +552,7 @@ void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* con
 void SortCharStringVectorIndexCaseSensitive_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
                                                               int32_t count)
 {
-    SortStringIndex(strings, index, count, false, PlainCompare);
+    SortStringIndex(strings, index, count, false, true, PlainCompare);
 }
 
 // ---- index lists

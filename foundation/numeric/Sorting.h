@@ -3,13 +3,17 @@
 // the categories derived from data: unique values, distinct strings with their counts,
 // runs of consecutive integers, quantiles and box-plot notches.
 //
-// Every sort is the same Shell sort with halving gaps, which exchanges two elements only
-// when the earlier one compares strictly greater. It is not stable, and the order in
-// which it leaves equal keys is part of what callers show (the index sort of 1, 2, 1, 1
-// gives 0, 3, 2, 1), so no other algorithm may stand in for it. The undefined value sorts
-// after every defined number; a NaN never compares greater, so it never causes an
-// exchange. An index list holds 32-bit positions into the data, which stays in place.
-// Counts of 1 or less leave everything as it is.
+// Every sort leaves what the same Shell sort with halving gaps leaves, which exchanges two
+// elements only when the earlier one compares strictly greater. It is not stable, and the
+// order in which it leaves equal keys is part of what callers show (the index sort of
+// 1, 2, 1, 1 gives 0, 3, 2, 1), so every answer is that sort's to the last tie. The walks
+// themselves grow faster than n log n, so the sorts of more than a few dozen elements find
+// the same arrangement by replaying the passes as stable sorts of their chains: n log n
+// time when no two keys are equal, n log^2 n at most otherwise. The undefined value sorts
+// after every defined number; a NaN never compares greater, so it never causes an exchange
+// (keys with a NaN among them, like texts with a null where a null equals everything, are
+// sorted by the walks). An index list holds 32-bit positions into the data, which stays in
+// place. Counts of 1 or less leave everything as it is.
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ObjectParameters.h"
 

@@ -6,15 +6,19 @@
 //  1. the pre-check: the whole file scanned for runs of over 1,023 bytes between
 //     delimiters or line ends (binary files fail here) and for at least two of them;
 //  2. the skip: lines at the start read with quoting off and discarded;
-//  3. the rows, first walk: every field of every line (up to the line limit) looked at and
-//     not kept: per field position, the first row reaching it and the first data row
-//     whose field there is not a legal number; the names row kept;
+//  3. the rows, first walk: every field of every line (up to the line limit) looked at: per
+//     field position, the first row reaching it and the first data row whose field there
+//     is not a legal number; the names row kept; and, each field read once, the values
+//     themselves: a position's numbers while every field there is a number, its texts when
+//     its first field is already text, the objects' names;
 //  4. the drop of the last lines;
 //  5. the sheet: one column per field position, numeric when every present field of its
-//     data rows is a legal number, and named;
-//  6. the rows, second walk: one object per data row, its fields stored straight into
-//     the columns. Holding no copy of the rows keeps the import's memory to the sheet's
-//     own.
+//     data rows is a legal number, and named; the values of the walk become its columns
+//     and one object per data row is made;
+//  6. only where the walk could not keep the values (lines are dropped, so that the rows
+//     kept are known only at the end, or a position turned text after holding numbers,
+//     whose texts were not kept), a second walk stores every row's fields straight into
+//     the columns.
 // Any failure leaves the sheet to the caller, who deletes it: no partial worksheet.
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -146,7 +150,35 @@ private:
     std::vector<size_t> ends_;
 };
 
+// What the first walk keeps of one field position: its numbers by data row (the missing
+// value where none) while every field there is a number, or its texts once its first
+// field is text (a column of its own, whose texts the sheet's column takes).
+struct HeldPosition {
+    std::unique_ptr<double[]> numbers;
+    long slots = 0;
+    long lastNumber = -1;     // the last data row with a number
+    bool anyNumber = false;   // some field here read as a number
+    std::unique_ptr<BXSheetVariableObject> texts;
+    // The number at data row j, the rows between left missing: first room for `expected`
+    // rows, which then doubles.
+    void Number(long j, double x, long expected)
+    {
+        if (j >= slots) {
+            const long wanted = std::max({2 * slots, j + 1, slots ? 0L : expected});
+            std::unique_ptr<double[]> made(new double[static_cast<size_t>(wanted)]);
+            std::copy(numbers.get(), numbers.get() + slots, made.get());
+            std::fill(made.get() + slots, made.get() + wanted, UNDEFINED_VALUE);
+            numbers.swap(made);
+            slots = wanted;
+        }
+        numbers[j] = x;
+        lastNumber = j;
+    }
+};
+
 } // namespace
+
+bool BXDataSheet::delimitedImportInTwoWalksForTests = false;
 
 int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int tab, int comma, int semicolon,
                                      int space, int other, int consecutive, int namesRow, int namesColumn, int quote,
@@ -251,6 +283,30 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     std::vector<size_t> nameEnds;
     size_t rowsRead = 0;
     bool tooMany = false;
+    // The values, kept in the one walk unless lines are dropped; `twoWalks` once a position
+    // turns text after holding numbers.
+    const bool keepValues = drop <= 0 && !delimitedImportInTwoWalksForTests;
+    bool twoWalks = !keepValues, heldFailed = false;
+    std::vector<HeldPosition> held;
+    // The rows a position's numbers make room for at first: as many as lines of the first
+    // one's length fit in the file, and a sixteenth more.
+    long expectedRows = 1024, takenBeforeData = 0;
+    // The objects' names from the first column, by data row, back to back.
+    std::string objectNames;
+    std::vector<size_t> objectNameEnds;
+    // A data row's field as the second walk would store it: into the position's numbers or
+    // texts. The number rules are the walk's own, read once: a plain number as it reads, any
+    // other legal number by its text without the surrounding spaces.
+    const auto holdText = [&](HeldPosition& p, size_t j, std::string_view text) {
+        const std::string value = Trimmed(text);
+        if (value.empty()) return true;
+        if (!p.texts) {
+            int ok = 0;
+            p.texts.reset(new (std::nothrow) BXSheetVariableObject(2, 10, kBXSubText, &ok));
+            if (!p.texts || !ok) return false;
+        }
+        return p.texts->SetTextValue(static_cast<int32_t>(j), Converted(value, convert, encoding).c_str()) != 0;
+    };
     try {
         const bool read = walk(
             std::string("Loading The File"), true,
@@ -258,25 +314,70 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 if (position >= firstRowReaching.size()) {
                     firstRowReaching.push_back(static_cast<uint32_t>(row));
                     firstTextRow.push_back(kNever);
+                    if (!twoWalks) held.emplace_back();
                 }
                 if (h && row == 0) {
                     names.append(text);
                     nameEnds.push_back(names.size());
                     return true;
                 }
-                if (text.empty() || firstTextRow[position] != kNever) return true;
+                const size_t j = row - h;
+                const bool kept = !twoWalks && position >= c;
+                if (!twoWalks && c && position == 0) {
+                    objectNameEnds.resize(j, objectNames.size());
+                    objectNames += Converted(std::string(text).c_str(), convert, encoding);
+                    objectNameEnds.push_back(objectNames.size());
+                }
+                if (text.empty()) return true;
+                if (firstTextRow[position] != kNever) {
+                    if (kept && !holdText(held[position], j, text)) {
+                        heldFailed = true;
+                        return false;
+                    }
+                    return true;
+                }
                 double x;
-                if (!(PlainNumber(text, &x) || LegalFloatingPointValue(std::string(text).c_str(), &x) != 0))
-                    firstTextRow[position] = static_cast<uint32_t>(row);
+                bool valued = PlainNumber(text, &x);
+                const bool number = valued || LegalFloatingPointValue(std::string(text).c_str(), &x) != 0;
+                if (number && !valued) {
+                    const std::string value = Trimmed(text);
+                    valued = !value.empty() && (LegalFloatingPointValue(value.c_str(), &x), x != UNDEFINED_VALUE);
+                }
+                if (number) {
+                    if (kept) {
+                        held[position].anyNumber = true;
+                        if (valued) held[position].Number(static_cast<long>(j), x, expectedRows);
+                    }
+                    return true;
+                }
+                firstTextRow[position] = static_cast<uint32_t>(row);
+                if (!kept) return true;
+                if (held[position].anyNumber) {
+                    // The numbers' texts were not kept: the second walk reads them.
+                    twoWalks = true;
+                    std::vector<HeldPosition>().swap(held);
+                    return true;
+                }
+                if (!holdText(held[position], j, text)) {
+                    heldFailed = true;
+                    return false;
+                }
                 return true;
             },
             [&](size_t row, size_t) {
                 rowsRead = row + 1;
+                // The first data row's length tells how many rows the file holds.
+                if (row + 1 == h) takenBeforeData = reader.BytesTaken();
+                if (row == h) {
+                    const long first = std::max(1L, reader.BytesTaken() - takenBeforeData);
+                    expectedRows = std::clamp(total / first + total / first / 16 + 2, 2L, static_cast<long>(kMostRows));
+                    if (lineLimit >= 0) expectedRows = std::min(expectedRows, lineLimit + 2);
+                }
                 if (rowsRead < kMostRows) return true;
                 tooMany = true;
                 return false;
             });
-        if (!read) return answer(kDelimitedReadFailed);
+        if (!read || heldFailed) return answer(kDelimitedReadFailed);
     } catch (const std::bad_alloc&) {
         SendCharMessage("@h ooo K", 1L);
         return answer(kDelimitedReadFailed);
@@ -309,12 +410,19 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     // fails for them, the names are made unique as if some were repeated.
     NameComparisonForms forms;
     bool formsKept = true;
+    int shownPercent = -1;
     for (size_t v = 0; v < variables; ++v) {
         const size_t column = v + c;
-        shown.resize(analyzing.size());
-        char digits[24];
-        shown.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
-        progress.Show(static_cast<double>(v) * 100.0 / static_cast<double>(variables), shown);
+        // The column being analysed is named once a percent: a line of millions of fields
+        // would otherwise redraw the dialog millions of times.
+        const double share = static_cast<double>(v) * 100.0 / static_cast<double>(variables);
+        if (static_cast<int>(share) != shownPercent) {
+            shownPercent = static_cast<int>(share);
+            shown.resize(analyzing.size());
+            char digits[24];
+            shown.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+            progress.Show(share, shown);
+        }
         const bool numeric = firstTextRow[column] >= kept;
         int ok = 0;
         auto* variable = new (std::nothrow)
@@ -362,8 +470,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         return answer(kDelimitedReadFailed);
     }
 
-    // ---- the rows, second walk: each data row becomes an object and its fields the
-    // values of the variables, straight from the reader.
+    // ---- the values of the walk become the columns, and every data row an object.
     progress.Reset();
     int failure = 0;
     std::string objectName;
@@ -382,6 +489,56 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         ++objectsMade;
         return true;
     };
+    if (!twoWalks) {
+        const std::string building = "Building Object Structures";
+        try {
+            for (size_t v = 0; v < variables; ++v) {
+                HeldPosition& p = held[v + c];
+                BXSheetVariableObject* variable = made[v];
+                if (variable->GetVariableSubType() == kBXSubNumbers) {
+                    const long last = p.lastNumber;
+                    if (last < 0) continue;
+                    // Room for every object, as storing the numbers one by one makes it.
+                    const long room = std::max<long>(static_cast<long>(objects), 2);
+                    if (p.slots < room) p.Number(room - 1, UNDEFINED_VALUE, room);
+                    // A room the first line overstated is given back: the column keeps what
+                    // storing the numbers one by one would have made.
+                    if (p.slots > room + room / 32) {
+                        std::unique_ptr<double[]> exact(new double[static_cast<size_t>(room)]);
+                        std::copy(p.numbers.get(), p.numbers.get() + room, exact.get());
+                        p.numbers.swap(exact);
+                        p.slots = room;
+                    }
+                    if (!variable->AdoptDFPValues(p.numbers.get(), static_cast<int32_t>(room), static_cast<int32_t>(last))) {
+                        SendCharMessage("@h ooo K", 18L);
+                        return answer(kDelimitedReadFailed);
+                    }
+                    p.numbers.release();
+                } else if (p.texts && !variable->TakeTheTextsOf(p.texts.get())) {
+                    SendCharMessage("@h ooo K", 18L);
+                    return answer(kDelimitedReadFailed);
+                }
+                p = HeldPosition();
+            }
+            std::vector<HeldPosition>().swap(held);
+            objectNameEnds.resize(objects, objectNames.size());
+            for (size_t j = 0; j < objects; ++j) {
+                progress.Show(static_cast<double>(j) * 100.0 / static_cast<double>(objects), building);
+                if (c) {
+                    const size_t from = j ? objectNameEnds[j - 1] : 0;
+                    objectName.assign(objectNames, from, objectNameEnds[j] - from);
+                }
+                if (!makeObject(j)) return answer(kDelimitedReadFailed);
+            }
+        } catch (const std::bad_alloc&) {
+            SendCharMessage("@h ooo K", 1L);
+            return answer(kDelimitedReadFailed);
+        }
+        return answer(objectsMade == objects ? kDelimitedReadDone : kDelimitedReadFailed);
+    }
+
+    // ---- the rows, second walk: each data row becomes an object and its fields the
+    // values of the variables, straight from the reader.
     try {
         const bool read = walk(
             std::string("Building Object Structures"), false,

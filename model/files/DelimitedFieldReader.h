@@ -52,8 +52,9 @@ public:
         for (int c = 0; c < 256; ++c) special[c] = IsDelimiter(c) || c == '\r' || c == '\n' || c == 0;
         if (quote) special[static_cast<unsigned char>(quote)] = 1;
     }
-    // The bytes of the file fetched so far.
+    // The bytes of the file fetched so far, and those handed out as fields so far.
     long BytesFetched() const { return offset; }
+    long BytesTaken() const { return offset - static_cast<long>(end - pos); }
     bool Start()
     {
         // A file shorter than a block is read whole; a longer one a block at a time.
@@ -62,7 +63,11 @@ public:
             buffer.reset(new (std::nothrow) char[wanted]);
             bufferSize = buffer ? wanted : 0;
         }
+        // From the file's first byte again: nothing of an earlier walk that stopped early
+        // (a preview's line limit) is left in the buffer.
         offset = 0;
+        pos = end = 0;
+        pastEnd = 0;
         failed = buffer ? 0 : 1;
         return buffer != nullptr;
     }
@@ -114,30 +119,6 @@ public:
             return -1;
         }
         return Collect(field, endsLine, blank);
-    }
-
-    // The number of line ends (CR, LF, CR LF counted once) from the start of the file.
-    long CountLineEnds()
-    {
-        long ends = 0;
-        int afterCR = 0;
-        if (!buffer) return 0;
-        for (long at = 0; at < size; at += kBlock) {
-            long n = std::min<long>(kBlock, size - at);
-            if (!file->FillBufferFromFile(at, n, buffer.get())) {
-                failed = 1;
-                return 0;
-            }
-            // Every CR ends a line, and every LF that no CR comes right before: each byte
-            // is judged with the one before it, so the loop runs without branches.
-            const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer.get());
-            ends += p[0] == '\r' || (p[0] == '\n' && !afterCR);
-            long counted = 0;
-            for (long i = 1; i < n; ++i) counted += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
-            ends += counted;
-            afterCR = p[n - 1] == '\r';
-        }
-        return ends;
     }
 
 private:
@@ -305,39 +286,46 @@ private:
 // separator and digits, optionally an exponent, at most 64 characters, with neither the
 // grouping character nor a space. Every text of this form is one LegalFloatingPointValue
 // accepts with the same value (both read correctly rounded); 0 hands the text to it.
+//
+// Most numbers in files have few digits: when the digits, read as one integer, are exactly
+// a double (below 2^53) and the power of ten that scales them is one too (up to 10^22),
+// the one multiplication or division that applies it is correctly rounded, which is the
+// value the general reading gives; anything else (an exponent among them) takes the
+// general reading.
+int PlainNumberByTheGeneralReading(std::string_view text, double* value);
+
 inline int PlainNumber(std::string_view text, double* value)
 {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
     const char grouping = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : 0;
-    if (separator != '.' && separator != ',' && separator != '\'') return 0;
     const size_t n = text.size();
-    if (n == 0 || n > 64) return 0;
-    char form[65];
-    size_t i = 0, w = 0;
-    auto digits = [&]() {
-        size_t from = i;
-        while (i < n && text[i] >= '0' && text[i] <= '9') form[w++] = text[i++];
-        return i > from;
-    };
-    if (text[i] == '-') form[w++] = text[i++];
-    else if (text[i] == '+') ++i;
-    if (!digits()) return 0;
-    if (i < n && text[i] == separator) {
-        form[w++] = '.';
-        ++i;
-        if (!digits()) return 0;
+    // A grouping character that could stand inside such a text (a sign) leaves the decision
+    // to the general reading; any other one cannot be among the characters taken here.
+    const bool groupingIsSign = grouping && grouping != separator && (grouping == '-' || grouping == '+');
+    if (n == 0 || n > 22 || groupingIsSign || (separator != '.' && separator != ',' && separator != '\'')) {
+        return PlainNumberByTheGeneralReading(text, value);
     }
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        form[w++] = 'e';
+    const char* p = text.data();
+    size_t i = 0;
+    const bool negative = p[0] == '-';
+    if (negative || p[0] == '+') ++i;
+    uint64_t whole = 0;
+    size_t integerDigits = 0, fraction = 0;
+    while (i < n && static_cast<unsigned>(p[i] - '0') < 10) whole = whole * 10 + static_cast<unsigned>(p[i++] - '0'), ++integerDigits;
+    if (i < n && p[i] == separator) {
         ++i;
-        if (i < n && (text[i] == '-' || text[i] == '+')) form[w++] = text[i++];
-        if (!digits()) return 0;
+        while (i < n && static_cast<unsigned>(p[i] - '0') < 10)
+            whole = whole * 10 + static_cast<unsigned>(p[i++] - '0'), ++fraction;
+        if (fraction == 0) return 0;
     }
-    if (i != n || (grouping && grouping != separator && text.find(grouping) != std::string_view::npos)) return 0;
-    double v = 0;
-    auto [end, error] = std::from_chars(form, form + w, v, std::chars_format::general);
-    if (error != std::errc() || end != form + w || !std::isfinite(v) || v == UNDEFINED_VALUE) return 0;
-    *value = v;
+    // 22 characters hold at most 21 digits: more than 19 could have wrapped the integer.
+    if (i != n || integerDigits == 0 || integerDigits + fraction > 19 || whole > (uint64_t{1} << 53)) {
+        return PlainNumberByTheGeneralReading(text, value);
+    }
+    const double v = static_cast<double>(whole) / kPowersOfTen[fraction];
+    *value = negative ? -v : v;
     return 1;
 }
 

@@ -108,22 +108,32 @@ void ReadyForWriting(void* start, size_t bytes)
 }
 
 // One field position of the file while it is read: whether it can still be a number
-// column, and its values by file row while it can. The values take the room of every line
-// of the file at once: the line count bounds the rows, so nothing is copied as they come
-// and the column adopts the array.
+// column, and its values by file row while it can. The values take the room the first
+// line's length promises for the whole file at once, so that nothing is copied as they come
+// (a file whose later lines are shorter doubles the room) and the column adopts the array.
 struct FieldColumn {
     bool laterRowsNumbers = true;   // every present cell after the first row is a number
     bool firstRowNumber = true;     // the first row's cell, when present, is a number
-    double* values = nullptr;       // new[]; rows before `filled` hold their values
+    double* values = nullptr;       // new[] of `slots`; rows before `filled` hold their values
+    long slots = 0;
     long filled = 0;
     long lastDefinedLater = -1;     // the last row after the first with a number
     bool firstRowDefined = false;
+    double firstRowValue = UNDEFINED_VALUE;   // row 0's number, kept until the room is known
     ~FieldColumn() { delete[] values; }
-    bool Make(long slots)
+    // Room for row `row`, `expected` slots when none was made yet.
+    bool Hold(long row, long expected)
     {
-        values = new (std::nothrow) double[static_cast<size_t>(slots)];
-        if (values) ReadyForWriting(values, static_cast<size_t>(slots) * sizeof(double));
-        return values != nullptr;
+        if (row < slots) return true;
+        const long wanted = values ? std::max(2 * slots, row + 1) : std::max(expected, row + 1);
+        double* made = new (std::nothrow) double[static_cast<size_t>(wanted)];
+        if (!made) return false;
+        ReadyForWriting(made, static_cast<size_t>(wanted) * sizeof(double));
+        if (values) std::memcpy(made, values, sizeof(double) * static_cast<size_t>(filled));
+        delete[] values;
+        values = made;
+        slots = wanted;
+        return true;
     }
 };
 
@@ -131,6 +141,42 @@ struct FieldColumn {
 constexpr SInt16 kHowToTreatTheDataDialog = 4300;
 
 } // namespace
+
+int PlainNumberByTheGeneralReading(std::string_view text, double* value)
+{
+    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    const char grouping = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : 0;
+    if (separator != '.' && separator != ',' && separator != '\'') return 0;
+    const size_t n = text.size();
+    if (n == 0 || n > 64) return 0;
+    char form[65];
+    size_t i = 0, w = 0;
+    auto digits = [&]() {
+        size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') form[w++] = text[i++];
+        return i > from;
+    };
+    if (text[i] == '-') form[w++] = text[i++];
+    else if (text[i] == '+') ++i;
+    if (!digits()) return 0;
+    if (i < n && text[i] == separator) {
+        form[w++] = '.';
+        ++i;
+        if (!digits()) return 0;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        form[w++] = 'e';
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+')) form[w++] = text[i++];
+        if (!digits()) return 0;
+    }
+    if (i != n || (grouping && grouping != separator && text.find(grouping) != std::string_view::npos)) return 0;
+    double v = 0;
+    auto [end, error] = std::from_chars(form, form + w, v, std::chars_format::general);
+    if (error != std::errc() || end != form + w || !std::isfinite(v) || v == UNDEFINED_VALUE) return 0;
+    *value = v;
+    return 1;
+}
 
 int BXDataSheet::HowToTreatTheData(int* firstRowHoldsNames, int* firstColumnHoldsNames)
 {
@@ -172,7 +218,8 @@ int BXDataSheet::ReadTabdelimetdTextNew()
     // The file is read in blocks, twice at most: once for the rows, the kinds of the
     // columns and the numbers, and again only for the texts of text columns and the names
     // of objects in the first column. Numbers go straight into the arrays that become the
-    // columns, made for the number of lines the file has.
+    // columns, made once the first line is read for as many lines as the file holds of
+    // its length.
     const long total = fileObject->NumberOfBytesInFile();
     const int32_t flags[5] = {delimiterTab, delimiterComma, delimiterSemicolon, delimiterSpace, delimiterOther};
     DelimitedFieldReader reader(fileObject, total < 0 ? 0 : total, flags, delimiterOtherCharacter, quoteCharacter);
@@ -181,11 +228,8 @@ int BXDataSheet::ReadTabdelimetdTextNew()
         fileObject->ErrorState();
         return 0;
     };
-    reader.Start();
-    const long lines = total >= 0 ? reader.CountLineEnds() : 0;
-    if (total < 0 || !reader.Good() || lines > 0x7FFFFFF0) return fail();
-    // No row can lie past the last line end.
-    const long capacity = std::max<long>(lines + 1, 2);
+    if (total < 0) return fail();
+    long expectedRows = 2;
 
     std::vector<std::unique_ptr<FieldColumn>> columns;
     std::vector<std::string> firstRow;
@@ -209,23 +253,38 @@ int BXDataSheet::ReadTabdelimetdTextNew()
                     column.laterRowsNumbers = false;
                     delete[] column.values;
                     column.values = nullptr;
+                    column.slots = 0;
                 }
                 return true;
             }
-            if (row >= capacity) return false;   // the file grew while it was read
-            if (!column.values && !column.Make(capacity)) return false;
+            if (row == 0) {
+                // Kept aside until the first line's length tells how many rows to make room for.
+                column.firstRowValue = x;
+                column.firstRowDefined = x != UNDEFINED_VALUE;
+                return true;
+            }
+            if (row > 0x7FFFFFF0) return false;
+            if (!column.values) {
+                if (!column.Hold(row, expectedRows)) return false;
+                column.values[0] = column.firstRowValue;
+                column.filled = 1;
+            } else if (!column.Hold(row, expectedRows)) {
+                return false;
+            }
             std::fill(column.values + column.filled, column.values + row, UNDEFINED_VALUE);
             column.values[row] = x;
             column.filled = row + 1;
-            if (x != UNDEFINED_VALUE) {
-                if (row == 0) column.firstRowDefined = true;
-                else column.lastDefinedLater = row;
-            }
+            if (x != UNDEFINED_VALUE) column.lastDefinedLater = row;
             return true;
         },
         [&](long row, int32_t fields) {
             widest = std::max<long>(widest, fields);
-            if (row == 0) firstRowFields = fields;
+            if (row == 0) {
+                firstRowFields = fields;
+                // As many rows as lines of the first one's length fit, and a sixteenth more.
+                const long first = std::max(1L, reader.BytesTaken());
+                expectedRows = std::clamp(total / first + total / first / 16 + 2, 2L, 0x7FFFFFF0L);
+            }
             return true;
         });
     if (rows < 0) return fail();
@@ -277,6 +336,14 @@ int BXDataSheet::ReadTabdelimetdTextNew()
         const long last = std::max(field.lastDefinedLater, field.firstRowDefined && !h ? 0L : -1L) - h;
         if (last < 0) continue;
         const long room = std::max<long>(objects, 2);
+        // Room for every object: a column can end before the last rows, or hold the first
+        // row's number only.
+        const bool made = field.values != nullptr;
+        if (!field.Hold(room - 1, room)) return fail();
+        if (!made) {
+            field.values[0] = field.firstRowValue;
+            field.filled = 1;
+        }
         double* values = field.values;
         if (h) std::memmove(values, values + 1, sizeof(double) * static_cast<size_t>(field.filled - 1));
         std::fill(values + (field.filled - h), values + room, UNDEFINED_VALUE);

@@ -303,17 +303,44 @@ int FilterStore::SaveRegionsIfVariablesPresentInThisList(BxFile_Handler* handler
 int FilterStore::ReadRegionsAndStoreNew(BxFile_Handler* handler)
 {
     if (!handler) return 0;
-    if (!regions && !(regions = NewList())) return 0;
     int32_t n = 0;
     if (!handler->ReadEncapsulatorStartRequireMatch("Regions")
         || !handler->readblockrequirematch(nullptr, &n, kBlock_i_32, 1))
         return 0;
-    for (int32_t k = 0; k < n; ++k) {
+    std::vector<RegionForFilter*> read;
+    int good = 1;
+    for (int32_t k = 0; k < n && good; ++k) {
         int ok = 0;
         auto* region = new (std::nothrow) RegionForFilter(handler, &ok);
         if (!region || !ok) {
             delete region;
-            return 0;
+            good = 0;
+            break;
+        }
+        read.push_back(region);
+    }
+    // What was read before a damaged region is kept, as it always was.
+    return StoreNewRegions(&read) && good;
+}
+
+int FilterStore::StoreNewRegions(std::vector<RegionForFilter*>* read)
+{
+    if (!read) return 0;
+    if (!regions && !(regions = NewList())) {
+        for (RegionForFilter*& region : *read) {
+            delete region;
+            region = nullptr;
+        }
+        return 0;
+    }
+    int good = 1;
+    for (RegionForFilter*& entry : *read) {
+        RegionForFilter* region = entry;
+        entry = nullptr;
+        if (!region) continue;
+        if (!good) {
+            delete region;
+            continue;
         }
         // Each region read is compared on its own with the whole list, so that a block
         // never brings a copy of a region already held.
@@ -322,23 +349,24 @@ int FilterStore::ReadRegionsAndStoreNew(BxFile_Handler* handler)
             auto* held = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
             if (!held) {
                 SendCharMessage("@ uIIuu8::");
-                delete region;
-                return 0;
+                good = 0;
+                break;
             }
             identical = held->IsThisRegionIdentical(region);
         }
-        if (identical) {
+        if (!good || identical) {
             delete region;
             continue;
         }
+        int ok = 0;
         regions->Insert(NextEntryName(regions).c_str(), region, &ok);
         if (!ok) {
             SendCharMessage("@ WWuu8::");
             delete region;
-            return 0;
+            good = 0;
         }
     }
-    return 1;
+    return good;
 }
 
 // ================= criterion lists

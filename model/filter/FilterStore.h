@@ -10,6 +10,7 @@
 // SearchableBxNamedObjectList of FilterCriterium, again entries "1", "2", ...; the store
 // owns every list and every criterion. A criterion's region points into the region list.
 #include <cstdint>
+#include <vector>
 
 class BXVirtualDataBase;
 class BxFile_Handler;
@@ -41,6 +42,9 @@ public:
     // Reads a "Regions" block and appends each region that has no identical one in the
     // list; the others are dropped. 0 when a region cannot be read.
     int ReadRegionsAndStoreNew(BxFile_Handler* handler);
+    // Appends each region read (the store takes it) that has no identical one in the list;
+    // the others are deleted. Every entry is taken and nulled, also on failure (0).
+    int StoreNewRegions(std::vector<RegionForFilter*>* read);
 
     // ---- global plot objects: entries named "1", "2", ..., data a GlobalPlotObject that
     // the store frees when it goes (or whoever removes the entry)

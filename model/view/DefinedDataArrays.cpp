@@ -369,7 +369,8 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
             }
         }
         if (kind != 2 && r) {
-            if ((kind == 1 || applyFilter) && filteredOut) keep = 0;
+            // With the filter switched off a row it put out stays, in either compaction.
+            if (applyFilter && filteredOut) keep = 0;
             if (!active) keep = 0;
             if (!ignoreZoom && !zoomed) keep = 0;
         }
@@ -421,9 +422,9 @@ int DefinedDataArrays::CompactWithRespectToEveryThing(int mode, int applyFilter,
     return Compact(0, mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
 }
 
-int DefinedDataArrays::CompactWithRespectToFiltersOnly(int, int ignoreZoom)
+int DefinedDataArrays::CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom)
 {
-    return Compact(1, 0, 1, ignoreZoom, nullptr, -1);
+    return Compact(1, 0, filterState, ignoreZoom, nullptr, -1);
 }
 
 int DefinedDataArrays::CompactToDefinedOnly() { return Compact(2, 0, 0, 1, nullptr, -1); }
@@ -778,22 +779,35 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
     SetNumberOfPseudoVariablesAndCreateList(firstCount);
     for (long i = 0; i < firstCount; ++i) SetPseudoVariableName(i, firstNames[i]);
     if (categoryNames || firstOccurrences) return 0;
-    // Each listed object's slot among the firstCount x secondCount arrays.
+    // Each listed object's slot among the firstCount x secondCount arrays: the first listed
+    // row from the last one found on that is the object's row. Both lists are in row order,
+    // so one pass over each finds them all; an object the list lacks (its group undefined)
+    // no longer sends a search through the rest of the list.
     const long n = numberOfObjects;
     int32_t* slot = NewArray<int32_t>(n);
     if (!slot) return 0;
     long from = 0;
+    bool ordered = true;
+    for (long l = 1; ordered && l < firstListed; ++l) ordered = firstIndices[l] > firstIndices[l - 1];
+    for (long j = 1; ordered && j < n; ++j) ordered = indexList[j] > indexList[j - 1];
     for (long j = 0; j < n; ++j) {
         slot[j] = -1;
-        for (long l = from; l < firstListed; ++l) {
-            if (firstIndices[l] != indexList[j]) continue;
-            long a = firstIds[l];
-            long b = secondIds[l];
-            if (a >= 0 && a < firstCount && b >= 0 && b < secondCount)
-                slot[j] = static_cast<int32_t>(a * secondCount + b);
-            from = l;
-            break;
+        long l = from;
+        if (ordered) {
+            // Rows passed here are before every later object's row too: none of them can match.
+            while (l < firstListed && firstIndices[l] < indexList[j]) ++l;
+            if (l == firstListed || firstIndices[l] != indexList[j]) {
+                from = l;
+                continue;
+            }
+        } else {
+            while (l < firstListed && firstIndices[l] != indexList[j]) ++l;
         }
+        if (l == firstListed) continue;
+        long a = firstIds[l];
+        long b = secondIds[l];
+        if (a >= 0 && a < firstCount && b >= 0 && b < secondCount) slot[j] = static_cast<int32_t>(a * secondCount + b);
+        from = l;
     }
     int done = SplitIntoSlots(slot, firstCount * secondCount, secondNames, secondOccurrences, secondCount);
     delete[] slot;

@@ -134,6 +134,9 @@ public:
                             int other, int consecutive, int namesRow, int namesColumn, int quote,
                             char* otherCharacter, int freeFormat, int skip, long lineLimit, double* fetched, int drop,
                             int convert, unsigned long encoding, int* why = nullptr);
+    // The import's one walk over the file set aside for the two walks it falls back on, so
+    // that a test can hold the two to the same sheet.
+    static bool delimitedImportInTwoWalksForTests;
     // The numeric matrix import (import/matrix): one stream of numbers separated by the
     // delimiters, with the header of its kind (HeaderDescriptionType). order 1 variable
     // after variable, 2 object after object. 1 when filled, 0 on failure; `failure`, when

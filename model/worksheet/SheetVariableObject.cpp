@@ -284,6 +284,20 @@ int BXSheetVariableObject::AdoptDFPValues(double* values, int32_t slots, int32_t
     return 1;
 }
 
+int BXSheetVariableObject::TakeTheTextsOf(BXSheetVariableObject* from)
+{
+    if (!from || from == this || !IsText() || !from->IsText() || texts) return 0;
+    Changed();
+    from->Changed();
+    texts = from->texts;
+    from->texts = nullptr;
+    RefreshTextCapacity();
+    from->RefreshTextCapacity();
+    if (from->largestIndex > largestIndex) largestIndex = from->largestIndex;
+    from->largestIndex = -1;
+    return 1;
+}
+
 int BXSheetVariableObject::EnsureTextList()
 {
     if (texts) return 1;
@@ -397,7 +411,10 @@ int BXSheetVariableObject::SetDFPValue(int32_t position, double value)
         initialAllocation = static_cast<int32_t>(initial);
         capacity = initialAllocation;
     } else {
-        if (static_cast<int64_t>(position) + growth > 0x7FFFFFFF || !GrowNumbers(position + growth)) return 0;
+        // The slot written is one of the new array's even when the column keeps no spare
+        // slots (a growth of 0): position + growth slots would end just before it.
+        const int32_t spare = std::max<int32_t>(growth, 1);
+        if (static_cast<int64_t>(position) + spare > 0x7FFFFFFF || !GrowNumbers(position + spare)) return 0;
     }
     numbers[position] = value;
     largestIndex = position;

@@ -81,6 +81,10 @@ public:
     // largest the missing value, as writing each value in turn would have made it. 0
     // (nothing taken) for a column of another kind or one that has storage already.
     int AdoptDFPValues(double* values, int32_t slots, int32_t largest);
+    // A text column's texts handed from one column to another of the text kind that has
+    // none yet, as setting each text in turn would have left them: 1, or 0 with nothing
+    // moved.
+    int TakeTheTextsOf(BXSheetVariableObject* from);
     char* GetPointerToTextValue(int32_t position);
     int SetTextValue(int32_t position, const char* text);
     int SetTextValues(int32_t start, char** values, int32_t count);

@@ -1,5 +1,7 @@
 #include "numerics/anova/OneWayAnova.h"
 
+#include "numerics/anova/HartleyFmax.h"
+
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/IncompleteBeta.h"
@@ -17,27 +19,6 @@
 namespace {
 
 
-// Hartley's Fmax at 0.05: rows df 2 to 10, 12, 15, 20, 30, 60 and 250 (infinity), columns
-// k = 2 to 12.
-constexpr double kFmaxDf[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20, 30, 60, 250};
-constexpr double kFmax[15][11] = {
-    {39, 87.5, 142, 202, 266, 333, 403, 475, 550, 626, 704},
-    {15.4, 27.8, 39.2, 50.7, 62, 72.9, 83.5, 93.9, 104, 114, 124},
-    {9.6, 15.5, 20.6, 25.2, 29.5, 33.6, 37.5, 41.1, 44.6, 48, 51.4},
-    {7.15, 10.8, 13.7, 16.3, 18.7, 20.8, 22.9, 24.7, 26.5, 28.2, 29.9},
-    {5.82, 8.38, 10.4, 12.1, 13.7, 15, 16.3, 17.5, 18.6, 19.7, 20.7},
-    {4.99, 6.94, 8.44, 9.7, 10.8, 11.8, 12.7, 13.5, 14.3, 15.1, 15.8},
-    {4.43, 6, 7.18, 8.12, 9.03, 9.78, 10.5, 11.1, 11.7, 12.2, 12.7},
-    {4.03, 5.34, 6.31, 7.11, 7.8, 8.41, 8.95, 9.45, 9.91, 10.3, 10.7},
-    {3.72, 4.85, 5.67, 6.34, 6.92, 7.42, 7.87, 8.28, 8.66, 9.01, 9.34},
-    {3.28, 4.16, 4.79, 5.3, 5.72, 6.09, 6.42, 6.72, 7, 7.25, 7.48},
-    {2.86, 3.54, 4.01, 4.37, 4.68, 4.95, 5.19, 5.4, 5.59, 5.77, 5.93},
-    {2.46, 2.95, 3.29, 3.54, 3.76, 3.94, 4.1, 4.24, 4.37, 4.49, 4.59},
-    {2.07, 2.4, 2.61, 2.78, 2.91, 3.02, 3.12, 3.21, 3.29, 3.36, 3.39},
-    {1.67, 1.85, 1.96, 2.04, 2.11, 2.17, 2.22, 2.26, 2.3, 2.33, 2.36},
-    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-};
-
 // Cochran's C at 0.05: rows df 1 to 9, 16, 36, 144; columns k = 2 to 10, 15, 20.
 constexpr double kCochranDf[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 36, 144};
 constexpr double kCochran[12][11] = {
@@ -54,13 +35,6 @@ constexpr double kCochran[12][11] = {
     {0.6602, 0.4748, 0.372, 0.3066, 0.2612, 0.2278, 0.2022, 0.182, 0.1655, 0.1144, 0.0879},
     {0.5813, 0.4031, 0.3093, 0.2513, 0.2119, 0.1833, 0.1616, 0.1446, 0.1308, 0.0889, 0.0675},
 };
-
-double FmaxAlongRow(int row, long k)
-{
-    if (k <= 12)
-        return kFmax[row][k - 2];
-    return YofXnew(11, kFmax[row][9], 12, kFmax[row][10], static_cast<double>(k));
-}
 
 double CochranAlongRow(int row, long k)
 {
@@ -337,23 +311,12 @@ int FmaxSignificat95Percentlevel(double fmax, long k, long df, double* critical)
         return 0;
     if (k <= 1)
         return -1;
-    if (df <= 10) {
-        *critical = FmaxAlongRow(static_cast<int>(df - 2), k);
-    } else {
-        int upper = 9;   // rows 10 and 12
-        if (df > 60)
-            upper = 14;
-        else if (df > 30)
-            upper = 13;
-        else if (df > 20)
-            upper = 12;
-        else if (df > 15)
-            upper = 11;
-        else if (df > 12)
-            upper = 10;
-        *critical = YofXnew(kFmaxDf[upper - 1], FmaxAlongRow(upper - 1, k), kFmaxDf[upper], FmaxAlongRow(upper, k),
-                            static_cast<double>(df));
-    }
+    // The distribution itself: the table's three digits, and the lines between its rows and
+    // beyond its columns, were off by up to a tenth of the value.
+    const double c = HartleyFmaxCritical(0.05, static_cast<double>(df), k);
+    if (!std::isfinite(c))
+        return -1;
+    *critical = c;
     return *critical > fmax ? 1 : 0;
 }
 

@@ -50,7 +50,8 @@ int GetBartlettHartleyAndCochran(double** columns, long rows, long k, FourColumn
                                  int* bartlettVerdict, int* fmaxVerdict, int* cochranVerdict,
                                  TwoColumnsThreeRowsLongs* degrees);
 // Hartley's Fmax at 0.05: *critical = 1 first; -1 when df <= 1 or k <= 1; 0 when df > 60
-// and fmax < 0.999999999999; else 1 when the critical value exceeds fmax, 0 when not.
+// and fmax < 0.999999999999; else *critical is the 95 % point of the distribution
+// (HartleyFmax.h, 10 digits) and the answer 1 when it exceeds fmax, 0 when not.
 int FmaxSignificat95Percentlevel(double fmax, long k, long df, double* critical);
 // Cochran's C at 0.05: 1 when the critical value exceeds c, else 0 (also, with an undefined
 // critical value, for k < 2 or df < 1).

@@ -42,7 +42,9 @@ void JacobiRotate(double** a, double** v, long first, long last, long p, long q,
     double c, s, c2;
     if (std::fabs(app - aqq) > eps) {
         const double theta = (app - aqq) / (2.0 * apq);
-        const double t = sgn(theta) * std::sqrt(theta * theta + 1.0) - theta;
+        // sgn(θ)·√(θ² + 1) - θ, formed without the cancellation that leaves nothing of it
+        // once θ is large (a small entry between distinct diagonal entries, the last sweeps).
+        const double t = sgn(theta) / (std::fabs(theta) + std::hypot(theta, 1.0));
         c = 1.0 / std::sqrt(t * t + 1.0);
         s = t * c;
         c2 = c * c;
@@ -60,7 +62,8 @@ void JacobiRotate(double** a, double** v, long first, long last, long p, long q,
     const double s2 = s * s;
     a[p][p] = c2 * app + 2.0 * apq * c * s + s2 * aqq;
     a[q][q] = s2 * app - 2.0 * apq * c * s + c2 * aqq;
-    a[p][q] = a[q][p] = apq * (c2 - s2) + c * s * (aqq - app);
+    // The rotation is chosen to clear the pair; what the formula would leave is rounding.
+    a[p][q] = a[q][p] = 0.0;
     for (long r = first; r <= last; r++) {
         const double x = v[p][r], y = v[q][r];
         v[p][r] = c * x + s * y;
@@ -230,6 +233,8 @@ long Jacobi(double** a, long first, long last, long maxSweeps, double** v, doubl
     for (long i = first; i <= last; i++)
         for (long j = first; j <= last; j++) v[i][j] = (i == j) ? 1.0 : 0.0;
     long sweeps = 0;
+    long polishing = 0;   // sweeps made after none was above the threshold
+    constexpr long kMostPolishingSweeps = 30;
     for (;;) {
         sweeps++;
         // The threshold in the units of the matrix: √(m·Σd²), which is Σd² itself for a
@@ -239,17 +244,32 @@ long Jacobi(double** a, long first, long last, long maxSweeps, double** v, doubl
         double sum = 0.0;
         for (long i = first; i <= last; i++) sum += a[i][i] * a[i][i];
         const double threshold = std::sqrt(static_cast<double>(last - first + 1) * sum) * t;
+        bool above = false;
+        for (long p = first; p < last && !above; p++)
+            for (long q = p + 1; q <= last && !above; q++) above = std::fabs(a[p][q]) > threshold;
+        // The threshold only hurries the first sweeps: an entry just below it still turns
+        // the eigenvectors by about its size over the gap of the two eigenvalues (1e-9 of
+        // the matrix, 8 digits). Once no entry is above it, sweeps go on rotating every
+        // entry that still counts beside both its diagonal entries, and the iteration ends
+        // with a sweep that finds none: the vectors are then as good as rounding allows.
+        // (Convergence is quadratic by then: two or three sweeps; the bound only guards.)
+        if (!above) polishing++;
         bool rotated = false;
         for (long p = first; p < last; p++)
-            for (long q = p + 1; q <= last; q++)
-                if (std::fabs(a[p][q]) > threshold) {
+            for (long q = p + 1; q <= last; q++) {
+                const double apq = std::fabs(a[p][q]);
+                const bool counts = above ? apq > threshold
+                                          : apq != 0.0 && (std::fabs(a[p][p]) + 100.0 * apq != std::fabs(a[p][p]) ||
+                                                           std::fabs(a[q][q]) + 100.0 * apq != std::fabs(a[q][q]));
+                if (counts) {
                     JacobiRotate(a, v, first, last, p, q, eps);
                     rotated = true;
                 }
-        if (!rotated || sweeps > maxSweeps) break;
+            }
+        if (!rotated || polishing > kMostPolishingSweeps || (polishing == 0 && sweeps > maxSweeps)) break;
     }
     for (long i = first; i <= last; i++) d[i] = a[i][i];
-    if (sweeps > maxSweeps) return 0;
+    if (polishing == 0) return 0;
     for (long i = first; i < last; i++) {
         long k = i;
         for (long j = i + 1; j <= last; j++)

@@ -218,8 +218,12 @@ FACTOR::FACTOR(double** x, long n, long p, int rMode, int, long k, int* ok)
         eigenSummary[i][1] = eigenSummary[i][0] * 100.0 / total;
         eigenSummary[i][2] = running * 100.0 / total;
     }
+    // An eigenvalue within rounding of zero (a factor the items do not span: perfectly
+    // correlated items) weighs its vector by nothing, never by the square root of that
+    // rounding (or of a negative rounding, no number at all).
+    const double rounding = static_cast<double>(m) * 0x1p-52 * std::fabs(total);
     for (long l = 0; l < k; ++l) {
-        const double scale = std::sqrt(eigenSummary[l][0]);
+        const double scale = eigenSummary[l][0] > rounding ? std::sqrt(eigenSummary[l][0]) : 0.0;
         for (long j = 0; j < m; ++j)
             loadings[l][j] *= scale;
     }

@@ -3,6 +3,7 @@
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/fit/Interpolation.h"
+#include "numerics/tables/DunnettDistribution.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
 #include <cmath>
@@ -220,23 +221,12 @@ double GetDunnetCriticalValue(double alpha, long df, long k)
 {
     if (df < 2 || k <= 2)
         return 0;
-    // Only a probability can be looked up or interpolated: NaN would carry through the
-    // interpolation and an infinite alpha extrapolates to an infinite or NaN value.
     if (!(alpha > 0 && alpha < 1))
         return UNDEFINED_VALUE;
-    if (alpha == 0.01)
-        return GetDunnetFromTable(kDunnett01, df, k);
-    if (alpha == 0.05)
-        return GetDunnetFromTable(kDunnett05, df, k);
-    if (alpha == 0.1)
-        return GetDunnetFromTable(kDunnett10, df, k);
-    if (alpha == 0.2)
-        return GetDunnetFromTable(kDunnett20, df, k);
-    if (alpha < 0.05)
-        return YofXnew(0.01, GetDunnetFromTable(kDunnett01, df, k), 0.05, GetDunnetFromTable(kDunnett05, df, k), alpha);
-    if (alpha < 0.1)
-        return YofXnew(0.05, GetDunnetFromTable(kDunnett05, df, k), 0.1, GetDunnetFromTable(kDunnett10, df, k), alpha);
-    return YofXnew(0.1, GetDunnetFromTable(kDunnett10, df, k), 0.2, GetDunnetFromTable(kDunnett20, df, k), alpha);
+    // The distribution itself, not its tables: two decimals and a line between the tabled
+    // alphas and degrees of freedom were off by up to a tenth of the value.
+    const double c = DunnettTwoSidedCritical(alpha, static_cast<double>(df), k);
+    return std::isfinite(c) ? c : UNDEFINED_VALUE;
 }
 
 double GetCriticalValueForWilcoxonMatchSignAndSign(long n, int level)

@@ -9,11 +9,12 @@
 // value 0.20. Kolmogorov: 95, 98 and 99 select 0.05, 0.02 and 0.01, any other value 0.10.
 
 // Two-sided Dunnett critical value for k groups (control included) and df degrees of
-// freedom; alphas other than 0.01, 0.05, 0.1 and 0.2 interpolate linearly between the two
-// tables around them (extrapolating below 0.01 and above 0.2). 0 when df < 2 or k <= 2;
-// the undefined value when alpha is not a probability (NaN, infinite, <= 0 or >= 1).
+// freedom, computed from the distribution (DunnettDistribution.h) for any alpha, df and k,
+// to 10 digits. 0 when df < 2 or k <= 2; the undefined value when alpha is not a
+// probability (NaN, infinite, <= 0 or >= 1) or no critical value can be found.
 double GetDunnetCriticalValue(double alpha, long df, long k);
-// The lookup in one table of 31 rows (column 0 the df key, columns 1 to 10 k = 3 to 12):
+// The published tables for alpha 0.01, 0.05, 0.1 and 0.2 (two decimals) and their lookup,
+// kept for the quick reading they give; one table of 31 rows (column 0 the df key, columns 1 to 10 k = 3 to 12):
 // k >= 13 extrapolates along the row, df between keys interpolates linearly, df above 120
 // between the rows for 120 and one million (infinity).
 double GetDunnetFromTable(const double (*table)[11], long df, long k);

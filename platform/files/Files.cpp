@@ -1205,3 +1205,28 @@ OSErr CreatePrivateTemporaryFile(const char* prefix, const char* suffix, FSSpec*
     }
     return dupFNErr;
 }
+
+int PlatformReadWholeFile(const char* path, std::vector<uint8_t>* bytes, uint64_t largest)
+{
+    if (!path || !bytes) return 0;
+    bytes->clear();
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > largest) {
+        ::close(fd);
+        return 0;
+    }
+    bytes->resize(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < bytes->size()) {
+        const ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    // A file that shrank while read is taken as it was read.
+    bytes->resize(done);
+    return 1;
+}

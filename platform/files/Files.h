@@ -8,8 +8,10 @@
 // folder, and every name a caller passes is checked: "/" and ".." in a name are refused.
 #include "platform/core/MacTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 enum { kFilePathCapacity = 4096 };
 
@@ -120,6 +122,9 @@ enum { kCreateFolder = 1, kDontCreateFolder = 0 };
 OSErr FSMakeFSSpec(short vRefNum, long dirID, ConstStr255Param fileName, FSSpec* spec);
 // The specification of a UTF-8 path (absolute, or relative to the working folder).
 OSErr FSPathMakeFSSpec(const char* path, FSSpec* spec);
+// The whole file at path into bytes: 1 when read, 0 when it cannot be read or is longer
+// than `largest` bytes.
+int PlatformReadWholeFile(const char* path, std::vector<uint8_t>* bytes, uint64_t largest);
 // The reference of an existing item; fnfErr when it does not exist.
 OSStatus FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
 OSStatus FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize);

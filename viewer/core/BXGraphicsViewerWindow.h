@@ -21,6 +21,7 @@
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/core/ViewerStateRecords.h"
+#include "viewer/files/ViewerFileRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/records/ViewerHeaderControls.h"
 #include "viewer/records/ViewerPaneErrorCondition.h"
@@ -1350,6 +1351,12 @@ public:
     // Both answer 1, or 0 after recording the save error code (1 unless one is set).
     int SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int unused);
     int ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID);
+    // Makes a chart record read from a file the loaded chart: its state over the new
+    // chart's, the chart's view and registration kept; the stored variable numbers mapped
+    // through the names the chart was saved with (null: none); the error bars merged into
+    // the list seeded from the view, the regions into the application's store. The record
+    // is left empty. 1, or 0 when the application has no store for regions the file holds.
+    int TakeTheReadChart(ViewerChartRecord* record, SearchableBxNamedObjectList* storedNames);
     // Viewer templates: the look of the loaded chart without its data (series tables, the
     // default axis records, the pane rectangles of the page's charts, the spider order, the
     // legends, the Z-map palette, the manual contour settings). The writer records a failure
@@ -1371,33 +1378,16 @@ public:
     // The layout of the file being read, set before its charts are read: the chart-type
     // grid's columns of "B28" (9, or 5 in the 2008 layout), the per-column selection bytes
     // of "B27" (8, or 5) and the palette memory id that starts as the last one (110, or 83).
-    struct ChartRecordLayout {
-        int32_t gridColumns = 9;
-        int32_t selectionBytes = 8;
-        int32_t lastPaletteID = 110;
-    } chartRecordLayout;
+    ViewerFileLayout fileLayout;
     // The names of the chart's variables when it was saved, handed over by the file's
     // reader before the chart is read; the stored variable numbers are mapped through it
     // onto the present data view, and it is deleted once that is done. Null: no mapping.
     SearchableBxNamedObjectList* storedVariableNames = nullptr;
-    // The feature blocks inside the record (1, or 0 with the save error code set; the three
-    // loaders set no code).
-    int SaveThePlotTemplateRecords(BxFile_Handler* file);
+    // The two feature blocks of the loaded chart's record that come from the application
+    // and the chart's view (1, or 0 with the save error code set); the others are written
+    // from the chart's state alone (viewer/files/ChartRecordParts.h).
     int SaveRegions(BxFile_Handler* file);
     int SaveErrorBarSettings(BxFile_Handler* file);
-    int WriteTheStratigraphyDiagram(BxFile_Handler* file);
-    int SaveTheMatrixScatterAxisDefinitions(BxFile_Handler* file);
-    int SaveTheClusterAxisParameters(BxFile_Handler* file);
-    int SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file);
-    int SavePieLabelDepot(BxFile_Handler* file);
-    int Read_ThePlotTemplateRecords(BxFile_Handler* file);
-    int ReadRegions(BxFile_Handler* file);
-    int ReadErrorBarSettings(BxFile_Handler* file);
-    int ReadTheStratigraphyDiagram(BxFile_Handler* file);
-    int ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* file);
-    int LoadTheClusterAxisParameters(BxFile_Handler* file);
-    int LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file);
-    int LoadPieLabelDepot(BxFile_Handler* file);
 
     // A viewer read from a viewer file (kind 20: the 2008 layout, else the current one).
     // *status holds the kind on entry and 1 or 0 on return; a viewer with status 0 was never
@@ -1437,21 +1427,26 @@ public:
     int SaveAliasesAndVariablesForThisDataBase(BXVirtualDataBase* view, BxFile_Handler* file);
     int Save_GroupsAndThematicGroups(BxFile_Handler* file);
     int Save_GroupList(BxFile_Handler* file, VoidPointerStack* groups);
+    // The groups the globals keep: the first page's, whichever page is active.
+    VoidPointerStack* FirstPageGroups();
 
-    // The readers; each answers 1 (or the new object), or 0 (null) with code 1 recorded.
-    int ReadGlobalViewerData(BxFile_Handler* file);
-    int ReadActivePage(BxFile_Handler* file, SearchableBxNamedObjectList* missing);
+    // The window made from the records of its file (ReadViewerFileRecords): each step takes
+    // what it uses out of the records and answers 1 (or the new object), or 0 (null) with
+    // code 1 recorded.
+    int ReadGlobalViewerData(ViewerGlobalsRecord& globals);
+    int ReadActivePage(ViewerPageRecord& page, SearchableBxNamedObjectList* missing);
     // Maps the page just read from the page area its file gives to the window's page area.
     void MapTheReadPageToTheWindow();
-    int ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing, BxFile_Handler* file,
+    // Resolves and opens the sources of one chart: found ones go into `found`, missing ones
+    // into `missing`, the chart's stored variable names into `variables`.
+    int ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing,
+                                               const ViewerDataSourcesRecord& sources,
                                                SearchableBxNamedObjectList* found,
                                                SearchableBxNamedObjectList* variables);
     int LoadWorksheet(FSSpec* file);
     int LoadDatabase(FSSpec* file);
     BXVirtualDataBase* CreateVirtualDataBaseForChartPane(SearchableBxNamedObjectList* found,
                                                          SearchableBxNamedObjectList** variables);
-    int Read_GroupsAndThematicGroups(BxFile_Handler* file);
-    int Read_GroupList(BxFile_Handler* file, VoidPointerStack** groups);
 
     // What a viewer file holds that the window keeps only for the file.
     struct ViewerDocumentFileState {
@@ -1461,7 +1456,6 @@ public:
         int32_t gridExtras[5] = {};          // the grid integers the grid settings do not use
         RGBColor gridColour2{};
         double gridNumbers[2] = {};
-        int32_t file2008 = 0;                // 1: read from a file of the 2008 layout
         VoidPointerStack* firstPageGroups = nullptr;   // the globals' groups until page 0 is read
     };
     ViewerDocumentFileState fileState;

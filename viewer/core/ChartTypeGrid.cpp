@@ -51,33 +51,66 @@ int SampleIndex(int i, double step)
 }
 } // namespace
 
+const ViewerChartTypeGrid& TheViewerChartTypeGrid()
+{
+    static const ViewerChartTypeGrid grid = [] {
+        ViewerChartTypeGrid g;
+        for (int cell = 0; cell < kChartTypeGridCells; ++cell) {
+            g.icon[cell] = 0;
+            g.browserCount[cell] = 2;
+            g.clickMode[cell] = 0;
+            g.paletteLayout[cell] = 0;
+            g.chartType[cell] = kChartTypeNone;
+        }
+        for (int b = 0; b < kChartTypeButtonCount; ++b) g.itemCounts[b] = 0;
+        // Each chart type with a cell stands at its button's menu item.
+        const ChartTypeRow* rows = ChartTypeRows();
+        for (int t = 0; t < kChartTypeCount; ++t) {
+            const ChartTypeRow& row = rows[t];
+            if (!row.HasACell() || row.cell.button >= kChartTypeButtonCount || row.cell.item < 1 ||
+                row.cell.item > kChartTypeGridRows)
+                continue;
+            const int b = row.cell.button;
+            const int cell = (row.cell.item - 1) * kChartTypeButtonCount + b;
+            g.icon[cell] = row.cell.icon;
+            g.browserCount[cell] = row.palette.browsers;
+            g.clickMode[cell] = row.palette.clickMode;
+            g.paletteLayout[cell] = static_cast<int8_t>(row.palette.layout);
+            g.chartType[cell] = static_cast<uint8_t>(row.id);
+            g.itemCounts[b] = std::max<int>(g.itemCounts[b], row.cell.item);
+        }
+        return g;
+    }();
+    return grid;
+}
+
+int FindTheChartTypeInTheGrid(long chartType, long* column, long* row)
+{
+    if (column) *column = -1;
+    if (row) *row = -1;
+    if (chartType == -1 || chartType == kChartTypeNone) return 0;
+    const ViewerChartTypeGrid& grid = TheViewerChartTypeGrid();
+    for (int c = 0; c < kChartTypeButtonCount; ++c)
+        for (int r = 0; r < kChartTypeGridRows; ++r)
+            if (grid.chartType[r * kChartTypeButtonCount + c] == chartType) {
+                if (column) *column = c;
+                if (row) *row = r;
+                return 1;
+            }
+    return 0;
+}
+
 void BXGraphicsViewerWindow::FillTheChartTypeGrid()
 {
-    for (int cell = 0; cell < kChartTypeGridCells; ++cell) {
-        grid.icon[cell] = 0;
-        grid.browserCount[cell] = 2;
-        grid.clickMode[cell] = 0;
-        grid.paletteLayout[cell] = 0;
-        grid.chartType[cell] = kChartTypeNone;
-    }
-    for (int b = 0; b < kChartTypeButtonCount; ++b) grid.itemCounts[b] = 0;
-    // Each chart type with a cell stands at its button's menu item.
-    const ChartTypeRow* rows = ChartTypeRows();
-    for (int t = 0; t < kChartTypeCount; ++t) {
-        const ChartTypeRow& row = rows[t];
-        if (!row.HasACell() || row.cell.button >= kChartTypeButtonCount || row.cell.item < 1 ||
-            row.cell.item > kChartTypeGridRows)
-            continue;
-        const int b = row.cell.button;
-        const int cell = (row.cell.item - 1) * kChartTypeButtonCount + b;
-        grid.icon[cell] = row.cell.icon;
-        grid.browserCount[cell] = row.palette.browsers;
-        grid.clickMode[cell] = row.palette.clickMode;
-        grid.paletteLayout[cell] = static_cast<int8_t>(row.palette.layout);
-        grid.chartType[cell] = static_cast<uint8_t>(row.id);
-        grid.itemCounts[b] = std::max<int>(grid.itemCounts[b], row.cell.item);
-    }
+    const ViewerChartTypeGrid& fixed = TheViewerChartTypeGrid();
+    std::memcpy(grid.icon, fixed.icon, sizeof grid.icon);
+    std::memcpy(grid.browserCount, fixed.browserCount, sizeof grid.browserCount);
+    std::memcpy(grid.clickMode, fixed.clickMode, sizeof grid.clickMode);
+    std::memcpy(grid.paletteLayout, fixed.paletteLayout, sizeof grid.paletteLayout);
+    std::memcpy(grid.chartType, fixed.chartType, sizeof grid.chartType);
+    std::memcpy(grid.itemCounts, fixed.itemCounts, sizeof grid.itemCounts);
 }
+
 
 void BXGraphicsViewerWindow::UpdateTheUniquePlotID()
 {

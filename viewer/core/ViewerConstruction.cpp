@@ -640,16 +640,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     }
     delete window.helpAreas;
     window.helpAreas = nullptr;
-    delete factory.binary;
-    delete factory.matrixScatter;
-    delete factory.structural;
-    delete factory.polar;
-    delete factory.ternary;
-    delete factory.spider;
-    delete factory.threeD;
-    delete factory.barSeries;
-    delete factory.cluster;
-    factory = ViewerFactoryAxisRecords{};
+    DeleteTheViewersFactoryAxisRecords(&factory);
 
     if (app && registeredView && !app->UnRegisterVirtualDataBaseUser(this, registeredView))
         ProgrammingErrors("@ 1812 Unreg closedown");

@@ -1,8 +1,10 @@
 // The feature blocks inside a chart pane record, each written by its own saver and read by
-// its own reader or loader: plot templates, regions, error bars, the stratigraphic diagram,
-// the matrix-scatter axes, the cluster axes, the depot of numbers, integers and colours,
-// and the pie labels. Savers record the save error code at their first failing write;
-// readers check every count from the file against the bytes left before they allocate.
+// its own reader or loader over a chart's state: plot templates, regions, error bars, the
+// stratigraphic diagram, the matrix-scatter axes, the cluster axes, the depot of numbers,
+// integers and colours, and the pie labels. Each answers 1 or 0; readers check every count
+// from the file against the bytes left before they allocate, and need no window: what the
+// application or a chart's view adds (the region store, the seeded error-bar list) is added
+// when the viewer takes the chart.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -18,7 +20,9 @@
 #include "graphics/text/FontDescription.h"
 #include "model/view/DataView.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "model/filter/FilterCriteria.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "viewer/files/ViewerFileRecords.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <cstdlib>
@@ -79,37 +83,36 @@ int PieLabel(LeafStream& s, ObjectParameters* o)
 
 // ---- plot templates
 
-int BXGraphicsViewerWindow::SaveThePlotTemplateRecords(BxFile_Handler* file)
+int SaveThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     LeafStream s(file, kWrite);
     const char* block = "PlotTemplateRecords";
     VoidPointerStack* templates = chart.plotTemplates;
     int32_t n = templates ? templates->Howmany() : 0;
-    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return 0;
     for (int32_t i = 0; i < n; ++i) {
         auto* t = static_cast<PlotTemplateRecord*>(templates->GetItem(i));
-        if (!t || !t->GetAxisProperty()) return DebugCaptureViewerSave();
+        if (!t || !t->GetAxisProperty()) return 0;
         char* names[4] = {};
         long type = 0, sub = 0;
         t->FillInData(&names[0], &names[1], &names[2], &names[3], &type, &sub);
         int32_t id = static_cast<int32_t>(type), subID = static_cast<int32_t>(sub);
         for (char* name : names)
-            if (!s.Take(file->writeCstringblock(name ? name : ""))) return DebugCaptureViewerSave();
+            if (!s.Take(file->writeCstringblock(name ? name : ""))) return 0;
         if (!s.Longs("ID", &id, 1) || !s.Longs("SID", &subID, 1) || !s.Take(t->GetAxisProperty()->Save(file)))
-            return DebugCaptureViewerSave();
+            return 0;
     }
-    return s.End(block) ? 1 : DebugCaptureViewerSave();
+    return s.End(block);
 }
 
-int BXGraphicsViewerWindow::Read_ThePlotTemplateRecords(BxFile_Handler* file)
+int Read_ThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     LeafStream s(file, kRead);
     int32_t n = 0;
-    if (!s.Begin("PlotTemplateRecords") || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    if (!s.Begin("PlotTemplateRecords") || !s.Longs(nullptr, &n, 1)) return 0;
     // Four texts, two named leaves and an axis record at the least per template.
-    if (!CountFitsTheFile(file, n, 64)) return DebugCaptureViewerSave();
-    if (!chart.plotTemplates && !(chart.plotTemplates = new (std::nothrow) VoidPointerStack))
-        return DebugCaptureViewerSave();
+    if (!CountFitsTheFile(file, n, 64)) return 0;
+    if (!chart.plotTemplates && !(chart.plotTemplates = new (std::nothrow) VoidPointerStack)) return 0;
     AxisProperty* defaults = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToTheDefault2DAxisProperty() : nullptr;
     for (int32_t i = 0; i < n; ++i) {
         char* names[4] = {};
@@ -124,7 +127,7 @@ int BXGraphicsViewerWindow::Read_ThePlotTemplateRecords(BxFile_Handler* file)
             delete t;
             delete axis;
             for (char* name : names) std::free(name);
-            return DebugCaptureViewerSave();
+            return 0;
         }
         // An empty name is no name.
         for (char*& name : names)
@@ -147,19 +150,35 @@ int BXGraphicsViewerWindow::SaveRegions(BxFile_Handler* file)
     if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetFilterStore())
         return TheGlobalApplicationClass->SaveRegionsIfVariablesPresentInThisList(file, names) ? 1
                                                                                              : DebugCaptureViewerSave();
-    LeafStream s(file, kWrite);
-    int32_t none = 0;
-    return s.Begin("Regions") && s.Longs(nullptr, &none, 1) && s.End("Regions") ? 1 : DebugCaptureViewerSave();
+    return ::SaveRegions(file, {}) ? 1 : DebugCaptureViewerSave();
 }
 
-int BXGraphicsViewerWindow::ReadRegions(BxFile_Handler* file)
+int SaveRegions(BxFile_Handler* file, const std::vector<RegionForFilter*>& regions)
 {
-    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetFilterStore())
-        return TheGlobalApplicationClass->ReadRegionsAndStoreNew(file) ? 1 : DebugCaptureViewerSave();
-    LeafStream s(file, kRead);
+    const int32_t n = static_cast<int32_t>(regions.size());
+    if (!file->writeStartOfBlock("Regions") || !file->writeblock(nullptr, &n, kBlock_i_32, 1)) return 0;
+    for (RegionForFilter* region : regions)
+        if (!region || !region->SaveTheRegion(file)) return 0;
+    return file->writeEndOfBlock("Regions");
+}
+
+int ReadRegions(BxFile_Handler* file, std::vector<RegionForFilter*>* regions)
+{
     int32_t n = 0;
-    // Without a region store only an empty block can be read in step.
-    return s.Begin("Regions") && s.Longs(nullptr, &n, 1) && n == 0 ? 1 : DebugCaptureViewerSave();
+    if (!file->ReadEncapsulatorStartRequireMatch("Regions") || !file->readblockrequirematch(nullptr, &n, kBlock_i_32, 1))
+        return 0;
+    // Each region is one leaf at the least; a count below zero reads as none.
+    if (n > 0 && !CountFitsTheFile(file, n, 12)) return 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int ok = 0;
+        auto* region = new (std::nothrow) RegionForFilter(file, &ok);
+        if (!region || !ok) {
+            delete region;
+            return 0;
+        }
+        regions->push_back(region);
+    }
+    return 1;
 }
 
 // ---- error bars
@@ -168,91 +187,74 @@ int BXGraphicsViewerWindow::SaveErrorBarSettings(BxFile_Handler* file)
 {
     if (!mirrors.errorBars) mirrors.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
     SearchableBxNamedObjectList* list = mirrors.errorBars;
-    LeafStream s(file, kWrite);
-    const char* block = "Errorbars";
-    uint8_t slot = list ? list->GetunsignedcharNo(0) : 0;
-    int32_t n = list ? list->Howmany() : 0;
-    if (!s.Begin(block) || !s.Bytes(nullptr, &slot, 1) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
-    for (int32_t i = 0; i < n; ++i) {
+    std::vector<ViewerErrorBarEntry> entries;
+    for (int32_t i = 0; list && i < list->Howmany(); ++i) {
         auto* e = static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(i));
         const char* name = list->GetPointerToTextAbsolutePos(i);
-        if (!e || !name || !name[0] || !s.Take(file->writeCstringblock(name)) || !ErrorBarFields(s, e))
-            return DebugCaptureViewerSave();
+        if (!e || !name || !name[0]) return DebugCaptureViewerSave();
+        entries.push_back(ViewerErrorBarEntry{name, *e});
     }
-    return s.End(block) ? 1 : DebugCaptureViewerSave();
+    return ::SaveErrorBarSettings(file, list ? list->GetunsignedcharNo(0) : 0, entries) ? 1 : DebugCaptureViewerSave();
 }
 
-int BXGraphicsViewerWindow::ReadErrorBarSettings(BxFile_Handler* file)
+int SaveErrorBarSettings(BxFile_Handler* file, uint8_t slot, const std::vector<ViewerErrorBarEntry>& entries)
+{
+    LeafStream s(file, kWrite);
+    const char* block = "Errorbars";
+    int32_t n = static_cast<int32_t>(entries.size());
+    if (!s.Begin(block) || !s.Bytes(nullptr, &slot, 1) || !s.Longs(nullptr, &n, 1)) return 0;
+    for (const ViewerErrorBarEntry& entry : entries) {
+        ErrorBarSettingsForAVariable e = entry.settings;
+        if (entry.name.empty() || !s.Take(file->writeCstringblock(entry.name.c_str())) || !ErrorBarFields(s, &e))
+            return 0;
+    }
+    return s.End(block);
+}
+
+int ReadErrorBarSettings(BxFile_Handler* file, uint8_t* slot, std::vector<ViewerErrorBarEntry>* entries)
 {
     LeafStream s(file, kRead);
-    if (!s.Begin("Errorbars")) return DebugCaptureViewerSave();
-    KillAndNULLViewersErrorBarParameters();
-    mirrors.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
-    SearchableBxNamedObjectList* list = mirrors.errorBars;
-    uint8_t slot = 0;
     int32_t n = 0;
-    if (!s.Bytes(nullptr, &slot, 1) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
-    if (list) list->SetunsignedcharNo(0, slot);
+    if (!s.Begin("Errorbars") || !s.Bytes(nullptr, slot, 1) || !s.Longs(nullptr, &n, 1)) return 0;
     // A text and five leaves of at least 560 bytes per record.
-    if (!CountFitsTheFile(file, n, 560)) return DebugCaptureViewerSave();
+    if (!CountFitsTheFile(file, n, 560)) return 0;
     for (int32_t i = 0; i < n; ++i) {
         char* name = nullptr;
-        if (!s.Take(file->readCstringblock(&name))) return DebugCaptureViewerSave();
-        ErrorBarSettingsForAVariable* e = CreateErrorBarSettingsForAVariable();
-        if (!e || !ErrorBarFields(s, e) || !name[0]) {
-            delete e;
-            std::free(name);
-            return DebugCaptureViewerSave();
-        }
-        // Without a list (no view to seed it from) the record is read past and dropped. An
-        // entry of the file replaces the seeded entry of its name, so the list writes back
-        // as it was read.
-        int inserted = 0;
-        if (list) {
-            const int32_t at = list->DoesItExistReturnAbsolutePos(name);
-            if (at >= 0) {
-                auto* old = static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(at));
-                *old = *e;
-                inserted = 1;
-            } else {
-                list->Insert(name, e, &inserted);
-                if (inserted) e = nullptr;
-            }
-        } else {
-            inserted = 1;
-        }
-        delete e;
+        if (!s.Take(file->readCstringblock(&name))) return 0;
+        ErrorBarSettingsForAVariable* fresh = CreateErrorBarSettingsForAVariable();
+        const int good = fresh && ErrorBarFields(s, fresh) && name[0];
+        if (good) entries->push_back(ViewerErrorBarEntry{name, *fresh});
+        delete fresh;
         std::free(name);
-        if (!inserted) return DebugCaptureViewerSave();
+        if (!good) return 0;
     }
     return 1;
 }
 
 // ---- stratigraphic diagram
 
-int BXGraphicsViewerWindow::WriteTheStratigraphyDiagram(BxFile_Handler* file)
+int WriteTheStratigraphyDiagram(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     LeafStream s(file, kWrite);
     const char* block = "StratigraphyDiagramA";
     SearchableBxNamedObjectList* columns = chart.stratigraphicColumns;
     int32_t n = columns ? columns->Howmany() : 0;
-    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return 0;
     if (n > 0) {
-        if (!s.Take(file->writePlainSearchableBxNamedObjectList(nullptr, columns))) return DebugCaptureViewerSave();
+        if (!s.Take(file->writePlainSearchableBxNamedObjectList(nullptr, columns))) return 0;
         for (int32_t i = 0; i < n; ++i) {
             auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(i));
-            if (!column || !s.Take(file->writeStratigraphicDiagramColumnDescription(column)))
-                return DebugCaptureViewerSave();
+            if (!column || !s.Take(file->writeStratigraphicDiagramColumnDescription(column))) return 0;
         }
     }
-    return s.End(block) ? 1 : DebugCaptureViewerSave();
+    return s.End(block);
 }
 
-int BXGraphicsViewerWindow::ReadTheStratigraphyDiagram(BxFile_Handler* file)
+int ReadTheStratigraphyDiagram(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     LeafStream s(file, kRead);
     int32_t n = 0;
-    if (!s.Begin("StratigraphyDiagramA") || !s.Longs(nullptr, &n, 1) || n < 0) return DebugCaptureViewerSave();
+    if (!s.Begin("StratigraphyDiagramA") || !s.Longs(nullptr, &n, 1) || n < 0) return 0;
     DeleteTheStratigraphicColumns(chart.stratigraphicColumns);
     chart.stratigraphicColumns = nullptr;
     if (n == 0) return 1;
@@ -262,13 +264,13 @@ int BXGraphicsViewerWindow::ReadTheStratigraphyDiagram(BxFile_Handler* file)
     std::free(name);
     if (!read || !columns || columns->Howmany() != n) {
         delete columns;
-        return DebugCaptureViewerSave();
+        return 0;
     }
     // The column descriptions are attached as they are read, so a failure frees them all.
     chart.stratigraphicColumns = columns;
     for (int32_t i = 0; i < n; ++i) {
         StratigraphicDiagramColumnDescription* column = file->readAndCreateStratigraphicDiagramColumnDescription();
-        if (!column) return DebugCaptureViewerSave();
+        if (!column) return 0;
         columns->SetPointerToDataAbsolutePos(i, column);
     }
     return 1;
@@ -276,38 +278,37 @@ int BXGraphicsViewerWindow::ReadTheStratigraphyDiagram(BxFile_Handler* file)
 
 // ---- matrix-scatter axes
 
-int BXGraphicsViewerWindow::SaveTheMatrixScatterAxisDefinitions(BxFile_Handler* file)
+int SaveTheMatrixScatterAxisDefinitions(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     LeafStream s(file, kWrite);
     const char* block = "Matrix Scatter Axes";
     SingleVariableParametersForMatrixScatter* axes = chart.matrixScatter;
     int32_t n = axes ? axes->Howmany() : 0;
-    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return 0;
     for (int32_t i = 0; i < n; ++i) {
         char* name = axes->GetPointerToListsName(i);
         AxisPropertyItem* item = name ? axes->GetPointerToAxisPropertyItem(name) : nullptr;
-        if (!item || !s.Take(file->writeCstringblock(name)) || !s.Take(item->Save(file)))
-            return DebugCaptureViewerSave();
+        if (!item || !s.Take(file->writeCstringblock(name)) || !s.Take(item->Save(file))) return 0;
     }
-    return s.End(block) ? 1 : DebugCaptureViewerSave();
+    return s.End(block);
 }
 
-int BXGraphicsViewerWindow::ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* file)
+int ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     LeafStream s(file, kRead);
     SingleVariableParametersForMatrixScatter* axes = chart.matrixScatter;
     int32_t n = 0;
     if (!axes || !s.Begin("Matrix Scatter Axes") || !s.Longs(nullptr, &n, 1) || !CountFitsTheFile(file, n, 64))
-        return DebugCaptureViewerSave();
+        return 0;
     for (int32_t i = 0; i < n; ++i) {
         char* name = nullptr;
-        if (!s.Take(file->readCstringblock(&name))) return DebugCaptureViewerSave();
+        if (!s.Take(file->readCstringblock(&name))) return 0;
         auto* item = new (std::nothrow) AxisPropertyItem;
         const int ok = item && item->Read(file) && name[0] && axes->AddThisNewAxisProperty(name, item);
         std::free(name);
         if (!ok) {
             delete item;
-            return DebugCaptureViewerSave();
+            return 0;
         }
     }
     return 1;
@@ -315,20 +316,18 @@ int BXGraphicsViewerWindow::ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* 
 
 // ---- cluster axes
 
-int BXGraphicsViewerWindow::SaveTheClusterAxisParameters(BxFile_Handler* file)
+int SaveTheClusterAxisParameters(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     ClusterDiagramParameters* p = chart.cluster;
-    if (!p || !p->axes) return DebugCaptureViewerSave();
-    if (!p->labelFont && !(p->labelFont = new (std::nothrow) BxFontDescription)) return DebugCaptureViewerSave();
+    if (!p || !p->axes) return 0;
+    if (!p->labelFont && !(p->labelFont = new (std::nothrow) BxFontDescription)) return 0;
     LeafStream s(file, kWrite);
     const char* block = "TheClusterAxisParameters";
     return s.Begin(block) && s.Colours(nullptr, &p->treeLineColour, 1) && s.Longs(nullptr, &p->treeLineWidth, 1)
-                   && s.Take(p->labelFont->Save(file)) && s.Take(p->axes->Save(file)) && s.End(block)
-               ? 1
-               : DebugCaptureViewerSave();
+           && s.Take(p->labelFont->Save(file)) && s.Take(p->axes->Save(file)) && s.End(block);
 }
 
-int BXGraphicsViewerWindow::LoadTheClusterAxisParameters(BxFile_Handler* file)
+int LoadTheClusterAxisParameters(BxFile_Handler* file, TheViewersSwapSpace& chart)
 {
     ClusterDiagramParameters* p = chart.cluster;
     if (!p) return 0;
@@ -343,7 +342,7 @@ int BXGraphicsViewerWindow::LoadTheClusterAxisParameters(BxFile_Handler* file)
 
 // ---- depot of numbers, integers and colours
 
-int BXGraphicsViewerWindow::SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file)
+int SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file, ViewerChartMirrors& mirrors)
 {
     LeafStream s(file, kWrite);
     DepotOf_DFP_longs_colors& d = mirrors.depot;
@@ -351,13 +350,11 @@ int BXGraphicsViewerWindow::SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file
     // The fifth table of the file is the depot's single byte followed by zeros.
     uint8_t fifth[256] = {d.single};
     return s.Begin(block) && s.Doubles(nullptr, d.values, 256) && s.Longs(nullptr, d.longs, 256)
-                   && s.Colours(nullptr, d.colours, 256) && s.Bytes(nullptr, d.bytes, 256)
-                   && s.Bytes(nullptr, fifth, 256) && s.End(block)
-               ? 1
-               : DebugCaptureViewerSave();
+           && s.Colours(nullptr, d.colours, 256) && s.Bytes(nullptr, d.bytes, 256) && s.Bytes(nullptr, fifth, 256)
+           && s.End(block);
 }
 
-int BXGraphicsViewerWindow::LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file)
+int LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file, ViewerChartMirrors& mirrors)
 {
     LeafStream s(file, kRead);
     DepotOf_DFP_longs_colors& d = mirrors.depot;
@@ -371,23 +368,23 @@ int BXGraphicsViewerWindow::LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file
 
 // ---- pie labels
 
-int BXGraphicsViewerWindow::SavePieLabelDepot(BxFile_Handler* file)
+int SavePieLabelDepot(BxFile_Handler* file, ViewerChartMirrors& mirrors)
 {
     LeafStream s(file, kWrite);
     const char* block = "PieLabelDepot";
-    if (!s.Begin(block)) return DebugCaptureViewerSave();
+    if (!s.Begin(block)) return 0;
     for (Bx_XYOffset_Vector* vector : mirrors.pieOffsets) {
         int32_t n = vector ? static_cast<int32_t>(vector->Howmany()) : 0;
-        if (!s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+        if (!s.Longs(nullptr, &n, 1)) return 0;
         for (int32_t i = 0; i < n; ++i) {
             ObjectParameters* o = vector->GetPointerToObject(i);
-            if (!o || !PieLabel(s, o)) return DebugCaptureViewerSave();
+            if (!o || !PieLabel(s, o)) return 0;
         }
     }
-    return s.End(block) ? 1 : DebugCaptureViewerSave();
+    return s.End(block);
 }
 
-int BXGraphicsViewerWindow::LoadPieLabelDepot(BxFile_Handler* file)
+int LoadPieLabelDepot(BxFile_Handler* file, ViewerChartMirrors& mirrors)
 {
     LeafStream s(file, kRead);
     if (!s.Begin("PieLabelDepot")) return 0;

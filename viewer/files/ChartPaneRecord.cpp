@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 namespace {
@@ -143,7 +144,7 @@ namespace {
 // order. The caller has opened or required the block and handles the extension chain.
 struct RecordWalk {
     LeafStream& s;
-    BXGraphicsViewerWindow* w;
+    ChartPaneParts& p;
     TheViewersSwapSpace& c;
     ViewerChartMirrors& m;
 
@@ -312,7 +313,7 @@ struct RecordWalk {
     int SelectionsNameAndThematic()
     {
         const char* block = "B27";
-        const int selectionBytes = s.Writing() ? kWrittenSelectionBytes : w->chartRecordLayout.selectionBytes;
+        const int selectionBytes = s.Writing() ? kWrittenSelectionBytes : p.layout.StoredFamilySelectionCount;
         if (selectionBytes < 1 || selectionBytes > kChartTypeButtonCount) return s.Fail();
         constexpr uint64_t n = kSeriesCount;
         if (!s.Begin(block) || !s.Bytes(nullptr, c.buttonItems, static_cast<uint64_t>(selectionBytes))
@@ -323,7 +324,7 @@ struct RecordWalk {
             return 0;
         if (!s.Writing()) {
             long column = -1, row = -1;
-            if (w->GetCoordinatesForDiaID(c.chartType, &column, &row)) {
+            if (FindTheChartTypeInTheGrid(c.chartType, &column, &row)) {
                 c.chartTypeButton = static_cast<uint8_t>(column);
                 c.buttonItems[column] = static_cast<uint8_t>(row + 1);
             }
@@ -332,7 +333,6 @@ struct RecordWalk {
     }
 
     int PaletteMemories();
-    void RemapVariables();
 
     int PaletteAndCurveFit()
     {
@@ -370,11 +370,14 @@ struct RecordWalk {
 
     int Sections()
     {
-        const bool wr = s.Writing();
         BxFile_Handler* f = s.File();
-        return s.Take(wr ? w->SaveThePlotTemplateRecords(f) : w->Read_ThePlotTemplateRecords(f))
-               && s.Take(wr ? w->SaveRegions(f) : w->ReadRegions(f))
-               && s.Take(wr ? w->SaveErrorBarSettings(f) : w->ReadErrorBarSettings(f));
+        if (!s.Writing())
+            return p.record && s.Take(Read_ThePlotTemplateRecords(f, c)) && s.Take(ReadRegions(f, &p.record->regions))
+                   && s.Take(ReadErrorBarSettings(f, &p.record->errorBarSlot, &p.record->errorBars));
+        if (!s.Take(SaveThePlotTemplateRecords(f, c))) return 0;
+        if (p.window) return s.Take(p.window->SaveRegions(f)) && s.Take(p.window->SaveErrorBarSettings(f));
+        return p.record && s.Take(SaveRegions(f, p.record->regions))
+               && s.Take(SaveErrorBarSettings(f, p.record->errorBarSlot, p.record->errorBars));
     }
 
     int ManualContour() { return ManualContourBlock(s, &m.manualContour); }
@@ -429,7 +432,7 @@ int RecordWalk::PaletteMemories()
         for (int column = 0; column < kChartTypeButtonCount; ++column)
             for (int row = 0; row < kGridRows; ++row) {
                 const int cell = row * kChartTypeButtonCount + column;
-                const int type = w->grid.chartType[cell];
+                const int type = TheViewerChartTypeGrid().chartType[cell];
                 if (type == kChartTypeNone || !c.paletteMemory[cell]) continue;
                 if (!s.Take(c.paletteMemory[cell]->Save(s.File(), type))) return 0;
             }
@@ -437,9 +440,9 @@ int RecordWalk::PaletteMemories()
     }
     // Reading: one record per walked cell that holds one, placed by the record's own chart
     // type; the walk ends after the record the last-id rule names.
-    const int columns = w->chartRecordLayout.gridColumns;
+    const int columns = p.layout.StoredChartFamilyCount;
     if (columns < 1 || columns > kChartTypeButtonCount) return s.Fail();
-    long last = w->chartRecordLayout.lastPaletteID;
+    long last = p.layout.lastPaletteID;
     bool seen104 = false, after120 = false, after32 = false, stopOn110 = false, done = false;
     for (int column = 0; column < columns && !done; ++column)
         for (int row = 0; row < kGridRows && !done; ++row) {
@@ -451,7 +454,7 @@ int RecordWalk::PaletteMemories()
                 return s.Fail();
             }
             long foundRow = -1, foundColumn = -1;
-            if (!w->GetIndicesForThisDiagramID(static_cast<int>(id), &foundRow, &foundColumn)) {
+            if (!FindTheChartTypeInTheGrid(id, &foundColumn, &foundRow)) {
                 delete record;
                 if (stopOn110 && id == 110) done = true;
                 continue;
@@ -479,21 +482,15 @@ int RecordWalk::PaletteMemories()
             }
             if (id == last || (stopOn110 && id == 110)) done = true;
         }
-    RemapVariables();
     return 1;
 }
 
-void RecordWalk::RemapVariables()
+}   // namespace
+
+void RemapTheStoredVariables(TheViewersSwapSpace& c, SearchableBxNamedObjectList* names, BXVirtualDataBase* view,
+                             const ViewerFileLayout& layout)
 {
-    SearchableBxNamedObjectList* names = w->storedVariableNames;
-    BXVirtualDataBase* view = c.dataView;
-    if (!names) return;
-    // The stored names serve this chart's mapping only.
-    w->storedVariableNames = nullptr;
-    if (!view) {
-        delete names;
-        return;
-    }
+    if (!names || !view) return;
     // The geochemical spider chart keeps its chosen definition in the third pick: an index
     // into the application's definitions, not a variable, so the names must not move it.
     constexpr int32_t kGeochemicalSpiderChart = 39;
@@ -501,12 +498,12 @@ void RecordWalk::RemapVariables()
         if (c.picks[i] == -1 || (i == 2 && c.chartType == kGeochemicalSpiderChart)) continue;
         c.picks[i] = static_cast<int32_t>(RemapVariable(c.picks[i], names, view));
     }
-    const int columns = w->chartRecordLayout.gridColumns;
+    const int columns = layout.StoredChartFamilyCount;
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < kGridRows; ++row) {
             const int cell = row * kChartTypeButtonCount + column;
             DiagramSpecificParameters* memory = c.paletteMemory[cell];
-            if (w->grid.chartType[cell] == kChartTypeNone || !memory) continue;
+            if (TheViewerChartTypeGrid().chartType[cell] == kChartTypeNone || !memory) continue;
             long picks[4];
             memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);
             for (long& p : picks)
@@ -518,8 +515,9 @@ void RecordWalk::RemapVariables()
                 for (long k = 0; entries && k < n; ++k) entries[k] = RemapVariable(entries[k], names, view);
             }
         }
-    delete names;
 }
+
+namespace {
 
 int RecordWalk::VariableDepot()
 {
@@ -702,42 +700,46 @@ void InitVariableSpecificDepotEntry(VariableSpecificParametersUsedInvariablSpeci
     e->bytes[0] = e->bytes[1] = 0;
 }
 
-int BXGraphicsViewerWindow::SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int)
+int WriteChartPaneRecord(BxFile_Handler* file, ChartPaneParts& parts, uint64_t chartID)
 {
-    if (!file) return DebugCaptureViewerSave();
+    if (!file) return 0;
+    TheViewersSwapSpace& chart = parts.chart;
+    ViewerChartMirrors& mirrors = parts.mirrors;
     LeafStream s(file, LeafStream::Direction::kWrite);
-    RecordWalk walk{s, this, chart, mirrors};
+    RecordWalk walk{s, parts, chart, mirrors};
     int64_t id = static_cast<int64_t>(chartID);
     unsigned char more = 1, end = 0;
     SearchableBxNamedObjectList* spider = mirrors.spiderOrder;
     uint8_t hasSpider = spider && spider->Howmany() > 0 ? 1 : 0;
     const bool good =
         s.Begin(kRecordBlock) && s.Leaf(nullptr, &id, kBlock_i_64, 1) && walk.Body() && s.Mark(&more)
-        && s.Take(WriteTheStratigraphyDiagram(file)) && s.Mark(&more) && s.Take(SaveTheMatrixScatterAxisDefinitions(file))
-        && s.Mark(&more) && s.Bytes(nullptr, &hasSpider, 1) && (!hasSpider || NamedList(s, &spider)) && s.Mark(&more)
+        && s.Take(WriteTheStratigraphyDiagram(file, chart)) && s.Mark(&more)
+        && s.Take(SaveTheMatrixScatterAxisDefinitions(file, chart)) && s.Mark(&more) && s.Bytes(nullptr, &hasSpider, 1)
+        && (!hasSpider || NamedList(s, &spider)) && s.Mark(&more)
         && RatioArray(s, &chart.objectStates, &chart.objectCount) && RatioArray(s, &chart.variableStates, &chart.variableCount)
         && s.Mark(&more);
-    if (!good) return DebugCaptureViewerSave();
+    if (!good) return 0;
     int32_t format[7] = {chart.numericFormat, chart.numericDigits, chart.legendFontFamily, chart.legendFontStyle,
                          chart.colourBarFontFamily, chart.colourBarFontStyle,
                          static_cast<int32_t>(mirrors.markerGroupVariable)};
     unsigned char store = kControlStoreFollows;
-    const bool tail = s.Text(nullptr, chart.colourScaleTitle, sizeof chart.colourScaleTitle)
-                      && s.Longs("N_Form_Oct30_06", format, 7) && s.Mark(&more)
-                      && s.Take(SaveTheClusterAxisParameters(file)) && s.Mark(&more)
-                      && s.Take(SaveTheDepotOf_DFP_longs_colors(file)) && s.Mark(&more) && s.Begin("B18LTYPE")
-                      && s.Bytes(nullptr, chart.binarySecondLineType, kSeriesCount) && s.End("B18LTYPE")
-                      && s.Mark(&more) && s.Take(SavePieLabelDepot(file)) && s.Mark(&store)
-                      && ControlChartStore(s, mirrors.qualityControl) && s.Mark(&end) && s.End(kRecordBlock);
-    return tail ? 1 : DebugCaptureViewerSave();
+    return s.Text(nullptr, chart.colourScaleTitle, sizeof chart.colourScaleTitle) && s.Longs("N_Form_Oct30_06", format, 7)
+           && s.Mark(&more) && s.Take(SaveTheClusterAxisParameters(file, chart)) && s.Mark(&more)
+           && s.Take(SaveTheDepotOf_DFP_longs_colors(file, mirrors)) && s.Mark(&more) && s.Begin("B18LTYPE")
+           && s.Bytes(nullptr, chart.binarySecondLineType, kSeriesCount) && s.End("B18LTYPE") && s.Mark(&more)
+           && s.Take(SavePieLabelDepot(file, mirrors)) && s.Mark(&store) && ControlChartStore(s, mirrors.qualityControl)
+           && s.Mark(&end) && s.End(kRecordBlock);
 }
 
-int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID)
+int ReadChartPaneRecord(BxFile_Handler* file, const ViewerFileLayout& layout, ViewerChartRecord* record)
 {
-    if (!file) return DebugCaptureViewerSave();
+    if (!file || !record || !record->Made()) return 0;
+    TheViewersSwapSpace& chart = *record->chart;
+    ViewerChartMirrors& mirrors = record->mirrors;
+    ChartPaneParts parts{chart, mirrors, layout, nullptr, record};
     LeafStream s(file, LeafStream::Direction::kRead);
-    RecordWalk walk{s, this, chart, mirrors};
-    if (!s.Begin(kRecordBlock)) return DebugCaptureViewerSave();
+    RecordWalk walk{s, parts, chart, mirrors};
+    if (!s.Begin(kRecordBlock)) return 0;
     // The ratio arrays come only from the extension chain: until it brings them the chart
     // has none.
     delete[] chart.objectStates;
@@ -748,9 +750,9 @@ int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* ch
     // have none).
     for (auto& values : mirrors.qualityControl) std::fill(std::begin(values), std::end(values), UNDEFINED_VALUE);
     int64_t id = 0;
-    if (!s.Leaf(nullptr, &id, kBlock_i_64, 1)) return DebugCaptureViewerSave();
-    if (chartID) *chartID = static_cast<uint64_t>(id);
-    if (!walk.Body()) return DebugCaptureViewerSave();
+    if (!s.Leaf(nullptr, &id, kBlock_i_64, 1)) return 0;
+    record->id = static_cast<uint64_t>(id);
+    if (!walk.Body()) return 0;
 
     // The extension chain: each step reads its part after a mark 1.
     unsigned char mark = 0;
@@ -782,34 +784,52 @@ int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* ch
         return 1;
     };
     const auto cluster = [&] {
-        // A damaged cluster block is recorded and the chain goes on.
-        if (!LoadTheClusterAxisParameters(file)) DebugCaptureViewerSave();
+        // A damaged cluster block is noted and the chain goes on.
+        if (!LoadTheClusterAxisParameters(file, chart)) record->damagedCluster = true;
         return 1;
     };
     const auto lineTypes = [&] {
         return s.Begin("B18LTYPE") && s.Bytes(nullptr, chart.binarySecondLineType, kSeriesCount);
     };
-    const std::function<int()> parts[] = {
-        [&] { return s.Take(ReadTheStratigraphyDiagram(file)); },
-        [&] { return s.Take(ReadTheMatrixScatterAxisDefinitions(file)); },
+    const std::function<int()> parts_[] = {
+        [&] { return s.Take(ReadTheStratigraphyDiagram(file, chart)); },
+        [&] { return s.Take(ReadTheMatrixScatterAxisDefinitions(file, chart)); },
         spiderOrder,
         ratios,
         format,
         cluster,
-        [&] { return s.Take(LoadTheDepotOf_DFP_longs_colors(file)); },
+        [&] { return s.Take(LoadTheDepotOf_DFP_longs_colors(file, mirrors)); },
         lineTypes,
-        [&] { return s.Take(LoadPieLabelDepot(file)); },
+        [&] { return s.Take(LoadPieLabelDepot(file, mirrors)); },
     };
-    for (const auto& part : parts) {
+    for (const auto& part : parts_) {
         const int more = next();
-        if (more < 0) return DebugCaptureViewerSave();
+        if (more < 0) return 0;
         if (more == 0) return 1;
-        if (!part()) return DebugCaptureViewerSave();
+        if (!part()) return 0;
     }
     // The last mark is required. Its value is not used, except that kControlStoreFollows
     // announces the control charts' store and one more mark after it.
-    if (next() < 0) return DebugCaptureViewerSave();
+    if (next() < 0) return 0;
     if (mark != kControlStoreFollows) return 1;
-    if (!ControlChartStore(s, mirrors.qualityControl) || next() < 0) return DebugCaptureViewerSave();
-    return 1;
+    return ControlChartStore(s, mirrors.qualityControl) && next() >= 0 ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int)
+{
+    if (!file) return DebugCaptureViewerSave();
+    ChartPaneParts parts{chart, mirrors, ViewerFileLayout{}, this, nullptr};
+    return WriteChartPaneRecord(file, parts, chartID) ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID)
+{
+    std::unique_ptr<ViewerChartRecord> record = NewViewerChartRecord();
+    SearchableBxNamedObjectList* names = storedVariableNames;
+    storedVariableNames = nullptr;
+    const int read = file && record && ReadChartPaneRecord(file, fileLayout, record.get());
+    if (read && chartID) *chartID = record->id;
+    const int taken = read && TakeTheReadChart(record.get(), names);
+    delete names;
+    return taken ? 1 : DebugCaptureViewerSave();
 }

@@ -3,13 +3,56 @@
 // of its series tables and option values, the record of the variable-specific depot, and the
 // bounds every reader checks counts against.
 #include "viewer/files/LeafStream.h"
+#include "viewer/files/ViewerFileRecords.h"
 
 #include <cstdint>
+#include <vector>
 
 class BXGraphicsViewerWindow;
+class BXVirtualDataBase;
+class RegionForFilter;
 class SearchableBxNamedObjectList;
 struct TheViewersSwapSpace;
 struct ManualContourAttributesForMatrix;
+struct ViewerChartMirrors;
+
+// What the chart pane record's walk reads into and writes from: a chart's state and its
+// mirrors, in the layout of the file. Writing the loaded chart of a viewer (`window` set),
+// the regions and the error bars come from the application's store and the chart's view;
+// otherwise (`record` set) from the record, as read.
+struct ChartPaneParts {
+    TheViewersSwapSpace& chart;
+    ViewerChartMirrors& mirrors;
+    ViewerFileLayout layout;
+    BXGraphicsViewerWindow* window = nullptr;
+    ViewerChartRecord* record = nullptr;
+};
+// Block "Swap_Attributes" with the chart's 64-bit id: 1 or 0.
+int WriteChartPaneRecord(BxFile_Handler* file, ChartPaneParts& parts, uint64_t id);
+// Reads block "Swap_Attributes" over a record made by NewViewerChartRecord: 1 or 0.
+int ReadChartPaneRecord(BxFile_Handler* file, const ViewerFileLayout& layout, ViewerChartRecord* record);
+// Maps the variable numbers the chart was saved with, through the names of its variables
+// then, onto the view's variables (case-insensitive; -1 for a name the view lacks).
+void RemapTheStoredVariables(TheViewersSwapSpace& chart, SearchableBxNamedObjectList* names, BXVirtualDataBase* view,
+                             const ViewerFileLayout& layout);
+
+// The feature blocks of the record (ChartFeatureBlocks.cpp); each answers 1 or 0.
+int SaveThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int Read_ThePlotTemplateRecords(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int SaveRegions(BxFile_Handler* file, const std::vector<RegionForFilter*>& regions);
+int ReadRegions(BxFile_Handler* file, std::vector<RegionForFilter*>* regions);
+int SaveErrorBarSettings(BxFile_Handler* file, uint8_t slot, const std::vector<ViewerErrorBarEntry>& entries);
+int ReadErrorBarSettings(BxFile_Handler* file, uint8_t* slot, std::vector<ViewerErrorBarEntry>* entries);
+int WriteTheStratigraphyDiagram(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int ReadTheStratigraphyDiagram(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int SaveTheMatrixScatterAxisDefinitions(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int SaveTheClusterAxisParameters(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int LoadTheClusterAxisParameters(BxFile_Handler* file, TheViewersSwapSpace& chart);
+int SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file, ViewerChartMirrors& mirrors);
+int LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file, ViewerChartMirrors& mirrors);
+int SavePieLabelDepot(BxFile_Handler* file, ViewerChartMirrors& mirrors);
+int LoadPieLabelDepot(BxFile_Handler* file, ViewerChartMirrors& mirrors);
 
 // One entry of a chart's variable-specific depot (its histogram-bin and datum settings for
 // one variable, or the Z filter of matrix contours): malloc'ed, freed with free() by the

@@ -27,6 +27,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
@@ -45,31 +46,12 @@
 #include <vector>
 
 namespace {
-// The fewest bytes one item of a counted run can take in a file (a bare leaf: its tag
-// and its 8-byte count), so that a count larger than the bytes left fails at once.
-constexpr int64_t kSmallestLeafBytes = 12;
+// The largest viewer file read: beyond it the file is damage, not a document.
+constexpr uint64_t kLargestViewerFile = uint64_t{1} << 31;
 // A page area a viewer can have shown, in pixels on each side: from a page at the smallest
 // magnification to one at the largest on the largest screens.
 constexpr int64_t kLeastStoredPageSide = 20;
 constexpr int64_t kLargestStoredPageSide = 200000;
-
-bool CountFits(BxFile_Handler* f, int32_t count, int64_t bytesPerItem = kSmallestLeafBytes)
-{
-    return count >= 0 && static_cast<int64_t>(count) <= f->GetBytesLeftToRead() / bytesPerItem;
-}
-
-int ReadSides(BxFile_Handler* f, longRect* r)
-{
-    int32_t sides[4] = {};
-    const char* names[4] = {"L", "R", "T", "B"};
-    for (int i = 0; i < 4; ++i)
-        if (!f->readblockrequirematch(names[i], &sides[i], kBlock_i_32, 1)) return 0;
-    r->left = sides[0];
-    r->right = sides[1];
-    r->top = sides[2];
-    r->bottom = sides[3];
-    return 1;
-}
 
 void DeleteGroups(VoidPointerStack* groups)
 {
@@ -77,6 +59,28 @@ void DeleteGroups(VoidPointerStack* groups)
     void* item = nullptr;
     while (groups->Pop(&item)) delete static_cast<VERYLONGUNIQUEIDENTIFIERStack*>(item);
     delete groups;
+}
+
+// The groups of a record as the viewer keeps them: null for none, else a list of id lists.
+VoidPointerStack* MakeGroups(const ViewerChartGroups& groups)
+{
+    if (groups.empty()) return nullptr;
+    auto* list = new (std::nothrow) VoidPointerStack;
+    if (!list) return nullptr;
+    for (const std::vector<uint64_t>& members : groups) {
+        auto* group = new (std::nothrow) VERYLONGUNIQUEIDENTIFIERStack;
+        if (!group || !list->Push(group)) {
+            delete group;
+            DeleteGroups(list);
+            return nullptr;
+        }
+        for (uint64_t id : members)
+            if (!group->Push(id)) {
+                DeleteGroups(list);
+                return nullptr;
+            }
+    }
+    return list;
 }
 
 // A missing-sources entry: the recorded path, or the name for a record without one; bytes
@@ -101,30 +105,6 @@ std::string MissingEntryFor(AliasHandle alias)
         }
     }
     return out;
-}
-
-// The last `left` bytes of the file: closing tags only, "<\\Tarno_2.0_Viewer>" last, then
-// the eight bytes of the end mark.
-bool EndsCleanly(const char* path, int64_t left)
-{
-    static const std::string kLast = "<\\Tarno_2.0_Viewer>";
-    if (left < static_cast<int64_t>(kLast.size()) + 8 || left > 4096) return false;
-    FILE* in = std::fopen(path, "rb");
-    if (!in) return false;
-    std::string tail(static_cast<size_t>(left), '\0');
-    const bool read = std::fseek(in, -static_cast<long>(left), SEEK_END) == 0 &&
-                      std::fread(tail.data(), 1, tail.size(), in) == tail.size();
-    std::fclose(in);
-    if (!read || tail.compare(tail.size() - 8, 8, std::string(8, '\xFF')) != 0) return false;
-    tail.resize(tail.size() - 8);
-    if (tail.size() < kLast.size() || tail.compare(tail.size() - kLast.size(), kLast.size(), kLast) != 0) return false;
-    for (size_t i = 0; i < tail.size();) {
-        if (tail.compare(i, 2, "<\\") != 0) return false;
-        const size_t close = tail.find('>', i);
-        if (close == std::string::npos || close == i + 2) return false;
-        i = close + 1;
-    }
-    return true;
 }
 } // namespace
 
@@ -160,29 +140,19 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
 {
     window.fileSpec = *file;
     window.associatedFile = 1;
-    const bool older = kind == kDocumentKindViewer2008;
-    auto useLayout = [this](bool of2008) {
-        fileState.file2008 = of2008 ? 1 : 0;
-        chartRecordLayout.gridColumns = of2008 ? 5 : 9;
-        chartRecordLayout.selectionBytes = of2008 ? 5 : 8;
-        chartRecordLayout.lastPaletteID = of2008 ? 83 : 110;
-    };
-    useLayout(older);
+    fileLayout = ViewerFileLayout::Of2008Kind(kind == kDocumentKindViewer2008);
 
-    int ok = 0;
-    BxFile_Handler f(file, older ? 'BXQv' : 'BXVT', kLittleEndian, older ? "BX_BX_MAC_2008" : "BX_BX_MAC_0008", &ok);
-    if (!ok || !f.Open(kBxFileRead)) return DebugCaptureViewerSave();
+    // The whole file is read into records first; the window is made from them.
+    std::vector<uint8_t> bytes;
+    if (!PlatformReadWholeFile(file->path, &bytes, kLargestViewerFile)) return DebugCaptureViewerSave();
+    ViewerFileRecords records;
+    std::string error;
+    if (!ReadViewerFileRecords(bytes.data(), bytes.size(), &records, &error)) return DebugCaptureViewerSave();
+    bytes = {};
     // The header found in the file decides the layout, whatever the caller thought.
-    const char* header = f.GetPointerToHeader();
-    if (header && std::strcmp(header, "BX_BX_MAC_2008") == 0) {
-        useLayout(true);
-    } else if (!header || std::strcmp(header, "BX_BX_MAC_0008") != 0) {
-        return DebugCaptureViewerSave();
-    }
-    int32_t pageCount = 0;
-    if (!f.ReadEncapsulatorStartRequireMatch("Tarno_2.0_Viewer") || !ReadGlobalViewerData(&f) ||
-        !f.readblockrequirematch("Num Pages", &pageCount, kBlock_i_32, 1) || !CountFits(&f, pageCount))
-        return DebugCaptureViewerSave();
+    fileLayout = records.layout;
+    if (!ReadGlobalViewerData(records.globals)) return DebugCaptureViewerSave();
+    const int32_t pageCount = static_cast<int32_t>(records.pages.size());
 
     // The page format read with the globals sizes the page, and the window takes its size,
     // before any page is laid out: each page read is then mapped once, from the page area
@@ -192,7 +162,7 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
     chart.dataView = nullptr;
     for (int32_t i = 0; i < pageCount; ++i) {
         if (i > 0 && !CreateNewPage(0)) return DebugCaptureViewerSave();
-        if (!ReadActivePage(&f, missing)) return 0;
+        if (!ReadActivePage(*records.pages[static_cast<size_t>(i)], missing)) return 0;
         MapTheReadPageToTheWindow();
         if (i == 0 && fileState.firstPageGroups) {
             // The globals' groups belong to the first page unless it brought its own.
@@ -202,9 +172,6 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
         }
         RebuildRatioStates();
     }
-    // What is left must be the closing tags of the blocks still open, the viewer block's
-    // last, and the file's end mark, or the file was cut short.
-    if (!EndsCleanly(file->path, f.GetBytesLeftToRead())) return DebugCaptureViewerSave();
     if (pageCount == 0) {
         // A file without pages opens as a new viewer's empty page.
         auto* anchor = new (std::nothrow) BXOtherPlotObjects(this);
@@ -251,145 +218,57 @@ void BXGraphicsViewerWindow::MapTheReadPageToTheWindow()
     pages.printableArea = well.livePrintableArea;
 }
 
-int BXGraphicsViewerWindow::ReadGlobalViewerData(BxFile_Handler* f)
+int BXGraphicsViewerWindow::ReadGlobalViewerData(ViewerGlobalsRecord& g)
 {
-    if (!f->ReadEncapsulatorStartRequireMatch("Viewer_Globals 2.0")) return DebugCaptureViewerSave();
-    uint8_t hasFormat = 0;
-    if (!f->readblockrequirematch(nullptr, &hasFormat, kBlock_i_8, 1)) return DebugCaptureViewerSave();
-    if (hasFormat) {
-        Handle format = f->readEndian_Neutral_Mac_Handle_Contentblock();
-        if (!format || GetHandleSize(format) <= 0) {
-            if (format) DisposeHandle(format);
-            return DebugCaptureViewerSave();
-        }
+    if (g.hasPageFormat) {
+        Handle format = NewHandle(static_cast<Size>(g.pageFormat.size()));
+        if (!format) return DebugCaptureViewerSave();
+        std::memcpy(*format, g.pageFormat.data(), g.pageFormat.size());
         if (flattenedPageFormat) DisposeHandle(flattenedPageFormat);
         flattenedPageFormat = format;
     }
-    int16_t sides[4] = {};
-    const char* names[4] = {"L", "R", "T", "B"};
-    for (int i = 0; i < 4; ++i)
-        if (!f->readblockrequirematch(names[i], &sides[i], kBlock_i_16, 1)) return DebugCaptureViewerSave();
-    fileState.contentBounds = Rect{sides[2], sides[0], sides[3], sides[1]};
-    if (!ReadSides(f, &pages.printableArea)) return DebugCaptureViewerSave();
-
-    int32_t settings[5] = {};
-    double doubles[9] = {};
-    int32_t chartSize = 0;
-    if (!f->readblockrequirematch(nullptr, settings, kBlock_i_32, 5) ||
-        !f->readblockrequirematch(nullptr, doubles, kBlock_f_64, 9) ||
-        !f->readblockrequirematch(nullptr, &chartSize, kBlock_i_32, 1))
-        return DebugCaptureViewerSave();
+    fileState.contentBounds = g.contentBounds;
+    pages.printableArea = g.printableArea;
     // Stored as setting 5, 2, 3, 4 and 5 again; the last one stands.
-    fileState.settings[1] = settings[1];
-    fileState.settings[2] = settings[2];
-    fileState.settings[3] = settings[3];
-    fileState.settings[4] = settings[4];
-    for (int i = 0; i < 4; ++i) window.subscripts[i] = doubles[i];
-    fileState.settingValue = doubles[4];
-    for (int i = 0; i < 4; ++i) window.liveChartFractions[i] = doubles[5 + i];
-    window.liveChartInUse = chartSize;
+    for (int i = 1; i < 5; ++i) fileState.settings[i] = g.settings[i];
+    for (int i = 0; i < 4; ++i) window.subscripts[i] = g.doubles[i];
+    fileState.settingValue = g.doubles[4];
+    for (int i = 0; i < 4; ++i) window.liveChartFractions[i] = g.doubles[5 + i];
+    window.liveChartInUse = g.chartSize;
+    // The file's default axis records become the viewer's.
+    DeleteTheViewersFactoryAxisRecords(&factory);
+    factory = g.factory;
+    g.factory = ViewerFactoryAxisRecords{};
 
-    if (!factory.ternary || !factory.structural || !factory.polar || !factory.spider || !factory.threeD ||
-        !factory.barSeries || !factory.binary || !factory.matrixScatter || !factory.cluster || !factory.cluster->axes)
-        return DebugCaptureViewerSave();
-    if (!Read_TernaryAxisProperty(f, factory.ternary) || !Read_StructAxisProperty(f, factory.structural) ||
-        !Read_StructAxisProperty(f, factory.polar) || !Read_SpiderAxisProperty(f, factory.spider) ||
-        !Read_ThreeDAxisProperty(f, factory.threeD) || !Read_BarSeriesAxisProperty(f, factory.barSeries) ||
-        !factory.binary->Read(f) || !factory.matrixScatter->Read(f) || !factory.cluster->axes->Read(f))
-        return DebugCaptureViewerSave();
-
-    char text[128] = {};
-    uint8_t localMarkers = 0;
-    int32_t grid[9] = {};
-    RGBColor colours[2] = {};
-    double numbers[2] = {};
-    if (!f->readblockrequirematch(nullptr, text, kBlock_i_8, 128) ||
-        !f->readblockrequirematch(nullptr, &localMarkers, kBlock_i_8, 1) ||
-        !f->readblockrequirematch(nullptr, grid, kBlock_i_32, 9) ||
-        !f->readblockrequirematch(nullptr, colours, kBlock_rgb_48, 2) ||
-        !f->readblockrequirematch(nullptr, numbers, kBlock_f_64, 2))
-        return DebugCaptureViewerSave();
     std::memset(window.subscriptText, 0, sizeof window.subscriptText);
-    std::memcpy(window.subscriptText, text, sizeof text);
-    SetLocalMarkerInUse(localMarkers ? 1 : 0);
-    Viewer_GridParameters& g = window.gridSettings;
-    g.gridOn = grid[0];
-    g.unit = static_cast<Viewer_GridUnit>(grid[1]);
-    g.density = static_cast<Viewer_GridDensity>(grid[2]);
-    g.showCursorPosition = grid[3];
-    for (int i = 0; i < 5; ++i) fileState.gridExtras[i] = grid[4 + i];
-    g.colour = colours[0];
-    fileState.gridColour2 = colours[1];
-    fileState.gridNumbers[0] = numbers[0];
-    fileState.gridNumbers[1] = numbers[1];
-
-    if (!Read_GroupsAndThematicGroups(f)) return 0;
-
-    uint8_t themed = 0;
-    if (!f->readblockrequirematch("CT", &themed, kBlock_i_8, 1)) return DebugCaptureViewerSave();
-    window.colourTheme = -1;
-    if (themed == 1) {
-        char* theme = nullptr;
-        if (!f->readCstringblock(&theme)) return 0;
-        std::unique_ptr<char, decltype(&std::free)> owned(theme, &std::free);
-        GlobalApplicationClass* app = TheGlobalApplicationClass;
-        window.colourTheme = app ? app->GetIDForThisColorThemeName(theme) : -1;
-    }
-    uint8_t mark = 0;
-    if (!f->getContinuationMark(&mark)) return DebugCaptureViewerSave();
-    if (mark != 0) {
-        int32_t values[3] = {};
-        for (int32_t& v : values)
-            if (!f->readblockrequirematch(nullptr, &v, kBlock_i_32, 1)) return DebugCaptureViewerSave();
-        requests.pendingMagnification = values[0];
-        requests.savedScroll[0] = values[1];
-        requests.savedScroll[1] = values[2];
-        requests.magnificationStamp = static_cast<int32_t>(TickCount());
-        if (!f->getContinuationMark(&mark)) return DebugCaptureViewerSave();
-    }
-    return 1;
-}
-
-int BXGraphicsViewerWindow::Read_GroupList(BxFile_Handler* f, VoidPointerStack** groups)
-{
-    *groups = nullptr;
-    if (!f->ReadEncapsulatorStartRequireMatch("Groups")) return DebugCaptureViewerSave();
-    int32_t n = 0;
-    if (!f->readblockrequirematch(nullptr, &n, kBlock_i_32, 1)) return DebugCaptureViewerSave();
-    if (n <= 0) return 1;
-    if (!CountFits(f, n)) return DebugCaptureViewerSave();
-    auto* list = new (std::nothrow) VoidPointerStack;
-    if (!list) return DebugCaptureViewerSave();
-    for (int32_t k = 0; k < n; ++k) {
-        int32_t members = 0;
-        auto* group = new (std::nothrow) VERYLONGUNIQUEIDENTIFIERStack;
-        if (!group || !list->Push(group)) {
-            delete group;
-            DeleteGroups(list);
-            return DebugCaptureViewerSave();
-        }
-        if (!f->readblockrequirematch(nullptr, &members, kBlock_i_32, 1) || !CountFits(f, members)) {
-            DeleteGroups(list);
-            return DebugCaptureViewerSave();
-        }
-        for (int32_t m = 0; m < members; ++m) {
-            uint64_t id = 0;
-            if (!f->readblockrequirematch(nullptr, &id, kBlock_i_64, 1) || !group->Push(id)) {
-                DeleteGroups(list);
-                return DebugCaptureViewerSave();
-            }
-        }
-    }
-    *groups = list;
-    return 1;
-}
-
-int BXGraphicsViewerWindow::Read_GroupsAndThematicGroups(BxFile_Handler* f)
-{
-    VoidPointerStack* groups = nullptr;
-    if (!Read_GroupList(f, &groups)) return 0;
+    std::memcpy(window.subscriptText, g.subscriptText, sizeof g.subscriptText);
+    SetLocalMarkerInUse(g.localMarkers ? 1 : 0);
+    Viewer_GridParameters& grid = window.gridSettings;
+    grid.gridOn = g.grid[0];
+    grid.unit = static_cast<Viewer_GridUnit>(g.grid[1]);
+    grid.density = static_cast<Viewer_GridDensity>(g.grid[2]);
+    grid.showCursorPosition = g.grid[3];
+    for (int i = 0; i < 5; ++i) fileState.gridExtras[i] = g.grid[4 + i];
+    grid.colour = g.gridColours[0];
+    fileState.gridColour2 = g.gridColours[1];
+    fileState.gridNumbers[0] = g.gridNumbers[0];
+    fileState.gridNumbers[1] = g.gridNumbers[1];
     DeleteGroups(fileState.firstPageGroups);
-    fileState.firstPageGroups = groups;
+    fileState.firstPageGroups = MakeGroups(g.groups);
+    if (!g.groups.empty() && !fileState.firstPageGroups) return DebugCaptureViewerSave();
+
+    window.colourTheme = -1;
+    if (g.themed == 1) {
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        std::string theme = g.themeName;
+        window.colourTheme = app ? app->GetIDForThisColorThemeName(theme.data()) : -1;
+    }
+    if (g.hasMagnification) {
+        requests.pendingMagnification = g.magnification[0];
+        requests.savedScroll[0] = g.magnification[1];
+        requests.savedScroll[1] = g.magnification[2];
+        requests.magnificationStamp = static_cast<int32_t>(TickCount());
+    }
     return 1;
 }
 
@@ -416,23 +295,17 @@ int BXGraphicsViewerWindow::LoadDatabase(FSSpec* file)
 }
 
 int BXGraphicsViewerWindow::ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing,
-                                                                   BxFile_Handler* f,
+                                                                   const ViewerDataSourcesRecord& sources,
                                                                    SearchableBxNamedObjectList* found,
                                                                    SearchableBxNamedObjectList* variables)
 {
-    int32_t counts[2] = {};
-    if (!f->ReadEncapsulatorStartRequireMatch("Virtual_DB") ||
-        !f->readblockrequirematch(nullptr, &counts[0], kBlock_i_32, 1) ||
-        !f->readblockrequirematch(nullptr, &counts[1], kBlock_i_32, 1) || !CountFits(f, counts[0]) ||
-        !CountFits(f, counts[1]) || !CountFits(f, counts[0] + counts[1]))
-        return DebugCaptureViewerSave();
-    for (int32_t i = 0; i < counts[0] + counts[1]; ++i) {
-        const bool worksheet = i < counts[0];
-        Handle bytes = f->readEndian_Neutral_Mac_Handle_Contentblock();
-        if (!bytes || GetHandleSize(bytes) <= 0) {
-            if (bytes) DisposeHandle(bytes);
-            return DebugCaptureViewerSave();
-        }
+    const size_t sheets = sources.worksheetAliases.size();
+    for (size_t i = 0; i < sources.AliasCount(); ++i) {
+        const bool worksheet = i < sheets;
+        const std::vector<uint8_t>& record = worksheet ? sources.worksheetAliases[i] : sources.databaseAliases[i - sheets];
+        Handle bytes = NewHandle(static_cast<Size>(record.size()));
+        if (!bytes) return DebugCaptureViewerSave();
+        std::memcpy(*bytes, record.data(), record.size());
         auto alias = reinterpret_cast<AliasHandle>(bytes);
         FSSpec target{};
         Boolean searched = false;
@@ -457,15 +330,9 @@ int BXGraphicsViewerWindow::ReadAliasesAndVariablesForThisDataBase(SearchableBxN
         DisposeHandle(bytes);
         if (!good) return DebugCaptureViewerSave();
     }
-    int32_t n = 0;
-    if (!f->readblockrequirematch(nullptr, &n, kBlock_i_32, 1) || !CountFits(f, n)) return DebugCaptureViewerSave();
-    for (int32_t v = 0; v < n; ++v) {
-        char* text = nullptr;
-        if (!f->readCstringblock(&text)) return DebugCaptureViewerSave();
+    for (const std::string& name : sources.variables) {
         int ok = 0;
-        const int inserted = variables->Insert(text, &ok);
-        std::free(text);
-        if (!inserted) return DebugCaptureViewerSave();
+        if (!variables->Insert(name.c_str(), &ok)) return DebugCaptureViewerSave();
     }
     return 1;
 }
@@ -516,23 +383,19 @@ struct FoundSources {
 };
 } // namespace
 
-int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedObjectList* missing)
+int BXGraphicsViewerWindow::ReadActivePage(ViewerPageRecord& page, SearchableBxNamedObjectList* missing)
 {
-    char* name = nullptr;
-    int32_t activePane = 0;
-    if (!f->ReadEncapsulatorStartRequireMatch("Viewer_Page 2.0") || !f->readCstringblock(&name))
-        return DebugCaptureViewerSave();
-    std::unique_ptr<char, decltype(&std::free)> ownedName(name, &std::free);
-    if (!f->readblockrequirematch("ActivePane", &activePane, kBlock_i_32, 1) || !ReadSides(f, &pages.printableArea))
-        return DebugCaptureViewerSave();
-    if (pages.pageList) pages.pageList->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(GetActivePage()), name);
+    pages.printableArea = page.printableArea;
+    if (pages.pageList) {
+        std::string name = page.name;
+        pages.pageList->ChangeTextAbsolutePosNoResort(static_cast<int32_t>(GetActivePage()), name.data());
+    }
 
-    int32_t live = 0;
-    if (!f->readblockrequirematch("Num Live", &live, kBlock_i_32, 1) || !CountFits(f, live))
-        return DebugCaptureViewerSave();
+    // One view per block that names a source, in the order of the blocks: chart k draws
+    // from the k-th.
     std::vector<BXVirtualDataBase*> views;
-    // The variable names each view's chart was saved with, handed to the chart's reader;
-    // those no chart took go with the page.
+    // The variable names each view's chart was saved with, handed to the chart; those no
+    // chart took go with the page.
     std::vector<std::unique_ptr<SearchableBxNamedObjectList>> savedNames;
     // Views not taken by a chart when the page ends are released here.
     auto releaseViews = [&views]() {
@@ -540,9 +403,9 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
         views.clear();
     };
     FoundSources found;
-    for (int32_t k = 0; k < live; ++k) {
+    for (const ViewerDataSourcesRecord& sources : page.sources) {
         auto* variables = new (std::nothrow) SearchableBxNamedObjectList;
-        if (!variables || !found.list || !ReadAliasesAndVariablesForThisDataBase(missing, f, found.list, variables)) {
+        if (!variables || !found.list || !ReadAliasesAndVariablesForThisDataBase(missing, sources, found.list, variables)) {
             delete variables;
             releaseViews();
             return DebugCaptureViewerSave();
@@ -559,44 +422,26 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
         releaseViews();
         return 0;
     }
-
-    int32_t others = 0;
-    if (!f->readblockrequirematch("Total Num Other", &others, kBlock_i_32, 1) || !CountFits(f, others) ||
-        !pages.objects) {
+    if (!pages.objects) {
         releaseViews();
         return DebugCaptureViewerSave();
     }
+    // The page's objects are the records', made the viewer's.
     DeleteAllOtherPlottableObjects();
-    if (!(pages.objects = new (std::nothrow) VoidPointerStack)) {
-        releaseViews();
-        return DebugCaptureViewerSave();
-    }
-    int32_t charts = 0;
+    pages.objects = page.objects;
+    page.objects = nullptr;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i)
+        if (auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i))) object->SetOwner(this);
+
+    const int32_t charts = static_cast<int32_t>(page.charts.size());
     uint64_t firstID = 0;
-    for (int32_t i = 0; i < others; ++i) {
-        uint8_t kind = 0;
-        if (!f->readblockrequirematch("ObjectType", &kind, kBlock_i_8, 1)) {
+    for (int32_t k = 0; k < charts; ++k) {
+        if (k >= static_cast<int32_t>(views.size()) || !views[static_cast<size_t>(k)]) {
             releaseViews();
             return DebugCaptureViewerSave();
         }
-        if (kind != kPageObjectChartAnchor) {
-            auto* object = new (std::nothrow) BXOtherPlotObjects(this);
-            if (!object) continue;
-            // Read puts the object on the page only once it was read whole.
-            if (!object->Read(f, pages.objects, nullptr)) {
-                delete object;
-                releaseViews();
-                return DebugCaptureViewerSave();
-            }
-            continue;
-        }
-        const int32_t k = charts++;
-        if (k >= static_cast<int32_t>(views.size()) || !views[k]) {
-            releaseViews();
-            return DebugCaptureViewerSave();
-        }
-        BXVirtualDataBase* view = views[k];
-        views[k] = nullptr;
+        BXVirtualDataBase* view = views[static_cast<size_t>(k)];
+        views[static_cast<size_t>(k)] = nullptr;
         view->SetTheKindOfVirtualDataBase(kBXViewOfUser);
         if (k == 0) {
             if (!DoPipelineAndRegistration(view)) {
@@ -615,15 +460,11 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
                 if (TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(0))
                     owner->SetTheUniqueIDForThisLiveChart(firstID);
         }
-        uint64_t id = 0;
-        delete storedVariableNames;
-        storedVariableNames = static_cast<size_t>(k) < savedNames.size() ? savedNames[static_cast<size_t>(k)].release()
-                                                                         : nullptr;
-        const int read = ReadChartPaneData(f, &id);
-        // A record that failed before its palette memories left the names unused.
-        delete storedVariableNames;
-        storedVariableNames = nullptr;
-        if (!read) {
+        ViewerChartRecord* record = page.charts[static_cast<size_t>(k)].get();
+        const uint64_t id = record->id;
+        SearchableBxNamedObjectList* names =
+            static_cast<size_t>(k) < savedNames.size() ? savedNames[static_cast<size_t>(k)].get() : nullptr;
+        if (!TakeTheReadChart(record, names)) {
             releaseViews();
             return DebugCaptureViewerSave();
         }
@@ -631,33 +472,15 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
         else if (id != 0)
             if (TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(k))
                 owner->SetTheUniqueIDForThisLiveChart(id);
-        auto* anchor = new (std::nothrow) BXOtherPlotObjects(this);
-        if (!anchor || !pages.objects->Push(anchor)) {
-            delete anchor;
-            releaseViews();
-            return DebugCaptureViewerSave();
-        }
-        anchor->SetState(kPageObjectChartAnchor);
-        anchor->SetSelected(0);
-        uint8_t members = 0;
-        if (!f->readblockrequirematch("LiveEmbedder", &members, kBlock_i_8, 1) ||
-            (members == 1 && !anchor->Read(f, pages.objects, nullptr))) {
-            releaseViews();
-            return DebugCaptureViewerSave();
-        }
     }
     releaseViews();
     if (charts > 0 && pages.chartList)
-        ChangeToThisChartAsActiveChart(std::clamp<int32_t>(activePane, 0, charts - 1));
-
-    uint8_t mark = 0;
-    if (!f->getContinuationMark(&mark)) return DebugCaptureViewerSave();
-    if (mark != 0) {
-        VoidPointerStack* groups = nullptr;
-        if (!Read_GroupList(f, &groups)) return 0;
+        ChangeToThisChartAsActiveChart(std::clamp<int32_t>(page.activePane, 0, charts - 1));
+    if (page.hasGroups) {
+        VoidPointerStack* groups = MakeGroups(page.groups);
+        if (!page.groups.empty() && !groups) return DebugCaptureViewerSave();
         DeleteGroups(pages.groups);
         pages.groups = groups;
-        if (!f->getContinuationMark(&mark)) return DebugCaptureViewerSave();
     }
     RebuildGroupsAndAnchoredObjectsInLiveCharts(pages.objects);
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
@@ -670,5 +493,89 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
             object->StartToReportChanges();
         }
     }
+    return 1;
+}
+
+// ---- a chart read from the file becomes the loaded chart
+
+int BXGraphicsViewerWindow::TakeTheReadChart(ViewerChartRecord* record, SearchableBxNamedObjectList* storedNames)
+{
+    if (!record || !record->Made()) return 0;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // Regions go to the application's store, which drops those it holds already; without a
+    // store only a chart without regions can be taken.
+    if (!record->regions.empty()) {
+        if (!app || !app->GetFilterStore()) return 0;
+        if (!app->GetFilterStore()->StoreNewRegions(&record->regions)) return 0;
+    }
+    // The chart's state is the record's over the new chart's; its view, registration and
+    // fitted curves stay the window's, and what the window held goes with the record.
+    TheViewersSwapSpace& read = *record->chart;
+    std::swap(chart, read);
+    std::swap(chart.dataView, read.dataView);
+    std::swap(chart.ownsDataView, read.ownsDataView);
+    std::swap(chart.curveFits, read.curveFits);
+    RemapTheStoredVariables(chart, storedNames, chart.dataView, fileLayout);
+
+    ViewerChartMirrors& m = mirrors;
+    ViewerChartMirrors& r = record->mirrors;
+    m.filterActive = r.filterActive;
+    m.drawMatchingRegions = r.drawMatchingRegions;
+    std::memcpy(m.filterName, r.filterName, sizeof m.filterName);
+    std::memcpy(m.opacities, r.opacities, sizeof m.opacities);
+    m.barSeriesAxis = r.barSeriesAxis;
+    m.liveDiagramArea = r.liveDiagramArea;
+    m.depot = r.depot;
+    m.manualContour = r.manualContour;
+    m.pieAxis = r.pieAxis;
+    m.colourLegendExtras = r.colourLegendExtras;
+    m.backdropColour = r.backdropColour;
+    m.backdropChoice = r.backdropChoice;
+    std::memcpy(m.qualityControl, r.qualityControl, sizeof m.qualityControl);
+    std::memcpy(m.markerTables, r.markerTables, sizeof m.markerTables);
+    std::memcpy(m.extrasText, r.extrasText, sizeof m.extrasText);
+    m.markerGroupVariable = r.markerGroupVariable;
+    std::swap(m.pieOffsets, r.pieOffsets);
+    if (r.spiderOrder) std::swap(m.spiderOrder, r.spiderOrder);
+    if (r.variableProperties) {
+        if (!m.variableProperties) {
+            std::swap(m.variableProperties, r.variableProperties);
+        } else {
+            // Entries read join the chart's list, as they always did.
+            SearchableBxNamedObjectList* from = r.variableProperties;
+            for (int32_t i = 0; i < from->Howmany(); ++i) {
+                int ok = 0;
+                m.variableProperties->Insert(from->GetPointerToTextAbsolutePos(i), from->GetPointerToDataAbsolutePos(i), &ok);
+                if (ok) from->SetPointerToDataAbsolutePos(i, nullptr);
+            }
+        }
+    }
+    // The error bars: the list seeded from the view's variables, each entry read replacing
+    // the seeded entry of its name, so the list writes back as it was read. Without a list
+    // (no view to seed it from) the entries are dropped.
+    KillAndNULLViewersErrorBarParameters();
+    m.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
+    if (SearchableBxNamedObjectList* list = m.errorBars) {
+        list->SetunsignedcharNo(0, record->errorBarSlot);
+        for (const ViewerErrorBarEntry& entry : record->errorBars) {
+            const int32_t at = list->DoesItExistReturnAbsolutePos(entry.name.c_str());
+            if (at >= 0) {
+                *static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(at)) = entry.settings;
+                continue;
+            }
+            ErrorBarSettingsForAVariable* e = CreateErrorBarSettingsForAVariable();
+            int inserted = 0;
+            if (e) {
+                *e = entry.settings;
+                list->Insert(entry.name.c_str(), e, &inserted);
+            }
+            if (!inserted) {
+                delete e;
+                return 0;
+            }
+        }
+    }
+    // A damaged cluster block leaves its mark, as a failed block does.
+    if (record->damagedCluster) DebugCaptureViewerSave();
     return 1;
 }

@@ -73,6 +73,18 @@ int WriteSides(BxFile_Handler* f, const longRect& r)
     return 1;
 }
 
+// A group list as the groups record holds it.
+ViewerChartGroups GroupsOf(VoidPointerStack* groups)
+{
+    ViewerChartGroups out;
+    for (int32_t k = 0; groups && k < groups->Howmany(); ++k) {
+        auto* group = static_cast<VERYLONGUNIQUEIDENTIFIERStack*>(groups->GetItem(k));
+        out.emplace_back();
+        for (int32_t m = 0; group && m < group->Howmany(); ++m) out.back().push_back(group->GetItem(m));
+    }
+    return out;
+}
+
 std::vector<BXOtherPlotObjects*> ObjectsOf(VoidPointerStack* objects)
 {
     std::vector<BXOtherPlotObjects*> out;
@@ -298,108 +310,73 @@ void BXGraphicsViewerWindow::SaveViewerVersion2_BxFileBased(FSSpec* target)
 
 int BXGraphicsViewerWindow::SaveGlobalViewerData(BxFile_Handler* f)
 {
-    if (!f->writeStartOfBlock("Viewer_Globals 2.0")) return DebugCaptureViewerSave();
+    // The window's settings as the globals record holds them, written by the one writer of
+    // the block.
+    ViewerGlobalsRecord g;
     Handle format = flattenedPageFormat;
-    const uint8_t hasFormat = format && GetHandleSize(format) > 0 ? 1 : 0;
-    if (!f->writeblock(nullptr, &hasFormat, kBlock_i_8, 1)) return DebugCaptureViewerSave();
-    if (hasFormat && !f->writeblock(nullptr, &format, kBlock_Handle, 1)) return DebugCaptureViewerSave();
-
-    Rect bounds = fileState.contentBounds;
-    if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &bounds);
-    // The file keeps 16-bit bounds.
-    auto narrow = [](int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); };
-    const int16_t sides[4] = {narrow(bounds.left), narrow(bounds.right), narrow(bounds.top), narrow(bounds.bottom)};
-    const char* names[4] = {"L", "R", "T", "B"};
-    for (int i = 0; i < 4; ++i)
-        if (!f->writeblock(names[i], &sides[i], kBlock_i_16, 1)) return DebugCaptureViewerSave();
+    if (format && GetHandleSize(format) > 0) {
+        g.hasPageFormat = true;
+        g.pageFormat.assign(reinterpret_cast<uint8_t*>(*format), reinterpret_cast<uint8_t*>(*format) + GetHandleSize(format));
+    }
+    g.contentBounds = fileState.contentBounds;
+    if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &g.contentBounds);
     // The page area the charts and objects are measured in, so that a reader maps them
     // from it to its own window and magnification.
-    if (!WriteSides(f, well.livePrintableArea)) return DebugCaptureViewerSave();
-
+    g.printableArea = well.livePrintableArea;
     const int32_t* s = fileState.settings;
     const int32_t settings[5] = {s[4], s[1], s[2], s[3], s[4]};
-    if (!f->writeblock(nullptr, settings, kBlock_i_32, 5)) return DebugCaptureViewerSave();
+    std::memcpy(g.settings, settings, sizeof settings);
     const double* fr = window.liveChartFractions;
     const double doubles[9] = {window.subscripts[0], window.subscripts[1], window.subscripts[2], window.subscripts[3],
                                fileState.settingValue, fr[0], fr[1], fr[2], fr[3]};
-    if (!f->writeblock(nullptr, doubles, kBlock_f_64, 9)) return DebugCaptureViewerSave();
-    const int32_t chartSize = window.liveChartInUse;
-    if (!f->writeblock(nullptr, &chartSize, kBlock_i_32, 1)) return DebugCaptureViewerSave();
-
-    if (!factory.ternary || !factory.structural || !factory.polar || !factory.spider || !factory.threeD ||
-        !factory.barSeries || !factory.binary || !factory.matrixScatter || !factory.cluster || !factory.cluster->axes)
-        return DebugCaptureViewerSave();
-    if (!Save_TernaryAxisProperty(f, factory.ternary) || !Save_StructAxisProperty(f, factory.structural) ||
-        !Save_StructAxisProperty(f, factory.polar) || !Save_SpiderAxisProperty(f, factory.spider) ||
-        !Save_ThreeDAxisProperty(f, factory.threeD) || !Save_BarSeriesAxisProperty(f, factory.barSeries) ||
-        !factory.binary->Save(f) || !factory.matrixScatter->Save(f) || !factory.cluster->axes->Save(f))
-        return DebugCaptureViewerSave();
-
-    if (!f->writeblock(nullptr, window.subscriptText, kBlock_i_8, 128)) return DebugCaptureViewerSave();
-    const uint8_t localMarkers = chart.localMarkerInUse ? 1 : 0;
-    if (!f->writeblock(nullptr, &localMarkers, kBlock_i_8, 1)) return DebugCaptureViewerSave();
-    const Viewer_GridParameters& g = window.gridSettings;
+    std::memcpy(g.doubles, doubles, sizeof doubles);
+    g.chartSize = window.liveChartInUse;
+    std::memcpy(g.subscriptText, window.subscriptText, sizeof g.subscriptText);
+    g.localMarkers = chart.localMarkerInUse ? 1 : 0;
+    const Viewer_GridParameters& grid = window.gridSettings;
     const int32_t* x = fileState.gridExtras;
-    const int32_t grid[9] = {g.gridOn, static_cast<int32_t>(g.unit), static_cast<int32_t>(g.density),
-                             g.showCursorPosition, x[0], x[1], x[2], x[3], x[4]};
-    const RGBColor colours[2] = {g.colour, fileState.gridColour2};
-    if (!f->writeblock(nullptr, grid, kBlock_i_32, 9) || !f->writeblock(nullptr, colours, kBlock_rgb_48, 2) ||
-        !f->writeblock(nullptr, fileState.gridNumbers, kBlock_f_64, 2))
-        return DebugCaptureViewerSave();
-
-    if (!Save_GroupsAndThematicGroups(f)) return 0;
-
+    const int32_t gridValues[9] = {grid.gridOn, static_cast<int32_t>(grid.unit), static_cast<int32_t>(grid.density),
+                                   grid.showCursorPosition, x[0], x[1], x[2], x[3], x[4]};
+    std::memcpy(g.grid, gridValues, sizeof gridValues);
+    g.gridColours[0] = grid.colour;
+    g.gridColours[1] = fileState.gridColour2;
+    g.gridNumbers[0] = fileState.gridNumbers[0];
+    g.gridNumbers[1] = fileState.gridNumbers[1];
+    // The globals keep the first page's groups, whichever page is active.
+    g.groups = GroupsOf(FirstPageGroups());
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    const uint8_t themed = window.colourTheme >= 0 ? 1 : 0;
-    if (!f->writeblock("CT", &themed, kBlock_i_8, 1)) return DebugCaptureViewerSave();
-    if (themed) {
+    g.themed = window.colourTheme >= 0 ? 1 : 0;
+    if (g.themed) {
         const char* name = app ? app->GetPointerToColorThemeNameNo(window.colourTheme) : nullptr;
-        if (!f->writeCstringblock(name && *name ? name : "noname")) return DebugCaptureViewerSave();
+        g.themeName = name && *name ? name : "noname";
     }
-    if (!f->writeContinuationMark(1)) return DebugCaptureViewerSave();
-    int32_t magnification = controls.magnification ? GetControl32BitValue(controls.magnification) : 0;
-    int32_t offsets[2] = {0, 0};
-    GetViewerOffsets(&offsets[0], &offsets[1]);
+    g.hasMagnification = true;
+    g.magnification[0] = controls.magnification ? GetControl32BitValue(controls.magnification) : 0;
+    GetViewerOffsets(&g.magnification[1], &g.magnification[2]);
     // A magnification read from a file and not applied yet is what the user still has.
     if (requests.pendingMagnification != -1) {
-        magnification = requests.pendingMagnification;
-        offsets[0] = requests.savedScroll[0];
-        offsets[1] = requests.savedScroll[1];
+        g.magnification[0] = requests.pendingMagnification;
+        g.magnification[1] = requests.savedScroll[0];
+        g.magnification[2] = requests.savedScroll[1];
     }
-    if (!f->writeblock(nullptr, &magnification, kBlock_i_32, 1) || !f->writeblock(nullptr, &offsets[0], kBlock_i_32, 1) ||
-        !f->writeblock(nullptr, &offsets[1], kBlock_i_32, 1) || !f->writeContinuationMark(0))
-        return DebugCaptureViewerSave();
-    if (!f->writeEndOfBlock("Viewer_Globals 2.0")) return DebugCaptureViewerSave();
-    return 1;
+    return WriteViewerGlobalsBlock(f, g, factory) ? 1 : DebugCaptureViewerSave();
 }
 
 int BXGraphicsViewerWindow::Save_GroupList(BxFile_Handler* f, VoidPointerStack* groups)
 {
-    if (!f->writeStartOfBlock("Groups")) return DebugCaptureViewerSave();
-    const int32_t n = groups ? groups->Howmany() : 0;
-    if (!f->writeblock(nullptr, &n, kBlock_i_32, 1)) return DebugCaptureViewerSave();
-    for (int32_t k = 0; k < n; ++k) {
-        auto* group = static_cast<VERYLONGUNIQUEIDENTIFIERStack*>(groups->GetItem(k));
-        const int32_t members = group ? group->Howmany() : 0;
-        if (!f->writeblock(nullptr, &members, kBlock_i_32, 1)) return DebugCaptureViewerSave();
-        for (int32_t m = 0; m < members; ++m) {
-            const uint64_t id = group->GetItem(m);
-            if (!f->writeblock(nullptr, &id, kBlock_i_64, 1)) return DebugCaptureViewerSave();
-        }
-    }
-    if (!f->writeEndOfBlock("Groups")) return DebugCaptureViewerSave();
-    return 1;
+    return WriteViewerGroupsBlock(f, GroupsOf(groups)) ? 1 : DebugCaptureViewerSave();
+}
+
+VoidPointerStack* BXGraphicsViewerWindow::FirstPageGroups()
+{
+    if (GetActivePage() == 0 || !pages.pageList) return pages.groups;
+    auto* first = static_cast<ViewerPage*>(pages.pageList->GetPointerToDataAbsolutePos(0));
+    return first ? first->groups : nullptr;
 }
 
 int BXGraphicsViewerWindow::Save_GroupsAndThematicGroups(BxFile_Handler* f)
 {
-    // The globals keep the first page's groups, whichever page is active.
-    VoidPointerStack* groups = pages.groups;
-    if (GetActivePage() != 0 && pages.pageList) {
-        auto* first = static_cast<ViewerPage*>(pages.pageList->GetPointerToDataAbsolutePos(0));
-        groups = first ? first->groups : nullptr;
-    }
-    return Save_GroupList(f, groups);
+    return Save_GroupList(f, FirstPageGroups());
 }
 
 int BXGraphicsViewerWindow::SaveAliasesAndVariablesForThisDataBase(BXVirtualDataBase* view, BxFile_Handler* f)

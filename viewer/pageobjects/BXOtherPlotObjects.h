@@ -125,6 +125,8 @@ public:
     int HoldsMemberPositions() const { return membersArePositions; }
     VoidPointerStack* GetMemberList() { return members; }
     BaseWindow* GetOwner() { return owner; }
+    // An object read without a window joins the window that takes its page.
+    void SetOwner(BaseWindow* window) { owner = window; }
     int ReportsChanges() const { return reportChanges; }
     int OwnsMembers() const { return ownsMembers; }
     long GetUniqueIDOfLiveChart() const { return liveChartID; }
@@ -292,14 +294,36 @@ public:
 
     // ---- older flat records (versions 0 to 2; the writer makes version 2)
     int Read(FileObject* file, long* position, int version);
+    // The fixed part of versions 0, 1 and 2 at *position, which moves past what was read.
+    int ReadStaticVariablesOfObject(FileObject* file, long* position);
+    int ReadStaticVariablesOfObjectIncludingTransparency(FileObject* file, long* position);
+    int ReadStaticVariablesOfObjectIncludingTransparencyAndDFPRect(FileObject* file, long* position);
     int ReadOlderFixedPart(FileObject* file, long* position, int version);
+    // Payloads: a text line's text (unreadable: none, still 1); a text frame, which older
+    // records never give back (0); and the text frame's parts without their marker: the RTF
+    // length and bytes (kept with two zero bytes behind them), the one-to-one rectangle and
+    // the text scale.
+    int ReadText(FileObject* file, long* position);
+    int ReadTextBlock(FileObject* file, long* position);
+    int ReadTextBlock_New(FileObject* file, long* position);
     int ResolveYourMembersFromVPS(VoidPointerStack* objects);
     uint32_t GetUniqueObjectIDUsedForIOOnly() const { return ioID; }
-    // Bytes written, or -1 at the first failed write.
+    // The writers answer the bytes written at `position`, or -1 at the first failed write:
+    // the whole version 2 record with the given I/O id; the fixed part of version 0 and of
+    // version 2; the payload of each kind (a group's members as their positions in the page).
     long SaveReturnBytesWritten(FileObject* file, long position, long id, VoidPointerStack* pageObjects);
+    long SaveStaticVariablesOfObject(FileObject* file, long position, long id);
+    long SaveStaticVariablesOfObjectIncludingTransparency(FileObject* file, long position, long id);
+    long SaveText(FileObject* file, long position);
+    long SavePicture(FileObject* file, long position);
+    long SavePolygon(FileObject* file, long position);
+    long SaveTextBlock(FileObject* file, long position);
+    long SaveTable(FileObject* file, long position);
+    long SaveObjectList(FileObject* file, long position, VoidPointerStack* pageObjects);
     bool ReachesItselfThroughMembers() const;
 
 private:
+    long SaveOlderFixedPart(FileObject* file, long position, long id, int version);
     friend class PageObjectTestAccess;
     friend int RebuildGroupsAndAnchoredObjectsInLiveCharts(VoidPointerStack* pageObjects);
     void Report(int kind);

@@ -166,8 +166,13 @@ int BXOtherPlotObjects::SaveKindPart(BxFile_Handler* f, VoidPointerStack* pageOb
     case kPageObjectGroup: {
         const int32_t m = members ? members->Howmany() : 0;
         if (!WriteI32(f, m)) return 0;
-        for (int32_t i = 0; i < m; ++i)
-            if (!WriteI32(f, PositionIn(pageObjects, members->GetItem(i)))) return 0;
+        for (int32_t i = 0; i < m; ++i) {
+            // Members read and not resolved yet are written back as the positions they were.
+            const auto* stored = membersArePositions ? static_cast<AnchoredMemberRecord*>(members->GetItem(i)) : nullptr;
+            const int32_t position = membersArePositions ? (stored ? stored->position : -1)
+                                                         : PositionIn(pageObjects, members->GetItem(i));
+            if (!WriteI32(f, position)) return 0;
+        }
         return 1;
     }
     case kPageObjectChartAnchor: {
@@ -175,6 +180,11 @@ int BXOtherPlotObjects::SaveKindPart(BxFile_Handler* f, VoidPointerStack* pageOb
         if (!WriteI32(f, r)) return 0;
         for (int32_t i = 0; i < r; ++i) {
             auto* record = static_cast<AnchoredMemberRecord*>(members->GetItem(i));
+            if (membersArePositions) {
+                if (!WriteI32(f, record ? record->position : -1) || !WriteI32(f, record ? record->chartType : -1))
+                    return 0;
+                continue;
+            }
             const bool placeholder = !record || !record->object || record->chartType == -1;
             const int32_t position = placeholder ? -1 : PositionIn(pageObjects, record->object);
             if (!WriteI32(f, position) || !WriteI32(f, placeholder ? -1 : record->chartType)) return 0;

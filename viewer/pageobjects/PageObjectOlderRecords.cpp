@@ -148,23 +148,76 @@ int BXOtherPlotObjects::ReadOlderFixedPart(FileObject* file, long* position, int
     return 1;
 }
 
+int BXOtherPlotObjects::ReadStaticVariablesOfObject(FileObject* file, long* position)
+{
+    return ReadOlderFixedPart(file, position, 0);
+}
+
+int BXOtherPlotObjects::ReadStaticVariablesOfObjectIncludingTransparency(FileObject* file, long* position)
+{
+    return ReadOlderFixedPart(file, position, 1);
+}
+
+int BXOtherPlotObjects::ReadStaticVariablesOfObjectIncludingTransparencyAndDFPRect(FileObject* file, long* position)
+{
+    return ReadOlderFixedPart(file, position, 2);
+}
+
+int BXOtherPlotObjects::ReadText(FileObject* file, long* position)
+{
+    RecordReader r{file, position};
+    // A text that cannot be read leaves the object without one; the record still reads.
+    char* t = r.Text();
+    FreeText();
+    if (t) {
+        const size_t n = std::strlen(t);
+        text = static_cast<char*>(std::calloc(n + 2, 1));
+        if (text) std::memcpy(text, t, n);
+        delete[] t;
+    }
+    return 1;
+}
+
+int BXOtherPlotObjects::ReadTextBlock(FileObject*, long*)
+{
+    // Text frames of older records are not read back: the record fails.
+    return 0;
+}
+
+int BXOtherPlotObjects::ReadTextBlock_New(FileObject* file, long* position)
+{
+    if (!file || !position) return 0;
+    RecordReader r{file, position};
+    int32_t length = 0;
+    // The length must fit in what the file still holds before anything is allocated.
+    if (!r.Get(&length) || length < 0 || length > r.Left()) return 0;
+    auto* bytes = static_cast<char*>(std::calloc(size_t(length) + 2, 1));
+    if (!bytes) return 0;
+    int32_t sides[4] = {};
+    double scale = 0;
+    if (!r.Bytes(bytes, length) || !r.Get(&sides[0]) || !r.Get(&sides[1]) || !r.Get(&sides[2]) || !r.Get(&sides[3]) ||
+        !r.Get(&scale)) {
+        std::free(bytes);
+        return 0;
+    }
+    FreeText();
+    text = bytes;
+    rtfLength = length;
+    oneToOneRect = {sides[0], sides[1], sides[2], sides[3]};
+    textScale = scale;
+    return 1;
+}
+
 int BXOtherPlotObjects::Read(FileObject* file, long* position, int version)
 {
     if (!file || !position) return 0;
-    if (!ReadOlderFixedPart(file, position, version)) return 0;
+    const int fixed = version <= 0   ? ReadStaticVariablesOfObject(file, position)
+                      : version == 1 ? ReadStaticVariablesOfObjectIncludingTransparency(file, position)
+                                     : ReadStaticVariablesOfObjectIncludingTransparencyAndDFPRect(file, position);
+    if (!fixed) return 0;
     RecordReader r{file, position};
     switch (state) {
-    case kPageObjectTextLine: {
-        char* t = r.Text();
-        FreeText();
-        if (t) {
-            const size_t n = std::strlen(t);
-            text = static_cast<char*>(std::calloc(n + 2, 1));
-            if (text) std::memcpy(text, t, n);
-            delete[] t;
-        }
-        return 1;
-    }
+    case kPageObjectTextLine: return ReadText(file, position);
     case 2:
     case 3: {
         int32_t flag = 0;
@@ -245,7 +298,7 @@ int BXOtherPlotObjects::Read(FileObject* file, long* position, int version)
         }
         return 1;
     }
-    case kPageObjectTextFrame: return 0;
+    case kPageObjectTextFrame: return ReadTextBlock(file, position);
     case kPageObjectTable: {
         int32_t flag = 0;
         if (!r.Get(&flag)) return 0;
@@ -364,8 +417,17 @@ bool BXOtherPlotObjects::ReachesItselfThroughMembers() const
 
 // ---- writing (version 2)
 
-long BXOtherPlotObjects::SaveReturnBytesWritten(FileObject* file, long position, long id,
-                                                VoidPointerStack* pageObjects)
+long BXOtherPlotObjects::SaveStaticVariablesOfObject(FileObject* file, long position, long id)
+{
+    return SaveOlderFixedPart(file, position, id, 0);
+}
+
+long BXOtherPlotObjects::SaveStaticVariablesOfObjectIncludingTransparency(FileObject* file, long position, long id)
+{
+    return SaveOlderFixedPart(file, position, id, 2);
+}
+
+long BXOtherPlotObjects::SaveOlderFixedPart(FileObject* file, long position, long id, int version)
 {
     if (!file) return -1;
     RecordWriter w{file, position};
@@ -375,7 +437,9 @@ long BXOtherPlotObjects::SaveReturnBytesWritten(FileObject* file, long position,
         w.Put<uint16_t>(c->green);
         w.Put<uint16_t>(c->blue);
     }
-    w.Put<int32_t>(state == 0 || state == 10 ? orientation : int32_t(lineType));
+    // Version 0 keeps the orientation; later versions put the line type in its place for
+    // every kind but text lines and text frames.
+    w.Put<int32_t>(version == 0 || state == 0 || state == 10 ? orientation : int32_t(lineType));
     w.Put<int32_t>(fontStyle);
     w.Put<int16_t>(font);
     Str255 family{};
@@ -393,100 +457,145 @@ long BXOtherPlotObjects::SaveReturnBytesWritten(FileObject* file, long position,
     for (int8_t b : {int8_t(selected), int8_t(hasLine), handleState, equationTag, int8_t(memberFlag)}) w.Put<int8_t>(b);
     for (int32_t v : {frame.top, frame.bottom, frame.left, frame.right, origin.v, origin.h, end.v, end.h})
         w.Put<int32_t>(v);
-    w.Put<double>(fillOpacity);
-    w.Put<double>(lineOpacity);
-    for (double v : {scalingRect.top, scalingRect.bottom, scalingRect.left, scalingRect.right}) w.Put<double>(v);
-
-    switch (state) {
-    case kPageObjectTextLine: w.Text(text ? text : "", text ? int32_t(std::strlen(text)) : 0); break;
-    case 2:
-    case 3: {
-        std::vector<uint8_t> bytes;
-        Handle data = nullptr;
-        bool isPict = false;
-        if (picture && WritePICTFromPicture(picture, &bytes)) {
-            isPict = true;
-        } else if (unreadablePicture) {
-            data = unreadablePicture;
-            isPict = true;
-        } else if (pdf) {
-            data = pdf;
-        }
-        if (!isPict && !data) {
-            w.Put<int32_t>(0);
-            break;
-        }
-        w.Put<int32_t>(1);
-        const char* begin = isPict ? "<Pict Begin>" : "<PDF Begin>";
-        const char* endTag = isPict ? "<Pict End>" : "<PDF End>";
-        w.Text(begin, int32_t(std::strlen(begin)));
-        if (data) {
-            HLock(data);
-            w.Put<int32_t>(int32_t(GetHandleSize(data)));
-            w.Bytes(*data, long(GetHandleSize(data)));
-            HUnlock(data);
-        } else {
-            w.Put<int32_t>(int32_t(bytes.size()));
-            w.Bytes(bytes.data(), long(bytes.size()));
-        }
-        w.Text(endTag, int32_t(std::strlen(endTag)));
-        break;
+    if (version >= 1) {
+        w.Put<double>(fillOpacity);
+        w.Put<double>(lineOpacity);
     }
-    case 8:
-    case 9:
-        if (!polygon) {
-            w.Put<int32_t>(0);
-            break;
-        }
-        w.Put<int32_t>(1);
-        w.Put<int32_t>(polygon->Howmany());
-        for (int32_t i = 0; i < polygon->Howmany(); ++i) {
-            auto* p = static_cast<PageObjectPoint*>(polygon->GetPointerToDataAbsolutePos(i));
-            const char* name = polygon->GetPointerToTextAbsolutePos(i);
-            w.Put<char>(name && name[0] == 'S' ? 'S' : ' ');
-            // Older readers keep points in 16 bits: the record gets them clamped to that range.
-            w.Put<int32_t>(p ? std::clamp<int32_t>(p->v, -32768, 32767) : 0);
-            w.Put<int32_t>(p ? std::clamp<int32_t>(p->h, -32768, 32767) : 0);
-        }
-        break;
-    case kPageObjectTextFrame:
-        if (!text || rtfLength <= 0) {
-            w.Put<int32_t>(0);
-            break;
-        }
-        w.Put<int32_t>(2);
-        w.Put<int32_t>(rtfLength);
-        w.Bytes(text, rtfLength);
-        for (int32_t v : {oneToOneRect.top, oneToOneRect.bottom, oneToOneRect.left, oneToOneRect.right})
-            w.Put<int32_t>(v);
-        w.Put<double>(textScale);
-        break;
-    case kPageObjectTable:
-        if (!table) {
-            w.Put<int32_t>(0);
-            break;
-        }
-        w.Put<int32_t>(1);
-        if (w.ok) {
-            const long n = table->SaveReturnBytesWritten(file, w.position);
-            if (n < 0) return -1;
-            w.position += n, w.written += n;
-        }
-        break;
-    case kPageObjectGroup:
-        if (!members || IsAnchor()) {
-            w.Put<int32_t>(0);
-            break;
-        }
-        w.Put<int32_t>(1);
-        w.Put<int32_t>(members->Howmany());
-        for (int32_t i = 0; i < members->Howmany(); ++i) {
-            const int32_t at = pageObjects ? pageObjects->GetPosOfItem(members->GetItem(i)) : -1;
-            if (at < 0) return -1;
-            w.Put<int32_t>(at);
-        }
-        break;
-    default: break;
+    if (version >= 2)
+        for (double v : {scalingRect.top, scalingRect.bottom, scalingRect.left, scalingRect.right}) w.Put<double>(v);
+    return w.ok ? w.written : -1;
+}
+
+long BXOtherPlotObjects::SaveText(FileObject* file, long position)
+{
+    RecordWriter w{file, position};
+    w.Text(text ? text : "", text ? int32_t(std::strlen(text)) : 0);
+    return w.ok ? w.written : -1;
+}
+
+long BXOtherPlotObjects::SavePicture(FileObject* file, long position)
+{
+    RecordWriter w{file, position};
+    std::vector<uint8_t> bytes;
+    Handle data = nullptr;
+    bool isPict = false;
+    // A picture is written in preference to a PDF; one this system could not read goes
+    // back as it came.
+    if (picture && WritePICTFromPicture(picture, &bytes)) {
+        isPict = true;
+    } else if (unreadablePicture) {
+        data = unreadablePicture;
+        isPict = true;
+    } else if (pdf) {
+        data = pdf;
+    }
+    if (!isPict && !data) {
+        w.Put<int32_t>(0);
+        return w.ok ? w.written : -1;
+    }
+    w.Put<int32_t>(1);
+    const char* begin = isPict ? "<Pict Begin>" : "<PDF Begin>";
+    const char* endTag = isPict ? "<Pict End>" : "<PDF End>";
+    w.Text(begin, int32_t(std::strlen(begin)));
+    if (data) {
+        HLock(data);
+        w.Put<int32_t>(int32_t(GetHandleSize(data)));
+        w.Bytes(*data, long(GetHandleSize(data)));
+        HUnlock(data);
+    } else {
+        w.Put<int32_t>(int32_t(bytes.size()));
+        w.Bytes(bytes.data(), long(bytes.size()));
+    }
+    w.Text(endTag, int32_t(std::strlen(endTag)));
+    return w.ok ? w.written : -1;
+}
+
+long BXOtherPlotObjects::SavePolygon(FileObject* file, long position)
+{
+    RecordWriter w{file, position};
+    if (!polygon) {
+        w.Put<int32_t>(0);
+        return w.ok ? w.written : -1;
+    }
+    w.Put<int32_t>(1);
+    w.Put<int32_t>(polygon->Howmany());
+    for (int32_t i = 0; i < polygon->Howmany(); ++i) {
+        auto* p = static_cast<PageObjectPoint*>(polygon->GetPointerToDataAbsolutePos(i));
+        const char* name = polygon->GetPointerToTextAbsolutePos(i);
+        w.Put<char>(name && name[0] == 'S' ? 'S' : ' ');
+        // Older readers keep points in 16 bits: the record gets them clamped to that range.
+        w.Put<int32_t>(p ? std::clamp<int32_t>(p->v, -32768, 32767) : 0);
+        w.Put<int32_t>(p ? std::clamp<int32_t>(p->h, -32768, 32767) : 0);
     }
     return w.ok ? w.written : -1;
+}
+
+long BXOtherPlotObjects::SaveTextBlock(FileObject* file, long position)
+{
+    RecordWriter w{file, position};
+    if (!text || rtfLength <= 0) {
+        w.Put<int32_t>(0);
+        return w.ok ? w.written : -1;
+    }
+    w.Put<int32_t>(2);
+    w.Put<int32_t>(rtfLength);
+    w.Bytes(text, rtfLength);
+    for (int32_t v : {oneToOneRect.top, oneToOneRect.bottom, oneToOneRect.left, oneToOneRect.right}) w.Put<int32_t>(v);
+    w.Put<double>(textScale);
+    return w.ok ? w.written : -1;
+}
+
+long BXOtherPlotObjects::SaveTable(FileObject* file, long position)
+{
+    RecordWriter w{file, position};
+    if (!table) {
+        w.Put<int32_t>(0);
+        return w.ok ? w.written : -1;
+    }
+    w.Put<int32_t>(1);
+    if (!w.ok) return -1;
+    const long n = table->SaveReturnBytesWritten(file, w.position);
+    return n < 0 ? -1 : w.written + n;
+}
+
+long BXOtherPlotObjects::SaveObjectList(FileObject* file, long position, VoidPointerStack* pageObjects)
+{
+    RecordWriter w{file, position};
+    if (!members || IsAnchor()) {
+        w.Put<int32_t>(0);
+        return w.ok ? w.written : -1;
+    }
+    w.Put<int32_t>(1);
+    w.Put<int32_t>(members->Howmany());
+    for (int32_t i = 0; i < members->Howmany(); ++i) {
+        // Members read and not resolved yet go back as the ids they were.
+        const auto* stored = membersArePositions ? static_cast<AnchoredMemberRecord*>(members->GetItem(i)) : nullptr;
+        const int32_t at = membersArePositions ? (stored ? stored->position : -1)
+                                               : pageObjects ? pageObjects->GetPosOfItem(members->GetItem(i)) : -1;
+        if (at < 0) return -1;
+        w.Put<int32_t>(at);
+    }
+    return w.ok ? w.written : -1;
+}
+
+long BXOtherPlotObjects::SaveReturnBytesWritten(FileObject* file, long position, long id,
+                                                VoidPointerStack* pageObjects)
+{
+    if (!file) return -1;
+    const long fixed = SaveStaticVariablesOfObjectIncludingTransparency(file, position, id);
+    if (fixed < 0) return -1;
+    const long at = position + fixed;
+    long payload = 0;
+    switch (state) {
+    case kPageObjectTextLine: payload = SaveText(file, at); break;
+    case 2:
+    case 3: payload = SavePicture(file, at); break;
+    case 8:
+    case 9: payload = SavePolygon(file, at); break;
+    case kPageObjectTextFrame: payload = SaveTextBlock(file, at); break;
+    case kPageObjectTable: payload = SaveTable(file, at); break;
+    case kPageObjectGroup: payload = SaveObjectList(file, at, pageObjects); break;
+    default: break;
+    }
+    return payload < 0 ? -1 : fixed + payload;
 }

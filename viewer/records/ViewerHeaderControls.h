@@ -60,3 +60,9 @@ struct ViewerChartTypeGrid {
     RGBColor scratchPalette[256] = {};         // the sampled copy of the Z-map palette
     int32_t zoomMode = 0;                      // 0, 1 or 2
 };
+
+// The grid as the nine buttons hold it, the same for every viewer.
+const ViewerChartTypeGrid& TheViewerChartTypeGrid();
+// The first cell (columns 0 to 8, each rows 0 to 15) of that grid holding the chart type:
+// 1; else 0 with both -1.
+int FindTheChartTypeInTheGrid(long chartType, long* column, long* row);

@@ -14,8 +14,10 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "worksheet/dialogs/look/VariableLookControls.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BXVirtualDataBase;
 class DefinedDataArrays;
@@ -79,6 +81,9 @@ protected:
 
     VariableDescription* description = nullptr;
     std::unique_ptr<DefinedDataArrays> values;
+    // The defined values in ascending order, made once as the sheet is filled: every redraw
+    // of the histogram (each move of the bars slider) draws the cumulative curve from them.
+    std::vector<double> histogramAscending;
     bool histogramReady = false;
     double statistics[8];
     long definedCount = 0;

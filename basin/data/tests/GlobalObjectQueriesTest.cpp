@@ -10,12 +10,14 @@
 #include "basin/testing/GlobalProjectFixture.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/color/RGBColMod.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -190,6 +192,32 @@ TEST_F(GlobalObjectQueriesTest, ALithologyDataBaseIsBuiltForAPosition)
     EXPECT_EQ(built->GetDataBaseParameters("Shale", LithInitialHydrogenIndex), 450);
 }
 
+TEST_F(GlobalObjectQueriesTest, BuildsAtManyPositionsFollowTheDataBasesAsTheyGrow)
+{
+    // Every property of every lithology built at a position is the one the per-value lookup
+    // gives there, at positions all over the area, also after a positioned database gained a
+    // lithology between two builds (the new one joins with its own values).
+    auto db = Fixture();
+    auto compare = [&](double x, double y) {
+        std::unique_ptr<LithEndMemberDataBase> built(db->BuildLithoDataBaseAt("Here", x, y));
+        if (!built) return -1;
+        for (LithEndMember* m = built->GetFirstLithology(); m; m = m->GetNextLithology())
+            for (int code = 0; code < kLithMnemonicsCount; code++)
+                if (m->GetEMParameter(code) != db->GetLithDataBaseParameterAt(m->Name(), x, y, code)) {
+                    ADD_FAILURE() << m->Name() << " " << code << " at " << x << ", " << y;
+                    return -2;
+                }
+        return built->GetNumberOfLithologies();
+    };
+    for (int i = 0; i < 40; i++) ASSERT_EQ(compare(i * 37 % 500, i * 53 % 500), 3);
+    RGBColMod grey(30000, 30000, 30000);
+    ASSERT_EQ(db->GetPositionedLithologyDataBase(0)->CreateNewLithology("Marl", 2, 0.001, 2650, 0.5, 0.4, 0, 0.8,
+                                                                        1e20, 1e20, 1e-11, 1e-5, 2, 8, 1, 0, 0,
+                                                                        &grey, 1, 1, 1, 1, 4000),
+              1);
+    for (int i = 0; i < 10; i++) ASSERT_EQ(compare(i * 41 % 500, i * 29 % 500), 4);
+}
+
 TEST_F(GlobalObjectQueriesTest, KerogenSetsAreMixedByTheirWeights)
 {
     auto db = Fixture();
@@ -309,6 +337,91 @@ TEST_F(GlobalObjectQueriesTest, HistoriesMergeTheirTimesWithinTheTolerance)
     std::unique_ptr<SurfaceTemperature> none(db->GetTimedependentSurfaceTempAt(0, 0, 0));
     ASSERT_TRUE(none);   // no object has one: an empty history
     EXPECT_EQ(none->GetNumParDefined(), 0);
+}
+
+TEST_F(GlobalObjectQueriesTest, ManyHistoriesMergeAsTheRuleReads)
+{
+    // Thirty histories of ascending times (some repeated, some within the tolerance of one
+    // another), the first one out of order in a second run: the merged times are those the
+    // rule's walk gives, and every history's value at any time, asked in any order, is the
+    // one the stepping walk gives.
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    std::vector<std::vector<double>> all;
+    for (int o = 0; o < 30; o++) {
+        std::vector<double> times;
+        double t = (next() % 40) * 0.25;
+        const int n = 2 + static_cast<int>(next() % 12);
+        for (int i = 0; i < n; i++) {
+            times.push_back(t);
+            t += (next() % 4) * 0.5;   // steps of 0 repeat a time
+        }
+        if (o == 0) std::reverse(times.begin(), times.end());
+        all.push_back(times);
+    }
+    auto write = [&](bool firstDescending) {
+        std::string out;
+        for (size_t o = 0; o < all.size(); o++) {
+            std::vector<double> times = all[o];
+            if (o == 0 && !firstDescending) std::sort(times.begin(), times.end());
+            out += "TimeDependentObjects: H" + std::to_string(o) + " " + std::to_string(o * 37 % 100) + " " +
+                   std::to_string(o * 11 % 100) + " { HeatFlowHistory " + std::to_string(times.size()) + " {";
+            for (size_t i = 0; i < times.size(); i++)
+                out += " " + std::to_string(times[i]) + " " + std::to_string(50 + (i * 7 + o) % 23);
+            out += " } }\n";
+        }
+        return out + "<EOF>";
+    };
+    for (bool firstDescending : {false, true}) {
+        SCOPED_TRACE(firstDescending);
+        auto db = ReadText(write(firstDescending));
+        for (double tolerance : {0.0, 0.3, 1.0}) {
+            std::vector<double> expected;
+            for (int o = 0; o < db->GetNumberOfTimeDependentObjects(); o++) {
+                HeatFlux* h = db->GetTimeDependentObject(o)->GetHeatFlux();
+                for (int i = 0; i < h->GetNumParDefined(); i++) {
+                    const double t = h->GetTimeNumber(i);
+                    if (o == 0) {
+                        expected.push_back(t);
+                        continue;
+                    }
+                    size_t at = 0;
+                    while (at < expected.size() && expected[at] < t) at++;
+                    if (at < expected.size() && !(expected[at] - tolerance > t)) continue;
+                    expected.insert(expected.begin() + static_cast<long>(at), t);
+                }
+            }
+            std::unique_ptr<HeatFlux> merged(db->GetTimedependentHeatFluxAt(40, 60, tolerance));
+            ASSERT_TRUE(merged);
+            ASSERT_EQ(merged->GetNumParDefined(), static_cast<int>(expected.size())) << tolerance;
+            for (size_t i = 0; i < expected.size(); i++) EXPECT_EQ(merged->GetTimeNumber(static_cast<int>(i)), expected[i]);
+        }
+        // The stepping walk, transcribed, against each history at times in a scrambled order.
+        for (int o = 0; o < db->GetNumberOfTimeDependentObjects(); o++) {
+            HeatFlux* h = db->GetTimeDependentObject(o)->GetHeatFlux();
+            const int n = h->GetNumParDefined();
+            int cursor = h->GetCursor();
+            for (int q = 0; q < 60; q++) {
+                const double t = (next() % 200) * 0.0625 - 1;
+                double want;
+                if (t <= h->GetTimeNumber(0)) {
+                    want = h->GetHFNumber(0);
+                } else if (t >= h->GetTimeNumber(n - 1)) {
+                    want = h->GetHFNumber(n - 1);
+                } else {
+                    int j = cursor;
+                    if (t > h->GetTimeNumber(j)) j = n - 1;
+                    while (j > 0 && t < h->GetTimeNumber(j)) j--;
+                    if (j > n - 2) j = n - 2;
+                    cursor = j;
+                    want = YofX(h->GetTimeNumber(j), h->GetHFNumber(j), h->GetTimeNumber(j + 1), h->GetHFNumber(j + 1), t);
+                }
+                const double got = h->GetHeatFlux(t);
+                ASSERT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << o << " at " << t;
+                ASSERT_EQ(h->GetCursor(), cursor) << o << " at " << t;
+            }
+        }
+    }
 }
 
 TEST_F(GlobalObjectQueriesTest, TheFixtureHistoriesAtAPosition)

@@ -49,16 +49,31 @@ TEST_F(SectionLookupsTest, FieldsAreReadFromTheSlicesAroundTheTime)
     Formation* base10 = base5->GetTheNeighbourFormation(EarlierInTime);
     Formation* start = base10->GetTheNeighbourFormation(EarlierInTime);
     ASSERT_EQ(start->GetTime(), 20);
-    // At a slice's own time, that slice's column.
-    for (double z : {10.0, 700.0, 1500.0}) {
-        EXPECT_EQ(section->GetTemperature(0, z), base->GetTempInColumnAt(z)) << z;
-        EXPECT_EQ(section->GetTemperature(5, z), base5->GetTempInColumnAt(z)) << z;
-        EXPECT_EQ(section->GetWaterPressure(10, z), base10->GetWaterPressureInColumnAt(z)) << z;
-        EXPECT_EQ(section->GetOverBurdenStressFromFormationGrid(5, z), base5->GetOverBurdenStressInColumnAt(z)) << z;
+    // At a slice's own time, that slice's column; below its deepest formation, nothing: the
+    // column lookup's extrapolation there is no answer of the section.
+    auto column = [](Formation* state, double z, double (Formation::*lookup)(double)) {
+        double top = 0, bottom = 0;
+        state->GetFormationTopAndBottom(&top, &bottom);
+        return z > bottom ? UNDEFINED_VALUE : (state->*lookup)(z);
+    };
+    double top = 0, bottom = 0, startBottom = 0;
+    base->GetFormationTopAndBottom(&top, &bottom);
+    start->GetFormationTopAndBottom(&top, &startBottom);
+    ASSERT_LT(startBottom, 700);
+    for (double z : {10.0, 700.0, 1500.0, bottom, bottom + 500, 1e6}) {
+        SCOPED_TRACE(z);
+        EXPECT_EQ(section->GetTemperature(0, z), column(base, z, &Formation::GetTempInColumnAt));
+        EXPECT_EQ(section->GetTemperature(5, z), column(base5, z, &Formation::GetTempInColumnAt));
+        EXPECT_EQ(section->GetWaterPressure(10, z), column(base10, z, &Formation::GetWaterPressureInColumnAt));
+        EXPECT_EQ(section->GetOverBurdenStressFromFormationGrid(5, z),
+                  column(base5, z, &Formation::GetOverBurdenStressInColumnAt));
         // Older than every slice, or younger than the present: the oldest slice.
-        EXPECT_EQ(section->GetTemperature(25, z), start->GetTempInColumnAt(z)) << z;
-        EXPECT_EQ(section->GetTemperature(-1, z), start->GetTempInColumnAt(z)) << z;
+        EXPECT_EQ(section->GetTemperature(25, z), column(start, z, &Formation::GetTempInColumnAt));
+        EXPECT_EQ(section->GetTemperature(-1, z), column(start, z, &Formation::GetTempInColumnAt));
     }
+    EXPECT_NE(section->GetTemperature(0, bottom), UNDEFINED_VALUE);
+    EXPECT_EQ(section->GetTemperature(0, bottom + 500), UNDEFINED_VALUE);
+    EXPECT_EQ(section->GetTemperature(25, 700), UNDEFINED_VALUE);
     // Halfway in time and halfway through the base: the mean of the two slices' values at
     // their own halfway depths.
     double t5 = 0, b5 = 0, t10 = 0, b10 = 0;

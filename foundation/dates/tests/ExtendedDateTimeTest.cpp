@@ -57,6 +57,39 @@ TEST_F(ExtendedDateTime, RecordsAroundDayZero)
     EXPECT_EQ(carried.tm_mday, 1);
 }
 
+TEST_F(ExtendedDateTime, InstantsBeforeDayZeroAreWrittenAsTheirYear)
+{
+    // Milliseconds before day 0 (a date less a span) name the Julian year that holds them,
+    // never a whole year billions of years back; the whole-year values keep their years.
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+        int64_t year;
+    } cases[] = {
+        {"4", -400 * kDay, "4714 B.C.", -4714},
+        {"m/d/yyyy AD", -400 * kDay + 3600000, "4714 B.C.", -4714},
+        {"m/d/yyyy AD", -30 * kDay, "4713 B.C.", -4713},
+        {"4", -365 * kDay, "4713 B.C.", -4713},
+        {"4", -366 * kDay, "4714 B.C.", -4714},
+        {"4", -(3 * 365 + 366) * kDay, "4716 B.C.", -4716},
+        {"4", -(3 * 365 + 367) * kDay, "4717 B.C.", -4717},
+        {"5", -(1461.0 * 1000 + 365) * kDay, "8,713 B.C.", -8713},
+        {"4", -1, "4714 B.C.", -4714},
+        {"5", -10000, "14,713 B.C.", -14713},
+        {"4", -2147478935.0, "2147483648 B.C.", -2147483648LL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.format << " " << c.value);
+        Use(c.format);
+        EXPECT_EQ(Write(c.value), c.text);
+        BX_tm record;
+        double v = c.value;
+        ASSERT_TRUE(object->FillInDateTimeRecordFromBitPattern(&v, &record));
+        EXPECT_EQ(record.tm_year + 1900, c.year);
+    }
+}
+
 // Value and format to text.
 TEST_F(ExtendedDateTime, WritingTable)
 {

@@ -2,6 +2,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "foundation/text/StringUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,120 @@ TEST(Sorting, UpperCaseKeysOrderAsComparingTheTextsEachTime)
     SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(strings.data(), slice.data(),
                                                                 static_cast<int32_t>(slice.size()));
     EXPECT_EQ(slice, expected);
+}
+
+// The halving-gap walks as documented, on any array, exchanging through `exchange`.
+template <typename Greater, typename Exchange>
+void HalvingGapWalks(int32_t count, Greater greater, Exchange exchange)
+{
+    for (int32_t gap = count / 2; gap > 0; gap /= 2)
+        for (int32_t i = 0; i < count - gap; ++i)
+            for (int32_t f = i; f >= 0 && greater(f, f + gap); f -= gap) exchange(f, f + gap);
+}
+
+Ints WalkedIndex(const std::vector<double>& values, Ints index)
+{
+    HalvingGapWalks(
+        static_cast<int32_t>(index.size()), [&](int32_t a, int32_t b) { return values[index[a]] > values[index[b]]; },
+        [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
+    return index;
+}
+
+// Long lists take another road to the walks' arrangement: sizes around powers of two (whose
+// gaps halve evenly or not), few and many distinct keys, both zeros, the undefined value, a
+// NaN (which sends the list back to the walks), and every entry point's own addressing.
+TEST(Sorting, LongSortsLeaveWhatTheWalksLeave)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    uint64_t state = 7;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33);
+    };
+    for (int32_t n : {48, 63, 64, 65, 100, 127, 128, 1000, 1023, 1024, 1025, 4097, 10007, 70001}) {
+        for (uint32_t distinct : {2u, 10u, static_cast<uint32_t>(n / 3 + 1), 1u << 30}) {
+            if (n > 20000 && distinct != 10u && distinct != 1u << 30) continue;
+            SCOPED_TRACE("n " + std::to_string(n) + ", distinct " + std::to_string(distinct));
+            std::vector<double> v(n);
+            for (auto& x : v) {
+                const uint32_t k = next() % distinct;
+                x = k == 0 ? (next() % 2 ? -0.0 : 0.0) : k == 1 ? UNDEFINED_VALUE : static_cast<double>(k);
+            }
+            Ints filled(n), index(n, -1);
+            for (int32_t k = 0; k < n; ++k) filled[k] = k;
+            SortDPFVectorIndex(v.data(), index.data(), n);
+            EXPECT_EQ(index, WalkedIndex(v, filled));
+
+            Ints given = filled;
+            for (int32_t k = n - 1; k > 0; --k) std::swap(given[k], given[next() % (k + 1)]);
+            Ints slice = given;
+            SortDPFVectorIndex_DO_NOT_Init_Index(v.data(), slice.data(), n);
+            EXPECT_EQ(slice, WalkedIndex(v, given));
+            // The longest list only for the chains long enough to be sorted by counting.
+            if (n > 20000) continue;
+
+            // Values moved with two companions: compared bit for bit, so -0 and 0 count.
+            std::vector<double> moved = v, walked = v;
+            Ints a = filled, b = given, wa = filled, wb = given;
+            SortDPFVectorSynch2LongVectors(moved.data(), n, a.data(), b.data());
+            HalvingGapWalks(
+                n, [&](int32_t x, int32_t y) { return walked[x] > walked[y]; },
+                [&](int32_t x, int32_t y) {
+                    std::swap(walked[x], walked[y]);
+                    std::swap(wa[x], wa[y]);
+                    std::swap(wb[x], wb[y]);
+                });
+            EXPECT_EQ(a, wa);
+            EXPECT_EQ(b, wb);
+            EXPECT_EQ(0, std::memcmp(moved.data(), walked.data(), sizeof(double) * n));
+
+            // 1-based: position 0 is never looked at.
+            std::vector<double> pascal(n + 1, nan);
+            for (int32_t k = 0; k < n; ++k) pascal[k + 1] = v[k];
+            Ints pindex(n + 1, 77);
+            SortDPFVectorIndexPascalIndexes(pascal.data(), pindex.data(), n);
+            EXPECT_EQ(pindex[0], 77);
+            Ints expected = WalkedIndex(v, filled);
+            for (int32_t k = 0; k < n; ++k) EXPECT_EQ(pindex[k + 1], expected[k] + 1);
+
+            Ints whole(n);
+            for (int32_t k = 0; k < n; ++k) whole[k] = static_cast<int32_t>(v[k] == UNDEFINED_VALUE ? 1 : v[k]);
+            Ints windex(n), wwalked = filled;
+            SortlongVectorIndex(whole.data(), windex.data(), n);
+            HalvingGapWalks(
+                n, [&](int32_t x, int32_t y) { return whole[wwalked[x]] > whole[wwalked[y]]; },
+                [&](int32_t x, int32_t y) { std::swap(wwalked[x], wwalked[y]); });
+            EXPECT_EQ(windex, wwalked);
+
+            // Texts with ties in letter case; and one null, which keeps the walks.
+            std::vector<std::string> names(n);
+            std::vector<const char*> texts(n);
+            for (int32_t k = 0; k < n; ++k) {
+                names[k] = (next() % 2 ? "Site " : "site ") + std::to_string(static_cast<uint32_t>(v[k]) % 1000);
+                texts[k] = names[k].c_str();
+            }
+            for (bool withNull : {false, true}) {
+                if (withNull) texts[n / 2] = nullptr;
+                Ints upper(n), plain(n);
+                SortCharStringVectorIndexCompareUpperCase(texts.data(), upper.data(), n);
+                SortCharStringVectorIndexCaseSensitive(texts.data(), plain.data(), n);
+                EXPECT_EQ(upper, ShellSortComparingTexts(texts, filled));
+                Ints walkedPlain = filled;
+                HalvingGapWalks(
+                    n, [&](int32_t x, int32_t y) { return strcmpNullSafe(texts[walkedPlain[x]], texts[walkedPlain[y]]) > 0; },
+                    [&](int32_t x, int32_t y) { std::swap(walkedPlain[x], walkedPlain[y]); });
+                EXPECT_EQ(plain, walkedPlain);
+            }
+        }
+    }
+    // A NaN among long keys: the walks decide, as they do for short ones.
+    std::vector<double> v(300);
+    for (size_t k = 0; k < v.size(); ++k) v[k] = static_cast<double>((k * 7919) % 13);
+    v[150] = nan;
+    Ints filled(300), index(300);
+    for (int32_t k = 0; k < 300; ++k) filled[k] = k;
+    SortDPFVectorIndex(v.data(), index.data(), 300);
+    EXPECT_EQ(index, WalkedIndex(v, filled));
 }
 
 TEST(Sorting, SynchronisedDatesAndPointers)

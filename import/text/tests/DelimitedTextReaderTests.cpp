@@ -1,6 +1,7 @@
 // The delimited text import reader: small texts split into columns, rows, types, names and
 // values; the skip and drop of lines, the line limit of a preview, long fields kept whole,
 // encodings converted, and the failures that leave no sheet.
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,7 +201,17 @@ TEST_F(DelimitedTextReaderTest, SkipDropAndThePreviewsLineLimit)
     sheet = ReadText(many, s, nullptr, &fetched);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->GetNumObjects(), 101);
+    EXPECT_EQ(sheet->GetValue(0, 0L), 0);
+    EXPECT_EQ(sheet->GetValue(100, 0L), 100);
     EXPECT_DOUBLE_EQ(fetched, 100) << "a file below one block is fetched whole";
+    // With a line dropped the rows are stored by a second walk, which starts again at the
+    // file's first line, not where the first one stopped.
+    s.drop = 1;
+    sheet = ReadText(many, s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetNumObjects(), 100);
+    EXPECT_EQ(sheet->GetValue(0, 0L), 0);
+    EXPECT_EQ(sheet->GetValue(99, 0L), 99);
 }
 
 TEST_F(DelimitedTextReaderTest, LongFieldsAreKeptWhole)
@@ -279,6 +291,22 @@ TEST_F(DelimitedTextReaderTest, NumbersFollowTheSeparatorsInForce)
 // A wide names row with names repeated in any case, empty names (which take "VarN" and may
 // meet a given "VarN") and names that look like the unique forms made for repeats: every
 // variable keeps the name it is given today, and names are still found after the import.
+TEST_F(DelimitedTextReaderTest, AWideLineUpdatesTheProgressByThePercentNotByTheColumn)
+{
+    // The headless application keeps the record of what the progress dialog was told.
+    const bool made = TheGlobalApplicationClass == nullptr;
+    if (made) ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    std::string line;
+    for (int f = 0; f < 20000; ++f) line += f ? ",7" : "7";
+    auto sheet = ReadText(line + "\n1,2\n", Comma());
+    const long updates = TheGlobalApplicationClass->GetProgressRecord().updates;
+    if (made) DisposeTheHeadlessApplicationObject();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetNumVariables(), 20000);
+    EXPECT_GT(updates, 0);
+    EXPECT_LT(updates, 400);
+}
+
 TEST_F(DelimitedTextReaderTest, AWideLineKeepsItsNamesAndRepeatsAreMadeUnique)
 {
     const std::vector<std::string> pattern = {"a", "", "A", "b", "Var2", "a_1", "", "a", "B_1", "b", " c ", "C"};
@@ -307,4 +335,86 @@ TEST_F(DelimitedTextReaderTest, AWideLineKeepsItsNamesAndRepeatsAreMadeUnique)
     sheet = ReadText("!Iab;cd,ABCD,x\xC2\xB6y,X Y\n1,2,3,4\n", Named(Comma(), 1, 0));
     ASSERT_TRUE(sheet);
     EXPECT_EQ(Names(*sheet), "!Iab;cd,ABCD_1,x\xC2\xB6y,X Y_2 / Ob1");
+}
+
+namespace {
+// Everything of the sheet a save writes: names, each column's kind, extent and cells, its
+// numbers to the bit (hexadecimal, so that -0 and 0 differ).
+std::string Exactly(BXDataSheet& sheet)
+{
+    std::string out = Names(sheet);
+    for (long v = 0; v < sheet.GetNumVariables(); ++v) {
+        BXSheetVariableObject* column = sheet.GetVariableObject(v);
+        out += "\n" + std::to_string(column->GetVariableSubType()) + " " +
+               std::to_string(column->GetLargestNumberOfObjectIndexSetInVariable()) + ":";
+        for (long r = 0; r < sheet.GetNumObjects(); ++r) {
+            char cell[64];
+            if (column->GetVariableSubType() == kBXSubText) {
+                const char* t = column->GetPointerToTextValue(static_cast<int32_t>(r));
+                out += " '" + std::string(t ? t : "") + "'";
+                continue;
+            }
+            std::snprintf(cell, sizeof cell, " %a", column->GetDFPValue(static_cast<int32_t>(r)));
+            out += cell;
+        }
+    }
+    return out;
+}
+} // namespace
+
+// The one walk that keeps the values as it reads them makes the sheet the two walks make,
+// to the bit, over texts of numbers in every form, texts, empty and blank
+// fields, quoted delimiters, short and long rows and columns that turn text late, under
+// the delimiters, names, quoting, skips and line limits a user sets.
+TEST_F(DelimitedTextReaderTest, OneWalkMakesTheSheetTwoWalksMake)
+{
+    const char* tokens[] = {"1", "-2.5", "1e3", " 7 ", "0.125", "1,5", "a", "b c", "\"q,x\"", "", " ", "-0", "3.",
+                            "x1", "12345678901234567890", "\"7\"", "Z"};
+    uint64_t state = 11;
+    const auto next = [&state](uint64_t n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return (state >> 33) % n;
+    };
+    for (int trial = 0; trial < 150; ++trial) {
+        Settings s;
+        const int kind = static_cast<int>(next(4));
+        s.tab = kind == 0;
+        s.comma = kind == 1;
+        s.semicolon = kind == 3;
+        s.space = kind == 2;
+        s.consecutive = kind == 2 ? 1 : static_cast<int>(next(2));
+        s.freeFormat = static_cast<int>(next(3) == 0);
+        s.namesRow = static_cast<int>(next(2));
+        s.namesColumn = static_cast<int>(next(2));
+        s.quote = static_cast<int>(next(3) != 0);
+        s.skip = static_cast<int>(next(4) == 0);
+        s.lineLimit = next(4) == 0 ? static_cast<long>(next(6)) : -1;
+        const char delimiter = kind == 0 ? '\t' : kind == 1 ? ',' : kind == 2 ? ' ' : ';';
+        std::string text;
+        const int rows = 1 + static_cast<int>(next(12)), width = 1 + static_cast<int>(next(5));
+        // Some columns hold numbers only, to keep the one walk's values.
+        const uint64_t numeric = next(32);
+        for (int r = 0; r < rows; ++r) {
+            const int fields = width - static_cast<int>(next(3) == 0) + static_cast<int>(next(4) == 0);
+            for (int f = 0; f < fields; ++f) {
+                if (f) text += delimiter;
+                const bool numbersOnly = (numeric >> (f % 5)) & 1 && r > 0;
+                text += tokens[numbersOnly ? next(6) : next(sizeof tokens / sizeof tokens[0])];
+            }
+            text += next(5) == 0 ? "\r\n" : "\n";
+        }
+        SCOPED_TRACE("trial " + std::to_string(trial) + " (consecutive " + std::to_string(s.consecutive) + ", free " +
+                     std::to_string(s.freeFormat) + ", names " + std::to_string(s.namesRow) + std::to_string(s.namesColumn) +
+                     ", quote " + std::to_string(s.quote) + ", skip " + std::to_string(s.skip) + ", limit " +
+                     std::to_string(s.lineLimit) + "): " + text);
+        int oneWhy = -1, twoWhy = -1;
+        auto one = ReadText(text, s, &oneWhy);
+        BXDataSheet::delimitedImportInTwoWalksForTests = true;
+        auto two = ReadText(text, s, &twoWhy);
+        BXDataSheet::delimitedImportInTwoWalksForTests = false;
+        ASSERT_EQ(oneWhy, twoWhy);
+        ASSERT_EQ(one == nullptr, two == nullptr);
+        if (!one) continue;
+        EXPECT_EQ(Exactly(*one), Exactly(*two));
+    }
 }

@@ -1,4 +1,5 @@
 #include "model/worksheet/DataSheet.h"
+#include "model/files/DelimitedFieldReader.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/NumberText.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -111,6 +114,24 @@ TEST(DelimitedTextFile, FieldsAndColumns)
 
     s = ReadText("", &r, kNotAsked);
     EXPECT_EQ(r, 0);
+
+    // One line of numbers; and a long first line before thousands of short ones, which
+    // outgrow the room its length promised.
+    s = ReadText("1.5\t2\n", &r);
+    ASSERT_EQ(r, 1);
+    EXPECT_EQ(s->GetNumObjects(), 1);
+    EXPECT_EQ(s->GetValue(0, 1L), 2.0);
+    std::string text = "123456789.125\t" + std::string(200, '1') + "\n";
+    for (int k = 0; k < 5000; ++k) text += std::to_string(k) + "\t" + std::to_string(k % 7) + "\n";
+    text += "7\n";
+    s = ReadText(text, &r);
+    ASSERT_EQ(r, 1);
+    ASSERT_EQ(s->GetNumObjects(), 5002);
+    EXPECT_EQ(s->GetValue(0, 0L), 123456789.125);
+    EXPECT_EQ(s->GetValue(4000, 0L), 3999.0);
+    EXPECT_EQ(s->GetValue(4999, 1L), 4998.0 - 7 * 714);
+    EXPECT_EQ(s->GetValue(5001, 0L), 7.0);
+    EXPECT_EQ(s->GetValue(5001, 1L), UNDEFINED_VALUE);
 }
 
 TEST(DelimitedTextFile, AnswersToTheQuestion)
@@ -176,12 +197,14 @@ TEST(DelimitedTextFile, NumbersAreTheOnesTheNumberRulesAccept)
                            "1e+", "1E400", "1E-400", "0x10", " 7 ", "7 ", "1.2.3", "--1", "1-2", "inf", "nan",
                            "1'5", "00012", "4.9406564584124654e-324", "1.7976931348623158e307", "9007199254740993",
                            "0.1000000000000000055511151231257827", "123456789012345678901234567890123456789012345678901234567890123",
-                           "1234567890123456789012345678901234567890123456789012345678901234567", "abc", "1 000"};
+                           "1234567890123456789012345678901234567890123456789012345678901234567", "abc", "1 000",
+                           "9007199254740992", "-0.0", "1e22", "1e23", "1.5e-22", "12345678901234567890",
+                           "0.0000000000000000000001", "0.00000000000000000000001", "1234567.1234567", "0.3"};
     const char savedSeparator = TheGlobalApplicationFlags->decimalSeparator;
     const char savedGrouping = TheGlobalApplicationFlags->groupingCharacter;
     const struct {
         char separator, grouping;
-    } settings[] = {{'.', ','}, {'.', 0}, {',', '.'}, {'\'', ' '}, {' ', 0}};
+    } settings[] = {{'.', ','}, {'.', 0}, {',', '.'}, {'\'', ' '}, {' ', 0}, {'.', '-'}};
     for (const auto& setting : settings) {
         TheGlobalApplicationFlags->decimalSeparator = setting.separator;
         TheGlobalApplicationFlags->groupingCharacter = setting.grouping;
@@ -203,6 +226,32 @@ TEST(DelimitedTextFile, NumbersAreTheOnesTheNumberRulesAccept)
     TheGlobalApplicationFlags->decimalSeparator = savedSeparator;
     TheGlobalApplicationFlags->groupingCharacter = savedGrouping;
     ClearModalScripts();
+}
+
+// The short road of plain numbers (digits and a power of ten that are both exact doubles)
+// gives the correctly rounded value the general reading gives, bit for bit, across digit
+// counts, separators' places and exponents around the road's limits.
+TEST(DelimitedTextFile, PlainNumbersReadAsTheGeneralReadingReadsThem)
+{
+    uint64_t state = 3;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 11;
+    };
+    for (int k = 0; k < 50000; ++k) {
+        std::string text = next() % 3 == 0 ? "-" : next() % 5 == 0 ? "+" : "";
+        const int digits = 1 + static_cast<int>(next() % 20);
+        std::string number;
+        for (int d = 0; d < digits; ++d) number += static_cast<char>('0' + next() % 10);
+        const int point = static_cast<int>(next() % (digits + 1));
+        text += point < digits && point > 0 ? number.substr(0, point) + "." + number.substr(point) : number;
+        if (next() % 3 == 0) text += "e" + std::to_string(static_cast<int>(next() % 61) - 30);
+        double fast = 0, general = 0;
+        ASSERT_EQ(PlainNumber(text, &fast), 1) << text;
+        const size_t sign = text[0] == '+' ? 1 : 0;
+        std::from_chars(text.data() + sign, text.data() + text.size(), general);
+        ASSERT_EQ(std::memcmp(&fast, &general, sizeof fast), 0) << text << ": " << fast << " instead of " << general;
+    }
 }
 
 TEST(DelimitedTextFile, ColumnsAsLongAsBlocksOfTheFile)

@@ -606,6 +606,35 @@ TEST(DefinedDataArrays, FullKeepTestWithFlagsAndLabel)
     EXPECT_EQ(all->GetNumberOfDefinedObjects(), 2);
 }
 
+// The filter switch decides for both compactions whether a row the filter put out is dropped;
+// an inactive row goes either way, and so does a row outside the zoom unless it is ignored.
+TEST(DefinedDataArrays, FilteredRowsAreDroppedOnlyWithTheFilterOn)
+{
+    struct Case {
+        bool everything;
+        int filterOn, ignoreZoom;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {false, 1, 1, {0, 3}}, {false, 0, 1, {0, 1, 3}}, {false, 0, 0, {0, 1}},
+        {true, 1, 1, {0, 3}},  {true, 0, 1, {0, 1, 3}},  {true, 0, 0, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.everything << c.filterOn << c.ignoreZoom);
+        ObjectParameters records[4];
+        SetFilteredOutBitOn(&records[1]);
+        ClearActiveFlag(&records[2]);
+        for (int j : {0, 1, 2}) SetBelongsToZoomedSubsetBitOn(&records[j]);
+        ClearBelongsToZoomedSubsetBitOn(&records[3]);
+        auto set = Plain({{1, 2, 3, 4}}, 1);
+        for (int j = 0; j < 4; ++j) set->GetTheObjectList()[j] = &records[j];
+        const int kept = c.everything ? set->CompactWithRespectToEveryThing(0, c.filterOn, c.ignoreZoom, nullptr, -1)
+                                      : set->CompactWithRespectToFiltersOnly(c.filterOn, c.ignoreZoom);
+        ASSERT_EQ(kept, 1);
+        EXPECT_EQ(Rows(set.get()), c.rows);
+    }
+}
+
 // A split whose category list holds a row the set dropped (row 2, filtered out): each later
 // object still takes its own row's category, in each of the three forms of the split.
 //   row:       0   1   2   3   4   5
@@ -623,7 +652,7 @@ TEST(DefinedDataArrays, AListedRowTheSetDroppedLeavesTheLaterRowsTheirCategories
         SetFilteredOutBitOn(&records[2]);
         auto set = Plain({{10, 11, 12, 13, 14, 15}}, 1);
         for (int j = 0; j < 6; ++j) set->GetTheObjectList()[j] = &records[j];
-        ASSERT_EQ(set->CompactWithRespectToFiltersOnly(0, 1), 1);
+        ASSERT_EQ(set->CompactWithRespectToFiltersOnly(1, 1), 1);
         ASSERT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 3, 4, 5}));
         switch (form) {
         case kSplit:
@@ -645,6 +674,31 @@ TEST(DefinedDataArrays, AListedRowTheSetDroppedLeavesTheLaterRowsTheirCategories
             break;
         }
     }
+}
+
+// The split by two categories takes each object's own listed row: rows the list holds that
+// the set dropped (2 and 5) and objects the list lacks (rows 1 and 4, their groups undefined)
+// change nothing for the rest.
+//   row:     0   1   2   3   4   5   6   7
+//   V:      10  11   -  13  14   -  16  17
+//   groups: 0,1  -  1,0 1,1  -  0,1 1,0 0,0
+TEST(DefinedDataArrays, TheTwoCategorySplitTakesEachObjectsOwnRow)
+{
+    auto set = Plain({{10, 11, U, 13, 14, U, 16, 17}}, 1);
+    ASSERT_EQ(set->CompactToDefinedOnly(), 1);
+    ASSERT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 3, 4, 6, 7}));
+    int32_t rows[6] = {0, 2, 3, 5, 6, 7}, first[6] = {0, 1, 1, 0, 1, 0}, second[6] = {1, 0, 1, 1, 0, 0};
+    int32_t firsts[2] = {0, 1}, seconds[2] = {0, 1};
+    char a[] = "a", b[] = "b", u[] = "u", w[] = "w";
+    char* firstNames[2] = {a, b};
+    char* secondNames[2] = {u, w};
+    ASSERT_EQ(set->SplitTheDFPArraysAndCopyTheCategoryNameLists(firstNames, firsts, 2, rows, first, 6, secondNames,
+                                                                seconds, 2, rows, second, 6),
+              1);
+    EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{U, U, U, U, U, 17}));   // a, u
+    EXPECT_EQ(Values(set.get(), 1), (std::vector<double>{10, U, U, U, U, U}));   // a, w
+    EXPECT_EQ(Values(set.get(), 2), (std::vector<double>{U, U, U, U, 16, U}));   // b, u
+    EXPECT_EQ(Values(set.get(), 3), (std::vector<double>{U, U, 13, U, U, U}));   // b, w
 }
 
 TEST(DefinedDataArrays, TriangulationHandOffAndTernary)

@@ -47,6 +47,24 @@ TEST(SheetVariableObject, NumberGrowth)
     EXPECT_EQ(e->GetLargestNumberOfObjectIndexSetInVariable(), 9);
 }
 
+TEST(SheetVariableObject, AColumnWithoutSpareSlotsGrowsToHoldTheRowWritten)
+{
+    // Growth 0 (also a negative growth, taken as 0): each row one past the capacity, also
+    // after a load of exactly n values, lands inside the storage.
+    for (int32_t growth : {0, -5}) {
+        int ok = 0;
+        BXSheetVariableObject c(2, growth, kBXSubNumbers, &ok);
+        ASSERT_EQ(ok, 1);
+        for (int32_t p = 0; p < 300; ++p) {
+            ASSERT_EQ(c.SetDFPValue(p, p + 0.5), 1) << p;
+            ASSERT_GT(c.GetCapacity(), p) << p;
+        }
+        for (int32_t p = 0; p < 300; ++p) ASSERT_EQ(c.GetDFPValue(p), p + 0.5) << p;
+        ASSERT_EQ(c.SetDFPValue(c.GetCapacity() + 7, 1.0), 1);
+        EXPECT_EQ(c.GetDFPValue(c.GetLargestNumberOfObjectIndexSetInVariable()), 1.0);
+    }
+}
+
 TEST(SheetVariableObject, OneRowAtATimeKeepsTheCapacityAWorksheetFileTrimsAgainst)
 {
     // The capacity follows the rule of growing to the row asked for plus the growth, row

@@ -16,10 +16,9 @@ namespace {
 
 // The one-way table, its p, Bartlett's test and the median-centred (Brown-Forsythe) test
 // against anova(lm), bartlett.test and car::leveneTest (scripts/oracles/one_way_anova.R).
-// The typed Fmax and C tables against their distributions, to catch a slip in typing: the
-// published Fmax table came from approximations and stays within 1 % of the exact values (or
-// a unit of its last digit); the F-quantile form of C is a close bound, within 0.0003 of the
-// published values.
+// Hartley's Fmax, computed from its distribution, against SuppDists' exact quantiles to 8
+// digits; the typed C table against its distribution, to catch a slip in typing: the
+// F-quantile form of C is a close bound, within 0.0003 of the published values.
 TEST(OneWayAnovaOracle, MatchesReferenceValues)
 {
     constexpr long k = std::size(kAnovaSizes);
@@ -68,8 +67,7 @@ TEST(OneWayAnovaOracle, MatchesReferenceValues)
             const long df = static_cast<long>(kFmaxCritical[i]);
             double critical = 0;
             FmaxSignificat95Percentlevel(2, k, df, &critical);
-            EXPECT_NEAR(critical, kFmaxCritical[i + k - 1],
-                        std::fmax(LastDigitUnit(critical) * 1.000001, 0.01 * kFmaxCritical[i + k - 1]))
+            EXPECT_NEAR(critical, kFmaxCritical[i + k - 1], 1e-8 * kFmaxCritical[i + k - 1])
                 << "Fmax df " << df << " k " << k;
         }
     const long cochranK[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20};

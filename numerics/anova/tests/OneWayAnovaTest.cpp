@@ -40,7 +40,7 @@ TEST(OneWayAnova, TextbookGroupsCellByCell)
     EXPECT_EQ(homogeneity.at(1, 2), 2);
     EXPECT_EQ(homogeneity.at(2, 0), 2);
     EXPECT_EQ(homogeneity.at(2, 1), 2);
-    EXPECT_EQ(homogeneity.at(3, 0), 87.5);   // Fmax critical for k = 3, df = 2
+    EXPECT_NEAR(homogeneity.at(3, 0), 87.488569935, 1e-8);   // Fmax critical for k = 3, df = 2 (87.5 tabled)
     EXPECT_EQ(homogeneity.at(3, 1), -5);     // not written
 }
 
@@ -149,9 +149,9 @@ TEST(OneWayAnova, AgainstReferenceValues)
     EXPECT_NEAR(table.at(0, 2), 1.0149456796414317, 1e-9);
     EXPECT_NEAR(table.at(2, 2), 0.60201504648729934, 1e-6);
     EXPECT_EQ(bartlett, 1);
-    EXPECT_EQ(fmax, 1);      // 2.63 against 29.5 (k = 3, df = 5)
+    EXPECT_EQ(fmax, 1);      // 2.63 against 10.75 (k = 3, df = 5)
     EXPECT_EQ(cochran, 1);
-    EXPECT_EQ(table.at(1, 0), 10.8);
+    EXPECT_NEAR(table.at(1, 0), 10.751770299, 1e-8);   // 10.8 tabled
     EXPECT_EQ(table.at(1, 1), 0.7071);
     EXPECT_EQ(table.at(1, 2), U);
     EXPECT_EQ(table.at(2, 0), U);
@@ -197,20 +197,31 @@ TEST(OneWayAnova, ZeroVarianceGroupAndFailures)
 
 TEST(OneWayAnova, CriticalValueLookups)
 {
+    // The 95 % points of the distribution (the published table's 4.85 for 3 variances of 10
+    // degrees of freedom; the rest in OneWayAnovaOracle), between and beyond the table's
+    // rows and columns alike.
     double c = 0;
     EXPECT_EQ(FmaxSignificat95Percentlevel(5, 3, 10, &c), 0);
-    EXPECT_EQ(c, 4.85);
+    EXPECT_NEAR(c, 4.85, 0.005);
     EXPECT_EQ(FmaxSignificat95Percentlevel(3, 3, 10, &c), 1);
-    EXPECT_EQ(FmaxSignificat95Percentlevel(2, 3, 11, &c), 1);
-    EXPECT_DOUBLE_EQ(c, 4.505);
+    double at10 = 0, at11 = 0, at12 = 0;
+    FmaxSignificat95Percentlevel(2, 3, 10, &at10);
+    EXPECT_EQ(FmaxSignificat95Percentlevel(2, 3, 11, &at11), 1);
+    FmaxSignificat95Percentlevel(2, 3, 12, &at12);
+    EXPECT_LT(at11, at10);
+    EXPECT_GT(at11, at12);
     EXPECT_EQ(FmaxSignificat95Percentlevel(2, 3, 1, &c), -1);
     EXPECT_EQ(c, 1);
     EXPECT_EQ(FmaxSignificat95Percentlevel(2, 1, 5, &c), -1);
     EXPECT_EQ(FmaxSignificat95Percentlevel(0.5, 3, 100, &c), 0);
-    FmaxSignificat95Percentlevel(2, 14, 10, &c);   // beyond k = 12: along 11 -> 12
-    EXPECT_DOUBLE_EQ(c, 9.34 + 2 * (9.34 - 9.01));
-    FmaxSignificat95Percentlevel(2, 2, 45, &c);   // between df 30 and 60
-    EXPECT_DOUBLE_EQ(c, (2.07 + 1.67) / 2);
+    double k12 = 0, k14 = 0;
+    FmaxSignificat95Percentlevel(2, 12, 10, &k12);
+    FmaxSignificat95Percentlevel(2, 14, 10, &k14);
+    EXPECT_GT(k14, k12);
+    double df500 = 0;   // far beyond the table's last row, still above 1
+    EXPECT_EQ(FmaxSignificat95Percentlevel(1.2, 2, 500, &df500), 0);
+    EXPECT_GT(df500, 1.1);
+    EXPECT_LT(df500, 1.2);
 
     EXPECT_EQ(CochranCSignificat95Percentlevel(0.5, 4, 5, &c), 1);
     EXPECT_EQ(c, 0.5895);

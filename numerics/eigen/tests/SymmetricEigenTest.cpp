@@ -42,19 +42,29 @@ const Reference kReferences[] = {
       {0.045379786992317213611, -0.38923124111621729497, -0.85334980715328017835, 0.34385145412390008136},
       {0.75546475177633328018, -0.58596227664125010159, 0.23914457990932333974, -0.16950247513508317859}}},
     {{{2, 1}, {1, 2}}, {1, 3}, {{kHalfRoot2, -kHalfRoot2}, {kHalfRoot2, kHalfRoot2}}},
+    // The covariance of four measurements in their own units (about 3,300 to 0.001): the
+    // eigenvalues span eight decades.
+    {{{366.3511904761905, 23.905952380952378, 1095.029761904762, -0.5704761904761904},
+      {23.905952380952378, 1.5714285714285712, 71.27380952380952, -0.03738095238095237},
+      {1095.029761904762, 71.27380952380952, 3289.285714285714, -1.6869047619047617},
+      {-0.5704761904761904, -0.03738095238095237, -1.6869047619047617, 0.0009238095238095235}},
+     {0.000014667838908319803372, 0.0093425153645879557741, 1.6420652718319754453, 3655.5578346878216113},
+     {{0.0054368925414997634778, -0.0052283931965670239871, -0.0011838606949759000941, 0.99997085086412852251},
+      {0.09870080391688995465, -0.99503636151435062273, -0.011300354735134714452, -0.0057526127370347047758},
+      {-0.94361591649442631205, -0.097222454478096948459, 0.31640453381144460807, 0.004996745660991910738},
+      {-0.31593922460504281915, -0.020569334313948839214, -0.94855630905090574671, 0.00048723871756821340566}}},
 };
 
 // value k (ascending) of a reference matched against a computed pair, the vector up to sign.
-// The Jacobi driver stops once the off-diagonal entries are below 1e-9 of the diagonal's
-// square sum, so its vectors are good to about 1e-8; the other solvers run to rounding.
+// Every solver runs to rounding: values within 1e-12 of the largest, vectors to 12 digits.
 void ExpectPair(const Reference& ref, double value, const std::vector<double>& vector,
-                double vectorTolerance = 1e-10)
+                double vectorTolerance = 1e-12)
 {
     const size_t n = ref.values.size();
     size_t k = 0;
     for (size_t i = 1; i < n; i++)
         if (std::fabs(ref.values[i] - value) < std::fabs(ref.values[k] - value)) k = i;
-    EXPECT_NEAR(value, ref.values[k], 1e-12);
+    EXPECT_NEAR(value, ref.values[k], 1e-12 * std::fmax(1, std::fabs(ref.values.back())));
     double dot = 0;
     for (size_t i = 0; i < n; i++) dot += vector[i] * ref.vectors[k][i];
     const double sign = dot < 0 ? -1 : 1;
@@ -71,7 +81,7 @@ TEST(SymmetricEigen, JacobiDriverAgainstReferences)
         for (long k = 0; k < n; k++) {
             if (k > 0) EXPECT_GE(a[k - 1][k - 1], a[k][k]);   // descending
             EXPECT_GE(v[k][0], 0.0);
-            ExpectPair(ref, a[k][k], std::vector<double>(v[k], v[k] + n), 1e-7);
+            ExpectPair(ref, a[k][k], std::vector<double>(v[k], v[k] + n));
         }
         KillAMatrix(a, n);
         KillAMatrix(v, n);

@@ -12,7 +12,8 @@ namespace {
 #include "numerics/hypothesis/tests/oracle/Normality.inc"
 
 // Frozen reference values (scripts/oracles/normality.R): W and p of the seeded samples, the
-// upper tail of the studentized range, the normal tail areas and deviates.
+// normal tail areas and deviates. (Its studentized-range rows, R's ptukey, are off by up to
+// 1.5e-3 at two degrees of freedom; StudentizedRangeOracle checks the range instead.)
 TEST(NormalityOracle, MatchesReferenceValues)
 {
     constexpr std::size_t samples = std::size(kShapiroSizes);
@@ -24,16 +25,6 @@ TEST(NormalityOracle, MatchesReferenceValues)
         EXPECT_NEAR(t.at(4, 0), kShapiroWP[2 * s], 1e-6) << "W, n " << values.size();
         EXPECT_NEAR(t.at(5, 0), kShapiroWP[2 * s + 1], 1e-6) << "p, n " << values.size();
     }
-
-    // The node scheme integrates the range of normals to 1e-4 (the rows with infinite degrees of
-    // freedom, the branch every v above 120 takes); its scale integral with its approximate
-    // chi normalisation adds up to about 3e-4 for finite v.
-    for (std::size_t i = 0; i < std::size(kStudentQ); i += 4) {
-        const double q = kStudentQ[i], v = kStudentQ[i + 1], r = kStudentQ[i + 2];
-        EXPECT_NEAR(StudentQ(q, v, r), kStudentQ[i + 3], std::isinf(v) ? 1e-4 : 4e-4)
-            << "q " << q << " v " << v << " r " << r;
-    }
-    EXPECT_NEAR(StudentQ(2, 200, 3), StudentQ(2, INFINITY, 3), 1e-15);
 
     for (std::size_t i = 0; i < std::size(kNormalTails); i += 3) {
         const double x = kNormalTails[i];

@@ -163,20 +163,30 @@ TEST(NormalRoutines, TailAreasAndDeviates)
 
 TEST(StudentizedRange, UpperTailAgainstIntegration)
 {
-    // 1 - P(Q <= q) by direct integration (mpmath, 20 digits); the published algorithm is
-    // good to about four digits.
+    // 1 - P(Q <= q) by direct integration (mpmath, 20 digits; scipy's studentized_range
+    // agrees), to 12 digits; 200 degrees of freedom are 200, not the known-scale case.
     struct Case {
         double q, v, r, upper;
     };
     const Case cases[] = {
-        {3.877, 10, 3, 0.0499870888},
-        {2.0, 5, 4, 0.5424837272},
-        {4.5, 20, 6, 0.0461829273},
-        {3.0, 2, 3, 0.2883499828},
-        {3.314, 200, 3, 0.0500441404},   // beyond 120 degrees of freedom: the infinite case
+        {3.877, 10, 3, 0.049987088753253}, {2.0, 5, 4, 0.54248372721733},  {4.5, 20, 6, 0.046182927328330},
+        {3.0, 2, 3, 0.28834998276503},     {3.314, 200, 3, 0.052262976453150}, {3.314, INFINITY, 3, 0.050044140406110},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(StudentQ(c.q, c.v, c.r), c.upper, 2e-4) << c.q << " " << c.v << " " << c.r;
+    for (const Case& c : cases) {
+        EXPECT_NEAR(StudentQ(c.q, c.v, c.r), c.upper, 1e-12) << c.q << " " << c.v << " " << c.r;
+        int32_t fault = -1;
+        double lower = -1;
+        ProbabilityRange(c.q, c.v, c.r, &fault, &lower);
+        EXPECT_EQ(fault, 0);
+        EXPECT_NEAR(lower, 1 - c.upper, 1e-12);
+    }
+    // No range at all, a range past every mean, and no number.
+    EXPECT_EQ(StudentQ(0, 10, 3), 1);
+    EXPECT_EQ(StudentQ(-2, 10, 3), 1);
+    EXPECT_EQ(StudentQ(INFINITY, 10, 3), 0);
+    EXPECT_EQ(StudentQ(std::nan(""), 10, 3), U);
+    EXPECT_EQ(StudentQ(3, std::nan(""), 3), U);
+    EXPECT_EQ(StudentQ(3, 10, INFINITY), U);
     EXPECT_EQ(StudentQ(3, 0.5, 3), U);
     EXPECT_EQ(StudentQ(3, 10, 1), U);
     int32_t fault = 0;

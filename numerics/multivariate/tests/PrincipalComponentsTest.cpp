@@ -49,11 +49,11 @@ TEST(PrincipalComponents, AgainstReference)
     int ok = 0;
     PCA pca(x, 6, 3, 0, 0, &ok);
     ASSERT_EQ(ok, 1);
-    // The Jacobi threshold leaves vectors good to about 1e-8 and values to rounding.
+    // The Jacobi iteration runs to rounding: values, loadings and scores to 12 digits.
     for (int k = 0; k < 3; k++) {
         EXPECT_NEAR(pca.GetPointerToMatrixWithEigValAtDiag()[k][k], values[k], 1e-12);
-        for (int v = 0; v < 3; v++) EXPECT_NEAR(pca.GetPointerToLoadings()[k][v], loadings[k][v], 1e-7);
-        for (int o = 0; o < 6; o++) EXPECT_NEAR(pca.GetPointerToPC()[k][o], scores[k][o], 1e-6);
+        for (int v = 0; v < 3; v++) EXPECT_NEAR(pca.GetPointerToLoadings()[k][v], loadings[k][v], 1e-12);
+        for (int o = 0; o < 6; o++) EXPECT_NEAR(pca.GetPointerToPC()[k][o], scores[k][o], 1e-11);
     }
     KillAMatrix(x, 3);
 }
@@ -68,10 +68,10 @@ TEST(PrincipalComponents, StandardisingKeepsCorrelationLoadings)
     PCA b(standardised, 6, 3, 1, 1, &ok2);
     ASSERT_EQ(ok1, 1);
     ASSERT_EQ(ok2, 1);
-    // Equal up to the Jacobi threshold (rounding differs between the two inputs).
+    // Equal to rounding (which differs between the two inputs).
     for (int k = 0; k < 3; k++)
         for (int v = 0; v < 3; v++)
-            EXPECT_NEAR(a.GetPointerToLoadings()[k][v], b.GetPointerToLoadings()[k][v], 1e-7);
+            EXPECT_NEAR(a.GetPointerToLoadings()[k][v], b.GetPointerToLoadings()[k][v], 1e-12);
     EXPECT_EQ(raw[0][0], 2);                 // read only
     EXPECT_NE(standardised[0][0], 2);        // standardised in place
     EXPECT_GT(std::fabs(a.GetPointerToPC()[0][0] - b.GetPointerToPC()[0][0]), 0.1);

@@ -28,6 +28,10 @@ const double kPearsonFromT[4][39] = {
 const long kPearsonKeys[39] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
 
+namespace {
+#include "numerics/tables/DunnettTables.inc"
+}  // namespace
+
 TEST(CriticalValueTables, TypedTablesAgainstTheirOracles)
 {
     for (int level = 1; level <= 4; ++level) {
@@ -43,33 +47,38 @@ TEST(CriticalValueTables, TypedTablesAgainstTheirOracles)
 
 TEST(CriticalValueTables, Dunnett)
 {
-    EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 3), 2.57);
-    EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 12), 3.33);
-    EXPECT_NEAR(GetDunnetCriticalValue(0.05, 10, 13), 3.37, 1e-12);
-    EXPECT_NEAR(GetDunnetCriticalValue(0.03, 10, 3), 3.05, 1e-12);
-    EXPECT_EQ(GetDunnetCriticalValue(0.01, 2, 3), 12.39);
-    EXPECT_EQ(GetDunnetCriticalValue(0.01, 2, 12), 18.13);
-    EXPECT_EQ(GetDunnetCriticalValue(0.05, 1000000, 3), 2.21);
-    // Between keys: df 11 halfway between 10 and 12; df 1000 between 120 and infinity.
-    EXPECT_NEAR(GetDunnetCriticalValue(0.05, 11, 3),
-                (GetDunnetCriticalValue(0.05, 10, 3) + GetDunnetCriticalValue(0.05, 12, 3)) / 2, 1e-12);
-    const double at120 = GetDunnetCriticalValue(0.05, 120, 3);
-    const double atInfinity = GetDunnetCriticalValue(0.05, 1000000, 3);
-    EXPECT_NEAR(GetDunnetCriticalValue(0.05, 1000, 3), at120 + (atInfinity - at120) * 880 / 999880, 1e-12);
+    // Every entry of the published two-decimal tables (alpha 0.01, 0.05, 0.1, 0.2; df 2 to 120
+    // and infinity; k 3 to 12) is the computed value rounded, or one unit off where a
+    // published table is quoted as it stands (df 10 and infinity at 0.05); the quoted 18.13
+    // for df 2, k 12 at 0.01 lies 0.013 above the distribution's 18.117.
+    struct Table {
+        double alpha;
+        const double (*rows)[11];
+    };
+    const Table tables[] = {{0.01, kDunnett01}, {0.05, kDunnett05}, {0.1, kDunnett10}, {0.2, kDunnett20}};
+    for (const Table& t : tables)
+        for (int row : {0, 4, 8, 12, 19, 26, 30}) {
+            const long df = static_cast<long>(t.rows[row][0]);
+            for (long k : {3L, 8L, 12L}) {
+                const double computed = GetDunnetCriticalValue(t.alpha, df, k);
+                const double off = t.alpha == 0.01 && df == 2 && k == 12 ? 0.0131 : 0.0101;
+                EXPECT_NEAR(computed, t.rows[row][k - 2], off) << t.alpha << " df " << df << " k " << k;
+                EXPECT_EQ(GetDunnetFromTable(t.rows, df, k), t.rows[row][k - 2]);
+            }
+        }
     EXPECT_EQ(GetDunnetCriticalValue(0.05, 1, 3), 0);
     EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 2), 0);
     // An alpha that is no probability has no critical value.
     for (double alpha : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, -0.05, 1.0, 3.0})
         EXPECT_EQ(GetDunnetCriticalValue(alpha, 10, 3), UNDEFINED_VALUE) << alpha;
-    // Values every published many-to-one table shows (two-sided, 0.05 and 0.01).
-    EXPECT_EQ(GetDunnetCriticalValue(0.05, 5, 3), 3.03);
-    EXPECT_EQ(GetDunnetCriticalValue(0.05, 20, 5), 2.65);
-    EXPECT_EQ(GetDunnetCriticalValue(0.01, 10, 3), 3.53);
-    // Critical values fall with df and rise with k and with stricter alpha.
-    for (long k = 3; k <= 12; ++k) {
-        EXPECT_GT(GetDunnetCriticalValue(0.01, 30, k), GetDunnetCriticalValue(0.05, 30, k));
+    // Critical values fall with df and rise with k and with stricter alpha, also between and
+    // beyond the tabled ones.
+    for (long k : {3L, 7L, 13L, 40L}) {
+        EXPECT_GT(GetDunnetCriticalValue(0.01, 30, k), GetDunnetCriticalValue(0.03, 30, k));
+        EXPECT_GT(GetDunnetCriticalValue(0.03, 30, k), GetDunnetCriticalValue(0.05, 30, k));
         EXPECT_GT(GetDunnetCriticalValue(0.1, 30, k), GetDunnetCriticalValue(0.2, 30, k));
-        EXPECT_GE(GetDunnetCriticalValue(0.05, 30, k), GetDunnetCriticalValue(0.05, 40, k));
+        EXPECT_GT(GetDunnetCriticalValue(0.05, 30, k), GetDunnetCriticalValue(0.05, 31, k));
+        EXPECT_GT(GetDunnetCriticalValue(0.05, 30, k + 1), GetDunnetCriticalValue(0.05, 30, k));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "numerics/tables/CriticalValueTables.h"
 
+#include "numerics/tables/DunnettDistribution.h"
+
 #include "numerics/tables/tests/LastDigitUnit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ namespace {
 
 #include "numerics/tables/tests/oracle/CriticalValues.inc"
 #include "numerics/tables/tests/oracle/ExactCritical.inc"
+#include "numerics/tables/tests/oracle/DunnettCritical.inc"
 
 // Every typed entry against the exact value it transcribes (scripts/oracles/critical_values.R
 // and critical_values.py), within one unit of its last digit; rows hold the key, then the
@@ -81,4 +84,21 @@ TEST(CriticalValuesOracle, TypedTablesMatchReferenceValues)
                     << "U " << n1 << ", " << n2 << " tails " << u.tails << " code " << u.alphaCode;
 }
 
+// Dunnett's two-sided critical values, computed from the distribution, against scipy's
+// quadrature of the same integral (checked against mpmath in the script), for alphas of 0.001
+// to 0.2, 2 to infinitely many degrees of freedom and 3 to 20 groups: 9 digits.
+TEST(CriticalValuesOracle, DunnettCriticalValuesToNineDigits)
+{
+    for (std::size_t i = 0; i < std::size(kDunnettCritical); i += 4) {
+        const double alpha = kDunnettCritical[i], df = kDunnettCritical[i + 1], expected = kDunnettCritical[i + 3];
+        const long k = static_cast<long>(kDunnettCritical[i + 2]);
+        // The lookup takes whole degrees of freedom; a known variance goes to the distribution.
+        const double computed = std::isinf(df) ? DunnettTwoSidedCritical(alpha, df, k)
+                                               : GetDunnetCriticalValue(alpha, static_cast<long>(df), k);
+        EXPECT_NEAR(computed, expected, 1e-9 * expected)
+            << "alpha " << alpha << " df " << df << " k " << k;
+    }
+}
+
 }  // namespace
+

@@ -119,9 +119,9 @@ TEST_F(GeneratedChartRecord, TheLayoutOf2008FilesAndOlderDepotNamesRead)
     spec.depotEntries = {"Weight"};
     v->chart.buttonItems[6] = 4;
     ASSERT_EQ(Generate(PathOf("old"), spec), 1);
-    v->chartRecordLayout = {5, 5, 83};
+    v->fileLayout = ViewerFileLayout::Of2008Kind(true);
     ASSERT_EQ(ReadRecord(v, PathOf("old")), 1) << ReadLog();
-    EXPECT_EQ(v->chart.buttonItems[6], 4);   // not in the file: kept
+    EXPECT_EQ(v->chart.buttonItems[6], 1);   // not in the file: a new chart's selection
     auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(
         v->chart.histogramRecords->GetPointerToDataAbsolutePos(0));
     ASSERT_NE(entry, nullptr);
@@ -158,7 +158,7 @@ TEST_F(GeneratedChartRecord, PaletteMemoriesEndWhereTheLastIdRuleSays)
             return record.Save(h, type);
         };
         ASSERT_EQ(Generate(PathOf("b28"), spec), 1);
-        v->chartRecordLayout.lastPaletteID = c.lastPaletteID;
+        v->fileLayout.lastPaletteID = c.lastPaletteID;
         EXPECT_EQ(ReadRecord(v, PathOf("b28")), c.reads ? 1 : 0);
         if (!c.reads) continue;
         // Each known record went to the cell of its own chart type.
@@ -190,7 +190,9 @@ TEST_F(GeneratedChartRecord, ACutOrDamagedRecordFailsWithTheGenericCode)
         EXPECT_EQ(ReadRecord(v, PathOf("cut")), 0);
         EXPECT_EQ(v->GetDebugCaptureViewerSaveValue(), 1);
     }
-    // Ratio lengths beyond the file, or negative, are refused before anything is allocated.
+    // Ratio lengths beyond the file, or negative, are refused before anything is allocated,
+    // and a refused record leaves the chart as it was.
+    const int32_t* states = v->chart.variableStates;
     const std::string lengthLeaf = std::string("<i_32>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string("\x04\0\0\0", 4);
     const size_t at = whole.rfind(lengthLeaf);
     ASSERT_NE(at, std::string::npos);
@@ -201,7 +203,7 @@ TEST_F(GeneratedChartRecord, ACutOrDamagedRecordFailsWithTheGenericCode)
         v->saveErrorCode = 0;
         EXPECT_EQ(ReadRecord(v, PathOf("bad")), 0);
         EXPECT_EQ(v->GetDebugCaptureViewerSaveValue(), 1);
-        EXPECT_EQ(v->chart.variableStates, nullptr);
+        EXPECT_EQ(v->chart.variableStates, states);
     }
 }
 

@@ -426,9 +426,9 @@ TEST_F(ViewerFileTest, AFileOfThe2008LayoutOpensAndIsSavedInTheCurrentOne)
     ASSERT_TRUE(WriteWithChartRecords(path, older, true));
     BXGraphicsViewerWindow* opened = Open(path);
     ASSERT_NE(opened, nullptr) << ReadLog();
-    EXPECT_EQ(opened->fileState.file2008, 1);
-    EXPECT_EQ(opened->chartRecordLayout.gridColumns, 5);
-    EXPECT_EQ(opened->chartRecordLayout.selectionBytes, 5);
+    EXPECT_EQ(opened->fileLayout.ViewerFileIs2008Kind, 1);
+    EXPECT_EQ(opened->fileLayout.StoredChartFamilyCount, 5);
+    EXPECT_EQ(opened->fileLayout.StoredFamilySelectionCount, 5);
     const std::string again = PathOf("Current.qvi");
     ASSERT_EQ(SaveAs(opened, again), 0);
     EXPECT_EQ(Read(again).find("<FileFormat>BX_BX_MAC_0008<\\FileFormat>"), 0u);

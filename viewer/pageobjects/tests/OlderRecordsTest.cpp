@@ -249,3 +249,57 @@ TEST_F(OlderRecords, TheVersionTwoWriterReadsBack)
     EXPECT_EQ(text->GetState(), 0) << "writing changes nothing";
     EXPECT_EQ(t->GetUniqueObjectIDUsedForIOOnly(), 1u);
 }
+
+TEST_F(OlderRecords, EachPayloadHasItsReaderAndWriter)
+{
+    // The text frame's parts without their marker: the RTF bytes come with two zero bytes
+    // behind them, then the one-to-one rectangle and the scale.
+    const Bytes rtf = "{\\rtf1 older}";
+    const Bytes frame = Raw<int32_t>(int32_t(rtf.size())) + rtf + Raw<int32_t>(1) + Raw<int32_t>(2) + Raw<int32_t>(3) +
+                        Raw<int32_t>(4) + Raw<double>(1.5);
+    std::ofstream(PathOf("frame"), std::ios::binary | std::ios::trunc) << frame << Raw<int32_t>(-1);
+    int ok = 0;
+    FileObject file(PathOf("frame").c_str(), &ok);
+    ASSERT_TRUE(ok && file.OpenBinaryFileForRead());
+    BXOtherPlotObjects block;
+    long position = 0;
+    ASSERT_EQ(block.ReadTextBlock_New(&file, &position), 1);
+    EXPECT_EQ(position, long(frame.size()));
+    EXPECT_EQ(block.GetLengthOfRTFText(), long(rtf.size()));
+    EXPECT_EQ(std::memcmp(block.GetPointerToText(), rtf.c_str(), rtf.size() + 1), 0);
+    EXPECT_EQ(block.GetPointerToText()[rtf.size() + 1], 0);
+    EXPECT_DOUBLE_EQ(block.GetTextScale(), 1.5);
+    EXPECT_EQ(block.ReadTextBlock(&file, &position), 0) << "older text frames are never given back";
+    // A length past the end of the file is refused before anything is made for it.
+    position = long(frame.size());
+    EXPECT_EQ(block.ReadTextBlock_New(&file, &position), 0);
+    file.CloseFile();
+
+    // A group's members go out as their positions in the page, and a member the page does
+    // not hold fails the write; the version 0 fixed part keeps a line's orientation.
+    VoidPointerStack* page = Page();
+    auto* line = new BXOtherPlotObjects();
+    line->SetState(1);
+    line->SetTextOrientation(30);
+    auto* group = new BXOtherPlotObjects();
+    group->SetState(kPageObjectGroup);
+    page->Push(line);
+    page->Push(group);
+    ASSERT_EQ(group->InsertMember(line), 1);
+    FileObject out(PathOf("payloads").c_str(), &ok);
+    ASSERT_TRUE(ok && out.OpenBinaryFileForWrite());
+    const long fixed = line->SaveStaticVariablesOfObject(&out, 0, 5);
+    ASSERT_GT(fixed, 0);
+    const long members = group->SaveObjectList(&out, fixed, page);
+    EXPECT_EQ(members, 12);
+    VoidPointerStack elsewhere;
+    EXPECT_EQ(group->SaveObjectList(&out, fixed, &elsewhere), -1);
+    out.CloseFile();
+    std::ifstream in(PathOf("payloads"), std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.substr(size_t(fixed), 12), Raw<int32_t>(1) + Raw<int32_t>(1) + Raw<int32_t>(0));
+    VoidPointerStack* back = Page();
+    ASSERT_EQ(ReadAll(bytes.substr(0, size_t(fixed)), 0, back), 1);
+    EXPECT_EQ(At(back, 0)->GetTextOrientation(), 30);
+    EXPECT_EQ(At(back, 0)->GetUniqueObjectIDUsedForIOOnly(), 5u);
+}

@@ -68,15 +68,22 @@ void PaneDrawingContext::AttachTo(GraphicsPort* graphicsPort)
 
 void DrawUnivariateHistogramVerticalQuartz(double* values, long count, long bars, RGBColor* fill, PatternMod* pattern,
                                            RGBColor* frame, RGBColor* curve, longRect* rect, WindowRef window,
-                                           double deviation, double mean, double marker)
+                                           double deviation, double mean, double marker, const double* ascending)
 {
     if (!values || count <= 0 || !rect || count > std::numeric_limits<int32_t>::max()) return;
-    // 1. The values in ascending order (through an index), the range, one counter per class.
-    std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(count)]);
-    if (!order) return;
-    SortDPFVectorIndex(values, order.get(), static_cast<int32_t>(count));
-    const double minimum = values[order[0]];
-    const double maximum = values[order[count - 1]];
+    // 1. The values in ascending order (through an index, unless given), the range, one
+    // counter per class.
+    std::unique_ptr<double[]> made;
+    if (!ascending) {
+        std::unique_ptr<int32_t[]> order(new (std::nothrow) int32_t[static_cast<size_t>(count)]);
+        made.reset(new (std::nothrow) double[static_cast<size_t>(count)]);
+        if (!order || !made) return;
+        SortDPFVectorIndex(values, order.get(), static_cast<int32_t>(count));
+        for (long k = 0; k < count; ++k) made[k] = values[order[k]];
+        ascending = made.get();
+    }
+    const double minimum = ascending[0];
+    const double maximum = ascending[count - 1];
     CGrafPtr windowPort = window ? GetWindowPort(window) : nullptr;
     if (maximum == minimum) {
         if (!windowPort) return;
@@ -160,7 +167,7 @@ void DrawUnivariateHistogramVerticalQuartz(double* values, long count, long bars
         port.RGBForeColor(&dimmed);
         for (long i = 1; i <= count; ++i) {
             const double x = static_cast<double>(i) / static_cast<double>(count) * cmax;
-            const double y = values[order[i - 1]];
+            const double y = ascending[i - 1];
             if (i == 1) port.PortMoveto(x, y);
             else port.Drawto(x, y);
         }

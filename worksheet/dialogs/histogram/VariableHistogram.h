@@ -13,7 +13,9 @@
 // The drawing goes through a graphics port on the window port's Quartz context, flipped so
 // that y grows downwards and clipped to the rectangle; the marker drawer is told of the
 // context and made to forget it again before the routine returns. Nothing is kept between
-// calls: the sheet redraws on every move of its bars slider.
+// calls: the sheet redraws on every move of its bars slider, so a caller that keeps the
+// values in ascending order (as SortDPFVectorIndex orders them) can hand them in and spare
+// each redraw the sort.
 #include "foundation/records/RectangleRecords.h"
 #include "platform/core/MacTypes.h"
 #include "platform/windows/Windows.h"
@@ -21,7 +23,9 @@
 class PatternMod;
 
 // `values` all defined (count of them); `rect` in the window port's coordinates; `curve`
-// null for no curves and no marker; `marker` the undefined value for none.
+// null for no curves and no marker; `marker` the undefined value for none; `ascending`
+// the same values in ascending order, or null (then they are sorted here).
 void DrawUnivariateHistogramVerticalQuartz(double* values, long count, long bars, RGBColor* fill, PatternMod* pattern,
                                            RGBColor* frame, RGBColor* curve, longRect* rect, WindowRef window,
-                                           double deviation, double mean, double marker);
+                                           double deviation, double mean, double marker,
+                                           const double* ascending = nullptr);

@@ -199,9 +199,12 @@ void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase* v
     histogramReady = compacted > 0 || compacted == -1;
     const long n = values->GetNumberOfDefinedObjects();
     column = values->GetDefinedDFPArrays() ? values->GetDefinedDFPArrays()[0] : nullptr;
+    histogramAscending.clear();
     if (column && n > 0) {
         std::vector<int32_t> order(static_cast<size_t>(n));
         SortDPFVectorIndex(column, order.data(), static_cast<int32_t>(n));
+        histogramAscending.resize(static_cast<size_t>(n));
+        for (long k = 0; k < n; ++k) histogramAscending[static_cast<size_t>(k)] = column[order[static_cast<size_t>(k)]];
         statistics[0] = column[order.front()];
         statistics[1] = column[order.back()];
         statistics[3] = n % 2 ? column[order[static_cast<size_t>(n / 2)]]
@@ -294,9 +297,13 @@ void VariablePropertyDialog::DrawTheHistogram(ControlRef pane)
         RGBForeColor(&black);
         RGBColor fill{60124, 53589, 30062}, frame{0, 0, 0}, curve{36863, 36863, 36863};
         longRect rect{bounds.top, bounds.bottom, bounds.left, bounds.right};
-        DrawUnivariateHistogramVerticalQuartz(values->GetDefinedDFPArrays()[0], values->GetNumberOfDefinedObjects(), bars,
-                                              &fill, nullptr, &frame, &curve, &rect, platformWindow, statistics[6],
-                                              statistics[2], meanDirectionValid ? meanDirection : UNDEFINED_VALUE);
+        const long n = values->GetNumberOfDefinedObjects();
+        DrawUnivariateHistogramVerticalQuartz(values->GetDefinedDFPArrays()[0], n, bars, &fill, nullptr, &frame, &curve,
+                                              &rect, platformWindow, statistics[6], statistics[2],
+                                              meanDirectionValid ? meanDirection : UNDEFINED_VALUE,
+                                              static_cast<long>(histogramAscending.size()) == n
+                                                  ? histogramAscending.data()
+                                                  : nullptr);
     }
     char text[16];
     std::snprintf(text, sizeof text, "%d", bars);

@@ -62,7 +62,7 @@ TEST(PostHocComparisonsTest, EachMemberComparesItsPairsInOrderWithItsFormats)
              m.BX_Dunnett_Comparison(2, 9, 4, g.sums, g.counts, 1, 3, nullptr, t, g.names, nullptr, 0);
          },
          2, "Groups|Difference|Statistic|Critical Value|Significant\n",
-         "B !Ivs.; Control|-4.000|4.000|2.61|Yes\nC !Ivs.; Control|-2.000|2.000|2.61|No\n"},
+         "B !Ivs.; Control|-4.000|4.000|2.61393|Yes\nC !Ivs.; Control|-2.000|2.000|2.61393|No\n"},
         {"Bonferroni",
          [](StatisticsBaseClass& m, ThreeGroups& g, BXTableObjects* t) {
              double variances[3] = {2, 2, 2};

@@ -1,0 +1,61 @@
+#include "numerics/tables/DunnettDistribution.h"
+
+#include "numerics/hypothesis/ScaleMixture.h"
+#include "numerics/integration/TailQuantile.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The y integral is even in y: the half line [0, 9] by a 10-point Gauss-Legendre rule on 9
+// panels, the weights times 2 phi(y).
+struct DunnettNodes {
+    std::vector<double> y, weight;
+    DunnettNodes()
+    {
+        quadrature::CompositeGaussLegendre(0, 9, 9, &y, &weight);
+        for (size_t i = 0; i < y.size(); i++) weight[i] *= 2 * 0.3989422804014327 * std::exp(-0.5 * y[i] * y[i]);
+    }
+};
+
+const DunnettNodes& Nodes()
+{
+    static const DunnettNodes nodes;
+    return nodes;
+}
+
+double KnownScaleTail(double a, double m)
+{
+    const DunnettNodes& n = Nodes();
+    double sum = 0;
+    for (size_t i = 0; i < n.y.size(); i++) {
+        const double out = 0.5 * std::erfc((n.y[i] + a) * M_SQRT1_2) + 0.5 * std::erfc((a - n.y[i]) * M_SQRT1_2);
+        sum += n.weight[i] * (out >= 1 ? 1.0 : -std::expm1(m * std::log1p(-out)));
+    }
+    return std::fmin(1.0, sum);
+}
+
+}  // namespace
+
+double DunnettTwoSidedTail(double c, double df, long k)
+{
+    if (!(df >= 1) || k < 2 || std::isnan(c)) return std::numeric_limits<double>::quiet_NaN();
+    if (!(c > 0)) return 1;
+    const double m = static_cast<double>(k - 1), a = std::sqrt(2.0) * c;
+    return std::fmin(1.0, scalemixture::IntegrateOverStudentScale(
+                              df, [&](double s) { return KnownScaleTail(a * s, m); }, 1e-10));
+}
+
+double DunnettTwoSidedCritical(double alpha, double df, long k)
+{
+    if (!(alpha > 0 && alpha < 1) || !(df >= 1) || k < 2) return std::numeric_limits<double>::quiet_NaN();
+    // A start near the answer: the normal quantile of alpha / (2 (k - 1)), widened for few
+    // degrees of freedom.
+    const double tail = alpha / (2.0 * static_cast<double>(k - 1));
+    const double z = std::sqrt(-2 * std::log(tail)) - 0.8;
+    const double guess = std::fmax(0.5, z) * (1 + 2 / df);
+    return quadrature::FindTailQuantile([&](double c) { return DunnettTwoSidedTail(c, df, k); }, alpha, guess,
+                                        1e-6);
+}
