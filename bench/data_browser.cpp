@@ -1,7 +1,10 @@
 // A data browser of 100,000 items: filling it (items added and sorted through the compare
-// callback) and scrolling it by a page. On a display (DISPLAY set) the tree view is built
-// and drawn as well, and the counter gives the cells asked for per scroll; without one the
-// model alone is measured.
+// callback) and scrolling it by a page; and a list filled one row at a time to 10^2, 10^3
+// and 10^4 rows, each row revealed and drawn as it comes, as a message list fills while a
+// fit runs (expected linear in the rows: an added row costs the same in a long list as in
+// a short one). On a display (DISPLAY set) the tree view is built and drawn as well, and
+// the counter gives the cells asked for per scroll; without one the model alone is
+// measured.
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -51,7 +54,8 @@ WindowRef MakeWindow()
     return window;
 }
 
-ControlRef MakeBrowser(WindowRef window)
+// Sorted through the compare callback, or in the order the items come.
+ControlRef MakeBrowser(WindowRef window, bool sorted = true)
 {
     Rect r{0, 0, 600, 600};
     ControlRef browser = nullptr;
@@ -59,14 +63,14 @@ ControlRef MakeBrowser(WindowRef window)
     DataBrowserCallbacks callbacks;
     InitDataBrowserCallbacks(&callbacks);
     callbacks.u.v1.itemDataCallback = ItemData;
-    callbacks.u.v1.itemCompareCallback = Compare;
+    if (sorted) callbacks.u.v1.itemCompareCallback = Compare;
     SetDataBrowserCallbacks(browser, &callbacks);
     DataBrowserListViewColumnDesc column{};
     column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewDefaultColumnFlags};
     column.headerBtnDesc.titleString = CFSTR("Name");
     column.headerBtnDesc.minimumWidth = 300;
     AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
-    SetDataBrowserSortProperty(browser, 'name');
+    if (sorted) SetDataBrowserSortProperty(browser, 'name');
     return browser;
 }
 
@@ -119,5 +123,29 @@ void BM_DataBrowserScrollByAPage(benchmark::State& state)
     ResetPlatformForTest();
 }
 BENCHMARK(BM_DataBrowserScrollByAPage)->Unit(benchmark::kMicrosecond);
+
+void BM_DataBrowserAddRowByRow(benchmark::State& state)
+{
+    const auto rows = static_cast<DataBrowserItemID>(state.range(0));
+    WindowRef window = MakeWindow();
+    for (auto _ : state) {
+        ControlRef browser = MakeBrowser(window, false);
+        for (DataBrowserItemID id = 1; id <= rows; ++id) {
+            AddDataBrowserItems(browser, kDataBrowserNoItem, 1, &id, kDataBrowserItemNoProperty);
+            RevealDataBrowserItem(browser, id, 'name', kDataBrowserRevealOnly);
+            Draw1Control(browser);
+            if (gDisplay)
+                while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+        }
+        state.PauseTiming();
+        DisposeControl(browser);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel(gDisplay ? "tree view" : "model");
+    ResetPlatformForTest();
+}
+BENCHMARK(BM_DataBrowserAddRowByRow)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -163,7 +163,7 @@ void BM_DelimitedWideLine(benchmark::State& state)
         std::fclose(out);
     }
     const double size = FileSize(path);
-    double peak = 0, held = 0;
+    double peak = 0, held = 0, updates = 0;
     for (auto _ : state) {
         PeakResidentMeter meter;
         int ok = 0;
@@ -180,8 +180,11 @@ void BM_DelimitedWideLine(benchmark::State& state)
                                                     0, 0x08000100);
         DisposeComRecordContents(&record);
         if (!read || sheet->GetNumObjects() != 2) state.SkipWithError("the import failed");
+        if (TheGlobalApplicationClass) updates = static_cast<double>(TheGlobalApplicationClass->GetProgressRecord().updates);
         ReadTheMeter(state, meter, &sheet, &peak, &held);
     }
+    // The progress dialog's updates: about one a percent, whatever the number of columns.
+    state.counters["progress_updates"] = updates;
     // The peak per byte of the line, of it what the sheet of that many columns keeps, and
     // the rest, which the reader held only while reading (bounded to a small multiple).
     state.counters["peak_per_line_byte"] = peak / size;

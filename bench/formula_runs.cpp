@@ -7,7 +7,8 @@
 // variables and writes the result into an output column (the target is at most 1.5 times
 // this per-row time); "PeerBulk" is muParser's bulk mode over whole arrays, for reference.
 // The column statistic of "X*2+Y.Mean" is computed inside the peer's timed loop, as the
-// formula run computes it.
+// formula run computes it. The bulk mode runs on one thread (scripts/bench-report sets
+// OMP_NUM_THREADS=1), as the formula run does.
 #include "bench/BenchGlobals.h"
 #include <benchmark/benchmark.h>
 

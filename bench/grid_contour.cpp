@@ -4,6 +4,11 @@
 // built and handed to the port, not stroked. The stroked runs of the simple data into a
 // 1600 x 1200 image and into a PDF page are reported beside them.
 //
+// The smooth contour (Contour_Stuff, bands and lines) of an N x N grid of random values in
+// [0, 1] under all 256 levels, N = 7 (the fuzz target's largest grid), 14 and 28: its cells
+// are crowded with crossings, and its traces leave cells at glancing angles. Expected growth:
+// linear in the cells.
+//
 // Peer: contourpy's serial algorithm with quad_as_tri=True (cut at the mean of each quad's
 // corners, as the tracer cuts) computing the same levels' lines, and, for reference, without
 // it; run bench/peers/grid_contour.py right after this program and read the pair as a ratio
@@ -12,6 +17,7 @@
 #include "bench/PortSurfaces.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/contouring/ContourMatrixNew.h"
+#include "graphics/contouring/SmoothContouring.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/geometry/SurfaceGrid.h"
 
@@ -86,3 +92,30 @@ BENCHMARK_CAPTURE(BM_GridContourLines, random, GridDataKind::kRandom)
     ->Args({100, 32})->Args({1000, 32})->Args({1000, 256})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridContourStrokedIntoImage)->Args({100, 32})->Args({1000, 32})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridContourStrokedIntoPDF)->Args({100, 32})->Args({1000, 32})->Unit(benchmark::kMillisecond);
+
+namespace {
+
+void BM_SmoothContourCrowdedCells(benchmark::State& state)
+{
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    const int side = (int)state.range(0);
+    std::vector<std::vector<double>> rows((size_t)side, std::vector<double>((size_t)side));
+    unsigned seed = 20261230;
+    for (auto& r : rows)
+        for (double& v : r) v = (seed = seed * 1664525u + 1013904223u) / 4294967296.0;
+    std::vector<double*> pointers;
+    for (auto& r : rows) pointers.push_back(r.data());
+    RGBColor line{0, 0, 65535};
+    for (auto _ : state) {
+        GraphicsPort port(longRect{0, 600, 0, 600});
+        port.World(0, 0, side - 1, side - 1);
+        Contour_Stuff drawn(pointers.data(), side, side, nullptr, &port, 1, &line, 2);
+        benchmark::DoNotOptimize(drawn.workLimitReached);
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)(side - 1) * (side - 1));
+    state.SetComplexityN((int64_t)(side - 1) * (side - 1));
+}
+BENCHMARK(BM_SmoothContourCrowdedCells)->Arg(7)->Arg(14)->Arg(28)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+

@@ -11,6 +11,7 @@
 #include "basin/reservoir/ReservoirMan.h"
 #include "bench/BenchFiles.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/BitMapsAndArrays.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,15 @@
 // Statistical tests: midranks and Kendall's tau for 10^3 to 10^5 pairs, the Shapiro-Wilk
-// test at its largest recommended size, and 10^4 calls each of the studentized range, the
-// inverse incomplete beta and the critical F.
+// test at its largest recommended size, 10^4 calls each of the studentized range, the
+// inverse incomplete beta and the critical F, and the critical values of Dunnett's
+// many-to-one statistic and of Hartley's Fmax at 0.05 over 12 pairs of degrees of freedom
+// and groups (4 x 3: more than the Fmax values kept, so each is computed).
 #include <benchmark/benchmark.h>
 
+#include "numerics/anova/HartleyFmax.h"
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/hypothesis/NormalityTests.h"
 #include "numerics/hypothesis/RankTests.h"
+#include "numerics/tables/DunnettDistribution.h"
 
 #include <cmath>
 #include <cstdint>
@@ -93,5 +97,28 @@ void BM_FCritical(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FCritical)->Unit(benchmark::kMillisecond);
+
+// The twelve pairs both critical values are asked for.
+template <typename Critical> double OverTheGrid(Critical critical)
+{
+    double sum = 0;
+    for (const double df : {5.0, 10.0, 20.0, 60.0})
+        for (const long k : {3L, 6L, 10L}) sum += critical(0.05, df, k);
+    return sum;
+}
+
+void BM_DunnettCritical(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(OverTheGrid(DunnettTwoSidedCritical));
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_DunnettCritical)->Unit(benchmark::kMillisecond);
+
+void BM_HartleyFmaxCritical(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(OverTheGrid(HartleyFmaxCritical));
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_HartleyFmaxCritical)->Unit(benchmark::kMillisecond);
 
 }   // namespace

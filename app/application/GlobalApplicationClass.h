@@ -357,6 +357,9 @@ public:
     void AnimateThisWindowToThisPositionAfterMainAnimation(WindowRef window, long h, long v);
     void RespondToResizeAnimationTimer();
     int GetResizeAnimationMode() const { return TheResizeAnimationMode; }
+    // A window being destroyed ends the animations that would tick it, without the tick 0
+    // that stopping sends (its own part is already gone), and no longer follows one.
+    void ForgetTheAnimationsOfTheWindow(BaseWindow* window);
     void PropageAxisPropertiesDownTheChain(AxisProperty* property, BaseWindow* window, int target);
     // Requests served by the next idle tick.
     void RequestDockUpdateFinishedOnIdle() { TheIdleDockUpdateFinished = 1; }

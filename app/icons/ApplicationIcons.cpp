@@ -65,6 +65,7 @@ int GlobalApplicationClass::RegisterIconFiles(const IconFileEntry* entries, int 
     for (int i = 0; i < count; ++i) {
         const int slot = firstSlot + i;
         if (slot < 0 || slot >= kNumberOfIconRefs) return 0;
+        if (TheIconRefs[slot]) continue;   // registered before: the icon is there
         FSSpec file;
         if (Bx_FSMakeFSSpec_ForIconRefs(volume, folder, entries[i].path, &file) != noErr) return 0;
         IconRef icon = nullptr;

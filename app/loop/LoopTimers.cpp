@@ -206,6 +206,17 @@ void GlobalApplicationClass::RespondToAnimationTimer()
     if (TheAnimationWindow) TheAnimationWindow->RespondToAnimationTimer(1);
 }
 
+void GlobalApplicationClass::ForgetTheAnimationsOfTheWindow(BaseWindow* window)
+{
+    if (!window) return;
+    if (TheAnimationWindow == window) {
+        TheAnimationWindow = nullptr;
+        StopAnimationTimer();
+    }
+    if (TheResizedWindow == window) EndResizeAnimation();
+    if (TheFollowerWindow && TheFollowerWindow == window->GetWindowPtr()) TheFollowerWindow = nullptr;
+}
+
 // ---- the window-resize animation --------------------------------------------------------------
 
 void MyWindowResizeAnimationTimerCallback(EventLoopTimerRef, void* userData)

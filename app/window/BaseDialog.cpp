@@ -106,7 +106,6 @@ BaseDialog::~BaseDialog()
     }
     SetWRefCon(platformWindow, 0);
     WindowServiceRememberDeadWindow(platformWindow);
-    UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(platformWindow);
     {
         // The window goes with the dialog: the base part finds none left to dispose of.
         SetWindowKind(platformWindow, kDialogWindowKind);

@@ -1,7 +1,6 @@
 // The base window: construction over a platform window, the data every window carries,
 // titles, the saved state, collapse, show and hide, and destruction.
 #include "app/window/BaseWindow.h"
-#include "foundation/dialogs/DialogUtils.h"
 
 #include "app/window/WindowServices.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -179,7 +178,6 @@ BaseWindow::~BaseWindow()
         SetWRefCon(platformWindow, 0);
         // Events still queued for this window must not reach the object being deleted.
         WindowServiceRememberDeadWindow(platformWindow);
-        UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(platformWindow);
         DisposeWindow(platformWindow);
         platformWindow = nullptr;
         windowPort = nullptr;

@@ -94,7 +94,9 @@ void WindowServiceSourceToUserMessage(BaseWindow* window, int message)
 
 void WindowServiceForgetWindow(BaseWindow* window)
 {
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ForgetWindowWaitingForCloseDownOrRedraw(window);
+    if (!TheGlobalApplicationClass) return;
+    TheGlobalApplicationClass->ForgetWindowWaitingForCloseDownOrRedraw(window);
+    TheGlobalApplicationClass->ForgetTheAnimationsOfTheWindow(window);
 }
 
 void WindowServiceAdjustMenus()

@@ -28,7 +28,7 @@ int WindowServiceSignalCollapseState(BaseWindow* window, int collapsed);
 void WindowServiceAdjustMenus();
 void WindowServiceSignalNewName(BaseWindow* window, char* oldTitle, char* newTitle);
 void WindowServiceSourceToUserMessage(BaseWindow* window, int message);
-// A window being destroyed leaves the application's close-down and redraw queues.
+// A window being destroyed leaves the application's close-down and redraw queues and its animations.
 void WindowServiceForgetWindow(BaseWindow* window);
 void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind);
 int WindowServiceTakePreparedViewerTitle(char* title, size_t size);

@@ -102,7 +102,7 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         variables.empty() ? nullptr
                           : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, v->chart.nameVariable);
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    if (data) data->TryToReorderObjectsAccordingToThisList(v->userVariableOrder.order, 255);
+    OrderTheObjectsByTheNameOrder(v, data);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > most) {
         delete data;

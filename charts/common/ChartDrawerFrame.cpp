@@ -9,6 +9,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
@@ -139,6 +140,16 @@ ChartDataArraysToRead::~ChartDataArraysToRead()
         view->ReturnALentArrayBuild(set);
     else
         delete set;
+}
+
+void OrderTheObjectsByTheNameOrder(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data)
+{
+    if (!data) return;
+    const long m = data->GetNumberOfDefinedObjects();
+    if (m > 255) return;
+    uint8_t* order = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    EnshureThisPointerListCanBeUsed(order, m);
+    data->TryToReorderObjectsAccordingToThisList(order, 255);
 }
 
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output)

@@ -105,6 +105,11 @@ private:
     DefinedDataArrays* set = nullptr;
     int lent = 0;
 };
+// Puts the objects of a pie or spider chart in the chart's name order (the order map its
+// legend's hits and drags use), so that the legend's entry at a place is the object drawn
+// and edited there; a map left by more objects reads as the plain order. Nothing moves
+// for more than 255 objects.
+void OrderTheObjectsByTheNameOrder(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data);
 // Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
 // image-well scaling as the magnification of the port and of the markers.
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);

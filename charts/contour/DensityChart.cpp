@@ -69,8 +69,18 @@ double** CreateDensityGrid(const double* x, const double* y, long n, double x0, 
             FreeGridderMatrix(grid, i);
             return nullptr;
         }
-    std::vector<int32_t> byY(static_cast<size_t>(n));
-    SortDPFVectorIndex(y, byY.data(), static_cast<int32_t>(n));
+    // The points sorted along the axis they spread over most, and each node's counting
+    // window walked along that axis: a band of points along X would otherwise put nearly
+    // every point in every node's window.
+    double lowX = x[0], highX = x[0], lowY = y[0], highY = y[0];
+    for (long k = 1; k < n; k++) {
+        lowX = std::min(lowX, x[k]), highX = std::max(highX, x[k]);
+        lowY = std::min(lowY, y[k]), highY = std::max(highY, y[k]);
+    }
+    const bool alongX = highX - lowX > highY - lowY;
+    const double* sweep = alongX ? x : y;
+    std::vector<int32_t> sorted(static_cast<size_t>(n));
+    SortDPFVectorIndex(sweep, sorted.data(), static_cast<int32_t>(n));
     const double r = g.radius;
     auto weight = [&](double d, double reach) {
         return power >= 0.00001 ? 1.0 / std::pow(9 * d / reach + 1, power) : 1.0;
@@ -80,52 +90,62 @@ double** CreateDensityGrid(const double* x, const double* y, long n, double x0, 
     const double delta = step > 0 ? step : 90;
     const int directions = std::max(1, static_cast<int>(180 / delta + 0.1));
     std::vector<long> counts(static_cast<size_t>(directions));
-    for (long i = 0; i < g.nx; i++) {
-        const double nodeX = x0 + i * g.cell;
-        long start = 0;
+    // One node; `start` is the first point not yet behind the windows of the nodes before
+    // it along the sweep.
+    auto node = [&](long i, long j, long& start) {
+        const double nodeX = x0 + i * g.cell, nodeY = y0 + j * g.cell;
+        const double nodeS = alongX ? nodeX : nodeY;
+        std::fill(counts.begin(), counts.end(), 0);
+        double value = 0;
+        for (long k = start; k < n; k++) {
+            const int32_t p = sorted[k];
+            if (sweep[p] < nodeS - r) {
+                start = k + 1;
+                continue;
+            }
+            if (sweep[p] > nodeS + r) break;
+            const double d = std::hypot(x[p] - nodeX, y[p] - nodeY);
+            if (isotropic) {
+                if (d <= r) value += weight(d, r);
+            } else if (calculation == 2) {
+                double distance = 0, inverseReach = 0;
+                if (IsPointInsideEllipseAlsoGetDistance(x[p], y[p], nodeX, nodeY, r, r / q, theta, &distance,
+                                                        &inverseReach) &&
+                    inverseReach > 0)
+                    value += weight(distance, 1 / inverseReach);
+            } else if (d <= r) {
+                for (int c = 0; c < directions; c++)
+                    if (IsPointInsideEllipse(x[p], y[p], nodeX, nodeY, r, r / q,
+                                             3.141592654 - c * delta * 3.141592654 / 180))
+                        counts[c]++;
+            }
+        }
+        if (!isotropic && calculation != 2) {
+            if (calculation == 3) {
+                int best = -1;
+                for (int c = 0; c < directions; c++)
+                    if (counts[c] > 0 && (best < 0 || counts[c] > counts[best])) best = c;
+                value = best < 0 ? 0 : 180 - best * delta;
+            } else {
+                double sum = 0, total = 0;
+                for (int c = 0; c < directions; c++) {
+                    sum += (180 - c * delta) * counts[c];
+                    total += counts[c];
+                }
+                value = total > 0 ? sum / total : 0;
+            }
+        }
+        return value;
+    };
+    if (alongX) {
         for (long j = 0; j < g.ny; j++) {
-            const double nodeY = y0 + j * g.cell;
-            std::fill(counts.begin(), counts.end(), 0);
-            double value = 0;
-            for (long k = start; k < n; k++) {
-                const int32_t p = byY[k];
-                if (y[p] < nodeY - r) {
-                    start = k + 1;
-                    continue;
-                }
-                if (y[p] > nodeY + r) break;
-                const double d = std::hypot(x[p] - nodeX, y[p] - nodeY);
-                if (isotropic) {
-                    if (d <= r) value += weight(d, r);
-                } else if (calculation == 2) {
-                    double distance = 0, inverseReach = 0;
-                    if (IsPointInsideEllipseAlsoGetDistance(x[p], y[p], nodeX, nodeY, r, r / q, theta, &distance,
-                                                            &inverseReach) &&
-                        inverseReach > 0)
-                        value += weight(distance, 1 / inverseReach);
-                } else if (d <= r) {
-                    for (int c = 0; c < directions; c++)
-                        if (IsPointInsideEllipse(x[p], y[p], nodeX, nodeY, r, r / q,
-                                                 3.141592654 - c * delta * 3.141592654 / 180))
-                            counts[c]++;
-                }
-            }
-            if (!isotropic && calculation != 2) {
-                if (calculation == 3) {
-                    int best = -1;
-                    for (int c = 0; c < directions; c++)
-                        if (counts[c] > 0 && (best < 0 || counts[c] > counts[best])) best = c;
-                    value = best < 0 ? 0 : 180 - best * delta;
-                } else {
-                    double sum = 0, total = 0;
-                    for (int c = 0; c < directions; c++) {
-                        sum += (180 - c * delta) * counts[c];
-                        total += counts[c];
-                    }
-                    value = total > 0 ? sum / total : 0;
-                }
-            }
-            grid[i][j] = value;
+            long start = 0;
+            for (long i = 0; i < g.nx; i++) grid[i][j] = node(i, j, start);
+        }
+    } else {
+        for (long i = 0; i < g.nx; i++) {
+            long start = 0;
+            for (long j = 0; j < g.ny; j++) grid[i][j] = node(i, j, start);
         }
     }
     return grid;

@@ -107,7 +107,7 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         if (screen) v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
         return;
     }
-    data->TryToReorderObjectsAccordingToThisList(v->userVariableOrder.order, 255);
+    OrderTheObjectsByTheNameOrder(v, data);
     const int32_t* definedRows = data->GetDefinedArrayIndex();
     double** values = data->GetDefinedDFPArrays();
     if (!definedRows || !values) {

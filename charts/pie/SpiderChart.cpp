@@ -689,14 +689,8 @@ void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         if (screen) v->DrawViewerGraphPaneTips(m < 1 ? PaneNoValidData : PaneTooManyPointsForChart, port);
         return;
     }
-    // The objects in the name order the legend's hits and drags use, so that its entry at
-    // a place is the object drawn and edited there; a map left by more objects reads as the
-    // plain order.
+    OrderTheObjectsByTheNameOrder(v, data);
     uint8_t* order = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
-    if (m <= 255) {
-        EnshureThisPointerListCanBeUsed(order, m);
-        data->TryToReorderObjectsAccordingToThisList(order, 255);
-    }
     const int32_t* rows = data->GetDefinedArrayIndex();
     double *min = nullptr, *max = nullptr;
     if (!rows || !data->GetActualMinMaxValues(&min, &max) || !min || !max) {

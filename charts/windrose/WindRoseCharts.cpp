@@ -415,6 +415,14 @@ std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRo
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, sizeof text);
         return std::string(text);
     };
+    // A class whose bounds read alike at the chosen decimals ("1 - 1" for 0.6 to 1.4) names
+    // no class: the fixed form takes as many more decimals as tell every class's bounds apart.
+    if (TheGlobalApplicationClass && WindLabelFormat(windSpeedBins) <= 0) {
+        int shown = decimals;
+        for (long c = 1; c < count && shown < 12; c++)
+            while (shown < 12 && from[c] != to[c] && formatted(from[c]) == formatted(to[c]))
+                TheGlobalApplicationClass->SetFloatingFormat(0, ++shown, 2);
+    }
     for (long c = 1; c < count; c++) texts.push_back(formatted(from[c]) + " - " + formatted(to[c]));
     return texts;
 }

@@ -205,6 +205,18 @@ void PipelineDisplay::HandleItemHit(short item)
     if (parentWindow) ReportItemHitToParent(this, parentWindow, item);
 }
 
+void PipelineDisplay::HandleKeyDown(EventRecord& event)
+{
+    // A dialog's Escape hits item 2, which here is the choice of pipeline, not a Cancel.
+    const char key = static_cast<char>(event.message & charCodeMask);
+    const bool cancel = key == 27 || ((event.modifiers & cmdKey) && key == '.');
+    if (cancel && dialogRecord) {
+        HandleItemHit(1);
+        return;
+    }
+    BaseDialog::HandleKeyDown(event);
+}
+
 void PipelineDisplay::ScrollingFeedbackProc(ControlRef bar, ControlPartCode part)
 {
     auto* d = bar ? reinterpret_cast<PipelineDisplay*>(GetControlReference(bar)) : nullptr;

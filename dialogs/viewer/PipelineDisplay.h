@@ -4,7 +4,8 @@
 // windows that use them on the left, the opening window's connector in red and users no
 // longer open in grey. Item 2 chooses between every user the registry records for the
 // first source (1) and the window's own pipeline (2); item 3 scrolls the drawing by pixels;
-// item 4 is the drawing pane. It changes nothing; OK (1) goes to the parent, which closes it.
+// item 4 is the drawing pane. It changes nothing; OK (1) goes to the parent, which closes it,
+// and so does its Cancel (Escape): with nothing to undo, cancelling is closing.
 #include "app/window/BaseDialog.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
@@ -29,6 +30,7 @@ public:
     void Draw() override;
     void HandleClick(EventRecord& event) override;
     void HandleItemHit(short item) override;
+    void HandleKeyDown(EventRecord& event) override;
 
     // ---- for the opener and tests
     BXPipeline* GetOwnPipeline() const { return ownPipeline; }

@@ -607,26 +607,49 @@ int BxFile_Handler::read_rgb_48(void** data, unsigned long long count) { return 
 
 int BxFile_Handler::readblockrequirematch(const char* name, void* dest, BlockType type, unsigned long long count)
 {
+    // The leaf goes straight into dest, checked first: a named block (when a name is asked
+    // for) holding nothing but the leaf, then the leaf of the type and count asked for and
+    // bytes enough in the file for its items.
     char* readName = nullptr;
-    void* data = nullptr;
-    unsigned long long readCount = 0;
     BlockType readType = kBlock_Nothing;
-    int good = Readblock(&readName, &data, &readCount, &readType);
-    if (good && readType == kBlock_Named) {
-        good = name && std::strcmp(readName, name) == 0 && !data;
+    if (!GetNextBlockName(&readName, &readType)) return Fail();
+    if (readType == kBlock_Named) {
+        const bool match = name && std::strcmp(readName, name) == 0;
         std::free(readName);
-        std::free(data);
         readName = nullptr;
-        data = nullptr;
-        if (good) good = Readblock(&readName, &data, &readCount, &readType) && readType != kBlock_Named;
-    } else if (good) {
-        good = !name;
+        const char* next = match ? PeekAtNextByte() : nullptr;
+        if (!next || *next != '<' || !GetNextBlockName(&readName, &readType)) return Fail();
+        std::free(readName);
+        if (readType == kBlock_Named) return Fail();
+    } else {
+        std::free(readName);
+        if (name) return Fail();
     }
-    if (good) good = readType == type && readCount == count && ItemSize(type) > 0;
-    if (good && count > 0) std::memcpy(dest, data, count * static_cast<uint64_t>(ItemSize(type)));
-    std::free(readName);
-    std::free(data);
-    return good ? 1 : Fail();
+    const int itemSize = ItemSize(type);
+    if (readType != type || leafCount_ < 0 || static_cast<unsigned long long>(leafCount_) != count || itemSize <= 0 ||
+        count > static_cast<unsigned long long>(INT32_MAX)) {
+        // A leaf of another type or count is passed over as a whole, when the file holds it,
+        // so that the stream goes on behind what was examined.
+        const int readSize = ItemSize(readType);
+        const uint64_t skipped = leafCount_ >= 0 && readSize > 0 && static_cast<uint64_t>(leafCount_) <= INT32_MAX
+                                     ? static_cast<uint64_t>(leafCount_) * static_cast<uint64_t>(readSize)
+                                     : UINT64_MAX;
+        if (skipped <= static_cast<uint64_t>(BytesLeftToRead())) {
+            uint8_t scratch[4096];
+            for (uint64_t left = skipped; left > 0;) {
+                const uint64_t piece = left < sizeof scratch ? left : sizeof scratch;
+                if (!TakeBytes(scratch, piece)) break;
+                left -= piece;
+            }
+        }
+        return Fail();
+    }
+    const uint64_t bytes = count * static_cast<uint64_t>(itemSize);
+    if (bytes > static_cast<uint64_t>(BytesLeftToRead())) return Fail();
+    auto* items = static_cast<uint8_t*>(dest);
+    if (bytes > 0 && !TakeBytes(items, bytes)) return Fail();
+    if (swap_ && itemSize > 1) ReverseItems(items, count, itemSize, itemSize == 6 ? 2 : itemSize);
+    return 1;
 }
 
 int BxFile_Handler::ReadEncapsulatorStartRequireMatch(const char* name)

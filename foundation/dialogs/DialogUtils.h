@@ -90,7 +90,8 @@ public:
     // ---- Swatch pictures of bevel buttons (defined in graphics/swatches)
     // The small picture a bevel button shows for a colour, line type, marker or fill
     // pattern, with a pop-up indicator at its right. Each maker records a new picture of
-    // the frame (owned by the caller; null when none can be made) in the current port.
+    // the frame (owned by the caller until a bevel button shows it, then by the button;
+    // null when none can be made) in the current port.
     static PicHandle GetPicHandleForColorSelBevelButton(RGBColor* colour, Rect* frame);
     static PicHandle GetPicHandleForColorSelBevelButtonSmall(RGBColor* colour, Rect* frame);
     static PicHandle GetPicHandleForColorSelBevelButtonViewerSmall(RGBColor* colour, Rect* frame);
@@ -107,8 +108,9 @@ public:
     static PicHandle GetPicHandleForPatternSelBevelButtonUseQuartzPatterns(int pattern, Rect* frame, RGBColor* colour);
     static PicHandle GetPicHandleForPatternSelBevelButtonSmallUseQuartzPatterns(int pattern, Rect* frame,
                                                                                 RGBColor* colour);
-    // Install a new swatch as the button's content, freeing the picture it showed when
-    // freeOld is set; each answers the status of setting the content. A pattern number
+    // Install a new swatch as the button's content; the button frees the picture it showed
+    // (whatever freeOld says: a set freeOld only logs a button that showed none). Each
+    // answers the status of setting the content. A pattern number
     // below 0 is the Quartz pattern -n - 1 (in black unless a colour is given). A glyph
     // marker shows as the button's title instead (answer 0).
     static OSErr ChangePictBevelButtonColorPict(ControlRef control, RGBColor* colour, int freeOld);
@@ -124,9 +126,5 @@ public:
     static OSErr ChangePictBevelButtonPatternPictSmall(ControlRef control, int pattern, int freeOld);
     static OSErr ChangePictBevelButtonPatternPictSmall(ControlRef control, int pattern, int freeOld, RGBColor* colour);
     // Frees the button's picture when its content is one; the button shows no picture after.
-    // A window frees those of its swatch buttons as it goes: the buttons don't own them.
     static void KillAnyPreviousPictInThisBevelButtonControl(ControlRef control);
-    // Frees the pictures of every bevel button still in the window: the window classes call
-    // it as the window goes, since the swatches they install are theirs, not the buttons'.
-    static void KillTheBevelButtonPicturesOfTheWindow(WindowRef window);
 };

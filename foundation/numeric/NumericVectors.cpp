@@ -9,6 +9,9 @@
 #include <limits>
 #include <new>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // A whole-valued double brought into the 32-bit range: the undefined value and every
@@ -550,4 +553,16 @@ MachineProperties::MachineProperties()
     }
     machineEpsilon = x;
     squareRootOfMachineEpsilon = std::sqrt(machineEpsilon);
+}
+
+void ReadyLargeArrayForWriting(void* start, size_t bytes)
+{
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (page == 0 || to <= from || to - from < (1u << 20)) return;
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
 }

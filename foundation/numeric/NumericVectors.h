@@ -7,6 +7,7 @@
 // takes part as a very large number.
 #include "foundation/numeric/UndefinedValue.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- Defined-value test and rounding ---------------------------------------------------
@@ -29,6 +30,11 @@ double CubeRoot(double x);
 // ---- Vector creation and copying (null for a count of 0 or less, or without memory) ---
 
 double* CreateNewDFPVector(int32_t count, double value);
+// Asks the system for the pages of a large new array (a megabyte or more) at once, in large
+// pages where it can: touched one by one while values come in, each page would cost a
+// fault of its own, which on a virtual machine costs more than the values. Only advice:
+// nothing changes when the system declines.
+void ReadyLargeArrayForWriting(void* start, size_t bytes);
 int32_t* CreateNewlongVector(int32_t count, int32_t value);
 int32_t* CreateNewlongVectorInit0ToN(int32_t count);
 unsigned char* CreateNewBooleanVector(int32_t length, unsigned char value);

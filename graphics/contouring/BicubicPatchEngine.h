@@ -262,6 +262,13 @@ public:
         double pv[3] = {start.v - 2 * firstStep * tv, start.v - firstStep * tv, start.v};
         double step = firstStep, distanceSum = 0, correctionSum = 0.1 * tolerance, lastCorrection = 0;
         double savedTu = tu, savedTv = tv;
+        // The last point and tangent from which a step left the cell and no exit was found.
+        // The searches with the side test only keep fewer crossings than the one without it,
+        // and that one depends on neither the correction nor the side left (but for the
+        // order of equally near ones), so from the same point and tangent no halved step can
+        // find an exit either: the searches are not made again until the trace moves on.
+        bool noExitKnown = false;
+        double noExitU = 0, noExitV = 0, noExitTu = 0, noExitTv = 0;
         int restarts = 0;
         long result = 2, endSide = side, endIndex = index;
         bool finished = false;
@@ -325,8 +332,11 @@ public:
             const double cu = qu + tau * mu_, cv = qv + tau * mv_;
             if (cv < 0 || cu > w || cv > h || cu < 0) {
                 const int outside = cv < 0 ? 1 : cu > w ? 2 : cv > h ? 3 : 4;
-                if (FindExit(outside, pu[2], pv[2], tu, tv, start.level, startSign, tau, true, &endSide, &endIndex) ||
-                    FindExit(outside, pu[2], pv[2], tu, tv, start.level, startSign, tau, false, &endSide, &endIndex)) {
+                const bool knownNone =
+                    noExitKnown && noExitU == pu[2] && noExitV == pv[2] && noExitTu == tu && noExitTv == tv;
+                if (!knownNone &&
+                    (FindExit(outside, pu[2], pv[2], tu, tv, start.level, startSign, tau, true, &endSide, &endIndex) ||
+                     FindExit(outside, pu[2], pv[2], tu, tv, start.level, startSign, tau, false, &endSide, &endIndex))) {
                     if (!store(crossing[endSide][endIndex].u, crossing[endSide][endIndex].v)) {
                         SendCharMessage("@OVERFLOW OF WOR");
                         result = 2;
@@ -336,6 +346,8 @@ public:
                     finished = true;
                     break;
                 }
+                noExitKnown = true;
+                noExitU = pu[2], noExitV = pv[2], noExitTu = tu, noExitTv = tv;
                 step /= 2;
                 if (step < U * 1e-3) {
                     result = 1;

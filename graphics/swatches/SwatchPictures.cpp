@@ -203,8 +203,10 @@ Rect FrameOf(ControlRef control, Inset inset)
     return b;
 }
 
-// Frees the button's picture before a new one goes in; the log lines say what was there.
-void FreeOldPicture(ControlRef control, bool logNonPicture)
+// The button frees the picture it showed as the new one goes in (it owns what it shows),
+// so asking for the old one to go only checks that there was one; the log lines say what
+// was there.
+void CheckOldPicture(ControlRef control, bool logNonPicture)
 {
     ControlButtonContentInfo content{};
     if (GetBevelButtonContentInfo(control, &content) != noErr) {
@@ -212,10 +214,7 @@ void FreeOldPicture(ControlRef control, bool logNonPicture)
         return;
     }
     if (content.contentType == kControlContentPictHandle) {
-        if (content.u.picture)
-            KillPicture(content.u.picture);
-        else
-            SendCharMessage("No Picthandle to delete ");
+        if (!content.u.picture) SendCharMessage("No Picthandle to delete ");
     } else if (logNonPicture) {
         SendCharMessage("No Picthandle to delete according to flag");
     }
@@ -234,7 +233,7 @@ OSErr ChangePicture(ControlRef control, int freeOld, Inset inset, Make make, boo
 {
     if (!control) return paramErr;
     Rect frame = FrameOf(control, inset);
-    if (freeOld) FreeOldPicture(control, logNonPicture);
+    if (freeOld) CheckOldPicture(control, logNonPicture);
     return InstallPicture(control, make(&frame));
 }
 
@@ -242,7 +241,7 @@ OSErr ChangeMarker(ControlRef control, SymbolMod* marker, int freeOld, bool smal
 {
     if (!control) return paramErr;
     Rect frame = FrameOf(control, Inset::kWide);
-    if (freeOld) FreeOldPicture(control, true);
+    if (freeOld) CheckOldPicture(control, true);
     ControlButtonContentInfo content{};
     if (marker && marker->WillUseUnicodeGlyph()) {
         // A glyph marker is shown as the button's title.
@@ -412,31 +411,10 @@ void UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(ControlRef contro
     ControlButtonContentInfo content{};
     if (!control || GetBevelButtonContentInfo(control, &content) != noErr) return;
     if (content.contentType != kControlContentPictHandle || !content.u.picture) return;
-    // The button forgets the picture before it goes, so nothing draws a freed one.
+    // The button frees the picture it stops showing.
     ControlButtonContentInfo none{};
     none.contentType = kControlContentTextOnly;
     SetBevelButtonContentInfo(control, &none);
-    KillPicture(content.u.picture);
-}
-
-namespace {
-void KillTheBevelButtonPicturesBelow(ControlRef control, int depth)
-{
-    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(control);
-    UInt16 children = 0;
-    // Embedding is shallow in every window; the bound only guards against a cycle.
-    if (depth > 64 || CountSubControls(control, &children) != noErr) return;
-    for (UInt16 i = 1; i <= children; ++i) {
-        ControlRef child = nullptr;
-        if (GetIndexedSubControl(control, i, &child) == noErr && child) KillTheBevelButtonPicturesBelow(child, depth + 1);
-    }
-}
-} // namespace
-
-void UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(WindowRef window)
-{
-    ControlRef root = nullptr;
-    if (window && GetRootControl(window, &root) == noErr && root) KillTheBevelButtonPicturesBelow(root, 0);
 }
 
 OSErr UDialogUtils::ChangePictBevelButtonColorPict(ControlRef control, RGBColor* colour, int freeOld)

@@ -24,6 +24,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
@@ -152,29 +153,44 @@ private:
 
 // What the first walk keeps of one field position: its numbers by data row (the missing
 // value where none) while every field there is a number, or its texts once its first
-// field is text (a column of its own, whose texts the sheet's column takes).
+// field is text (a column of its own, whose texts the sheet's column takes). The first data
+// row's number waits here until the row's length tells how many rows to make room for.
 struct HeldPosition {
     std::unique_ptr<double[]> numbers;
-    long slots = 0;
-    long lastNumber = -1;     // the last data row with a number
-    bool anyNumber = false;   // some field here read as a number
     std::unique_ptr<BXSheetVariableObject> texts;
-    // The number at data row j, the rows between left missing: first room for `expected`
-    // rows, which then doubles.
+    double firstNumber = UNDEFINED_VALUE;
+    int32_t slots = 0;
+    int32_t lastNumber = -1;   // the last data row with a number
+    bool anyNumber = false;    // some field here read as a number
+    // Room for n rows, the new ones missing: at first `n`, then doubling.
+    void Room(long n)
+    {
+        if (n <= slots) return;
+        const long wanted = std::max(2 * static_cast<long>(slots), n);
+        std::unique_ptr<double[]> made(new double[static_cast<size_t>(wanted)]);
+        ReadyLargeArrayForWriting(made.get(), static_cast<size_t>(wanted) * sizeof(double));
+        if (slots) std::copy(numbers.get(), numbers.get() + slots, made.get());
+        else made[0] = firstNumber;
+        std::fill(made.get() + std::max<long>(slots, 1), made.get() + wanted, UNDEFINED_VALUE);
+        numbers.swap(made);
+        slots = static_cast<int32_t>(wanted);
+    }
+    // The number at data row j, with room for `expected` rows when none was made yet.
     void Number(long j, double x, long expected)
     {
-        if (j >= slots) {
-            const long wanted = std::max({2 * slots, j + 1, slots ? 0L : expected});
-            std::unique_ptr<double[]> made(new double[static_cast<size_t>(wanted)]);
-            std::copy(numbers.get(), numbers.get() + slots, made.get());
-            std::fill(made.get() + slots, made.get() + wanted, UNDEFINED_VALUE);
-            numbers.swap(made);
-            slots = wanted;
+        lastNumber = static_cast<int32_t>(j);
+        if (j == 0 && slots == 0) {
+            firstNumber = x;
+            return;
         }
+        if (j >= slots) Room(std::max(j + 1, expected));
         numbers[j] = x;
-        lastNumber = j;
     }
 };
+
+// Beyond this many field positions a line holds, the walk keeps nothing per position (what
+// it would keep would outweigh a wide line's own columns): the second walk stores them.
+constexpr size_t kHeldPositionsMost = size_t{1} << 20;
 
 } // namespace
 
@@ -290,7 +306,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     std::vector<HeldPosition> held;
     // The rows a position's numbers make room for at first: as many as lines of the first
     // one's length fit in the file, and a sixteenth more.
-    long expectedRows = 1024, takenBeforeData = 0;
+    long expectedRows = 2, takenBeforeData = 0;
     // The objects' names from the first column, by data row, back to back.
     std::string objectNames;
     std::vector<size_t> objectNameEnds;
@@ -314,7 +330,12 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                 if (position >= firstRowReaching.size()) {
                     firstRowReaching.push_back(static_cast<uint32_t>(row));
                     firstTextRow.push_back(kNever);
-                    if (!twoWalks) held.emplace_back();
+                    if (!twoWalks && held.size() < kHeldPositionsMost) {
+                        held.emplace_back();
+                    } else if (!twoWalks) {
+                        twoWalks = true;
+                        std::vector<HeldPosition>().swap(held);
+                    }
                 }
                 if (h && row == 0) {
                     names.append(text);
@@ -500,14 +521,14 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
                     if (last < 0) continue;
                     // Room for every object, as storing the numbers one by one makes it.
                     const long room = std::max<long>(static_cast<long>(objects), 2);
-                    if (p.slots < room) p.Number(room - 1, UNDEFINED_VALUE, room);
+                    p.Room(room);
                     // A room the first line overstated is given back: the column keeps what
                     // storing the numbers one by one would have made.
                     if (p.slots > room + room / 32) {
                         std::unique_ptr<double[]> exact(new double[static_cast<size_t>(room)]);
                         std::copy(p.numbers.get(), p.numbers.get() + room, exact.get());
                         p.numbers.swap(exact);
-                        p.slots = room;
+                        p.slots = static_cast<int32_t>(room);
                     }
                     if (!variable->AdoptDFPValues(p.numbers.get(), static_cast<int32_t>(room), static_cast<int32_t>(last))) {
                         SendCharMessage("@h ooo K", 18L);

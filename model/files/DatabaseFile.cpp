@@ -11,6 +11,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "model/database/BXDataBaseNode.h"
+#include "model/files/DatabaseFileRecords.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/DataSheet.h"
@@ -25,39 +26,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-// One folder or file record while a database file is read; `handled` is set once the
-// record has become a node, `node` is that node while it is in the tree.
-struct DataBaseFileRecord {
-    int32_t linkState = 0;
-    int32_t selectedState = 0;
-    int64_t created = 0;
-    int64_t modified = 0;
-    int32_t colorIndex = 0;
-    int32_t markerNumber = 0;
-    int32_t uniqueID = 0;
-    int32_t parentID = 0;
-    std::string name;
-    std::string alias;   // files: the alias record's bytes
-    int handled = 0;
-    BXDataBaseNode* node = nullptr;
-};
-
-struct DataBaseFileRecords {
-    std::vector<DataBaseFileRecord> items;
-    // Record positions by parent ID, in file order.
-    std::unordered_map<int32_t, std::vector<size_t>> byParent;
-    void Index()
-    {
-        byParent.clear();
-        for (size_t i = 0; i < items.size(); ++i) byParent[items[i].parentID].push_back(i);
-    }
-    const std::vector<size_t>* Children(int32_t id) const
-    {
-        auto found = byParent.find(id);
-        return found == byParent.end() ? nullptr : &found->second;
-    }
-};
 
 namespace {
 constexpr char kOpenTag[] = "<FileFormat>";
@@ -194,6 +162,101 @@ AliasHandle AliasHandleOf(const std::string& bytes)
 }
 } // namespace
 
+// ---- the file as records -------------------------------------------------------------------------
+
+std::string DataBaseFileHeader(uint8_t exportState, int32_t colorIndex, int32_t markerNumber, const char* name,
+                               int32_t uniqueID, int32_t folders, int32_t files)
+{
+    std::vector<char> head(12 + 14 + 13 + 1 + 4 + 4 + kNameFieldSize + 4 + 4 + 4);
+    BigEndianWriter w(head.data(), head.size());
+    w.Bytes(kOpenTag, 12);
+    w.Bytes(kVersion2, 14);
+    w.Bytes(kCloseTag, 13);
+    w.U8(exportState);
+    w.I32(colorIndex);
+    w.I32(markerNumber);
+    // The name field: the name (cut at a character boundary), a zero byte, '-' fill.
+    char field[kNameFieldSize];
+    std::memset(field, '-', sizeof field);
+    const size_t k = UTF8CutLength(std::string_view(name, std::strlen(name)), kNameFieldSize - 1);
+    std::memcpy(field, name, k);
+    field[k] = 0;
+    w.Bytes(field, sizeof field);
+    w.I32(uniqueID);
+    w.I32(folders);
+    w.I32(files);
+    return std::string(head.data(), head.size());
+}
+
+int ReadDataBaseFileRecords(const uint8_t* bytes, size_t size, DataBaseFileContents* c, std::string* error)
+{
+    std::string scratch;
+    if (!error) error = &scratch;
+    auto fail = [error](const char* what) {
+        *error = what;
+        return 0;
+    };
+    BigEndianReader r(bytes, bytes ? size : 0);
+    char tag[14];
+    const uint8_t* open = r.Span(12);
+    if (!open || std::memcmp(open, kOpenTag, 12) != 0 || !r.Bytes(tag, 14)) return fail("no database file tag");
+    c->version = std::memcmp(tag, kVersion2, 14) == 0 ? 2 : std::memcmp(tag, kVersion1, 14) == 0 ? 1 : 0;
+    const uint8_t* close = r.Span(13);
+    if (!c->version || !close || std::memcmp(close, kCloseTag, 13) != 0) return fail("an unknown database file version");
+    if (c->version == 2 && !r.U8(&c->exportState)) return fail("the file ends in its header");
+    int32_t F = 0, G = 0;
+    r.I32(&c->colorIndex);
+    r.I32(&c->markerNumber);
+    const uint8_t* field = r.Span(kNameFieldSize);
+    r.I32(&c->uniqueID);
+    r.I32(&F);
+    r.I32(&G);
+    if (r.Failed() || !field) return fail("the file ends in its header");
+    c->name = std::memchr(field, 0, kNameFieldSize) ? reinterpret_cast<const char*>(field) : "No Name";
+    // Every record needs its header, and each file record its alias length, before the
+    // page-format length: counts that the bytes left cannot hold are refused at once.
+    if (F < 0 || G < 0 ||
+        static_cast<unsigned long long>(F) * kRecordHeaderSize +
+                static_cast<unsigned long long>(G) * (kRecordHeaderSize + 4) + 4 >
+            r.Left())
+        return fail("more folders and files than the file holds");
+    if (F > 0 && !ReadTheFolders(&r, F, &c->folders)) return fail("a folder record");
+    if (G > 0 && !ReadTheFiles(&r, G, &c->files)) return fail("a file record");
+    int32_t p = 0;
+    if (!r.I32(&p) || p < 0 || static_cast<size_t>(p) > r.Left()) return fail("the page format");
+    c->pageFormat.resize(static_cast<size_t>(p));
+    if (p > 0 && !r.Bytes(c->pageFormat.data(), static_cast<size_t>(p))) return fail("the page format");
+    return 1;
+}
+
+std::string WriteDataBaseFileRecords(const DataBaseFileContents& c)
+{
+    std::string bytes = DataBaseFileHeader(c.exportState, c.colorIndex, c.markerNumber, c.name.c_str(), c.uniqueID,
+                                           static_cast<int32_t>(c.folders.items.size()),
+                                           static_cast<int32_t>(c.files.items.size()));
+    for (const DataBaseFileRecords* list : {&c.folders, &c.files})
+        for (const DataBaseFileRecord& rec : list->items) {
+            const bool file = list == &c.files;
+            std::vector<char> record(kRecordHeaderSize + rec.name.size() + (file ? 4 + rec.alias.size() : 0));
+            BigEndianWriter w(record.data(), record.size());
+            WriteRecordHeader(&w, rec.linkState, rec.selectedState, DateOf(rec.created), DateOf(rec.modified),
+                              rec.colorIndex, rec.markerNumber, rec.uniqueID, rec.parentID,
+                              static_cast<int32_t>(rec.name.size()));
+            w.Bytes(rec.name.data(), rec.name.size());
+            if (file) {
+                w.I32(static_cast<int32_t>(rec.alias.size()));
+                w.Bytes(rec.alias.data(), rec.alias.size());
+            }
+            bytes.append(record.data(), record.size());
+        }
+    char length[4];
+    BigEndianWriter lw(length, sizeof length);
+    lw.I32(static_cast<int32_t>(c.pageFormat.size()));
+    bytes.append(length, sizeof length);
+    bytes.append(reinterpret_cast<const char*>(c.pageFormat.data()), c.pageFormat.size());
+    return bytes;
+}
+
 // ---- writing ------------------------------------------------------------------------------------
 
 int BXDataBaseMainContainer::MakeLiveFileObjectFromRefnum(int refNum)
@@ -292,25 +355,9 @@ int BXDataBaseMainContainer::Save(ComRecordBetweenWindowAndData* windowState)
     do {
         // The whole file is made before anything is written, so a record that cannot be
         // made leaves the file as it was.
-        std::vector<char> head(12 + 14 + 13 + 1 + 4 + 4 + kNameFieldSize + 4 + 4 + 4);
-        BigEndianWriter w(head.data(), head.size());
-        w.Bytes(kOpenTag, 12);
-        w.Bytes(kVersion2, 14);
-        w.Bytes(kCloseTag, 13);
-        w.U8(exportState);
-        w.I32(windowState->colorIndex);
-        w.I32(windowState->markerNumber);
-        char field[kNameFieldSize];
-        std::memset(field, '-', sizeof field);
-        const size_t k = UTF8CutLength(std::string_view(name, std::strlen(name)), kNameFieldSize - 1);
-        std::memcpy(field, name, k);
-        field[k] = 0;
-        w.Bytes(field, sizeof field);
-        w.I32(uniqueID);
-        w.I32(static_cast<int32_t>(GetTotalNumberOfFoldersFromNode()));
-        w.I32(static_cast<int32_t>(GetTotalNumberOfFilesFromNode()));
-        if (w.Failed()) break;
-        std::string bytes(head.data(), head.size());
+        std::string bytes = DataBaseFileHeader(exportState, windowState->colorIndex, windowState->markerNumber, name,
+                                               uniqueID, static_cast<int32_t>(GetTotalNumberOfFoldersFromNode()),
+                                               static_cast<int32_t>(GetTotalNumberOfFilesFromNode()));
         if (!SaveFolderSpecsFromNode(&bytes)) break;
         if (!hasFile) SendCharMessage("@ 6666665go0");
         if (!SaveFileSpecsFromNode(&bytes, hasFile ? &fileSpec : nullptr)) break;
@@ -350,56 +397,32 @@ int BXDataBaseMainContainer::Read(ComRecordBetweenWindowAndData* windowState)
     int readOk = total == 0 || (total > 0 && bytes && fileObject->FillBufferFromFile(0, total, bytes.get()));
     if (!fileObject->CloseFile() || !readOk) return 0;
 
-    BigEndianReader r(bytes.get(), total > 0 ? static_cast<size_t>(total) : 0);
-    char tag[14];
-    const uint8_t* open = r.Span(12);
-    if (!open || std::memcmp(open, kOpenTag, 12) != 0 || !r.Bytes(tag, 14)) return 0;
-    int version = std::memcmp(tag, kVersion2, 14) == 0 ? 2 : std::memcmp(tag, kVersion1, 14) == 0 ? 1 : 0;
-    const uint8_t* close = r.Span(13);
-    if (!version || !close || std::memcmp(close, kCloseTag, 13) != 0) return 0;
-
-    if (version == 2 && !r.U8(&exportState)) return 0;
-    int32_t id = 0, F = 0, G = 0;
-    r.I32(&windowState->colorIndex);
-    r.I32(&windowState->markerNumber);
-    const uint8_t* field = r.Span(kNameFieldSize);
-    r.I32(&id);
-    r.I32(&F);
-    r.I32(&G);
-    if (r.Failed() || !field) return 0;
-    ChangeName("No Name");
-    if (std::memchr(field, 0, kNameFieldSize)) ChangeName(reinterpret_cast<const char*>(field));
-    uniqueID = id;
-    // Every record needs its header, and each file record its alias length, before the
-    // page-format length: counts that the bytes left cannot hold are refused at once.
-    if (F < 0 || G < 0 ||
-        static_cast<unsigned long long>(F) * kRecordHeaderSize +
-                static_cast<unsigned long long>(G) * (kRecordHeaderSize + 4) + 4 >
-            r.Left()) {
-        SendCharMessage("@ Failed to Read Database Folders");
+    DataBaseFileContents contents;
+    std::string error;
+    if (!ReadDataBaseFileRecords(reinterpret_cast<const uint8_t*>(bytes.get()), total > 0 ? static_cast<size_t>(total) : 0,
+                                 &contents, &error)) {
+        if (error == "more folders and files than the file holds" || error == "a folder record")
+            SendCharMessage("@ Failed to Read Database Folders");
+        else if (error == "a file record")
+            SendCharMessage("@ Failed to Read Database Files");
         return 0;
     }
-    DataBaseFileRecords folders, files;
-    if (F > 0 && !ReadTheFolders(&r, F, &folders)) {
-        SendCharMessage("@ Failed to Read Database Folders");
-        return 0;
-    }
-    if (G > 0 && !ReadTheFiles(&r, G, &files)) {
-        SendCharMessage("@ Failed to Read Database Files");
-        return 0;
-    }
-    int32_t p = 0;
-    if (!r.I32(&p) || p < 0 || static_cast<size_t>(p) > r.Left()) return 0;
-    if (p > 0) {
-        Handle page = NewHandle(p);
+    if (contents.version == 2) exportState = contents.exportState;
+    windowState->colorIndex = contents.colorIndex;
+    windowState->markerNumber = contents.markerNumber;
+    ChangeName(contents.name.c_str());
+    uniqueID = contents.uniqueID;
+    if (!contents.pageFormat.empty()) {
+        Handle page = NewHandle(static_cast<Size>(contents.pageFormat.size()));
         if (!page) {
             SendCharMessage("Failed to obtain Pageformat record");
             return 0;
         }
-        r.Bytes(*page, static_cast<size_t>(p));
+        std::memcpy(*page, contents.pageFormat.data(), contents.pageFormat.size());
         windowState->pageFormat = page;
     }
-
+    DataBaseFileRecords& folders = contents.folders;
+    DataBaseFileRecords& files = contents.files;
     int result = BuildTheDataBaseFromFolderAndFileLists(&folders, &files);
     for (const DataBaseFileRecord& rec : folders.items)
         if (!rec.handled) SendCharMessage("Folder not handled");

@@ -5,6 +5,7 @@
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringHolders.h"
@@ -26,8 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 // Walks the rows of the file: each kept field of a row with its row and position, and
@@ -91,22 +90,6 @@ int CellNumber(std::string_view text, double* value)
     return 1;
 }
 
-// Asks the system for the pages of a large new array at once, in large pages where it
-// can: touched one by one while the rows come in, each page would cost a fault of its own,
-// which on a virtual machine costs more than reading the numbers. Only advice: nothing
-// changes when the system declines.
-void ReadyForWriting(void* start, size_t bytes)
-{
-    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
-    if (page == 0 || to <= from || to - from < (1u << 20)) return;
-    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#endif
-}
-
 // One field position of the file while it is read: whether it can still be a number
 // column, and its values by file row while it can. The values take the room the first
 // line's length promises for the whole file at once, so that nothing is copied as they come
@@ -128,7 +111,7 @@ struct FieldColumn {
         const long wanted = values ? std::max(2 * slots, row + 1) : std::max(expected, row + 1);
         double* made = new (std::nothrow) double[static_cast<size_t>(wanted)];
         if (!made) return false;
-        ReadyForWriting(made, static_cast<size_t>(wanted) * sizeof(double));
+        ReadyLargeArrayForWriting(made, static_cast<size_t>(wanted) * sizeof(double));
         if (values) std::memcpy(made, values, sizeof(double) * static_cast<size_t>(filled));
         delete[] values;
         values = made;

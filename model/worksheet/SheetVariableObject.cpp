@@ -3,6 +3,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "model/worksheet/TextValueColumn.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dates/DateStrings.h"
@@ -195,7 +196,10 @@ double* BXSheetVariableObject::NewNumberStorage(int32_t n) const
     if (!IsNumbers() || n <= 0 || static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return nullptr;
     const int32_t slots = LoadedNumberSlots(n, growth);
     double* a = new (std::nothrow) double[static_cast<size_t>(slots)];
-    if (a) std::fill(a + n, a + slots, UNDEFINED_VALUE);
+    if (!a) return nullptr;
+    // A file's column is read straight into it: its pages are had at once.
+    ReadyLargeArrayForWriting(a, static_cast<size_t>(slots) * sizeof(double));
+    std::fill(a + n, a + slots, UNDEFINED_VALUE);
     return a;
 }
 

@@ -4,7 +4,8 @@
 // the chi-square (here of z = chi-square / 2, a gamma variable of shape df / 2),
 //   P(Fmax > c) = k integral f(z) [Q(z)^(k-1) - (Q(z) - Q(c z))^(k-1)] dz
 // (the smallest at z, the others all above it but not all below c z), the bracket formed as
-// -Q(z)^(k-1) expm1((k-1) log1p(-Q(c z) / Q(z))) so that a small tail keeps its digits.
+// Q(z)^(k-1) (1 - (1 - Q(c z) / Q(z))^(k-1)) so that a small tail keeps its digits
+// (TailArithmetic.h).
 // The integral runs over ln z, adaptive to 1e-10.
 
 // P(Fmax > c); NaN when df <= 0 or k < 2; 1 for c <= 1.

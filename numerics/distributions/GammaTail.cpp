@@ -11,12 +11,16 @@ double LogGammaPrefactor(double a, double x)
     if (a < 10) return a * std::log(x) - x - std::lgamma(a);
     // a (ln(x/a) - x/a + 1) + ln(a)/2 - ln(2 pi)/2 - (ln Gamma(a) - Stirling's main terms).
     const double d = (x - a) / a;
-    const double r = 1 / a, r2 = r * r;
-    const double correction = r * (1.0 / 12 - r2 * (1.0 / 360 - r2 * (1.0 / 1260 - r2 * (1.0 / 1680 - r2 / 1188))));
-    return a * (std::log1p(d) - d) + 0.5 * std::log(a) - 0.5 * std::log(6.283185307179586) - correction;
+    return a * (std::log1p(d) - d) + 0.5 * std::log(a) - 0.5 * std::log(6.283185307179586) - StirlingCorrection(a);
 }
 
 }  // namespace
+
+double StirlingCorrection(double a)
+{
+    const double r = 1 / a, r2 = r * r;
+    return r * (1.0 / 12 - r2 * (1.0 / 360 - r2 * (1.0 / 1260 - r2 * (1.0 / 1680 - r2 / 1188))));
+}
 
 double RegularizedUpperGamma(double a, double x)
 {

@@ -5,3 +5,8 @@
 // prefactor x^a e^-x / Gamma(a) is formed from Stirling's series for large a, where its
 // three logarithms would cancel. Q(a, 0) = 1; NaN for arguments outside the domain.
 double RegularizedUpperGamma(double a, double x);
+
+// ln Gamma(a) - ((a - 1/2) ln a - a + ln(2 pi) / 2), Stirling's series, for a >= 10 (error
+// below 1e-13): what is left of ln Gamma once its large terms are taken out, for the
+// densities of large shapes, where those terms would cancel.
+double StirlingCorrection(double a);

@@ -8,18 +8,12 @@
 // the four terms would cancel). The integral runs where g is above -75 (the density's mass
 // beyond is below 1e-32 of its peak) and is adaptive to `relative`; an infinite v is the
 // point s = 1.
+#include "numerics/distributions/GammaTail.h"
 #include "numerics/integration/AdaptiveQuadrature.h"
 
 #include <cmath>
 
 namespace scalemixture {
-
-// ln Gamma(h) - ((h - 1/2) ln h - h + ln(2 pi) / 2) for h >= 10 (error below 1e-13).
-inline double StirlingCorrection(double h)
-{
-    const double r = 1 / h, r2 = r * r;
-    return r * (1.0 / 12 - r2 * (1.0 / 360 - r2 * (1.0 / 1260 - r2 * (1.0 / 1680 - r2 / 1188))));
-}
 
 inline double LogDensityAtPeak(double v)
 {

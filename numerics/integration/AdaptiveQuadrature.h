@@ -7,9 +7,8 @@
 // IntegrateAdaptively splits [a, b] into `pieces` equal intervals, integrates each with the
 // 15-point Kronrod rule and its embedded 7-point Gauss rule, and keeps halving the interval
 // whose two rules differ most until the differences sum to at most
-// max(absolute, relative · |integral|) or `mostIntervals` intervals are in use. The
-// difference of the two rules is a generous bound on the Kronrod rule's error for smooth
-// integrands, so the answer is usually much better than the tolerance asked.
+// max(absolute, relative · |integral|) or `mostIntervals` intervals are in use. Each piece's
+// error is estimated from the difference of the two rules as QUADPACK's QK15 estimates it.
 #include <algorithm>
 #include <cmath>
 #include <queue>
@@ -35,19 +34,33 @@ struct Piece {
     bool operator<(const Piece& other) const { return error < other.error; }
 };
 
+// The piece's Kronrod value and its error estimate as QUADPACK forms it: the difference of
+// the two rules, scaled by the integrand's variation over the piece (resasc) and raised to
+// the power 3/2 of its share of it, since the Kronrod rule is far better than the Gauss rule
+// it is compared with once the integrand is resolved.
 template <typename F>
 Piece KronrodPiece(F& f, double a, double b)
 {
     const double centre = 0.5 * (a + b), half = 0.5 * (b - a);
-    const double fc = f(centre);
-    double kronrod = fc * kKronrod15Weights[7], gauss = fc * kGauss7Weights[3];
+    double values[15];
+    values[7] = f(centre);
+    double kronrod = values[7] * kKronrod15Weights[7], gauss = values[7] * kGauss7Weights[3];
     for (int j = 0; j < 7; j++) {
         const double dx = half * kKronrod15Nodes[j];
-        const double pair = f(centre - dx) + f(centre + dx);
+        values[j] = f(centre - dx);
+        values[14 - j] = f(centre + dx);
+        const double pair = values[j] + values[14 - j];
         kronrod += kKronrod15Weights[j] * pair;
         if (j % 2 == 1) gauss += kGauss7Weights[j / 2] * pair;
     }
-    return {a, b, kronrod * half, std::fabs(kronrod - gauss) * half};
+    const double mean = 0.5 * kronrod;
+    double variation = kKronrod15Weights[7] * std::fabs(values[7] - mean);
+    for (int j = 0; j < 7; j++)
+        variation += kKronrod15Weights[j] * (std::fabs(values[j] - mean) + std::fabs(values[14 - j] - mean));
+    double error = std::fabs(kronrod - gauss) * half;
+    variation *= half;
+    if (variation > 0 && error > 0) error = variation * std::fmin(1.0, std::pow(200 * error / variation, 1.5));
+    return {a, b, kronrod * half, error};
 }
 
 template <typename F>

@@ -1,5 +1,6 @@
 #include "numerics/tables/DunnettDistribution.h"
 
+#include "numerics/distributions/TailArithmetic.h"
 #include "numerics/hypothesis/ScaleMixture.h"
 #include "numerics/integration/TailQuantile.h"
 
@@ -20,7 +21,7 @@ struct DunnettNodes {
     }
 };
 
-const DunnettNodes& Nodes()
+const DunnettNodes& DunnettNodeSet()
 {
     static const DunnettNodes nodes;
     return nodes;
@@ -28,11 +29,20 @@ const DunnettNodes& Nodes()
 
 double KnownScaleTail(double a, double m)
 {
-    const DunnettNodes& n = Nodes();
+    auto outside = [a, m](double y) {
+        const double out = 0.5 * std::erfc((y + a) * M_SQRT1_2) + 0.5 * std::erfc((a - y) * M_SQRT1_2);
+        return out >= 1 ? 1.0 : tailarithmetic::OneLessPowerOfComplement(out, m);
+    };
+    const DunnettNodes& n = DunnettNodeSet();
     double sum = 0;
-    for (size_t i = 0; i < n.y.size(); i++) {
-        const double out = 0.5 * std::erfc((n.y[i] + a) * M_SQRT1_2) + 0.5 * std::erfc((a - n.y[i]) * M_SQRT1_2);
-        sum += n.weight[i] * (out >= 1 ? 1.0 : -std::expm1(m * std::log1p(-out)));
+    for (size_t i = 0; i < n.y.size(); i++) sum += n.weight[i] * outside(n.y[i]);
+    // A wide interval's tail lives about y = a / 2 (phi(y) Phi(y - a) peaks there): past
+    // y = 9 it needs more of the line. Beyond a = 80 the whole tail is below e^-1600.
+    if (a > 2 && a <= 80) {
+        std::vector<double> y, weight;
+        quadrature::CompositeGaussLegendre(9, 0.5 * a + 8, static_cast<int>(std::ceil(0.5 * a - 1)), &y, &weight);
+        for (size_t i = 0; i < y.size(); i++)
+            sum += 2 * 0.3989422804014327 * weight[i] * std::exp(-0.5 * y[i] * y[i]) * outside(y[i]);
     }
     return std::fmin(1.0, sum);
 }

@@ -5,8 +5,8 @@
 // known deviation). Given the control's standardised mean y and the scale s, the k - 1
 // comparisons are independent, so
 //   P(max <= c) = E_s[ integral phi(y) (Phi(y + sqrt(2) c s) - Phi(y - sqrt(2) c s))^(k-1) dy ],
-// whose complement is formed as -expm1((k-1) log1p(-(upper tail + lower tail))) so that a
-// small alpha keeps its digits.
+// whose complement, 1 - (1 - (upper tail + lower tail))^(k-1), is formed so that a small
+// alpha keeps its digits (TailArithmetic.h).
 
 // P(max > c); NaN when df < 1 or k < 2.
 double DunnettTwoSidedTail(double c, double df, long k);

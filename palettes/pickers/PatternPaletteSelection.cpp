@@ -118,7 +118,6 @@ PatternPaletteSelection::~PatternPaletteSelection()
 {
     // The button goes with the placard it is embedded in, the rest with the root control;
     // its picture is the button's own.
-    if (colourButton) UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(colourButton);
     if (rootControl) DisposeControl(rootControl);
 }
 

@@ -532,7 +532,7 @@ int NewVariableSelPallette::EnableViewertoolsControl(ViewerToolTypeOfControl kin
         if (!popUp[slot]) return 0;
         if (item >= 1) {
             MenuRef menu = GetControlPopupMenuHandle(popUp[slot]);
-            if (!menu) return 0;
+            if (!menu || item > CountMenuItems(menu)) return 0;
             if (enable) EnableMenuItem(menu, static_cast<MenuItemIndex>(item));
             else DisableMenuItem(menu, static_cast<MenuItemIndex>(item));
             return 1;

@@ -279,7 +279,13 @@ OSErr SetBevelButtonContentInfo(ControlRef control, ControlButtonContentInfoPtr 
 {
     OpaqueControlRef* c = Live(control);
     if (!c || !content || c->kind != kControlKindBevelButton) return paramErr;
+    const ControlButtonContentInfo old = c->content;
     c->content = *content;
+    // The button owns the picture it shows: one it no longer shows goes (after the button
+    // stopped showing it, so nothing draws a freed picture).
+    if (old.contentType == kControlContentPictHandle && old.u.picture &&
+        !(content->contentType == kControlContentPictHandle && content->u.picture == old.u.picture))
+        KillPicture(old.u.picture);
     GtkRedraw(c);
     return noErr;
 }

@@ -72,6 +72,10 @@ void DisposeOne(OpaqueControlRef* c)
     R().live.erase(c);
     c->magic = 0;
     c->disposed = true;
+    // A bevel button's picture is the button's own.
+    if (c->kind == kControlKindBevelButton && c->content.contentType == kControlContentPictHandle && c->content.u.picture)
+        KillPicture(c->content.u.picture);
+    c->content = ControlButtonContentInfo{};
     c->children.clear();
     c->children.shrink_to_fit();
     std::string().swap(c->title);

@@ -490,6 +490,9 @@ OSStatus CreateRadioButtonControl(WindowRef window, const Rect* bounds, CFString
 // Radio buttons embedded in a radio group switch one another; the group's value is the
 // one-based index of the button switched on (0 when none).
 OSStatus CreateRadioGroupControl(WindowRef window, const Rect* bounds, ControlRef* outControl);
+// A bevel button owns a picture it shows (content kControlContentPictHandle): the picture
+// is freed when other content replaces it and when the button is disposed, so a swatch
+// lives exactly as long as it is shown, whichever path changes or drops it.
 OSStatus CreateBevelButtonControl(WindowRef window, const Rect* bounds, CFStringRef title,
                                   ControlBevelThickness thickness, ControlBevelButtonBehavior behavior,
                                   ControlButtonContentInfoPtr info, SInt16 menuID,
@@ -668,6 +671,7 @@ MenuRef GetControlPopupMenuHandle(ControlRef control);
 OSErr SetBevelButtonMenuValue(ControlRef control, MenuItemIndex value);
 OSErr GetBevelButtonMenuValue(ControlRef control, MenuItemIndex* outValue);
 OSErr GetBevelButtonMenuHandle(ControlRef control, MenuRef* outMenu);
+// The button takes the new content; a picture it showed before (and no longer shows) is freed.
 OSErr SetBevelButtonContentInfo(ControlRef control, ControlButtonContentInfoPtr content);
 OSErr GetBevelButtonContentInfo(ControlRef control, ControlButtonContentInfoPtr content);
 OSErr SetBevelButtonTextAlignment(ControlRef control, ControlButtonTextAlignment alignment, SInt16 hOffset);

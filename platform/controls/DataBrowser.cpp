@@ -301,6 +301,10 @@ OSStatus AddDataBrowserItems(ControlRef browser, DataBrowserItemID container, It
         added.push_back(id);
     }
     std::vector<DataBrowserItemID>& kids = m->children[container];
+    const size_t shown = kids.size();
+    // A sort may move the rows already shown: their order is kept to tell.
+    std::vector<DataBrowserItemID> earlier;
+    if (m->sortProperty && m->tree) earlier = kids;
     kids.insert(kids.end(), added.begin(), added.end());
     if (m->disclosureColumn) {
         for (DataBrowserItemID id : added) {
@@ -308,8 +312,8 @@ OSStatus AddDataBrowserItems(ControlRef browser, DataBrowserItemID container, It
             if (!Live(browser)) return noErr;
         }
     }
-    SortContainer(m, container);
-    Rebuild(m);
+    const bool moved = SortContainer(m, container);
+    if (!ShowAddedRows(m, container, shown, moved ? &earlier : nullptr)) Rebuild(m);
     for (DataBrowserItemID id : added) {
         if (!Live(browser)) return noErr;
         Notify(m, id, kDataBrowserItemAdded);

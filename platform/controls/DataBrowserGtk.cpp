@@ -159,6 +159,35 @@ void Rebuild(DataBrowserModel* m)
     --m->syncing;
 }
 
+// Refilling the store for each added row made every row cost the whole list (and dropped
+// the toolkit's cursor and any cell being edited); a row put into a list store costs a
+// logarithmic step. More rows than the list showed go in by a rebuild, which then costs no
+// more than the rows added.
+bool ShowAddedRows(DataBrowserModel* m, DataBrowserItemID container, size_t shown,
+                   const std::vector<DataBrowserItemID>* earlier)
+{
+    if (!m->tree || !m->flatShown || !m->containers.empty() || container != kDataBrowserNoItem) return false;
+    const std::vector<DataBrowserItemID>& kids = m->children[kDataBrowserNoItem];
+    if (m->rows.size() != shown || kids.size() < shown || kids.size() - shown > shown) return false;
+    if (earlier) {
+        // The rows shown must keep their order among themselves; a sort that moved them
+        // (their owner's order changed since) needs the whole list made again.
+        if (earlier->size() != shown) return false;
+        size_t next = 0;
+        for (DataBrowserItemID id : kids)
+            if (m->rows.count(id) && (next >= shown || (*earlier)[next++] != id)) return false;
+    }
+    ++m->syncing;
+    for (size_t i = earlier ? 0 : shown; i < kids.size(); ++i) {
+        if (m->rows.count(kids[i])) continue;
+        GtkTreeIter iter;
+        gtk_list_store_insert_with_values(m->flat, &iter, static_cast<gint>(i), kColumnItem, static_cast<guint>(kids[i]), -1);
+        m->rows[kids[i]] = iter;
+    }
+    --m->syncing;
+    return true;
+}
+
 void SetSelection(DataBrowserModel* m, std::unordered_set<DataBrowserItemID> next, bool toWidget)
 {
     std::vector<DataBrowserItemID> added, removed;

@@ -104,6 +104,12 @@ bool Exists(DataBrowserModel* m, DataBrowserItemID item);
 std::vector<DataBrowserItemID> ShownOrder(DataBrowserModel* m);
 void SelectionToWidget(DataBrowserModel* m);
 void Rebuild(DataBrowserModel* m);
+// Puts the rows just added to the root of a list without containers into the store where
+// the model placed them, leaving the rows shown as they are: `shown` is how many the list
+// showed before, `earlier` their order then when a sort may have moved them (null when the
+// new rows follow them). False when the change is no such addition; the caller rebuilds.
+bool ShowAddedRows(DataBrowserModel* m, DataBrowserItemID container, size_t shown,
+                   const std::vector<DataBrowserItemID>* earlier);
 void SetSelection(DataBrowserModel* m, std::unordered_set<DataBrowserItemID> next, bool toWidget);
 // The user cannot select an item that its owner declares unselectable.
 gboolean MaySelect(GtkTreeSelection*, GtkTreeModel* model, GtkTreePath* path, gboolean selected, gpointer data);

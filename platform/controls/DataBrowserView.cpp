@@ -25,18 +25,30 @@ OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataB
     DataBrowserModel* m = B(browser);
     if (!m) return paramErr;
     if (!Exists(m, item)) return errDataBrowserItemNotFound;
-    std::vector<DataBrowserItemID> order = ShownOrder(m);
-    auto it = std::find(order.begin(), order.end(), item);
-    if (it == order.end()) return errDataBrowserItemNotFound;  // inside a closed container
-    int64_t rowTop = static_cast<int64_t>(it - order.begin()) * m->rowHeight;
+    // A list store tells a row's place in a logarithmic step; elsewhere the shown order is
+    // walked.
+    int64_t row = -1;
+    GtkTreePath* path = nullptr;
     if (m->tree) {
         auto r = m->rows.find(item);
-        if (r != m->rows.end()) {
-            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
-            gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
-                                         (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
-            gtk_tree_path_free(path);
-        }
+        if (r != m->rows.end()) path = gtk_tree_model_get_path(Model(m), &r->second);
+    }
+    if (path && m->flatShown) {
+        row = gtk_tree_path_get_indices(path)[0];
+    } else {
+        std::vector<DataBrowserItemID> order = ShownOrder(m);
+        auto it = std::find(order.begin(), order.end(), item);
+        if (it != order.end()) row = it - order.begin();
+    }
+    if (row < 0) {  // inside a closed container
+        if (path) gtk_tree_path_free(path);
+        return errDataBrowserItemNotFound;
+    }
+    int64_t rowTop = row * m->rowHeight;
+    if (path) {
+        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
+                                     (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
+        gtk_tree_path_free(path);
     }
     int32_t view = std::max(0, m->owner->bounds.bottom - m->owner->bounds.top -
                                    (m->columns.empty() ? 0 : m->headerHeight));

@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <stdio.h>
-#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -999,6 +998,48 @@ bool AllAlphanumeric(const std::string& text, size_t from)
     return std::all_of(text.begin() + static_cast<long>(from), text.end(), [](char c) { return g_ascii_isalnum(c); });
 }
 
+// A save's file is held by a lock on one byte of its own name, not on the file: a kept old
+// version is a second name of the document's file, and two programs keeping the same file
+// (one of them killed) must not hold each other's names. The byte lies far past any end of
+// file, at a place the name's random tail gives (each of its 62^6 values its own place), and
+// the lock is an open-file-description lock: it goes when the descriptor is closed, also
+// when the program is killed. Holders take a read lock, which a descriptor of any access
+// can; a cleaner asks whether a write lock would be refused.
+constexpr off_t kNameLockBase = off_t(1) << 40;
+
+off_t NameLockPlace(const std::string& name)
+{
+    const size_t from = name.size() >= kSavingRandomLength ? name.size() - kSavingRandomLength : 0;
+    off_t place = 0;
+    for (size_t i = from; i < name.size(); ++i) {
+        const char c = name[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? 10 + c - 'A' : c >= 'a' && c <= 'z' ? 36 + c - 'a' : 0;
+        place = place * 62 + digit;
+    }
+    return kNameLockBase + place;
+}
+
+bool HoldTheName(int fd, const std::string& name)
+{
+    struct flock lock{};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = NameLockPlace(name);
+    lock.l_len = 1;
+    return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// True when no running program holds the name (an error counts as held).
+bool NobodyHoldsTheName(int fd, const std::string& name)
+{
+    struct flock lock{};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = NameLockPlace(name);
+    lock.l_len = 1;
+    return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
+}
+
 // Six random characters of the kind mkstemp uses; from the kernel, so a forked child
 // never repeats its parent's names.
 std::string RandomNameTail()
@@ -1031,7 +1072,7 @@ int MakeLockedSaveEntry(const std::string& target, std::string* path, const std:
             return -1;
         }
         struct stat held, named;
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
+        if (!HoldTheName(fd, name) || fstat(fd, &held) != 0) {
             const int saved = errno;
             unlink(name.c_str());
             close(fd);
@@ -1048,17 +1089,19 @@ int MakeLockedSaveEntry(const std::string& target, std::string* path, const std:
     return -1;
 }
 
-// Takes the file at path away when nothing holds it: unlocked means that the process that
-// saved through it is gone; the name is checked again under the lock, so a file made anew
-// in between is never taken. `accept` sees the locked file before it goes.
+// Takes the file at path away when nothing holds its name: unheld means that the process
+// that saved through it is gone. A name is never made again while its file is there, so
+// once unheld it stays so; the name is checked to name the file tested, so a file made
+// anew in between is never taken. `accept` sees the file before it goes.
 bool RemoveWhenUnheld(const std::string& path, const PlatformOldStyleSaveTest& accept)
 {
     struct stat named, held;
     if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
-    bool removed = flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
-                   SameFile(held, named) && (!accept || accept(fd)) && unlink(path.c_str()) == 0;
+    bool removed = fstat(fd, &held) == 0 && SameFile(held, named) && NobodyHoldsTheName(fd, LeafOf(path)) &&
+                   lstat(path.c_str(), &named) == 0 && SameFile(held, named) && (!accept || accept(fd)) &&
+                   unlink(path.c_str()) == 0;
     close(fd);
     return removed;
 }

@@ -251,9 +251,10 @@ OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, st
 // Makes a rename in folder durable (the folder's own entry is flushed).
 void PlatformSyncFolder(const char* folder);
 // Every save of ours writes beside its target through one kind of temporary file, named
-// ".<leaf>.saving-" and six random characters and locked (flock) by the saving process
-// for as long as the save runs: a save killed at any moment leaves its file unlocked, and
-// the next save or open of the target removes it.
+// ".<leaf>.saving-" and six random characters, whose name (not file: a kept old version is
+// a second name of the document's file) the saving process holds by a lock for as long as
+// the save runs: a save killed at any moment leaves its name unheld, and the next save or
+// open of the target removes it.
 //
 // The temporary file a save of `target` writes, made exclusively with the given permission
 // bits. The descriptor (close-on-exec) and *path, or -1 with errno set.

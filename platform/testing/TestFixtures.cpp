@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventClock.h"
+#include "platform/events/Events.h"
 #include "platform/events/PlatformInit.h"
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
@@ -260,6 +261,7 @@ struct RealDrag {
     size_t next;
     unsigned button;
     GdkModifierType modifiers;
+    int waits = 0;   // ticks spent waiting for the last point to be seen
 };
 
 bool gRealDragPlaying = false;
@@ -280,6 +282,14 @@ gboolean RealDragStep(gpointer data)
         return G_SOURCE_CONTINUE;
     }
     const Point last = drag->points.back();
+    // A user lets go where the pointer is seen to be: the release waits until the input
+    // translation has the pointer at the last point, or a busy tracker would take the
+    // move and the release in one turn and end the drag at the point before (a second
+    // or so at most, for a pointer the screen's edge holds back).
+    gint x = 0, y = 0;
+    gdk_window_get_origin(drag->window, &x, &y);
+    const Point seen = CurrentMouseState();
+    if ((seen.h != x + last.h || seen.v != y + last.v) && drag->waits++ < 25) return G_SOURCE_CONTINUE;
     gdk_test_simulate_button(drag->window, last.h, last.v, drag->button, drag->modifiers, GDK_BUTTON_RELEASE);
     g_object_unref(drag->window);
     delete drag;

@@ -72,7 +72,7 @@ bool SimulateRealClick(WindowRef window, Point localPoint, unsigned button, unsi
 // A drag through the X server: the press at the first point at once, then, on the GLib
 // loop's timer (every 40 ms, while whoever tracks the press pumps the loop), the pointer
 // warped through the next points (the server reports the moves as motion) and the release
-// at the last. False when there is no display, the window is not on screen, fewer than two
+// at the last, once the application has seen the pointer there. False when there is no display, the window is not on screen, fewer than two
 // points are given or a drag is still playing.
 bool SimulateRealDrag(WindowRef window, const std::vector<Point>& localPoints, unsigned button,
                       unsigned gdkModifiers);

@@ -46,6 +46,8 @@ UniChar FirstUnit(CFStringRef glyph)
 
 int GlobalApplicationClass::SetupTheSymbols()
 {
+    // Made once: a second call keeps the markers made by the first.
+    if (TheSymbols && TheSymbols[0]) return 1;
     TheNumberOfSymbols = kNumberOfMarkerSymbols;
     TheSymbols = new (std::nothrow) SymbolMod*[1]();
     if (!TheSymbols) return 0;

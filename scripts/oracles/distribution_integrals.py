@@ -3,7 +3,7 @@
 # - the upper tail of the studentized range, scipy.stats.studentized_range.sf(q, r, v), on a
 #   grid of q, v and r, leaving out the tails below 1e-6 (scipy's absolute error is about
 #   1e-13, so such tails lose their digits); a few of the grid's points and a set of deep
-#   tails come from mpmath (20 digits; the scale integral by a fixed Gauss-Legendre rule of
+#   tails come from mpmath (45 digits; the scale integral by a fixed Gauss-Legendre rule of
 #   320 nodes in u = ln s, checks and tails taken at 10 degrees of freedom or more, where
 #   that rule is fine enough), and scipy and mpmath must agree to 1e-9 (and scipy's 2e-13)
 #   where both are given, or the script stops; for r = 2 scipy must also agree with
@@ -18,7 +18,7 @@
 #   variances of df degrees of freedom each,
 #     P = k integral f(x) (F(c x) - F(x))^(k-1) dx   (f, F: the chi-square density and
 #   distribution), by mpmath.
-# mpmath works with 20 digits; its quadrature (tanh-sinh), scipy's QUADPACK and the root
+# mpmath works with 20 digits (30 for Fmax); its quadrature (tanh-sinh), scipy's QUADPACK and the root
 # finders are independent of the rules the program uses. Writes numerics/hypothesis/tests/oracle/StudentizedRange.inc,
 # numerics/tables/tests/oracle/DunnettCritical.inc and numerics/anova/tests/oracle/HartleyFmax.inc.
 import math
@@ -83,7 +83,10 @@ def range_upper_known(w, r):
 
 
 def range_upper(q, v, r):
-    return scale_expectation(v, lambda s: range_upper_known(q * s, r))
+    # Phi(z)^m - (Phi(z) - Phi(z - w))^m cancels all but Phi(z - w)'s share: tails of 1e-21
+    # keep their digits only with 45 of them.
+    with mp.workdps(45):
+        return scale_expectation(v, lambda s: range_upper_known(q * s, r))
 
 
 def dunnett_tail_mp(c, df, k):
@@ -126,23 +129,42 @@ def fmax_probability(c, df, k):
     f = lambda x: mp.exp((h - 1) * mp.log(x / 2) - x / 2 - mp.loggamma(h)) / 2
     mode = max(mp.mpf(df) - 2, mp.mpf('0.5'))
     sd = mp.sqrt(2 * mp.mpf(df))
-    points = sorted(set([mp.mpf(0)] + [max(mp.mpf('1e-20'), mode + t * sd) for t in (-3, -1, 0, 1, 3, 8)] + [mp.inf]))
+    points = sorted(set([mp.mpf(0)] + [max(mp.mpf('1e-20'), mode + t * sd) for t in (-8, -4, -2, -1, 0, 1, 2, 4, 8)] +
+                        [max(mp.mpf('1e-20'), (mode + t * sd) / c) for t in (-4, -1, 0, 1, 4)] + [mp.inf]))
     return k * mp.quad(lambda x: f(x) * (F(c * x) - F(x)) ** (k - 1), points)
 
 
 def fmax_critical(df, k):
+    mp.mp.dps = 30
     f = lambda c: fmax_probability(c, df, k) - mp.mpf('0.95')
     lo, hi = mp.mpf(1), mp.mpf(2)
     while f(hi) < 0:
         lo, hi = hi, hi * 2
-    c = mp.findroot(f, (lo, hi), solver='anderson', tol=mp.mpf('1e-24'), verify=False)
-    if abs(f(c)) > mp.mpf('1e-15'):
+    # Regula falsi with the Illinois weighting inside the bracket.
+    flo, fhi, side = f(lo), f(hi), 0
+    c, fc = hi, fhi
+    for _ in range(200):
+        c = hi - fhi * (hi - lo) / (fhi - flo)
+        fc = f(c)
+        if abs(fc) < mp.mpf('1e-22') or abs(hi - lo) < mp.mpf('1e-20') * c:
+            break
+        if (fc > 0) == (fhi > 0):
+            hi, fhi = c, fc
+            if side == 1:
+                flo /= 2
+            side = 1
+        else:
+            lo, flo = hi, fhi
+            hi, fhi = c, fc
+            side = -1
+    if abs(fc) > mp.mpf('1e-15'):
         sys.exit('Fmax df %d k %d: no root found near %r' % (df, k, c))
     if k == 2:
         # max / min of two is the F ratio or its inverse: P = 2 F(c) - 1.
         exact = stats.f.ppf(0.975, df, df)
         if abs(float(c) - exact) > 1e-9 * exact:
             sys.exit('Fmax df %d k 2: %r against the F quantile %r' % (df, c, exact))
+    mp.mp.dps = 20
     return c
 
 
@@ -200,8 +222,10 @@ def main():
         w.close()
     if 'fmax' in which:
         rows = []
-        for df in [2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 30, 45, 60, 100, 250, 1000]:
-            for k in [2, 3, 4, 6, 8, 12, 20]:
+        # The published table's range is checked against SuppDists (one_way_anova.R); these
+        # reach beyond it in df and k, with two rows inside it.
+        for df in [2, 10, 45, 100, 250, 1000]:
+            for k in [2, 3, 6, 13, 20]:
                 rows += [df, k, float(fmax_critical(df, k))]
             print('fmax df', df, file=sys.stderr)
         w = IncludeWriter('numerics/anova/tests/oracle/HartleyFmax.inc', 'distribution_integrals.py',

@@ -29,6 +29,7 @@ struct ScriptedWizardRun {
     bool pictures = false;              // a picture of every page
 
     std::vector<int> pagesSeen;
+    std::vector<int> advanceWidths;     // the advance button's width on each page seen
     bool chooserShown = false;
     std::vector<std::string> alerts;
     std::string licenceText;
@@ -117,6 +118,8 @@ gboolean StepScriptedWizard(gpointer data)
         EXPECT_TRUE(SaveWindowPicture(wizard, ReviewPicturePath(name.c_str()))) << name;
     }
     if (page == 1) InspectLicence(wizard, run);
+    if (GtkWidget* advance = FindWidgetNamed(wizard, updater::kWizardAdvanceName))
+        run->advanceWidths.push_back(gtk_widget_get_allocated_width(advance));
     GtkWidget* button = FindWidgetNamed(wizard, page == run->cancelOnPage ? updater::kWizardCancelName
                                                                           : updater::kWizardAdvanceName);
     if (button) gtk_button_clicked(GTK_BUTTON(button));
@@ -156,6 +159,11 @@ TEST_F(UpdaterWizardTest, EachPageIsPicturedAndTheLicenceShowsItsBoldAndItalicRu
     run.pictures = true;
     RunWizard(&run);
     EXPECT_EQ(run.pagesSeen, (std::vector<int>{0, 1, 2}));
+    // The advance button keeps one width whatever its label ("Continue", "Agree", "Update…"),
+    // so it stays where the pointer pressed it.
+    ASSERT_EQ(run.advanceWidths.size(), 3u);
+    EXPECT_EQ(run.advanceWidths[0], run.advanceWidths[1]);
+    EXPECT_EQ(run.advanceWidths[1], run.advanceWidths[2]);
     EXPECT_NE(run.licenceText.find("The licence in plain words, bold words and italic words."), std::string::npos)
         << run.licenceText;
     EXPECT_TRUE(run.licenceBold);

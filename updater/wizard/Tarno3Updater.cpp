@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace updater {
 
 namespace {
@@ -91,6 +93,17 @@ void BuildWizardDialog(WizardDialog* w, const UpdatePayload& payload)
     gtk_widget_set_name(w->advance, kWizardAdvanceName);
     gtk_style_context_add_class(gtk_widget_get_style_context(w->advance), GTK_STYLE_CLASS_SUGGESTED_ACTION);
     gtk_dialog_set_default_response(GTK_DIALOG(w->dialog), kWizardFirstAdvance);
+    // One width for all three labels: a button that grew or shrank with its label would move
+    // from under the pointer that just pressed it.
+    int widest = 0;
+    for (const char* label : kAdvanceLabels) {
+        gtk_button_set_label(GTK_BUTTON(w->advance), label);
+        int natural = 0;
+        gtk_widget_get_preferred_width(w->advance, nullptr, &natural);
+        widest = std::max(widest, natural);
+    }
+    gtk_button_set_label(GTK_BUTTON(w->advance), kAdvanceLabels[0]);
+    gtk_widget_set_size_request(w->advance, widest, -1);
 }
 
 void ShowWizardPage(WizardDialog* w, int page)

@@ -488,6 +488,7 @@ public:
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
     void LoadAChartTypeWithoutACell(int chartType, int activate);
+    void TakeThePaletteDesignOfAChartWithoutACell();
     void LoadARequestedChartWithoutACell(int chartType);
     // The first choice of some chart types for a chart selects its first variables (once).
     void SelectTheFirstVariablesOnTheFirstAttempt();

@@ -191,6 +191,20 @@ void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsReq
 // first cell when none is): that cell's palette memory holds its lists, the header keeps
 // that button, and the chart takes its own palette design from the chart-type table, so
 // the palette shows the browsers and controls the chart reads.
+// Whatever the chart's record holds (a file's record may hold no design at all, browsers
+// and layout 0, which would hide the palette and read zeros back as the chart's options,
+// or the design and click mode of the cell the type borrowed before), a chart type without
+// a cell shows the palette its row designs and takes that row's click mode.
+void BXGraphicsViewerWindow::TakeThePaletteDesignOfAChartWithoutACell()
+{
+    if (!IsAChartTypeWithoutACell(chart.chartType)) return;
+    const ChartTypeRow* design = ChartTypeRowOf(chart.chartType);
+    if (!design) return;
+    chart.browserCount = design->palette.browsers;
+    chart.clickMode = design->palette.clickMode;
+    chart.paletteLayout = design->palette.layout;
+}
+
 void BXGraphicsViewerWindow::LoadAChartTypeWithoutACell(int chartType, int activate)
 {
     const ChartTypeRow* design = ChartTypeRowOf(chartType);
@@ -210,11 +224,9 @@ void BXGraphicsViewerWindow::LoadAChartTypeWithoutACell(int chartType, int activ
         std::fill(std::begin(chart.palettePopUps), std::end(chart.palettePopUps), 0);
     }
     chart.axisHotRect = Rect{0, 0, 0, 0};
-    chart.browserCount = design->palette.browsers;
-    chart.clickMode = design->palette.clickMode;
-    chart.paletteLayout = design->palette.layout;
     chart.chartTypeButton = static_cast<uint8_t>(button);
     chart.chartType = chartType;
+    TakeThePaletteDesignOfAChartWithoutACell();
     if (activate) {
         EventRecord unused{};
         Activate(unused);

@@ -172,22 +172,22 @@ void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
     ProvideCGContextToSubSystemsPrintOrMetaFile(port);
     ThemeDrawingState theme = nullptr;
     GetThemeDrawingState(&theme);
-    if (chart.dataView) {
-        port->SetPortMagnification(GetImageWellScaling());
-        port->BeginDrawing(GetWindowPtr(), 1);
-        port->World(area.left, area.top, area.right, area.bottom);
-        port->SetPortATSUMode(1);
-        port->AxisOrientation(0, 1);
-        BXOtherPlotObjects* object = drawing.objectBeingDrawn;
-        if (object) {
-            longRect frame = *object->GetFrame();
-            if (AnyOverlapBetweenTheTwoRects(&frame, &drawing.outputRegion)) {
-                object->SetHandleState(0);
-                object->Draw(port);
-            }
+    // The page's drawn objects are drawn whether or not its chart has a data view: they
+    // belong to the page, and a page whose sources are closed still shows them on screen.
+    port->SetPortMagnification(GetImageWellScaling());
+    port->BeginDrawing(GetWindowPtr(), 1);
+    port->World(area.left, area.top, area.right, area.bottom);
+    port->SetPortATSUMode(1);
+    port->AxisOrientation(0, 1);
+    BXOtherPlotObjects* object = drawing.objectBeingDrawn;
+    if (object) {
+        longRect frame = *object->GetFrame();
+        if (AnyOverlapBetweenTheTwoRects(&frame, &drawing.outputRegion)) {
+            object->SetHandleState(0);
+            object->Draw(port);
         }
-        port->EndDrawing();
     }
+    port->EndDrawing();
     if (drawing.handedPort == port) drawing.handedPort = nullptr;
     delete port;
     if (theme) SetThemeDrawingState(theme, true);

@@ -281,7 +281,10 @@ void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app || !app->IsTheViewerToolPalletteVisible() || chart.chartType != kThreeDBarChart) return;
     const unsigned char enable = ShouldWeUseQuartzForGraphics() ? 1 : 0;
-    for (int item = 10; item <= 18; ++item) app->EnableViewertoolsControl(kViewerToolPopUpMenu, 0, item, enable);
+    // The Quartz-only types follow the nine of every mode; a menu that holds none of them
+    // (as the type menu of today holds only the nine) leaves nothing to switch.
+    for (int item = 10; item <= 18; ++item)
+        if (!app->EnableViewertoolsControl(kViewerToolPopUpMenu, 0, item, enable)) break;
 }
 
 void BXGraphicsViewerWindow::DoViewerHandleGridEtcDialog()

@@ -169,6 +169,7 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
     // design and its own option values (the cell's are another chart type's).
     const bool withoutACell = type != kChartTypeNone && IsAChartTypeWithoutACell(chart.chartType);
     if (withoutACell) {
+        TakeThePaletteDesignOfAChartWithoutACell();
         browsers = chart.browserCount;
         layout = chart.paletteLayout;
         clickMode = chart.clickMode;

@@ -100,6 +100,7 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return 0;
+    TakeThePaletteDesignOfAChartWithoutACell();
     SynchronizeNamesInToolPalette();
     int count = 0;
     char** names = BuildTextListForVariableSelPalette(&count);

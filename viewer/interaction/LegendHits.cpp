@@ -168,6 +168,7 @@ private:
                                                 bool ignorePatterns);
     const char* NameInNameOrder(long position, long count, const long* variables, SearchableBxNamedObjectList* names,
                                 bool objects);
+    long ObjectAtEntry(long position) const;
     void BarFills();
     void BoxFills(long count, const long* variables, SearchableBxNamedObjectList* names, const char* outlineCaption);
     const char* BoxOutlineCaption();
@@ -430,9 +431,8 @@ void LegendHitWorker::LinesOfObjectsInTheNameOrder(LineRow row)
 {
     const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
     if (count <= 0 || !c.dataView) return;
-    const uint8_t* order = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
     std::vector<char*> names(static_cast<size_t>(count));
-    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(order[k]);
+    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(ObjectAtEntry(k));
     LegendHitList rows;
     rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
     rows.count = rows.values ? count : 0;
@@ -545,6 +545,18 @@ ColorPatternObjectDialog* LegendHitWorker::OpenTheFillEditor(RGBColor* colours, 
     return d;
 }
 
+// The object a legend entry of objects stands for. A pie or spider chart draws only its
+// complete rows, in the name order, and keeps the objects it drew: entry p is the p-th of
+// them. Others draw every object: entry p is the one the name order map puts there.
+long LegendHitWorker::ObjectAtEntry(long position) const
+{
+    const BXGraphicsViewerWindow::DragState& drawn = v->dragging;
+    if (LegendHitChartIs(c.chartType, {13, 32, 101, 102, 120, 121}) && drawn.pieObjects && position >= 0 &&
+        position < drawn.pieObjectCount)
+        return drawn.pieObjects[position];
+    return c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral][position % kLegendEntryCap];
+}
+
 // The names of a fill legend are shown in the chart's name order: position i names the
 // entry at name order map[i].
 const char* LegendHitWorker::NameInNameOrder(long position, long count, const long* variables,
@@ -553,7 +565,7 @@ const char* LegendHitWorker::NameInNameOrder(long position, long count, const lo
     const long k = c.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral][position % kLegendEntryCap];
     if (names) return k < names->Howmany() ? names->GetPointerToTextAbsolutePos(static_cast<int32_t>(k)) : nullptr;
     if (!c.dataView) return nullptr;
-    if (objects) return c.dataView->GetPointerToObjectName(k);
+    if (objects) return c.dataView->GetPointerToObjectName(ObjectAtEntry(position));
     return variables && k < count ? c.dataView->GetPointerToVariableName(variables[k]) : nullptr;
 }
 
@@ -1275,6 +1287,9 @@ void LegendHitWorker::Run()
         if (LegendHitChartIs(t, {14, 112, 113, 117})) list = 2;
         else if (t == 125 || t == 126) list = 3;
         else if (t == 122) stored = v->window.legendNames[2] ? v->window.legendNames[2]->Howmany() : 0;
+        else if (LegendHitChartIs(t, {13, 32, 101, 102, 120, 121}) && v->dragging.pieObjects)
+            // Every object drawn is an entry (rows with a value missing are not drawn).
+            stored = std::min<long>(v->dragging.pieObjectCount, kLegendEntryCap);
         else if (!LegendHitChartIs(t, {123, 124, 142}))
             // Every object is an entry: at most the 256 a legend holds (the remainder of a
             // division by 256 would show a full legend of 256 objects as empty).

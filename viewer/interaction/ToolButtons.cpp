@@ -75,13 +75,7 @@ void ShowTheLabelButtonFace(BXGraphicsViewerWindow* viewer, ControlRef button)
         Draw1Control(button);
         return;
     }
-    ControlButtonContentInfo shown{};
-    if (GetBevelButtonContentInfo(button, &shown) == noErr && shown.contentType == kControlContentPictHandle &&
-        shown.u.picture) {
-        ControlButtonContentInfo none{};
-        SetBevelButtonContentInfo(button, &none);
-        KillPicture(shown.u.picture);
-    }
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(button);
     ShowViewerIcon(button, viewer->grid.firstToolIcon + 18);
 }
 

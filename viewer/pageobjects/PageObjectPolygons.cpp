@@ -143,14 +143,15 @@ int BXOtherPlotObjects::GetNumberOfSmoothedPoints() const
 }
 
 namespace {
-// Point names are one character, renamed in place (the list is used by position only).
+// Point names are one character. They are renamed through the list (whose order is by
+// position only), so its search keys and change stamp follow the new names.
 int RenameAll(SearchableBxNamedObjectList* list, char mark)
 {
+    const char renamed[2] = {mark, '\0'};
     for (int32_t i = 0; i < list->Howmany(); ++i) {
-        char* name = list->GetPointerToTextAbsolutePos(i);
+        const char* name = list->GetPointerToTextAbsolutePos(i);
         if (!name || !name[0]) return 0;
-        name[0] = mark;
-        name[1] = '\0';
+        if (!list->ChangeTextAbsolutePosNoResort(i, renamed)) return 0;
     }
     return 1;
 }

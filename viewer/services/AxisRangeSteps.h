@@ -83,6 +83,15 @@ inline Range RangeOf(const AxisPropertyItem* item)
     return {item->GetMin(), item->GetMax(), item->GetStep()};
 }
 
+// Of two partner axes (lower and upper X, left and right Y) of which one is fixed by the
+// user, the other takes its range.
+inline void MirrorTheFixedAxis(AxisPropertyItem* a, AxisPropertyItem* b)
+{
+    const bool aFixed = a->IsMinMaxStepDefinedByUser() != 0, bFixed = b->IsMinMaxStepDefinedByUser() != 0;
+    if (aFixed && !bFixed) Take(b, RangeOf(a));
+    else if (bFixed && !aFixed) Take(a, RangeOf(b));
+}
+
 inline void TitleWhereNotTyped(AxisPropertyItem* item, const char* title)
 {
     if (item->IsTitleDefinedByUser() || !title) return;
@@ -262,14 +271,15 @@ inline bool In(long id, std::initializer_list<long> ids)
     return false;
 }
 
-// The title of the popup charts (41, 84, 135): the statistic pop-up 0 shows.
-inline const char* PopupTitle(int v, bool fourteenIsMean)
+// The title of the popup charts (41, 84, 135): the statistic pop-up 0 shows. The by-group
+// charts' category line (14) joins the cells' medians, so it is titled after them.
+inline const char* PopupTitle(int v, bool fourteenIsTheMedianLine)
 {
     if (v == 2) v = 1;
-    if (v == 5 || v == 9 || (fourteenIsMean && v == 14)) return "Mean Value";
+    if (v == 5 || v == 9) return "Mean Value";
     if (v == 6 || v == 10) return "Maximum Value";
     if (v == 7 || v == 11) return "Minimum Value";
-    if (v == 8 || v == 12) return "Median Value";
+    if (v == 8 || v == 12 || (fourteenIsTheMedianLine && v == 14)) return "Median Value";
     return "Range";
 }
 // What both paths do at the end, on the working record made from `source`.

@@ -171,17 +171,24 @@ int BXGraphicsViewerWindow::GetNewAxisPropertyForBinaryAxis(double* xMin, double
     // axis of its own (the upper X of the Double X types, the right Y of the Double Y types,
     // both in the Double X-Y types), which follows that set's data unless it is fixed itself,
     // whatever the user fixed on its partner.
+    // Otherwise, in a chart of one set, the partner of the axis the user fixed shows the
+    // fixed range (unless it is fixed itself): its template's default would draw the two
+    // sides of the plot to different scales.
     if (!it.lx->IsMinMaxStepDefinedByUser() && !it.ux->IsMinMaxStepDefinedByUser()) {
         Take(it.lx, c.X());
         Take(it.ux, c.ux);
     } else if (c.HasArray() && In(id, {36, 38, 52, 53, 56, 57})) {
         TakeWhereNotFixed(it.ux, c.ux);
+    } else {
+        MirrorTheFixedAxis(it.lx, it.ux);
     }
     if (!it.ly->IsMinMaxStepDefinedByUser() && !it.ry->IsMinMaxStepDefinedByUser()) {
         Take(it.ly, c.Y());
         Take(it.ry, c.ry);
     } else if (c.HasArray() && In(id, {35, 37, 52, 53, 56, 57})) {
         TakeWhereNotFixed(it.ry, c.ry);
+    } else {
+        MirrorTheFixedAxis(it.ly, it.ry);
     }
 
     if (ResetAxesToAutomatic) {

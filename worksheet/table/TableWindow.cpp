@@ -681,6 +681,27 @@ int BXTableWindow::OKToCloseTheWindow()
 
 BXTableWindow::~BXTableWindow()
 {
+    // The window's open dialogs go first: each reports to the window (its parent), which
+    // a dialog left open would reach after the window is gone.
+    BaseWindow** dialogs[] = {&reorderDialog, &sortWithKeysDialog, &assignFormulaDialog, &formulaEditorDialog,
+                              &numericRangeToCategoryDialog, &recodeTextDialog, &markerSizeDialog,
+                              &markerToDataDialog, &categoryToMarkerDialog, &mergeColumnsDialog,
+                              &pivotAndSummarizeDialog, &recalculateColumnsDialog, &coordinateOffsetDialog,
+                              &lineFillMarkerDialog, &colorPaletteBuilder, &textToDateDialog,
+                              &multipleVariableFormatDialog, &dateFormatDialog, &selectColumnsByNameDialog,
+                              &modifyColumnNamesDialog, &findAndReplaceDialog, &gotoCellDialog, &insertColumnsDialog,
+                              &insertRowsDialog, &stackVariablesDialog, &groupingVariableDialog,
+                              &contingencyTableDialog, &crossInterpolateDialog, &appendGridDialog, &projectionDialog,
+                              &derivedWorksheetDialog, &worksheetInfoDialog, &appendColumnsDialog, &appendRowsDialog,
+                              &worksheetPrefDialog, &variablePropertyDialogs[0], &variablePropertyDialogs[1],
+                              &variablePropertyDialogs[2], &timeVariablePropertyDialog, &dateVariablePropertyDialog,
+                              &textVariablePropertyDialog, &sortColumnsDialog, &viewerFilterWindow,
+                              &projectionSetOrInitDialog};
+    for (BaseWindow** slot : dialogs) {
+        BaseWindow* dialog = *slot;
+        *slot = nullptr;
+        delete dialog;
+    }
     delete variableListPalette;
     variableListPalette = nullptr;
     KillFormulaCalculationsUndoRecord();

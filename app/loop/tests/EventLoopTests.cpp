@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -411,6 +412,48 @@ TEST_F(EventLoopTest, WidthThenHeightAnimation)
     }
     std::vector<std::pair<long, long>> expected = {{210, 100}, {215, 100}, {215, 110}, {215, 120}};
     EXPECT_EQ(sizes, expected);
+}
+
+// A window deleted in the middle of an animation takes the animation with it: no later
+// tick reaches the deleted object, and the next animation can start.
+TEST_F(EventLoopTest, DeletingAWindowEndsItsAnimations)
+{
+    UseFakeClock(0);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    struct Case {
+        const char* name;
+        void (*start)(GlobalApplicationClass*, BaseWindow*);
+        bool (*running)(GlobalApplicationClass*);
+    };
+    const Case cases[] = {
+        {"generic", [](GlobalApplicationClass* a, BaseWindow* w) { a->StartAnimationTimer(w, 0.1); },
+         [](GlobalApplicationClass* a) { return a->IsAnAnimationRunning() != 0; }},
+        {"height", [](GlobalApplicationClass* a, BaseWindow* w) { a->StartYWindowResizeAnimation(w); },
+         [](GlobalApplicationClass* a) { return a->GetResizeAnimationMode() != 0; }},
+        {"width and height", [](GlobalApplicationClass* a, BaseWindow* w) { a->StartWindowResizeAnimation(w); },
+         [](GlobalApplicationClass* a) { return a->GetResizeAnimationMode() != 0; }},
+    };
+    for (const Case& c : cases) {
+        auto window = std::make_unique<LoopRecordingWindow>();
+        window->SetResize(100, 300, 10, 200, 400, 10);
+        c.start(app, window.get());
+        ASSERT_TRUE(c.running(app)) << c.name;
+        AdvanceFakeTicks(1);
+        window.reset();
+        EXPECT_FALSE(c.running(app)) << c.name;
+        // Under the address checker a tick that reached the deleted window fails here.
+        AdvanceFakeTicks(30);
+        app->RespondToAnimationTimer();
+        app->RespondToResizeAnimationTimer();
+
+        LoopRecordingWindow next;
+        next.SetResize(100, 300, 10, 200, 400, 10);
+        c.start(app, &next);
+        EXPECT_TRUE(c.running(app)) << c.name;
+        app->StopAnimationTimer();
+        for (int tick = 0; tick < 100 && app->GetResizeAnimationMode() != 0; ++tick)
+            app->RespondToResizeAnimationTimer();
+    }
 }
 
 // ---- ending the loop ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // the virtual X server. The display's environment is prepared before the scratch folder,
 // so the scratch folder's Preferences folder is the one the log goes to.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/application/StartupTables.h"
 
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -29,7 +30,10 @@ protected:
     GlobalApplicationClass* app = nullptr;
 };
 
-// Skipped without a display; every test starts from an empty platform.
+// Skipped without a display; every test starts from an empty platform. The application
+// holds what its windows show on screen, as the running program's start-up loads it: the
+// markers (a marker button shows one) and the icons of panes, headers and tools; a picture
+// of a window with empty buttons would prove nothing.
 class DisplayApplicationTest : public ScratchFolderTest {
 protected:
     void SetUp() override
@@ -41,6 +45,9 @@ protected:
         ClearModalScripts();
         ASSERT_TRUE(CreateTheHeadlessApplicationObject());
         app = TheGlobalApplicationClass;
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        ASSERT_EQ(app->Load_Miscellanoeus_Icons(kNumberOfIconFamilies), 1);
+        ASSERT_EQ(app->Load_Viewers_IconRef_Icons(0), 1);
     }
     void TearDown() override
     {

@@ -28,20 +28,41 @@ inline void WaitTillTheScreenShows(std::initializer_list<WindowRef> windows)
     PumpUntilSettled();
 }
 
-// Saves the screen area that the windows' frames cover; 1 when written.
+// The screen rectangle a window covers as shown: its frame as the window manager draws it
+// (the content alone where none frames it, which leaves no strip of bare screen where a
+// title bar would be), else the structure the window reports.
+inline bool ScreenRectOfTheWindowAsShown(WindowRef window, Rect* frame)
+{
+    if (!window) return false;
+    GtkWidget* top = GetWindowGtkWindow(window);
+    GdkWindow* shown = top ? gtk_widget_get_window(top) : nullptr;
+    if (shown && gdk_window_is_viewable(shown)) {
+        GdkRectangle r{};
+        gdk_window_get_frame_extents(shown, &r);
+        if (r.width > 0 && r.height > 0) {
+            *frame = Rect{static_cast<int16_t>(r.y), static_cast<int16_t>(r.x), static_cast<int16_t>(r.y + r.height),
+                          static_cast<int16_t>(r.x + r.width)};
+            return true;
+        }
+    }
+    return GetWindowBounds(window, kWindowStructureRgn, frame) == noErr;
+}
+
+// Saves the screen area that the windows cover as shown; 1 when written.
 inline int SaveWindowsAsSeenToPNG(std::initializer_list<WindowRef> windows, const char* path)
 {
+    if (!gdk_display_get_default()) return 0;
+    WaitTillTheScreenShows(windows);
     Rect area = {0, 0, 0, 0};
     bool first = true;
     for (WindowRef window : windows) {
         Rect frame;
-        if (!window || GetWindowBounds(window, kWindowStructureRgn, &frame) != noErr) continue;
+        if (!ScreenRectOfTheWindowAsShown(window, &frame)) continue;
         if (first) area = frame;
         else UnionRect(&area, &frame, &area);
         first = false;
     }
-    if (first || !gdk_display_get_default()) return 0;
-    WaitTillTheScreenShows(windows);
+    if (first) return 0;
     gdk_display_sync(gdk_display_get_default());
     GdkWindow* root = gdk_get_default_root_window();
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, area.left, area.top, area.right - area.left,

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +166,22 @@ TEST_F(Pie3DChartTest, PiesStandInTheirGridCells)
     std::sort(first.begin(), first.end());
     EXPECT_EQ(first, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie3d-grid.png").c_str());
+}
+
+// The objects stand in the name order the legend's hits and drags use, not in the user's
+// variable order.
+TEST_F(Pie3DChartTest, TheNameOrderOrdersTheObjects)
+{
+    Choose({1});
+    uint8_t* names = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    for (int i = 0; i < 256; i++) names[i] = static_cast<uint8_t>(i < 8 ? 7 - i : i);
+    viewer->userVariableOrder.Reset();
+    std::swap(viewer->userVariableOrder.order[0], viewer->userVariableOrder.order[1]);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<long> rows;
+    for (int32_t i = 0; i < viewer->dragging.pieObjectCount; i++) rows.push_back(viewer->dragging.pieObjects[i]);
+    EXPECT_EQ(rows, (std::vector<long>{7, 6, 5, 4, 3, 2, 1, 0}));
+    viewer->userVariableOrder.Reset();
 }
 
 // The pane conditions, with their keys; only the first variable is tested for negatives.

@@ -53,6 +53,44 @@ TEST(DensityGridTest, GeometryWeightsAndOrientations)
     FreeGridderMatrix(dominant, wide.nx);
 }
 
+// Each node weighs exactly the points within its counting circle, whichever axis the points
+// spread along (the counting walks along that axis): a band along X, one along Y and a
+// cloud, against every point tried at every node.
+TEST(DensityGridTest, EveryNodeCountsThePointsInItsCircleWhicheverWayThePointsSpread)
+{
+    const struct {
+        const char* what;
+        double spreadX, spreadY;
+    } clouds[] = {{"band along X", 10, 0.5}, {"band along Y", 0.5, 10}, {"cloud", 6, 6}};
+    for (const auto& c : clouds) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> x, y;
+        uint32_t seed = 11;
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            x.push_back(c.spreadX * ((seed >> 8) % 10000) / 10000.0);
+            seed = seed * 1664525u + 1013904223u;
+            y.push_back(c.spreadY * ((seed >> 8) % 10000) / 10000.0);
+        }
+        const DensityGridGeometry g = DensityGridGeometryOf(c.spreadX, c.spreadY, 8, 30);
+        ASSERT_TRUE(g.valid);
+        for (double power : {0.0, 1.5}) {
+            double** grid = CreateDensityGrid(x.data(), y.data(), 400, 0, 0, g, 1, 0, power, 1, 90);
+            ASSERT_NE(grid, nullptr);
+            for (long i = 0; i < g.nx; ++i)
+                for (long j = 0; j < g.ny; ++j) {
+                    double expected = 0;
+                    for (size_t k = 0; k < x.size(); ++k) {
+                        const double d = std::hypot(x[k] - i * g.cell, y[k] - j * g.cell);
+                        if (d <= g.radius) expected += power > 0 ? 1 / std::pow(9 * d / g.radius + 1, power) : 1;
+                    }
+                    ASSERT_NEAR(grid[i][j], expected, 1e-9) << i << " " << j << " power " << power;
+                }
+            FreeGridderMatrix(grid, g.nx);
+        }
+    }
+}
+
 class DensityChartTest : public ChartViewerTest {
 protected:
     void Make(long rows, bool sameColumns = false)

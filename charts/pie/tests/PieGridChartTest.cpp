@@ -193,24 +193,36 @@ TEST_F(PieGridChartTest, ConditionsNameTheirKeys)
     EXPECT_NE(ReadLog().find("@ ent pie"), std::string::npos);
 }
 
-// The slice order puts the objects in its order when it is a permutation of them, and
-// leaves them in the view's order otherwise; the active chart keeps the rows it drew.
-TEST_F(PieGridChartTest, TheSliceOrderOrdersTheObjects)
+// The objects stand in the chart's name order (the map its legend's hits and drags use)
+// when it is a permutation of them, and in the view's order otherwise; the user's variable
+// order moves no object. The active chart keeps the rows it drew.
+TEST_F(PieGridChartTest, TheNameOrderOrdersTheObjects)
 {
-    ASSERT_NO_FATAL_FAILURE(Chart(13));
-    Choose({1});
     auto drawnRows = [&] {
         std::vector<long> rows;
         for (int32_t i = 0; i < viewer->dragging.pieObjectCount; i++) rows.push_back(viewer->dragging.pieObjects[i]);
         return rows;
     };
-    for (int i = 0; i < 8; i++) viewer->userVariableOrder.order[i] = static_cast<uint8_t>(7 - i);
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(drawnRows(), (std::vector<long>{7, 6, 5, 4, 3, 2, 1, 0}));
-    viewer->userVariableOrder.order[0] = 6;   // 7 missing
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(drawnRows(), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7}));
-    viewer->userVariableOrder.Reset();
+    uint8_t* names = viewer->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    for (int type : {13, 101, 102}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(Chart(type));
+        Choose({1});
+        for (int i = 0; i < 256; i++) names[i] = static_cast<uint8_t>(i < 8 ? 7 - i : i);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(drawnRows(), (std::vector<long>{7, 6, 5, 4, 3, 2, 1, 0}));
+        // A legend drag of the first entry to the third place.
+        viewer->MoveVariableObjectIndicesForCurrentSelectionPieVersion(0, 2);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<long> dragged = drawnRows();
+        ASSERT_EQ(dragged.size(), 8u);
+        for (int k = 0; k < 8; k++) EXPECT_EQ(dragged[static_cast<size_t>(k)], names[k]) << k;
+        names[0] = names[1];   // one object twice, another missing
+        for (int i = 0; i < 8; i++) viewer->userVariableOrder.order[i] = static_cast<uint8_t>(7 - i);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(drawnRows(), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7}));
+        viewer->userVariableOrder.Reset();
+    }
 }
 
 // "Show:" 1 to 5 for the 0.4 % object and a 25 % one.

@@ -217,6 +217,35 @@ TEST_F(SpiderChartTest, ALegendEntryOfOutlinesEditsItsLineAndOfFillsItsFill)
     }
 }
 
+// With a row left out (a value missing), the legend's entries name the objects drawn, in
+// the order drawn, for the outlines' line editor and the bands' fill editor alike.
+TEST_F(SpiderChartTest, ALegendOfIncompleteRowsNamesTheObjectsDrawn)
+{
+    std::vector<HeadlessColumn> columns = SpiderColumns();
+    columns[0].values[0] = "";   // o0 has no a
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Gappy", columns));
+    ASSERT_NO_FATAL_FAILURE(Chart());
+    for (int type : {3, 7}) {
+        SCOPED_TRACE(type);
+        Choose({0, 1, 2}, type);
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_TRUE(LegendDrawn(viewer, 0));
+        ASSERT_EQ(viewer->dragging.pieObjectCount, 3);
+        const longRect& legend = viewer->chart.legendRect[0];
+        const int h = viewer->chart.legendItemSize[0];
+        Point first{static_cast<int16_t>(legend.top + h), static_cast<int16_t>(legend.left + h)};
+        viewer->DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&first, 0, 0, 0, 0);
+        auto* d = dynamic_cast<BaseLegendDialog*>(type == 7 ? viewer->legendEntries.fill : viewer->legendEntries.line);
+        ASSERT_NE(d, nullptr) << "the editor";
+        EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 3);
+        EXPECT_NE(d->RowText(1).find("o1"), std::string::npos) << d->RowText(1);
+        EXPECT_NE(d->RowText(3).find("o3"), std::string::npos) << d->RowText(3);
+        viewer->CloseTheLegendEditors();
+    }
+}
+
 // The outline legend follows the name order its hits and drags use: after a drag the entry
 // drawn first is the object a click there edits, and a user object order of the window's
 // own changes neither.

@@ -201,6 +201,26 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
     EXPECT_EQ(WindGroupCount(viewer->windSpeedBins, 0), 3);
 }
 
+// A class's text tells its bounds apart: with no decimals asked for, bounds that would read
+// alike get the decimals that show them; whole bounds stay whole.
+TEST_F(WindRoseChartsTest, ClassTextsTellTheirBoundsApart)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseTheFrequencyRose());
+    WindLabelFormat(viewer->windSpeedBins) = 0;
+    WindLabelDecimals(viewer->windSpeedBins) = 0;
+    const double wholeFrom[] = {0, 1, 3}, wholeTo[] = {0, 3, 5};
+    std::vector<std::string> texts = viewer->CreateStrengthCatNamesForWindRoseFreq(wholeFrom, wholeTo, 3);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "1 - 3");
+    EXPECT_EQ(texts[2], "3 - 5");
+    const double from[] = {0, 0.6, 1.4}, to[] = {0, 1.4, 2.2};   // "1 - 1" and "1 - 2" without decimals
+    texts = viewer->CreateStrengthCatNamesForWindRoseFreq(from, to, 3);
+    ASSERT_EQ(texts.size(), 3u);
+    // (A leading zero follows the number format's own choice.)
+    EXPECT_TRUE(texts[1] == "0.6 - 1.4" || texts[1] == ".6 - 1.4") << texts[1];
+    EXPECT_EQ(texts[2], "1.4 - 2.2");
+}
+
 TEST_F(WindRoseChartsTest, CalmTextRadiusTitleAndStylesFollowThePalette)
 {
     struct Case {

@@ -449,6 +449,39 @@ TEST_F(SmoothContouringTest, TraceWorkIsBoundedPerCallAndOrdinaryGridsStayInside
     EXPECT_GT(fills, 0);
 }
 
+// Crowded cells (a 7 x 7 grid of random values under 256 levels, and under every eighth)
+// in the three modes: every traced path, point for point, hashes to what the tracer drew
+// before its exit searches learnt to give up once a point had no exit.
+TEST_F(SmoothContouringTest, CrowdedCellsDrawTheSamePathsPointForPoint)
+{
+    unsigned seed = 20261230;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0; };
+    SmoothGrid grid(7, 7, [&](double, double) { return next(); });
+    RGBColor line{0, 0, 65535};
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* bytes, size_t n) {
+        for (size_t k = 0; k < n; ++k) hash = (hash ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+    };
+    size_t points = 0;
+    for (int step : {1, 8})
+        for (int mode : {0, 1, 2}) {
+            ContourTraceCanvas canvas(600, 0, 0, 6, 6);
+            DrawTraceCapture trace;
+            Contour_Stuff drawn(grid.z(), 7, 7, nullptr, canvas.port, step, &line, mode);
+            canvas.port->FlushPort();
+            for (const TracedPath& p : canvas.Paths(trace)) {
+                mix(p.operation.data(), p.operation.size());
+                for (const auto& [x, y] : p.points) {
+                    mix(&x, sizeof x);
+                    mix(&y, sizeof y);
+                }
+                points += p.points.size();
+            }
+        }
+    EXPECT_GT(points, 10000u);
+    EXPECT_EQ(hash, 0x7ef06ed37c1f4a9full) << std::hex << hash;
+}
+
 TEST_F(SmoothContouringTest, ReviewSheetOfTheThreeModes)
 {
     SmoothGrid g(12, 12, [](double i, double j) {

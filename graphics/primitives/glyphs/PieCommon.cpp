@@ -1,5 +1,6 @@
 #include "graphics/primitives/glyphs/PieCommon.h"
 
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/text/CoreText.h"
@@ -11,6 +12,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace pie {
 
@@ -69,6 +71,24 @@ void ApplySelection(ObjectParameters* o, bool touched, bool remove, bool extend,
     }
 }
 
+std::string PieTitleText(const char* title, bool showTotal, double total)
+{
+    std::string text = title ? title : "";
+    if (!showTotal) return text;
+    // The total as its data add up: a fraction cut off would misstate it (12.7 read as
+    // 12, 0.4 as 0), and no integer type holds every total.
+    char number[40];
+    if (std::isfinite(total) && std::fabs(total) < 1e15 && total == std::trunc(total))
+        std::snprintf(number, sizeof number, "%.0f", total);
+    else
+        std::snprintf(number, sizeof number, "%.10g", total);
+    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    if (separator == ',' || separator == '\'')
+        for (char* c = number; *c; ++c)
+            if (*c == '.') *c = separator;
+    return text + " (" + number + ")";
+}
+
 void DrawPieTitle(GraphicsPort* port, const PieAxisLineAndFontProperty* settings, const char* title, double total, double x,
                   double y)
 {
@@ -80,12 +100,7 @@ void DrawPieTitle(GraphicsPort* port, const PieAxisLineAndFontProperty* settings
     port->SetTextSize(settings->titleTextSize);
     port->SetFontStyle((BXFontStyle)settings->titleFontStyle);
     port->RGBTextColor(&settings->titleTextColour);
-    std::string text = title ? title : "";
-    if (settings->showTotal) {
-        char number[32];
-        inttostr(number, sizeof number, Integer(total));
-        text += std::string(" (") + number + ")";
-    }
+    const std::string text = PieTitleText(title, settings->showTotal != 0, total);
     port->PortMoveto(x, y);
     const int h = port->GetStringHeight(text.c_str()), w = port->GetStringWidth(text.c_str());
     port->moveR((long)std::trunc(-0.5 * w), (long)std::trunc(1.5 * h + std::trunc(k * h)));

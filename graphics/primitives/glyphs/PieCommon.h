@@ -25,6 +25,9 @@ uint8_t MappedLabelType(uint8_t type, bool manual);
 // Objects already changed in this selection are left alone.
 void ApplySelection(ObjectParameters* o, bool touched, bool remove, bool extend, bool lastPie);
 
+// The title with the pie's total in parentheses when asked for: the total as its data add
+// up (an integer without decimals, else up to ten significant digits).
+std::string PieTitleText(const char* title, bool showTotal, double total);
 // The title under a pie or glyph: from (x, y) in world units, centred, lowered by 1.5
 // text heights and the settings' offset; with the total appended when asked for.
 void DrawPieTitle(GraphicsPort* port, const PieAxisLineAndFontProperty* settings, const char* title, double total, double x,

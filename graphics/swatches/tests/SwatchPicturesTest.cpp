@@ -286,6 +286,81 @@ TEST_F(SwatchButtons, AGlyphMarkerShowsAsTheTitleAndABitmapMarkerAsAPicture)
     EXPECT_EQ(TakeLog().find("No Picthandle"), std::string::npos);
 }
 
+// A button owns the swatch it shows: every way of replacing or dropping it frees the
+// picture once, whatever the flag, and a button that still shows it keeps it alive.
+TEST_F(SwatchButtons, EveryWayAButtonStopsShowingASwatchFreesIt)
+{
+    RGBColor red{65535, 0, 0};
+    SymbolMod* marker = app->GetSymbol(5);
+    ASSERT_NE(marker, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void(ControlRef)> show;   // installs the first swatch
+        std::function<void(ControlRef)> drop;   // what replaces or drops it
+        size_t leftShowing;                     // pictures the button still shows after
+    };
+    auto colour = [&](ControlRef c) { UDialogUtils::ChangePictBevelButtonColorPict(c, &red, 0); };
+    auto symbol = [&](ControlRef c) { UDialogUtils::ChangePictBevelButtonSymbolPict(c, marker, 0); };
+    const Case cases[] = {
+        {"a colour over a colour, old one not freed by the caller", colour, colour, 1},
+        {"a marker over a colour, flag clear", colour, symbol, 1},
+        {"a colour over a marker, flag set", symbol,
+         [&](ControlRef c) { UDialogUtils::ChangePictBevelButtonColorPict(c, &red, 1); }, 1},
+        {"a glyph marker over a colour", colour,
+         [&](ControlRef c) { UDialogUtils::ChangePictBevelButtonSymbolPict(c, app->GetSymbol(1048), 0); }, 0},
+        {"the same picture set again", colour,
+         [&](ControlRef c) {
+             ControlButtonContentInfo same{};
+             GetBevelButtonContentInfo(c, &same);
+             SetBevelButtonContentInfo(c, &same);
+         },
+         1},
+        {"an icon in its place", colour,
+         [&](ControlRef c) { UDialogUtils::SetIconRefForThisButton(c, nullptr); }, 0},
+        {"the picture taken away", colour, [&](ControlRef c) { UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(c); }, 0},
+        {"the button disposed", colour, [&](ControlRef c) { DisposeControl(c); }, 0},
+        {"the placard it is embedded in disposed", colour,
+         [&](ControlRef c) {
+             ControlRef placard = nullptr;
+             ASSERT_EQ(GetSuperControl(c, &placard), noErr);
+             DisposeControl(placard);
+         },
+         0},
+        {"the window disposed", colour, [&](ControlRef) { DisposeWindow(window); window = nullptr; }, 0},
+    };
+    for (const Case& c : cases) {
+        if (!window) {
+            Rect content{100, 100, 300, 400};
+            ASSERT_EQ(CreateNewWindow(kPlainWindowClass, 0, &content, &window), noErr);
+        }
+        Rect placardBounds{0, 0, 40, 80}, bounds{10, 10, 32, 70};
+        ControlRef placard = nullptr, swatch = nullptr;
+        ASSERT_EQ(CreatePlacardControl(window, &placardBounds, &placard), noErr);
+        ControlButtonContentInfo none{};
+        none.contentType = kControlContentTextOnly;
+        ASSERT_EQ(CreateBevelButtonControl(window, &bounds, nullptr, kControlBevelButtonSmallBevel,
+                                           kControlBehaviorPushbutton, &none, 0, 0, 0, &swatch),
+                  noErr);
+        ASSERT_EQ(EmbedControl(swatch, placard), noErr);
+        const size_t before = LivePictureCount();
+        c.show(swatch);
+        ASSERT_EQ(LivePictureCount(), before + 1) << c.name;
+        c.drop(swatch);
+        EXPECT_EQ(LivePictureCount(), before + c.leftShowing) << c.name;
+        if (window && IsValidControlHandle(placard)) DisposeControl(placard);
+        EXPECT_EQ(LivePictureCount(), before) << c.name;
+    }
+    if (!window) {
+        Rect content{100, 100, 300, 400};
+        ASSERT_EQ(CreateNewWindow(kPlainWindowClass, 0, &content, &window), noErr);
+        Rect bounds{10, 10, 32, 70};
+        ControlButtonContentInfo none{};
+        ASSERT_EQ(CreateBevelButtonControl(window, &bounds, nullptr, kControlBevelButtonSmallBevel,
+                                           kControlBehaviorPushbutton, &none, 0, 0, 0, &button),
+                  noErr);
+    }
+}
+
 // A marker swatch is recorded into the button's picture even when the marker drawer still
 // holds the context of the last chart drawn (a printed page's): nothing reaches that context.
 TEST_F(SwatchButtons, AMarkerSwatchIgnoresTheContextLeftByTheLastChart)

@@ -13,6 +13,7 @@
 namespace {
 
 #include "numerics/anova/tests/oracle/OneWayAnova.inc"
+#include "numerics/anova/tests/oracle/HartleyFmax.inc"
 
 // The one-way table, its p, Bartlett's test and the median-centred (Brown-Forsythe) test
 // against anova(lm), bartlett.test and car::leveneTest (scripts/oracles/one_way_anova.R).
@@ -79,6 +80,19 @@ TEST(OneWayAnovaOracle, MatchesReferenceValues)
             EXPECT_NEAR(critical, kCochranCritical[i + 1 + c], 0.0003)
                 << "C df " << df << " k " << cochranK[c];
         }
+}
+
+// Hartley's Fmax beyond the published table too (df to 1000, 13 and 20 groups) against
+// mpmath's integration of its distribution (for two groups also scipy's F quantile): 9 digits.
+TEST(OneWayAnovaOracle, FmaxCriticalValuesBeyondTheTable)
+{
+    for (std::size_t i = 0; i < std::size(kHartleyFmaxCritical); i += 3) {
+        const long df = static_cast<long>(kHartleyFmaxCritical[i]), k = static_cast<long>(kHartleyFmaxCritical[i + 1]);
+        double critical = 0;
+        FmaxSignificat95Percentlevel(1, k, df, &critical);
+        EXPECT_NEAR(critical, kHartleyFmaxCritical[i + 2], 1e-9 * kHartleyFmaxCritical[i + 2])
+            << "df " << df << " k " << k;
+    }
 }
 
 }  // namespace

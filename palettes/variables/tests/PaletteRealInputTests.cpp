@@ -34,6 +34,21 @@ TEST_F(PaletteRealInputTest, TheScatterPaletteShowsItsBrowsersPopUpsAndCheckBoxe
     WindowRef window = palette->GetWindowPtr();
     PumpUntilSettled();
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window}, PicturePath("palette-chart24.png").c_str()), 1);
+    // The picture is the palette as shown: no strip of bare, black screen above it where no
+    // window manager draws a title bar.
+    if (GdkPixbuf* picture = gdk_pixbuf_new_from_file(PicturePath("palette-chart24.png").c_str(), nullptr)) {
+        const guchar* top = gdk_pixbuf_get_pixels(picture);
+        const int channels = gdk_pixbuf_get_n_channels(picture), width = gdk_pixbuf_get_width(picture);
+        int dark = 0;
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = top + 2 * gdk_pixbuf_get_rowstride(picture) + x * channels;
+            dark += p[0] < 40 && p[1] < 40 && p[2] < 40;
+        }
+        EXPECT_LT(dark, width / 2) << "row 2 of the picture is bare screen";
+        g_object_unref(picture);
+    } else {
+        ADD_FAILURE() << "no picture";
+    }
 
     // Rows at their computed places: two browsers of 118, then the pop-ups and check boxes.
     EXPECT_EQ(Bounds(palette->GetBrowser(0)).top, 10);

@@ -183,7 +183,11 @@ TEST_F(PaletteTest, EnablingActsOnTheNamedControlOnly)
     EXPECT_EQ(palette->EnableViewertoolsControl(kViewerToolVariableBrowser, 2, 0, 0), 1);
     EXPECT_FALSE(IsControlActive(palette->GetObjectList()));
     EXPECT_TRUE(IsControlActive(palette->GetBrowser(1)));
-    // Empty slots and unknown kinds change nothing.
+    // Empty slots, items the menu lacks and unknown kinds change nothing.
+    MenuRef menu = GetControlPopupMenuHandle(palette->GetPopUp(0));
+    EXPECT_EQ(palette->EnableViewertoolsControl(kViewerToolPopUpMenu, 0, 4, 0), 0);
+    EXPECT_EQ(palette->EnableViewertoolsControl(kViewerToolPopUpMenu, 0, 12, 1), 0);
+    EXPECT_EQ(CountMenuItems(menu), 3);
     EXPECT_EQ(palette->EnableViewertoolsControl(kViewerToolCheckBox, 0, 0, 0), 0);
     EXPECT_EQ(palette->EnableViewertoolsControl(static_cast<ViewerToolTypeOfControl>(9), 0, 0, 0), 0);
 }

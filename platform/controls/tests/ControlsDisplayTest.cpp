@@ -15,6 +15,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -721,4 +722,222 @@ TEST_F(ControlsDisplayTest, APopUpShowsItsSeparatorsAndReportsTheShownItemChosen
     EXPECT_EQ(hits, 2);
     EXPECT_EQ(GetControl32BitValue(popup), 1);
     DisposeMenu(menu);
+}
+
+namespace {
+
+// Rows added one at a time, in runs and past the rows shown: the widget's rows stay the
+// model's items in the model's order, with the model's selection, and every row is told.
+struct AddedRowsOwner {
+    bool sorted = false;
+    bool descending = false;   // the owner's order, which it may change between additions
+    int added = 0;
+};
+AddedRowsOwner* gAddedRows = nullptr;
+
+OSStatus AddedRowsData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef ref,
+                       Boolean)
+{
+    if (property != 'name') return errDataBrowserPropertyNotSupported;
+    CFStringRef text = PlatformCFStringCreateWithUTF8(("Message " + std::to_string(item)).c_str());
+    const OSStatus status = SetDataBrowserItemDataText(ref, text);
+    CFRelease(text);
+    return status;
+}
+
+// An order unlike the IDs': each new item lands among the earlier ones.
+Boolean AddedRowsCompare(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID)
+{
+    const uint32_t ka = a * 2654435761u, kb = b * 2654435761u;
+    return gAddedRows->descending ? ka > kb : ka < kb;
+}
+
+void AddedRowsNotify(ControlRef, DataBrowserItemID, DataBrowserItemNotification message)
+{
+    if (message == kDataBrowserItemAdded) ++gAddedRows->added;
+}
+
+GtkTreeView* OnlyTreeView(WindowRef window)
+{
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window)));
+    GtkWidget* tree = kids ? gtk_bin_get_child(GTK_BIN(kids->data)) : nullptr;
+    g_list_free(kids);
+    return tree && GTK_IS_TREE_VIEW(tree) ? GTK_TREE_VIEW(tree) : nullptr;
+}
+
+std::vector<DataBrowserItemID> RowsOfTheWidget(GtkTreeView* tree)
+{
+    std::vector<DataBrowserItemID> rows;
+    GtkTreeModel* model = gtk_tree_view_get_model(tree);
+    GtkTreeIter iter;
+    for (bool more = model && gtk_tree_model_get_iter_first(model, &iter); more;
+         more = gtk_tree_model_iter_next(model, &iter)) {
+        guint id = 0;
+        gtk_tree_model_get(model, &iter, 0, &id, -1);
+        rows.push_back(id);
+    }
+    return rows;
+}
+
+std::vector<DataBrowserItemID> ItemsOfTheModel(ControlRef browser)
+{
+    Handle items = NewHandle(0);
+    GetDataBrowserItems(browser, kDataBrowserNoItem, false, kDataBrowserItemAnyState, items);
+    const auto* ids = reinterpret_cast<const DataBrowserItemID*>(*items);
+    std::vector<DataBrowserItemID> out(ids, ids + GetHandleSize(items) / static_cast<Size>(sizeof(DataBrowserItemID)));
+    DisposeHandle(items);
+    return out;
+}
+
+std::set<DataBrowserItemID> SelectedInTheWidget(GtkTreeView* tree)
+{
+    std::set<DataBrowserItemID> out;
+    GtkTreeModel* model = nullptr;
+    GList* paths = gtk_tree_selection_get_selected_rows(gtk_tree_view_get_selection(tree), &model);
+    for (GList* p = paths; p; p = p->next) {
+        GtkTreeIter iter;
+        guint id = 0;
+        if (gtk_tree_model_get_iter(model, &iter, static_cast<GtkTreePath*>(p->data)))
+            gtk_tree_model_get(model, &iter, 0, &id, -1);
+        out.insert(id);
+    }
+    g_list_free_full(paths, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
+    return out;
+}
+
+ControlRef MakeAddedRowsBrowser(WindowRef window, AddedRowsOwner* owner)
+{
+    gAddedRows = owner;
+    Rect r{10, 10, 210, 410};
+    ControlRef browser = nullptr;
+    if (CreateDataBrowserControl(window, &r, kDataBrowserListView, &browser) != noErr) return nullptr;
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = AddedRowsData;
+    callbacks.u.v1.itemCompareCallback = AddedRowsCompare;
+    callbacks.u.v1.itemNotificationCallback = AddedRowsNotify;
+    SetDataBrowserCallbacks(browser, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSortableColumn};
+    column.headerBtnDesc.minimumWidth = 300;
+    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
+    if (owner->sorted) SetDataBrowserSortProperty(browser, 'name');
+    return browser;
+}
+
+} // namespace
+
+TEST_F(ControlsDisplayTest, RowsAddedOneByOneShowTheModelsItemsInItsOrder)
+{
+    struct Case {
+        const char* name;
+        bool sorted;
+        int turnAfter;   // additions after which the owner's order turns round (0: never)
+    } cases[] = {
+        {"appended", false, 0},
+        {"sorted among the shown rows", true, 0},
+        {"sorted, the order turned round", true, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddedRowsOwner owner;
+        owner.sorted = c.sorted;
+        ControlRef browser = MakeAddedRowsBrowser(window_, &owner);
+        ASSERT_NE(browser, nullptr);
+        Settle();
+        GtkTreeView* tree = OnlyTreeView(window_);
+        ASSERT_NE(tree, nullptr);
+        DataBrowserItemID next = 1;
+        std::set<DataBrowserItemID> selected;
+        auto add = [&](ItemCount count) {
+            std::vector<DataBrowserItemID> ids;
+            for (ItemCount k = 0; k < count; ++k) ids.push_back(next++);
+            ASSERT_EQ(AddDataBrowserItems(browser, kDataBrowserNoItem, count, ids.data(), kDataBrowserItemNoProperty), noErr);
+            ASSERT_EQ(RevealDataBrowserItem(browser, ids.back(), 'name', kDataBrowserRevealOnly), noErr);
+            PumpFor(1);
+            EXPECT_EQ(RowsOfTheWidget(tree), ItemsOfTheModel(browser)) << "after item " << next - 1;
+            EXPECT_EQ(SelectedInTheWidget(tree), selected) << "after item " << next - 1;
+        };
+        for (int k = 1; k <= 20; ++k) {
+            if (k == c.turnAfter) owner.descending = true;
+            add(1);
+            if (k % 7 == 0) {
+                DataBrowserItemID pick = next - 2;
+                SetDataBrowserSelectedItems(browser, 1, &pick, kDataBrowserItemsAdd);
+                selected.insert(pick);
+            }
+        }
+        add(3);
+        add(30);   // more than were shown
+        add(1);
+        EXPECT_EQ(owner.added, static_cast<int>(next - 1));
+        EXPECT_EQ(ItemsOfTheModel(browser).size(), next - 1);
+        PumpFor(100);
+        if (GdkPixbuf* picture = gdk_pixbuf_get_from_window(gtk_widget_get_window(GTK_WIDGET(tree)), 0, 0, 400, 200)) {
+            std::string name = std::string("rows-added-one-by-one-") + c.name + ".png";
+            std::replace(name.begin(), name.end(), ' ', '-');
+            name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+            gdk_pixbuf_save(picture, ReviewPicturePath(name.c_str()).c_str(), "png", nullptr, nullptr);
+            g_object_unref(picture);
+        }
+        DisposeControl(browser);
+    }
+}
+
+// A row added to a list leaves the rows shown as they were: the keyboard's cursor stays on
+// its row (a rebuilt list had none, so the next arrow key started again at the top), the
+// top row stays at the top, and a row added at the end keeps the scroll position.
+TEST_F(ControlsDisplayTest, AnAddedRowLeavesTheCursorAndTheRowsShown)
+{
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "appended");
+        AddedRowsOwner owner;
+        owner.sorted = sorted;
+        ControlRef browser = MakeAddedRowsBrowser(window_, &owner);
+        ASSERT_NE(browser, nullptr);
+        AddDataBrowserItems(browser, kDataBrowserNoItem, 40, nullptr, kDataBrowserItemNoProperty);
+        Settle();
+        GtkTreeView* tree = OnlyTreeView(window_);
+        ASSERT_NE(tree, nullptr);
+        SetDataBrowserScrollPosition(browser, 120, 0);
+        PumpFor(50);
+        auto itemAt = [&](GtkTreePath* path) {
+            GtkTreeIter iter;
+            guint id = 0;
+            if (path && gtk_tree_model_get_iter(gtk_tree_view_get_model(tree), &iter, path))
+                gtk_tree_model_get(gtk_tree_view_get_model(tree), &iter, 0, &id, -1);
+            if (path) gtk_tree_path_free(path);
+            return static_cast<DataBrowserItemID>(id);
+        };
+        auto topItem = [&]() {
+            GtkTreePath* first = nullptr;
+            gtk_tree_view_get_visible_range(tree, &first, nullptr);
+            return itemAt(first);
+        };
+        const DataBrowserItemID top = topItem();
+        ASSERT_NE(top, 0u);
+        GtkTreePath* at = nullptr;   // the third row shown
+        gtk_tree_view_get_visible_range(tree, &at, nullptr);
+        ASSERT_NE(at, nullptr);
+        gtk_tree_path_next(at);
+        gtk_tree_path_next(at);
+        gtk_tree_view_set_cursor(tree, at, nullptr, FALSE);
+        const DataBrowserItemID onCursor = itemAt(at);
+        PumpFor(50);
+        UInt32 before = 0;
+        GetDataBrowserScrollPosition(browser, &before, nullptr);
+        ASSERT_GT(before, 0u);
+        for (DataBrowserItemID id = 41; id <= 43; ++id)
+            ASSERT_EQ(AddDataBrowserItems(browser, kDataBrowserNoItem, 1, &id, kDataBrowserItemNoProperty), noErr);
+        PumpFor(50);
+        GtkTreePath* cursor = nullptr;
+        gtk_tree_view_get_cursor(tree, &cursor, nullptr);
+        ASSERT_NE(cursor, nullptr) << "the cursor is gone";
+        EXPECT_EQ(itemAt(cursor), onCursor);
+        EXPECT_EQ(topItem(), top);
+        UInt32 after = 0;
+        GetDataBrowserScrollPosition(browser, &after, nullptr);
+        if (!sorted) EXPECT_EQ(after, before);
+        DisposeControl(browser);
+    }
 }

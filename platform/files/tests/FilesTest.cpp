@@ -519,6 +519,42 @@ TEST(KilledSaves, LeaveNothingAfterTheNextSave)
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }
 
+// Two kept versions of one unchanged document are two names of one file: the one a killed
+// program kept goes, while the one a running program holds stays, and goes once that
+// program is gone too.
+TEST(KilledSaves, AKilledProgramsKeptVersionGoesBesideARunningOneOfTheSameFile)
+{
+    char pattern[] = "/tmp/quorel-kept-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern, target = root + "/doc.qvw", report = root + "/report";
+    std::ofstream(target) << "contents";
+    pid_t killed = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
+    ASSERT_GT(killed, 0);
+    ASSERT_TRUE(KillTheStoppedSave(killed));
+    const std::vector<std::string> killedFile = SaveDebrisBeside(root, "doc.qvw");
+    ASSERT_EQ(killedFile.size(), 1u);
+    pid_t running = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
+    ASSERT_GT(running, 0);
+    StoppedSaveReaper reaper{&running};
+    std::vector<std::string> both = SaveDebrisBeside(root, "doc.qvw");
+    ASSERT_EQ(both.size(), 2u);
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 3u);   // the document and both kept versions: one file
+
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
+    const std::vector<std::string> left = SaveDebrisBeside(root, "doc.qvw");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0], killedFile[0]);
+    KillTheStoppedSave(running);
+    running = -1;
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
+    EXPECT_TRUE(SaveDebrisBeside(root, "doc.qvw").empty());
+    std::ifstream in(target);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "contents");
+    EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
+}
+
 // The old version a replacing save keeps beside its document is a save's file too: what a
 // killed program kept goes with the next save, what a running one holds stays, and none
 // goes while the document itself is missing, since it is then the only copy left.

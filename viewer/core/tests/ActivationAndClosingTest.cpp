@@ -5,6 +5,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/PaletteRecords.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "viewer/core/ChartTypeTable.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +244,38 @@ TEST_F(ActivationAndClosingTest, AChartTypeWithoutAGridCellKeepsItsPicksAndLists
             delete[] list;
             viewer->Deactivate(event);
         }
+    }
+}
+
+// A chart type without a cell shows the palette its row designs, with that row's click mode,
+// whatever its record brings: none at all (browsers and layout 0, which would hide the
+// palette and read back zeros as the chart's options) or the design of a cell it borrowed.
+TEST_F(ActivationAndClosingTest, AChartTypeWithoutACellShowsItsOwnPaletteWhateverItsRecordHolds)
+{
+    const ChartTypeRow* voronoi = ChartTypeRowOf(82);
+    ASSERT_NE(voronoi, nullptr);
+    ASSERT_FALSE(voronoi->HasACell());
+    ASSERT_GT(voronoi->palette.browsers, 0);
+    struct Case {
+        const char* what;
+        int32_t browsers, layout, clickMode;
+    } cases[] = {{"no design", 0, 0, 0}, {"a borrowed cell's", 1, 2, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->UnselectAllPushButtons();
+        SetChartTypeByID(viewer, 82, c.browsers, c.layout);
+        viewer->chart.clickMode = c.clickMode;
+        SetVariablePicks(viewer, 0, 1, 1, -1);
+        EventRecord event{};
+        viewer->Activate(event);
+        EXPECT_EQ(viewer->chart.browserCount, voronoi->palette.browsers);
+        EXPECT_EQ(viewer->chart.paletteLayout, voronoi->palette.layout);
+        EXPECT_EQ(viewer->chart.clickMode, voronoi->palette.clickMode);
+        ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+        EXPECT_EQ(app->GetTheVariableSelPallette()->HowManyListBoxes(), voronoi->palette.browsers);
+        EXPECT_EQ(std::vector<int32_t>(viewer->chart.picks, viewer->chart.picks + 4),
+                  (std::vector<int32_t>{0, 1, 1, -1}));
+        viewer->Deactivate(event);
     }
 }
 

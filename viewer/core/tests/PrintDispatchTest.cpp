@@ -150,6 +150,21 @@ TEST_F(PrintDispatchTest, ACopyDrawsTheSelectionUnderTheSelectionToolAndAPrintDr
     }
 }
 
+// The page's drawn objects are the page's, not the chart's: a page whose chart has no data
+// view (every source closed) still prints and copies them.
+TEST_F(PrintDispatchTest, APageWhoseChartHasNoDataPrintsItsObjects)
+{
+    BXOtherPlotObjects* object = AddObject(0);
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    viewer->chart.dataView = nullptr;
+    for (PrintPassKind kind : {PrintPassKind::kPrint, PrintPassKind::kCopy}) {
+        object->SetHandleState(1);
+        ASSERT_EQ(Print(kind, kind == PrintPassKind::kPrint), 1);
+        EXPECT_TRUE(Drawn(object)) << static_cast<int>(kind);
+    }
+    viewer->chart.dataView = view;
+}
+
 TEST_F(PrintDispatchTest, ACopyOfARectangleDrawsOnlyWhatMeetsIt)
 {
     BXOtherPlotObjects* inside = AddObject(0);

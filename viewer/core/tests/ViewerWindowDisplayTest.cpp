@@ -5,9 +5,11 @@
 
 #include "app/commands/Commands.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/PictureInk.h"
 
 #include <string>
 
@@ -61,6 +63,15 @@ TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAn
     EXPECT_TRUE(inked(4));
     EXPECT_TRUE(inked(20));
     EXPECT_FALSE(inked(42));   // below the light
+    // The marker button shows the first marker and the colour button its colour: their
+    // pictures hold ink, as the screen shows them.
+    for (ControlRef swatch : {viewer->controls.markerButton, viewer->controls.markerColourButton}) {
+        ASSERT_NE(swatch, nullptr);
+        ControlButtonContentInfo shown{};
+        GetBevelButtonContentInfo(swatch, &shown);
+        ASSERT_EQ(shown.contentType, kControlContentPictHandle);
+        EXPECT_GT(InkOfPicture(shown.u.picture), 10);
+    }
     EXPECT_EQ(SaveWindowsAsSeenToPNG({w}, Png("viewer-new-window.png").c_str()), 1);
 }
 

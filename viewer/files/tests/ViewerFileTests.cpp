@@ -22,6 +22,7 @@
 #include <dirent.h>
 
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -424,6 +425,10 @@ TEST_F(ViewerFileTest, AFileOfThe2008LayoutOpensAndIsSavedInTheCurrentOne)
     older.header = "BX_BX_MAC_2008";
     const std::string path = PathOf("Older.qvi");
     ASSERT_TRUE(WriteWithChartRecords(path, older, true));
+    // The fuzz targets of the viewer file's reader take this file among their seeds.
+    if (const char* seeds = std::getenv("QUOREL_FUZZ_SEED_OUT")) {
+        std::ofstream(std::string(seeds) + "/layout-2008.qvi", std::ios::binary) << Read(path);
+    }
     BXGraphicsViewerWindow* opened = Open(path);
     ASSERT_NE(opened, nullptr) << ReadLog();
     EXPECT_EQ(opened->fileLayout.ViewerFileIs2008Kind, 1);

@@ -32,7 +32,7 @@ namespace {
 constexpr Rect kPlot{100, 100, 300, 400};
 constexpr Rect kLeft{95, 95, 305, 105}, kRight{95, 395, 305, 405}, kUpper{95, 95, 105, 405}, kLower{295, 95, 305, 405};
 
-bool SameRect(const Rect& a, const Rect& b)
+bool SameClickedRect(const Rect& a, const Rect& b)
 {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
@@ -117,7 +117,7 @@ TEST_F(DoubleClicksTest, TheBandUnderThePointChoosesTheAxis)
         EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Chart Instance: Set Plot Axes Parameters");
         EXPECT_EQ(dialog->GetCurrentAxisIndex(), c.axis) << "the axis of the band is shown";
         EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
-        EXPECT_TRUE(SameRect(viewer->window.axisDialogRect, c.band));
+        EXPECT_TRUE(SameClickedRect(viewer->window.axisDialogRect, c.band));
         EXPECT_EQ(viewer->well.axisDialogOpen[0], 1) << "the triggering band is framed";
         Close();
     }
@@ -143,7 +143,7 @@ TEST_F(DoubleClicksTest, TheDialogIsCentredOnThePlotAreaAndOpensOnlyOnce)
     // While it is open a second double click opens nothing.
     EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 100}), 0);
     EXPECT_EQ(Open(), dialog);
-    EXPECT_TRUE(SameRect(viewer->window.axisDialogRect, kLower));
+    EXPECT_TRUE(SameClickedRect(viewer->window.axisDialogRect, kLower));
 }
 
 TEST_F(DoubleClicksTest, ChartTypesWithoutBandsOpenNoTwoDimensionalDialog)
@@ -226,7 +226,7 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsSortColumn)
         dialog->GetAxisProperty(&mode, &v[0], &v[1], &v[2]);
         EXPECT_EQ((std::vector<double>{double(mode), v[0], v[1], v[2]}), c.installed);
         EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr()));
-        EXPECT_TRUE(SameRect(viewer->window.axisDialogRect, kHot));
+        EXPECT_TRUE(SameClickedRect(viewer->window.axisDialogRect, kHot));
         EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph], 1);
         const Point origin = GlobalOrigin();
         const Rect frame = WindowContentOnScreen(dialog->GetWindowPtr());

@@ -196,6 +196,22 @@ TEST_F(HeaderPalettesTest, TheOptionClickOnTheTitleBarShowsOnePipelineDisplay)
     display->HandleItemHit(1);
     viewer->CloseDownYourMovableModalDialog();
     EXPECT_EQ(viewer->headerPalettes.pipelineDisplay, nullptr);
+
+    // The display changes nothing, so its Cancel (Escape) closes it as OK does; the key
+    // leaves the choice of pipeline (item 2) as it was.
+    ASSERT_EQ(viewer->AnyActionOnOptionDragClick(), 1);
+    display = dynamic_cast<PipelineDisplay*>(viewer->headerPalettes.pipelineDisplay.get());
+    ASSERT_NE(display, nullptr);
+    ControlRef choice = nullptr;
+    ASSERT_EQ(GetDialogItemAsControl(display->GetfDialogPtr(), 2, &choice), noErr);
+    const int32_t shown = GetControl32BitValue(choice);
+    EventRecord escape{};
+    escape.what = keyDown;
+    escape.message = 27;
+    display->HandleKeyDown(escape);
+    EXPECT_EQ(GetControl32BitValue(choice), shown);
+    viewer->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(viewer->headerPalettes.pipelineDisplay, nullptr);
 }
 
 } // namespace

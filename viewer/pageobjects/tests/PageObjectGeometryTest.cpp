@@ -238,10 +238,19 @@ TEST_F(PageObjectGeometry, SmoothedOutlines)
     EXPECT_EQ(n, 4);
     EXPECT_DOUBLE_EQ(x[3], 0);
     delete[] x, delete[] y;
+    // Smoothing renames the points through their list: its stamp moves, so nothing kept
+    // from the old names is taken for the new, and a search finds the new names.
+    SearchableBxNamedObjectList* points = closed->GetPolygon();
+    EXPECT_EQ(points->DoesItExist("S"), -1);
+    const uint64_t before = points->GetChangeStamp();
     EXPECT_EQ(closed->SmoothAllPoints(), 1);
     EXPECT_EQ(closed->GetNumberOfSmoothedPoints(), 3);
+    EXPECT_NE(points->GetChangeStamp(), before);
+    EXPECT_GE(points->DoesItExist("S"), 0);
+    EXPECT_EQ(points->DoesItExist(" "), -1);
     EXPECT_EQ(closed->UnSmoothAllPoints(), 1);
     EXPECT_EQ(closed->GetNumberOfSmoothedPoints(), 0);
+    EXPECT_EQ(points->DoesItExist("S"), -1);
 }
 
 TEST_F(PageObjectGeometry, DrawingLeavesColoursFramesAndArrowheads)

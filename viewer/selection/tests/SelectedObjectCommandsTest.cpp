@@ -4,6 +4,7 @@
 
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/collections/PointerListTesting.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/pict/Pict.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -17,26 +18,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-// Allocations that ask not to throw fail on request, so that a list that cannot grow can be
-// shown; everything else takes the ordinary allocation.
-namespace {
-long nothrowFailuresArmed = -1;   // the number of nothrow allocations of that size still allowed
-size_t nothrowFailureSize = 0;
-} // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    if (nothrowFailuresArmed >= 0 && size == nothrowFailureSize && nothrowFailuresArmed-- == 0) {
-        nothrowFailuresArmed = -1;
-        return nullptr;
-    }
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 namespace {
 
@@ -322,22 +303,21 @@ TEST_F(SelectedObjectCommandsTest, ClonesThatCannotBeInstalledAreFreedNotLost)
     // and must be freed (the leak check of the test run sees any that is not).
     for (int k = 0; k < 3; ++k) Add(kPageObjectRectangle, 1, longRect{10 + k, 50 + k, 20, 80});
     TakeLog();
-    nothrowFailureSize = sizeof(VoidPointerStackItem);
-    nothrowFailuresArmed = 4;
+    SetVoidPointerStackPushFailureForTesting(5);   // four pushes go through, the fifth finds no memory
     viewer->DuplicateAllSelectedOtherObjects();
-    nothrowFailuresArmed = -1;
+    SetVoidPointerStackPushFailureForTesting(0);
     EXPECT_EQ(Count(), 4);
     EXPECT_EQ(At(3)->GetFrame()->top, 22);
     EXPECT_NE(TakeLog().find("@ dup 5tq2"), std::string::npos);
 
     // A clone list that cannot grow: no clone at all, for either form.
     for (int32_t i = 0; i < Count(); ++i) At(i)->SetSelected(1);
-    nothrowFailuresArmed = 1;
+    SetVoidPointerStackPushFailureForTesting(2);
     viewer->DuplicateAllSelectedOtherObjects();
     EXPECT_EQ(Count(), 4);
-    nothrowFailuresArmed = 1;
+    SetVoidPointerStackPushFailureForTesting(2);
     EXPECT_EQ(viewer->DuplicateAllSelectedAndGiveMeThatNewStack(), nullptr);
-    nothrowFailuresArmed = -1;
+    SetVoidPointerStackPushFailureForTesting(0);
 }
 
 TEST_F(SelectedObjectCommandsTest, RemovingEquationTagsReachesEveryEquationTextAndEveryChart)

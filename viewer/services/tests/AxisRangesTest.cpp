@@ -143,23 +143,29 @@ TEST_F(AxisRangesTest, FreshRecordsAreTitledByChartType)
     ASSERT_EQ(call.Run(viewer), 2);
     EXPECT_EQ(Title(LY()), "Selected Variables");
 
-    // The popup charts title Y by the statistic chosen in pop-up 0.
+    // The popup charts title Y by the statistic chosen in pop-up 0, the one they draw: the
+    // category line of the by-group charts (14) joins the medians.
     const struct {
+        int chart;
         int popup;
         const char* title;
-    } popups[] = {{9, "Mean Value"}, {2, "Range"}, {3, "Range"}, {6, "Maximum Value"}, {12, "Median Value"}};
-    SetChartTypeByID(viewer, 41);
-    int checked = 0;
+    } popups[] = {{41, 9, "Mean Value"},   {41, 2, "Range"},          {41, 3, "Range"},
+                  {41, 6, "Maximum Value"}, {41, 12, "Median Value"},  {84, 9, "Mean Value"},
+                  {84, 14, "Median Value"}, {135, 14, "Median Value"}, {135, 5, "Mean Value"}};
+    int checked = 0, lines = 0;
     for (const auto& p : popups) {
+        SetChartTypeByID(viewer, p.chart);
         SetPaletteValues(viewer, {}, {}, {p.popup});
         if (viewer->GetPallettesPopupMenuValue(0) != p.popup) continue;   // outside the chart's design
         Call c;
         ASSERT_EQ(c.Run(viewer), 2);
-        EXPECT_EQ(Title(LY()), p.title) << p.popup;
+        EXPECT_EQ(Title(LY()), p.title) << p.chart << " " << p.popup;
         EXPECT_EQ(Title(LX()), " ");
         ++checked;
+        lines += p.popup == 14;
     }
-    EXPECT_GE(checked, 3);
+    EXPECT_GE(checked, 6);
+    EXPECT_EQ(lines, 2);
 }
 
 TEST_F(AxisRangesTest, ADistanceChartOfTwoVariablesKeepsTheDistancesNameAsTyped)
@@ -378,6 +384,42 @@ TEST_F(AxisRangesTest, AFixedRangeThatNoLongerCoversTheDataIsReplaced)
     ASSERT_EQ(call.Run(viewer), 1);
     EXPECT_DOUBLE_EQ(call.x[0], 20);
     EXPECT_EQ(viewer->DataOutsideAxes, 1);
+}
+
+// In a chart of one set of axes the partner of an axis the user fixed shows the fixed
+// range, not its template's default; a partner fixed itself keeps its own, and a second
+// set's own axis (chart 35's right Y) follows that set's data.
+TEST_F(AxisRangesTest, ThePartnerOfAFixedAxisShowsItsRange)
+{
+    struct Case {
+        int chart;
+        bool leftY;             // the left Y fixed, else the lower X
+        bool partnerFixed;
+        double expectedMin, expectedMax;
+    } cases[] = {
+        {0, true, false, 20, 80},  {0, false, false, 20, 80}, {0, true, true, 3, 7},
+        {35, true, false, -5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chart) + (c.leftY ? " Y" : " X") + (c.partnerFixed ? " both fixed" : ""));
+        viewer->DeleteAllPlotTemplateRecordsAndStack();
+        viewer->chart.plotTemplates = new VoidPointerStack;
+        AxisProperty* a = GiveTheChartATemplate(c.chart)->GetAxisProperty();
+        AxisPropertyItem* fixed = c.leftY ? a->GetLeftYAxis() : a->GetLowerXAxis();
+        AxisPropertyItem* partner = c.leftY ? a->GetRightYAxis() : a->GetUpperXAxis();
+        partner->SetAxisExtremalValue(3, 7, 1);
+        partner->SetMinMaxStepDefinedByUser(c.partnerFixed ? 1 : 0);
+        fixed->SetAxisExtremalValue(20, 80, 10);
+        fixed->SetMinMaxStepDefinedByUser(1);
+        Call call;
+        call.x[0] = call.y[0] = 20, call.x[1] = call.y[1] = 80, call.x[2] = call.y[2] = 10;
+        call.data[0] = call.data[2] = 25, call.data[1] = call.data[3] = 75;   // covered by the fixed range
+        double second[10] = {20, 80, 10, -5, 5, 1, U, U, U, U};
+        ASSERT_EQ(call.Run(viewer, c.chart == 35 ? second : nullptr), 1);
+        EXPECT_DOUBLE_EQ(fixed->GetMin(), 20);
+        EXPECT_DOUBLE_EQ(partner->GetMin(), c.expectedMin);
+        EXPECT_DOUBLE_EQ(partner->GetMax(), c.expectedMax);
+    }
 }
 
 TEST_F(AxisRangesTest, AChartGroupSharesItsAxesOnceItsExtremesAreKnown)

@@ -12,6 +12,7 @@
 #include "platform/events/Timers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/PictureInk.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ public:
     using BaseWindow::windowIsActive;
     using BaseWindow::windowPort;
     using BXTableWindow::colorIcon;
+    using BXTableWindow::fontIcon;
+    using BXTableWindow::infoIcon;
     using BXTableWindow::colorSelector;
     using BXTableWindow::markerSelector;
     void ScrollToNewAnchorVaAndOb(long object, long variable) override
@@ -316,6 +319,27 @@ struct PickerClick {
         }
     }
 };
+
+// The header band shows what the running program's does: its information, font and
+// colour icons, and the window's colour and marker in their swatch buttons.
+TEST_F(HeaderControlsTest, TheHeaderShowsItsIconsAndSwatches)
+{
+    PopupWindow* w = OpenPopups({{"a", 1}}, 3);
+    for (ControlRef icon : {w->infoIcon, w->fontIcon, w->colorIcon}) {
+        ASSERT_NE(icon, nullptr);
+        ControlButtonContentInfo shown{};
+        ASSERT_EQ(GetControlData(icon, kControlEntireControl, kControlIconContentTag, sizeof shown, &shown, nullptr),
+                  noErr);
+        EXPECT_EQ(shown.contentType, kControlContentIconRef);
+        EXPECT_NE(shown.u.iconRef, nullptr);
+    }
+    for (ControlRef swatch : {w->colorSelector, w->markerSelector}) {
+        ControlButtonContentInfo shown{};
+        ASSERT_EQ(GetBevelButtonContentInfo(swatch, &shown), noErr);
+        ASSERT_EQ(shown.contentType, kControlContentPictHandle);
+        EXPECT_GT(InkOfPicture(shown.u.picture), 10);
+    }
+}
 
 TEST_F(HeaderControlsTest, ThePickersOfTheHeaderTakeTheChosenValue)
 {

@@ -333,7 +333,7 @@ TEST_F(BasicPie, CentredLabelsAndTheTitle)
     settings.labelStyle = 0;
     settings.labelPosition = 1;
     settings.showTotal = 1;
-    values = {6.2, 6.5};   // the total 12.7 is written as 12
+    values = {6.2, 6.5};   // the total 12.7
     labelKind = 3;
     drawTitle = 1;
     PrimitiveCanvas canvas(200, 300, false);
@@ -345,10 +345,27 @@ TEST_F(BasicPie, CentredLabelsAndTheTitle)
     const int w = Width("Row 1", nullptr, 9);
     EXPECT_NEAR(texts[0].x, 100 + 65 - w / 2, 1.5);
     // The title centred under the square (which ends at row 200 of the tall cell).
-    const int titleWidth = Width("Total (12)", "Helvetica", 9);
+    const int titleWidth = Width("Total (12.7)", "Helvetica", 9);
     EXPECT_NEAR(texts[2].x, 100 - titleWidth / 2, 1.5);
     EXPECT_GT(texts[2].y, 200);
     EXPECT_EQ(hits->HowMany(), 2);
+}
+
+// The total follows the title as its data add up: no fraction cut off, no total too large
+// for an integer wrapped.
+TEST(PieTitleTextTest, TheTotalIsWrittenAsItAddsUp)
+{
+    const struct {
+        bool show;
+        double total;
+        const char* text;
+    } cases[] = {
+        {true, 12.7, "Total (12.7)"},     {true, 12, "Total (12)"},
+        {true, 0.4, "Total (0.4)"},       {true, 3e9, "Total (3000000000)"},
+        {true, 1.0 / 3, "Total (0.3333333333)"}, {true, 0, "Total (0)"},
+        {false, 12.7, "Total"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pie::PieTitleText("Total", c.show, c.total), c.text) << c.total;
 }
 
 TEST_F(BasicPie, SelectionAcrossTwoPies)

@@ -320,10 +320,10 @@ TEST_F(EveryRequestedChartDrawsTest, EachRequestMethodsChartDrawsItsData)
     }
 }
 
-// The control chart has no chart-type cell: it borrows a palette with two browsers, and
-// its groups (G) are a pick that palette does not show. A click in the palette, on a pop-up
-// or in its first browser, reports "nothing picked" for the third browser: the chart keeps
-// its groups and still draws, while the pick the palette shows follows the click.
+// The control chart has no chart-type cell: its palette is its own design, whose third
+// browser shows the groups (G) the request picked. A click in the palette, on a pop-up or in
+// its first browser, keeps the groups and the chart still draws, while the pick the palette
+// shows follows the click.
 TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequestedChartsGroups)
 {
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -338,7 +338,8 @@ TEST_F(EveryRequestedChartDrawsTest, AClickInTheBorrowedPaletteKeepsTheRequested
     ASSERT_EQ(viewer->chart.picks[2], 3) << "the groups";
     NewVariableSelPallette* tools = app->GetTheVariableSelPallette();
     ASSERT_NE(tools, nullptr);
-    ASSERT_LT(tools->HowManyListBoxes(), 3) << "the borrowed palette lacks the groups' browser";
+    ASSERT_EQ(tools->HowManyListBoxes(), 3) << "the chart's own palette shows the groups' browser";
+    EXPECT_TRUE(IsDataBrowserItemSelected(tools->GetBrowser(2), 4)) << "with the groups (column D) picked";
     ASSERT_NE(tools->GetPopUp(0), nullptr);
     struct Click {
         const char* what;

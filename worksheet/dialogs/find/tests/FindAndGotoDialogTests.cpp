@@ -70,6 +70,19 @@ protected:
     }
 };
 
+// A worksheet closed while its Find dialog is open takes the dialog with it: no click can
+// reach a dialog whose parent is gone.
+TEST_F(FindAndGotoDialogTest, AClosedWorksheetTakesItsOpenDialogsWithIt)
+{
+    SearchRecordingWindow* w = OpenRecording();
+    w->DoWorkSheetFindAndReplace();
+    ASSERT_NE(w->findAndReplaceDialog, nullptr);
+    WindowRef dialog = w->findAndReplaceDialog->GetWindowPtr();
+    ASSERT_TRUE(IsValidWindowPtr(dialog));
+    CloseCommandWindow();
+    EXPECT_FALSE(IsValidWindowPtr(dialog));
+}
+
 TEST_F(FindAndGotoDialogTest, TheFindDialogShowsTheKeptSettingsAndRestartsWhenItShould)
 {
     SearchRecordingWindow* w = OpenRecording();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -49,7 +50,8 @@ protected:
         RGBForeColor(&black);
         SetPort(previous);
     }
-    void Draw(std::vector<double> values, long bars, double marker = UNDEFINED_VALUE, bool curves = true)
+    void Draw(std::vector<double> values, long bars, double marker = UNDEFINED_VALUE, bool curves = true,
+              const double* ascending = nullptr)
     {
         Clear();
         RGBColor fill{0xEADC, 0xD155, 0x756E}, frame{0, 0, 0}, curve{36863, 36863, 36863};
@@ -59,7 +61,8 @@ protected:
         for (double v : values) sumSquares += (v - mean) * (v - mean);
         const double deviation = values.size() > 1 ? std::sqrt(sumSquares / static_cast<double>(values.size() - 1)) : 0;
         DrawUnivariateHistogramVerticalQuartz(values.data(), static_cast<long>(values.size()), bars, &fill, nullptr,
-                                              &frame, curves ? &curve : nullptr, &pane, window, deviation, mean, marker);
+                                              &frame, curves ? &curve : nullptr, &pane, window, deviation, mean, marker,
+                                              ascending);
     }
     uint32_t Pixel(int h, int v) { return ProbePortPixel(port, h, v) & 0xFFFFFF; }
     // How many pixels of the area pass the test.
@@ -179,6 +182,32 @@ TEST_F(VariableHistogramTest, TheCumulativeCurveEndsAtTheCountAxisEndAndTheMarke
     Draw(values, 8, 1000.0);
     EXPECT_EQ(Count(0, 0, kWidth, kHeight, Blue), 0);
     EXPECT_EQ(Count(0, 0, kWidth, pane.top, NotWhite), 0);
+}
+
+// The sheet hands its values in ascending order to every redraw; the drawing is the one the
+// histogram's own sort makes, pixel for pixel, ties and negative zeros among the values.
+TEST_F(VariableHistogramTest, ValuesHandedInAscendingOrderDrawAsTheSortedOnes)
+{
+    std::vector<double> values;
+    uint32_t seed = 5;
+    for (int k = 0; k < 3000; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        values.push_back(k % 7 == 0 ? -0.0 : static_cast<double>((seed >> 8) % 400) / 8 - 10);
+    }
+    std::vector<double> ascending = values;
+    std::sort(ascending.begin(), ascending.end());
+    Draw(values, 12, 3.0);
+    std::vector<uint32_t> sorted;
+    for (int v = 0; v < kHeight; ++v)
+        for (int h = 0; h < kWidth; ++h) sorted.push_back(Pixel(h, v));
+    Draw(values, 12, 3.0, true, ascending.data());
+    SnapshotWindowToPNG(window, ReviewPicturePath("variable-histogram-handed-order.png").c_str());
+    long differing = 0;
+    size_t at = 0;
+    for (int v = 0; v < kHeight; ++v)
+        for (int h = 0; h < kWidth; ++h) differing += Pixel(h, v) != sorted[at++];
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Count(0, 0, kWidth, kHeight, NotWhite), 1000);
 }
 
 } // namespace
