@@ -129,7 +129,7 @@ set(QUOREL_TEST_SERVER ${CMAKE_SOURCE_DIR}/scripts/with-xserver)
 # filter patterns. They hold the X server as a user's session does, and wait for what it
 # shows within set times, which the load of tests running beside them would stretch:
 # - suites ending in RealInputTest send real input through the X server, follow its focus
-#   or hold its pointer;
+#   or hold its pointer; they run twice, without a window manager and under openbox;
 # - the worksheet's copy and paste suites and the viewer's suites that copy to, paste from
 #   or read the state of the server's clipboard;
 # - the launch screenshot, which pictures the whole screen;
@@ -141,6 +141,13 @@ set(QUOREL_SERIAL_TESTS
   "PolygonConversionTest.*" "SelectedObjectCommandsTest.*" "ToolButtonsTest.*"
   "StartupTest.ScreenshotRun*"
   "RichTextFrameEditorTest.*")
+
+# Real-input suites that do not pass under a window manager yet, so they run without one
+# only: the curve-fit sheets' hand-over clicks its sheet with events sent to the window,
+# which under openbox often reach a sheet that no longer takes them; under openbox the
+# updater's folder chooser takes the Return typed after the path as the choice of the
+# completion it offers (the folder's "/"), and opens the folder instead of choosing it.
+set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER "FitSheetsHandOverRealInputTest.*" "UpdaterWizardRealInputTest.*")
 
 # The folders whose serial suites take the second real-input lane: about half of the lane's
 # time (the viewer's, the platform's, the application's, the palettes' and the updater's
@@ -209,6 +216,25 @@ function(quorel_add_folder_tests folder)
   endif()
   set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
     ENVIRONMENT "${environment};GTEST_FILTER=${serial}")
+
+  # The real-input suites once more under the openbox window manager, as a user's desktop
+  # runs the program: it frames and places the windows, moves the focus and takes the
+  # presses on their frames, where faults hide that a bare server never shows (a scroll bar
+  # GTK tracked on its own, a palette hidden while it was dragged). In the same lane.
+  set(real_input FALSE)
+  foreach(file IN LISTS tests)
+    file(STRINGS ${file} found REGEX "RealInputTest" LIMIT_COUNT 1)
+    if(found)
+      set(real_input TRUE)
+      break()
+    endif()
+  endforeach()
+  if(real_input)
+    add_test(NAME ${program}.serial-wm COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
+    list(JOIN QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER ":" notYet)
+    set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
+      ENVIRONMENT "${environment};GTEST_FILTER=*RealInputTest.*-${notYet};QUOREL_TEST_WINDOW_MANAGER=openbox")
+  endif()
 endfunction()
 
 # The leak checker's suppressions, compiled into every program: the entries of

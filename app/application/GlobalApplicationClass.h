@@ -805,6 +805,7 @@ public:
     // dialog and giving up after the time-out.
     void StartRecentFilesManagement(DialogRef progress, uint32_t timeOutTicks);
     RecentFilesManagement* GetRecentFilesManagement() { return TheRecentFilesManagement; }
+    int IsQuitWaitingForThePreferences() { return TheQuitWaitsForThePreferences; }
     int QuitInProgress(int on) { return TheQuitInProgress = on; }
     int IsQuitInProgress() { return TheQuitInProgress; }
     int IsQuitWithoutSaveInProgress() { return TheQuitWithoutSaveInProgress; }
@@ -1688,6 +1689,9 @@ private:
     RecentFilesManagement* TheRecentFilesManagement = nullptr;   // owned
     int32_t TheQuitWithoutSaveInProgress = 0;
     int32_t TheQuitMenuDisabled = 0;
+    // A quit asked for while the Preferences window was open: it goes on once that window
+    // has closed (KillThisPreferenceWindow posts it again), with no loop waiting for it.
+    int32_t TheQuitWaitsForThePreferences = 0;
     int32_t TheLastViewerUniqueID = 0;
     int32_t TheMovableModalCloseDownState = 0;
     uint8_t TheMovableModalCloseDownIsInProgress = 0;

@@ -99,7 +99,15 @@ int GlobalApplicationClass::AreThereAnyUnsavedChanges()
 
 int GlobalApplicationClass::TryToCloseDownTheApplication()
 {
-    if (gQuit || GetPointerToTheMainTarnoPreferencesEngineWindow() || gQuitSessionInProgress) return 0;
+    if (gQuit || gQuitSessionInProgress) return 0;
+    if (GetPointerToTheMainTarnoPreferencesEngineWindow()) {
+        // The preferences being edited are saved by their window's close-down, which the
+        // quit must not pass by: it waits for that window, and the window's close posts
+        // the quit again.
+        TheQuitWaitsForThePreferences = 1;
+        return 0;
+    }
+    TheQuitWaitsForThePreferences = 0;
     gQuitSessionInProgress = 1;
     EnableQuitMenu(0);
     UpdateRecentStateOnFiles();

@@ -83,7 +83,8 @@ void DFPColumnDescription::GetValuePutInProvided256CharBuffer(char* textOut, siz
     case kBXFormula: {
         if (!FormatWithSharedNumberFormat(value, numericFormat, decimalPlaces, textOut, size))
             ::realtostr(textOut, size, value);
-        if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->leadingZero) {
+        // Copied as the cells show it: the worksheet's leading-zero preference.
+        if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->cellFormatting) {
             const char separator = DecimalSeparator();
             if (textOut[0] == separator) InsertStringAtPosition("0", textOut, size, 0);
             else if (textOut[0] == '-' && textOut[1] == separator) InsertStringAtPosition("0", textOut, size, 1);

@@ -16,6 +16,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -115,13 +116,17 @@ void ApplicationMessageListerPalette::NewMessage(char* text, int mode)
         if (fresh) return;
         if (!collapsed && mode) Collapse();
         showing = 0;
-        if (iconControl) HideControl(iconControl);
+        // The collapsed strip keeps its icon: it is the strip's way back open.
+        if (iconControl && !collapsed) HideControl(iconControl);
         if (arrows) HideControl(arrows);
         SetTheText(" ");
         return;
     }
     showing = 1;
     if (iconControl) ShowControl(iconControl);
+    // A palette that collapsed because it had nothing to show opens for the message, or the
+    // user would never see it.
+    if (collapsed && !collapsedByTheUser) Expand();
     const std::string shown = WithoutBoldMarkers(text);
     const int32_t count = history->Howmany();
     const char* newest = count > 0 ? history->GetPointerToTextAbsolutePos(count - 1) : nullptr;
@@ -213,16 +218,17 @@ void ApplicationMessageListerPalette::ToggleCollapse()
         if (arrows && history && history->Howmany() > 1) ShowControl(arrows);
     } else {
         Collapse();
+        collapsedByTheUser = collapsed;
         if (arrows) HideControl(arrows);
     }
 }
 
 OSStatus ApplicationMessageListerPalette::GetMinimumWindowSize(EventRef event)
 {
-    // The strip is the smallest the palette gets: 125 high and 12 wide. Without this answer
-    // the window kept the common floor of 80 pixels, and the collapsed palette covered the
-    // lower left corner of the window beside it (a viewer's magnification pop-up).
-    const Point minimum = {kContentHeight, kCollapsedWidth};
+    // The strip's height is the smallest the palette gets. The width keeps the title bar
+    // wide enough to read its title and drag the palette by it: a strip 12 pixels wide
+    // (the side title bar's width) left the window manager's title bar no room to drag.
+    const Point minimum = {kCollapsedHeight, kMinimumWidth};
     if (event) SetEventParameter(event, kEventParamDimensions, typeQDPoint, sizeof minimum, &minimum);
     return noErr;
 }
@@ -240,7 +246,10 @@ void ApplicationMessageListerPalette::Collapse()
     savedHeight = static_cast<int16_t>(content.bottom - content.top);
     savedWidth = static_cast<int16_t>(content.right - content.left);
     collapsed = 1;
-    AnimatedResizeWindow(kCollapsedWidth, kContentHeight);
+    if (iconControl) ShowControl(iconControl);
+    // The strip under the window manager's title bar keeps the palette's width, so its
+    // title stays readable and the frame keeps its part to drag by.
+    AnimatedResizeWindow(std::max<int>(savedWidth, kMinimumWidth), kCollapsedHeight);
     LayOutTheTextArea();
     KeepOnItsScreen();
 }
@@ -249,7 +258,8 @@ void ApplicationMessageListerPalette::Expand()
 {
     if (!platformWindow || !collapsed) return;
     collapsed = 0;
-    AnimatedResizeWindow(savedWidth, savedHeight);
+    collapsedByTheUser = 0;
+    AnimatedResizeWindow(std::max<int>(savedWidth, kMinimumWidth), std::max<int>(savedHeight, kContentHeight));
     LayOutTheTextArea();
     KeepOnItsScreen();
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The "Hints" palette: the floating palette in which the application shows why a chart
 // cannot be drawn and what to do. It shows one message at a time, keeps the last ten for
-// browsing with its arrows, and collapses to a narrow strip (content 12 × 125) when there
-// is nothing to show. The application owns the one palette; its close box only hides it.
+// browsing with its arrows, and collapses to its header strip when there is nothing to
+// show: the window manager's title bar over a strip of content as high as the icon's row,
+// as wide as the palette was, so the title stays readable and the palette can be dragged by
+// it. A palette that collapsed by itself opens again for the next real message; one the
+// user collapsed with the icon stays so. The application owns the one palette; its close
+// box only hides it.
 //
 // Messages: a null, empty or one-blank text is a blank message. Blank messages are
 // ignored until the first real one has arrived (the palette shows its help text until
@@ -48,7 +52,11 @@ public:
 
     static constexpr int kContentWidth = 616;
     static constexpr int kContentHeight = 125;
-    static constexpr int kCollapsedWidth = 12;
+    // The collapsed strip's content height: the icon's row (the icon lies 4 to 16).
+    static constexpr int kCollapsedHeight = 20;
+    // The narrowest content the window manager is asked to allow: room for the title and
+    // the frame's buttons, so the title bar keeps a part to drag the palette by.
+    static constexpr int kMinimumWidth = 200;
     static constexpr int kHistoryLength = 10;
 
 private:
@@ -67,4 +75,5 @@ private:
     uint8_t showing = 1;
     uint8_t fresh = 1;
     uint8_t collapsed = 0;
+    uint8_t collapsedByTheUser = 0;   // through the icon, not for want of a message
 };

@@ -23,11 +23,15 @@ namespace {
 // A dialog's slider is the dialog's too (see TheDialogTracksThisSlider).
 gboolean PassToTheContent(OpaqueControlRef* c, GdkEventButton* ev)
 {
-    if (!WindowTracksItsControls(c) && !TheDialogTracksThisSlider(c)) return FALSE;
+    if (!WindowTracksItsControls(c) && !TheDialogTracksThisSlider(c) && !TheWindowTracksThisScrollBar(c)) return FALSE;
     GtkWidget* canvas = GetWindowCanvas(c->window);
     if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
     return TRUE;
 }
+
+// The scroll bar whose press went to its window's content: its release goes there too,
+// whatever action the window's tracking gave the bar meanwhile.
+const OpaqueControlRef* gScrollBarPressedForTheContent = nullptr;
 
 }  // namespace
 
@@ -37,6 +41,22 @@ bool WindowTracksItsControls(const OpaqueControlRef* c)
 {
     const WindowControls* wc = ControlsOf(c->window, false);
     return wc && wc->tracksItsControls;
+}
+
+bool TheWindowTracksThisScrollBar(const OpaqueControlRef* c)
+{
+    return c->kind == kControlKindScrollBar && !c->action && c->window;
+}
+
+gboolean OnScrollBarWheel(GtkWidget*, GdkEventScroll* ev, gpointer data)
+{
+    // The wheel over a bar its window tracks scrolls what the window scrolls: GTK would
+    // move only the thumb.
+    OpaqueControlRef* c = ControlFromSignal(data);
+    if (!c || !TheWindowTracksThisScrollBar(c)) return FALSE;
+    GtkWidget* canvas = GetWindowCanvas(c->window);
+    if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
+    return TRUE;
 }
 
 bool TheDialogTracksThisSlider(const OpaqueControlRef* c)
@@ -350,6 +370,12 @@ gboolean OnRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
         if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
         return TRUE;
     }
+    if (c == gScrollBarPressedForTheContent) {
+        gScrollBarPressedForTheContent = nullptr;
+        GtkWidget* canvas = GetWindowCanvas(c->window);
+        if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
+        return TRUE;
+    }
     if (PassToTheContent(c, ev)) return TRUE;
     // An icon or picture that tracks is clicked as a button is: released over it, it is hit.
     if (!c->clickable || ev->button != 1 || !c->inner || !IsControlActive(c) || !IsControlEnabled(c)) return FALSE;
@@ -416,6 +442,7 @@ gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (status == noErr) return TRUE;
     c = ControlFromSignal(data);
     if (!c) return FALSE;
+    if (TheWindowTracksThisScrollBar(c) && !WindowTracksItsControls(c)) gScrollBarPressedForTheContent = c;
     if (PassToTheContent(c, ev)) return TRUE;
     if (TakeThePressAsTracking(c, ev)) return TRUE;
     // The widget handles the press itself (the caret goes where it landed), but the

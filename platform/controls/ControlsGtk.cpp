@@ -95,7 +95,11 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         // while it has something to show: a swatch button made empty gets its picture or
         // its glyph title later.
         GtkWidget* area = gtk_drawing_area_new();
-        gtk_widget_set_size_request(area, std::min(ControlHeight(c) - 4, ControlWidth(c) - 4), -1);
+        // The content, the menu's arrow (16 and the box's spacing) and the frame (4) within
+        // the button's rectangle: a wider button overlapped its neighbour (the worksheet's
+        // Return-key and Tab-key buttons, 30 wide, 3 apart).
+        const int arrow = c->menu ? 18 : 0;
+        gtk_widget_set_size_request(area, std::max(4, std::min(ControlHeight(c) - 4, ControlWidth(c) - 4 - arrow)), -1);
         Connect(area, "draw", G_CALLBACK(OnContentDraw), c);
         gtk_box_pack_start(GTK_BOX(box), area, TRUE, TRUE, 0);
         gtk_box_pack_start(GTK_BOX(box), gtk_label_new(title), TRUE, TRUE, 0);
@@ -319,10 +323,12 @@ void GtkCreateControl(OpaqueControlRef* c)
     }
     // Where the window tracks its controls, the release must reach the widget that took the
     // press (GDK drops it at a window that does not ask for it); a slider may be a dialog's.
-    const bool releases = WindowTracksItsControls(c) || c->kind == kControlKindSlider;
+    const bool releases =
+        WindowTracksItsControls(c) || c->kind == kControlKindSlider || c->kind == kControlKindScrollBar;
     gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | (releases ? GDK_BUTTON_RELEASE_MASK : 0));
     g_signal_connect(w, "button-press-event", G_CALLBACK(OnPress), c);
     g_signal_connect(w, "button-release-event", G_CALLBACK(OnRelease), c);
+    if (c->kind == kControlKindScrollBar) g_signal_connect(w, "scroll-event", G_CALLBACK(OnScrollBarWheel), c);
     if (c->inner && c->inner != w) {
         g_signal_connect(c->inner, "button-press-event", G_CALLBACK(OnPress), c);
         g_signal_connect(c->inner, "button-release-event", G_CALLBACK(OnRelease), c);

@@ -70,6 +70,12 @@ bool WindowTracksItsControls(const OpaqueControlRef* c);
 // A slider of a window that tracks its sliders (a dialog): its presses and releases are
 // the window's clicks.
 bool TheDialogTracksThisSlider(const OpaqueControlRef* c);
+// A scroll bar without an action procedure of its own: its window's click handling tracks
+// it and passes the action procedure at the click (the worksheet's rows, a dialog's
+// preview), so its presses, releases and wheel steps are the window's. GTK's own handling
+// would move the thumb and nothing under it.
+bool TheWindowTracksThisScrollBar(const OpaqueControlRef* c);
+gboolean OnScrollBarWheel(GtkWidget*, GdkEventScroll* ev, gpointer data);
 
 // Following the model (ControlSyncGtk.cpp).
 void SyncBevelChildren(OpaqueControlRef* c, GtkWidget* box);

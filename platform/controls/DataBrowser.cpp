@@ -217,6 +217,7 @@ OSStatus AddDataBrowserListViewColumn(ControlRef browser, DataBrowserListViewCol
     col.flags = columnDesc->propertyDesc.propertyFlags;
     col.title = PlatformCFStringUTF8(columnDesc->headerBtnDesc.titleString);
     col.width = columnDesc->headerBtnDesc.minimumWidth;
+    col.maximumWidth = columnDesc->headerBtnDesc.maximumWidth;
     size_t at = std::min<size_t>(position, m->columns.size());
     m->columns.insert(m->columns.begin() + static_cast<long>(at), col);
     MakeGtkColumn(m, &m->columns[at], static_cast<int>(at));

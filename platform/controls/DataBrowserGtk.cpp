@@ -502,6 +502,12 @@ void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
     gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
     gtk_tree_view_column_set_fixed_width(column, col->width ? col->width : 100);
     gtk_tree_view_column_set_resizable(column, TRUE);
+    // A column that may be wider than its smallest width shares the list's spare room, up to
+    // its widest: kept at its smallest, a name or a count was cut off beside an empty strip.
+    if (col->width && col->maximumWidth > col->width) {
+        gtk_tree_view_column_set_expand(column, TRUE);
+        gtk_tree_view_column_set_max_width(column, col->maximumWidth);
+    }
     if (col->flags & kDataBrowserListViewSortableColumn) {
         gtk_tree_view_column_set_clickable(column, TRUE);
         g_signal_connect(column, "clicked", G_CALLBACK(OnColumnClicked), binding);

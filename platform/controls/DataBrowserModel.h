@@ -34,6 +34,7 @@ struct DataBrowserColumn {
     DataBrowserPropertyFlags flags = 0;
     std::string title;
     uint16_t width = 0;
+    uint16_t maximumWidth = 0;   // the header's widest; above `width` the column takes room
     GtkTreeViewColumn* gtkColumn = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/menus/MenuRenderer.h"
 
 #include "platform/core/System.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/icons/Icons.h"
@@ -472,6 +473,16 @@ BarView* Attach(WindowRef window)
 
 void EnsureInitialised();
 
+// The windows that show the application's menu bar: the document windows, not the dialogs
+// made in that class (an import chooser): the application has one menu bar, and a dialog
+// that shows a copy of it looks like a document and grows by the bar's height.
+bool CarriesTheMenuBar(WindowRef window)
+{
+    WindowClass kind = 0;
+    return window && GetWindowClass(window, &kind) == noErr && kind == kDocumentWindowClass &&
+           !GetDialogFromWindow(window);
+}
+
 // Every document window has a bar; the menu-bar window shows while none is visible.
 void AttachAndShowHost()
 {
@@ -483,6 +494,7 @@ void AttachAndShowHost()
     bool anyDocument = false;
     for (WindowRef w = GetFrontWindowOfClass(kDocumentWindowClass, false); w;
          w = GetNextWindowOfClass(w, kDocumentWindowClass, false)) {
+        if (!CarriesTheMenuBar(w)) continue;
         Attach(w);
         if (IsWindowVisible(w)) anyDocument = true;
     }
@@ -527,8 +539,7 @@ gboolean OnToplevelMappedOrUnmapped(GSignalInvocationHint*, guint count, const G
 void AttachBeforeTheFirstShow(WindowRef window)
 {
     if (!PlatformHasDisplay() || TheMenuList().bar.empty() || BarOf(window)) return;
-    WindowClass kind = 0;
-    if (GetWindowClass(window, &kind) != noErr || kind != kDocumentWindowClass) return;
+    if (!CarriesTheMenuBar(window)) return;
     Attach(window);
 }
 

@@ -392,6 +392,9 @@ GtkWidget* MakeWidget(NavDialogRef d, const std::string& title, const std::strin
                                              open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE,
                                              cancel.c_str(), GTK_RESPONSE_CANCEL, action.c_str(), GTK_RESPONSE_ACCEPT,
                                              nullptr);
+        // Return in the typed location (or on a file of the list) presses Open or Save:
+        // the chooser activates its dialog's default, and without one Return did nothing.
+        gtk_dialog_set_default_response(GTK_DIALOG(widget), GTK_RESPONSE_ACCEPT);
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(widget);
         gtk_file_chooser_set_local_only(chooser, TRUE);
         std::string folder = PlatformNavigationFolderForKey(d->options.preferenceKey);

@@ -380,6 +380,8 @@ bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* form
     gtk_print_unix_dialog_set_settings(dialog, settings->settings);
     if (format) gtk_print_unix_dialog_set_page_setup(dialog, format->setup);
     gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
+    // Above the floating palettes, as every modal dialog is: a palette covered its title.
+    gtk_window_set_keep_above(GTK_WINDOW(widget), TRUE);
     const bool accepted = gtk_dialog_run(GTK_DIALOG(widget)) == GTK_RESPONSE_OK;
     GtkPrinter* printer = accepted ? gtk_print_unix_dialog_get_selected_printer(dialog) : nullptr;
     GtkPrintSettings* chosen = printer ? gtk_print_unix_dialog_get_settings(dialog) : nullptr;

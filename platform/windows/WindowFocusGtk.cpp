@@ -41,6 +41,42 @@ guint gSuspendCheck = 0;
 // started, not left for another one.
 bool gEverFocused = false;
 
+#ifdef GDK_WINDOWING_X11
+// Whether the server's input focus lies in one of our mapped toplevels. While the window
+// manager drags or resizes a window by its frame it holds the keyboard, and the toolkit
+// reports every toplevel as unfocused for as long as the grab lasts, though the focus
+// never left ours: taking that for another program's focus deactivated the front window,
+// which hid the palettes, and the palette being dragged vanished from under the pointer.
+bool TheServersFocusIsOurs(GList* toplevels)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display)) return false;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x, &focus, &revert);
+    if (focus == None || focus == PointerRoot) return false;
+    // The toolkit focuses a child of the toplevel: the focus window and its ancestors.
+    const ::Window root = DefaultRootWindow(x);
+    gdk_x11_display_error_trap_push(display);
+    bool ours = false;
+    for (int depth = 0; focus && focus != root && !ours && depth < 8; ++depth) {
+        for (GList* t = toplevels; t && !ours; t = t->next) {
+            GtkWidget* widget = GTK_WIDGET(t->data);
+            GdkWindow* window = gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+            ours = window && GDK_IS_X11_WINDOW(window) && gdk_x11_window_get_xid(window) == focus;
+        }
+        ::Window parent = 0, top = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x, focus, &top, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        focus = parent;
+    }
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return ours;
+}
+#endif
+
 bool AnyToplevelOfOursHasFocus()
 {
     GList* toplevels = gtk_window_list_toplevels();
@@ -48,6 +84,9 @@ bool AnyToplevelOfOursHasFocus()
     // A window hidden while it had the focus may never hear that it lost it.
     for (GList* t = toplevels; t && !focused; t = t->next)
         focused = gtk_widget_get_mapped(GTK_WIDGET(t->data)) && gtk_window_has_toplevel_focus(GTK_WINDOW(t->data));
+#ifdef GDK_WINDOWING_X11
+    if (!focused) focused = TheServersFocusIsOurs(toplevels);
+#endif
     g_list_free(toplevels);
     return focused;
 }
@@ -137,6 +176,19 @@ bool WindowManagerMovesFocus(GtkWidget* widget)
     return true;
 }
 
+// Whether the server holds a pointer button down now.
+bool APointerButtonIsDown(GtkWidget* widget)
+{
+    GdkDisplay* display = widget ? gtk_widget_get_display(widget) : gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    GdkWindow* root = display ? gdk_screen_get_root_window(gdk_display_get_default_screen(display)) : nullptr;
+    if (!pointer || !root) return false;
+    GdkModifierType mask = GdkModifierType(0);
+    gdk_window_get_device_position(root, pointer, nullptr, nullptr, &mask);
+    return (mask & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+}
+
 // The window our list has in front, for the window manager to focus instead of the one it
 // handed the focus to.
 OpaqueWindowPtr* FrontToplevel()
@@ -153,7 +205,13 @@ gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || !WindowManagerMovesFocus(widget)) return FALSE;
-    switch (Ledger().FocusArrived(w, NowMilliseconds())) {
+    FocusLedger::Verdict verdict = Ledger().FocusArrived(w, NowMilliseconds());
+    // The focus that comes with a button held down is a click's: the window manager focuses
+    // the window pressed on before the press reaches it. A click into a palette's field
+    // shortly after another window went away was taken for the hand-back of that window's
+    // focus, and the front window took the focus the user had just given the field.
+    if (verdict == FocusLedger::kHandsTheFocusBack && APointerButtonIsDown(widget)) verdict = FocusLedger::kUsersChoice;
+    switch (verdict) {
     case FocusLedger::kAnswersARequest:
         break;
     case FocusLedger::kHandsTheFocusBack:

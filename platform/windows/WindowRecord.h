@@ -104,6 +104,9 @@ OpaqueWindowPtr* ChildHostFor(OpaqueWindowPtr* w);
 void GtkDetachChild(OpaqueWindowPtr* w);
 // Keeps a sheet or drawer above its parent (null: free again).
 void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent);
+// A sheet shown with a frame and title bar of its own (larger than its parent) or
+// without one (hanging from its parent's title bar).
+void GtkFrameTheSheet(OpaqueWindowPtr* w, bool framed);
 // One monitor: its whole rectangle and the part windows may use (global coordinates).
 struct MonitorArea {
     Rect screen;

@@ -1293,8 +1293,14 @@ OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
     GtkSetTransient(s, p);
     // A sheet hangs from the parent's title bar, centred across it, and inside the work area:
     // a window manager would push it there anyway, and the model must stand where it shows.
+    // A sheet larger than its parent (the import settings over the small kind chooser)
+    // would hang out past the parent's frame with no frame of its own: it is shown as a
+    // dialog instead, framed, with its title bar a third of the way down the parent.
     Rect b = s->bounds;
-    OffsetRect(&b, p->bounds.left + (Width(p->bounds) - Width(b)) / 2 - b.left, p->bounds.top - b.top);
+    const bool fits = Width(b) <= Width(p->bounds) && Height(b) <= Height(p->bounds);
+    GtkFrameTheSheet(s, !fits);
+    const int32_t top = fits ? p->bounds.top : p->bounds.top + std::max<int32_t>(0, (Height(p->bounds) - Height(b)) / 3);
+    OffsetRect(&b, p->bounds.left + (Width(p->bounds) - Width(b)) / 2 - b.left, top - b.top);
     b = FittedIntoTheWorkArea(s, b);
     ApplyBounds(s, b, false, false);
     PlaceAtFrontOfLayer(s);

@@ -686,9 +686,18 @@ void GtkCreate(OpaqueWindowPtr* w)
         break;
     case kModalWindowClass:
     case kMovableModalWindowClass:
+        // Modal dialogs come above the floating palettes too (the palettes are kept above
+        // the document windows), or a palette would cover a dialog's title or buttons.
+        gtk_window_set_keep_above(gwin, TRUE);
         gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
         break;
     case kDocumentWindowClass:
+        break;
+    case kSheetWindowClass:
+    case kSheetAlertWindowClass:
+        gtk_window_set_keep_above(gwin, TRUE);
+        gtk_window_set_decorated(gwin, FALSE);
+        gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
         break;
     default:
         gtk_window_set_decorated(gwin, FALSE);
@@ -893,6 +902,13 @@ void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent)
     if (!w->gtkWindow) return;
     GtkWindow* p = parent && parent->gtkWindow ? GTK_WINDOW(parent->gtkWindow) : nullptr;
     gtk_window_set_transient_for(GTK_WINDOW(w->gtkWindow), p);
+}
+
+void GtkFrameTheSheet(OpaqueWindowPtr* w, bool framed)
+{
+    if (!w->gtkWindow) return;
+    GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
+    if (gtk_window_get_decorated(gwin) != (framed ? TRUE : FALSE)) gtk_window_set_decorated(gwin, framed);
 }
 
 bool GtkMonitors(std::vector<MonitorArea>* monitors)

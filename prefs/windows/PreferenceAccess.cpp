@@ -20,6 +20,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "platform/core/CFString.h"
+#include "platform/events/HighLevelEvents.h"
 #include "platform/menus/Menus.h"
 #include "prefs/windows/MainTarnoPreferencesEngine.h"
 
@@ -199,6 +200,12 @@ void GlobalApplicationClass::KillThisPreferenceWindow(BaseWindow* window)
         record.window = nullptr;
         ThePreferencesStartFrontWindow = nullptr;
         delete preferences;
+        if (TheQuitWaitsForThePreferences) {
+            // The quit asked for while the window was open goes on from the event loop, as
+            // a quit request of its own.
+            TheQuitWaitsForThePreferences = 0;
+            PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
+        }
         return;
     }
     if (record.viewerWindow && record.viewerOwner) {

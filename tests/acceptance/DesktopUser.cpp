@@ -310,6 +310,27 @@ std::string DesktopUser::ChooseFromMenuBar(ScreenWindow window, int title, int i
     return ChooseInOpenMenu(menu, item, items, what);
 }
 
+std::string DesktopUser::CountMenuItems(ScreenWindow window, int title, int* items, const std::string& what)
+{
+    if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (to read " + what + ")";
+    MenuBar bar;
+    std::string error;
+    if (!ReadMenuBar(window, &bar, &error)) return error + " (to read " + what + ")";
+    if (title < 0) title += static_cast<int>(bar.titles.size());
+    if (title < 0 || title >= static_cast<int>(bar.titles.size()))
+        return "the menu bar of \"" + window.name + "\" shows too few titles to reach " + what;
+    const std::vector<ScreenWindow> before = desktop_.Windows();
+    const int x = bar.titles[title].Middle(), y = bar.strip.MiddleY();
+    desktop_.Click(x, y);
+    ScreenWindow menu;
+    if (!WaitForMenu(before, x, y, &menu)) return "no menu opened from the menu bar of \"" + window.name + "\" for " + what;
+    ScreenPicture picture;
+    *items = static_cast<int>(MenuLines(menu, &picture).size());
+    desktop_.PressKey("Escape");
+    if (!WaitUntilGone(3, menu.id)) return "the menu " + what + " stayed open after Escape";
+    return "";
+}
+
 std::string DesktopUser::ChooseFromPopUp(int x, int y, int item, int items, const std::string& what)
 {
     const std::vector<ScreenWindow> before = desktop_.Windows();

@@ -70,6 +70,9 @@ public:
     // bar and chooses item `item` (from 1, separators not counted; below 0 from the end) of
     // the `items` the menu must show (items < 0: any number).
     std::string ChooseFromMenuBar(ScreenWindow window, int title, int item, int items, const std::string& what);
+    // Opens title `title` of the window's menu bar, counts the items its menu shows
+    // (separators not counted) and closes it again with Escape.
+    std::string CountMenuItems(ScreenWindow window, int title, int* items, const std::string& what);
     // Clicks the pop-up button at (x, y) and chooses item `item` of `items` in its menu
     // (items < 0: any number).
     std::string ChooseFromPopUp(int x, int y, int item, int items, const std::string& what);

@@ -6,6 +6,11 @@
 //   1. a new worksheet, two columns typed, saved (the values read back from the file), quit;
 //   2. that file named on the command line, a comma-separated file imported through File >
 //      Import Data… (names, types and values read back from the worksheet saved), quit;
+//   2b. a comma-separated file of 230 rows named on the command line: the import's preview
+//      shows its first lines, the worksheet its fractions with their leading zero, the
+//      vertical scroll bar's thumb dragged to the bottom shows the last rows, and Home,
+//      Page Down and End scroll as they say; a quit asked for while the Preferences window
+//      is open waits for it, using no processor, and goes on when it closes;
 //   3. the same file named on the command line, a viewer over its worksheet with its
 //      palette, X-Y scatter, matrix scatter and mosaic from the chart-type menus, X and Y
 //      picked by clicks, two points marqueed, a zoom and 100 % again, the page exported as
@@ -72,6 +77,24 @@ const char kDelimitedText[] =
 const std::vector<std::string> kSites = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
 const std::vector<std::string> kDepthTexts = {"1.5", "2.5", "14", "16.5", "19"};
 const std::vector<std::string> kTemperatureTexts = {"21.25", "20.5", "8.75", "6", "4.5"};
+
+// The long file: a names row, a text column and 230 rows. The first and the last row's
+// names are long and every other name is one letter, so a row shown can be told from its
+// name cell's ink: the first and the last rows stand out. Row 2's value is a fraction,
+// row 3's the same with a whole part, so both texts have as many characters once the
+// fraction has its leading zero.
+constexpr int kLongRows = 230;
+std::string LongFileText()
+{
+    std::string text = "Name,Depth,Value\n";
+    for (int i = 1; i <= kLongRows; ++i) {
+        const char* value = i == 2 ? "0.25" : i == 3 ? "1.25" : "2.5";
+        text += std::string(i == 1 || i == kLongRows ? "WWWWWWWW" : "a") + "," + std::to_string(i) + "," + value + "\n";
+    }
+    return text;
+}
+// A long name fills most of its cell; a one-letter name a few pixels.
+constexpr long kLongNameInk = 60;
 
 // Resolutions the export preferences offer, in pixels per inch.
 constexpr int kResolutions[] = {72, 150, 300, 450, 600, 1200};
@@ -243,8 +266,9 @@ protected:
                                      scratch_ + "/desktop"})
             std::filesystem::create_directories(d);
         std::ofstream(files_ + "/cores.csv") << kDelimitedText;
-    std::filesystem::copy_file(SourceDir() + "/tests/acceptance/fixtures/chart-gallery-sample.csv",
-                               files_ + "/chart-gallery-sample.csv");
+        std::ofstream(files_ + "/rows.csv") << LongFileText();
+        std::filesystem::copy_file(SourceDir() + "/tests/acceptance/fixtures/chart-gallery-sample.csv",
+                                   files_ + "/chart-gallery-sample.csv");
         WriteLeakSuppressions();
     }
 
@@ -417,16 +441,7 @@ protected:
         // The question comes up at once, its title (the server's name of its window) maybe
         // a moment later.
         if (dontSave && user_.WaitForNewWindow(5, before, &question)) {
-            desktop_.Pause(500);
-            user_.Refresh(&question);
-            const ScreenPicture p = desktop_.Picture();
-            const Box strip{question.box.x, question.box.Bottom() - 40, question.box.width, 38};
-            const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
-            if (rows.empty()) return "\"" + question.name + "\" shows no buttons";
-            const std::vector<Span> labels =
-                p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
-            if (labels.size() < 3) return "\"" + question.name + "\" shows no Don't Save, Cancel and Save";
-            desktop_.Click(labels.front().Middle(), rows.back().Middle());
+            if (std::string e = AnswerDontSave(question); !e.empty()) return e;
         }
         appRunning_ = false;
         if (!quorel_.WaitForEnd(kQuitSeconds)) {
@@ -532,19 +547,101 @@ protected:
         return windows_.Tick(*options, kNamesColumnBox, false, "First column holds object names");
     }
 
-    // Import in the delimited import sheet makes the worksheet of the file (cores.csv).
-    std::string ImportWithTheOptions(const ScreenWindow& options, ScreenWindow* sheet, const std::string& stem = "cores")
+    // Import in the delimited import sheet makes the worksheet of cores.csv.
+    std::string ImportWithTheOptions(const ScreenWindow& options, ScreenWindow* sheet, const std::string& file = "cores")
     {
         if (std::string e = windows_.ClickItem(options, kDelimitedImport); !e.empty()) return e;
-        if (!user_.WaitForWindow(kWindowSeconds, [&](const ScreenWindow& w) { return Contains(w.name, stem) && !Contains(w.name, "Import"); }, sheet))
-            return "no worksheet window for " + stem + ".csv after Import; shown: " + user_.WindowList();
+        if (!user_.WaitForWindow(kWindowSeconds, [&](const ScreenWindow& w) { return Contains(w.name, file) && !Contains(w.name, "Import"); }, sheet))
+            return "no worksheet window for " + file + ".csv after Import; shown: " + user_.WindowList();
         return "";
+    }
+
+    // Don't Save in a save question: the leftmost button of its bottom row.
+    std::string AnswerDontSave(ScreenWindow question)
+    {
+        desktop_.Pause(500);
+        user_.Refresh(&question);
+        const ScreenPicture p = desktop_.Picture();
+        const Box strip{question.box.x, question.box.Bottom() - 40, question.box.width, 38};
+        const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+        if (rows.empty()) return "\"" + question.name + "\" shows no buttons";
+        const std::vector<Span> labels = p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+        if (labels.size() < 3) return "\"" + question.name + "\" shows no Don't Save, Cancel and Save";
+        desktop_.Click(labels.front().Middle(), rows.back().Middle());
+        return "";
+    }
+
+    // Closes a window as a user does: its frame's close button under a window manager,
+    // else Control-W over it.
+    void CloseByHand(ScreenWindow window)
+    {
+        user_.WaitUntilSettled(2, &window, true);
+        if (desktop_.HasWindowManager()) {
+            desktop_.Click(window.frame.Right() - 12, (window.frame.y + window.box.y) / 2);
+        } else {
+            desktop_.MovePointer(window.box.MiddleX(), window.box.MiddleY());
+            desktop_.PressKey("w", {"Control_L"});
+        }
     }
 
     // ---- the parts of the walk ------------------------------------------------------------------
 
     void FirstSession();
     void ReopenAndImport();
+    void LongFileSession();
+
+    // ---- what a user sees of the windows the walk opens
+
+    // A picture of a dialog or palette alone, for review, beside the step pictures.
+    void PictureOfWindow(const ScreenWindow& window, const std::string& what)
+    {
+        ScreenWindow now = window;
+        if (!user_.Refresh(&now)) return;
+        const std::string path = PictureFolder() + "/acceptance-" + mode_ + "-window-" + what + ".png";
+        std::string error;
+        user_.PictureOf(now).Crop(now.frame).WritePNG(path, &error);
+    }
+
+    // A dialog as a user expects one: no copy of the application's menu bar, and, when the
+    // window manager gives it no frame of its own (a sheet), lying inside the frame of a
+    // window it hangs from. Its picture is kept.
+    std::string LooksLikeADialog(const ScreenWindow& dialog, const std::string& what)
+    {
+        ScreenWindow now = dialog;
+        if (!user_.Refresh(&now)) return "the " + what + " is gone";
+        PictureOfWindow(now, what);
+        if (user_.HasMenuBar(now)) return "the " + what + " \"" + now.name + "\" shows a menu bar of its own";
+        if (desktop_.HasWindowManager() && now.frame.width == now.box.width && now.frame.height == now.box.height) {
+            for (const ScreenWindow& w : user_.Windows())
+                if (w.id != now.id && w.frame.Contains(now.box.x, now.box.y) &&
+                    w.frame.Contains(now.box.Right() - 1, now.box.Bottom() - 1))
+                    return "";
+            return "the " + what + " \"" + now.name + "\" has no frame and reaches outside every window (" +
+                   now.box.Text() + ")";
+        }
+        return "";
+    }
+
+    // The ink of a worksheet's name cell in the shown row (from 1, the top row).
+    long NameInk(const ScreenWindow& sheet, int row)
+    {
+        return desktop_.Picture().CountDark(windows_.CellBox(sheet, row, 1).Inset(1), 120);
+    }
+    // The shown rows whose names are long (the file's first and last rows).
+    std::vector<int> LongNamesShown(const ScreenWindow& sheet)
+    {
+        std::vector<int> rows;
+        const ScreenPicture p = desktop_.Picture();
+        for (int r = 1; r <= windows_.RowsShown(sheet); ++r)
+            if (p.CountDark(windows_.CellBox(sheet, r, 1).Inset(1), 120) >= kLongNameInk) rows.push_back(r);
+        return rows;
+    }
+    std::string RowsText(const std::vector<int>& rows)
+    {
+        std::string out;
+        for (int r : rows) out += (out.empty() ? "" : ", ") + std::to_string(r);
+        return "{" + out + "}";
+    }
     void ChartSession();
     void ReopenTheViewer();
     void TwoSourcesAndTerm();
@@ -595,6 +692,7 @@ void MainPathRealInputTest::Walk(bool withWindowManager)
 
     FirstSession();
     ReopenAndImport();
+    LongFileSession();
     ChartSession();
     ReopenTheViewer();
     TwoSourcesAndTerm();
@@ -706,6 +804,144 @@ void MainPathRealInputTest::ReopenAndImport()
     EndTheApplication();
 }
 
+// A comma-separated file of 230 rows named on the command line: the kind chooser and the
+// import settings are dialogs (no menu bar, inside a frame), the preview shows the file's
+// first lines, the worksheet its fractions with their leading zero, the rows' scroll bar
+// and the Home, Page Down, End and Page Up keys scroll, and a quit asked for while the
+// Preferences window is open waits for that window without using the processor.
+void MainPathRealInputTest::LongFileSession()
+{
+    ScreenWindow importer, options, sheet;
+    Step("long-file-kind-chooser-is-a-dialog", {}, [&] {
+        if (std::string e = StartApplication({files_ + "/rows.csv"}); !e.empty()) return e;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for rows.csv appeared; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.InkIn(importer) >= 100; }))
+            return std::string("\"Choose Importer\" shows no content (its window is blank)");
+        return LooksLikeADialog(importer, "kind-chooser");
+    });
+    Step("preview-shows-the-first-lines", {"long-file-kind-chooser-is-a-dialog"}, [&] {
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        if (std::string e = LooksLikeADialog(options, "import-settings"); !e.empty()) return e;
+        Box pane;
+        if (std::string e = windows_.ItemBox(options, kPreviewPane, &pane); !e.empty()) return e;
+        if (std::string e = windows_.ClickItem(options, kPreviewButton); !e.empty()) return e;
+        // The grid's first data row, its names in the second column of cells (77 to 142
+        // right of the pane's inner edge), its baseline 65 below the inner top; the grid
+        // line on the baseline and the cells' edges are left out.
+        const Box firstName{pane.x + 2 + 79, pane.y + 2 + 54, 60, 10};
+        long ink = 0;
+        if (!user_.WaitFor(10, [&] { return (ink = desktop_.Picture().CountDark(firstName, 120)) >= kLongNameInk; }))
+            return "the preview's first row shows a short name (" + std::to_string(ink) +
+                   " dark pixels): it does not begin with the file's first line";
+        PictureOfWindow(options, "import-settings-with-preview");
+        return std::string();
+    });
+    Step("long-worksheet-imported", {"preview-shows-the-first-lines"}, [&] {
+        if (std::string e = ImportWithTheOptions(options, &sheet, "rows"); !e.empty()) return e;
+        if (!user_.WaitUntilSettled(5, &sheet)) return std::string("the worksheet keeps moving");
+        if (!user_.WaitFor(10, [&] { return NameInk(sheet, 1) >= kLongNameInk; }))
+            return std::string("the worksheet's first row does not show the file's first name");
+        return std::string();
+    });
+    Step("fractions-show-their-leading-zero", {"long-worksheet-imported"}, [&] {
+        // Right-aligned, "0.25" starts where "1.25" does; ".25" a digit further right.
+        const ScreenPicture p = desktop_.Picture();
+        const std::vector<Span> fraction = p.DarkColumns(windows_.CellBox(sheet, 2, 3).Inset(2), 120, 2);
+        const std::vector<Span> whole = p.DarkColumns(windows_.CellBox(sheet, 3, 3).Inset(2), 120, 2);
+        if (fraction.empty() || whole.empty()) return std::string("the Value column shows no numbers in rows 2 and 3");
+        const int shift = fraction.front().first - whole.front().first;
+        if (std::abs(shift) > 2)
+            return "0.25 starts " + std::to_string(shift) + " pixels right of 1.25: it is shown without its leading zero";
+        return std::string();
+    });
+    Step("thumb-dragged-to-the-bottom-shows-the-last-rows", {"long-worksheet-imported"}, [&] {
+        const Box bar = windows_.RowsScrollBar(sheet);
+        // The thumb lies right below the bar's up arrow; it is let go below the bar, as a
+        // hand drags it loosely.
+        desktop_.Drag(bar.MiddleX(), bar.y + 15 + 6, bar.MiddleX(), bar.Bottom() + 60);
+        std::vector<int> rows;
+        const int shown = windows_.RowsShown(sheet);
+        if (!user_.WaitFor(5, [&] { rows = LongNamesShown(sheet); return rows.size() == 1 && rows[0] >= shown - 1; }))
+            return "with the thumb at the bottom of its bar the long names show in rows " + RowsText(rows) + " of " +
+                   std::to_string(shown) + ": the last row is not at the bottom";
+        return std::string();
+    });
+    Step("home-page-down-end-and-page-up", {"long-worksheet-imported"}, [&] {
+        // Nothing selected: the keys scroll the window in front, where the pointer rests.
+        desktop_.MovePointer(sheet.box.MiddleX(), sheet.box.MiddleY());
+        const int shown = windows_.RowsShown(sheet);
+        struct Key {
+            const char* name;
+            std::function<bool(const std::vector<int>&)> shows;
+            const char* what;
+        } keys[] = {{"Home", [](const std::vector<int>& r) { return r == std::vector<int>{1}; }, "the first row at the top"},
+                    {"Next", [](const std::vector<int>& r) { return r.empty(); }, "neither the first nor the last row"},
+                    {"End", [&](const std::vector<int>& r) { return r.size() == 1 && r[0] >= shown - 1; }, "the last row at the bottom"},
+                    {"Prior", [](const std::vector<int>& r) { return r.empty(); }, "a page above the last rows"}};
+        for (const Key& k : keys) {
+            desktop_.PressKey(k.name);
+            std::vector<int> rows;
+            if (!user_.WaitFor(5, [&] { return k.shows(rows = LongNamesShown(sheet)); }))
+                return std::string(k.name) + " leaves the long names in rows " + RowsText(rows) + ", not " + k.what;
+        }
+        return std::string();
+    });
+    Step("quit-waits-for-the-preferences", {"long-worksheet-imported"}, [&] {
+        // The Preferences window comes up at the size and place it keeps: a window that grows
+        // and moves once shown jumps in front of the user.
+        ScreenWindow preferences, first;
+        const std::vector<ScreenWindow> shownBefore = user_.Windows();
+        if (std::string e = windows_.ChooseMenuItem(sheet, kAppMenu, kPreferences, "Quorel > Preferences…"); !e.empty())
+            return e;
+        if (!user_.WaitForNewWindow(10, shownBefore, &first)) return std::string("no Preferences window appeared");
+        preferences = first;
+        if (!user_.WaitUntilSettled(10, &preferences)) return std::string("the Preferences window keeps moving");
+        if (preferences.box.width != first.box.width || preferences.box.height != first.box.height ||
+            preferences.box.x != first.box.x || preferences.box.y != first.box.y)
+            return "the Preferences window came up as " + first.box.Text() + " and then jumped to " + preferences.box.Text();
+        PictureOfWindow(preferences, "preferences");
+        desktop_.MovePointer(preferences.box.MiddleX(), preferences.box.MiddleY());
+        desktop_.PressKey("q", {"Control_L"});
+        // The quit waits for the window being edited, and waiting costs nothing.
+        desktop_.Pause(500);
+        const double start = ProcessCpuSeconds(quorel_.Pid());
+        desktop_.Pause(1500);
+        const double used = ProcessCpuSeconds(quorel_.Pid()) - start;
+        if (!quorel_.Running()) return "Quit with the Preferences window open ended the program (" + quorel_.HowItEnded() + ")";
+        if (!user_.Shown(preferences.id, &preferences)) return std::string("Quit closed the Preferences window itself");
+        if (start >= 0 && used > 0.3)
+            return "while the quit waited for the Preferences window the program used " +
+                   std::to_string(static_cast<int>(used * 1000)) + " ms of processor time in 1.5 s";
+        // Closed, the window lets the quit go on: the worksheet, imported and never saved,
+        // asks about its changes, and Don't Save ends the program.
+        const std::vector<ScreenWindow> before = user_.Windows();
+        CloseByHand(preferences);
+        if (!user_.WaitUntilGone(5, preferences.id)) return std::string("the Preferences window does not close");
+        appRunning_ = false;
+        ScreenWindow question;
+        bool asked = false;
+        auto isTheQuestion = [&](const ScreenWindow& w) {
+            for (const ScreenWindow& b : before)
+                if (b.id == w.id) return false;
+            return !QuorelWindows::IsMenuBarWindow(w);
+        };
+        user_.WaitFor(10, [&] { return !quorel_.Running() || (asked = user_.WaitForWindow(0, isTheQuestion, &question)); });
+        if (asked) {
+            PictureOfWindow(question, "save-question-at-quit");
+            if (std::string e = AnswerDontSave(question); !e.empty()) return e;
+        }
+        if (!quorel_.WaitForEnd(kQuitSeconds)) {
+            quorel_.Kill();
+            return "the quit did not go on once the Preferences window closed: the program still ran " +
+                   std::to_string(static_cast<int>(kQuitSeconds)) + " s later; shown: " + user_.WindowList();
+        }
+        if (!quorel_.EndedWithStatusZero()) return "the quit ended the program with " + quorel_.HowItEnded();
+        return std::string();
+    });
+    EndTheApplication();
+}
+
 // The comma-separated file named on the command line, a viewer over its worksheet, a chart
 // built with the mouse, exports and print, preferences, the worksheet again, the viewer saved.
 void MainPathRealInputTest::ChartSession()
@@ -751,6 +987,7 @@ void MainPathRealInputTest::ChartSession()
         if (!WindowNamed("Variables & Plot Options", &palette_, 5))
             return "no \"Variables & Plot Options\" palette within 5 s of the viewer; shown: " + user_.WindowList();
         if (!user_.WaitFor(5, [&] { return windows_.InkIn(palette_) > 400; })) return std::string("the palette shows no content (blank)");
+        PictureOfWindow(palette_, "variables-palette");
         return std::string();
     });
     Step("xy-scatter-from-its-menu", {"viewer-from-one-worksheet"}, [&] {
@@ -772,6 +1009,31 @@ void MainPathRealInputTest::ChartSession()
             return "the X-Y scatter shows " + std::to_string(shown) + " point markers, not the 5 of the data";
         return std::string();
     });
+    ScreenWindow hints;
+    Step("hints-palette-keeps-a-readable-size", {"scatter-shows-the-five-points"}, [&] {
+        // A chart drawn without a message collapses the palette to its strip, which keeps
+        // the palette's width and its title bar.
+        if (!WindowNamed("Hints", &hints, 5)) return "no Hints palette is shown with the viewer; shown: " + user_.WindowList();
+        user_.WaitUntilSettled(3, &hints);
+        PictureOfWindow(hints, "hints-palette");
+        const Box screen{0, 0, PrivateDesktop::kScreenWidth, PrivateDesktop::kScreenHeight};
+        if (hints.frame.width < 200 || hints.box.height < 16)
+            return "the Hints palette is a " + std::to_string(hints.box.width) + " x " + std::to_string(hints.box.height) +
+                   " sliver, too small to read";
+        if (!screen.Contains(hints.frame.x, hints.frame.y) || !screen.Contains(hints.frame.Right() - 1, hints.frame.Bottom() - 1))
+            return "the Hints palette reaches off the screen: " + hints.frame.Text();
+        if (!desktop_.HasWindowManager()) return std::string();
+        // Dragged by its title bar to the right, clear of the viewer, it follows the hand.
+        const int titleY = (hints.frame.y + hints.box.y) / 2, fromX = hints.frame.x + hints.frame.width / 2;
+        desktop_.Drag(fromX, titleY, fromX + 800, titleY);
+        ScreenWindow moved = hints;
+        if (!user_.WaitFor(3, [&] { return user_.Shown(hints.id, &moved) && moved.frame.x >= hints.frame.x + 600; }))
+            return "dragged 800 pixels by its title bar, the Hints palette stands at " + moved.frame.Text() + " (it was at " +
+                   hints.frame.Text() + ")";
+        if (!user_.StaysShown(0.5, hints.id)) return std::string("the dragged Hints palette closed");
+        user_.Refresh(&hints);
+        return std::string();
+    });
     auto changesThePage = [&](const ChartTypeChoice& choice) {
         const ScreenPicture before = desktop_.Picture();
         if (std::string e = windows_.ChooseChartType(viewer_, choice); !e.empty()) return e;
@@ -789,6 +1051,11 @@ void MainPathRealInputTest::ChartSession()
         if (std::string e = windows_.ChooseChartType(viewer_, kMosaic); !e.empty()) return e;
         if (!WindowNamed("Variables & Plot Options", &palette_, 5))
             return "no \"Variables & Plot Options\" palette for the mosaic; shown: " + user_.WindowList();
+        // The hint the mosaic gives opens the Hints palette from its strip.
+        if (Passed("hints-palette-keeps-a-readable-size") &&
+            !user_.WaitFor(5, [&] { return user_.Shown(hints.id, &hints) && hints.box.height >= 100; }))
+            return "the mosaic's hint does not open the Hints palette: it stays " + hints.box.Text();
+        PictureOfWindow(hints, "hints-palette-with-a-hint");
         if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
             return std::string("the palette lists no variables for the mosaic");
         if (std::string e = windows_.PickVariable(palette_, 0, siteLine_, "Site"); !e.empty()) return e;
@@ -877,6 +1144,7 @@ void MainPathRealInputTest::ChartSession()
             !e.empty())
             return e;
         desktop_.Pause(400);
+        if (std::string e = LooksLikeADialog(sheet, "export-sheet"); !e.empty()) return e;
         if (std::string e = OpenedWindow(
                 [&] { return windows_.ClickItem(sheet, button); },
                 "file chooser after " + what, &chooser, 10);
@@ -920,6 +1188,13 @@ void MainPathRealInputTest::ChartSession()
             return e;
         desktop_.Pause(800);
         user_.Refresh(&dialog);
+        PictureOfWindow(dialog, "print-dialog");
+        if (desktop_.HasWindowManager()) {
+            // A modal dialog comes above the floating palettes.
+            const std::vector<ScreenWindow> all = user_.Windows();
+            if (!all.empty() && all.back().id != dialog.id)
+                return "the print dialog lies below \"" + all.back().name + "\"";
+        }
         // The tabs' titles, then the printer list's rows (its column titles are lighter):
         // "Print to File" first, the one printer without a print server.
         const std::vector<Span> lines = user_.ListLines(Box{dialog.box.x + 10, dialog.box.y, dialog.box.width - 20, dialog.box.height / 2});
@@ -1000,8 +1275,19 @@ void MainPathRealInputTest::ChartSession()
         // A new value over the second row's third column (Beta's temperature).
         windows_.ClickCell(sheet_, 2, 3);
         if (std::string e = TypeColumn({"9.5"}); !e.empty()) return e;
+        // The Windows menu lists the same windows before and after Save As renames the
+        // worksheet: its ten items, the worksheet's palette item and the two documents.
+        int listedBefore = 0, listedAfter = 0;
+        if (std::string e = user_.CountMenuItems(sheet_, kWindowsMenu, &listedBefore, "Windows"); !e.empty()) return e;
         const std::string path = files_ + "/edited.qws";
         if (std::string e = SaveThroughMenu(sheet_, kSaveAs, "File > Save As…", path); !e.empty()) return e;
+        desktop_.Pause(300);
+        user_.Refresh(&sheet_);
+        if (std::string e = user_.CountMenuItems(sheet_, kWindowsMenu, &listedAfter, "Windows"); !e.empty()) return e;
+        constexpr int kFixedWindowsItems = 11, kOpenDocuments = 2;
+        if (listedAfter != listedBefore || listedAfter - kFixedWindowsItems != kOpenDocuments)
+            return "the Windows menu showed " + std::to_string(listedBefore) + " items before Save As and " +
+                   std::to_string(listedAfter) + " after, for the " + std::to_string(kOpenDocuments) + " open documents";
         std::vector<WorksheetColumn> columns;
         if (std::string e = WrittenFile(path, "worksheet file", [&](std::string* why) { return ReadWorksheetFile(path, &columns, why); }); !e.empty())
             return e;
@@ -1103,6 +1389,7 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
             return e;
         if (!Contains(chooser.name, "Select Visualization")) return "\"" + chooser.name + "\" opened instead of the source chooser";
         desktop_.Pause(500);
+        if (std::string e = LooksLikeADialog(chooser, "source-chooser"); !e.empty()) return e;
         // The list of sources holds one row per worksheet in the order they were opened,
         // the last one selected; the first is chosen.
         const std::vector<Span> rows = user_.ListLines(Box{chooser.box.x + 12, chooser.box.y + 14, chooser.box.width - 24, chooser.box.height / 2});

@@ -2,11 +2,16 @@
 
 #include "tests/acceptance/BundleResources.h"
 
+#include <algorithm>
+
 namespace {
 
 // The worksheet's grid in its window's content: the centre of the first data cell (row 1,
 // column 1) and the steps to the next column and row.
 constexpr int kCellX = 269, kCellY = 92, kColumnStep = 75, kRowStep = 16;
+// The first data row's top below the content's top (the variable names' and the controls'
+// rows above it), where the rows' scroll bar starts too.
+constexpr int kFirstRowTop = 65;
 
 // The viewer's layout below its menu bar: the header with the nine chart-type buttons
 // (36 wide, 42 apart from 35 on) and their drop-down buttons (40 wide, 12 high, 45 down),
@@ -133,6 +138,43 @@ std::string QuorelWindows::Tick(const ScreenWindow& dialog, const DialogItemRef&
     if (std::string e = Ticked(dialog, ref, &ticked); !e.empty()) return e;
     if (ticked != on) return "the check box \"" + name + "\" does not turn " + (on ? "on" : "off") + " when clicked";
     return "";
+}
+
+std::string QuorelWindows::ItemBox(const ScreenWindow& dialog, const DialogItemRef& ref, Box* box)
+{
+    Box item;
+    std::string error;
+    if (!ReadDialogItemBox(Resource(ref.file), ref.dialog, ref.item, &item, &error)) return error;
+    int x = 0, y = 0;
+    if (!user_.ContentOrigin(dialog, &x, &y)) return "\"" + dialog.name + "\" is gone";
+    *box = Box{x + item.x, y + item.y, item.width, item.height};
+    return "";
+}
+
+int QuorelWindows::FirstRowTop(const ScreenWindow& sheet)
+{
+    int x = 0, y = 0;
+    if (!user_.ContentOrigin(sheet, &x, &y)) y = sheet.box.y;
+    return y + kFirstRowTop;
+}
+
+Box QuorelWindows::CellBox(const ScreenWindow& sheet, int row, int column)
+{
+    return Box{sheet.box.x + kCellX - kColumnStep / 2 + (column - 1) * kColumnStep,
+               FirstRowTop(sheet) + (row - 1) * kRowStep, kColumnStep - 1, kRowStep - 1};
+}
+
+int QuorelWindows::RowsShown(const ScreenWindow& sheet)
+{
+    // Every row that starts above the horizontal scroll bar (15 pixels high at the bottom),
+    // the last one maybe cut by it.
+    return std::max(0, (sheet.box.Bottom() - 15 - FirstRowTop(sheet) + kRowStep - 1) / kRowStep);
+}
+
+Box QuorelWindows::RowsScrollBar(const ScreenWindow& sheet)
+{
+    const int top = FirstRowTop(sheet);
+    return Box{sheet.box.Right() - 15, top, 15, sheet.box.Bottom() - 14 - top};
 }
 
 void QuorelWindows::ClickCell(ScreenWindow sheet, int row, int column)

@@ -49,6 +49,8 @@ inline constexpr DialogItemRef kDelimitedImport{"import.rsrc", 2011, 1};       /
 inline constexpr DialogItemRef kCommaBox{"import.rsrc", 2011, 6};              // "Comma"
 inline constexpr DialogItemRef kNamesRowBox{"import.rsrc", 2011, 16};          // "First row holds variable names"
 inline constexpr DialogItemRef kNamesColumnBox{"import.rsrc", 2011, 15};       // "First column holds object names"
+inline constexpr DialogItemRef kPreviewButton{"import.rsrc", 2011, 18};        // "Preview"
+inline constexpr DialogItemRef kPreviewPane{"import.rsrc", 2011, 17};          // the preview's grid
 inline constexpr DialogItemRef kExportVector{"viewer.rsrc", 567, 1};           // "Export PDF Vector Graphics"
 inline constexpr DialogItemRef kExportImage{"viewer.rsrc", 567, 2};            // "Export Image…"
 
@@ -96,8 +98,17 @@ public:
     // Clicks the check box when it is not as wanted, and checks that it turned.
     std::string Tick(const ScreenWindow& dialog, const DialogItemRef& ref, bool on, const std::string& name);
 
+    // Where a dialog's item lies on the screen.
+    std::string ItemBox(const ScreenWindow& dialog, const DialogItemRef& ref, Box* box);
+
     // ---- worksheets: row and column from 1, the data cells right of the object labels
     void ClickCell(ScreenWindow sheet, int row, int column);
+    // The cell of the shown row `row` (from 1, the top row the window shows) and column.
+    Box CellBox(const ScreenWindow& sheet, int row, int column);
+    // How many data rows the window shows whole, above its horizontal scroll bar.
+    int RowsShown(const ScreenWindow& sheet);
+    // The vertical scroll bar, right of the rows, from the first row to the grow box.
+    Box RowsScrollBar(const ScreenWindow& sheet);
 
     // ---- viewers
     // The viewer's drawing: below its header and right of its tool column, above the
@@ -127,6 +138,7 @@ public:
 
 private:
     std::string Resource(const char* file) const { return bundle_ + "/resources/rsrc/" + file; }
+    int FirstRowTop(const ScreenWindow& sheet);
 
     DesktopUser& user_;
     PrivateDesktop& desktop_;

@@ -221,3 +221,13 @@ bool ScreenPicture::Find(const IconPicture& icon, const Box& area, int tolerance
         }
     return false;
 }
+
+ScreenPicture ScreenPicture::Crop(const Box& box) const
+{
+    const Box b = box.Intersect(Whole());
+    if (b.Empty()) return ScreenPicture();
+    ScreenPicture part(b.width, b.height);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) part.SetPixel(x, y, Pixel(b.x + x, b.y + y));
+    return part;
+}

@@ -57,6 +57,8 @@ public:
     int Luma(int x, int y) const;
 
     bool WritePNG(const std::string& path, std::string* error) const;
+    // The part of the picture inside `box` (clipped to the picture).
+    ScreenPicture Crop(const Box& box) const;
 
     // Rows (or columns) of `area` holding a pixel darker than `darkBelow`, merged into spans
     // across gaps of at most `mergeGap` empty rows (columns).

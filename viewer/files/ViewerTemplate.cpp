@@ -22,6 +22,8 @@
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/files/LegendBlocks.h"
+#include "viewer/files/ViewerFileRecords.h"
+#include "viewer/files/ViewerTemplateRecords.h"
 
 #include <cstring>
 #include <memory>
@@ -51,11 +53,7 @@ struct TemplateTargets {
     ViewerColorLegendPropertyExtrasForVersion2* colourLegendExtras;
 };
 
-// The pane rectangles of one template chart: the pane and the two legend areas, in page
-// coordinates.
-struct TemplateChartRects {
-    DFPRect rects[3];
-};
+using TemplateChartRects = ViewerTemplateChartRects;
 
 // Every item of the block in file order. Writing takes `rects` and `spiderOrder` as given;
 // reading fills them (the caller owns the list read). A mark 0 where later items may
@@ -133,6 +131,31 @@ TheViewersSwapSpace* ChartStateOnPage(BXGraphicsViewerWindow* viewer, long index
 {
     if (!viewer->pages.chartList || index == viewer->pages.activeChart) return &viewer->chart;
     return viewer->GetPointerToLiveCharsDataBlocktNo(index);
+}
+
+// The walk's targets in records whose chart and axis records exist.
+TemplateTargets TargetsOf(ViewerTemplateRecords* r)
+{
+    ViewerChartMirrors& m = r->chart->mirrors;
+    return TemplateTargets{r->chart->chart,
+                           m.markerTables,
+                           m.extrasText,
+                           r->axes.ternary,
+                           r->axes.structural,
+                           r->axes.polar,
+                           r->axes.spider,
+                           r->axes.threeD,
+                           r->axes.barSeries,
+                           {r->axes.binary, r->axes.matrixScatter, r->axes.cluster->axes},
+                           &m.manualContour,
+                           &m.colourLegendExtras};
+}
+
+bool TemplateRecordsMade(const ViewerTemplateRecords* r)
+{
+    const ViewerFactoryAxisRecords& a = r->axes;
+    return r->chart && r->chart->Made() && a.binary && a.matrixScatter && a.cluster && a.cluster->axes && a.ternary &&
+           a.structural && a.polar && a.spider && a.threeD && a.barSeries;
 }
 
 void ShowUnreadable(FSSpec* file)
@@ -317,4 +340,58 @@ void BXGraphicsViewerWindow::LoadViewerAttributes(FSSpec* file)
 
     FillInTheDataIndependentPropertiesInAllAxisRecordsAndOtherTemplateRelatedForPage(factory.binary);
     InvalidateDrawingArea();
+}
+
+ViewerTemplateRecords::ViewerTemplateRecords() = default;
+
+ViewerTemplateRecords::~ViewerTemplateRecords() { DeleteTheViewersFactoryAxisRecords(&axes); }
+
+int NewViewerTemplateRecords(ViewerTemplateRecords* records)
+{
+    if (!records) return 0;
+    if (!records->chart) records->chart = NewViewerChartRecord();
+    if (!records->axes.binary && !MakeTheViewersFactoryAxisRecords(&records->axes)) return 0;
+    return TemplateRecordsMade(records) ? 1 : 0;
+}
+
+int ReadViewerTemplateRecords(const uint8_t* bytes, size_t size, ViewerTemplateRecords* records, std::string* error)
+{
+    std::string scratch;
+    if (!error) error = &scratch;
+    auto fail = [error](const char* what) {
+        if (error->empty()) *error = what;
+        return 0;
+    };
+    error->clear();
+    if (!records) return fail("no records");
+    if (!NewViewerTemplateRecords(records)) return fail("memory for the chart and its axis records");
+    int ok = 0;
+    BxFile_Handler f(kTemplateFileType, kLittleEndian, kTemplateHeader, &ok);
+    if (!ok || !f.OpenBytes(bytes, size)) return fail("not a block file");
+    const char* header = f.GetPointerToHeader();
+    if (!header || std::strcmp(header, kTemplateHeader) != 0) return fail("not a viewer template header");
+    // A spider order read replaces the one held; one the file does not carry leaves none.
+    SearchableBxNamedObjectList*& spider = records->chart->mirrors.spiderOrder;
+    delete spider;
+    spider = nullptr;
+    records->rects.clear();
+    LeafStream s(&f, LeafStream::Direction::kRead);
+    TemplateTargets t = TargetsOf(records);
+    if (!TemplateWalk(s, t, records->rects, &spider)) return fail("the template's attributes");
+    return 1;
+}
+
+int WriteViewerTemplateRecords(ViewerTemplateRecords* records, std::vector<uint8_t>* bytes)
+{
+    if (!records || !bytes || !TemplateRecordsMade(records)) return 0;
+    int ok = 0;
+    BxFile_Handler f(kTemplateFileType, kLittleEndian, kTemplateHeader, &ok);
+    if (!ok || !f.OpenMemoryForWriting()) return 0;
+    LeafStream s(&f, LeafStream::Direction::kWrite);
+    TemplateTargets t = TargetsOf(records);
+    SearchableBxNamedObjectList* spider = records->chart->mirrors.spiderOrder;
+    const int good = TemplateWalk(s, t, records->rects, &spider);
+    if (!f.Close() || !good) return 0;
+    *bytes = f.WrittenBytes();
+    return 1;
 }

@@ -256,6 +256,9 @@ void BXGraphicsViewerWindow::DrawMousePositionInPositionPlacard(Point* point)
     if (saved) GetClip(saved);
     const bool active = GetWindowPtr() && IsWindowHilited(GetWindowPtr());
     // A theme may draw the placard's frame only: the last position must not show through.
+    // The erase has the placard for its clip: the port's clip at a mouse move may be the
+    // page's, and the old text was then left under the new.
+    ClipRect(&placard);
     RGBColor back{};
     GetBackColor(&back);
     SetThemeBackground(kThemeBrushDialogBackgroundActive, 32, true);

@@ -82,12 +82,17 @@ void BXTableWindow::CalcVertScrollBarRect(Rect& r)
 
 namespace {
 
-void SetupBar(ControlRef bar, long count, long value, long page)
+// The rows' bar ends where its thumb shows the last page of the data: the last row at the
+// bottom, as End puts it. A maximum of the count and a page more put a page of empty rows
+// there, and a user dragging the thumb down saw none of the data's last rows. The arrows,
+// the page area and the moves to a row still scroll on into empty rows, raising the
+// maximum as they go. The columns' bar keeps its page past the last column.
+void SetupBar(ControlRef bar, long count, long value, long page, bool lastPageAtTheEnd)
 {
     if (!bar) return;
     SetControl32BitMinimum(bar, 1);
-    const long last = count > 0 ? count : value;
-    SetControl32BitMaximum(bar, static_cast<SInt32>(last + page));
+    const long last = count <= 0 ? value + page : lastPageAtTheEnd ? std::max({count - page + 1, value, 1L}) : count + page;
+    SetControl32BitMaximum(bar, static_cast<SInt32>(last));
     SetControl32BitValue(bar, static_cast<SInt32>(count > 0 ? value : 1));
     SetControlViewSize(bar, static_cast<SInt32>(page));
     Draw1Control(bar);
@@ -98,13 +103,13 @@ void SetupBar(ControlRef bar, long count, long value, long page)
 void BXTableWindow::SetupVerticalScrollBarValues(long value)
 {
     const long n = dataView ? dataView->GetTheNumberOfObjects() : 0;
-    SetupBar(verticalScrollBar, n, value, lastVisibleObject - anchorObject + 1);
+    SetupBar(verticalScrollBar, n, value, lastVisibleObject - anchorObject + 1, true);
 }
 
 void BXTableWindow::SetupHorizontalScrollBarValues(long value)
 {
     const long n = dataView ? dataView->GetTheNumberOfVariables() : 0;
-    SetupBar(horizontalScrollBar, n, value, lastVisibleVariable - anchorVariable + 1);
+    SetupBar(horizontalScrollBar, n, value, lastVisibleVariable - anchorVariable + 1, false);
 }
 
 long BXTableWindow::GetSpreadsheetPageSize()
@@ -133,7 +138,7 @@ void BXTableWindow::ScrollBarActionVert(ControlRef bar, ControlPartCode part)
     auto jumpTo = [&](long anchor) {
         w->SetNewAnchorObject(anchor);
         w->CalculateSpreadsheetSize();
-        SetControl32BitValue(bar, static_cast<SInt32>(anchor + 1));
+        FollowWithTheBar(bar, anchor, page);
         w->DrawAfterVerticalPageScroll();
     };
     switch (part) {

@@ -20,8 +20,9 @@ namespace {
 // Beyond this many rows or columns past the data a move is suspicious, but still made.
 constexpr long kFarBeyondTheData = 1000;
 
-// The scroll bar reaches the new anchor: its maximum grows when needed (never shrinks).
-void FollowWithTheBar(ControlRef bar, long anchor, long visible)
+} // namespace
+
+void BXTableWindow::FollowWithTheBar(ControlRef bar, long anchor, long visible)
 {
     if (!bar) return;
     if (GetControl32BitMaximum(bar) < anchor + 1) {
@@ -30,8 +31,6 @@ void FollowWithTheBar(ControlRef bar, long anchor, long visible)
     }
     SetControl32BitValue(bar, static_cast<SInt32>(anchor + 1));
 }
-
-} // namespace
 
 void BXTableWindow::ScrollToNewAnchorVaAndOb(long object, long variable)
 {

@@ -292,6 +292,8 @@ public:
 
     // ---- scrolling and the wheel
     static void ScrollBarActionVert(ControlRef control, ControlPartCode part);
+    // The scroll bar reaches the new anchor: its maximum grows when needed (never shrinks).
+    static void FollowWithTheBar(ControlRef bar, long anchor, long visible);
     static void ScrollBarActionHoriNewNew1_5(ControlRef control, ControlPartCode part);
     void ScrollBarActionVertPublic(ControlRef control, short part) override;
     void ScrollBarActionHori(ControlRef control, short part);

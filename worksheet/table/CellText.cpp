@@ -71,7 +71,8 @@ void BXTableWindow::FillInCStringForTableWindowCell(long object, long variable, 
             dataView->SetDFPFormatForVariable(variable);
             TheGlobalApplicationClass->DFPtoCharString(value, made, sizeof made);
         }
-        if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->leadingZero) {
+        // The worksheet preference "A leading zero before a leading decimal separator".
+        if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->cellFormatting) {
             if (made[0] == '-') EnshureLeadingZero(made + 1, sizeof made - 1);
             else EnshureLeadingZero(made, sizeof made);
         }

@@ -291,7 +291,7 @@ void BXTableWindow::ScrollTableViewToThisObjectAtTop(long number)
     if (verticalScrollBar && number == GetControl32BitValue(verticalScrollBar)) return;
     anchorObject = static_cast<int32_t>(number - 1);
     CalculateSpreadsheetSize();
-    if (verticalScrollBar) SetControl32BitValue(verticalScrollBar, static_cast<int32_t>(number));
+    FollowWithTheBar(verticalScrollBar, anchorObject, lastVisibleObject - anchorObject + 1);
     DrawAfterVerticalPageScroll();
 }
 

@@ -106,13 +106,17 @@ TEST_F(ClipboardTest, AnEmptyTextRowGivesNoBytesAndAHeaderItsName)
 
 TEST_F(ClipboardTest, LeadingZerosAreAddedWhenThePreferenceSaysSo)
 {
-    TheGlobalApplicationFlags->leadingZero = 1;
-    ASSERT_EQ(clipboard->StartANewCopySession(), 1);
-    clipboard->AddDFPColumn("V", Numbers({0.5, -0.5, 12.25}, 2));
-    clipboard->PrivideAWorksheetCopyIndex(1, kCopyByColumns);
-    clipboard->CopySessionFinished(1);
-    ASSERT_EQ(clipboard->BuildTheTextHandleScrap(), 1);
-    EXPECT_EQ(HeldText(clipboard), "V\r0.50\r-0.50\r12.25");
+    const int32_t kept = TheGlobalApplicationFlags->cellFormatting;
+    for (int on : {1, 0}) {
+        TheGlobalApplicationFlags->cellFormatting = on;
+        ASSERT_EQ(clipboard->StartANewCopySession(), 1);
+        clipboard->AddDFPColumn("V", Numbers({0.5, -0.5, 12.25}, 2));
+        clipboard->PrivideAWorksheetCopyIndex(1, kCopyByColumns);
+        clipboard->CopySessionFinished(1);
+        ASSERT_EQ(clipboard->BuildTheTextHandleScrap(), 1);
+        EXPECT_EQ(HeldText(clipboard), on ? "V\r0.50\r-0.50\r12.25" : "V\r.50\r-.50\r12.25");
+    }
+    TheGlobalApplicationFlags->cellFormatting = kept;
 }
 
 TEST_F(ClipboardTest, AnEditTextWithoutATextHandleComesWithACarriageReturn)

@@ -115,10 +115,15 @@ TEST_F(HintsPalette, BlankMessagesWaitForTheFirstRealOneAndThenClearOrCollapse)
     }
     Send(" ", 1);
     EXPECT_EQ(palette->IsCollapsed(), 1);
-    // A message does not expand a collapsed palette; the icon does.
+    // The next message opens a palette that collapsed for want of one; a palette the user
+    // collapsed with the icon stays a strip until the icon opens it.
     Send("another hint");
-    EXPECT_EQ(palette->IsCollapsed(), 1);
+    EXPECT_EQ(palette->IsCollapsed(), 0);
     EXPECT_EQ(Shown(), "another hint");
+    palette->ToggleCollapse();
+    Send("a third hint");
+    EXPECT_EQ(palette->IsCollapsed(), 1);
+    EXPECT_EQ(Shown(), "a third hint");
     palette->ToggleCollapse();
     EXPECT_EQ(palette->IsCollapsed(), 0);
 }
@@ -130,7 +135,6 @@ TEST_F(HintsPalette, APressOnTheIconOfTheCollapsedStripOpensItAgain)
     palette->ShowTheWindow();
     Send("a hint");
     Send(" ", 1);
-    Send("another hint");
     ASSERT_EQ(palette->IsCollapsed(), 1);
     Rect icon{};
     GetControlBounds(palette->GetIconControl(), &icon);
@@ -181,10 +185,11 @@ TEST_F(HintsPalette, TheCloseBoxHidesAndCloseIfEmptyLeavesHiddenOrCollapsedAlone
     EXPECT_EQ(palette->IsCollapsed(), 0);
     palette->ShowTheWindow();  // showing an empty palette collapses it
     EXPECT_EQ(palette->IsCollapsed(), 1);
+    // The strip under the title bar keeps the palette's width.
     Rect content;
     GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
-    EXPECT_EQ(content.right - content.left, 12);
-    EXPECT_EQ(content.bottom - content.top, 125);
+    EXPECT_EQ(content.right - content.left, ApplicationMessageListerPalette::kContentWidth);
+    EXPECT_EQ(content.bottom - content.top, ApplicationMessageListerPalette::kCollapsedHeight);
     palette->CloseIfEmpty();   // collapsed already: nothing
     EXPECT_EQ(palette->IsCollapsed(), 1);
 }
@@ -202,10 +207,10 @@ TEST_F(HintsPalette, PicturesWithThreeMessagesAndCollapsed)
     SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, "hints_palette_collapsed.png");
 }
 
-TEST_F(HintsPalette, ItsWindowMayShrinkToTheCollapsedStrip)
+TEST_F(HintsPalette, ItsWindowMayShrinkToTheCollapsedStripAndNoNarrower)
 {
-    // What the window asks of the window system as its smallest size: the strip, not the
-    // common floor a window without an answer gets, which kept the collapsed palette wide.
+    // What the window asks of the window system as its smallest size: the strip's height,
+    // and a width that leaves the title bar room to be read and dragged by.
     EventRef event = nullptr;
     ASSERT_EQ(CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event), noErr);
     WindowRef window = palette->GetWindowPtr();
@@ -215,8 +220,8 @@ TEST_F(HintsPalette, ItsWindowMayShrinkToTheCollapsedStrip)
     ASSERT_EQ(GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof minimum, nullptr, &minimum),
               noErr);
     ReleaseEvent(event);
-    EXPECT_EQ(minimum.h, ApplicationMessageListerPalette::kCollapsedWidth);
-    EXPECT_EQ(minimum.v, ApplicationMessageListerPalette::kContentHeight);
+    EXPECT_EQ(minimum.h, ApplicationMessageListerPalette::kMinimumWidth);
+    EXPECT_EQ(minimum.v, ApplicationMessageListerPalette::kCollapsedHeight);
 }
 
 // ---- the application's hold on the palette -----------------------------------------------------

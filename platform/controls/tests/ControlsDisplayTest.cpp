@@ -422,6 +422,39 @@ TEST_F(ControlPressRealInputTest, AWindowThatTracksItsControlsGetsThePressAndRel
     }
 }
 
+void StepNothing(ControlRef, ControlPartCode) {}
+
+// A scroll bar made without an action procedure is its window's to track (the worksheet's
+// rows, an import preview): its press is the window's mouse-down, whose click handling
+// passes the action to the tracking. GTK's own handling moved the thumb and scrolled
+// nothing. A bar with an action of its own is the widget's.
+TEST_F(ControlPressRealInputTest, AScrollBarWithoutAnActionOfItsOwnIsTrackedByItsWindow)
+{
+    for (const bool ownAction : {false, true}) {
+        SCOPED_TRACE(ownAction ? "with an action of its own" : "without an action");
+        ResetPlatformForTest();
+        Rect frame{100, 100, 400, 500};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+        Rect r{20, 300, 260, 316};
+        ControlRef bar = nullptr;
+        ASSERT_EQ(CreateScrollBarControl(window_, &r, 0, 0, 100, 10, true, ownAction ? StepNothing : nullptr, &bar),
+                  noErr);
+        ShowWindow(window_);
+        Settle();
+        FlushEvents(everyEvent, 0);
+
+        const Point global = ClickTheWidget(bar);
+        EventRecord down{};
+        if (!ownAction) {
+            ASSERT_TRUE(GetNextEvent(mDownMask, &down)) << "the press is the window's mouse-down";
+            EXPECT_EQ(down.where.v, global.v);
+            EXPECT_EQ(down.where.h, global.h);
+        } else {
+            EXPECT_FALSE(GetNextEvent(mDownMask, &down)) << "the widget tracks a bar with its own action";
+        }
+    }
+}
+
 // An icon made to track is clicked as a button is (the analyser palette's drawer icon, the
 // database window's information icon); one made not to track takes no click.
 TEST_F(ControlPressRealInputTest, AnIconMadeToTrackIsHitByAClick)
@@ -528,6 +561,38 @@ void NestedContainerNotify(ControlRef browser, DataBrowserItemID item, DataBrows
 // A container opened inside an open one shows open in the widget too: the widget expands
 // no row below a collapsed one, and a row left collapsed could never be opened again by a
 // click on its triangle (the model holds it open already).
+// A list column that may grow (a database window's Data and Size) takes the list's spare
+// room up to its widest; one of a fixed width keeps it.
+TEST_F(ControlsDisplayTest, AColumnThatMayGrowTakesTheListsSpareRoom)
+{
+    Rect r{10, 10, 210, 610};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    struct Column {
+        DataBrowserPropertyID property;
+        uint16_t minimum, maximum;
+    } columns[] = {{'fixd', 50, 50}, {'name', 100, 380}, {'size', 100, 380}};
+    for (const Column& c : columns) {
+        DataBrowserListViewColumnDesc column{};
+        column.propertyDesc = {c.property, kDataBrowserTextType, 0};
+        column.headerBtnDesc.titleString = CFSTR("Column");
+        column.headerBtnDesc.minimumWidth = c.minimum;
+        column.headerBtnDesc.maximumWidth = c.maximum;
+        ASSERT_EQ(AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn), noErr);
+    }
+    Settle();
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(tree));
+    PumpUntil([](void* t) { return gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(t), 1)) > 100; },
+              tree, 3000);
+    EXPECT_EQ(gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0)), 50);
+    for (int i : {1, 2}) {
+        const int width = gtk_tree_view_column_get_width(gtk_tree_view_get_column(GTK_TREE_VIEW(tree), i));
+        EXPECT_GT(width, 200) << "column " << i;
+        EXPECT_LE(width, 380) << "column " << i;
+    }
+}
+
 TEST_F(ControlsDisplayTest, NestedOpenContainersShowOpenInTheWidget)
 {
     Rect r{10, 10, 310, 410};

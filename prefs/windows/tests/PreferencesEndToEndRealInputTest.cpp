@@ -293,7 +293,12 @@ struct AxisDefaultsSteps {
             if (SimulateRealClick(sheet->GetWindowPtr(), sheet->CellPoint(3, 2), 1, 0)) Next();
             return;
         case 10: // the window is gone: quit
-            if (window) return;
+            if (window) {
+                // Under a window manager the worksheet comes to the front once the manager
+                // has moved the focus; a user whose click did not bring it clicks again.
+                if (waited % 40 == 39) SimulateRealClick(sheet->GetWindowPtr(), sheet->CellPoint(3, 2), 1, 0);
+                return;
+            }
             if (SimulateRealKey(sheet->GetWindowPtr(), GDK_KEY_q, GDK_CONTROL_MASK)) Next();
             return;
         default: return;

@@ -14,6 +14,8 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/files/LegendBlocks.h"
+#include "viewer/files/ViewerFileRecords.h"
+#include "viewer/files/ViewerTemplateRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +270,67 @@ TEST_F(ViewerTemplateTest, ATemplateCutAnywhereChangesNothingAndSaysSo)
         EXPECT_TRUE(Saw("The file could not be read."));
         Export(viewer, PathOf("After.qvt"));
         ASSERT_TRUE(Read(PathOf("After.qvt")) == look) << "the viewer changed";
+    }
+}
+
+TEST_F(ViewerTemplateTest, ATemplateReadsAsRecordsWithoutAViewerAndWritesTheViewersOwnBytes)
+{
+    ASSERT_GE(AddChart(viewer), 1);
+    Restyle(viewer);
+    const std::string path = PathOf("Records.qvt");
+    Export(viewer, path);
+    const std::string bytes = Read(path);
+    ASSERT_FALSE(bytes.empty());
+    auto read = [](const std::string& b, ViewerTemplateRecords* r, std::string* error) {
+        return ReadViewerTemplateRecords(reinterpret_cast<const uint8_t*>(b.data()), b.size(), r, error);
+    };
+
+    ViewerTemplateRecords records;
+    std::string error;
+    ASSERT_EQ(read(bytes, &records, &error), 1) << error;
+    EXPECT_EQ(records.chart->chart->lineWidth[10], viewer->chart.lineWidth[10]);
+    EXPECT_STREQ(records.chart->chart->standardLegend.fontName, "Courier");
+    EXPECT_EQ(records.chart->mirrors.manualContour.firstLevel, 12.5);
+    EXPECT_EQ(records.axes.ternary->gridLineThickness, 7);
+    ASSERT_NE(records.chart->mirrors.spiderOrder, nullptr);
+    EXPECT_EQ(records.chart->mirrors.spiderOrder->Howmany(), 2);
+    EXPECT_EQ(records.rects.size(), 2u);
+    std::vector<uint8_t> written;
+    ASSERT_EQ(WriteViewerTemplateRecords(&records, &written), 1);
+    EXPECT_TRUE(std::string(written.begin(), written.end()) == bytes) << "the records write other bytes";
+
+    // A template of an older build ends at a mark: the parts it lacks are a new chart's, and
+    // the whole template written from it reads as the same records.
+    gen::TemplateSpec spec;
+    spec.axisRecords = AxisRecords;
+    spec.chartRects = {PageRects(viewer, {viewer->chart.frame, viewer->chart.legendRect[0], viewer->chart.legendRect[1]})};
+    spec.stop = 1;
+    ASSERT_TRUE(gen::WriteTemplateFile(PathOf("Early.qvt"), spec));
+    ViewerTemplateRecords early, again;
+    ASSERT_EQ(read(Read(PathOf("Early.qvt")), &early, &error), 1) << error;
+    ViewerTemplateRecords fresh;
+    ASSERT_EQ(NewViewerTemplateRecords(&fresh), 1);
+    EXPECT_EQ(early.chart->mirrors.manualContour.firstLevel, fresh.chart->mirrors.manualContour.firstLevel);
+    std::vector<uint8_t> once, twice;
+    ASSERT_EQ(WriteViewerTemplateRecords(&early, &once), 1);
+    ASSERT_EQ(read(std::string(once.begin(), once.end()), &again, &error), 1) << error;
+    ASSERT_EQ(WriteViewerTemplateRecords(&again, &twice), 1);
+    EXPECT_TRUE(once == twice);
+
+    // Refusals say why: another header, a cut anywhere before the closing tags.
+    struct Refused {
+        std::string bytes;
+        const char* why;
+    };
+    std::string other = bytes;
+    other.replace(other.find("BX_PA_MAC_0001"), 14, "BX_PA_MAC_0002");
+    for (const Refused& r : {Refused{"", "not a block file"}, Refused{other, "not a viewer template header"},
+                             Refused{bytes.substr(0, bytes.size() / 2), "the template's attributes"},
+                             Refused{bytes.substr(0, bytes.rfind("<\\")), "the template's attributes"}}) {
+        SCOPED_TRACE(r.why);
+        ViewerTemplateRecords refused;
+        EXPECT_EQ(read(r.bytes, &refused, &error), 0);
+        EXPECT_EQ(error, r.why);
     }
 }
 

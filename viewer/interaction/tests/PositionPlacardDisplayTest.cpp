@@ -47,12 +47,27 @@ protected:
 
 TEST_F(PositionPlacardDisplayTest, APositionReplacesTheOneShownBefore)
 {
-    // The same position after two different ones looks the same.
-    PlacardAfter(333, 444);
-    const std::vector<uint32_t> afterTheFirst = PlacardAfter(72, 144);
-    PlacardAfter(1, 7);
-    const std::vector<uint32_t> afterTheSecond = PlacardAfter(72, 144);
-    EXPECT_TRUE(afterTheFirst == afterTheSecond);
+    // The same position after two different ones looks the same, also when the port's clip
+    // is the page's, as it is in the middle of a mouse move over the chart.
+    for (bool clippedToThePage : {false, true}) {
+        auto draw = [&](int dh, int dv) {
+            GrafPtr previous = nullptr;
+            GetPort(&previous);
+            SetPort(viewer->GetBaseWindowPort());
+            if (clippedToThePage) {
+                const Rect page{static_cast<int16_t>(well.top), static_cast<int16_t>(well.left),
+                                static_cast<int16_t>(well.top + 200), static_cast<int16_t>(well.left + 200)};
+                ClipRect(&page);
+            }
+            SetPort(previous);
+            return PlacardAfter(dh, dv);
+        };
+        draw(333, 444);
+        const std::vector<uint32_t> afterTheFirst = draw(72, 144);
+        draw(1, 7);
+        const std::vector<uint32_t> afterTheSecond = draw(72, 144);
+        EXPECT_TRUE(afterTheFirst == afterTheSecond) << (clippedToThePage ? "clipped to the page" : "unclipped");
+    }
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), Png("viewer-position-placard.png").c_str()), 1);
 }
 

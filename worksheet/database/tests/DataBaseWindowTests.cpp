@@ -2,6 +2,7 @@
 // removals, saving and reopening, the database as a data source, printing and the naming
 // of summary worksheets.
 #include "app/documents/Documents.h"
+#include "app/loop/EventLoop.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -145,6 +146,34 @@ TEST_F(DataBaseWindowTest, ANewWindowIsASourceWithItsMenuAndCommands)
     hidden.reset();
     EXPECT_EQ(GetMenuHandle(kDataBaseMenuID), nullptr);
     EXPECT_EQ(app->GetPrimaryList()->GetNumberOfRegistrants(), before);
+}
+
+// A file's row opened into a worksheet window draws the row gutter (row numbers, link
+// boxes) with the rest at once: the first rows' gutter was blank until a later redraw.
+TEST_F(DataBaseWindowTest, AWorksheetOpenedFromItsRowShowsItsGutterAtOnce)
+{
+    auto w = NewWindow();
+    BXDataBaseNode* file = Import(w.get(), w->GetBXDataBaseMainContainer(), WriteMember("rows.qws", 5, 1));
+    ASSERT_NE(file, nullptr);
+    w->CheckIfWeShouldLetTheUsersSeeVariablesBelowOrOpenFileInWorksheetWindow(static_cast<DataBrowserItemID>(file->GetUniqueID()));
+    auto* sheet = static_cast<BaseWindow*>(file->GetTheVoidBaseWindowPointer());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(IsWindowVisible(sheet->GetWindowPtr()));
+    // The updates the shown window asks for, as the event loop takes them.
+    EventRecord event{};
+    for (int i = 0; i < 20 && WaitNextEvent(updateMask, &event, 0, nullptr); ++i) DispatchMainLoopEvent(&event);
+    // The first row's gutter, 65 below the content's top (the variable names and controls
+    // above it), 131 wide by default.
+    CGrafPtr port = GetWindowPort(sheet->GetWindowPtr());
+    long dark = 0;
+    for (int v = 66; v < 80; ++v)
+        for (int h = 2; h < 128; ++h) {
+            const uint32_t p = ProbePortPixel(port, h, v);
+            const int luma = (299 * ((p >> 16) & 255) + 587 * ((p >> 8) & 255) + 114 * (p & 255)) / 1000;
+            if (luma < 110) ++dark;
+        }
+    EXPECT_GT(dark, 20) << "the first row's gutter is blank";
+    EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("database-opened-worksheet.png").c_str()), 1);
 }
 
 TEST_F(DataBaseWindowTest, LinkBoxesStepTheirOwnStates)

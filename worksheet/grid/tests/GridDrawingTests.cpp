@@ -6,6 +6,7 @@
 #include "worksheet/testing/WorksheetWindowTest.h"
 
 #include "app/loop/EventLoop.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
@@ -155,9 +156,17 @@ TEST_F(GridDrawingTest, AZeroInATwoDecimalColumnShowsItsLeadingZero)
         w->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
         EXPECT_STREQ(shown, "0.00");
     }
-    view->SetValue(0, 0, 0.25);
-    w->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
-    EXPECT_STREQ(shown, ".25");   // fractions keep the form the leading-zero setting gives
+    // Fractions take the form the worksheet's leading-zero preference gives.
+    const int32_t kept = TheGlobalApplicationFlags->cellFormatting;
+    for (int on : {1, 0}) {
+        TheGlobalApplicationFlags->cellFormatting = on;
+        for (double value : {0.25, -0.25}) {
+            view->SetValue(0, 0, value);
+            w->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
+            EXPECT_STREQ(shown, on ? (value > 0 ? "0.25" : "-0.25") : (value > 0 ? ".25" : "-.25"));
+        }
+    }
+    TheGlobalApplicationFlags->cellFormatting = kept;
 }
 
 TEST_F(GridDrawingTest, RowAndColumnRangesPaintTheirCellsLikeTheSelectionQuery)

@@ -66,9 +66,19 @@ void ClickThroughTheServerAt(int h, int v)
     xtestpointer::Button(1, false);
 }
 
-// The global point of a window-local one.
+// The global point of a window-local one, where the server shows the window: a window
+// manager may still be placing it (the drawer beside its palette) when the model already
+// stands where it was asked to go.
 Point GlobalPointOf(WindowRef window, int h, int v)
 {
+    GtkWidget* layer = GetWindowControlLayer(window);
+    GtkWidget* top = layer ? gtk_widget_get_toplevel(layer) : nullptr;
+    GdkWindow* shown = top ? gtk_widget_get_window(top) : nullptr;
+    int x = 0, y = 0, dx = 0, dy = 0;
+    if (shown && gtk_widget_translate_coordinates(layer, top, 0, 0, &dx, &dy)) {
+        gdk_window_get_origin(shown, &x, &y);
+        return Point{static_cast<short>(y + dy + v), static_cast<short>(x + dx + h)};
+    }
     Rect content = {};
     GetWindowBounds(window, kWindowContentRgn, &content);
     return Point{static_cast<short>(content.top + v), static_cast<short>(content.left + h)};
@@ -348,6 +358,15 @@ std::string RowsBelow(BXTableObjects* table, long from)
 void TypeIntoTheField(WindowRef window, ControlRef field, const std::string& text)
 {
     ClickTheControl(window, field);
+    // Keys go where the focus is, as a user sees the caret in the field before typing: the
+    // window manager gives the window the focus a moment after the click, and the click
+    // reaches the field through the event loop; keys typed before then went elsewhere.
+    GtkWidget* top = gtk_widget_get_toplevel(GetWindowControlLayer(window));
+    PumpUntilItHolds([&] {
+        ControlRef focused = nullptr;
+        GetKeyboardFocus(window, &focused);
+        return focused == field && GTK_IS_WINDOW(top) && gtk_window_has_toplevel_focus(GTK_WINDOW(top));
+    });
     constexpr unsigned long kEnd = 0xff57, kBackSpace = 0xff08;
     std::vector<unsigned long> keys = {kEnd};
     for (int i = 0; i < 8; ++i) keys.push_back(kBackSpace);

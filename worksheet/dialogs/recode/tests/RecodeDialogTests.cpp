@@ -263,9 +263,10 @@ TEST_F(RecodeSheetTest, TheSheetsScrollBarScrollsTheWorksheet)
     ControlRef bar = UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 66);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(GetControl32BitValue(bar), 1);
-    EXPECT_GE(GetControl32BitMaximum(bar), 400);
     const long page = command->GetSpreadsheetPageSize();
     ASSERT_GT(page, 1);
+    // It reaches as far as the worksheet's own: the last page of the 400 rows.
+    EXPECT_GE(GetControl32BitMaximum(bar), 400 - page + 1);
     EXPECT_EQ(MirroredScrollValueAfter(bar, kControlUpButtonPart, page), 1) << "not below the top";
     ScrollTheWorksheetWithTheMirror(bar, kControlDownButtonPart, command);
     EXPECT_EQ(GetControl32BitValue(bar), 2);
