@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The application's default axis records are what a new viewer's are made from.
     static const bool ready = HeadlessDrawingApplicationReady() && (EnsureTheApplicationsDefaultAxisRecords(), true);
     if (!ready) return 0;
-    ViewerTemplateRecords records;
+    // One set of records serves every input, each read over the one before, as a viewer
+    // takes one template over another: the chart and axis records are made once.
+    static ViewerTemplateRecords records;
     std::string error;
     const int read = ReadViewerTemplateRecords(data, size, &records, &error);
     // A refusal always says why, and only a refusal does.

@@ -10,6 +10,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 
+#include <algorithm>
+
 // A window that could not be made: the program carries on without it.
 void ReportTheMissingWindow(const char* text)
 {
@@ -155,9 +157,13 @@ BaseDrawerWindow::BaseDrawerWindow(int type, BaseWindow* parent, unsigned long e
 {
     Rect parentBounds = {0, 0, 0, 0};
     if (parent) parent->GetWindowRect(&parentBounds);
+    // Made at the size it opens at (along the parent's edge less its offsets), so that what
+    // the drawer lays out before it first opens fits it once open.
     const bool sideways = edge == kWindowEdgeLeft || edge == kWindowEdgeRight;
-    const int32_t width = sideways ? static_cast<int32_t>(size) : parentBounds.right - parentBounds.left;
-    const int32_t height = sideways ? parentBounds.bottom - parentBounds.top : static_cast<int32_t>(size);
+    const int32_t alongEdge = (sideways ? parentBounds.bottom - parentBounds.top : parentBounds.right - parentBounds.left) -
+                              static_cast<int32_t>(leadingOffset) - static_cast<int32_t>(trailingOffset);
+    const int32_t width = sideways ? static_cast<int32_t>(size) : std::max<int32_t>(1, alongEdge);
+    const int32_t height = sideways ? std::max<int32_t>(1, alongEdge) : static_cast<int32_t>(size);
     const Rect content = {0, 0, height, width};
     const WindowAttributes attributes = kWindowResizableAttribute | kWindowNoActivatesAttribute |
                                         kWindowCompositingAttribute | kWindowStandardHandlerAttribute |

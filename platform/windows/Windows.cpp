@@ -162,6 +162,7 @@ bool Shown(const OpaqueWindowPtr* w)
 void PlaceOnFirstShow(OpaqueWindowPtr* w);
 bool IsPlacedFreely(const OpaqueWindowPtr* w);
 Rect FittedIntoTheWorkArea(const OpaqueWindowPtr* w, Rect b);
+Rect WorkAreaFor(const Rect& r);
 
 void PostActivate(OpaqueWindowPtr* w, bool activate)
 {
@@ -1368,19 +1369,40 @@ OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
     if (!p) return paramErr;
     if (edge == kWindowEdgeDefault) edge = d->drawerEdge == kWindowEdgeDefault ? kWindowEdgeRight : d->drawerEdge;
     // The drawer slides out beside the parent along the edge, inset by its offsets.
-    Rect b = d->bounds;
-    int32_t w = Width(b), h = Height(b);
-    int32_t lead = static_cast<int32_t>(d->drawerLeading), trail = static_cast<int32_t>(d->drawerTrailing);
-    if (edge == kWindowEdgeLeft || edge == kWindowEdgeRight) {
-        b.top = p->bounds.top + lead;
-        b.bottom = std::max(b.top + 1, p->bounds.bottom - trail);
-        b.left = edge == kWindowEdgeRight ? p->bounds.right : p->bounds.left - w;
-        b.right = b.left + w;
-    } else {
-        b.left = p->bounds.left + lead;
-        b.right = std::max(b.left + 1, p->bounds.right - trail);
-        b.top = edge == kWindowEdgeBottom ? p->bounds.bottom : p->bounds.top - TitleBarHeight(p) - h;
-        b.bottom = b.top + h;
+    const int32_t w = Width(d->bounds), h = Height(d->bounds);
+    const int32_t lead = static_cast<int32_t>(d->drawerLeading), trail = static_cast<int32_t>(d->drawerTrailing);
+    auto along = [&](OptionBits side) {
+        Rect b = d->bounds;
+        if (side == kWindowEdgeLeft || side == kWindowEdgeRight) {
+            b.top = p->bounds.top + lead;
+            b.bottom = std::max(b.top + 1, p->bounds.bottom - trail);
+            b.left = side == kWindowEdgeRight ? p->bounds.right : p->bounds.left - w;
+            b.right = b.left + w;
+        } else {
+            b.left = p->bounds.left + lead;
+            b.right = std::max(b.left + 1, p->bounds.right - trail);
+            b.top = side == kWindowEdgeBottom ? p->bounds.bottom : p->bounds.top - TitleBarHeight(p) - h;
+            b.bottom = b.top + h;
+        }
+        return b;
+    };
+    // A drawer without room on its edge of the parent's screen opens on the opposite edge
+    // when more of it shows there, so that it does not slide out where the user cannot
+    // reach it.
+    const Rect work = WorkAreaFor(p->bounds);
+    auto shown = [&](const Rect& b) {
+        const int64_t across = std::min<int64_t>(b.right, work.right) - std::max<int64_t>(b.left, work.left);
+        const int64_t down = std::min<int64_t>(b.bottom, work.bottom) - std::max<int64_t>(b.top, work.top);
+        return across > 0 && down > 0 ? across * down : 0;
+    };
+    Rect b = along(edge);
+    if (shown(b) < static_cast<int64_t>(Width(b)) * Height(b)) {
+        const OptionBits opposite = edge == kWindowEdgeRight  ? kWindowEdgeLeft
+                                    : edge == kWindowEdgeLeft ? kWindowEdgeRight
+                                    : edge == kWindowEdgeTop  ? kWindowEdgeBottom
+                                                              : kWindowEdgeTop;
+        const Rect other = along(opposite);
+        if (shown(other) > shown(b)) b = other;
     }
     ApplyBounds(d, b, false, true);
     GtkSetTransient(d, p);

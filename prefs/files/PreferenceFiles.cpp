@@ -21,6 +21,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "prefs/files/PreferenceFileIO.h"
+#include "prefs/files/PreferenceFileRecords.h"
 #include "prefs/files/PreferenceFileSections.h"
 #include "prefs/records/GlobalFlagsImage.h"
 #include "prefs/records/PreferenceRecords.h"
@@ -85,109 +86,281 @@ std::string GlobalApplicationClass::PreferenceFilePath(const char* name)
     return folder + "/" + PreferenceFileName(name);
 }
 
+// ---- the files' records -----------------------------------------------------------------------
+
+namespace {
+
+int RecordRefused(std::string* error, const char* what)
+{
+    if (error && error->empty()) *error = what;
+    return 0;
+}
+
+int ReadMainFileRecord(const uint8_t* bytes, size_t size, PreferenceMainFileRecord* record, std::string* error)
+{
+    if (size < kMainFileSize) return RecordRefused(error, "shorter than its layout");
+    PreferenceMainFileRecord read;
+    read.version.assign(reinterpret_cast<const char*>(bytes), kVersionTextLength);
+    if (!DecodeApplicationPrefSettings(bytes + kVersionTextLength, kApplicationPrefSettingsSize, &read.settings))
+        return RecordRefused(error, "the application's settings");
+    ByteCursor c(bytes + kVersionTextLength + kApplicationPrefSettingsSize,
+                 size - kVersionTextLength - kApplicationPrefSettingsSize);
+    // The unit block: 14 codes, two padding bytes and the first five multipliers (which the
+    // full list after it repeats), then all fourteen multipliers.
+    const uint8_t* block = c.Take(56);
+    if (block) std::memcpy(read.unitCodes, block, sizeof read.unitCodes);
+    for (double& f : read.unitFactors) c.F64(&f);
+    for (int32_t& e : read.exportClipboard) c.I32(&e);
+    if (c.Failed()) return RecordRefused(error, "the units and export settings");
+    // Files of versions 1.00 and 1.10 predate the last two unit types.
+    if (read.version == "Tarno Version 1.00" || read.version == "Tarno Version 1.10") {
+        read.unitCodes[12] = 'E';
+        read.unitCodes[13] = 'G';
+        read.unitFactors[12] = read.unitFactors[13] = 1.0;
+    }
+    *record = read;
+    return 1;
+}
+
+std::vector<uint8_t> MainFileRecordImage(const PreferenceMainFileRecord& record)
+{
+    ByteSink s;
+    s.Bytes(kVersionText, kVersionTextLength);
+    EncodeApplicationPrefSettings(&record.settings, s.Reserve(kApplicationPrefSettingsSize));
+    s.Bytes(record.unitCodes, 14);
+    s.Reserve(2);
+    for (int i = 0; i < 5; ++i) s.F64(record.unitFactors[i]);
+    for (double f : record.unitFactors) s.F64(f);
+    for (int32_t e : record.exportClipboard) s.I32(e);
+    return s.bytes;
+}
+
+int ReadPaletteFileRecord(const uint8_t* bytes, size_t size, PreferencePaletteFileRecord* record, std::string* error)
+{
+    ByteCursor c(bytes, size);
+    PreferencePaletteFileRecord read;
+    read.fixed.resize(GlobalApplicationClass::kLinePalette);
+    for (auto& palette : read.fixed) {
+        const uint8_t* b = c.Take(kPaletteBytes);
+        if (!b) return RecordRefused(error, "the application's palettes");
+        TakeColours(b, palette.data());
+    }
+    int32_t count = 0;
+    // Each named palette holds at least its name length, count and colours.
+    if (!c.Count(&count, 8 + kPaletteBytes)) return RecordRefused(error, "the number of named palettes");
+    read.named.resize(static_cast<size_t>(count));
+    for (PreferenceNamedPalette& n : read.named) {
+        int32_t colours = 0;
+        const uint8_t* b = nullptr;
+        if (!c.Name(&n.name) || !c.I32(&colours) || colours != 256 || !(b = c.Take(kPaletteBytes)))
+            return RecordRefused(error, "a named palette");
+        TakeColours(b, n.colours.data());
+    }
+    *record = std::move(read);
+    return 1;
+}
+
+std::vector<uint8_t> PaletteFileRecordImage(const PreferencePaletteFileRecord& record)
+{
+    ByteSink s;
+    for (const auto& palette : record.fixed) PutColours(&s, palette.data());
+    s.I32(static_cast<int32_t>(record.named.size()));
+    for (const PreferenceNamedPalette& n : record.named) {
+        s.Name(n.name.c_str());
+        s.I32(256);
+        PutColours(&s, n.colours.data());
+    }
+    return s.bytes;
+}
+
+int ReadFlagsFileRecord(const uint8_t* bytes, size_t size, PreferenceFlagsFileRecord* record)
+{
+    std::vector<uint8_t> image(kGlobalFlagsImageSize);
+    EncodeGlobalFlagsImage(&record->flags, record->frameGrey, image.data());
+    if (size) std::memcpy(image.data(), bytes, size < image.size() ? size : image.size());
+    DecodeGlobalFlagsImage(image.data(), &record->flags, &record->frameGrey);
+    return 1;
+}
+
+// One entry per file of fixed layout: its reader into the records and its writer from them.
+struct FixedLayoutFile {
+    const char* name;
+    int (*read)(const uint8_t* bytes, size_t size, PreferenceFileRecords* records, std::string* error);
+    int (*write)(const PreferenceFileRecords& records, std::vector<uint8_t>* bytes);
+};
+
+template <typename Record, size_t kSize>
+int ReadSettingsImage(const uint8_t* bytes, size_t size, Record* record, std::string* error,
+                      int (*decode)(const uint8_t*, size_t, Record*))
+{
+    Record read;
+    if (size < kSize || !decode(bytes, size, &read)) return RecordRefused(error, "shorter than its layout or damaged");
+    *record = read;
+    return 1;
+}
+
+template <typename Record, size_t kSize>
+int WriteSettingsImage(const Record& record, std::vector<uint8_t>* bytes, void (*encode)(const Record*, uint8_t*))
+{
+    bytes->assign(kSize, 0);
+    encode(&record, bytes->data());
+    return 1;
+}
+
+const FixedLayoutFile kFixedLayoutFiles[] = {
+    {kMainPreferenceFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string* e) { return ReadMainFileRecord(b, n, &r->main, e); },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) { return *out = MainFileRecordImage(r.main), 1; }},
+    {kColorPaletteFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string* e) {
+         return ReadPaletteFileRecord(b, n, &r->palettes, e);
+     },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) {
+         // A file without every palette of the application would not read back.
+         if (r.palettes.fixed.size() != static_cast<size_t>(GlobalApplicationClass::kLinePalette)) return 0;
+         return *out = PaletteFileRecordImage(r.palettes), 1;
+     }},
+    {kGlobalFlagsFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string*) { return ReadFlagsFileRecord(b, n, &r->flags); },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) {
+         out->assign(kGlobalFlagsImageSize, 0);
+         EncodeGlobalFlagsImage(&r.flags.flags, r.flags.frameGrey, out->data());
+         return 1;
+     }},
+    {kDataManipulatorFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string* e) {
+         return ReadSettingsImage<DataManipulatorPrefSettings, kDataManipulatorPrefSettingsSize>(
+             b, n, &r->dataManipulator, e, DecodeDataManipulatorPrefSettings);
+     },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) {
+         return WriteSettingsImage<DataManipulatorPrefSettings, kDataManipulatorPrefSettingsSize>(
+             r.dataManipulator, out, EncodeDataManipulatorPrefSettings);
+     }},
+    {kDatabaseFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string* e) {
+         return ReadSettingsImage<DatabasePrefSettings, kDatabasePrefSettingsSize>(b, n, &r->database, e,
+                                                                                   DecodeDatabasePrefSettings);
+     },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) {
+         return WriteSettingsImage<DatabasePrefSettings, kDatabasePrefSettingsSize>(r.database, out,
+                                                                                    EncodeDatabasePrefSettings);
+     }},
+    {kViewerFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string* e) {
+         return ReadSettingsImage<ViewerDefaultSettings, kViewerPreferenceFileSize>(b, n, &r->viewer, e,
+                                                                                    DecodeViewerDefaultSettings);
+     },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) {
+         return WriteSettingsImage<ViewerDefaultSettings, kViewerPreferenceFileSize>(r.viewer, out,
+                                                                                     EncodeViewerDefaultSettings);
+     }},
+    {kImportFile,
+     [](const uint8_t* b, size_t n, PreferenceFileRecords* r, std::string* e) {
+         return ReadSettingsImage<ImportSessionSettings, kImportSessionSettingsSize>(b, n, &r->import, e,
+                                                                                     DecodeImportSessionSettings);
+     },
+     [](const PreferenceFileRecords& r, std::vector<uint8_t>* out) {
+         return WriteSettingsImage<ImportSessionSettings, kImportSessionSettingsSize>(r.import, out,
+                                                                                      EncodeImportSessionSettings);
+     }},
+};
+
+const FixedLayoutFile* FixedLayoutFileNamed(const char* name)
+{
+    if (!name) return nullptr;
+    for (const FixedLayoutFile& f : kFixedLayoutFiles)
+        if (std::strcmp(f.name, name) == 0) return &f;
+    return nullptr;
+}
+
+} // namespace
+
+const char* const kFixedLayoutPreferenceFiles[7] = {kMainPreferenceFile, kColorPaletteFile, kGlobalFlagsFile,
+                                                    kDataManipulatorFile, kDatabaseFile,  kViewerFile,
+                                                    kImportFile};
+
+int ReadPreferenceFileRecord(const char* name, const uint8_t* bytes, size_t size, PreferenceFileRecords* records,
+                             std::string* error)
+{
+    std::string scratch;
+    if (!error) error = &scratch;
+    error->clear();
+    const FixedLayoutFile* file = FixedLayoutFileNamed(name);
+    if (!file) return RecordRefused(error, "not a preference file of fixed layout");
+    if (!records) return RecordRefused(error, "no records");
+    if (!bytes) size = 0;
+    static const uint8_t kNothing = 0;
+    return file->read(bytes ? bytes : &kNothing, size, records, error);
+}
+
+int WritePreferenceFileRecord(const char* name, const PreferenceFileRecords& records, std::vector<uint8_t>* bytes)
+{
+    const FixedLayoutFile* file = FixedLayoutFileNamed(name);
+    return file && bytes ? file->write(records, bytes) : 0;
+}
+
 // ---- the files' images -------------------------------------------------------------------------
 
 namespace prefs_files {
 
 std::vector<uint8_t> MainFileImage(GlobalApplicationClass* app)
 {
-    ByteSink s;
-    s.Bytes(kVersionText, kVersionTextLength);
-    EncodeApplicationPrefSettings(app->GetTheApplicationPreferences(), s.Reserve(kApplicationPrefSettingsSize));
-    // The unit block: 14 codes, two padding bytes and the first five multipliers, then all
-    // fourteen multipliers.
-    const uint8_t* codes = app->GetPointerToTheDefaultUnits();
-    const double* factors = app->GetPointerToTheDefaultUnitsMultiplierInverse();
-    s.Bytes(codes, 14);
-    s.Reserve(2);
-    for (int i = 0; i < 5; ++i) s.F64(factors[i]);
-    for (int i = 0; i < 14; ++i) s.F64(factors[i]);
-    for (int i = 0; i < 5; ++i) s.I32(app->GetExportClipboardSetting(i));
-    return s.bytes;
+    PreferenceMainFileRecord record;
+    record.settings = *app->GetTheApplicationPreferences();
+    std::memcpy(record.unitCodes, app->GetPointerToTheDefaultUnits(), sizeof record.unitCodes);
+    std::memcpy(record.unitFactors, app->GetPointerToTheDefaultUnitsMultiplierInverse(), sizeof record.unitFactors);
+    for (int i = 0; i < 5; ++i) record.exportClipboard[i] = app->GetExportClipboardSetting(i);
+    return MainFileRecordImage(record);
 }
 
 int ApplyMainFile(GlobalApplicationClass* app, const std::vector<uint8_t>& bytes)
 {
-    if (bytes.size() < kMainFileSize) return 0;
-    ApplicationPrefSettings record;
-    if (!DecodeApplicationPrefSettings(bytes.data() + kVersionTextLength, kApplicationPrefSettingsSize, &record))
-        return 0;
-    ByteCursor c(bytes.data() + kVersionTextLength + kApplicationPrefSettingsSize,
-                 bytes.size() - kVersionTextLength - kApplicationPrefSettingsSize);
-    const uint8_t* block = c.Take(56);
-    uint8_t codes[14];
-    std::memcpy(codes, block, 14);
-    double factors[14];
-    for (double& f : factors) c.F64(&f);
-    int32_t exports[5];
-    for (int32_t& e : exports) c.I32(&e);
-    if (c.Failed()) return 0;
-    // Files of versions 1.00 and 1.10 predate the last two unit types.
-    const std::string version(reinterpret_cast<const char*>(bytes.data()), kVersionTextLength);
-    if (version == "Tarno Version 1.00" || version == "Tarno Version 1.10") {
-        codes[12] = 'E';
-        codes[13] = 'G';
-        factors[12] = factors[13] = 1.0;
-    }
-    *app->GetTheApplicationPreferences() = record;
-    std::memcpy(app->GetPointerToTheDefaultUnits(), codes, sizeof codes);
-    std::memcpy(app->GetPointerToTheDefaultUnitsMultiplierInverse(), factors, sizeof factors);
-    for (int i = 0; i < 5; ++i) app->SetExportClipboardSetting(i, exports[i]);
+    PreferenceMainFileRecord record;
+    if (!ReadMainFileRecord(bytes.data(), bytes.size(), &record, nullptr)) return 0;
+    *app->GetTheApplicationPreferences() = record.settings;
+    std::memcpy(app->GetPointerToTheDefaultUnits(), record.unitCodes, sizeof record.unitCodes);
+    std::memcpy(app->GetPointerToTheDefaultUnitsMultiplierInverse(), record.unitFactors, sizeof record.unitFactors);
+    for (int i = 0; i < 5; ++i) app->SetExportClipboardSetting(i, record.exportClipboard[i]);
     return 1;
 }
 
 std::vector<uint8_t> PaletteFileImage(GlobalApplicationClass* app)
 {
-    ByteSink s;
-    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p) PutColours(&s, app->GetColorPalette(p));
+    PreferencePaletteFileRecord record;
+    record.fixed.resize(GlobalApplicationClass::kLinePalette);
+    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p)
+        std::memcpy(record.fixed[p].data(), app->GetColorPalette(p), sizeof(RGBColor) * 256);
     SearchableBxNamedObjectList* list = nullptr;
     app->GetColorPaletteUnion(&list);
     const int32_t count = list ? list->Howmany() : 0;
-    s.I32(count);
     for (int32_t i = 0; i < count; ++i) {
-        auto* record = static_cast<ColorPaletteRecord*>(list->GetPointerToDataAbsolutePos(i));
-        s.Name(list->GetPointerToTextAbsolutePos(i));
-        if (!record || record->count != 256 || !record->colours) {
+        auto* palette = static_cast<ColorPaletteRecord*>(list->GetPointerToDataAbsolutePos(i));
+        // One without its colours is left out: written with none, it would keep the whole
+        // file from reading at the next start.
+        if (!palette || palette->count != 256 || !palette->colours) {
             SendCharMessage("@ colour palette without its 256 colours");
-            s.I32(0);
             continue;
         }
-        s.I32(256);
-        PutColours(&s, record->colours);
+        PreferenceNamedPalette named;
+        const char* name = list->GetPointerToTextAbsolutePos(i);
+        named.name = name ? name : "";
+        std::memcpy(named.colours.data(), palette->colours, sizeof(RGBColor) * 256);
+        record.named.push_back(std::move(named));
     }
-    return s.bytes;
+    return PaletteFileRecordImage(record);
 }
 
 int ApplyPaletteFile(GlobalApplicationClass* app, const std::vector<uint8_t>& bytes)
 {
-    ByteCursor c(bytes.data(), bytes.size());
-    std::vector<const uint8_t*> fixed;
-    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p) fixed.push_back(c.Take(kPaletteBytes));
-    int32_t count = 0;
-    // Each named palette holds at least its name length, count and colours.
-    if (!c.Count(&count, 8 + kPaletteBytes)) return 0;
-    struct Named {
-        std::string name;
-        const uint8_t* colours;
-    };
-    std::vector<Named> named;
-    for (int32_t i = 0; i < count; ++i) {
-        Named n;
-        int32_t colours = 0;
-        if (!c.Name(&n.name) || !c.I32(&colours) || colours != 256) return 0;
-        n.colours = c.Take(kPaletteBytes);
-        if (!n.colours) return 0;
-        named.push_back(n);
-    }
-    if (c.Failed()) return 0;
+    PreferencePaletteFileRecord record;
+    if (!ReadPaletteFileRecord(bytes.data(), bytes.size(), &record, nullptr)) return 0;
     // Complete: the file replaces the palettes and the named list.
-    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p) TakeColours(fixed[p], app->GetColorPalette(p));
+    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p)
+        std::memcpy(app->GetColorPalette(p), record.fixed[p].data(), sizeof(RGBColor) * 256);
     app->ReleaseColorPalettes();
     app->StartAnEmptyColorPaletteList();
-    for (const Named& n : named) {
-        RGBColor colours[256];
-        TakeColours(n.colours, colours);
-        if (!app->TakeACopyAndStoreNewPalletteFrom256RGBColorVector(colours, const_cast<char*>(n.name.c_str()))) {
+    for (PreferenceNamedPalette& n : record.named) {
+        if (!app->TakeACopyAndStoreNewPalletteFrom256RGBColorVector(n.colours.data(), n.name.data())) {
             SendCharMessage("@ colour palette could not be stored");
             break;
         }
@@ -206,15 +379,15 @@ int ApplyFlagsFile(GlobalApplicationClass* app, const std::vector<uint8_t>& byte
 {
     GlobalApplicationFlags* flags = TheGlobalApplicationFlags;
     if (!flags) return 0;
-    // A short file overwrites only what it holds: its bytes go over the image of the
-    // record as it stands.
-    std::vector<uint8_t> image = FlagsFileImage(app);
-    if (!bytes.empty()) std::memcpy(image.data(), bytes.data(), bytes.size() < image.size() ? bytes.size() : image.size());
+    // A short file overwrites only what it holds: its bytes go over the flags as they stand.
+    PreferenceFlagsFileRecord record{*flags, *app->GetFrameGreyColor()};
+    ReadFlagsFileRecord(bytes.data(), bytes.size(), &record);
     const char decimal = flags->decimalSeparator, thousands = flags->groupingCharacter;
     const int32_t depth = flags->quartzStateDepth;
     const uint8_t kept[3] = {flags->launchServicesInitialised, flags->preferenceLoaderFlag1, flags->preferenceLoaderFlag2};
     void* cache = flags->dateCache;
-    DecodeGlobalFlagsImage(image.data(), flags, app->GetFrameGreyColor());
+    *flags = record.flags;
+    *app->GetFrameGreyColor() = record.frameGrey;
     flags->dateCache = cache;
     if (flags->secondFormatChoice <= 0) flags->secondFormatChoice = 9;
     flags->quartzStateDepth = depth;

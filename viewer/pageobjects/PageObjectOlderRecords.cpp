@@ -123,7 +123,9 @@ int BXOtherPlotObjects::ReadOlderFixedPart(FileObject* file, long* position, int
     if (state > 10 && state != 15 && state != 20 && state != 100) SendCharMessage("@ 66jp100ju");
     orientation = orient;
     if (version >= 1 && state != 0 && state != 10) {
-        if (orient <= 24) lineType = uint8_t(orient);
+        // Only a value the line-type table holds: a negative one would wrap into a type
+        // that no table has and that would not read back.
+        if (orient >= 0 && orient <= 24) lineType = uint8_t(orient);
         orientation = 0;
     }
     int8_t flags[5];

@@ -95,6 +95,25 @@ TEST_F(WindowBases, ADrawerOnTheRightIsAsHighAsItsParentAndNeverClosesByItself)
     EXPECT_EQ(under.bottom - under.top, 90);
 }
 
+// A drawer is made at the size it opens at: what it lays out before it first opens (its
+// browsers, sized to the window) fits it once open, its offsets taken off the parent's edge.
+TEST_F(WindowBases, ADrawerIsMadeAtTheSizeItOpensAt)
+{
+    ParentWindow parent(400, 600);
+    for (OptionBits edge : {kWindowEdgeRight, kWindowEdgeBottom}) {
+        BaseDrawerWindow drawer(kWindowTypePageDrawer, &parent, edge, 180, 30, 20);
+        ASSERT_TRUE(drawer.WasWindowCreationSuccessful());
+        const Rect made = WindowBasesTestsContentOf(&drawer);
+        EXPECT_EQ(edge == kWindowEdgeRight ? made.bottom - made.top : made.right - made.left,
+                  edge == kWindowEdgeRight ? 550 : 350);
+        drawer.OpenYourself();
+        const Rect open = WindowBasesTestsContentOf(&drawer);
+        EXPECT_EQ(open.bottom - open.top, made.bottom - made.top) << edge;
+        EXPECT_EQ(open.right - open.left, made.right - made.left) << edge;
+        drawer.CloseYourself();
+    }
+}
+
 TEST_F(WindowBases, AModalSheetIsItsParentsSheetBeforeItShows)
 {
     ParentWindow parent(400, 300);

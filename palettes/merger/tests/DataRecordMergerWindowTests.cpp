@@ -188,6 +188,9 @@ TEST_F(RecordMergerWindow, AnInterpolationRunHoldsOnlyTheInterpolatedColumns)
     ASSERT_TRUE(made);
     BXVirtualDataBase* result = made->GetVirtualDataBase();
     ASSERT_EQ(result->GetTheNumberOfVariables(), 2);
+    // The pair's columns keep the names they were made with, the pair's number included.
+    EXPECT_STREQ(result->GetPointerToVariableName(0), "Depth_0_int");
+    EXPECT_STREQ(result->GetPointerToVariableName(1), "Value_0_int");
     // The destination points 1, 2, 4, 6 and Value = 10 × Depth along them.
     ASSERT_EQ(result->GetTheNumberOfObjects(), 4);
     const double expected[] = {1, 2, 4, 6};

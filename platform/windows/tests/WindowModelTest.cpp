@@ -513,6 +513,40 @@ TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
     }
 }
 
+// A drawer opens on its edge when the screen has room there and otherwise on the edge where
+// more of it shows, so that a parent near the screen's edge does not send its drawer off it.
+TEST_F(WindowModelTest, ADrawerWithoutRoomOnItsEdgeOpensOnTheOther)
+{
+    SetDesktopForTesting({Rect{0, 0, 1000, 1200}});
+    struct Case {
+        const char* name;
+        Rect parent;
+        OptionBits edge;
+        int16_t left, top;   // where the drawer's content opens
+    } const cases[] = {
+        {"room on the right", Rect{100, 200, 400, 600}, kWindowEdgeRight, 600, 100},
+        {"parent at the right edge", Rect{100, 1000, 400, 1150}, kWindowEdgeRight, 880, 100},
+        {"parent at the left edge", Rect{100, 10, 400, 500}, kWindowEdgeLeft, 500, 100},
+        {"no room on either side, more on its own", Rect{100, 60, 400, 1140}, kWindowEdgeRight, 1140, 100},
+        {"no room on either side, more on the other", Rect{100, 100, 400, 1190}, kWindowEdgeRight, -20, 100},
+        {"parent at the bottom", Rect{300, 200, 900, 600}, kWindowEdgeBottom, 200, 0},
+    };
+    for (const Case& c : cases) {
+        WindowRef doc = Make(kDocumentWindowClass, 0, c.parent);
+        WindowRef drawer = Make(kDrawerWindowClass, 0, Rect{0, 0, 120, 120}, false);
+        SetDrawerParent(drawer, doc);
+        ASSERT_EQ(OpenDrawer(drawer, c.edge, false), noErr) << c.name;
+        Rect placed{};
+        GetWindowBounds(drawer, kWindowContentRgn, &placed);
+        EXPECT_EQ(placed.left, c.left) << c.name;
+        if (c.edge == kWindowEdgeBottom) EXPECT_LT(placed.bottom, c.parent.top) << c.name;
+        else EXPECT_EQ(placed.top, c.top) << c.name;
+        DisposeWindow(drawer);
+        DisposeWindow(doc);
+    }
+    SetDesktopForTesting({});
+}
+
 TEST_F(WindowModelTest, ASheetWiderThanItsParentStaysOnTheScreenAndInFrontOfIt)
 {
     // The parent at the screen's left edge: centred across it, the sheet would start off the

@@ -10,6 +10,7 @@
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "prefs/files/PreferenceFileIO.h"
+#include "prefs/files/PreferenceFileRecords.h"
 #include "prefs/files/PreferenceFileSections.h"
 #include "prefs/records/PreferenceRecords.h"
 
@@ -219,6 +220,83 @@ TEST_F(PreferenceFiles, ADamagedFileCostsOnlyItsOwnSettings)
         app->SetTheDefaultGridDensityForViewer(7);
         app->GetTheApplicationPreferences()->openNewDatabaseAtStart = 1;
     }
+}
+
+TEST_F(PreferenceFiles, EachFileOfFixedLayoutReadsAsRecordsThatWriteWhatTheSaveWrote)
+{
+    app->GetTheDataManipulatorPreferences()->tolerance = 0.5;
+    app->GetPointerToAxisColorPalette()[9] = RGBColor{5, 5, 5};
+    app->SetTheDefaultGridDensityForViewer(7);
+    app->GetTheImportSessionSettings()->values[3] = 9;
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    auto read = [](const char* name, const std::string& bytes, PreferenceFileRecords* r, std::string* error) {
+        return ReadPreferenceFileRecord(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), r, error);
+    };
+    auto written = [](const char* name, const PreferenceFileRecords& r) {
+        std::vector<uint8_t> bytes;
+        return WritePreferenceFileRecord(name, r, &bytes) ? std::string(bytes.begin(), bytes.end()) : std::string("-");
+    };
+    PreferenceFileRecords records;
+    std::string error;
+    for (const char* name : kFixedLayoutPreferenceFiles) {
+        SCOPED_TRACE(name);
+        const std::string saved = Read(File(name));
+        ASSERT_EQ(read(name, saved, &records, &error), 1) << error;
+        EXPECT_TRUE(written(name, records) == saved) << "the records write other bytes";
+    }
+    EXPECT_EQ(records.dataManipulator.tolerance, 0.5);
+    EXPECT_EQ(records.palettes.fixed[GlobalApplicationClass::kAxisPalette][9].red, 5);
+    EXPECT_EQ(records.viewer.gridDensity, 7);
+    EXPECT_EQ(records.import.values[3], 9);
+
+    // A main file of version 1.10 reads with the two later unit types and writes as 1.50.
+    std::string older = Read(File(kMainPreferenceFile));
+    older.replace(0, 18, "Tarno Version 1.10");
+    older[18 + 524 + 12] = 1;
+    ASSERT_EQ(read(kMainPreferenceFile, older, &records, &error), 1) << error;
+    EXPECT_EQ(records.main.unitCodes[12], 'E');
+    EXPECT_EQ(written(kMainPreferenceFile, records).substr(0, 18), "Tarno Version 1.50");
+
+    // Refusals say why and leave the file's records as they were.
+    const std::string palettes = Read(File(kColorPaletteFile));
+    std::string huge = palettes, negative = palettes;
+    PutI32At(&huge, 9 * 1536, 0x7FFFFFFF);
+    PutI32At(&negative, 9 * 1536 + 4, -1);
+    struct Refused {
+        const char* file;
+        std::string bytes;
+        const char* why;
+    };
+    for (const Refused& r : {Refused{kMainPreferenceFile, older.substr(0, 729), "shorter than its layout"},
+                             Refused{kColorPaletteFile, palettes.substr(0, 1000), "the application's palettes"},
+                             Refused{kColorPaletteFile, huge, "the number of named palettes"},
+                             Refused{kColorPaletteFile, negative, "a named palette"},
+                             Refused{kViewerFile, std::string(73, '\0'), "shorter than its layout or damaged"},
+                             Refused{kRegionsFile, palettes, "not a preference file of fixed layout"}}) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(read(r.file, r.bytes, &records, &error), 0);
+        EXPECT_EQ(error, r.why);
+    }
+    EXPECT_EQ(records.palettes.fixed[GlobalApplicationClass::kAxisPalette][9].red, 5);
+    EXPECT_EQ(records.viewer.gridDensity, 7);
+}
+
+TEST_F(PreferenceFiles, ANamedPaletteWithoutItsColoursIsLeftOutAndTheOthersReadBack)
+{
+    SearchableBxNamedObjectList* list = nullptr;
+    ASSERT_EQ(app->GetColorPaletteUnion(&list), 1);
+    const int32_t named = list->Howmany();
+    int inserted = 0;
+    list->Insert("Broken", new ColorPaletteRecord(), &inserted);
+    ASSERT_TRUE(inserted);
+    app->GetPointerToAxisColorPalette()[9] = RGBColor{5, 5, 5};
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    Restart();
+    ASSERT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1);
+    EXPECT_EQ(app->GetPointerToAxisColorPalette()[9].red, 5);
+    list = nullptr;
+    ASSERT_EQ(app->GetColorPaletteUnion(&list), 1);
+    EXPECT_EQ(list->Howmany(), named);
 }
 
 TEST_F(PreferenceFiles, OlderFilesAndTheGlobalFlagsRepairs)

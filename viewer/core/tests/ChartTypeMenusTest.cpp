@@ -53,4 +53,25 @@ TEST_F(ChartTypeMenusTest, AChoiceSelectsItsCategoryAlone)
     viewer->UnselectAllPushButtons();
     EXPECT_EQ(viewer->GetSelectedPushButton(nullptr), -1);
 }
+
+// Every button shows the icon of the chart type last chosen from its menu, whichever item
+// and whichever button: the button's face is how the user sees the type it will draw.
+TEST_F(ChartTypeMenusTest, EachButtonShowsTheIconOfTheTypeChosenFromItsMenu)
+{
+    ASSERT_TRUE(app->Load_Viewers_IconRef_Icons(0));
+    for (int b = 0; b < kChartTypeButtonCount; ++b) {
+        for (int item = 1; item <= viewer->grid.itemCounts[b]; ++item) {
+            const int cell = (item - 1) * kChartTypeButtonCount + b;
+            if (viewer->grid.chartType[cell] == kChartTypeNone) continue;
+            SetBevelButtonMenuValue(viewer->controls.chartTypeMenuButtons[b], static_cast<MenuItemIndex>(item));
+            ASSERT_EQ(viewer->DoesNewMenuselectionNeedUpdate(b), 1);
+            IconRef wanted = app->GetViewersIconRef(viewer->grid.icon[cell]);
+            ASSERT_NE(wanted, nullptr) << b << " " << item;
+            ControlButtonContentInfo content{};
+            GetBevelButtonContentInfo(viewer->controls.chartTypeButtons[b], &content);
+            EXPECT_EQ(content.contentType, kControlContentIconRef) << b << " " << item;
+            EXPECT_EQ(content.u.iconRef, wanted) << "button " << b << ", item " << item;
+        }
+    }
+}
 } // namespace

@@ -96,6 +96,7 @@ TEST_F(OlderRecords, FixedPartsOfEachVersion)
         {"version 0 line keeps its orientation", 0, 1, 5, 1, 5, 1, 0, 1.0},
         {"version 1 line takes it as line type", 1, 1, 5, 1, 0, 5, 0, 0.5},
         {"version 2 line orientation above 24", 2, 1, 30, 1, 0, 1, 0, 0.5},
+        {"version 2 line negative orientation", 2, 1, -1, 1, 0, 1, 0, 0.5},
         {"version 1 text line keeps its orientation", 1, 0, 30, 0, 30, -2, 0, 0.5},
         {"invisible rectangle", 2, 2 - 10000, 0, 2, 0, 0, 1, 0.5},
     };

@@ -164,6 +164,29 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     EXPECT_EQ(std::count(user.messages.begin(), user.messages.end(), 10), 1);
 }
 
+// A type chosen in the pop-up of an empty column makes its variable: the column gets a
+// name in its header and the type chosen, Date as much as Number.
+TEST_F(HeaderControlsTest, ATypeChosenOverAnEmptyColumnMakesANamedVariableOfThatType)
+{
+    PopupWindow* w = OpenPopups({{"n", 1}}, 3);
+    ASSERT_EQ(w->EnshureCorrectNumberOfControls(3, 0), 1);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    const std::pair<int, int> chosen[] = {{3, 12}, {1, 1}};   // pop-up item, menu type: Date, Number
+    for (long column = 1; column <= 2; ++column) {
+        const auto [item, type] = chosen[column - 1];
+        ControlRef empty = w->variablePopups[column];
+        Rect r;
+        GetControlBounds(empty, &r);
+        ScriptPopUpMenu(2001, item);
+        w->HandleVariablePopupMenus(empty, Point{static_cast<int16_t>(r.top + 5), static_cast<int16_t>(r.left + 5)});
+        ASSERT_EQ(view->GetTheNumberOfVariables(), column + 1) << item;
+        const char* name = view->GetPointerToVariableName(column);
+        EXPECT_STRNE(name ? name : "", "") << item;
+        EXPECT_EQ(w->GetVariableMenuIntTypeNum(column), type) << item;
+        EXPECT_EQ(GetControl32BitValue(empty), item);
+    }
+}
+
 // Date chosen on a text column in the pop-up's own menu (the toolkit reports the choice as
 // a hit on the control) asks the conversion question first, as a tracked choice does.
 TEST_F(HeaderControlsTest, DateChosenInTheWidgetsOwnMenuAsksBeforeConvertingText)

@@ -642,8 +642,9 @@ TEST_F(StatisticsPaletteWindowTest, TheWidestRowOfAMethodFitsAndTheDrawerFollows
 }
 
 // A palette widened near the screen's right edge moves left just as far as it must to stay
-// within the work area, its open drawer following; the next method that fits puts it back
-// where it stood, unless the user has moved it since. Far from the edge it does not move.
+// within the work area, its open drawer following on the side with room; the next method
+// that fits puts it back where it stood, unless the user has moved it since. Far from the
+// edge it does not move.
 TEST_F(StatisticsPaletteWindowTest, AWidenedPaletteStaysWithinTheWorkAreaAndItsDrawerFollows)
 {
     const Rect work = {30, 0, 900, 1000};
@@ -677,14 +678,15 @@ TEST_F(StatisticsPaletteWindowTest, AWidenedPaletteStaysWithinTheWorkAreaAndItsD
     EXPECT_EQ(bounds(window, kWindowStructureRgn).right, work.right) << "moved left just as far as needed";
     EXPECT_EQ(now.left, work.right - frameRight - widened);
     EXPECT_EQ(now.top, top);
-    EXPECT_EQ(bounds(drawer, kWindowContentRgn).left, now.right) << "the drawer follows the palette";
+    // The drawer follows the palette, on its left where the screen leaves no room on its right.
+    EXPECT_EQ(bounds(drawer, kWindowContentRgn).right, now.left) << "the drawer follows the palette";
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window, drawer}, ReviewPicturePath("statistics_palette_widened_at_the_edge.png").c_str()), 1);
 
     install(fits);
     now = bounds(window, kWindowContentRgn);
     EXPECT_EQ(palette->PortWidth(), 530);
     EXPECT_EQ(now.left, nearTheEdge) << "back where it stood";
-    EXPECT_EQ(bounds(drawer, kWindowContentRgn).left, now.right);
+    EXPECT_EQ(bounds(drawer, kWindowContentRgn).right, now.left);
 
     // Moved by the user while widened, it stays where the user put it.
     install(wide);
