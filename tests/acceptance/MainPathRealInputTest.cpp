@@ -648,6 +648,8 @@ protected:
     void GallerySession();
     void GalleryWalk();
     std::string OpenTheGallery(ScreenWindow* gallery);
+    // The frames of the windows above `window`, top-most last.
+    std::vector<Box> FramesAbove(const ScreenWindow& window);
     std::string ChooseFromTheGallery(const GalleryChoice& choice);
     std::string PickByName(int browser, const std::string& name, bool adding);
     std::string MakeThePaletteTall(int browser, size_t rows);
@@ -1431,10 +1433,28 @@ void MainPathRealInputTest::GalleryWalk()
     Summarise();
 }
 
+std::vector<Box> MainPathRealInputTest::FramesAbove(const ScreenWindow& window)
+{
+    std::vector<Box> frames;
+    bool above = false;
+    for (const ScreenWindow& w : user_.Windows()) {
+        if (above) frames.push_back(w.frame);
+        above = above || w.id == window.id;
+    }
+    return frames;
+}
+
 std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
 {
     static const MenuItemRef kGallery{"menus.rsrc", 1245, "Chart Gallery…"};
     constexpr int kViewerMenu = 5;   // Quorel File Edit Text Worksheet Viewer ...
+    // The page and the magnification as they were before the gallery came over them, and
+    // what lay over the viewer then (the palettes, which hide while the gallery is open).
+    const ScreenPicture before = user_.PictureOf(viewer_);
+    const std::vector<Box> coveringBefore = FramesAbove(viewer_);
+    const Box page = windows_.PageView(viewer_);
+    Box magnification;
+    const bool magnificationShown = windows_.MagnificationShown(viewer_, &magnification);
     if (std::string e = OpenedWindow([&] { return windows_.ChooseMenuItem(viewer_, kViewerMenu, kGallery, "Viewer > Chart Gallery…"); },
                                      "chart gallery after Viewer > Chart Gallery…", gallery);
         !e.empty())
@@ -1450,6 +1470,29 @@ std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
     long ink = 0;
     if (!user_.WaitFor(20, [&] { return (ink = user_.PictureOf(*gallery).CountDark(shown, 160)) > 100; }))
         return "the gallery shows no pictures (" + std::to_string(ink) + " dark pixels in its pane)";
+    // What the gallery leaves uncovered of the page and the magnification box shows what it
+    // showed before: the viewer behind a sheet is drawn as before, not blanked. Only what
+    // shows in both pictures is compared: whatever lay over the viewer before or lies over
+    // it now is left out of both.
+    {
+        ScreenPicture was = before, now = user_.PictureOf(viewer_);
+        std::vector<Box> covering = coveringBefore;
+        for (const Box& b : FramesAbove(viewer_)) covering.push_back(b);
+        for (const Box& b : covering) {
+            was.Fill(b, 0xFFFFFF);
+            now.Fill(b, 0xFFFFFF);
+        }
+        const double changed = was.ShareDifferent(page, now, page.x, page.y, 24);
+        if (changed > 0.002) {
+            std::string ignored;
+            was.WritePNG(PictureFolder() + "/acceptance-gallery-page-before.png", &ignored);
+            now.WritePNG(PictureFolder() + "/acceptance-gallery-page-during.png", &ignored);
+            return "the page behind the gallery changed when it opened (" + std::to_string(changed * 100) +
+                   " % of it; both pictures are kept beside the step's)";
+        }
+        if (magnificationShown && was.ShareDifferent(magnification, now, magnification.x, magnification.y, 24) > 0.02)
+            return std::string("the magnification box changed when the gallery opened");
+    }
     // What the user sees with the gallery open, for review: the page behind it stays drawn.
     std::string ignored;
     desktop_.Picture().WritePNG(PictureFolder() + "/acceptance-gallery-open-" + std::to_string(++galleryOpenings_) + ".png", &ignored);
