@@ -133,6 +133,21 @@ TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
     CreateCheckBoxControl(window_, &r, CFSTR("Mini"), 0, true, &c);
     SetControlData(c, 0, kControlSizeTag, sizeof mini, &mini);
     add("mini check box", c);
+    // A bevel button with a menu shows its title and the menu's arrow within its rectangle:
+    // the viewer's magnification (70 x 17, "1000%" its widest title) and an arrow-only
+    // button 14 high; the arrow at the menu's size made both 20 high.
+    MenuRef bevelMenu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3003, 0, &bevelMenu), noErr);
+    AppendMenuItemTextWithCFString(bevelMenu, CFSTR("1000%"), 0, 0, nullptr);
+    InsertMenu(bevelMenu, hierMenu);
+    r = {480, 320, 497, 390};
+    CreateBevelButtonControl(window_, &r, CFSTR("1000%"), kControlBevelButtonSmallBevel, kControlBehaviorPushbutton, nullptr,
+                             3003, kControlBehaviorSingleValueMenu, kControlBevelButtonMenuOnRight, &c);
+    add("bevel button with a title and a menu", c);
+    r = {480, 400, 494, 418};
+    CreateBevelButtonControl(window_, &r, nullptr, kControlBevelButtonNormalBevel, kControlBehaviorPushbutton, nullptr,
+                             3003, kControlBehaviorSingleValueMenu, kControlBevelButtonMenuOnBottom, &c);
+    add("arrow-only bevel button", c);
 
     Settle();
     for (const Item& item : items) {
@@ -144,6 +159,8 @@ TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
         EXPECT_LE(needW, haveW + 2) << item.name << " needs " << needW << " x " << needH;
         EXPECT_LE(needH, haveH + 2) << item.name << " needs " << needW << " x " << needH;
     }
+    DeleteMenu(3003);
+    DisposeMenu(bevelMenu);
 }
 
 TEST_F(ControlsDisplayTest, ValuesAndTextsGoThroughTheWidgets)
