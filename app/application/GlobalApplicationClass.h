@@ -411,7 +411,7 @@ public:
            kSpiderPlotNameRow = 20, kViewerSourceChooserRow = 21, kSourceChooserRow = 22 };
     BaseWindow* GetApplicationDialog(int row);
     void SetApplicationDialog(int row, BaseWindow* dialog);
-    // ---- preferences as the event loop and main ask them (prefs: stubs until they land)
+    // ---- preferences as the event loop and main ask them (prefs/windows)
     void SetCPUType(long value);
     WindowRef AnyPreferencesDriverWindow();
     BaseWindow* GetPointerToTheMainTarnoPreferencesEngineWindow();
@@ -1054,6 +1054,8 @@ public:
         EventLoopTimerUPP timerProcedure = nullptr;
     };
     LiveDemoScript* GetTheLiveDemoScript() { return &TheLiveDemo; }
+    // Fills the script with its 67 steps and sets the current step to 0.
+    void InstallTheSelfRunningDemo();
     void StartLiveDemo();
     void StopLiveDemo();
     void ResetTheLiveDemoToBeginning();
@@ -1321,10 +1323,29 @@ public:
     // holds the variable names, the first column the object names.
     int TheWorkbookImportFirstRowNames = 1;
     int TheWorkbookImportFirstColumnNames = 0;
-    // Services of later parts of the application that the commands and the opener call,
-    // in their least form until those parts land (app/commands/LaterServices.cpp; the
-    // preference ones are stubs in prefs/stubs.cpp).
+    // The Preferences window (prefs/windows/PreferenceAccess.cpp).
     void Preferences();
+    // The application-level preference dialogs (prefs/windows/ApplicationLevelDialogs.cpp):
+    // each opens a parentless dialog over one of the application's default records in its
+    // dialog slot (rows 3 to 19), or brings the open one forward. Nothing in the program
+    // opens them: the Preferences window shows the same records as pages.
+    void Preferences2DCharts();
+    void PreferencesMatrixScatter();
+    void PreferencesCluster();
+    void PreferencesTernary();
+    void Preferencestructural();
+    void PreferencesPolar();
+    void PreferencesSpider();
+    void Preferences3DCharts();
+    void PreferencesBarSeriesCharts();
+    void PreferencesWorkSheet();
+    void PreferencesDataBase();
+    void PreferencesMultiVariate();
+    void PreferencesDefaultChartSize();
+    void PreferencesExportClipboard();
+    void PreferencesSubSuperEtc();
+    void PreferencesGridDrawingUnit();
+    void PreferencesQuartzVsQuickDraw();
     void ToggleHelpTagState();
     void DoSaveAllSavableOpenWindows();
     void ToggleTheApplicationMessageListerPalette();

@@ -90,8 +90,8 @@ void GlobalApplicationClass::SetApplicationDialog(int row, BaseWindow* dialog)
 
 void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* window, long item)
 {
-    // The Preferences window's page commits its values first; none of the
-    // application-level preference dialogs is opened by anything.
+    // The Preferences window's page, or an application-level preference dialog, commits
+    // its values first (on OK only).
     CommitThePreferencePage(window, item);
     ScheduleMovableModalDialogClosedown(window);
 }

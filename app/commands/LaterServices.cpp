@@ -1,7 +1,6 @@
-// Services of later parts of the application that the commands and the document opener
-// call, in the least form that keeps every command sound until those parts land.
+// The command services that have no work of their own.
 #include "app/application/GlobalApplicationClass.h"
 
-// Does nothing, by design.
+// The pane messages' command ('bXVe') changes nothing: the messages follow their flag.
 void GlobalApplicationClass::ToggleViewerPaneErrorMessagesState() {}
 

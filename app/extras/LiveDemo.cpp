@@ -34,7 +34,40 @@ void TurnTheSlider(NewVariableSelPallette* palette, int kind, long parameter)
     }
 }
 
+// The installed script: eleven chart types of the chart-type grid's buttons, each shown in
+// turn and then played with as a user would: two steps down the focused variable list, one
+// that extends the selection, the focus on to the next control and a few wheel turns of its
+// slider (the seven wheel patterns in turn); an up arrow at the end brings the list back
+// before the script wraps.
+constexpr int kDemoCharts[] = {24, 0, 8, 13, 15, 75, 32, 12, 111, 33, 10};
+constexpr double kChartDelay = 3.0, kListDelay = 1.5, kFocusDelay = 1.0, kWheelDelay = 2.0;
+
 } // namespace
+
+void GlobalApplicationClass::InstallTheSelfRunningDemo()
+{
+    int32_t n = 0;
+    auto add = [&](int kind, int parameter, double delay) {
+        if (n >= LiveDemoScript::kMaximumSteps) return;
+        TheLiveDemo.kinds[n] = kind;
+        TheLiveDemo.parameters[n] = parameter;
+        TheLiveDemo.delays[n] = delay;
+        ++n;
+    };
+    int wheel = 6;
+    for (int chart : kDemoCharts) {
+        add(0, chart, kChartDelay);
+        add(2, 0, kListDelay);
+        add(2, 0, kListDelay);
+        add(4, 0, kListDelay);
+        add(5, 0, kFocusDelay);
+        add(wheel, 1, kWheelDelay);
+        wheel = wheel == kLastStepKind ? 6 : wheel + 1;
+    }
+    add(1, 0, kListDelay);
+    TheLiveDemo.numberOfSteps = n;
+    TheLiveDemo.currentStep = 0;
+}
 
 void MyLiveDemoEventCallback(EventLoopTimerRef, void* application)
 {

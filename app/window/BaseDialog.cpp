@@ -525,14 +525,16 @@ void BaseDialog::MouseMoved(EventRecord& event)
     PortScope portScope(windowPort);
     ControlRef focus = nullptr;
     ThemeCursor cursor = kThemeArrowCursor;
+    Point local = event.where;
+    GlobalToLocal(&local);
     if (GetKeyboardFocus(platformWindow, &focus) == noErr && focus) {
         Rect bounds;
         GetControlBounds(focus, &bounds);
-        Point local = event.where;
-        GlobalToLocal(&local);
         if (PtInRect(local, &bounds)) cursor = kThemeIBeamCursor;
     }
     SetThemeCursor(cursor);
+    // The help tags of a dialog that registered its tagged areas (nothing for the others).
+    HandleMouseMovedHelpTagsForWindow(local);
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
 }
 
@@ -552,6 +554,7 @@ void BaseDialog::Idle()
     if (!platformWindow) return;
     ControlRef focus = nullptr;
     if (GetKeyboardFocus(platformWindow, &focus) == noErr && focus) IdleControls(platformWindow);
+    HandleHelpTagsOnIdle();
 }
 
 void BaseDialog::HandleSelections()

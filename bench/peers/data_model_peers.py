@@ -12,9 +12,13 @@ benchmarks' own points:
   scipy.spatial.Voronoi of the points and the area of every finite region (the shoelace
   formula over numpy arrays), run in a child process so that its peak resident memory over
   what it held with the points made is its own.
+- beside KeptArrays (bench/kept_arrays.cpp): the rows defined in both of two numpy columns
+  (the benchmark's x and y, every seventh x and every eleventh y missing) taken with a
+  mask, as a data frame's dropna does: the work a fresh build of those arrays stands for.
+  Processor time, median of three.
 
-    build/run/bench/quorel_bench --benchmark_filter='Gridder/nearest_r0025|VoronoiDiagramByArea/'
-    /usr/bin/python3 bench/peers/data_model_peers.py [gridder|voronoi]
+    build/run/bench/quorel_bench --benchmark_filter='Gridder/nearest_r0025|VoronoiDiagramByArea/|KeptArrays'
+    /usr/bin/python3 bench/peers/data_model_peers.py [gridder|voronoi|kept]
 
 Needs python3-numpy and python3-scipy (installed by scripts/bench-report)."""
 import os
@@ -127,12 +131,28 @@ def voronoi():
               % (scipy.__version__, n, used * 1000, cells, peak / 1e6), flush=True)
 
 
+def kept():
+    for n in (10**4, 10**5, 10**6):
+        r = numpy.arange(n)
+        x = numpy.where(r % 7 == 3, numpy.nan, (r * 37 % 1000) * 0.1)
+        y = numpy.where(r % 11 == 5, numpy.nan, (r * 53 % 997) * 0.01)
+
+        def both():
+            mask = ~numpy.isnan(x) & ~numpy.isnan(y)
+            return x[mask], y[mask], numpy.flatnonzero(mask)
+
+        print("numpy %s rows defined in both of two columns, %7d rows: %8.2f ms, %d kept"
+              % (numpy.__version__, n, timed(both) * 1000, len(both()[0])), flush=True)
+
+
 def main():
-    groups = sys.argv[1:] or ["gridder", "voronoi"]
+    groups = sys.argv[1:] or ["gridder", "voronoi", "kept"]
     if "gridder" in groups:
         gridder()
     if "voronoi" in groups:
         voronoi()
+    if "kept" in groups:
+        kept()
 
 
 if __name__ == "__main__":

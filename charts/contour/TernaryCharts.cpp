@@ -416,12 +416,28 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
         const RGBColor black{0, 0, 0};
         port->RGBForeColor(&black);
         const bool quartz = port->GetCGContextForPort() != nullptr;
+        // A zoomed chart on a port without a drawing context clips by region: a triangle wholly
+        // inside the small triangle needs only the old clip, one across its edge the triangle
+        // region (a drawing context clips to the triangle's path instead, below).
+        RgnHandle oldClip = nullptr, triangleRegion = nullptr;
+        if (zoomed && !quartz && (triangleRegion = CreateRgnForTriangleContourClipping(port))) {
+            oldClip = NewRgn();
+            if (oldClip) {
+                GetClip(oldClip);
+                SectRgn(triangleRegion, oldClip, triangleRegion);
+            } else {
+                DisposeRgn(triangleRegion);
+                triangleRegion = nullptr;
+            }
+        }
         if (type != 2) {
             // Bands crisp and within the triangle.
             if (quartz) AddTernaryTriangleToClippingRegion(port);
             port->SaveAndSetCGGraphicsStateToNoAntialias();
             for (long t = 0; t < triangles; t++) {
                 const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                if (triangleRegion)
+                    port->DoWeNeedToContourThisTriangle(X[a], Y[a], X[b], Y[b], X[c], Y[c], triangleRegion, oldClip);
                 port->ContourTriangleColorFillPaletteStepControl(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c],
                                                                  zmin, zmax, v->chart.zMapColours, levels, levelList,
                                                                  &factor, logarithmic);
@@ -432,6 +448,7 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
             port->GetContoursAndCfact(zmin, zmax, levels, levelList, &factor, logarithmic);
         }
         if (zoomed && quartz) AddTernaryTriangleToClippingRegion(port);
+        else if (triangleRegion) SetClip(triangleRegion);
         if (type > 1) {
             const LineAndLabelStyle& style = v->chart.contour.styles[2];
             const int pen = std::clamp(style.penWidth, 1, 255);
@@ -467,6 +484,11 @@ void DrawTheTernaryContourBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Ch
         }
         port->PenThickness(1, 1);
         if (zoomed && quartz) port->RestoreCGGraphicsState();
+        if (oldClip) {
+            SetClip(oldClip);
+            DisposeRgn(oldClip);
+        }
+        if (triangleRegion) DisposeRgn(triangleRegion);
     }
 
     // Frame, selection, markers and names over the picture.

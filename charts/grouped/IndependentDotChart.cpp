@@ -216,6 +216,7 @@ struct ParallelSlots {
     char** objectNames = nullptr;
     std::vector<const char*> titles;
     bool repeated = false;   // chart 137
+    long formatVariable = -1;   // the variable whose number format the tick labels take
 };
 
 void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, ParallelSlots& d)
@@ -252,7 +253,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     // 2. The range kept from the axis dialog (chart 137 tests it on the data's extremes),
     // or the automatic one remembered.
-    double* kept = v->dotCombinationRange;
+    double* kept = v->DotCombinationRange();
     const bool keep = d.repeated ? (lo >= kept[0] && axis.userValueScale > 0 && kept[1] >= hi &&
                                     hi - lo > std::abs(lo - kept[0]) && hi - lo > std::abs(kept[1] - hi) &&
                                     kept[2] > 0.01 * (hi - lo))
@@ -311,10 +312,10 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         if (valueAxis) {
             port->PortMoveto(xa, 0);
             port->Drawto(xa, 1);
-            if (TheGlobalApplicationClass && !axis.valueLabelsInVariableFormat)
-                TheGlobalApplicationClass->SetFloatingFormat(axis.valueLabelNotation, axis.valueLabelDecimals, 2);
+            if (axis.valueLabelsInVariableFormat && v->chart.dataView && d.formatVariable >= 0)
+                v->chart.dataView->SetDFPFormatForVariable(d.formatVariable);
             else if (TheGlobalApplicationClass)
-                TheGlobalApplicationClass->SetFloatingFormat(0, s >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(s))), 2);
+                TheGlobalApplicationClass->SetFloatingFormat(axis.valueLabelNotation, axis.valueLabelDecimals, 2);
             for (long t = 0; t < 1000; t++) {
                 const double value = m + static_cast<double>(t) * s;
                 if (value > M + 1e-9 * (M - m)) break;
@@ -390,7 +391,9 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
         const double value = arrays[j][i];
         return M != m ? (value - m) / (M - m) : 0.5;
     };
+    // Chart 137's check box 2: 1 lines only (their vertices are the hit list), 0 dots too.
     const bool linesOnly = d.repeated && v->GetPallettesCheckBoxValue(2) == 1;
+    const bool dots = !d.repeated || v->GetPallettesCheckBoxValue(2) == 0;
     // Chart 137: each object's line through its values, slot to slot, in its marker colour;
     // with check box 3 the lines stack in the order of the legend's entries.
     if (d.repeated) {
@@ -449,7 +452,7 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     }
     // 11. The slots' dots, at full opacity unless transparency is asked for.
     const int colouring = v->GetPallettesPopupMenuValue(1);
-    if (!linesOnly) {
+    if (dots) {
         float opacities[3] = {1, 1, 1};
         const bool opaque = v->GetPallettesCheckBoxValue(d.repeated ? 4 : 2) != 0;
         if (opaque) port->SetPortOpaquenessReturnCurrent(&opacities[0], &opacities[1], &opacities[2]);
@@ -487,6 +490,9 @@ void DrawTheParallelDotLayout(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
             if (N > 2) write("Grand p: ", GetPValueForRepeatedMeasuresOneWayAnova(arrays, O, N), -0.5, false);
         }
     }
+    // Every object has a point on every slot: a list of another length means the slots lost
+    // points, which the user hears.
+    if (d.repeated && hits->HowMany() != N * O) Core_Sys_Beep(100);
     // 14. Halos under the selected dots.
     RGBColor selection{0, 0, 65535};
     if (TheGlobalApplicationClass)
@@ -594,6 +600,7 @@ void DrawTheIndependentDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     d.objectNames = data->GetDefinedObjectNames();
     char** names = data->GetPointerToCatNameList();
     for (long j = 0; j < d.N; j++) d.titles.push_back(names ? names[j] : nullptr);
+    d.formatVariable = pick;
     DrawTheParallelDotLayout(v, port, output, d);
 }
 
@@ -647,6 +654,7 @@ void DrawTheRepeatedDotChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     d.rows = data->GetDefinedArrayIndex();
     d.objectNames = data->GetDefinedObjectNames();
     for (long j = 0; j < d.N; j++) d.titles.push_back(view->GetPointerToVariableName(ids[static_cast<size_t>(j)]));
+    d.formatVariable = ids.empty() ? -1 : ids[0];
     DrawTheParallelDotLayout(v, port, output, d);
 }
 

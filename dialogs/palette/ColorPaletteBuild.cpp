@@ -6,6 +6,7 @@
 #include "app/dialogs/ProgressAndPanes.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -134,7 +135,25 @@ ColorPaletteBuild::ColorPaletteBuild(BaseWindow* parent, char* title, RGBColor* 
     HandleBrowserSelectionState();
     DrawRealUpperValue();
     DrawRealLowerValue();
+    SetupHelpTagsForWindow();
     made = true;
+}
+
+void ColorPaletteBuild::SetupHelpTagsForWindow()
+{
+    constexpr int kFirstPaletteBuilderHelpTag = 60;
+    static constexpr short kTaggedItems[] = {8, 20, 3, 4, 5, 11, 12, 14, 15, 13, 10, 9, 19};
+    auto* areas = new (std::nothrow) RectStack;
+    if (!areas || !dialogRecord) {
+        delete areas;
+        return;
+    }
+    for (short item : kTaggedItems) {
+        Rect r{};
+        UDialogUtils::GetItemRect(dialogRecord, item, &r);
+        areas->Push(&r);
+    }
+    SetHelpTagRectangles(areas, kFirstPaletteBuilderHelpTag);
 }
 
 ColorPaletteBuild::~ColorPaletteBuild()

@@ -49,6 +49,9 @@ public:
     long GetVariableIndexInVirt() { return variableIndex; }
     RGBColor* GetPointerToTheChangedPalette() { return changedPalette; }
     void DefineTheColorPalletteBuildAsAPieBarEtcBuilder() { pieBarBuilder = 1; }
+    // The help tags of the strip, the buttons, the sliders, the value fields and the list
+    // (items 8, 20, 3, 4, 5, 11, 12, 14, 15, 13, 10, 9 and 19), tags 60 to 72 in that order.
+    void SetupHelpTagsForWindow();
 
     // ---- the palette operations
     void CopyChangedPaletteToInputPalette();

@@ -516,6 +516,7 @@ void ColorPaletteBuild::MouseMoved(EventRecord& event)
     PortScope portScope(windowPort);
     Point local = event.where;
     GlobalToLocal(&local);
+    HandleMouseMovedHelpTagsForWindow(local);
     const Rect strip = PaneItemRect(dialogRecord, kPanesStrip);
     if (PtInRect(local, &strip)) {
         if ((event.modifiers & shiftKey) && !handCursorShown) {

@@ -2,7 +2,7 @@
 // Dialogs a viewer opens for its chart: the curve fit, the selection of a polygon by name,
 // a font size not in the menu, and the settings behind the palette's action buttons (datum
 // line, matrix contour range filter, wind-speed bins).
-#include "dialogs/StubbedDialog.h"
+#include "app/window/BaseDialog.h"
 #include "dialogs/common/AttributeDialogBase.h"
 #include "worksheet/dialogs/SelectColumnsByNameDialog.h"
 #include "worksheet/dialogs/frame/DialogFrame.h"

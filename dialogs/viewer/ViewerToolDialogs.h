@@ -3,7 +3,7 @@
 // variable, legend variable for local markers, and the name of a new filter region. Each
 // keeps what its opener handed to it; the viewer reads the user's choices through the
 // dialog handling when it closes.
-#include "dialogs/StubbedDialog.h"
+#include "app/window/BaseDialog.h"
 #include "dialogs/common/AttributeDialogBase.h"
 #include "dialogs/data/VariableChoiceSheet.h"
 #include "prefs/themes/ColorThemes.h"

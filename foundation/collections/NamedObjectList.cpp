@@ -574,6 +574,24 @@ char** SearchableBxNamedObjectList::CreateTextPointersToAbsoluteRange(int32_t fi
     return texts;
 }
 
+int32_t SearchableBxNamedObjectList::CopyTextsAbsoluteRange(int32_t firstPos, int32_t n, char** out)
+{
+    if (!out || firstPos < 0 || firstPos >= count || n <= 0) return 0;
+    if (n > count - firstPos) n = count - firstPos;
+    if (!absoluteIndex && !CreateAbsolutePosObjectList()) {
+        for (int32_t i = 0; i < n; ++i) out[i] = GetPointerToTextAbsolutePos(firstPos + i);
+        return n;
+    }
+    // Each name is behind its entry: the entries are read ahead of their use.
+    constexpr int32_t kAhead = 16;
+    for (int32_t i = 0; i < n && i < kAhead; ++i) __builtin_prefetch(absoluteIndex[firstPos + i]);
+    for (int32_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(absoluteIndex[firstPos + i + kAhead]);
+        out[i] = ChangeNULLToPointerToEmpty(absoluteIndex[firstPos + i]->name);
+    }
+    return n;
+}
+
 // ---------------------------------------------------------------- sorted positions
 
 char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos, int32_t* absolute)

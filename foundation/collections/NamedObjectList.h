@@ -125,6 +125,9 @@ public:
     int ChangeTextAbsolutePos(int32_t pos, const char* name);
     int ChangeTextAbsolutePosNoResort(int32_t pos, const char* name);
     char** CreateTextPointersToAbsoluteRange(int32_t first, int32_t n);
+    // The names (an empty text for none) of entries firstPos .. firstPos + n - 1 into out,
+    // cut at the end of the list; the number written. One pass, as CopyDataAbsoluteRange.
+    int32_t CopyTextsAbsoluteRange(int32_t firstPos, int32_t n, char** out);
 
     // ---- access by sorted position (the sorted index is built first when absent)
     char* GetPointerToText(int32_t pos);

@@ -136,10 +136,23 @@ public:
         const double previousMean = mean;
         mean = (cz[1] + cz[2] + cz[3] + cz[4]) / 4;
         for (int c = 1; c <= 4; ++c) f[c] = cz[c] - mean, fx[c] = czx[c], fy[c] = czy[c], fxy[c] = czxy[c];
+        bool levelsKeepTheirOrder = true;
         for (int k = 1; k <= n; ++k) {
             L[k] = levels[k - 1] - mean;
-            if (k > 1 && !(L[k] > L[k - 1])) SayOncePerCall(kLevelsCollapsed, "@ Ahju8");
+            if (k > 1 && !(L[k] > L[k - 1])) {
+                SayOncePerCall(kLevelsCollapsed, "@ Ahju8");
+                levelsKeepTheirOrder = false;
+            }
         }
+        // A corner within rounding of a level can land on it once the mean is taken off, in this
+        // cell and not in its neighbour (or the other way round), and the two would then disagree
+        // on which side of the level the corner lies, losing or doubling the contour there. Each
+        // corner keeps its own side of every level: one step off the level where it is not on it.
+        // Where the levels themselves ran together no corner can keep its side of each.
+        for (int c = 1; c <= 4 && levelsKeepTheirOrder; ++c)
+            for (int k = 1; k <= n; ++k)
+                if (f[c] == L[k] && cz[c] != levels[k - 1])
+                    f[c] = std::nextafter(L[k], cz[c] > levels[k - 1] ? HUGE_VAL : -HUGE_VAL);
         xlo = cx[2], ylo = cy[3];
         w = cx[1] - cx[2], h = cy[1] - cy[3];
         if (cy[1] != cy[2] || !(cx[2] < cx[1])) SayOncePerCall(kCellNotUpright, "@ y7b");
@@ -517,9 +530,14 @@ private:
         HermiteCoefficients(f[3], f[2], fy[3], fy[2], h, sideC[4]);   // left, v from 0 to h
         sideLength[1] = sideLength[3] = w;
         sideLength[2] = sideLength[4] = h;
+        sideEnd[1] = f[4], sideEnd[2] = f[1], sideEnd[3] = f[1], sideEnd[4] = f[2];
     }
+    // At t = L the cubic only rounds to its corner's value, so a level met at that corner would
+    // be found on one side, on both or on neither of the two sides that share it, and its
+    // contour would go missing or be drawn twice: both ends answer their corner's own value.
     double Cubic(int s, double t) const
     {
+        if (t == sideLength[s]) return sideEnd[s];
         const double* c = sideC[s];
         return ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
     }
@@ -902,7 +920,7 @@ private:
     double f[5] = {}, fx[5] = {}, fy[5] = {}, fxy[5] = {};
     double cornerXs[5] = {}, cornerYs[5] = {};
     double L[kLevelLimit + 2] = {};
-    double sideC[5][4] = {}, sideLength[5] = {}, sideMax[5] = {}, sideMin[5] = {};
+    double sideC[5][4] = {}, sideLength[5] = {}, sideEnd[5] = {}, sideMax[5] = {}, sideMin[5] = {};
     double breakpoints[5][6] = {};
     int breakpointCount[5] = {};
     Crossing crossing[5][kCrossingLimit + 2] = {};

@@ -3,6 +3,7 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/CFString.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
 
@@ -303,4 +304,36 @@ void GraphicsDevice::Erase() {
     SetPort(GetWindowPort(window));
     EraseRect(&windowBounds);
     SetPort(savedPort);
+}
+
+// ---------------------------------------------------------------------------------------
+// Meta file
+
+MetaFile::MetaFile(long left, long top, long right, long bottom)
+    : frame{static_cast<int32_t>(top), static_cast<int32_t>(left), static_cast<int32_t>(bottom), static_cast<int32_t>(right)}
+{
+    picture = OpenPicture(&frame);
+    recording = picture != nullptr;
+    ClipRect(&frame);
+}
+
+MetaFile::~MetaFile()
+{
+    // A picture still recording is closed first, so the port records nothing more.
+    if (recording) ClosePicture();
+    if (picture) KillPicture(picture);
+}
+
+void MetaFile::Close()
+{
+    if (!recording) return;
+    ClosePicture();
+    recording = false;
+}
+
+void MetaFile::Draw(long left, long top, long right, long bottom)
+{
+    destination = Rect{static_cast<int32_t>(top), static_cast<int32_t>(left), static_cast<int32_t>(bottom),
+                       static_cast<int32_t>(right)};
+    if (picture && !recording) DrawPicture(picture, &destination);
 }

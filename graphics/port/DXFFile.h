@@ -1,7 +1,8 @@
 #pragma once
 // An older output layer beside the port: DXFfile writes line drawings as the ENTITIES
 // section of an ASCII DXF file; GraphicsDevice stands for an output device (a plain window
-// or a DXF file) with a unit and a resolution.
+// or a DXF file) with a unit and a resolution; MetaFile records what is drawn in the current
+// port into a picture and draws it again elsewhere.
 //
 // The file is written as a whole when the writer closes, through a temporary file renamed
 // over the target, so a failed write never leaves a half file; a write that fails answers 0
@@ -108,4 +109,29 @@ private:
     OpaqueWindowPtr* window = nullptr;
     CGrafPtr savedPort = nullptr;
     DXFfile* dxf = nullptr;
+};
+
+class MetaFile {
+public:
+    // Starts recording in the current port a picture of the frame (left, top, right, bottom)
+    // and clips the port to the frame; everything drawn there until Close is recorded.
+    MetaFile(long left, long top, long right, long bottom);
+    ~MetaFile();
+    MetaFile(const MetaFile&) = delete;
+    MetaFile& operator=(const MetaFile&) = delete;
+
+    void Close();
+    // Draws the recorded picture into the destination (left, top, right, bottom) of the
+    // current port.
+    void Draw(long left, long top, long right, long bottom);
+    // The picture reaches no clipboard: 1 and nothing else.
+    int CopyMetaFileToClipboard() { return 1; }
+    PicHandle GetPicture() { return picture; }
+    const Rect& GetFrame() const { return frame; }
+
+private:
+    PicHandle picture = nullptr;
+    Rect frame = {};
+    Rect destination = {};
+    bool recording = false;
 };

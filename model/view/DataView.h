@@ -526,7 +526,17 @@ private:
     void FillTextPointersOfAllObjects(long variable, char** out);
     void FillRecordsOfAllObjects(ObjectParameters** records, char** names);
     int CheckChosenVariablePositions(const int32_t* variables, long count);
-    // filterHasRun: the caller ran the viewer's filter for this build already.
+    // Holds the counted worksheets' fill marks for the fills of one build, so that they walk
+    // the rows' records to mark them once (BXDataSheet::HoldTheFillMarks).
+    struct FillMarksHeld {
+        FillMarksHeld(BXVirtualDataBase* view, bool rowsMarked);
+        ~FillMarksHeld();
+        FillMarksHeld(const FillMarksHeld&) = delete;
+        FillMarksHeld& operator=(const FillMarksHeld&) = delete;
+        BXVirtualDataBase* view;
+    };
+    // filterHasRun: the caller ran the viewer's filter for this build already and marked
+    // every row for it (PrepareTheRowsForAnArrayBuild).
     // withNames 0: the rows' names are left null (a build that drops the object lists).
     DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode, int filterHasRun = 0,
                                    int withNames = 1);

@@ -303,6 +303,18 @@ int BXVirtualDataBase::CheckChosenVariablePositions(const int32_t* variables, lo
 
 // Count the objects, make the set with objects, run the filter, copy the positions, fill
 // names, values (how per variable: 0 converted, 1 as stored, 2 dichotomous) and records.
+BXVirtualDataBase::FillMarksHeld::FillMarksHeld(BXVirtualDataBase* view, bool rowsMarked) : view(view)
+{
+    for (int i = 0; i < view->sheetCount; ++i)
+        if (view->IsSheetCounted(i) && view->sheets[i]) view->sheets[i]->HoldTheFillMarks(rowsMarked);
+}
+
+BXVirtualDataBase::FillMarksHeld::~FillMarksHeld()
+{
+    for (int i = 0; i < view->sheetCount; ++i)
+        if (view->IsSheetCounted(i) && view->sheets[i]) view->sheets[i]->ReleaseTheFillMarks();
+}
+
 DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long count, int mode, int filterHasRun,
                                                   int withNames)
 {
@@ -327,6 +339,10 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
     double** arrays = set->GetDefinedDFPArrays();
     if (!set->GetTheObjectList()) SendCharMessage("ObParaList = NULL");
     if (!set->GetDefinedObjectNames()) SendCharMessage("Obnames = NULL");
+    // The first fill marks the rows and the others find them marked; a caller that ran the
+    // filter marked every row as the fills would (PrepareTheRowsForAnArrayBuild), and then
+    // no fill reads the records.
+    const FillMarksHeld held(this, filterHasRun != 0);
     for (long v = 0; v < count; ++v) {
         index[v] = variables[v];
         names[v] = GetPointerToVariableName(variables[v]);
@@ -576,7 +592,8 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objec
     }
     DefinedDataArrays* set = StartABuild(variables, numberOfVariables, mode, reusable);
     if (!set) return nullptr;
-    ObjectParameters** records = set->GetTheObjectList();
+    // Rows marked for the build had their out-of-range marks cleared with the marking.
+    ObjectParameters** records = reusable ? nullptr : set->GetTheObjectList();
     for (long j = 0; records && j < set->GetNumberOfDefinedObjects(); ++j)
         if (records[j]) ClearBelongsToOutOfValueRangeBitOn(records[j]);
     if (!ApplyLabelTexts(set, labelTextVariable)) {
@@ -629,6 +646,8 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
+    // The rows are marked by the first fill, for the values and the groups alike.
+    const FillMarksHeld held(this, false);
     // A packed split drops the rows' names; they are read only if the set stays unsplit.
     const int namesLater = packed == 1 && (labelTextVariable < 0 || !VariableName(labelTextVariable));
     DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable, !namesLater);

@@ -726,6 +726,31 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildDefinedTextListAndOccurence
     return list;
 }
 
+DefinedTextListAndOccurence** BXVirtualDataBase::BuildDefinedTextListAndOccurenceListForAllSelected(int32_t* variables,
+                                                                                                    long count,
+                                                                                                    long* found)
+{
+    if (found) *found = 0;
+    if (!variables || count <= 0) return nullptr;
+    DefinedTextListAndOccurence** lists = NewArray<DefinedTextListAndOccurence*>(count);
+    if (!lists) return nullptr;
+    // One run of the viewer's filter serves every variable: all lists count the same rows.
+    RunTheViewersFilter();
+    long made = 0;
+    for (long j = 0; j < count; ++j) {
+        DefinedTextListAndOccurence* list = BuildCategories(variables[j], -1, nullptr, 1, 0, 0, 1, 0);
+        if (list && list->GetNumberOfDefinedObjects() > 0) lists[made++] = list;
+        else delete list;
+    }
+    ReportFilterStateOfAllObjects();
+    if (made == 0) {
+        delete[] lists;
+        return nullptr;
+    }
+    if (found) *found = made;
+    return lists;
+}
+
 DefinedTextListAndOccurence*
 BXVirtualDataBase::BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(long variable)
 {

@@ -323,10 +323,9 @@ void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records,
         SendCharMessage("TheObjectNames NULL in FillInObjectParameters!");
         return;
     }
-    for (int32_t j = 0; j < objectList->Howmany(); ++j) {
-        if (records) records[first + j] = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(j));
-        if (names) names[first + j] = objectList->GetPointerToTextAbsolutePos(j);
-    }
+    const int32_t rows = objectList->Howmany();
+    if (records) GetObjects(0, rows, records + first);
+    if (names && rows > 0) objectList->CopyTextsAbsoluteRange(0, rows, names + first);
 }
 
 void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records)
@@ -338,9 +337,22 @@ void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records)
 
 void BXDataSheet::MarkAllRowsUsedInDiagram()
 {
+    if (fillMarkHolds > 0 && rowsMarkedInHold && deferredClear == 0) return;
     const uint16_t clear = deferredClear;
     deferredClear = 0;
     ChangeFlagsOfAllRows(clear, kObjectUsedInDiagramBit);
+    if (fillMarkHolds > 0) rowsMarkedInHold = true;
+}
+
+void BXDataSheet::HoldTheFillMarks(bool rowsMarked)
+{
+    if (fillMarkHolds++ == 0) rowsMarkedInHold = false;
+    if (rowsMarked) rowsMarkedInHold = true;
+}
+
+void BXDataSheet::ReleaseTheFillMarks()
+{
+    if (fillMarkHolds > 0 && --fillMarkHolds == 0) rowsMarkedInHold = false;
 }
 
 template <typename Visit> void BXDataSheet::VisitEveryRowRecord(Visit visit)

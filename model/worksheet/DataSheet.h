@@ -265,6 +265,12 @@ public:
     // each row marked used in a diagram, its out-of-range mark cleared), with the sum of
     // RowStateTermOfArrayBuilds over the rows, numbered from firstRow as the view numbers them.
     uint64_t MarkEveryRowForAnArrayBuild(long firstRow);
+    // An array build's fills mark the rows once: while a build holds the marks, a fill
+    // walks the records to mark them only when neither a fill nor that marking has since
+    // the hold began (or marks were put off since). rowsMarked: the build marked every row
+    // just before (MarkEveryRowForAnArrayBuild). Holds nest; each is released once.
+    void HoldTheFillMarks(bool rowsMarked);
+    void ReleaseTheFillMarks();
     int AreAnyObjectSelected();
     long GetNumbeOfSelectedObjects();
     long GetNumbeOfChangedObjects();
@@ -330,4 +336,7 @@ private:
     // Flag bits every row loses at the next walk over all rows (see
     // DeferClearingFilteredOutBits).
     uint16_t deferredClear = 0;
+    // See HoldTheFillMarks: the holds under way, and whether the rows were marked in them.
+    int fillMarkHolds = 0;
+    bool rowsMarkedInHold = false;
 };

@@ -151,3 +151,85 @@ DFPXYPoint* Get_Convex_Hull(double* x, double* y, long n, long* count, double ji
     if (hull) *count = corners;
     return hull;
 }
+
+// ---- the divide-and-conquer form -------------------------------------------------------
+
+DFPXYPoint* Join_D_And_Conc(DFPXYPoint* left, long nLeft, DFPXYPoint* right, long nRight, long* count)
+{
+    if (!left || !right || nLeft < 1 || nRight < 1) return nullptr;
+    auto next = [](long i, long n) { return (i + 1) % n; };
+    auto previous = [](long i, long n) { return (i + n - 1) % n; };
+    long rightmost = 0, leftmost = 0;
+    for (long i = 1; i < nLeft; ++i)
+        if (left[i].x > left[rightmost].x) rightmost = i;
+    for (long j = 1; j < nRight; ++j)
+        if (right[j].x < right[leftmost].x) leftmost = j;
+    // A neighbour strictly above (or below) the line from the left end to the right end moves
+    // that end; each move turns the line one way only, so the walk ends.
+    auto side = [](const DFPXYPoint& a, const DFPXYPoint& b, const DFPXYPoint& p) { return SignedArea(a, b, p); };
+    long upperLeft = rightmost, upperRight = leftmost;
+    for (bool moved = true; moved;) {
+        moved = false;
+        while (nRight > 1 && side(left[upperLeft], right[upperRight], right[previous(upperRight, nRight)]) > 0) {
+            upperRight = previous(upperRight, nRight);
+            moved = true;
+        }
+        while (nLeft > 1 && side(left[upperLeft], right[upperRight], left[next(upperLeft, nLeft)]) > 0) {
+            upperLeft = next(upperLeft, nLeft);
+            moved = true;
+        }
+    }
+    long lowerLeft = rightmost, lowerRight = leftmost;
+    for (bool moved = true; moved;) {
+        moved = false;
+        while (nRight > 1 && side(left[lowerLeft], right[lowerRight], right[next(lowerRight, nRight)]) < 0) {
+            lowerRight = next(lowerRight, nRight);
+            moved = true;
+        }
+        while (nLeft > 1 && side(left[lowerLeft], right[lowerRight], left[previous(lowerLeft, nLeft)]) < 0) {
+            lowerLeft = previous(lowerLeft, nLeft);
+            moved = true;
+        }
+    }
+    std::vector<DFPXYPoint> merged;
+    merged.reserve(static_cast<size_t>(nLeft + nRight));
+    for (long j = lowerRight;; j = next(j, nRight)) {
+        merged.push_back(right[j]);
+        if (j == upperRight) break;
+    }
+    for (long i = upperLeft;; i = next(i, nLeft)) {
+        merged.push_back(left[i]);
+        if (i == lowerLeft) break;
+    }
+    DFPXYPoint* block = CopyToBlock(merged.data(), static_cast<long>(merged.size()));
+    if (block && count) *count = static_cast<long>(merged.size());
+    return block;
+}
+
+DFPXYPoint* Get_Convex_Hull(DFPXYPoint* points, long n, long* count)
+{
+    if (!points || n < 1) return nullptr;
+    if (n == 1) {
+        if (count) *count = 1;
+        return points;
+    }
+    if (n == 2 || points[0].x == points[n - 1].x) {
+        const DFPXYPoint ends[2] = {points[0], points[n - 1]};
+        DFPXYPoint* block = CopyToBlock(ends, 2);
+        if (block && count) *count = 2;
+        return block;
+    }
+    long m = n / 2;
+    while (m < n && points[m - 1].x == points[m].x) ++m;
+    if (m >= n) {
+        m = n / 2;
+        while (m > 1 && points[m - 1].x == points[m].x) --m;
+    }
+    long nLeft = 0, nRight = 0;
+    DFPXYPoint* left = Get_Convex_Hull(points, m, &nLeft);
+    DFPXYPoint* right = Get_Convex_Hull(points + m, n - m, &nRight);
+    DFPXYPoint* hull = left && right ? Join_D_And_Conc(left, nLeft, right, nRight, count) : nullptr;
+    if (left && left != points) DisposePtr(reinterpret_cast<Ptr>(left));
+    if (right && right != points + m) DisposePtr(reinterpret_cast<Ptr>(right));
+    return hull;
+}

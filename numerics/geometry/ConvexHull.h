@@ -20,3 +20,11 @@ struct DFPXYPoint {
 
 DFPXYPoint* Get_Convex_Hull(double* x, double* y, long n, long* count, double jitterX, double jitterY);
 DFPXYPoint* Get_Convex_Hull_Sweep(DFPXYPoint* points, long n, long* count);
+// The divide-and-conquer form over points in ascending x: halves split between different
+// x, hulled and merged. One point answers the input pointer itself (count 1, nothing to
+// release); otherwise a new block. Nothing in the system draws with it.
+DFPXYPoint* Get_Convex_Hull(DFPXYPoint* points, long n, long* count);
+// The hull of two hulls (counter-clockwise) of which the first lies wholly left of the
+// second: the right hull's corners from the lower tangent to the upper one, then the left
+// hull's from the upper tangent to the lower one, counter-clockwise. Null when memory fails.
+DFPXYPoint* Join_D_And_Conc(DFPXYPoint* left, long nLeft, DFPXYPoint* right, long nRight, long* count);

@@ -12,6 +12,7 @@
 namespace {
 void (*gLogHook)(const char*) = nullptr;
 int gHasDisplay = 0;
+long gBeepCount = 0;
 }
 
 void PlatformSetLogHook(void (*hook)(const char* message))
@@ -36,8 +37,11 @@ void PlatformSetHasDisplay(int hasDisplay)
     gHasDisplay = hasDisplay != 0;
 }
 
+long PlatformBeepCount() { return gBeepCount; }
+
 void SysBeep(short)
 {
+    ++gBeepCount;
     if (!gHasDisplay) return;
     GdkDisplay* display = gdk_display_get_default();
     if (display) gdk_display_beep(display);

@@ -19,6 +19,9 @@ void PlatformSetHasDisplay(int hasDisplay);
 
 // A display beep; nothing when headless.
 void SysBeep(short duration);
+// How many beeps were asked for since the program started, headless ones among them (so a
+// test can hear a beep it cannot sound).
+long PlatformBeepCount();
 
 // Flushes what is buffered (the log among it) and ends the program; the handlers
 // registered with atexit run, so private temporary folders are removed.

@@ -1,5 +1,11 @@
-// The pop-up of a document window's path: the folders that hold its file, nearest first.
+// The pop-up of a document window's path: the folders that hold its file, nearest first;
+// and the proxy of a document window that has no file yet.
 #include "platform/windows/Windows.h"
+#include "platform/windows/WindowRecord.h"
+
+#include "platform/icons/Icons.h"
+
+#include <gtk/gtk.h>
 
 #include "platform/core/CFString.h"
 #include "platform/files/Files.h"
@@ -65,4 +71,30 @@ OSStatus WindowPathSelect(WindowRef window, const char* filePath, int32_t* outMe
     OSStatus status = FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &folder, nullptr);
     if (status != noErr) return status;
     return LSOpenFSRef(&folder, nullptr);
+}
+
+OSStatus SetWindowProxyCreatorAndType(WindowRef window, OSType fileCreator, OSType fileType, int16_t vRefNum)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    w->proxyCreator = fileCreator;
+    w->proxyType = fileType;
+    IconRef icon = nullptr;
+    if (w->gtkWindow && GetIconRef(vRefNum, fileCreator, fileType, &icon) == noErr && icon) {
+        if (GdkPixbuf* picture = CopyIconRefPixbuf(icon, 48)) {
+            gtk_window_set_icon(GTK_WINDOW(w->gtkWindow), picture);
+            g_object_unref(picture);
+        }
+        ReleaseIconRef(icon);
+    }
+    return noErr;
+}
+
+OSStatus GetWindowProxyCreatorAndType(WindowRef window, OSType* fileCreator, OSType* fileType)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (fileCreator) *fileCreator = w->proxyCreator;
+    if (fileType) *fileType = w->proxyType;
+    return noErr;
 }

@@ -32,6 +32,8 @@ struct OpaqueWindowPtr {
     WindowAttributes attributes = 0;
     std::string title;
     bool modified = false;
+    OSType proxyCreator = 0;      // the document kind of a window without a file yet
+    OSType proxyType = 0;
     bool collapsed = false;
     bool visible = false;
     bool placed = false;          // shown once: placed on screen then (see ShowWindow)

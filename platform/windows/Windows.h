@@ -234,6 +234,13 @@ bool IsWindowPathSelectClick(WindowRef window, const EventRecord* event);
 // for a missing or relative path, else the error of the launch. outMenuResult (may be
 // null) receives the chosen item, 0 for none.
 OSStatus WindowPathSelect(WindowRef window, const char* filePath, int32_t* outMenuResult);
+// The window's proxy when no file stands behind it yet: the kind of document it is (type
+// and creator, kept on the window). The desktop has no proxy icon in a title bar; the icon
+// registered for the pair (GetIconRef), when there is one, becomes the window's icon, which
+// the task bar and the window switcher show. errInvalidWindowRef for a dead window.
+OSStatus SetWindowProxyCreatorAndType(WindowRef window, OSType fileCreator, OSType fileType, int16_t vRefNum);
+// The pair last set; both 0 when none was.
+OSStatus GetWindowProxyCreatorAndType(WindowRef window, OSType* fileCreator, OSType* fileType);
 OSStatus UpdateCollapsedWindowDockTile(WindowRef window);
 
 // Properties.

@@ -284,7 +284,12 @@ void CommitThePreferencePage(BaseWindow* window, long item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     MainTarnoPreferencesEngine* preferences = Record().window;
-    if (!app || !preferences || window != preferences || item != 1) return;
+    if (!app || item != 1) return;
+    if (window != preferences) {
+        CommitTheApplicationLevelDialog(app, window);
+        return;
+    }
+    if (!preferences) return;
     BaseWindow* slots[kNumberOfPreferencePageSlots] = {};
     preferences->GetDialogPointers(slots);
     if (preferences->WasViewerFronttWindowOnEntry() && preferences->GetTheLevelOfThePreferenceEngine() == 0) {

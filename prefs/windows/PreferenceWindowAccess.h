@@ -31,6 +31,9 @@ void TellThePreferencesWindowAViewerLeftTheFront();
 // The committing close-down of a preference page (OK = item 1): the open page's values go
 // to the target viewer (document settings) or the application's defaults.
 void CommitThePreferencePage(BaseWindow* window, long item);
+// OK of one of the application-level preference dialogs: its values into the application's
+// default record of its row; 0 when the window is none of them.
+int CommitTheApplicationLevelDialog(GlobalApplicationClass* application, BaseWindow* window);
 // A grid page's values become the viewers' grid defaults (the chart size follows the
 // page's unit).
 void FillInTheGridParametersFromDialog(Viewer_Grid_Dialog* page);

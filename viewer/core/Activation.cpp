@@ -10,9 +10,11 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
+#include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
+#include "platform/files/Files.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
@@ -43,6 +45,15 @@ int AskToCloseWithoutSaving()
     return hit == 3 ? 1 : 0;
 }
 } // namespace
+
+// A new viewer stands for a viewer file that does not exist yet: its window takes the
+// viewer document's kind as its proxy (the desktop shows the kind's icon for the window).
+void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
+{
+    const OSStatus status = SetWindowProxyCreatorAndType(GetWindowPtr(), GetAppCreator(), GetFileTypeForViewer(),
+                                                         kOnAppropriateDisk);
+    if (status != noErr) SendCharMessage("proxy err", static_cast<long>(status));
+}
 
 void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType)
 {

@@ -172,6 +172,8 @@ public:
     void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
     void DispatchCopyCommandMakePict();
     void DrawOtherObjectsPlotObjectsForPrintOrPict();
+    // The objects that overlap the output region, in order, on one port over the page area.
+    void DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* const* objects, long count);
     // Drag and drop: drops of pictures, PDF and picture, PDF or image files become image
     // objects; the selection leaves as promised PDF and PICT data.
     int CanYouPasteThisTypeOfData(unsigned long flavour, DragRef drag, DragItemRef item);
@@ -484,6 +486,9 @@ public:
     void ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType);
     // Chart types by plot id: the first grid cell holding the id selects its button.
     void SetViewerToTheUniquePlotID(int chartType) override;
+    // A live demo step: kind 0 switches the viewer to the chart type of the parameter, as a
+    // script does; other kinds do nothing. 1 when the switch was asked for.
+    int ExecuteLiveDiagramDemoCommand(OperationMnemonics kind, long parameter) override;
     void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
@@ -3643,7 +3648,9 @@ public:
                             double yStep, char* font, BXFontStyle style, int size, AxisProperty* axes, int answer,
                             DefinedDataArraysFor3Way* arrays, long* dependents);
     ShortXYVectorWithDataPointer* dotSeriesHits = nullptr;
-    double dotCombinationRange[3] = {0, 0, 0};
+    // The loaded chart's remembered value range of the dot-combination charts: minimum,
+    // maximum and step, in the chart's depot.
+    double* DotCombinationRange() { return mirrors.depot.values + kDepotDotCombinationRange; }
     // the heat map's screen drawer, orders and dendrograms (charts/heatmap/HeatMapOrdering.h)
     void NewDrawHeatMapWithColorPaletteDFP(int16_t depth, int16_t flags, GDHandle device, int drawingType, long);
     enum Orientation { kLeavesAlongX = 0, kLeavesAlongY = 1 };

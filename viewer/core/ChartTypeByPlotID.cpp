@@ -92,6 +92,13 @@ void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int chartType)
     LoadTheChartTypeByPlotID(chartType, 0);
 }
 
+int BXGraphicsViewerWindow::ExecuteLiveDiagramDemoCommand(OperationMnemonics kind, long parameter)
+{
+    if (static_cast<int>(kind) != 0) return 0;
+    SetViewerToTheUniquePlotIDFromScript(static_cast<int>(parameter));
+    return 1;
+}
+
 void BXGraphicsViewerWindow::SetBaseMemorySelectionsToTheUniquePlotID(int chartType)
 {
     long column = -1, row = -1;

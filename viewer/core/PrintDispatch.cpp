@@ -20,6 +20,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,13 @@ void BXGraphicsViewerWindow::DispatchCopyCommandMakePict()
 
 void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
 {
+    if (!drawing.objectBeingDrawn) return;
+    DrawThesePageObjectsForPrintOrPict(&drawing.objectBeingDrawn, 1);
+}
+
+void BXGraphicsViewerWindow::DrawThesePageObjectsForPrintOrPict(BXOtherPlotObjects* const* objects, long count)
+{
+    if (!objects || count <= 0) return;
     const longRect area = well.livePrintableArea;
     auto* port = new (std::nothrow) GraphicsPort(area);
     if (!port) return;
@@ -179,13 +187,13 @@ void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
     port->World(area.left, area.top, area.right, area.bottom);
     port->SetPortATSUMode(1);
     port->AxisOrientation(0, 1);
-    BXOtherPlotObjects* object = drawing.objectBeingDrawn;
-    if (object) {
+    for (long i = 0; i < count; ++i) {
+        BXOtherPlotObjects* object = objects[i];
+        if (!object) continue;
         longRect frame = *object->GetFrame();
-        if (AnyOverlapBetweenTheTwoRects(&frame, &drawing.outputRegion)) {
-            object->SetHandleState(0);
-            object->Draw(port);
-        }
+        if (!AnyOverlapBetweenTheTwoRects(&frame, &drawing.outputRegion)) continue;
+        object->SetHandleState(0);
+        object->Draw(port);
     }
     port->EndDrawing();
     if (drawing.handedPort == port) drawing.handedPort = nullptr;
@@ -193,4 +201,31 @@ void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
     if (theme) SetThemeDrawingState(theme, true);
     UseThemeFont(kThemeMenuItemFont, -1);
     InitializeTheGraphPort();
+}
+
+void BXGraphicsViewerWindow::DrawRemainingPlotObjectsForPrintOrPict()
+{
+    // The page area, or the rectangle being copied, is what the objects must overlap.
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    drawing.outputRegion = app && app->IsTheViewerIsInCopyOrExportFromRectangleState() ? drawing.copyRectangle
+                                                                                        : well.livePrintableArea;
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+    const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
+    std::vector<BXOtherPlotObjects*> stack;
+    long firstAnchor = -1;
+    for (long i = 0; i < n; ++i) {
+        BXOtherPlotObjects* object = layers.Object(i);
+        if (!object) break;
+        if (object->GetState() == kChartAnchor && firstAnchor < 0) firstAnchor = static_cast<long>(stack.size());
+        stack.push_back(object);
+    }
+    const long count = static_cast<long>(stack.size());
+    if (firstAnchor < 0) firstAnchor = count;
+    // Below the chart: what stacks before its anchor; above it: what stacks after.
+    std::vector<BXOtherPlotObjects*> chosen;
+    const long from = drawingObjectsBelowChart ? 0 : firstAnchor + 1, to = drawingObjectsBelowChart ? firstAnchor : count;
+    for (long i = from; i < to; ++i)
+        if (stack[static_cast<size_t>(i)]->GetState() != kChartAnchor) chosen.push_back(stack[static_cast<size_t>(i)]);
+    DrawThesePageObjectsForPrintOrPict(chosen.data(), static_cast<long>(chosen.size()));
 }

@@ -40,6 +40,11 @@ struct DepotOf_DFP_longs_colors {
     uint8_t single;
 };
 
+// The dot-combination charts keep their remembered value range (minimum, maximum, step) in
+// the depot's last three values, so each chart keeps its own and its file keeps it; a chart
+// that never drew holds undefined values there, which no drawn range keeps.
+inline constexpr int kDepotDotCombinationRange = 253;
+
 // Undefined values, longs -1, bytes 0, the first 250 colours black; colours 250 to 255 are
 // left as they are.
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot);

@@ -123,6 +123,12 @@ int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
     longRect c{PagePlacementTrunc(P.top + 25 * m), 0, PagePlacementTrunc(P.left + 25 * m), 0};
     c.right = c.left + w;
     c.bottom = c.top + h;
+    // A rectangle narrower than the page that the margin would push past its right edge
+    // moves left as far as it must to end on the page; only a wider one runs past it.
+    if (c.right > P.right && w <= W(P)) {
+        c.left = P.right - w;
+        c.right = P.right;
+    }
     // A rectangle as tall as the page goes to the first place untested.
     if (c.bottom >= P.bottom) {
         *rect = c;

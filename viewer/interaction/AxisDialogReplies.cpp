@@ -238,8 +238,10 @@ bool BXGraphicsViewerWindow::AxisDialogWasHit(BaseWindow* sender, short item)
             dialog->GetAxisProperty(&chart.spiderAxis);
             // The parallel dot charts keep the value range the dialog shows.
             const int32_t t = chart.chartType;
-            if (t == 137 || t == 143)
-                dialog->GetExtremalValues(&dotCombinationRange[0], &dotCombinationRange[1], &dotCombinationRange[2]);
+            if (t == 137 || t == 143) {
+                double* kept = DotCombinationRange();
+                dialog->GetExtremalValues(&kept[0], &kept[1], &kept[2]);
+            }
         }
         redrawOn(34);
         return true;

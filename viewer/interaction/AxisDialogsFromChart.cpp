@@ -222,8 +222,7 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
                         d->InstallAxisProperty(&chart.spiderAxis);
                         // The dot-combination charts show their value range in the dialog.
                         if (type == 136 || type == 137 || type == 143)
-                            d->ProvideExtemalValues(dotCombinationRange[0], dotCombinationRange[1],
-                                                    dotCombinationRange[2]);
+                            d->ProvideExtemalValues(DotCombinationRange()[0], DotCombinationRange()[1], DotCombinationRange()[2]);
                     },
                     nothing);
     }

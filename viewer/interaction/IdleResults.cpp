@@ -13,6 +13,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "graphics/tables/TableFitting.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -499,6 +500,8 @@ void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
         auto* table = static_cast<BXTableObjects*>(queue->GetItem(k));
         if (!table) continue;
         const int32_t o = 30 * k;
+        // Its columns hold their headings and names in the fonts they are drawn in.
+        WidenTheColumnsToTheirTexts(table, GetGraphicsPort());
         double width = 0, height = 0;
         table->GetTableSize(s, &width, &height);
         table->SetEditingSession(0);

@@ -175,6 +175,7 @@ private:
     void GroupedBoxes();
     void PieFills(int list, long storedCount);
     void ThematicColours();
+    void StereogramContourLevels();
     int TextDrag(int legend, long count, bool lineLegend, int anyLine, bool unpatch,
                  void (BXGraphicsViewerWindow::*reorder)(long, long));
     void Names(BaseLegendDialog* d, const long* variables, long count);
@@ -774,6 +775,22 @@ void LegendHitWorker::PieFills(int list, long storedCount)
 // The thematic map's colour groups: a hit picks a new colour for the group from the map's
 // colour table and gives it to every variable (pop-up 10) or object (11) of the old colour;
 // a click beside the entries lists the groups' names to edit and reorder.
+// The contoured stereogram's levels: each entry's colour is the entry of the z-map palette
+// its level is drawn in, picked from that palette.
+void LegendHitWorker::StereogramContourLevels()
+{
+    const long levels = static_cast<long>(c.sliderSettings[kStereoContourLevelsSlider]);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    RGBColor* table = app ? app->GetPointerToViewersZmapColorPalette() : nullptr;
+    if (levels <= 0 || !table) return;
+    long position = -1;
+    IsPointInsideALegendItem(where, std::min<long>(levels, kLegendEntryCap), LegendRect(1), &position, ItemSize(1));
+    if (position < 0) return;
+    RGBColor picked{0, 0, 0};
+    if (!v->PickALegendColourFromTable(where, 5, table, position, &picked)) return;
+    table[position % kLegendEntryCap] = picked;
+}
+
 void LegendHitWorker::ThematicColours()
 {
     SearchableBxNamedObjectList* names = v->mirrors.groupNames;
@@ -1233,6 +1250,11 @@ void LegendHitWorker::Run()
     }
     if (t == 10) {
         BarFills();
+        return;
+    }
+    // Row 17: the contoured stereogram's levels.
+    if (t == 21) {
+        StereogramContourLevels();
         return;
     }
     // Row 18: ROC curves, with the chart's label font.

@@ -113,6 +113,12 @@ public:
     void DoClearCommand() override;
     void DoSelectAllCommand() override;
     void DoDataBasePreferences() override;
+    // The settings dialog by its other way in: the one DoDataBasePreferences opens.
+    void PreferencesHandling() { DoDataBasePreferences(); }
+    // An append needs nothing of the worksheet nodes before or after it: the data view gives
+    // every node its new columns at full length as it appends them.
+    void DoPreAppendColumnWorkForAllSheets() {}
+    void DoPostAppendColumnsWorkForAllSheets() {}
     void DoWindowSave() override;
     void DoWindowSaveAs() override;
     void DoApplyFilterAndStoreResiltsInNewWS() override;

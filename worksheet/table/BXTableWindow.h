@@ -464,7 +464,6 @@ public:
     void DoWorkSheetSetVariableFormatForSelectedDateVariables() override;
     void DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable() override;
     void DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable() override;
-    void DoWorkSheetSortColumnsWithRespectToAvariableColumns() override;
     void DoWorkSheetSortUseKey() override;
     int DoWorkSheetSortWorksheet(long* keys, char* directions, long count, char caseSensitive);
     int TryToUndoThePreviousSort();
@@ -484,7 +483,6 @@ public:
     void DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars() override;
     void DoWorkSheetSetLineFillMarkerForSelectedColumns() override;
     void DoWorkSheetSetVariableToFormulaForSelectedColumns() override;
-    void DoWorkSheetEditFormulaForSelectedColumns() override;
     void DoWorkSheeInitializeProjectionSystemForSelectedColumns() override;
     void DoWorkSheetChangeProjectionSystemForSelectedColumns() override;
     void DoWorkSheetSetVariableXYTranslationForSelectedColumns() override;

@@ -12,7 +12,6 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/testing/WorksheetWindows.h"
 #include "app/menus/tests/MenuTestSupport.h"
 

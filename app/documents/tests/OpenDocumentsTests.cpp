@@ -15,7 +15,6 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/testing/WorksheetWindows.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "tests/support/SourceFolder.h"

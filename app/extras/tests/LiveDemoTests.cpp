@@ -99,3 +99,26 @@ TEST_F(LiveDemo, OddKindsAndOtherFrontWindowsDoNothing)
     app->ResetTheLiveDemoToBeginning();
     EXPECT_EQ(script->currentStep, 0);
 }
+
+TEST_F(LiveDemo, TheInstalledScriptHasItsSixtySevenStepsOfKnownKinds)
+{
+    script->currentStep = 5;
+    app->InstallTheSelfRunningDemo();
+    ASSERT_EQ(script->numberOfSteps, 67);
+    EXPECT_EQ(script->currentStep, 0);
+    int switches = 0;
+    for (int i = 0; i < script->numberOfSteps; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(script->kinds[i], 0);
+        EXPECT_LE(script->kinds[i], 12);
+        EXPECT_GT(script->delays[i], 0);
+        if (script->kinds[i] >= 6) EXPECT_EQ(script->parameters[i], 1) << "wheel steps turn by one";
+        switches += script->kinds[i] == 0;
+    }
+    EXPECT_EQ(script->kinds[0], 0) << "the demo starts by showing a chart";
+    EXPECT_EQ(switches, 11);
+    // The first step reaches the viewer with its chart type.
+    app->StartLiveDemo();
+    Step();
+    EXPECT_EQ(Joined(viewer->calls), "ExecuteLiveDiagramDemoCommand(0," + std::to_string(script->parameters[0]) + ")");
+}

@@ -11,7 +11,6 @@
 #include "model/view/Pipeline.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "viewer/testing/HeadlessViewer.h"
-#include "worksheet/StubCalls.h"
 
 #include <cstring>
 #include <memory>

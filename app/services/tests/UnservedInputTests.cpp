@@ -10,7 +10,6 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/testing/WorksheetWindows.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/help/testing/UserGuideAnswers.h"

@@ -13,7 +13,6 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
-#include "viewer/StubCalls.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -409,7 +408,6 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
         {0, 1, &BXGraphicsViewerWindow::PrintPageNewProbabilityChartByGroup,
          &BXGraphicsViewerWindow::NewProbabilityChartByGroupPrintOrPict},
     };
-    const char* stub = "DrawRemainingPlotObjectsForPrintOrPict";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         if (c.item) {
@@ -425,13 +423,11 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
             (viewer->*c.drawer)();
             for (const auto& e : trace.Entries()) direct.push_back(e.operation);
         }
-        const long before = ViewerStubCalls(stub);
         {
             DrawTraceCapture trace;
             (viewer->*c.wrapper)(PMRect{}, 0);
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
-        EXPECT_EQ(ViewerStubCalls(stub), before + 2);
         EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
         EXPECT_EQ(wrapped, direct);
         if (c.item != 6) {
@@ -442,9 +438,7 @@ TEST_F(CategoricalHistogramTest, PagePrintWrappersDrawTheirChartBetweenTheObject
     Chart(80);
     Choose(1, 1, 1, 0);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    const long before = ViewerStubCalls(stub);
     DrawTraceCapture trace;
     viewer->PrintPageCategoryDistributionPieBye();
-    EXPECT_EQ(ViewerStubCalls(stub), before + 2);
     EXPECT_FALSE(trace.Entries().empty());
 }

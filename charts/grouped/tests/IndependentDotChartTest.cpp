@@ -66,9 +66,9 @@ TEST_F(IndependentDotChartTest, SlotsRowsRangeAndP)
     viewer->GetGraphicsPort()->GetIntegerCoordinates(2 * 1.1, 0.5, &centre, &v);
     EXPECT_NEAR(xs[1], centre, 1);
     EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 1);
-    EXPECT_LE(viewer->dotCombinationRange[0], 1);
-    EXPECT_GE(viewer->dotCombinationRange[1], 9);
-    EXPECT_LT(viewer->dotCombinationRange[1] - viewer->dotCombinationRange[0], 20) << "D adds nothing";
+    EXPECT_LE(viewer->DotCombinationRange()[0], 1);
+    EXPECT_GE(viewer->DotCombinationRange()[1], 9);
+    EXPECT_LT(viewer->DotCombinationRange()[1] - viewer->DotCombinationRange()[0], 20) << "D adds nothing";
     EXPECT_EQ(viewer->chart.spiderAxis.userValueScale, -1);
 
     // The p the chart writes, from the groups as the chart holds them (D without values).
@@ -96,14 +96,14 @@ TEST_F(IndependentDotChartTest, TypedRangeTitleColourAndConditions)
     } cases[] = {{{0, 12, 2}, true}, {{0, 100, 10}, false}, {{2, 12, 2}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept[1]);
-        viewer->dotCombinationRange[0] = c.kept[0];
-        viewer->dotCombinationRange[1] = c.kept[1];
-        viewer->dotCombinationRange[2] = c.kept[2];
+        viewer->DotCombinationRange()[0] = c.kept[0];
+        viewer->DotCombinationRange()[1] = c.kept[1];
+        viewer->DotCombinationRange()[2] = c.kept[2];
         viewer->chart.spiderAxis.userValueScale = 1;
         Choose(1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(viewer->chart.spiderAxis.userValueScale, c.stays ? 1 : -1);
-        EXPECT_EQ(viewer->dotCombinationRange[1] == c.kept[1], c.stays);
+        EXPECT_EQ(viewer->DotCombinationRange()[1] == c.kept[1], c.stays);
     }
     viewer->chart.spiderAxis.backdropColour = RGBColor{65535, 59636, 38665};
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -113,6 +113,34 @@ TEST_F(IndependentDotChartTest, TypedRangeTitleColourAndConditions)
     viewer->paneMessages.pending.clear();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_TRUE(Posted("No_Selections"));
+}
+
+// The remembered range is the chart's own: a second dot chart on the page drawing its own
+// range leaves the first chart's typed range in force.
+TEST_F(IndependentDotChartTest, EachChartKeepsItsOwnRange)
+{
+    viewer->DotCombinationRange()[0] = 0;
+    viewer->DotCombinationRange()[1] = 12;
+    viewer->DotCombinationRange()[2] = 2;
+    viewer->chart.spiderAxis.userValueScale = 1;
+    Choose(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->chart.spiderAxis.userValueScale, 1);
+    const long first = viewer->GetActiveChartPos();
+    const long second = AddChart(viewer, 143, "Second");
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(viewer->GetActiveChartPos(), second);
+    viewer->chart.legendOn = 0;
+    Choose(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.spiderAxis.userValueScale, -1) << "the second chart's range is its own automatic one";
+    EXPECT_NE(viewer->DotCombinationRange()[1], 12);
+    viewer->ChangeToThisChartAsActiveChart(first);
+    ASSERT_EQ(viewer->GetActiveChartPos(), first);
+    EXPECT_EQ(viewer->DotCombinationRange()[1], 12);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.spiderAxis.userValueScale, 1) << "the typed range stays in force";
+    EXPECT_EQ(viewer->DotCombinationRange()[1], 12);
 }
 
 }  // namespace independent_dot_chart_test

@@ -8,6 +8,10 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/anova/RepeatedMeasures.h"
+#include "app/application/GlobalApplicationClass.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/core/System.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -87,6 +91,47 @@ TEST_F(RepeatedDotChartTest, LinesDotsHitListAndP)
     EXPECT_TRUE(a.hitListKept);
     EXPECT_GT(a.inked, 200);
     EXPECT_LT(a.differing, a.inked / 5);
+}
+
+// Every object has a point on every slot, so a full list is silent; a list that lost points
+// (here a stored check-box value that asks for neither dots nor line vertices) beeps.
+TEST_F(RepeatedDotChartTest, AHitListThatIsNotOnePointPerObjectAndSlotBeeps)
+{
+    for (int linesOnly : {0, 1}) {
+        Choose({0, 1, 2}, linesOnly);
+        const long before = PlatformBeepCount();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PlatformBeepCount(), before) << linesOnly;
+    }
+    Choose({0, 1, 2}, 2);
+    const long before = PlatformBeepCount();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 0u);
+    EXPECT_EQ(PlatformBeepCount(), before + 1);
+}
+
+// The tick labels take the number format of the leftmost slot's variable when the axis
+// settings ask for it, and the axis settings' own format otherwise.
+TEST_F(RepeatedDotChartTest, TickLabelsInTheFirstSlotsVariableFormat)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    view->GetVariableDescriptionForTableWindow(1L)->SetNumericFormat(0, 3);
+    view->GetVariableDescriptionForTableWindow(0L)->SetNumericFormat(0, 1);
+    viewer->chart.axes2DDrawn = 1;
+    viewer->chart.spiderAxis.showScaleValues = 1;
+    viewer->chart.spiderAxis.valueLabelsInVariableFormat = 1;
+    Choose({1, 0, 2}, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    char text[64] = "";
+    ASSERT_TRUE(TheGlobalApplicationClass->DFPtoCharStringLeadingZero(2.0, text, sizeof text));
+    EXPECT_STREQ(text, "2.000") << "b, the leftmost slot, has three decimals";
+    viewer->chart.spiderAxis.valueLabelsInVariableFormat = 0;
+    viewer->chart.spiderAxis.valueLabelNotation = 0;
+    viewer->chart.spiderAxis.valueLabelDecimals = 2;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_TRUE(TheGlobalApplicationClass->DFPtoCharStringLeadingZero(2.0, text, sizeof text));
+    EXPECT_STREQ(text, "2.00");
 }
 
 // One variable, or none, is not a comparison: condition 0 with the chart's key.

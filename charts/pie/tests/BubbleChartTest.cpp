@@ -7,7 +7,6 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
-#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -145,13 +144,11 @@ TEST_F(BubbleChartTest, ThePagePrintWrapperDrawsTheChart)
         viewer->NewBubbleChartPrintOrPict();
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
     {
         DrawTraceCapture trace;
         viewer->PrintPageBubbleScatter(PMRect{}, 0);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }

@@ -9,7 +9,6 @@
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
-#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -451,13 +450,11 @@ TEST_F(MultipleSeriesChartTest, ThePagePrintWrapperDrawsTheChart)
         viewer->NewExplodedPieSeriesChartVerticalPrintOrPict();
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
     {
         DrawTraceCapture trace;
         viewer->PrintPageExplodedPieSeriesVertical(PMRect{}, 0);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }

@@ -14,7 +14,6 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/themes/ColorThemes.h"
-#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -369,7 +368,6 @@ TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
         {102, &BXGraphicsViewerWindow::PrintPageSquarePieChartObjects,
          &BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict},
     };
-    const char* stub = "DrawRemainingPlotObjectsForPrintOrPict";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ASSERT_NO_FATAL_FAILURE(Chart(c.id));
@@ -381,13 +379,11 @@ TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
             (viewer->*c.drawer)();
             for (const auto& e : trace.Entries()) direct.push_back(e.operation);
         }
-        const long before = ViewerStubCalls(stub);
         {
             DrawTraceCapture trace;
             (viewer->*c.wrapper)(PMRect{}, 0);
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
-        EXPECT_EQ(ViewerStubCalls(stub), before + 2);
         EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
         EXPECT_FALSE(direct.empty());
         EXPECT_EQ(wrapped, direct);

@@ -7,7 +7,6 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "dialogs/legends/BaseLegendDialog.h"
 #include "graphics/port/GraphicsPort.h"
-#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -315,13 +314,11 @@ TEST_F(SpiderChartTest, ThePagePrintWrapperDrawsTheChart)
         viewer->NewDrawBasicSpiderChartPrintOrPict();
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
     {
         DrawTraceCapture trace;
         viewer->PrintPageSpiderChartObjects(PMRect{}, 0);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }

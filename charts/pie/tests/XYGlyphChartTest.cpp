@@ -9,7 +9,6 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/draw/QuickDraw.h"
-#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +214,6 @@ TEST_F(XYGlyphChartTest, PagePrintWrappersDrawTheirChart)
         {113, &BXGraphicsViewerWindow::PrintPageScatterSquarePie, &BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict},
         {117, &BXGraphicsViewerWindow::PrintPageScatterBar, &BXGraphicsViewerWindow::ScatterBarChartPrintOrPict},
     };
-    const char* stub = "DrawRemainingPlotObjectsForPrintOrPict";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ASSERT_NO_FATAL_FAILURE(Chart(c.id));
@@ -227,13 +225,11 @@ TEST_F(XYGlyphChartTest, PagePrintWrappersDrawTheirChart)
             (viewer->*c.drawer)();
             for (const auto& e : trace.Entries()) direct.push_back(e.operation);
         }
-        const long before = ViewerStubCalls(stub);
         {
             DrawTraceCapture trace;
             (viewer->*c.wrapper)(PMRect{}, 0);
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
-        EXPECT_EQ(ViewerStubCalls(stub), before + 2);
         EXPECT_FALSE(direct.empty());
         EXPECT_EQ(wrapped, direct);
     }

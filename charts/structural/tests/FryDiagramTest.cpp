@@ -10,7 +10,6 @@
 #include "foundation/collections/PointerList.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/StubCalls.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/testing/HeadlessViewer.h"
 

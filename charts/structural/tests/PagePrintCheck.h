@@ -1,13 +1,18 @@
 #pragma once
 // The page print of a chart: the print drawer between the two passes over the page's
-// objects, drawing what the print drawer alone draws.
+// objects. A rectangle stacked below the chart's anchor is drawn before the chart and one
+// stacked above it after (a drawn object leaves its handles off), and between them the
+// chart is drawn as its print drawer alone draws it.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/StubCalls.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,13 +26,40 @@ inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewe
         (viewer->*printDrawer)();
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
+    ASSERT_FALSE(direct.empty());
+    // The page's one chart anchor, then a rectangle below it and one above it.
+    VoidPointerStack* objects = viewer->pages.objects;
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->Howmany(), 1);
+    const longRect area = viewer->well.livePrintableArea;
+    const longRect frame{area.top + 20, area.top + 60, area.left + 20, area.left + 80};
+    BXOtherPlotObjects* below = AddPageObject(viewer, kPageObjectFilledRectangle, frame);
+    ASSERT_NE(below, nullptr);
+    void* anchor = objects->GetItem(0);
+    objects->SetItem(0, below);
+    objects->SetItem(1, anchor);
+    BXOtherPlotObjects* above = AddPageObject(viewer, kPageObjectFilledRectangle, frame);
+    ASSERT_NE(above, nullptr);
+    below->SetHandleState(1);
+    above->SetHandleState(1);
     {
         DrawTraceCapture trace;
         (viewer->*pagePrint)(PMRect{}, 0);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
-    EXPECT_FALSE(direct.empty());
-    EXPECT_EQ(wrapped, direct);
+    EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);
+    EXPECT_EQ(below->GetHandleState(), 0) << "the rectangle below the chart is drawn";
+    EXPECT_EQ(above->GetHandleState(), 0) << "the rectangle above it is drawn";
+    // In order: the rectangle below, the chart as its print drawer draws it, the one above.
+    const auto at = std::search(wrapped.begin(), wrapped.end(), direct.begin(), direct.end());
+    ASSERT_NE(at, wrapped.end()) << "the print drawer's drawing is in the page print";
+    EXPECT_GT(at - wrapped.begin(), 0) << "drawing comes before the chart";
+    EXPECT_GT(wrapped.end() - (at + static_cast<long>(direct.size())), 0) << "drawing comes after the chart";
+    // The page as it was: its anchor alone.
+    void* top = nullptr;
+    objects->Pop(&top);
+    objects->SetItem(0, anchor);
+    objects->Pop(&top);
+    delete above;
+    delete below;
 }

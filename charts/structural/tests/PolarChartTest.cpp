@@ -13,7 +13,6 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/StubCalls.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cairo.h>
@@ -263,13 +262,11 @@ TEST_F(PolarChartTest, PagePrintWrapsThePrintDrawer)
         viewer->NewPolarPrintOrPict();
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
-    const long before = ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict");
     {
         DrawTraceCapture trace;
         viewer->PrintPagePolar(PMRect{}, 0);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
-    EXPECT_EQ(ViewerStubCalls("DrawRemainingPlotObjectsForPrintOrPict"), before + 2);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
     // Printing leaves the screen's hit list as the screen drew it.

@@ -13,7 +13,6 @@
 #include "model/view/DataView.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/StubCalls.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/testing/HeadlessViewer.h"
 

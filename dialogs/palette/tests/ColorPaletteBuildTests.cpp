@@ -9,6 +9,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/clipboard/InternalClipboard.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -422,4 +423,43 @@ TEST_F(ColorPaletteBuildTest, TheViewerBackInFrontKeepsItsPDFPictures)
     EXPECT_EQ(clipboard->GetPICTvsPDFStatus(), kPICTPDFStatusPDF);
     d.reset();
     viewer.reset();
+}
+
+// A mouse resting over a tagged item shows its help text after half a second: the strip is
+// tag 60 and the list of named palettes tag 72.
+TEST_F(ColorPaletteBuildTest, ItsItemsShowTheirHelpTagsWhenTheMouseRests)
+{
+    UseFakeClock(1000);
+    auto d = Open();
+    ASSERT_TRUE(d->WasWindowCreationSuccessful());
+    ShowWindow(d->GetWindowPtr());
+    SelectWindow(d->GetWindowPtr());
+    struct Case {
+        short item;
+        int tag;
+        const char* text;
+    } cases[] = {{8, 60, "Active color profile and rotator"}, {19, 72, "The global color profiles depot"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Rect r{};
+        UDialogUtils::GetItemRect(d->GetfDialogPtr(), c.item, &r);
+        Rect content{};
+        GetWindowBounds(d->GetWindowPtr(), kWindowContentRgn, &content);
+        const Point global{static_cast<int16_t>(content.top + (r.top + r.bottom) / 2),
+                           static_cast<int16_t>(content.left + (r.left + r.right) / 2)};
+        MoveMouseTo(global);
+        EventRecord moved{};
+        moved.what = osEvt;
+        moved.where = global;
+        d->MouseMoved(moved);
+        EXPECT_TRUE(d->IsHelpTagPending());
+        AdvanceFakeTicks(31);
+        d->Idle();
+        EXPECT_EQ(d->GetShownHelpTag(), c.tag);
+        std::string text;
+        ASSERT_EQ(GetDisplayedHelpTag(nullptr, &text), 1);
+        EXPECT_EQ(text, c.text);
+        d->HidetheHelpTagOnDeActivateOrDestruction();
+    }
+    UseRealClock();
 }

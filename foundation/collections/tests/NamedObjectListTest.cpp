@@ -463,6 +463,11 @@ TEST(NamedObjectList, BulkDataReadsFollowEveryChange)
         const int32_t got = list.CopyDataAbsoluteRange(first, n, read.data());
         ASSERT_EQ(got, std::min<int32_t>(n, static_cast<int32_t>(model.size()) - first)) << step;
         for (int32_t i = 0; i < got; ++i) ASSERT_EQ(read[i], model[first + i]) << "step " << step << " at " << first + i;
+        // The names of the same range, as read one by one.
+        std::vector<char*> names(static_cast<size_t>(n), nullptr);
+        ASSERT_EQ(list.CopyTextsAbsoluteRange(first, n, names.data()), got) << step;
+        for (int32_t i = 0; i < got; ++i)
+            ASSERT_EQ(names[i], list.GetPointerToTextAbsolutePos(first + i)) << "step " << step << " at " << first + i;
         for (int32_t i = 0; i < static_cast<int32_t>(model.size()); i += 37)
             ASSERT_EQ(list.GetPointerToDataAbsolutePos(i), model[i]) << "step " << step << " at " << i;
     }
@@ -470,6 +475,9 @@ TEST(NamedObjectList, BulkDataReadsFollowEveryChange)
     EXPECT_EQ(list.CopyDataAbsoluteRange(-1, 1, none), 0);
     EXPECT_EQ(list.CopyDataAbsoluteRange(list.Howmany(), 1, none), 0);
     EXPECT_EQ(list.CopyDataAbsoluteRange(0, 0, none), 0);
+    char* noName[1] = {nullptr};
+    EXPECT_EQ(list.CopyTextsAbsoluteRange(-1, 1, noName), 0);
+    EXPECT_EQ(list.CopyTextsAbsoluteRange(list.Howmany(), 1, noName), 0);
 }
 
 TEST(NamedObjectList, PositionalInsertionCases)

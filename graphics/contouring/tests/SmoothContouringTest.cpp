@@ -392,6 +392,61 @@ TEST_F(SmoothContouringTest, OneLevelOfAPlaneIsTracedAndJoined)
     EXPECT_EQ(tracer.pieces, nullptr);
 }
 
+// z = x − y + offset with the level at one node of the diagonal: the contour runs along the
+// diagonal through the corners of every cell on it, where two sides meet, and each cell's piece
+// is traced once. In the last case the first two nodes lie 2.8e-17 above the level, less than
+// the rounding of the cells' means, so the two cells at the second node must agree on its side.
+TEST_F(SmoothContouringTest, AContourThroughCellCornersIsTracedOnceInEveryCell)
+{
+    struct Case {
+        const char* name;
+        double x0, y0, h, offset;
+        int node;
+    } const cases[] = {
+        {"exact hits, offset 0.7", 0, 0, 0.3, 0.7, 2},
+        {"exact hits, offset 1.3", 0, 0, 0.3, 1.3, 2},
+        {"exact hits, offset 0.3", 0, 0, 0.3, 0.3, 2},
+        {"hits within rounding", -0x1.d30344b8d12ap-3, -0x1.d30344b8d12ap-3 * 0.7, 0x1.3333333333334p-2,
+         -0x1.885ba6f51f88p-4, 4},
+    };
+    const int n = 6;
+    for (const Case& c : cases) {
+        std::vector<double> x(n), y(n);
+        for (int i = 0; i < n; ++i) x[(size_t)i] = c.x0 + c.h * i, y[(size_t)i] = c.y0 + c.h * i;
+        SmoothGrid g(n, n, [&](double i, double j) { return x[(size_t)i] - y[(size_t)j] + c.offset; });
+        ContourTraceCanvas canvas(100, 0, 0, 2, 2);
+        Tarno_2_SmoothContour_Class tracer(g.TakenRows(), n, n, x[0], y[0], x[n - 1], y[n - 1], canvas.port);
+        double level = g.rows[(size_t)c.node][(size_t)c.node];
+        long codes[2] = {1, 2};
+        tracer.pieces = new VoidPointerStack;
+        tracer.Contour_Method1_a(x.data(), n, y.data(), n, g.z(), &level, codes, 1, 1);
+        double length = 0;
+        for (int k = 0; k < tracer.pieces->Howmany(); ++k) {
+            VoidPointerStack* points = SmoothPieceAt(tracer, k)->points;
+            for (int q = 1; q < points->Howmany(); ++q) {
+                const auto* a = static_cast<SubPolygonPoint*>(points->GetItem(q - 1));
+                const auto* b = static_cast<SubPolygonPoint*>(points->GetItem(q));
+                length += std::hypot(b->x - a->x, b->y - a->y);
+            }
+        }
+        EXPECT_NEAR(length, std::sqrt(2.0) * (x[n - 1] - x[0]), 1e-4) << c.name;
+        tracer.ReleasePieces();
+        // The bands on both sides of it tile the grid: no cell filled twice.
+        RGBColor line{0, 0, 0};
+        ContourTraceCanvas fillCanvas(4000, -1, -1, 2, 2);
+        Contour_Stuff fills(g.z(), n, n, nullptr, fillCanvas.port, 255, &line, 0);
+        fillCanvas.port->FlushPort();
+        DrawTraceCapture trace;
+        fills.Contour_Method1_a(x.data(), n, y.data(), n, g.z(), 0, &level, codes, 1, 0);
+        fillCanvas.port->FlushPort();
+        double area = 0;
+        for (const TracedPath& p : fillCanvas.Paths(trace))
+            if (p.operation == "fill") area += PolygonArea(p.points);
+        const double side = x[n - 1] - x[0];
+        EXPECT_NEAR(area, side * side, 0.005 * side * side) << c.name;
+    }
+}
+
 // The bound on the trace steps of one call: ordinary grids, a steep one with every level and
 // one of long thin cells, stay inside it; a grid of infinities and values near the range of
 // doubles among values in [0, 1], whose traces wander for thousands of steps, reaches it,

@@ -1,8 +1,11 @@
 // The DXF writer (golden files of its entities), the graphics device's DXF form, the viewing
-// transforms and the contour-interval menu table.
+// transforms, the meta file's recorded picture and the contour-interval menu table.
 #include "graphics/port/DXFFile.h"
 #include "graphics/port/ViewingTransforms.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/files/Files.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,42 @@ TEST_F(DXFTest, LayersFolderAndFailures) {
     EXPECT_EQ(none.GetWindowPtr(), nullptr);
     none.SetUnit(3);
     EXPECT_EQ(none.GetUnit(), 3);
+}
+
+// A meta file records what the port draws inside its frame and draws it again, scaled, into
+// another rectangle.
+TEST(MetaFileTest, ItRecordsTheFrameAndDrawsItIntoTheDestination) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    CGrafPtr port = CreatePortForSurface(scratch, 64, 64, kPortKindGWorld);
+    ASSERT_NE(port, nullptr);
+    SetPort(port);
+    MetaFile meta(0, 0, 20, 10);   // left, top, right, bottom
+    ASSERT_NE(meta.GetPicture(), nullptr);
+    EXPECT_EQ(meta.GetFrame().right, 20);
+    EXPECT_EQ(meta.GetFrame().bottom, 10);
+    RGBColor red{0xFFFF, 0, 0};
+    RGBForeColor(&red);
+    Rect all{0, 0, 10, 20};
+    PaintRect(&all);
+    meta.Close();
+    meta.Close();   // once is enough
+    EXPECT_EQ(meta.CopyMetaFileToClipboard(), 1);
+
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    CGrafPtr other = CreatePortForSurface(target, 64, 64, kPortKindGWorld);
+    ASSERT_NE(other, nullptr);
+    SetPort(other);
+    meta.Draw(20, 20, 60, 40);   // twice the frame's size
+    cairo_surface_flush(target);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(target));
+    const int stride = cairo_image_surface_get_stride(target) / 4;
+    EXPECT_EQ(pixels[30 * stride + 40] & 0xFFFFFF, 0xFF0000u) << "inside the destination";
+    EXPECT_EQ(pixels[10 * stride + 10] & 0xFF000000u, 0u) << "outside it nothing";
+    SetPort(nullptr);
+    DisposePort(other);
+    DisposePort(port);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(scratch);
 }
 
 VG_CAMERA Camera() {

@@ -4,6 +4,7 @@
 // (magnification 1 and 2) and drawn once into a PDF page.
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "graphics/tables/TableFitting.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,52 @@ TEST_F(ResultTableDrawing, ExtentAndBackgroundAtMagnificationTwo)
     longRect untouched{1, 2, 3, 4};
     EXPECT_EQ(empty.Draw(canvas.port, &untouched, 0, 0, nullptr), 0);
     EXPECT_EQ(untouched.right, 4);
+}
+
+// A table's columns grow to hold the texts drawn within their cells before it goes on a
+// page: a clipped heading and a text that would cover its neighbour's; a title running over
+// empty neighbours, a straddled text and a column wide enough already keep their widths.
+TEST_F(ResultTableDrawing, ColumnsGrowToHoldTheTextsDrawnInTheirCells)
+{
+    PrimitiveCanvas canvas(400, 100, false);
+    canvas.Place(longRect{0, 100, 0, 400});
+    auto t = Grid(6, 3, 40, 20);
+    t->SetColumnWidth(5, 300);
+    const char* heading = "Std. Err. (Pooled Err. Var.)";
+    const char* source = "Within Groups (Error)";
+    t->SetCellContent(0, 1, source);           // clipped, left
+    t->SetClippingStateForCell(0, 1, 1);
+    t->SetCellContent(1, 1, "df");
+    t->SetCellContent(2, 1, heading);          // overflowing, centred between two texts
+    t->SetClippingStateForCell(2, 1, 0);
+    t->SetCellTextJustification(2, 1, kTableJustifyCentre);
+    t->SetCellContent(3, 1, "p");
+    t->SetCellContent(2, 0, "A long title over empty neighbours");   // overflowing, nothing beside it
+    t->SetClippingStateForCell(2, 0, 0);
+    t->SetCellContent(4, 2, "A straddled note wider than its cell");
+    t->SetCellTextJustification(4, 2, kTableJustifyLeft + kTableStraddled);
+    t->SetCellContent(5, 1, heading);          // wide enough already
+    int sourceWidth, headingWidth, d;
+    Measure(canvas.port, source, &sourceWidth, &d);
+    Measure(canvas.port, heading, &headingWidth, &d);
+    ASSERT_GT(headingWidth, 40);
+
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(t.get(), canvas.port), 2);
+    EXPECT_EQ(t->GetCellWidth(0, 0), sourceWidth + 4);
+    EXPECT_EQ(t->GetCellWidth(0, 2), sourceWidth + 4) << "the whole column";
+    EXPECT_EQ(t->GetCellWidth(1, 0), 40);
+    EXPECT_EQ(t->GetCellWidth(2, 0), headingWidth + 4);
+    EXPECT_EQ(t->GetCellWidth(3, 0), 40);
+    EXPECT_EQ(t->GetCellWidth(4, 0), 40);
+    EXPECT_EQ(t->GetCellWidth(5, 0), 300);
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(t.get(), canvas.port), 0) << "a fitted table stays";
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(nullptr, canvas.port), 0);
+
+    // Without a port (a viewer between drawings) the table measures on a port of its own.
+    auto again = Grid(1, 1, 40, 20);
+    again->SetCellContent(0, 0, source);
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(again.get(), nullptr), 1);
+    EXPECT_NEAR(again->GetCellWidth(0, 0), sourceWidth + 4, 2);
 }
 
 TEST_F(ResultTableDrawing, TextsArePlacedByJustificationCode)

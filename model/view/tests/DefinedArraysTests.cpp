@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -163,6 +164,40 @@ TEST(DefinedArrayBuilds, FilterSwitchOffClearsTheFilteredOutBits)
     std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 1, 1, -1));
     EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 2, 6, 7}));
     EXPECT_EQ(IsFilteredOutBitOn(f.view.GetObject(1)), 0);
+}
+
+// A build's fills walk the rows' records once to mark them: whatever the build, every row
+// ends marked used in a diagram and the marks of a switched-off filter cleared, and a fill
+// made after the build marks the rows again.
+TEST(DefinedArrayBuilds, EveryBuildMarksEveryRowAndAFillAfterItMarksAgain)
+{
+    int32_t xyz[3] = {0, 1, 2};
+    struct Case {
+        const char* what;
+        std::function<DefinedDataArrays*(BXVirtualDataBase&)> build;
+    };
+    const Case cases[] = {
+        {"kept kind", [&](BXVirtualDataBase& v) { return v.BuildDefinedDFPArrays(nullptr, -1, xyz, 3, 1, 1, -1); }},
+        {"transforming", [&](BXVirtualDataBase& v) { return v.BuildDefinedDFPArrays(nullptr, -1, xyz, 3, 230, 1, -1); }},
+        {"split", [&](BXVirtualDataBase& v) { return v.BuildDefinedDFPArraysSplitByVariable(xyz, 2, 1, -1); }},
+    };
+    auto unmark = [](ObjectParameters* r) { r->flags = static_cast<uint16_t>(r->flags & ~kObjectUsedInDiagramBit); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoSheetView f;
+        f.view.SetVirtualDatabaseFilterState(0, nullptr);
+        unmark(f.view.GetObject(1));
+        unmark(f.view.GetObject(6));
+        SetFilteredOutBitOn(f.view.GetObject(2));
+        std::unique_ptr<DefinedDataArrays> set(c.build(f.view));
+        ASSERT_TRUE(set);
+        for (long r = 0; r < 8; ++r) EXPECT_EQ(IsUsedInDiagramBitOn(f.view.GetObject(r)), 1) << r;
+        EXPECT_EQ(IsFilteredOutBitOn(f.view.GetObject(2)), 0);
+        unmark(f.view.GetObject(5));
+        std::vector<double> y(8);
+        ASSERT_EQ(f.view.FillInDFPVector(y.data(), 1, 0), 1);
+        EXPECT_EQ(IsUsedInDiagramBitOn(f.view.GetObject(5)), 1);
+    }
 }
 
 TEST(DefinedArrayBuilds, BuildsRunTheNamedFilterList)

@@ -99,6 +99,34 @@ TEST(TextCategories, CategoriesInOrderOfFirstOccurrence)
     EXPECT_EQ(records->GetPointerToListOfObjectsInEachBin(&n)[1][0], f.view.GetObject(2));
 }
 
+// One list per listed variable that has a category among the kept rows, packed to the front
+// in the order listed; none at all gives no array.
+TEST(TextCategories, TheListsOfEverySelectedVariableArePackedToTheFront)
+{
+    OneSheetView f({{"T", 15}, {"E", 15}, {"C", 15}}, 3);
+    f.Texts("T", {"b", "a", "b"});
+    f.Texts("E", {"", "", ""});
+    f.Texts("C", {"x", "y", "z"});
+    ClearActiveFlag(f.view.GetObject(2));   // the third row is not kept
+    int32_t variables[] = {0, 1, 2};
+    long found = -1;
+    DefinedTextListAndOccurence** lists = f.view.BuildDefinedTextListAndOccurenceListForAllSelected(variables, 3, &found);
+    ASSERT_NE(lists, nullptr);
+    ASSERT_EQ(found, 2) << "E has no category";
+    EXPECT_EQ(Categories(lists[0]), (std::vector<std::string>{"b", "a"}));
+    long n = 0;
+    EXPECT_EQ(Ints(lists[0]->GetPointerToOccurenceList(&n), 2), (std::vector<int>{1, 1}));
+    EXPECT_EQ(Categories(lists[1]), (std::vector<std::string>{"x", "y"}));
+    for (long j = 0; j < found; ++j) delete lists[j];
+    delete[] lists;
+
+    int32_t empty[] = {1};
+    found = -1;
+    EXPECT_EQ(f.view.BuildDefinedTextListAndOccurenceListForAllSelected(empty, 1, &found), nullptr);
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(f.view.BuildDefinedTextListAndOccurenceListForAllSelected(variables, 0, &found), nullptr);
+}
+
 TEST(TextCategories, AnAxisSettingGivesTheCategoryTextsItsLabelFormat)
 {
     OneSheetView f({{"N", 1}}, 2);

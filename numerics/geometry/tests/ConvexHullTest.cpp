@@ -127,3 +127,50 @@ TEST(ConvexHullTest, ArrayFormOfEqualOrFewPoints)
         DisposePtr(reinterpret_cast<Ptr>(hull));
     }
 }
+
+// The divide-and-conquer form finds the sweep's corners, counter-clockwise, on points in
+// general position; its merge joins two hulls along their tangents.
+TEST(ConvexHullTest, DivideAndConquerMatchesTheSweep)
+{
+    RandomNumberGenerator random;
+    random.Initialise(1802, 9373);
+    std::vector<DFPXYPoint> points;
+    for (int i = 0; i < 200; ++i) points.push_back({i + 0.5 * random.Uniform(), 10 * random.Uniform()});
+    long count = -1;
+    DFPXYPoint* hull = Get_Convex_Hull(points.data(), static_cast<long>(points.size()), &count);
+    ASSERT_NE(hull, nullptr);
+    std::vector<DFPXYPoint> recursive(hull, hull + count);
+    DisposePtr(reinterpret_cast<Ptr>(hull));
+    std::vector<DFPXYPoint> swept = Sweep(points);
+    ASSERT_EQ(recursive.size(), swept.size());
+    for (const DFPXYPoint& p : swept) {
+        bool found = false;
+        for (const DFPXYPoint& q : recursive) found = found || (p.x == q.x && p.y == q.y);
+        EXPECT_TRUE(found) << p.x << ", " << p.y;
+    }
+    for (size_t i = 0; i < recursive.size(); ++i) {
+        const DFPXYPoint& a = recursive[i];
+        const DFPXYPoint& b = recursive[(i + 1) % recursive.size()];
+        const DFPXYPoint& c = recursive[(i + 2) % recursive.size()];
+        EXPECT_GT((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x), 0) << "counter-clockwise at " << i;
+    }
+
+    // Two unit squares side by side: the merge is the 3 by 1 rectangle, from the right
+    // square's lower tangent corner.
+    DFPXYPoint left[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    DFPXYPoint right[] = {{2, 0}, {3, 0}, {3, 1}, {2, 1}};
+    DFPXYPoint* joined = Join_D_And_Conc(left, 4, right, 4, &count);
+    ASSERT_NE(joined, nullptr);
+    ExpectCorners(std::vector<DFPXYPoint>(joined, joined + count), {{2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}, {0, 0}, {1, 0}});
+    DisposePtr(reinterpret_cast<Ptr>(joined));
+
+    // One point is the input itself; points on one vertical line give its two ends.
+    DFPXYPoint one[] = {{4, 4}};
+    EXPECT_EQ(Get_Convex_Hull(one, 1, &count), one);
+    EXPECT_EQ(count, 1);
+    DFPXYPoint line[] = {{1, 0}, {1, 5}, {1, 2}};
+    DFPXYPoint* ends = Get_Convex_Hull(line, 3, &count);
+    ASSERT_NE(ends, nullptr);
+    ExpectCorners(std::vector<DFPXYPoint>(ends, ends + count), {{1, 0}, {1, 2}});
+    DisposePtr(reinterpret_cast<Ptr>(ends));
+}

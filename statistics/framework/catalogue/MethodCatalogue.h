@@ -1,9 +1,8 @@
 #pragma once
 // The catalogue of the analyser's methods as one table of rows: every method class with
 // its factory number, catalogue id, display name, primary and further categories and help
-// file. The factory and the stand-ins of classes not built yet answer from these rows, and
-// the identity test walks them, so a class that is built later with a mistyped name or
-// category is caught against this one table.
+// file. The catalogued classes answer from these rows and the identity test walks them, so
+// a class with a mistyped name or category is caught against this one table.
 //
 // Factory numbers are 0 to 105; kCatalogueOther marks the base class (made for any other
 // number), kCatalogueNotCreated the classes the factory never makes. Ids are not unique
@@ -21,7 +20,7 @@ inline constexpr long kStatisticsTemplateMethodNumber = 100000;
 // itself, or the base class's sentence.
 enum class StatisticsHelpKind { File, OwnSentence, BaseSentence };
 
-// The package that builds a class (and whose stubs stand in for it until then).
+// The package that builds a class.
 enum StatisticsMethodPackage { kPackageBase, kPackageMethods, kPackageAnova };
 
 struct StatisticsCatalogueRow {

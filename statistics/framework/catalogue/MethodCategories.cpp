@@ -5,7 +5,6 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
 #include "platform/core/CFString.h"
-#include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/anova/ancova/SingleFactorAncova.h"
 #include "statistics/anova/oneway/OneWayBetweenSubjects.h"

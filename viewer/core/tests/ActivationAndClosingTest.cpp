@@ -148,6 +148,22 @@ TEST_F(ActivationAndClosingTest, ReturningToTheFrontKeepsTheLocalMarkerSwitch)
     }
 }
 
+// Every chart a live demo step shows is one the chart-type grid offers, and the step
+// switches the viewer to it as a script does.
+TEST_F(ActivationAndClosingTest, TheLiveDemoShowsChartsOfTheGrid)
+{
+    TheGlobalApplicationClass->InstallTheSelfRunningDemo();
+    const GlobalApplicationClass::LiveDemoScript* script = TheGlobalApplicationClass->GetTheLiveDemoScript();
+    for (int i = 0; i < script->numberOfSteps; ++i) {
+        if (script->kinds[i] != 0) continue;
+        SCOPED_TRACE(script->parameters[i]);
+        EXPECT_EQ(viewer->GetCoordinatesForDiaID(script->parameters[i], nullptr, nullptr), 1);
+        EXPECT_EQ(viewer->ExecuteLiveDiagramDemoCommand(static_cast<OperationMnemonics>(0), script->parameters[i]), 1);
+        EXPECT_EQ(viewer->chart.chartType, script->parameters[i]);
+    }
+    EXPECT_EQ(viewer->ExecuteLiveDiagramDemoCommand(static_cast<OperationMnemonics>(1), 24), 0);
+}
+
 TEST_F(ActivationAndClosingTest, ChartTypesByPlotID)
 {
     // No chart type and an unknown one change nothing.

@@ -189,6 +189,46 @@ TEST_F(PrintDispatchTest, ACopyOfARectangleDrawsOnlyWhatMeetsIt)
     viewer->chart.frame = pane;
 }
 
+// A chart's page print draws the objects stacked below its anchor first (the print-mode
+// flag set) and those above it after; the copy of a rectangle keeps to what meets it.
+TEST_F(PrintDispatchTest, ThePagePrintPassesDrawTheObjectsBelowAndAboveTheChart)
+{
+    VoidPointerStack* stack = viewer->pages.objects;
+    ASSERT_EQ(stack->Howmany(), 1);
+    BXOtherPlotObjects* below = AddObject(0);
+    void* anchor = stack->GetItem(0);
+    stack->SetItem(0, below);
+    stack->SetItem(1, anchor);
+    BXOtherPlotObjects* above = AddObject(1);
+    BXOtherPlotObjects* far = AddObject(2);
+    viewer->drawingObjectsBelowChart = 1;
+    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    EXPECT_TRUE(Drawn(below));
+    EXPECT_FALSE(Drawn(above));
+    EXPECT_FALSE(Drawn(far));
+    viewer->drawingObjectsBelowChart = 0;
+    below->SetHandleState(1);
+    app->SetViewerCopyOrExportFromRectangleState(1);
+    viewer->drawing.copyRectangle = *above->GetFrame();
+    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    EXPECT_FALSE(Drawn(below));
+    EXPECT_TRUE(Drawn(above));
+    EXPECT_FALSE(Drawn(far)) << "outside the rectangle being copied";
+    app->SetViewerCopyOrExportFromRectangleState(0);
+    viewer->DrawRemainingPlotObjectsForPrintOrPict();
+    EXPECT_TRUE(Drawn(far));
+}
+
+// A viewer made without a file stands for a viewer document not yet on disk.
+TEST_F(PrintDispatchTest, AViewerWithoutAFileTakesTheViewerDocumentAsItsProxy)
+{
+    viewer->SetProxyForViewerWithoutAssociatedFile();
+    OSType creator = 0, type = 0;
+    ASSERT_EQ(GetWindowProxyCreatorAndType(viewer->GetWindowPtr(), &creator, &type), noErr);
+    EXPECT_EQ(creator, static_cast<OSType>('BXq2'));
+    EXPECT_EQ(type, static_cast<OSType>('BXQv'));
+}
+
 TEST_F(PrintDispatchTest, OnlyShiftOptionAndControlTogetherKeepPensUnscaledAndOnlyDuringTheCopy)
 {
     const struct {

@@ -5,7 +5,6 @@
 
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/testing/WindowFacts.h"
-#include "dialogs/StubbedDialog.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
@@ -90,9 +89,6 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
     struct Case {
         int type;
         BaseDialog* V::DialogSlots::*slot;
-        const void* record;
-        std::vector<double> values;   // the construction numbers
-        std::string calls;
         bool overBand;
         int32_t* flag;
         const char* title;
@@ -100,27 +96,22 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
     TheViewersSwapSpace& c = viewer->chart;
     const char* axes = "Chart Instance: Set Plot Axes Parameters";
     const Case cases[] = {
-        {4, &V::DialogSlots::ternaryAxes, &c.ternaryAxis, {}, "", true, &viewer->well.axisDialogOpen[V::kAxisDialogFromTernary], axes},
-        {13, &V::DialogSlots::pieAxes, &viewer->mirrors.pieAxis, {0}, "outline colour manual labels", false,
-         &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
-        {120, &V::DialogSlots::pieAxes, &viewer->mirrors.pieAxis, {0}, "3-D pie outline colour", false,
-         &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
-        {22, &V::DialogSlots::structuralAxes, &c.structuralAxis, {}, "", true, &viewer->well.axisDialogOpen[V::kAxisDialogFromStructural], axes},
-        {42, &V::DialogSlots::polarAxes, &c.polarAxis, {0}, "polar extras", true, &viewer->axisDialogFromChart.polar, axes},
-        {123, &V::DialogSlots::polarAxes, &c.polarAxis, {100}, "polar extras", true, &viewer->axisDialogFromChart.polar, axes},
-        {32, &V::DialogSlots::spiderAxes, &c.spiderAxis, {}, "", false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
-        {128, &V::DialogSlots::spiderAxes, &c.spiderAxis, {1, 2}, "", false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
-        {143, &V::DialogSlots::spiderAxes, &c.spiderAxis, {1, 1, 1}, "", false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
-        {75, &V::DialogSlots::barSeriesAxes, &viewer->mirrors.barSeriesAxis, {1}, "", false, nullptr, axes},
-        {79, &V::DialogSlots::barSeriesAxes, &viewer->mirrors.barSeriesAxis, {2}, "", false, nullptr, axes},
-        {18, &V::DialogSlots::threeDAxes, &c.threeDAxis, {0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0}, "labels numbers scales", false,
-         &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
-        {10, &V::DialogSlots::threeDAxes, &c.threeDAxis, {0, 0, 1, 1, 1, 0, 0, 1, 0, 0}, "labels numbers scales", false,
-         &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
-        {5, &V::DialogSlots::threeDAxes, &c.threeDAxis, {0, 0, 0, 1, 1, 1, 1, 1}, "labels numbers scales", false,
-         &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
-        {94, &V::DialogSlots::mosaicAxes, nullptr, {}, "", true, &viewer->axisDialogFromChart.mosaic, axes},
-        {31, &V::DialogSlots::dendrogramAxes, nullptr, {}, "", false, &viewer->axisDialogFromChart.cluster, axes},
+        {4, &V::DialogSlots::ternaryAxes, true, &viewer->well.axisDialogOpen[V::kAxisDialogFromTernary], axes},
+        {13, &V::DialogSlots::pieAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
+        {120, &V::DialogSlots::pieAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
+        {22, &V::DialogSlots::structuralAxes, true, &viewer->well.axisDialogOpen[V::kAxisDialogFromStructural], axes},
+        {42, &V::DialogSlots::polarAxes, true, &viewer->axisDialogFromChart.polar, axes},
+        {123, &V::DialogSlots::polarAxes, true, &viewer->axisDialogFromChart.polar, axes},
+        {32, &V::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
+        {128, &V::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
+        {143, &V::DialogSlots::spiderAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
+        {75, &V::DialogSlots::barSeriesAxes, false, nullptr, axes},
+        {79, &V::DialogSlots::barSeriesAxes, false, nullptr, axes},
+        {18, &V::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
+        {10, &V::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
+        {5, &V::DialogSlots::threeDAxes, false, &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
+        {94, &V::DialogSlots::mosaicAxes, true, &viewer->axisDialogFromChart.mosaic, axes},
+        {31, &V::DialogSlots::dendrogramAxes, false, &viewer->axisDialogFromChart.cluster, axes},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type);
@@ -129,73 +120,56 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
         SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
         ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
         BaseDialog* opened = viewer->dialogSlots.*k.slot;
-        if (!dynamic_cast<StubbedDialog*>(opened)) {
-            // A real dialog: its window and its parent, and the chart's record.
-            ASSERT_NE(opened, nullptr);
-            EXPECT_EQ(WindowTitleText(opened->GetWindowPtr()), k.title);
-            EXPECT_EQ(opened->GetParentWindow(), viewer);
-            EXPECT_TRUE(IsWindowVisible(opened->GetWindowPtr()));
-            if (auto* ternary = dynamic_cast<TernaryAxisDialog*>(opened))
-                EXPECT_EQ(std::memcmp(&ternary->GetWorkingRecord(), &c.ternaryAxis, sizeof c.ternaryAxis), 0);
-            if (auto* structural = dynamic_cast<StructAxisDialog*>(opened)) {
-                const bool polar = k.type == 42 || k.type == 123;
-                EXPECT_EQ(structural->IsPolarForm(), polar);
-                const StructAxisProperty& chartRecord = polar ? c.polarAxis : c.structuralAxis;
-                StructAxisProperty shown{};
-                structural->GetAxisProperty(&shown);
-                EXPECT_EQ(std::memcmp(&shown, &chartRecord, sizeof shown), 0);
-            }
-            if (auto* pie = dynamic_cast<PieChartAxisDialog*>(opened)) {
-                // Check box 2 off: one outline colour is not offered; box 3 on: manual labels.
-                auto active = [pie](short item) {
-                    return UDialogUtils::IsDialogItemActive(pie->GetfDialogPtr(), item) != 0;
-                };
-                EXPECT_FALSE(active(5));
-                EXPECT_FALSE(active(24));
-                EXPECT_FALSE(active(25));
-                EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
-            }
-            if (auto* threeD = dynamic_cast<ThreeDAxisDialog*>(opened)) {
-                // The form by chart type, the chart's record, and the chart type's enabling:
-                // title fields for the column and surface charts, the scale for the scatter.
-                using T = ThreeDAxisDialog;
-                EXPECT_EQ(threeD->GetKind(), k.type == 10 ? T::kColumnDialog
-                                                          : (k.type == 18 ? T::kSurfaceDialog : T::kMainDialog));
-                EXPECT_EQ(std::memcmp(&threeD->GetWorkingRecord(), &c.threeDAxis, sizeof c.threeDAxis), 0);
-                auto active = [threeD](short item) {
-                    return UDialogUtils::IsDialogItemActive(threeD->GetfDialogPtr(), item) != 0;
-                };
-                EXPECT_EQ(active(25), k.type != 5);
-                EXPECT_EQ(active(69), k.type == 5);
-            }
-            if (auto* tree = dynamic_cast<ClusterAxisDialog*>(opened)) {
-                EXPECT_EQ(tree->GetMode(), 0);
-                EXPECT_FALSE(tree->IsValueInputDisabled());
-            }
-            if (auto* bars = dynamic_cast<BarSeriesDialogNewMachO*>(opened)) {
-                EXPECT_EQ(bars->GetChartKind(), k.type == 75 ? 1 : 2);
-                EXPECT_EQ(std::memcmp(&bars->GetWorkingRecord(), &viewer->mirrors.barSeriesAxis,
-                                      sizeof viewer->mirrors.barSeriesAxis), 0);
-            }
-            if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
-                EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
-                EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);
-            }
-        } else {
-            auto* d = dynamic_cast<StubbedDialog*>(opened);
-            ASSERT_NE(d, nullptr);
-            EXPECT_EQ(d->title, k.title);
-            EXPECT_EQ(d->opener, viewer);
-            EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
-            EXPECT_EQ(std::vector<double>(d->values.begin(),
-                                          d->values.begin() + std::min(d->values.size(), k.values.size())),
-                      k.values);
-            if (k.record) {
-                EXPECT_NE(std::find(d->records.begin(), d->records.end(), k.record), d->records.end());
-            }
-            std::string calls;
-            for (const std::string& s : d->calls) calls += (calls.empty() ? "" : " ") + s;
-            EXPECT_EQ(calls, k.calls);
+        // Its window and its parent, and the chart's record.
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(WindowTitleText(opened->GetWindowPtr()), k.title);
+        EXPECT_EQ(opened->GetParentWindow(), viewer);
+        EXPECT_TRUE(IsWindowVisible(opened->GetWindowPtr()));
+        if (auto* ternary = dynamic_cast<TernaryAxisDialog*>(opened))
+            EXPECT_EQ(std::memcmp(&ternary->GetWorkingRecord(), &c.ternaryAxis, sizeof c.ternaryAxis), 0);
+        if (auto* structural = dynamic_cast<StructAxisDialog*>(opened)) {
+            const bool polar = k.type == 42 || k.type == 123;
+            EXPECT_EQ(structural->IsPolarForm(), polar);
+            const StructAxisProperty& chartRecord = polar ? c.polarAxis : c.structuralAxis;
+            StructAxisProperty shown{};
+            structural->GetAxisProperty(&shown);
+            EXPECT_EQ(std::memcmp(&shown, &chartRecord, sizeof shown), 0);
+        }
+        if (auto* pie = dynamic_cast<PieChartAxisDialog*>(opened)) {
+            // Check box 2 off: one outline colour is not offered; box 3 on: manual labels.
+            auto active = [pie](short item) {
+                return UDialogUtils::IsDialogItemActive(pie->GetfDialogPtr(), item) != 0;
+            };
+            EXPECT_FALSE(active(5));
+            EXPECT_FALSE(active(24));
+            EXPECT_FALSE(active(25));
+            EXPECT_EQ(active(4), k.type == 13) << "a 3-D pie's outline width is fixed";
+        }
+        if (auto* threeD = dynamic_cast<ThreeDAxisDialog*>(opened)) {
+            // The form by chart type, the chart's record, and the chart type's enabling:
+            // title fields for the column and surface charts, the scale for the scatter.
+            using T = ThreeDAxisDialog;
+            EXPECT_EQ(threeD->GetKind(), k.type == 10 ? T::kColumnDialog
+                                                      : (k.type == 18 ? T::kSurfaceDialog : T::kMainDialog));
+            EXPECT_EQ(std::memcmp(&threeD->GetWorkingRecord(), &c.threeDAxis, sizeof c.threeDAxis), 0);
+            auto active = [threeD](short item) {
+                return UDialogUtils::IsDialogItemActive(threeD->GetfDialogPtr(), item) != 0;
+            };
+            EXPECT_EQ(active(25), k.type != 5);
+            EXPECT_EQ(active(69), k.type == 5);
+        }
+        if (auto* tree = dynamic_cast<ClusterAxisDialog*>(opened)) {
+            EXPECT_EQ(tree->GetMode(), 0);
+            EXPECT_FALSE(tree->IsValueInputDisabled());
+        }
+        if (auto* bars = dynamic_cast<BarSeriesDialogNewMachO*>(opened)) {
+            EXPECT_EQ(bars->GetChartKind(), k.type == 75 ? 1 : 2);
+            EXPECT_EQ(std::memcmp(&bars->GetWorkingRecord(), &viewer->mirrors.barSeriesAxis,
+                                  sizeof viewer->mirrors.barSeriesAxis), 0);
+        }
+        if (auto* spider = dynamic_cast<SpiderAxisDialog*>(opened)) {
+            EXPECT_EQ(spider->GetKind(), k.type == 32 ? 0 : (k.type == 128 ? 1 : 2));
+            EXPECT_EQ(spider->GetWorkingRecord().axisColour.red, c.spiderAxis.axisColour.red);
         }
         ExpectCentredOver(opened, k.overBand ? band : pane, "placed");
         if (k.flag) {
@@ -260,11 +234,13 @@ TEST_F(AxisDialogsFromChartTest, ASecondDialogOfAnOpenKindIsNotMade)
 
 TEST_F(AxisDialogsFromChartTest, ATallDialogStartsTwoBelowTheRegionsTop)
 {
-    StubbedDialog tall(viewer, "tall");
-    tall.frame = Rect{0, 0, 1000, 300};
+    char title[] = "Axes";
+    TernaryAxisDialog tall(viewer, title);
+    ASSERT_NE(tall.GetWindowPtr(), nullptr);
+    SizeWindow(tall.GetWindowPtr(), 300, 600, false);
     const Rect region{100, 100, 300, 500};
     viewer->PlaceTheAxisDialogOver(&tall, region);
-    EXPECT_EQ(tall.frame.top, Global(region).top + 2);
+    EXPECT_EQ(WindowContentOnScreen(tall.GetWindowPtr()).top, Global(region).top + 2);
     ExpectCentredOver(&tall, region, "tall");
 }
 

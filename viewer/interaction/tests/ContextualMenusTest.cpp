@@ -7,7 +7,6 @@
 #include "model/view/DataView.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
-#include "dialogs/StubbedDialog.h"
 #include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/legends/HistogramBinPropertiesDialog.h"

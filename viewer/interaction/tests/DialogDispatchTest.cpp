@@ -433,7 +433,7 @@ TEST_F(DialogDispatchTest, TheDotChartsKeepTheValueRangeTheSpiderDialogShows)
             SCOPED_TRACE(testing::Message() << "chart " << c.type << ", item " << item);
             SetChartTypeByID(viewer, c.type);
             SetVariablePicks(viewer, 0, 1, 2);
-            double* kept = viewer->dotCombinationRange;
+            double* kept = viewer->DotCombinationRange();
             kept[0] = 2, kept[1] = 8, kept[2] = 0.5;
             ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
             auto* dialog = dynamic_cast<SpiderAxisDialog*>(viewer->dialogSlots.spiderAxes);

@@ -9,7 +9,6 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/tracking/tests/TrackingTestSupport.h"
 #include "app/window/PseudoControlWindow.h"
-#include "dialogs/StubCalls.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/ViewersTableEditor.h"
 #include "foundation/collections/NamedObjectList.h"

@@ -903,6 +903,31 @@ TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOr
     EXPECT_STREQ(viewer->mirrors.groupNames->GetPointerToTextAbsolutePos(1), "Wetland");
 }
 
+// An entry of the contoured stereogram's levels takes the colour picked from the z-map
+// palette its level is drawn in; with no levels stored a click picks nothing.
+TEST_F(LegendHitsTest, AContouredStereogramsLevelTakesThePickedZMapColour)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    TheViewersSwapSpace& c = viewer->chart;
+    c.chartType = 21;
+    RGBColor* zmap = app->GetPointerToViewersZmapColorPalette();
+    ASSERT_NE(zmap, nullptr);
+    const RGBColor cell{0x7777, 0x0101, 0x0202}, level{0x1234, 0x5678, 0x9ABC};
+    const RGBColor keptCell = zmap[kPickedSwatch], keptLevel = zmap[1];
+    zmap[kPickedSwatch] = cell;
+    zmap[1] = level;
+    c.sliderSettings[kStereoContourLevelsSlider] = 0;
+    Click(Swatch(c.legendRect[0], 1));
+    EXPECT_TRUE(SameColour(zmap[1], level)) << "no levels drawn: nothing to pick";
+    c.sliderSettings[kStereoContourLevelsSlider] = 4;
+    const Point where = Swatch(c.legendRect[0], 1);
+    AnswerTheTablePicker(where, 1);
+    Click(where);
+    EXPECT_TRUE(SameColour(zmap[1], cell)) << "the second level's colour";
+    zmap[kPickedSwatch] = keptCell;
+    zmap[1] = keptLevel;
+}
+
 // A press on a legend entry at the page scales 30 %, 100 % and 200 % (there scrolled): the
 // entry under the pointer opens its editor beside the legend as the window shows it, on the
 // legend's left where the editor fits there, else on its right, tops level.

@@ -4,7 +4,6 @@
 
 #include "app/commands/Commands.h"
 #include "app/window/BaseDialog.h"
-#include "dialogs/StubbedDialog.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
@@ -476,9 +475,9 @@ class ViewerDialogClosingTest : public HeadlessViewerTest {};
 
 TEST_F(ViewerDialogClosingTest, OKAndCancelCloseTheSendingDialogAndClearItsSlot)
 {
-    auto* grid = new StubbedDialog(viewer, "grid");
-    auto* matrix = new StubbedDialog(viewer, "matrix");
-    auto* legend = new StubbedDialog(viewer, "legend");
+    auto* grid = new BaseDialog(kNameEditorDialogID, viewer);
+    auto* matrix = new BaseDialog(kNameEditorDialogID, viewer);
+    auto* legend = new BaseDialog(kNameEditorDialogID, viewer);
     viewer->dialogSlots.grid = grid;
     viewer->dialogSlots.matrixScatterAxes = matrix;
     viewer->legendEditors.colour = legend;

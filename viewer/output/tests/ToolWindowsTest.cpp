@@ -5,7 +5,6 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
-#include "dialogs/StubCalls.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "foundation/collections/NamedObjectList.h"

@@ -4,9 +4,7 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "dialogs/StubCalls.h"
 #include "platform/testing/ScriptedAnswers.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/StackColumnsDataDialog.h"
 
 #include <cstring>
@@ -63,11 +61,9 @@ TEST_F(DialogCommandsTest, AnOpenDialogIsNotMadeTwice)
     OpenCommandWindow({{"a", kMenuNumber}}, 3);
     auto* open = new StackColumnsDataDialog(command, nullptr, 0);
     command->stackVariablesDialog = open;
-    const long before = WorksheetStubCalls("StackColumnsDataDialog");
     command->DoWorksheetStackVariable();
     long list[] = {0};
     command->InitiateStackVariablesSession(list, 1);
-    EXPECT_EQ(WorksheetStubCalls("StackColumnsDataDialog"), before);
     EXPECT_EQ(command->stackVariablesDialog, open);
     command->stackVariablesDialog = nullptr;
     delete open;

@@ -621,6 +621,13 @@ TEST_F(DataBaseWindowTest, TheSettingsDialogClosesAtTheCloseDownAfterOKOrCancel)
         app->RespondToCloseDownMovableModalWindow();
         EXPECT_EQ(windows(), before) << "item " << item << " closed it";
     }
+    // The member way in opens the same dialog, once however often it is asked.
+    w->PreferencesHandling();
+    w->PreferencesHandling();
+    ASSERT_EQ(windows(), before + 1);
+    w->MovableModalDialogWasHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(windows(), before);
 }
 
 TEST_F(DataBaseWindowTest, ASummaryOverBothFoldersAndOneThatCannotBeMadeSaysSo)

@@ -3,7 +3,6 @@
 // with the geometry of its rows, cells and buttons for the tests to aim at, and the
 // injected pointer paths of the fake clock.
 #include "worksheet/input/tests/TableWindowTestSupport.h"
-#include "worksheet/StubCalls.h"
 
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
@@ -18,6 +17,7 @@ public:
     using BXTableWindow::colorIcon;
     using BXTableWindow::colorSelector;
     using BXTableWindow::returnMethodButton;
+    using BXTableWindow::tabMethodButton;
     using BXTableWindow::returnKeyMethod;
     using BXTableWindow::controlRowHeight;
     using BXTableWindow::fontIcon;

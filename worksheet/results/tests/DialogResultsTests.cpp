@@ -1,5 +1,4 @@
-// The window's handling of its dialogs' item hits and close-downs, with the stand-in
-// dialogs: the first open slot handles a hit, and each close-down deletes its dialog,
+// The window's handling of its dialogs' item hits and close-downs, with its dialogs: the first open slot handles a hit, and each close-down deletes its dialog,
 // clears the slot and tidies up.
 #include "worksheet/commands/tests/CommandWindow.h"
 
@@ -8,7 +7,6 @@
 #include "model/worksheet/VariableDescription.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/FindAndReplaceDialog.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
@@ -78,7 +76,7 @@ TEST_F(DialogResultsTest, CloseDownTidyUps)
         {"variable property", nullptr, [&](CommandWindow* w) { return new VariablePropertyDialog(w, t); }, {10}, false},
         {"text property", &CommandWindow::textVariablePropertyDialog, [&](CommandWindow* w) { return new TextVariablePropertyDialog(w, t); }, {}, false},
         {"marker sizes", &CommandWindow::markerSizeDialog, [&](CommandWindow* w) { return new MapDataToMarkerSizeDialog(w, t); }, {11}, true},
-        // The stand-in reports no applied mapping, so the users hear nothing.
+        // A dialog closed without a mapping applied tells the users nothing.
         {"category markers", &CommandWindow::categoryToMarkerDialog, [&](CommandWindow* w) { return new MapCategoryToMarkerDialog(w, t, 0); }, {}, true},
         {"sort with keys", &CommandWindow::sortWithKeysDialog, [&](CommandWindow* w) { return new SortWithKeysDialog(w, t); }, {}, false},
     };

@@ -9,7 +9,6 @@
 #include "model/clipboard/InternalClipboard.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
-#include "worksheet/StubCalls.h"
 
 #include <string>
 #include <vector>

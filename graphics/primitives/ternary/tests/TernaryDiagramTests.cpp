@@ -126,6 +126,19 @@ TEST_F(TernaryDiagram, ClippingShapesCoverTheTriangleAndWidenForMarkers)
     EXPECT_FALSE(PtInRgn(outside, contour));
     DisposeRgn(contour);
 
+    // Per triangle: one wholly inside takes the plain clip, one across the edge the region.
+    RgnHandle region = CreateRgnForTriangleContourClipping(canvas.port);
+    RgnHandle plain = NewRgn();
+    SetRectRgn(plain, 0, 0, 300, 300);
+    EXPECT_EQ(canvas.port->DoWeNeedToContourThisTriangle(0.4, 0.2, 0.6, 0.2, 0.5, 0.4, region, plain), 2);
+    RgnHandle now = NewRgn();
+    GetClip(now);
+    EXPECT_TRUE(EqualRgn(now, plain));
+    EXPECT_EQ(canvas.port->DoWeNeedToContourThisTriangle(0.4, 0.2, 0.6, 0.2, 0.5, 1.2, region, plain), 1);
+    GetClip(now);
+    EXPECT_TRUE(EqualRgn(now, region));
+    for (RgnHandle r : {region, plain, now}) DisposeRgn(r);
+
     canvas.port->SetPortMagnification(2);
     PlainPolygon* polygon = CreatePolygonRgnForTriangleMarkerClipping(canvas.port);
     ASSERT_TRUE(polygon);

@@ -5,7 +5,6 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "statistics/framework/base/HelpOnlyMethods.h"
-#include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 
@@ -80,20 +79,6 @@ TEST(MethodCatalogueTest, TheCatalogueHoldsEveryClassOnce)
     EXPECT_EQ(StatisticsCatalogueRowOfFactoryNumber(106), nullptr);
 }
 
-TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
-{
-    RecordingStatisticsPalette palette;
-    std::unique_ptr<StatisticsBaseClass> method(NewStatisticsMethodsStandIn(&palette, 66));   // every number is built: the stand-in itself
-    ASSERT_NE(method, nullptr);
-    EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
-    EXPECT_EQ(method->InstallYourControls(nullptr, nullptr), 1);
-    EXPECT_EQ(palette.controls.queuedBrowsers.size(), 0u);
-    method->ExplainYourself();   // the row's help file
-    EXPECT_FALSE(palette.text.empty());
-    EXPECT_NE(palette.text, "This method does not provide help.\n");
-    EXPECT_GE(StatisticsMethodsStubCalls(66), 1);
-}
-
 TEST(MethodCatalogueTest, EveryHelpFileOfTheCatalogueIsThereAndPrinted)
 {
     size_t count = 0;
@@ -106,7 +91,7 @@ TEST(MethodCatalogueTest, EveryHelpFileOfTheCatalogueIsThereAndPrinted)
         EXPECT_TRUE(text && *text) << rows[i].helpFile;
         delete[] text;
     }
-    // A stand-in prints its row's file, then a line feed; the help-only classes theirs.
+    // A catalogued method prints its row's file, then a line feed; the help-only classes theirs.
     RecordingStatisticsPalette palette;
     std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 0));
     method->ExplainYourself();

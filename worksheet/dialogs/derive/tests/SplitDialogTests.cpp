@@ -8,7 +8,6 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "model/view/DataView.h"
-#include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/PivotAndSummarizeDialog.h"
 #include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
 #include "worksheet/testing/WorksheetWindows.h"

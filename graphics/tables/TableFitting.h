@@ -1,0 +1,14 @@
+#pragma once
+// Column widths that hold their texts. A result table is built with the widths its
+// analysis gives each column, which a heading or a source name in the screen's fonts can
+// outgrow; before the table goes on a page each column is widened as far as its texts need.
+class BXTableObjects;
+class GraphicsPort;
+
+// Widens every column to the widest text drawn within its cells (clipped cells, and cells
+// whose text would run over a neighbour that holds text of its own), measured in the
+// cell's font, size and style on a copy of port (a port of its own when null) at
+// magnification 1, with the margin the drawing leaves at each side. Straddled cells and
+// texts placed across the whole table are left to run as they do. Columns only grow;
+// answers how many grew.
+int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port);
