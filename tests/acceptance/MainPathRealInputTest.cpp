@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,20 @@ const char kDelimitedText[] =
 const std::vector<std::string> kSites = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
 const std::vector<std::string> kDepthTexts = {"1.5", "2.5", "14", "16.5", "19"};
 const std::vector<std::string> kTemperatureTexts = {"21.25", "20.5", "8.75", "6", "4.5"};
+
+// The file of many rows: 300 firms with a share each, and sales for the first 200 of them.
+void WriteTheFirms(const std::string& path)
+{
+    std::ofstream out(path);
+    out << "Firm,Share,Sales\n";
+    for (int i = 1; i <= 300; ++i) {
+        char firm[16];
+        std::snprintf(firm, sizeof firm, "Firm %03d", i);
+        out << firm << "," << (i % 17) + 1 << ",";
+        if (i <= 200) out << 100 + (i * 37) % 250;
+        out << "\n";
+    }
+}
 
 // The long file: a names row, a text column and 230 rows. The first and the last row's
 // names are long and every other name is one letter, so a row shown can be told from its
@@ -205,6 +220,7 @@ protected:
                                      scratch_ + "/desktop"})
             std::filesystem::create_directories(d);
         std::ofstream(files_ + "/cores.csv") << kDelimitedText;
+        WriteTheFirms(files_ + "/firms.csv");
         std::ofstream(files_ + "/rows.csv") << LongFileText();
         WriteLeakSuppressions();
     }
@@ -484,7 +500,7 @@ protected:
         return windows_.Tick(*options, kNamesColumnBox, false, "First column holds object names");
     }
 
-    // Import in the delimited import sheet makes the worksheet of cores.csv.
+    // Import in the delimited import sheet makes the worksheet of the file (cores.csv).
     std::string ImportWithTheOptions(const ScreenWindow& options, ScreenWindow* sheet, const std::string& file = "cores")
     {
         if (std::string e = windows_.ClickItem(options, kDelimitedImport); !e.empty()) return e;
@@ -581,6 +597,7 @@ protected:
     }
     void ChartSession();
     void ReopenTheViewer();
+    void ManyRowsSession();
     void TwoSourcesAndTerm();
 
     std::string app_;
@@ -623,6 +640,7 @@ void MainPathRealInputTest::Walk(bool withWindowManager)
     LongFileSession();
     ChartSession();
     ReopenTheViewer();
+    ManyRowsSession();
     TwoSourcesAndTerm();
     Summarise();
 }
@@ -971,6 +989,59 @@ void MainPathRealInputTest::ChartSession()
         return std::string();
     };
     Step("matrix-scatter-from-its-menu", {"xy-scatter-from-its-menu"}, [&] { return changesThePage(kMatrixScatter); });
+    // Curve fitting turned on in the Curve Fit sheet (Command-Shift-C) draws a line in every
+    // cell of the matrix, each the fit of its own pair (the pictures show them); it is
+    // turned off again for the steps after.
+    auto curveFitting = [&](bool on) {
+        ScreenWindow sheet;
+        int item = 0, items = 0, subItem = 0, subItems = 0;
+        if (std::string e = windows_.MenuPlace(kChartSubmenu, &item, &items); !e.empty()) return e;
+        if (std::string e = windows_.MenuPlace(kCurveFit, &subItem, &subItems); !e.empty()) return e;
+        if (std::string e = OpenedWindow(
+                [&] { return user_.ChooseFromSubmenu(viewer_, kViewerMenuTitle, item, items, subItem, subItems, "Viewer > Chart > Curve Fit…"); },
+                "Curve Fit sheet after Viewer > Chart > Curve Fit…", &sheet, 10);
+            !e.empty())
+            return e;
+        if (!Contains(sheet.name, "Curve Fit")) return "\"" + sheet.name + "\" opened instead of the Curve Fit sheet";
+        if (!user_.WaitFor(5, [&] { return windows_.InkIn(sheet) >= 100; })) return std::string("the Curve Fit sheet shows no content");
+        desktop_.Pause(300);
+        if (std::string e = windows_.Tick(sheet, kCurveFittingOnBox, on, "Curve Fitting On"); !e.empty()) return e;
+        const ScreenPicture before = desktop_.Picture();
+        // Return takes the sheet's default button, OK (its buttons stand where the sheet's
+        // own layout puts them).
+        desktop_.PressKey("Return");
+        if (!user_.WaitUntilGone(10, sheet.id)) return std::string("the Curve Fit sheet stayed open after OK");
+        // The fit's line in the cell, between the points: a thin line of its own colour.
+        const Box view = windows_.PageView(viewer_);
+        long inked = 0;
+        auto fitInk = [&](const ScreenPicture& p) {
+            long n = 0;
+            for (int y = view.y; y < view.Bottom(); ++y)
+                for (int x = view.x; x < view.Right(); ++x) {
+                    const uint32_t c = p.Pixel(x, y);
+                    const int r = c >> 16 & 255, g = c >> 8 & 255, b = c & 255;
+                    n += r > g + 40 && r > b + 40;   // the fit's reddish brown, not the black axes
+                }
+            return n;
+        };
+        if (!user_.WaitFor(10, [&] { return on ? (inked = fitInk(desktop_.Picture())) > 60 : (inked = fitInk(desktop_.Picture())) < 20; }))
+            return "the matrix " + std::string(on ? "draws no fit line" : "still draws its fit line") + " once the sheet is closed (" +
+                   std::to_string(inked) + " pixels of the fit's colour)";
+        (void)before;
+        return std::string();
+    };
+    Step("matrix-scatter-with-curve-fitting", {"matrix-scatter-from-its-menu"}, [&] {
+        // The matrix keeps lists of its own: Depth across, Temperature down.
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette for the matrix scatter; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the matrix scatter");
+        if (std::string e = windows_.PickVariable(palette_, 0, xLine_, "Depth"); !e.empty()) return e;
+        if (std::string e = windows_.PickVariable(palette_, 1, yLine_, "Temperature"); !e.empty()) return e;
+        desktop_.Pause(1000);
+        return curveFitting(true);
+    });
+    Step("matrix-scatter-curve-fitting-off", {"matrix-scatter-with-curve-fitting"}, [&] { return curveFitting(false); });
     Step("mosaic-from-its-menu", {"xy-scatter-from-its-menu"}, [&] {
         // A chart type of its own remembers its own variables: the mosaic, chosen afresh,
         // draws nothing (the hints say what it needs) until its categories are picked, Site
@@ -1019,24 +1090,76 @@ void MainPathRealInputTest::ChartSession()
         }
         return std::string();
     });
-    ScreenPicture zoomed;
-    Step("zoomed-with-the-zoom-tool", {"viewer-from-one-worksheet"}, [&] {
+    // The zoom tool's first mode zooms the axes: a drag around the three far points spreads
+    // them over the plot (the two near points leave it), a click goes back out.
+    std::vector<Blob> unzoomed;
+    Step("zoomed-in-with-the-zoom-tool", {"two-points-marqueed"}, [&] {
+        windows_.ClickTool(viewer_, kZoomTool);
+        desktop_.Pause(500);
+        const Box view = windows_.PageView(viewer_);
+        unzoomed = windows_.Markers(viewer_);
+        if (unzoomed.size() != 5) return "the scatter shows " + std::to_string(unzoomed.size()) + " points before the zoom, not 5";
+        std::sort(unzoomed.begin(), unzoomed.end(), [](const Blob& a, const Blob& b) { return a.box.x < b.box.x; });
+        const Box a = unzoomed[2].box, c = unzoomed[4].box;
+        const int left = std::min({a.x, unzoomed[3].box.x, c.x}) - 10, right = std::max({a.Right(), unzoomed[3].box.Right(), c.Right()}) + 10;
+        const int top = std::min({a.y, unzoomed[3].box.y, c.y}) - 10, bottom = std::max({a.Bottom(), unzoomed[3].box.Bottom(), c.Bottom()}) + 10;
+        desktop_.Drag(left, top, right, bottom);
+        const int spread = c.MiddleX() - a.MiddleX();
+        size_t shown = 0;
+        int now = 0;
+        if (!user_.WaitFor(10, [&] {
+                std::vector<Blob> m = windows_.Markers(viewer_);
+                shown = m.size();
+                if (shown != 3) return false;
+                std::sort(m.begin(), m.end(), [](const Blob& p, const Blob& q) { return p.box.x < q.box.x; });
+                now = m[2].box.MiddleX() - m[0].box.MiddleX();
+                return now > 2 * spread;
+            }))
+            return "after a zoom-tool drag around the three far points the plot shows " + std::to_string(shown) +
+                   " points spread over " + std::to_string(now) + " pixels (" + std::to_string(spread) +
+                   " before): the drag did not zoom the axes in to them";
+        (void)view;
+        return std::string();
+    });
+    Step("zoomed-back-out-with-a-click", {"zoomed-in-with-the-zoom-tool"}, [&] {
+        std::vector<Blob> m = windows_.Markers(viewer_);
+        if (m.size() < 2) return std::string("the zoomed plot shows no points to click between");
+        std::sort(m.begin(), m.end(), [](const Blob& p, const Blob& q) { return p.box.x < q.box.x; });
+        // Between two points, below them: inside the plot, on no point.
+        desktop_.Click((m[0].box.MiddleX() + m[1].box.MiddleX()) / 2, std::max(m[0].box.Bottom(), m[1].box.Bottom()) + 12);
+        size_t shown = 0;
+        if (!user_.WaitFor(10, [&] {
+                std::vector<Blob> back = windows_.Markers(viewer_);
+                if ((shown = back.size()) != unzoomed.size()) return false;
+                std::sort(back.begin(), back.end(), [](const Blob& p, const Blob& q) { return p.box.x < q.box.x; });
+                for (size_t i = 0; i < back.size(); ++i)
+                    if (std::abs(back[i].box.MiddleX() - unzoomed[i].box.MiddleX()) > 2 ||
+                        std::abs(back[i].box.MiddleY() - unzoomed[i].box.MiddleY()) > 2)
+                        return false;
+                return true;
+            }))
+            return "after a click with the zoom tool the plot shows " + std::to_string(shown) +
+                   " points, not the 5 where they stood before the zoom";
+        return std::string();
+    });
+    // The magnification pop-up: 200 % and back to 100 %.
+    ScreenPicture magnified;
+    Step("magnified-to-200-percent", {"viewer-from-one-worksheet"}, [&] {
         Box shown;
         if (!windows_.MagnificationShown(viewer_, &shown))
             return "the viewer reaches below the screen (to " + std::to_string(viewer_.box.Bottom()) + "): its magnification cannot be seen";
-        windows_.ClickTool(viewer_, kZoomTool);
         const Box view = windows_.PageView(viewer_);
         const ScreenPicture before = user_.PictureOf(viewer_);
-        desktop_.Drag(view.x + view.width / 3, view.y + view.height / 4, view.x + view.width / 2, view.y + view.height / 3);
+        if (std::string e = windows_.ChooseMagnification(viewer_, kTwoHundredPercent); !e.empty()) return e;
         if (!user_.WaitFor(10, [&] {
                 const ScreenPicture now = user_.PictureOf(viewer_);
                 return before.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 && before.ShareDifferent(view, now, view.x, view.y, 24) > 0.01;
             }))
-            return std::string("a drag of the zoom tool did not magnify the page (the page and its magnification stay as they were)");
-        zoomed = user_.PictureOf(viewer_);
+            return std::string("choosing 200% did not magnify the page (the page and its magnification stay as they were)");
+        magnified = user_.PictureOf(viewer_);
         return std::string();
     });
-    Step("back-to-100-percent", {"zoomed-with-the-zoom-tool"}, [&] {
+    Step("back-to-100-percent", {"magnified-to-200-percent"}, [&] {
         Box shown;
         if (!windows_.MagnificationShown(viewer_, &shown)) return std::string("the viewer's magnification cannot be seen");
         if (std::string e = windows_.ChooseMagnification(viewer_, kHundredPercent); !e.empty()) return e;
@@ -1044,10 +1167,13 @@ void MainPathRealInputTest::ChartSession()
         const bool points = Passed("scatter-shows-the-five-points");
         if (!user_.WaitFor(10, [&] {
                 const ScreenPicture now = user_.PictureOf(viewer_);
-                return zoomed.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 &&
-                       zoomed.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
+                return magnified.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.002 &&
+                       magnified.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
             }))
-            return std::string("after choosing 100% the page stays as the zoom tool left it") + (points ? " (or does not show the 5 points)" : "");
+            return std::string("after choosing 100% the page stays as 200% left it") +
+                   (points ? " (or does not show the 5 points: " +
+                                 std::to_string(windows_.Markers(user_.PictureOf(viewer_), windows_.PageView(viewer_)).size()) + " shown)"
+                           : "");
         return std::string();
     });
     Step("exported-all-pages-as-pdf", {"xy-scatter-from-its-menu"}, [&] {
@@ -1277,6 +1403,116 @@ void MainPathRealInputTest::ReopenTheViewer()
         return std::string();
     });
     Step("quits-the-reopened-viewer", {"reopened-viewer-draws-as-saved"}, [&] { return QuitThroughTheMenu(true); });
+    EndTheApplication();
+}
+
+// A file of 300 rows: a pie of one of its columns, which draws no pie of so many slices
+// and says so in its pane, and a column chart of the 200 firms with sales, whose category
+// labels stand apart, every so many firms, instead of printing over each other.
+void MainPathRealInputTest::ManyRowsSession()
+{
+    ScreenWindow sheet, viewer, palette;
+    Step("imports-300-rows-named-on-command-line", {}, [&] {
+        if (std::string e = StartApplication({files_ + "/firms.csv"}); !e.empty()) return e;
+        ScreenWindow importer, options;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for firms.csv appeared; shown: " + user_.WindowList();
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        return ImportWithTheOptions(options, &sheet, "firms");
+    });
+    Step("viewer-over-300-rows", {"imports-300-rows-named-on-command-line"}, [&] {
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(sheet, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…"); },
+                "viewer window", &viewer);
+            !e.empty())
+            return e;
+        if (!Contains(viewer.name, "Viewer") && !WindowNamed("Viewer", &viewer, 5))
+            return "the new window is \"" + viewer.name + "\", no viewer";
+        desktop_.Pause(1000);
+        return std::string();
+    });
+    // Saturated pixels: the slices of a pie, the fills of columns.
+    auto coloured = [](const ScreenPicture& p, const Box& b) {
+        long n = 0;
+        for (int y = b.y; y < b.Bottom(); y += 2)
+            for (int x = b.x; x < b.Right(); x += 2) {
+                const uint32_t c = p.Pixel(x, y);
+                const int r = c >> 16 & 255, g = c >> 8 & 255, bl = c & 255;
+                n += std::max({r, g, bl}) - std::min({r, g, bl}) > 90;
+            }
+        return n;
+    };
+    Step("pie-of-300-rows-says-why-it-is-empty", {"viewer-over-300-rows"}, [&] {
+        if (std::string e = windows_.ChooseChartType(viewer, kPie); !e.empty()) return e;
+        if (!WindowNamed("Variables & Plot Options", &palette, 5))
+            return "no \"Variables & Plot Options\" palette for the pie; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette, 0).size() >= 2; }))
+            return std::string("the palette lists no variables for the pie");
+        // The upper half of the page, where the chart's pane lies (the hints palette may come
+        // up over the lower part).
+        const Box whole = windows_.PageView(viewer);
+        const Box view{whole.x, whole.y, whole.width, whole.height / 2};
+        const long before = desktop_.Picture().CountDark(view, 110);
+        if (std::string e = windows_.PickVariable(palette, 0, 1, "Share"); !e.empty()) return e;
+        long dark = 0, slices = 0;
+        if (!user_.WaitFor(10, [&] {
+                const ScreenPicture now = desktop_.Picture();
+                dark = now.CountDark(view, 160);
+                slices = coloured(now, view);
+                return dark > before + 150;
+            }))
+            return "the pie's pane stays as blank as before its variable was picked (" + std::to_string(dark) + " dark pixels, " +
+                   std::to_string(before) + " before): it does not say why it draws no pie";
+        if (slices > 200) return "the pie of 300 rows draws coloured slices (" + std::to_string(slices) + " coloured pixels)";
+        return std::string();
+    });
+    Step("column-chart-of-200-firms-labels-readable", {"viewer-over-300-rows"}, [&] {
+        if (std::string e = windows_.ChooseChartType(viewer, kColumns); !e.empty()) return e;
+        if (!WindowNamed("Variables & Plot Options", &palette, 5))
+            return "no \"Variables & Plot Options\" palette for the columns; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the columns");
+        if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
+        if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
+        const Box view = windows_.PageView(viewer);
+        if (!user_.WaitFor(10, [&] { return desktop_.Picture().CountDark(view, 110) > 20000; }))
+            return std::string("no columns drawn for the 200 firms' sales");
+        desktop_.Pause(1000);
+        const ScreenPicture shown = desktop_.Picture();
+        // The category axis: the lowest row of the page's upper part holding a long dark run
+        // (the plot's lower edge, the 200 dark columns standing on it).
+        int axis = -1;
+        for (int y = view.y + view.height * 2 / 3; y > view.y + 20 && axis < 0; --y) {
+            int run = 0, longest = 0;
+            for (int x = view.x; x < view.Right(); ++x) {
+                run = shown.Luma(x, y) < 110 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest >= 150) axis = y;
+        }
+        if (axis < 0) return std::string("no category axis found under the columns");
+        // Its labels, below the ticks: each a column of ink apart from the next; labels
+        // printed over each other make one smear.
+        const std::vector<Span> labels = shown.DarkColumns(Box{view.x, axis + 12, view.width, 60}, 110, 0);
+        int widest = 0;
+        for (const Span& l : labels) widest = std::max(widest, l.Length());
+        if (labels.size() < 8 || widest > 30)
+            return "the category labels under the axis form " + std::to_string(labels.size()) + " patches, the widest " +
+                   std::to_string(widest) + " pixels: they print over each other";
+        return std::string();
+    });
+    // Two unsaved documents would each ask to be saved: the session ends as a desktop's log
+    // out ends it.
+    Step("sigterm-ends-the-many-rows-session", {"imports-300-rows-named-on-command-line"}, [&] {
+        if (!quorel_.Running()) return std::string("no running application to send SIGTERM to");
+        appRunning_ = false;
+        kill(quorel_.Pid(), SIGTERM);
+        if (!quorel_.WaitForEnd(5)) {
+            quorel_.Kill();
+            return std::string("the application still ran 5 s after SIGTERM");
+        }
+        return std::string();
+    });
     EndTheApplication();
 }
 

@@ -252,15 +252,19 @@ int BXGraphicsViewerWindow::Is_X_ZommToolSupported()
     }
 }
 
+// The mode in force moves off a mode the loaded chart type does not allow, down from the
+// mode last chosen in the selector, not from the one in force: a chart that allows no axis
+// zoom (the empty chart of a new viewer among them) would otherwise leave the tool a
+// magnifier for every chart after it.
 void BXGraphicsViewerWindow::HandleZoomToolSettings()
 {
     const int z = Is_Z_ZommToolSupported();
     const int x = Is_X_ZommToolSupported();
-    if (z && x) return;
     GrafPtr saved = nullptr;
     GetPort(&saved);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
     const int before = grid.zoomMode;
+    grid.zoomMode = grid.zoomModeChosen;
     if (grid.zoomMode == 0 && !z) grid.zoomMode = 1;
     if (grid.zoomMode == 1 && !x) grid.zoomMode = 2;
     if (grid.zoomMode != before && controls.tools[kZoomTool]) {
