@@ -537,10 +537,14 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         }
         }
     }
-    const Operand& bottom = operands[0];
-    for (int i = 0; i < count; ++i)
-        if (live[i]) {
-            code[i] = kOpcodeDefined;
-            result[i] = bottom.values ? bottom.values[i] : bottom.number;
-        }
+    // Rows still live ran every step, so the bottom slot holds this block's values: every
+    // row's value is handed over, and only those of live rows are defined.
+    if (liveCount == 0) return;
+    const Operand bottom = operands[0];
+    if (bottom.values) {
+        std::memcpy(result, bottom.values, sizeof(double) * static_cast<size_t>(count));
+    } else {
+        for (int i = 0; i < count; ++i) result[i] = bottom.number;
+    }
+    for (int i = 0; i < count; ++i) code[i] = live[i] ? kOpcodeDefined : code[i];
 }

@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -193,6 +194,66 @@ std::string ColumnNames(const std::vector<WorksheetColumn>& columns)
     return "{" + Join(names) + "}";
 }
 
+// ---- the chart gallery's walk -----------------------------------------------------------------
+// One entry of every category of Viewer > Chart Gallery…, fed from the gallery's sample file
+// (tests/acceptance/fixtures, the columns the gallery's own pictures are drawn from): the
+// category's pop-up item, the entry's place among the category's entries (by chart-type
+// number), and the variables picked for it, browser by browser, by name.
+struct GalleryPick {
+    int browser;
+    const char* variable;
+    bool adding = false;   // a command-click that adds to the browser's selection
+};
+struct GalleryChoice {
+    const char* category;
+    int entry;
+    const char* name;
+    std::vector<GalleryPick> picks;
+};
+const std::vector<GalleryChoice>& GalleryChoices()
+{
+    static const std::vector<GalleryChoice> choices = {
+        {"Scatters", 2, "X-Y Scatter", {{0, "X"}, {1, "Y"}}},
+        {"Lines & Series", 0, "Line Series Along X", {{0, "Y"}, {1, "X"}}},
+        {"Columns, Bars & Areas", 2, "Stacked Columns and Areas", {{0, "Y"}, {1, "Category"}}},
+        // Its series are the variable picked and the two after it (Z and V).
+        {"High-Low", 0, "X-Y High-Low Columns", {{0, "Y"}}},
+        {"Pies, Glyphs & Spiders", 8, "Bars at X-Y Points", {{0, "X"}, {1, "Y"}, {2, "V"}}},
+        {"Distributions & Probability", 7, "Dot Plot", {{0, "Y"}}},
+        {"Contours, Surfaces & Gridding", 3, "Voronoi Diagram", {{0, "X"}, {1, "Y"}, {2, "Z"}}},
+        {"3-D Charts", 1, "Spinning 3-D Scatter", {{0, "X"}, {1, "Y"}, {2, "Z"}}},
+        {"Structural & Directional", 1, "Stereonet Scatter", {{0, "Direction"}, {1, "Dip"}}},
+        {"Wind Roses", 0, "Wind Rose", {{0, "Speed"}, {1, "Direction"}}},
+        // Its X-bar and R chart takes its subgroups from the grouping browser, which keeps the
+        // pick the palette shows there; the greyed sample-size browser above it (it serves
+        // other kinds) hides where the grouping rows lie from the walk's reading of the
+        // palette, so only the process variable is clicked.
+        {"Quality Control", 0, "Control Chart", {{0, "Y"}}},
+        // Its first choice selects every polygon of the base map.
+        {"Maps & Stratigraphy", 1, "Polygon Thematic Map", {{1, "PolygonID"}, {2, "PolygonValue"}}},
+        {"Statistical & Clinical", 3, "Bland-Altman Plot", {{0, "Y"}, {1, "Y2"}}},
+        {"Business & Multi-Series", 3, "Multi-Line Multi-Variable Chart", {{0, "Y"}, {0, "Z", true}, {0, "V", true}}},
+    };
+    return choices;
+}
+
+// The gallery's category pop-up lists its categories in alphabetical order, after the whole
+// gallery's own entry.
+int GalleryCategoryItem(const std::string& category, int* items)
+{
+    std::vector<std::string> names = {"2-D & 3-D: All Categories"};
+    for (const GalleryChoice& c : GalleryChoices()) names.push_back(c.category);
+    auto lower = [](std::string t) {
+        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+    *items = static_cast<int>(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == category) return static_cast<int>(i) + 1;
+    return -1;
+}
+
 class MainPathRealInputTest : public ::testing::Test {
 protected:
     enum class Outcome { kPassed, kFailed, kNotRun };
@@ -222,6 +283,8 @@ protected:
         std::ofstream(files_ + "/cores.csv") << kDelimitedText;
         WriteTheFirms(files_ + "/firms.csv");
         std::ofstream(files_ + "/rows.csv") << LongFileText();
+        std::filesystem::copy_file(SourceDir() + "/tests/acceptance/fixtures/chart-gallery-sample.csv",
+                                   files_ + "/chart-gallery-sample.csv");
         WriteLeakSuppressions();
     }
 
@@ -599,6 +662,14 @@ protected:
     void ReopenTheViewer();
     void ManyRowsSession();
     void TwoSourcesAndTerm();
+    void GallerySession();
+    void GalleryWalk();
+    std::string OpenTheGallery(ScreenWindow* gallery);
+    // The frames of the windows above `window`, top-most last.
+    std::vector<Box> FramesAbove(const ScreenWindow& window);
+    std::string ChooseFromTheGallery(const GalleryChoice& choice);
+    std::string PickByName(int browser, const std::string& name, bool adding);
+    std::string MakeThePaletteTall(int browser, size_t rows);
 
     std::string app_;
     bool keepGoing_ = false;
@@ -620,6 +691,9 @@ protected:
     int xLine_ = 1, yLine_ = 2, siteLine_ = 0;
     std::string typedFile_, importedFile_, viewerFile_;
     ScreenPicture savedViewerPicture_;
+    int galleryOpenings_ = 0;
+    long emptyPageInk_ = 0;
+    std::vector<std::string> galleryColumns_;   // the sample file's columns, in its order
     Box savedPageView_;
     double vectorWidth_ = 0, vectorHeight_ = 0;
 };
@@ -1582,7 +1656,245 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
     EndTheApplication();
 }
 
+// The gallery's walk: the sample file named on the command line and imported, a viewer over
+// its worksheet, then for every category of the gallery one entry chosen with the mouse, its
+// variables picked in the palette, and its chart drawn in the page.
+void MainPathRealInputTest::GalleryWalk()
+{
+    mode_ = "gallery";
+    ASSERT_FALSE(app_.empty()) << "QUOREL_ACCEPTANCE_APP names no program: set it to the quorel binary to walk";
+    std::string error;
+    ASSERT_TRUE(desktop_.Start(true, scratch_ + "/desktop", &error)) << error;
+    GallerySession();
+    Summarise();
+}
+
+std::vector<Box> MainPathRealInputTest::FramesAbove(const ScreenWindow& window)
+{
+    std::vector<Box> frames;
+    bool above = false;
+    for (const ScreenWindow& w : user_.Windows()) {
+        if (above) frames.push_back(w.frame);
+        above = above || w.id == window.id;
+    }
+    return frames;
+}
+
+std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
+{
+    static const MenuItemRef kGallery{"menus.rsrc", 1245, "Chart Gallery…"};
+    constexpr int kViewerMenu = 5;   // Quorel File Edit Text Worksheet Viewer ...
+    // The page and the magnification as they were before the gallery came over them, and
+    // what lay over the viewer then (the palettes, which hide while the gallery is open).
+    const ScreenPicture before = user_.PictureOf(viewer_);
+    const std::vector<Box> coveringBefore = FramesAbove(viewer_);
+    const Box page = windows_.PageView(viewer_);
+    Box magnification;
+    const bool magnificationShown = windows_.MagnificationShown(viewer_, &magnification);
+    if (std::string e = OpenedWindow([&] { return windows_.ChooseMenuItem(viewer_, kViewerMenu, kGallery, "Viewer > Chart Gallery…"); },
+                                     "chart gallery after Viewer > Chart Gallery…", gallery);
+        !e.empty())
+        return e;
+    if (!Contains(gallery->name, "Chart Gallery")) return "the window that opened is \"" + gallery->name + "\", not the gallery";
+    // Its pictures are drawn the first time it shows them: the charts' dark ink in its pane.
+    Box pane;
+    std::string error;
+    if (!ReadDialogItemBox(SourceDir() + "/resources/rsrc/viewer-dialogs.rsrc", 518, 4, &pane, &error)) return error;
+    int x = 0, y = 0;
+    if (!user_.ContentOrigin(*gallery, &x, &y)) return std::string("the gallery is gone");
+    const Box shown{x + pane.x, y + pane.y, pane.width, pane.height};
+    long ink = 0;
+    if (!user_.WaitFor(20, [&] { return (ink = user_.PictureOf(*gallery).CountDark(shown, 160)) > 100; }))
+        return "the gallery shows no pictures (" + std::to_string(ink) + " dark pixels in its pane)";
+    // What the gallery leaves uncovered of the page and the magnification box shows what it
+    // showed before: the viewer behind a sheet is drawn as before, not blanked. Only what
+    // shows in both pictures is compared: whatever lay over the viewer before or lies over
+    // it now is left out of both.
+    {
+        ScreenPicture was = before, now = user_.PictureOf(viewer_);
+        std::vector<Box> covering = coveringBefore;
+        for (const Box& b : FramesAbove(viewer_)) covering.push_back(b);
+        for (const Box& b : covering) {
+            was.Fill(b, 0xFFFFFF);
+            now.Fill(b, 0xFFFFFF);
+        }
+        const double changed = was.ShareDifferent(page, now, page.x, page.y, 24);
+        if (changed > 0.002) {
+            std::string ignored;
+            was.WritePNG(PictureFolder() + "/acceptance-gallery-page-before.png", &ignored);
+            now.WritePNG(PictureFolder() + "/acceptance-gallery-page-during.png", &ignored);
+            return "the page behind the gallery changed when it opened (" + std::to_string(changed * 100) +
+                   " % of it; both pictures are kept beside the step's)";
+        }
+        if (magnificationShown && was.ShareDifferent(magnification, now, magnification.x, magnification.y, 24) > 0.02)
+            return std::string("the magnification box changed when the gallery opened");
+    }
+    // What the user sees with the gallery open, for review: the page behind it stays drawn.
+    std::string ignored;
+    desktop_.Picture().WritePNG(PictureFolder() + "/acceptance-gallery-open-" + std::to_string(++galleryOpenings_) + ".png", &ignored);
+    return "";
+}
+
+// The palette made as tall as the screen until browser `browser` shows `rows` variables, as
+// a user makes room to see more of them: a middle click on the window manager's maximize
+// button maximizes it vertically only (a second one undoes that, so the rows are counted
+// first). Its browsers share the height.
+std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
+{
+    size_t shown = 0;
+    auto enough = [&] { return (shown = windows_.BrowserRows(palette_, browser).size()) >= rows; };
+    // A palette as tall as the screen is maximized already: another click would undo that.
+    auto tall = [&] {
+        user_.Refresh(&palette_);
+        return palette_.frame.height >= PrivateDesktop::kScreenHeight - 120;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // The palette may still be taking its new design's size.
+        desktop_.Pause(400);
+        user_.Refresh(&palette_);
+        if (enough()) return "";
+        if (!tall()) {
+            desktop_.Click(palette_.frame.Right() - 26, palette_.frame.y + 11, 2);
+            user_.WaitFor(3, tall);
+        }
+        if (user_.WaitFor(3, enough)) return "";
+    }
+    return "the palette's browser " + std::to_string(browser + 1) + " shows " + std::to_string(shown) +
+           " variables after it was made taller, fewer than " + std::to_string(rows);
+}
+
+// Clicks the variable's row in the browser (a command-click when adding it to the browser's
+// selection). Each browser lists the sample's columns in the file's order; the palette was
+// made tall enough to show every column the walk picks.
+std::string MainPathRealInputTest::PickByName(int browser, const std::string& name, bool adding)
+{
+    const auto at = std::find(galleryColumns_.begin(), galleryColumns_.end(), name);
+    if (at == galleryColumns_.end()) return "the sample file has no column " + name;
+    const int line = static_cast<int>(at - galleryColumns_.begin());
+    if (std::string e = MakeThePaletteTall(browser, static_cast<size_t>(line) + 1); !e.empty()) return e;
+    // A browser opens scrolled to the variables it shows picked: the wheel takes it back to
+    // its first variable, so that its rows stand in the file's order from the top.
+    {
+        const std::vector<Span> shown = windows_.BrowserRows(palette_, browser);
+        ScreenWindow now = palette_;
+        user_.Refresh(&now);
+        for (int k = 0; k < 12 && !shown.empty(); ++k) desktop_.Click(now.box.x + 40, shown.front().Middle(), 4);
+        desktop_.Pause(300);
+    }
+    const std::vector<Span> rows = windows_.BrowserRows(palette_, browser);
+    if (static_cast<int>(rows.size()) <= line) return "the palette's browser shows too few variables to pick " + name;
+    ScreenWindow now = palette_;
+    user_.Refresh(&now);
+    const Span row = rows[static_cast<size_t>(line)];
+    if (!adding && windows_.RowSelected(palette_, row)) return "";
+    if (adding) {
+        if (!desktop_.ClickWith({"Control_L"}, now.box.x + 40, row.Middle())) return std::string("no Control key on the keyboard map");
+    } else {
+        desktop_.Click(now.box.x + 40, row.Middle());
+    }
+    // The browser may scroll its selection into view: a selected row anywhere in it will do.
+    auto picked = [&] {
+        for (const Span& r : windows_.BrowserRows(palette_, browser))
+            if (windows_.RowSelected(palette_, r)) return true;
+        return false;
+    };
+    if (!user_.WaitFor(3, picked)) return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) + " selects nothing";
+    desktop_.Pause(300);
+    return "";
+}
+
+std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& choice)
+{
+    ScreenWindow gallery;
+    if (std::string e = OpenTheGallery(&gallery); !e.empty()) return e;
+    int x = 0, y = 0;
+    if (!user_.ContentOrigin(gallery, &x, &y)) return std::string("the gallery is gone");
+    int items = 0;
+    const int item = GalleryCategoryItem(choice.category, &items);
+    // The category pop-up the gallery makes at the top of its window. Its menu opens with the
+    // shown category under the pointer, so a long list can run off the top of the screen and
+    // scroll: the category is chosen with the menu's keys, from its first item.
+    const ScreenPicture listed = user_.PictureOf(gallery);
+    desktop_.Click(x + 200, y + 25);
+    desktop_.Pause(700);
+    desktop_.PressKey("Home");
+    for (int k = 1; k < item; ++k) desktop_.PressKey("Down");
+    desktop_.PressKey("Return");
+    desktop_.Pause(700);
+    if (!user_.Shown(gallery.id, &gallery)) return std::string("the gallery closed while its category was chosen");
+    (void)items;
+    (void)listed;
+    Box pane;
+    std::string error;
+    if (!ReadDialogItemBox(SourceDir() + "/resources/rsrc/viewer-dialogs.rsrc", 518, 4, &pane, &error)) return error;
+    // Five cells of 105 pixels to a row, inside the pane's margins.
+    const int column = choice.entry % 5, row = choice.entry / 5;
+    const int cx = x + pane.x + 8 + column * 105 + 52, cy = y + pane.y + 6 + row * 105 + 52;
+    desktop_.DoubleClick(cx, cy);
+    if (!user_.WaitUntilGone(10, gallery.id))
+        return std::string("a double click on the entry of ") + choice.name + " did not close the gallery";
+    // The chart type changes at the viewer's next idle turn, and the palette is designed for it.
+    desktop_.Pause(1500);
+    const Box view = windows_.PageView(viewer_);
+    for (const GalleryPick& pick : choice.picks)
+        if (std::string e = PickByName(pick.browser, pick.variable, pick.adding); !e.empty()) return e;
+    // Drawn: the page shows the chart's ink (axes, labels, marks) beyond the empty page's.
+    long ink = 0;
+    if (!user_.WaitFor(15, [&] { return (ink = user_.PictureOf(viewer_).CountDark(view, 160) - emptyPageInk_) > 1500; }))
+        return std::string("the page shows next to no ink for the ") + choice.name + " (" + std::to_string(ink) +
+               " dark pixels more than the empty page)";
+    return "";
+}
+
+void MainPathRealInputTest::GallerySession()
+{
+    const std::string csv = files_ + "/chart-gallery-sample.csv";
+    {
+        std::ifstream in(csv);
+        std::string header;
+        std::getline(in, header);
+        std::stringstream names(header);
+        for (std::string name; std::getline(names, name, ',');) galleryColumns_.push_back(name);
+    }
+    Step("gallery-sample-imported", {}, [&] {
+        if (std::string e = StartApplication({csv}); !e.empty()) return e;
+        ScreenWindow importer, options;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for the sample appeared; shown: " + user_.WindowList();
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        return ImportWithTheOptions(options, &sheet_, "chart-gallery-sample");
+    });
+    Step("gallery-viewer", {"gallery-sample-imported"}, [&] {
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(sheet_, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…"); },
+                "viewer window", &viewer_);
+            !e.empty())
+            return e;
+        if (!Contains(viewer_.name, "Viewer") && !WindowNamed("Viewer", &viewer_, 5))
+            return "the new window is \"" + viewer_.name + "\", no viewer";
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette with the viewer; shown: " + user_.WindowList();
+        // The new viewer's chart has no variables yet: its page is empty.
+        desktop_.Pause(500);
+        emptyPageInk_ = user_.PictureOf(viewer_).CountDark(windows_.PageView(viewer_), 160);
+        return std::string();
+    });
+    // The palette made as tall as the screen, as a user makes room to see more variables: a
+    // middle click on the window manager's maximize button maximizes it vertically only. Its
+    // browsers share the height.
+    Step("gallery-palette-made-tall", {"gallery-viewer"}, [&] { return MakeThePaletteTall(0, 13); });
+    for (const GalleryChoice& choice : GalleryChoices()) {
+        std::string step = std::string("gallery-") + choice.name;
+        for (char& c : step) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Step(step, {"gallery-palette-made-tall"}, [&] { return ChooseFromTheGallery(choice); });
+    }
+    Step("gallery-quits", {"gallery-sample-imported"}, [&] { return QuitThroughTheMenu(true); });
+    EndTheApplication();
+}
+
 TEST_F(MainPathRealInputTest, WalksTheMainPathUnderAWindowManager) { Walk(true); }
+
+TEST_F(MainPathRealInputTest, WalksTheChartGalleryUnderAWindowManager) { GalleryWalk(); }
 
 TEST_F(MainPathRealInputTest, WalksTheMainPathWithoutAWindowManager) { Walk(false); }
 

@@ -3,7 +3,7 @@
 // transparency slider, the Z-map palette's sampling and lookups, which chart types allow
 // the two zoom tools, and the title of a new viewer.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/NumericVectors.h"
