@@ -32,6 +32,7 @@
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/TestWindowManager.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -47,6 +48,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,8 +287,73 @@ protected:
         EXPECT_LE(differing, compared / 1000) << differing << " of " << compared << " pixels differ";
     }
 
+    // The zoom tool's path (TheZoomToolsDragZoomsTheAxesInAndAClickZoomsBackOut below).
+    void ZoomInAndBackOut()
+    {
+        ASSERT_EQ(viewer->grid.zoomMode, 0) << "the axis zoom is the tool's first mode";
+        Click(Tool(kZoomTool));
+        EXPECT_EQ(viewer->GetSelectedActionSelButton(), kZoomTool);
+        EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[kZoomTool]), 1) << "the column shows the tool chosen";
+        EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[0]), 0);
+        Picture("viewer-real-zoom-tool-chosen.png");
+        // As the server shows them: the chosen button pressed in, the marquee's not.
+        auto shade = [&](int tool) {
+            Rect r{};
+            GetControlBounds(viewer->controls.tools[tool], &r);
+            GtkWidget* canvas = GetWindowCanvas(window);
+            GdkPixbuf* seen = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), r.left + 3, r.top + 3, 1, 1);
+            if (!seen) return 0u;
+            const guchar* p = gdk_pixbuf_get_pixels(seen);
+            const unsigned rgb = unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
+            g_object_unref(seen);
+            return rgb;
+        };
+        Pump(200);
+        EXPECT_NE(shade(kZoomTool), shade(0)) << "the chosen tool looks chosen";
+        EXPECT_EQ(shade(0), shade(1)) << "two tools not chosen look alike";
+        const std::map<int, Point> before = markers;
+        const Point a = Marker(2), b = Marker(5);
+        const Point from{static_cast<int16_t>(b.v - 6), static_cast<int16_t>(a.h - 6)};
+        const Point to{static_cast<int16_t>(a.v + 6), static_cast<int16_t>(b.h + 6)};
+        Drag({from, Offset(from, 10, 5), Offset(to, -10, -5), to, to});
+        Draw();
+        Picture("viewer-real-zoomed-in.png");
+        ASSERT_TRUE(markers.count(2) && markers.count(5)) << "rows 3 and 6 stay in the plot";
+        EXPECT_GT(Marker(5).h - Marker(2).h, 2 * (b.h - a.h)) << "their markers spread over the zoomed plot";
+        EXPECT_FALSE(markers.count(9)) << "row 10 lies outside the zoomed ranges";
+        // A click inside the plot, not on a marker, goes back out: a press held a moment, as a
+        // hand clicks (a press already let go when the tool reads it is no gesture).
+        const Point inside{static_cast<int16_t>((Marker(2).v + Marker(5).v) / 2 + 20),
+                           static_cast<int16_t>((Marker(2).h + Marker(5).h) / 2)};
+        Drag({inside, inside, inside, inside});
+        Draw();
+        Picture("viewer-real-zoomed-out.png");
+        for (const auto& [row, p] : before) {
+            ASSERT_TRUE(markers.count(row)) << "row " << row;
+            EXPECT_EQ(markers[row].h, p.h) << "row " << row << " back where it was";
+            EXPECT_EQ(markers[row].v, p.v) << "row " << row;
+        }
+    }
+
     BXOtherPlotObjects* rectangle = nullptr;
     std::map<int, Point> markers;
+};
+
+// The fixture under a window manager (openbox), started before the windows are shown.
+class ViewerUnderAWindowManagerRealInputTest : public ViewerInteractionRealInputTest {
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<TestWindowManager>();
+        ViewerInteractionRealInputTest::SetUp();
+        if (!IsSkipped() && !manager->Running()) GTEST_SKIP() << "no window manager could be started";
+    }
+    void TearDown() override
+    {
+        ViewerInteractionRealInputTest::TearDown();
+        manager.reset();
+    }
+    std::unique_ptr<TestWindowManager> manager;
 };
 
 // The page on screen is the port's (one set-up serves both: the suite runs alone), then the
@@ -713,6 +780,21 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
     Picture("viewer-real-x-zoom.png");
 }
 
+// The zoom tool as a user takes it: a click on its button shows it chosen in the column, a
+// drag over rows 3 to 6 zooms the axes in to about them (their markers spread over the
+// plot, the others leave it), and a click on the chart goes back out to the ranges before.
+TEST_F(ViewerInteractionRealInputTest, TheZoomToolsDragZoomsTheAxesInAndAClickZoomsBackOut)
+{
+    ZoomInAndBackOut();
+}
+
+// The same under a window manager, as a user's desktop runs one: it frames and focuses the
+// viewer, and the drag and the click must still reach the chart.
+TEST_F(ViewerUnderAWindowManagerRealInputTest, TheZoomToolsDragZoomsTheAxesInAndAClickZoomsBackOut)
+{
+    ZoomInAndBackOut();
+}
+
 // A press sent through the server leaves no button state in the motion that follows, and
 // the selection pointer reads the button before its tracking takes the pointer: the press
 // must stay down until its release for the drag to move the rectangle.
@@ -734,16 +816,22 @@ TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZ
 
 // The server's own pointer played on the loop's timer, 40 ms a step, so that it goes on
 // while a tracking loop holds the press; and what the drag moves (a window's transparency,
-// a page's offset) read at each step.
+// a page's offset) read at each step. The moves that each change what is read (the first
+// `changingMoves` after the press) are followed by the next step only once the tracking has
+// acted on them: on a loaded machine the server's reports of two moves can come in one
+// round, and the tracking, which reads where the pointer is, would act on the second only.
 struct SliderHand {
     std::vector<Point> path;   // global points: pressed at the first, let go at the last
+    size_t changingMoves = 0;  // path[1] to path[changingMoves] each change the value read
     size_t next = 0;
     int waits = 0;             // ticks spent waiting for the tracking, bounded
     bool done = false;
     WindowRef window = nullptr;      // whose transparency is read, or
     const int32_t* offset = nullptr; // the offset read instead
     std::vector<float> seen;         // the values read, repeats left out
+    float valueAtMove = 0;           // the value read when the last move was sent
 };
+inline constexpr int kMostTicksWaited = 250;   // 10 s
 
 gboolean PlayTheSliderHand(gpointer data)
 {
@@ -754,8 +842,13 @@ gboolean PlayTheSliderHand(gpointer data)
     if (read && (hand->seen.empty() || hand->seen.back() != value)) hand->seen.push_back(value);
     // The moves wait for the tracking to take the press: pressed low on the thumb, the
     // window shows through as soon as it does.
-    if (!hand->offset && hand->next == 1 && value >= 1.0f && ++hand->waits < 100) return G_SOURCE_CONTINUE;
+    if (!hand->offset && hand->next == 1 && value >= 1.0f && ++hand->waits < kMostTicksWaited) return G_SOURCE_CONTINUE;
+    const bool lastMoveChanges = hand->next >= 2 && hand->next - 1 <= hand->changingMoves;
+    if (lastMoveChanges && read && value == hand->valueAtMove && ++hand->waits < kMostTicksWaited)
+        return G_SOURCE_CONTINUE;
+    hand->waits = 0;
     if (hand->next < hand->path.size()) {
+        hand->valueAtMove = value;
         xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
         if (hand->next == 0) xtestpointer::Button(1, true);
         ++hand->next;
@@ -780,8 +873,9 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheTransparencySliderFadesTheWind
     hand.window = window;
     const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
     for (int v : {11, 18, 25, 32, 34, 34}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + v), h});
+    hand.changingMoves = 3;   // down to 32; the thumb may already stand at its foot there
     const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
-    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    const bool played = PumpUntil([&] { return hand.done; }, 40000);
     if (!played) {
         g_source_remove(source);
         xtestpointer::Button(1, false);
@@ -821,8 +915,9 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheAxisDialogsTransparencySliderF
     hand.path.push_back(Point{v, static_cast<int16_t>(content.left + r.left + 9)});
     for (int percent : {35, 50, 65, 80, 80})
         hand.path.push_back(Point{v, static_cast<int16_t>(content.left + r.left + width * percent / 100)});
+    hand.changingMoves = 4;
     const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
-    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    const bool played = PumpUntil([&] { return hand.done; }, 40000);
     if (!played) {
         g_source_remove(source);
         xtestpointer::Button(1, false);
@@ -856,8 +951,9 @@ TEST_F(ViewerInteractionRealInputTest, DraggingThePagesScrollThumbScrollsItWhile
     // Grabbed just below the top arrow (the thumb's top at 0), dragged down 10 pixels a step.
     const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
     for (int dv : {20, 30, 40, 50, 60, 60}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + dv), h});
+    hand.changingMoves = 4;
     const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
-    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    const bool played = PumpUntil([&] { return hand.done; }, 40000);
     if (!played) {
         g_source_remove(source);
         xtestpointer::Button(1, false);

@@ -77,14 +77,17 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
     EXPECT_EQ(ReadRanges(w->rowRanges), (Ranges{{1, 4}, {6, 20}}));
 }
 
-// The rows' bar has no action of its own, so its window tracks every press on it: the thumb
-// dragged loosely below the bar shows the last rows, the page keys move the rows, and a
+// The rows' bar has no action of its own, so its window tracks every press on it: in a window
+// made taller, the thumb dragged loosely below the bar shows the last rows, the page keys move the rows, and a
 // click held a moment in the trough below the thumb shows the next page, one above it the
 // page before (the release comes while the window tracks the press, as a hand's does).
 TEST_F(MouseRealInputTest, TheRowsBarsThumbTroughAndPageKeysMoveTheRows)
 {
     MouseWindow* w = OpenShown(3, 230);
     ASSERT_TRUE(w->IsWindowActive());
+    // Made taller than it opened, as a user makes the window of a long file: the bar takes
+    // the page of the new size.
+    w->Resize(623, 900);
     DispatchUntilSettled();
     ASSERT_EQ(w->anchorObject, 0);
     const long page = w->lastVisibleObject - w->anchorObject + 1;
