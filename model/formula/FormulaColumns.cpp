@@ -160,6 +160,18 @@ public:
         }
     }
 
+    // The values Column would give, where they lie side by side in one member's number
+    // column (see BXSheetVariableObject::StoredDFPValues); null otherwise.
+    const double* Stored(long variable, long first, int count)
+    {
+        size_t m;
+        if (!Name(variable) || !Find(first, &m) || !members[m].sheet) return nullptr;
+        const long local = first - members[m].first;
+        if (count > members[m].count - local) return nullptr;
+        BXSheetVariableObject* column = ColumnOf(variable, m);
+        return column ? column->StoredDFPValues(static_cast<int32_t>(local), count) : nullptr;
+    }
+
     // GetObject(row) of the view.
     ObjectParameters* Record(long row)
     {
@@ -239,6 +251,10 @@ public:
     static void ColumnStatic(int variable, long first, int count, double* out, void* view)
     {
         static_cast<BXVirtualDataBase*>(view)->runValues->Column(variable, first, count, out);
+    }
+    static const double* StoredStatic(int variable, long first, int count, void* view)
+    {
+        return static_cast<BXVirtualDataBase*>(view)->runValues->Stored(variable, first, count);
     }
 
 private:
@@ -541,6 +557,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         // run ends at the first failing row as a row-by-row run does.
         OpcodeBlockSource source;
         source.column = FormulaRunValues::ColumnStatic;
+        source.stored = FormulaRunValues::StoredStatic;
         source.value = FormulaRunValues::ValueStatic;
         source.variableFunction = BXVirtualDataBase::GetVariableFunctionValueStatic;
         source.standard = StandardAritmeticFuction;

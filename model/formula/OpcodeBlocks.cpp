@@ -137,6 +137,7 @@ std::unique_ptr<OpcodeBlockPlan> OpcodeBlockPlan::Make(const Opcode* program, lo
     if (depth != 1) return nullptr;
     plan->stack.assign(static_cast<size_t>(deepest) * kOpcodeBlockRows, 0.0);
     plan->scratch.assign(kOpcodeBlockRows, 0.0);
+    plan->operands.assign(static_cast<size_t>(deepest), Operand{nullptr, 0.0});
     return plan;
 }
 
@@ -156,26 +157,34 @@ uint64_t Bits(double v)
 // The top bit of d | -d is set unless d is 0.
 constexpr uint64_t kTopBit = uint64_t{1} << 63;
 
+// An exponent of all ones (an infinity or a NaN) carries into the top bit when one is added
+// to it; every other exponent stays below it.
+constexpr uint64_t kExponent = 0x7FF0000000000000, kExponentOne = 0x0010000000000000;
+
+inline uint64_t NotFiniteCarry(double v)
+{
+    return (Bits(v) & kExponent) + kExponentOne;
+}
+
 bool AnyNotFinite(const double* v, int count)
 {
-    // An exponent of all ones (an infinity or a NaN) carries into the top bit when one is
-    // added to it; every other exponent stays below it.
-    constexpr uint64_t kExponent = 0x7FF0000000000000, kExponentOne = 0x0010000000000000;
     uint64_t carried = 0;
-    for (int i = 0; i < count; ++i) carried |= (Bits(v[i]) & kExponent) + kExponentOne;
+    for (int i = 0; i < count; ++i) carried |= NotFiniteCarry(v[i]);
     return (carried & kTopBit) != 0;
 }
 
-bool AnyMissing(const double* v, int count)
+// Whether any value is exactly the missing value or not finite, in one pass. The missing
+// value is neither zero nor a NaN, so equal is equal bit for bit.
+bool AnyMissingOrNotFinite(const double* v, int count)
 {
-    // The missing value is neither zero nor a NaN, so equal is equal bit for bit.
     const uint64_t missing = Bits(UNDEFINED_VALUE);
-    uint64_t allDiffer = ~uint64_t{0};
+    uint64_t allDiffer = ~uint64_t{0}, carried = 0;
     for (int i = 0; i < count; ++i) {
-        const uint64_t d = Bits(v[i]) ^ missing;
+        const uint64_t b = Bits(v[i]), d = b ^ missing;
         allDiffer &= d | (0 - d);
+        carried |= (b & kExponent) + kExponentOne;
     }
-    return (allDiffer & kTopBit) == 0;
+    return (allDiffer & kTopBit) == 0 || (carried & kTopBit) != 0;
 }
 
 bool AnyZero(const double* v, int count)
@@ -187,6 +196,34 @@ bool AnyZero(const double* v, int count)
         allNonzero &= d | (0 - d);
     }
     return (allNonzero & kTopBit) == 0;
+}
+
+// out[i] = op(a[i], b[i]), where a null operand stands for its number at every row;
+// whether any result is not finite, found in the same pass.
+template <typename Op>
+bool Combine(const double* a, double aNumber, const double* b, double bNumber, double* out, int count, Op op)
+{
+    uint64_t carried = 0;
+    if (!a) {
+        for (int i = 0; i < count; ++i) {
+            const double r = op(aNumber, b[i]);
+            out[i] = r;
+            carried |= NotFiniteCarry(r);
+        }
+    } else if (!b) {
+        for (int i = 0; i < count; ++i) {
+            const double r = op(a[i], bNumber);
+            out[i] = r;
+            carried |= NotFiniteCarry(r);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const double r = op(a[i], b[i]);
+            out[i] = r;
+            carried |= NotFiniteCarry(r);
+        }
+    }
+    return (carried & kTopBit) != 0;
 }
 
 } // namespace
@@ -211,71 +248,169 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         code[i] = status;
         --liveCount;
     };
+    auto endAll = [&](int32_t status) {
+        for (int i = 0; i < count; ++i) end(i, status);
+    };
+    // A result that is not finite (0^0, an overflow) has no place in a cell.
+    auto endNotFinite = [&](const double* v) {
+        if (AnyNotFinite(v, count))
+            for (int i = 0; i < count; ++i)
+                if (!std::isfinite(v[i])) end(i, kOpcodeUndefined);
+    };
+    auto endNotFiniteNumber = [&](double v) {
+        if (!std::isfinite(v)) endAll(kOpcodeUndefined);
+    };
     auto row = [&](int i) { return static_cast<int>(first + i); };
+    auto own = [&](int32_t slot) { return &stack[static_cast<size_t>(slot) * B]; };
+    // The values of a slot in its own storage, for a step that rewrites them row by row.
+    auto makeOwn = [&](int32_t slot) {
+        Operand& o = operands[static_cast<size_t>(slot)];
+        double* mine = own(slot);
+        if (!o.values) {
+            for (int i = 0; i < count; ++i) mine[i] = o.number;
+        } else if (o.values != mine) {
+            std::memcpy(mine, o.values, sizeof(double) * static_cast<size_t>(count));
+        }
+        o.values = mine;
+        return mine;
+    };
+    // A variable's values of the block, in place where the source keeps them side by side.
+    auto columnOf = [&](int32_t variable, double* into) -> const double* {
+        const double* in = source.stored ? source.stored(variable, first, count, source.user) : nullptr;
+        if (in) return in;
+        source.column(variable, first, count, into, source.user);
+        return into;
+    };
     for (const Step& s : steps) {
         if (liveCount == 0) break;
-        double* top = &stack[static_cast<size_t>(s.slot) * B];
-        const double* below = top + B;   // the second operand of a binary step
+        Operand& top = operands[static_cast<size_t>(s.slot)];
         switch (s.kind) {
         case kStepAdd:
-            for (int i = 0; i < count; ++i) top[i] = top[i] + below[i];
-            break;
         case kStepSub:
-            for (int i = 0; i < count; ++i) top[i] = top[i] - below[i];
-            break;
         case kStepMult:
-            for (int i = 0; i < count; ++i) top[i] = top[i] * below[i];
+        case kStepDiv: {
+            const Operand& below = operands[static_cast<size_t>(s.slot) + 1];   // the second operand
+            if (s.kind == kStepDiv) {
+                if (!below.values) {
+                    if (below.number == 0) {
+                        endAll(kOpcodeDivisionByZero);
+                        break;
+                    }
+                } else if (AnyZero(below.values, count)) {
+                    for (int i = 0; i < count; ++i)
+                        if (below.values[i] == 0) end(i, kOpcodeDivisionByZero);
+                }
+            }
+            if (!top.values && !below.values) {
+                const double a = top.number, b = below.number;
+                top.number = s.kind == kStepAdd ? a + b : s.kind == kStepSub ? a - b : s.kind == kStepMult ? a * b : a / b;
+                endNotFiniteNumber(top.number);
+                break;
+            }
+            double* out = own(s.slot);
+            bool notFinite = false;
+            switch (s.kind) {
+            case kStepAdd:
+                notFinite = Combine(top.values, top.number, below.values, below.number, out, count,
+                                    [](double a, double b) { return a + b; });
+                break;
+            case kStepSub:
+                notFinite = Combine(top.values, top.number, below.values, below.number, out, count,
+                                    [](double a, double b) { return a - b; });
+                break;
+            case kStepMult:
+                notFinite = Combine(top.values, top.number, below.values, below.number, out, count,
+                                    [](double a, double b) { return a * b; });
+                break;
+            default:
+                notFinite = Combine(top.values, top.number, below.values, below.number, out, count,
+                                    [](double a, double b) { return b != 0 ? a / b : 0.0; });
+                break;
+            }
+            top.values = out;
+            if (notFinite) endNotFinite(out);
             break;
-        case kStepDiv:
-            if (AnyZero(below, count))
-                for (int i = 0; i < count; ++i)
-                    if (below[i] == 0) end(i, kOpcodeDivisionByZero);
-            for (int i = 0; i < count; ++i) top[i] = below[i] != 0 ? top[i] / below[i] : 0.0;
-            break;
-        case kStepPow:
+        }
+        case kStepPow: {
+            const Operand& below = operands[static_cast<size_t>(s.slot) + 1];
+            double* values = makeOwn(s.slot);
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
                 double r;
-                int status = opcode_kernels::Power(top[i], below[i], &r);
+                int status = opcode_kernels::Power(values[i], below.values ? below.values[i] : below.number, &r);
                 if (status != kOpcodeDefined) end(i, status);
-                else top[i] = r;
+                else values[i] = r;
             }
+            endNotFinite(values);
             break;
+        }
         case kStepCall:
+            if (!top.values) {
+                // The same number at every row gives the same answer at every row.
+                int status = kOpcodeDefined;
+                double v = source.standard(s.operand, top.number, &status);
+                if (status != kOpcodeDefined) {
+                    endAll(status + kOpcodeStandardFunctionBase);
+                } else {
+                    top.number = v;
+                    endNotFiniteNumber(v);
+                }
+                break;
+            }
             if (s.operand == kStandardExpFunction && source.standard == StandardAritmeticFuction) {
                 // exp is defined everywhere: the standard function's own value for every row
                 // without its call (the ended rows' values are never read).
-                for (int i = 0; i < count; ++i) top[i] = std::exp(top[i]);
+                double* out = own(s.slot);
+                for (int i = 0; i < count; ++i) out[i] = std::exp(top.values[i]);
+                top.values = out;
+                endNotFinite(out);
                 break;
             }
-            for (int i = 0; i < count; ++i) {
-                if (!live[i]) continue;
-                int status = kOpcodeDefined;
-                double v = source.standard(s.operand, top[i], &status);
-                if (status != kOpcodeDefined) end(i, status + kOpcodeStandardFunctionBase);
-                else top[i] = v;
+            {
+                double* values = makeOwn(s.slot);
+                for (int i = 0; i < count; ++i) {
+                    if (!live[i]) continue;
+                    int status = kOpcodeDefined;
+                    double v = source.standard(s.operand, values[i], &status);
+                    if (status != kOpcodeDefined) end(i, status + kOpcodeStandardFunctionBase);
+                    else values[i] = v;
+                }
+                endNotFinite(values);
             }
             break;
         case kStepConstant:
-            for (int i = 0; i < count; ++i) top[i] = s.constant;
+            top = Operand{nullptr, s.constant};
+            endNotFiniteNumber(s.constant);
             break;
         case kStepChangeSign:
-            for (int i = 0; i < count; ++i) top[i] = -top[i];
+            // A finite value stays finite.
+            if (!top.values) {
+                top.number = -top.number;
+            } else {
+                double* out = own(s.slot);
+                for (int i = 0; i < count; ++i) out[i] = -top.values[i];
+                top.values = out;
+            }
             break;
-        case kStepLoadVariable:
-            source.column(s.operand, first, count, top, source.user);
-            if (AnyMissing(top, count))
+        case kStepLoadVariable: {
+            const double* values = columnOf(s.operand, own(s.slot));
+            top = Operand{values, 0};
+            if (AnyMissingOrNotFinite(values, count))
                 for (int i = 0; i < count; ++i)
-                    if (Missing(top[i])) end(i, kOpcodeUndefined);
+                    if (Missing(values[i]) || !std::isfinite(values[i])) end(i, kOpcodeUndefined);
             break;
-        case kStepRunningIndex:
-            for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
+        }
+        case kStepRunningIndex: {
+            double* out = own(s.slot);
+            for (int i = 0; i < count; ++i) out[i] = static_cast<double>(row(i)) + 1;
+            top = Operand{out, 0};
             break;
+        }
         case kStepLastIndex:
-            for (int i = 0; i < count; ++i) top[i] = static_cast<double>(rowCount);
+            top = Operand{nullptr, static_cast<double>(rowCount)};
             break;
         case kStepTargetIndex:
-            for (int i = 0; i < count; ++i) top[i] = static_cast<double>(target);
+            top = Operand{nullptr, static_cast<double>(target)};
             break;
         case kStepStatistic: {
             int asked = 0;
@@ -283,63 +418,64 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             double out = UNDEFINED_VALUE;
             int delivered = source.variableFunction &&
                             source.variableFunction(row(asked), s.operand, s.extra, &out, source.user, -1);
+            top = Operand{nullptr, out};
             // A statistic that could not be computed leaves the row undefined.
             if (!delivered || Missing(out)) {
-                for (int i = 0; i < count; ++i) end(i, delivered ? kOpcodeUndefined : kOpcodeVariableFunctionFailed);
+                endAll(delivered ? kOpcodeUndefined : kOpcodeVariableFunctionFailed);
             } else if (s.extra == kRowIndexFunction) {
-                for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
+                double* values = own(s.slot);
+                for (int i = 0; i < count; ++i) values[i] = static_cast<double>(row(i)) + 1;
+                top.values = values;
             } else {
-                for (int i = 0; i < count; ++i) top[i] = out;
+                endNotFiniteNumber(out);
             }
             break;
         }
-        case kStepMovingAverage:
+        case kStepMovingAverage: {
+            double* out = own(s.slot);
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
                 long window = -1;
-                if (!opcode_kernels::VariableFunctionArgument(top[i], &window)) {
+                if (!opcode_kernels::VariableFunctionArgument(top.values ? top.values[i] : top.number, &window)) {
                     end(i, kOpcodeUndefined);
                     continue;
                 }
-                double out = UNDEFINED_VALUE;
+                double average = UNDEFINED_VALUE;
                 if (!source.variableFunction ||
-                    !source.variableFunction(row(i), s.operand, kMovingAverageFunction, &out, source.user, window))
+                    !source.variableFunction(row(i), s.operand, kMovingAverageFunction, &average, source.user, window))
                     end(i, kOpcodeVariableFunctionFailed);
-                else if (Missing(out))
+                else if (Missing(average) || !std::isfinite(average))
                     end(i, kOpcodeUndefined);
                 else
-                    top[i] = out;
+                    out[i] = average;
             }
+            top.values = out;
             break;
+        }
         case kStepRowFunction: {
             // What RowAccumulator gathers, one variable at a time over the block and only
             // the sums or extremes the function reads. A missing value adds +0, which
             // leaves a sum as it is: a sum starting at +0 never becomes -0.
             const int r = s.operand;
-            double* values = scratch.data();
-            double sum[B], squares[B], low[B], high[B];
-            long m[B];
-            for (int i = 0; i < count; ++i) {
-                sum[i] = squares[i] = low[i] = high[i] = 0;
-                m[i] = 0;
-            }
+            double sum[B], squares[B], low[B], high[B], m[B];
+            for (int i = 0; i < count; ++i) sum[i] = squares[i] = low[i] = high[i] = m[i] = 0;
             for (int32_t j = 0; j < s.count; ++j) {
-                source.column(rowFunctionIndices[static_cast<size_t>(s.extra + j)], first, count, values,
-                              source.user);
+                const double* values =
+                    columnOf(rowFunctionIndices[static_cast<size_t>(s.extra + j)], scratch.data());
                 if (r <= 1) {
                     for (int i = 0; i < count; ++i) {
                         const double v = values[i];
                         const bool defined = !Missing(v), none = m[i] == 0;
                         low[i] = defined && (none || v < low[i]) ? v : low[i];
                         high[i] = defined && (none || v > high[i]) ? v : high[i];
-                        m[i] += defined;
+                        m[i] += defined ? 1.0 : 0.0;
                     }
                 } else if (r <= 3) {
                     for (int i = 0; i < count; ++i) {
                         const double v = values[i];
                         const bool defined = !Missing(v);
                         sum[i] += defined ? v : 0.0;
-                        m[i] += defined;
+                        m[i] += defined ? 1.0 : 0.0;
                     }
                 } else {
                     for (int i = 0; i < count; ++i) {
@@ -347,49 +483,64 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                         const bool defined = !Missing(v);
                         sum[i] += defined ? v : 0.0;
                         squares[i] += defined ? v * v : 0.0;
-                        m[i] += defined;
+                        m[i] += defined ? 1.0 : 0.0;
                     }
                 }
             }
-            for (int i = 0; i < count; ++i) {
-                if (!live[i]) continue;
-                opcode_kernels::RowAccumulator gathered;
-                gathered.m = m[i];
-                gathered.sum = sum[i];
-                gathered.squares = squares[i];
-                gathered.low = low[i];
-                gathered.high = high[i];
-                double out = 0;
-                int status = opcode_kernels::RowFunctionResult(r, gathered, &out);
-                if (status != kOpcodeDefined) end(i, status);
-                else top[i] = out;
+            double* out = own(s.slot);
+            top = Operand{out, 0};
+            if (r == 2 || r == 3) {
+                // The mean and the sum of what was gathered, as RowFunctionResult gives them,
+                // with the rows of no defined value ended after.
+                bool anyNone = false;
+                for (int i = 0; i < count; ++i) {
+                    anyNone |= m[i] == 0;
+                    out[i] = r == 3 ? sum[i] : sum[i] / (m[i] != 0 ? m[i] : 1.0);
+                }
+                if (anyNone)
+                    for (int i = 0; i < count; ++i)
+                        if (m[i] == 0) end(i, kOpcodeUndefined);
+            } else {
+                for (int i = 0; i < count; ++i) {
+                    if (!live[i]) continue;
+                    opcode_kernels::RowAccumulator gathered;
+                    gathered.m = static_cast<long>(m[i]);
+                    gathered.sum = sum[i];
+                    gathered.squares = squares[i];
+                    gathered.low = low[i];
+                    gathered.high = high[i];
+                    double value = 0;
+                    int status = opcode_kernels::RowFunctionResult(r, gathered, &value);
+                    if (status != kOpcodeDefined) end(i, status);
+                    else out[i] = value;
+                }
             }
+            endNotFinite(out);
             break;
         }
-        case kStepRowOfVariable:
+        case kStepRowOfVariable: {
+            double* out = own(s.slot);
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
                 int r;
-                if (!opcode_kernels::NearestIntIndex(top[i], &r) || r == INT_MIN) {
+                if (!opcode_kernels::NearestIntIndex(top.values ? top.values[i] : top.number, &r) || r == INT_MIN) {
                     end(i, kOpcodeUndefined);
                     continue;
                 }
-                double out = UNDEFINED_VALUE;
-                if (!source.value(r - 1, s.operand, &out, source.user)) end(i, kOpcodeValueNotLoaded);
-                else if (Missing(out)) end(i, kOpcodeUndefined);
-                else top[i] = out;
+                double value = UNDEFINED_VALUE;
+                if (!source.value(r - 1, s.operand, &value, source.user)) end(i, kOpcodeValueNotLoaded);
+                else if (Missing(value) || !std::isfinite(value)) end(i, kOpcodeUndefined);
+                else out[i] = value;
             }
+            top.values = out;
             break;
         }
-        // A result that is not finite (0^0, an overflow) has no place in a cell.
-        if (AnyNotFinite(top, count))
-            for (int i = 0; i < count; ++i)
-                if (!std::isfinite(top[i])) end(i, kOpcodeUndefined);
+        }
     }
-    const double* bottom = stack.data();
+    const Operand& bottom = operands[0];
     for (int i = 0; i < count; ++i)
         if (live[i]) {
             code[i] = kOpcodeDefined;
-            result[i] = bottom[i];
+            result[i] = bottom.values ? bottom.values[i] : bottom.number;
         }
 }

@@ -17,6 +17,14 @@
 // The statistics a variable function answers (Num, Min, Max, Mean, StdDev, Sum, LInd and
 // "#c") do not depend on the row, so they are asked once per block; RInd answers the row
 // number once the variable has statistics; a moving average is asked per row.
+//
+// A stack slot holds one of three things: a number for every row (a constant, a statistic,
+// and arithmetic of those alone, computed once), values read in place from a column's
+// storage, or values of its own. Only a step that changes values row by row makes them its
+// own, so a variable costs no copy and a constant no fill. A value that is not finite ends
+// its row where it appears, as in the row evaluator; the test for it goes along with the
+// arithmetic that may make one, and is left out where none can appear (a change of sign, a
+// row number).
 #include "model/formula/OpcodeEvaluator.h"
 
 #include <cstdint>
@@ -31,6 +39,10 @@ inline constexpr int kOpcodeBlockRows = 256;
 // at a time; value reads single cells (rows of a variable by number).
 struct OpcodeBlockSource {
     void (*column)(int variable, long first, int count, double* out, void* user) = nullptr;
+    // Where it can, the same values in place: a pointer to count values equal to what
+    // column would deliver, unchanged while the block is evaluated; null where they are not
+    // stored side by side (then column is used). May be null itself.
+    const double* (*stored)(int variable, long first, int count, void* user) = nullptr;
     OpcodeValueCallback value = nullptr;
     OpcodeVariableFunctionCallback variableFunction = nullptr;
     OpcodeStandardCallback standard = nullptr;
@@ -60,13 +72,18 @@ private:
         int32_t count;      // a row function's number of variables
         double constant;
     };
+    // What a stack slot holds during a block (see above).
+    struct Operand {
+        const double* values;   // count values: the slot's own storage or a column's; null for one number
+        double number;          // the value of every row when values is null
+    };
     OpcodeBlockPlan() = default;
-    void Finish(int32_t slot, int count);
 
     std::vector<Step> steps;
     std::vector<int32_t> rowFunctionIndices;
     std::vector<double> stack;     // slots x kOpcodeBlockRows
     std::vector<double> scratch;   // one block of values
+    std::vector<Operand> operands; // one per slot
     int32_t* codes = nullptr;      // the caller's codes during Run
     long target = 0;
 };

@@ -97,8 +97,16 @@ int BXPrimaryVirtualDataItemList::RemoveWindowFromWindowMenu(BaseWindow* window)
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowHasNewName(BaseWindow* window)
 {
+    // The item made again under the new name keeps the mark the old one had: the check of
+    // the front window (a Save As renames the window in front), the diamond or the bullet.
+    // Made afresh, it showed none, and the window just saved looked like one behind.
+    const int32_t before = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
+    const short mark = before >= 0 && TheGlobalApplicationClass ? TheGlobalApplicationClass->GetWindowsMenuItemMark(before)
+                                                                : static_cast<short>(noMark);
     if (!RemoveWindowFromWindowMenu(window)) SendCharMessage("@prim w c 2");
     if (!AddWindowToWindowMenu(window)) SendCharMessage("@prim w c 1");
+    const int32_t after = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
+    if (after >= 0 && mark != noMark && TheGlobalApplicationClass) TheGlobalApplicationClass->SetWindowsMenuItemMark(after, mark);
 }
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes)

@@ -99,6 +99,15 @@ public:
     void FillInThevaluesNoUnitConversion(int32_t start, int32_t count, double* out);
     // out[i] = GetDFPValue(first + i) for count positions, in one pass for a number column.
     void CopyDFPValues(int32_t first, int32_t count, double* out);
+    // The stored numbers of positions first .. first + count - 1, which are what
+    // GetDFPValue answers for them, when a number column holds them all; null otherwise.
+    // Valid until the column next changes.
+    const double* StoredDFPValues(int32_t first, int32_t count) const
+    {
+        if (!IsNumbers() || !numbers || first < 0 || count <= 0) return nullptr;
+        const int64_t end = static_cast<int64_t>(first) + count;
+        return end <= largestIndex + 1 && end <= capacity ? numbers + first : nullptr;
+    }
     void FillInTheDichotomousvalues(int32_t start, int32_t count, double* out);
     void FillInTextPointers(int32_t start, int32_t count, char** out);
     int32_t GetLargestNumberOfObjectIndexSetInJointVariable(BXSheetVariableObject* other);

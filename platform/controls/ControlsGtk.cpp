@@ -95,16 +95,23 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         // while it has something to show: a swatch button made empty gets its picture or
         // its glyph title later.
         GtkWidget* area = gtk_drawing_area_new();
-        // The content, the menu's arrow (16 and the box's spacing) and the frame (4) within
-        // the button's rectangle: a wider button overlapped its neighbour (the worksheet's
-        // Return-key and Tab-key buttons, 30 wide, 3 apart).
-        const int arrow = c->menu ? 18 : 0;
+        // The content, the menu's arrow (and the box's spacing) and the frame (4) within the
+        // button's rectangle: a wider button overlapped its neighbour (the worksheet's
+        // Return-key and Tab-key buttons), and a taller one the row below it, as the arrow
+        // at the menu size made the button 20 high whatever its rectangle. The arrow is as
+        // high as the rectangle leaves room for, 16 at most.
+        const int arrowSize = std::clamp(ControlHeight(c) - 4, 6, 16);
+        const int arrow = c->menu ? arrowSize + 2 : 0;
         gtk_widget_set_size_request(area, std::max(4, std::min(ControlHeight(c) - 4, ControlWidth(c) - 4 - arrow)), -1);
         Connect(area, "draw", G_CALLBACK(OnContentDraw), c);
         gtk_box_pack_start(GTK_BOX(box), area, TRUE, TRUE, 0);
         gtk_box_pack_start(GTK_BOX(box), gtk_label_new(title), TRUE, TRUE, 0);
         SyncBevelChildren(c, box);
-        if (c->menu) gtk_box_pack_end(GTK_BOX(box), gtk_image_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_MENU), FALSE, FALSE, 0);
+        if (c->menu) {
+            GtkWidget* arrowImage = gtk_image_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_MENU);
+            gtk_image_set_pixel_size(GTK_IMAGE(arrowImage), arrowSize);
+            gtk_box_pack_end(GTK_BOX(box), arrowImage, FALSE, FALSE, 0);
+        }
         gtk_container_add(GTK_CONTAINER(b), box);
         gtk_style_context_add_class(gtk_widget_get_style_context(b), "quorel-bevel");
         Connect(b, toggles ? "toggled" : "clicked", toggles ? G_CALLBACK(OnToggled) : G_CALLBACK(OnClicked), c);
@@ -204,7 +211,12 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         GtkWidget* s = gtk_scale_new(ControlIsVertical(c) ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL,
                                      AdjustmentFor(c));
         gtk_scale_set_draw_value(GTK_SCALE(s), FALSE);
-        if (c->increment > 1 && c->maximum > c->minimum) {
+        // Tick marks need room beside the thumb: in a rectangle too narrow for both (the
+        // Preferences window's small transparency slider, 14 high) the thumb was cut in half
+        // and the ticks ran over the line below, so such a slider goes without its ticks.
+        constexpr int kRoomForThumbAndTicks = 20;
+        const int across = ControlIsVertical(c) ? ControlWidth(c) : ControlHeight(c);
+        if (c->increment > 1 && c->maximum > c->minimum && across >= kRoomForThumbAndTicks) {
             for (int i = 0; i < c->increment; ++i) {
                 double v = c->minimum + (static_cast<double>(c->maximum) - c->minimum) * i / (c->increment - 1);
                 gtk_scale_add_mark(GTK_SCALE(s), v, ControlIsVertical(c) ? GTK_POS_LEFT : GTK_POS_BOTTOM, nullptr);

@@ -15,8 +15,11 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,10 @@ void PrepareTestEnvironment()
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         std::atexit(RemovePrivateFolder);
+    } else {
+        const int error = errno;
+        std::fprintf(stderr, "test environment: no private folder could be made in /tmp (quorel-test-XXXXXX): %s; "
+                             "the cases use the run's preference and data folders\n", std::strerror(error));
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,7 +18,12 @@ protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/quorel-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        // Without its folder (a full disk, say) the case fails saying why, and its body,
+        // whose files would land beside the root, does not run.
+        if (!mkdtemp(pattern)) {
+            const int error = errno;
+            FAIL() << "no scratch folder could be made in /tmp (quorel-test-XXXXXX): " << std::strerror(error);
+        }
         root_ = pattern;
         const char* old = std::getenv("XDG_CONFIG_HOME");
         hadOld_ = old != nullptr;

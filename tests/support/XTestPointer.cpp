@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -47,6 +48,16 @@ void Key(unsigned long keysym, bool down)
         XTestFakeKeyEvent(server, code, down ? True : False, CurrentTime);
         XFlush(server);
     }
+}
+
+bool ShownOnTheServer(GtkWidget* widget)
+{
+    Display* server = ServerOf();
+    GdkWindow* window = widget ? gtk_widget_get_window(gtk_widget_get_toplevel(widget)) : nullptr;
+    if (!server || !window || !GDK_IS_X11_WINDOW(window)) return false;
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(server, gdk_x11_window_get_xid(window), &attributes) &&
+           attributes.map_state == IsViewable;
 }
 
 }  // namespace xtestpointer

@@ -7,6 +7,8 @@
 // Points are global (root) pixels. For suites whose names end in "RealInputTest" only:
 // there is one pointer per server, and the test command runs those suites one at a time.
 // (Xlib stays out of this header: its macros clash with the platform's names.)
+typedef struct _GtkWidget GtkWidget;
+
 namespace xtestpointer {
 
 // Whether the default display is an X server that takes XTEST input.
@@ -17,5 +19,8 @@ void MoveTo(int h, int v);
 void Button(unsigned button, bool down);
 // The key of an X keysym (0xffe1 the left Shift) goes down or up, as held on the keyboard.
 void Key(unsigned long keysym, bool down);
+// Whether the server shows the top-level window of the widget (mapped and viewable, asked
+// of the server itself): a pointer sent there before then finds the window behind it.
+bool ShownOnTheServer(GtkWidget* widget);
 
 }  // namespace xtestpointer

@@ -130,10 +130,21 @@ TEST_F(RegistryTest, TheWindowsMenuFollowsRenamesAndCountsTheKinds)
     RegisteredWindow* b = Base("B.db");
     Sheet("C.qws");
     User(7, "Manipulator(1-1)", {a});
-    User(1, "Viewer(2-1)", {a, b});
+    RegisteredWindow* viewer = User(1, "Viewer(2-1)", {a, b});
+    // A Save As renames the window in front: its item, made again at the end, keeps the
+    // check, and a window in the Dock keeps its diamond through a rename.
+    registry->AMainTypeWindowHasBeenActivated(a);
+    registry->SignalMainTypeWindowCollapseState(viewer, 1);
     a->SetWindowTitle("Renamed.qws");
     app->SignalMainTypeWindowHasNewName(a, nullptr, nullptr);
     EXPECT_EQ(WindowItems(), "B.db;C.qws;Manipulator(1-1);Viewer(2-1);Renamed.qws");
+    EXPECT_EQ(app->GetWindowsMenuItemMark(4), checkMark);
+    viewer->SetWindowTitle("Viewer(2-1) renamed");
+    app->SignalMainTypeWindowHasNewName(viewer, nullptr, nullptr);
+    EXPECT_EQ(WindowItems(), "B.db;C.qws;Manipulator(1-1);Renamed.qws;Viewer(2-1) renamed");
+    EXPECT_EQ(app->GetWindowsMenuItemMark(3), checkMark);
+    EXPECT_EQ(app->GetWindowsMenuItemMark(4), diamondMark);
+    EXPECT_EQ(app->GetWindowsMenuItemMark(2), noMark);
 
     long counts[6] = {-1, -1, -1, -1, -1, -1};
     EXPECT_EQ(registry->ReturnWindowCategoryList(counts), 5);

@@ -39,9 +39,7 @@ protected:
         char title[] = "Define Error Bars";
         dialog = std::make_unique<SelecErrorBarsDialog>(&parent, title);
         dialog->InstallTheErrorBarParameters(nullptr);
-        ShowWindow(dialog->GetWindowPtr());
-        SelectWindow(dialog->GetWindowPtr());
-        realhand::HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::ShowInFront(dialog->GetWindowPtr())) << "the server never showed the dialog";
     }
     void TearDown() override
     {

@@ -24,7 +24,18 @@ struct Step {
     enum Kind { kMove, kPress, kRelease, kShiftDown, kShiftUp, kWheelUp, kWheelDown, kWait, kKeyTap } kind;
     Point at{};              // global, for moves
     unsigned long key = 0;   // the X keysym, for key taps
+    // For a wait: the hand stays until this holds (checked each round), not one round only,
+    // so that what the program does while it is held (scrolling on a tick) gets its time
+    // however loaded the machine is.
+    std::function<bool()> until;
 };
+
+// The hand held still until the condition holds (at most kMostRoundsHeld rounds).
+inline Step HeldUntil(std::function<bool()> condition)
+{
+    return Step{Step::kWait, {}, 0, std::move(condition)};
+}
+inline constexpr int kMostRoundsHeld = 750;   // 30 s
 
 inline constexpr unsigned long kLeftShift = 0xffe1;
 
@@ -32,6 +43,7 @@ struct Play {
     std::vector<Step> steps;
     size_t next = 0;
     bool done = false;
+    int heldFor = 0;   // rounds the current wait has held
 };
 
 inline gboolean PlayAStep(gpointer data)
@@ -41,7 +53,10 @@ inline gboolean PlayAStep(gpointer data)
         play->done = true;
         return G_SOURCE_REMOVE;
     }
-    const Step& s = play->steps[play->next++];
+    const Step& s = play->steps[play->next];
+    if (s.kind == Step::kWait && s.until && !s.until() && ++play->heldFor < kMostRoundsHeld) return G_SOURCE_CONTINUE;
+    play->heldFor = 0;
+    ++play->next;
     switch (s.kind) {
     case Step::kMove: xtestpointer::MoveTo(s.at.h, s.at.v); break;
     case Step::kPress: xtestpointer::Button(1, true); break;
@@ -79,13 +94,32 @@ inline bool HandOnUntil(const std::function<bool()>& condition, int milliseconds
     return condition();
 }
 
+// Dispatches what comes until the server shows the window, however long a loaded machine
+// takes: a click sent before then lands on whatever lies behind it. What the showing
+// brought (the first drawing, the activation) is dispatched with it.
+inline bool UntilTheServerShows(WindowRef window)
+{
+    GtkWidget* layer = GetWindowControlLayer(window);
+    const bool shown = HandOnUntil([layer] { return xtestpointer::ShownOnTheServer(layer); }, 20000);
+    HandOnUntil([] { return false; }, 20);
+    return shown;
+}
+
+// The window shown in front, as the server shows it.
+inline bool ShowInFront(WindowRef window)
+{
+    ShowWindow(window);
+    SelectWindow(window);
+    return UntilTheServerShows(window);
+}
+
 // Plays the steps and then waits for the condition; false when either did not come.
 inline bool PlayThenWait(std::vector<Step> steps, const std::function<bool()>& condition,
                          const std::function<void()>& between = {})
 {
     Play play{std::move(steps)};
     const guint source = g_timeout_add(40, PlayAStep, &play);
-    const bool played = HandOnUntil([&] { return play.done; }, 10000, between);
+    const bool played = HandOnUntil([&] { return play.done; }, 40000, between);
     if (!played) g_source_remove(source);   // the timer must not outlive the steps
     return HandOnUntil(condition, 3000, between) && played;
 }

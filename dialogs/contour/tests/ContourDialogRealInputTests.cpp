@@ -36,9 +36,7 @@ protected:
         char title[] = "Define Contour Lines and Labels";
         dialog = std::make_unique<CountorAttributeDialog>(&parent, title, &contour, &manual, 15);
         ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
-        ShowWindow(dialog->GetWindowPtr());
-        SelectWindow(dialog->GetWindowPtr());
-        realhand::HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::ShowInFront(dialog->GetWindowPtr())) << "the server never showed the dialog";
     }
     void TearDown() override
     {
@@ -72,7 +70,9 @@ TEST_F(ContourDialogRealInputTest, AHeldPressOnALineTypeButtonOpensTheMenuOnce)
     const Point at = ItemPoint(5);
     std::vector<Step> steps = {{Step::kMove, Point{at.v, static_cast<int16_t>(at.h - 3)}},
                                           {Step::kMove, at},
-                                          {Step::kPress, {}}};
+                                          {Step::kPress, {}},
+                                          realhand::HeldUntil([&] { return dialog->GetLineTypeMenuOpenings() > 0; })};
+    // Held on for half a second once the menu has opened: it does not open again.
     for (int k = 0; k < 12; ++k) steps.push_back({Step::kWait, {}});
     steps.push_back({Step::kRelease, {}});
     EXPECT_TRUE(realhand::PlayThenWait(steps, [&] { return !realhand::HitsOf(parent).empty(); }));

@@ -50,9 +50,7 @@ protected:
             ScriptModalDialog({{ModalDialogStep::kSetText, 4, "Line"}, {ModalDialogStep::kClick, 1, ""}});
             dialog->SaveNewFunction();
         }
-        ShowWindow(dialog->GetWindowPtr());
-        SelectWindow(dialog->GetWindowPtr());
-        realhand::HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::ShowInFront(dialog->GetWindowPtr())) << "the server never showed the dialog";
         EnableModalScripting(false);   // the name dialog is answered by the hand
     }
     void TearDown() override

@@ -67,7 +67,7 @@ protected:
         SelectWindow(window->GetWindowPtr());
         app->AdjustMenus();   // as the start-up does: the menus adjust as they open from then on
         DrawMenuBar();
-        realhand::HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::UntilTheServerShows(window->GetWindowPtr())) << "the server never showed the worksheet";
     }
     void TearDown() override
     {
@@ -233,8 +233,7 @@ TEST_F(FilterEditorRealInputTest, ADoubleClickOnAFilterRenamesIt)
     window->DoApplyFilterAndStoreResiltsInNewWS();
     ViewerFilterWindow* editor = Editor();
     ASSERT_NE(editor, nullptr);
-    realhand::HandOnUntil([&] { return IsWindowVisible(editor->GetWindowPtr()); }, 2000);
-    realhand::HandOnUntil([] { return false; }, 300);
+    ASSERT_TRUE(realhand::UntilTheServerShows(editor->GetWindowPtr())) << "the server never showed the editor";
     const Point row = CellPoint(ViewerFilterWindow::kFilters, 1, 'Flli', 40);
     EXPECT_TRUE(realhand::TypeANameAfter(
         ClickAt(row) + std::vector<Step>{{Step::kPress, {}}, {Step::kRelease, {}}}, editor->GetWindowPtr(), "shallow",

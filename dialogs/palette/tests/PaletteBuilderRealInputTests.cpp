@@ -47,9 +47,7 @@ protected:
         char title[] = "Worksheet Color Palette Editor";
         dialog = std::make_unique<ColorPaletteBuild>(&parent, title, palette);
         ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
-        ShowWindow(dialog->GetWindowPtr());
-        SelectWindow(dialog->GetWindowPtr());
-        HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::ShowInFront(dialog->GetWindowPtr())) << "the server never showed the dialog";
     }
     void TearDown() override
     {

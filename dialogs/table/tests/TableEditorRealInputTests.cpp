@@ -44,9 +44,7 @@ protected:
         editor = std::make_unique<ViewersTableEditor>(&parent, const_cast<char*>("Table Editor"), table.get(), &ok);
         ASSERT_EQ(ok, 1);
         MoveWindow(editor->GetWindowPtr(), 200, 80, false);
-        ShowWindow(editor->GetWindowPtr());
-        SelectWindow(editor->GetWindowPtr());
-        realhand::HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::ShowInFront(editor->GetWindowPtr())) << "the server never showed the editor";
     }
     void TearDown() override
     {
@@ -80,9 +78,16 @@ TEST_F(TableEditorRealInputTest, ADragPastThePanesLeftEdgeScrollsBackAndSelectsT
     // Column 7 of row 0 (table x 500) under the press; then out to the left of the window.
     const Point press = Global(static_cast<short>(pane.left + 100), static_cast<short>(pane.top + 8));
     const Point out = Global(static_cast<short>(pane.left - 20), static_cast<short>(pane.top + 8));
-    std::vector<Step> steps = {{Step::kMove, press}, {Step::kPress, {}}, {Step::kMove, out}};
-    for (int k = 0; k < 25; ++k) steps.push_back({Step::kWait, {}});
-    steps.push_back({Step::kRelease, {}});
+    // Held out there until the pane has scrolled back to its first column and the selection
+    // reached it, each tick of the tracking scrolling a step.
+    BXTableObjects* shown = editor->GetPointerToTableObject();
+    std::vector<Step> steps = {{Step::kMove, press}, {Step::kPress, {}}, {Step::kMove, out},
+                               realhand::HeldUntil([&] {
+                                   longPoint cell{-1, -1};
+                                   shown->GetActiveCell(&cell);
+                                   return editor->HorizontalPosition() == 0 && cell.h == 0;
+                               }),
+                               {Step::kRelease, {}}};
     EXPECT_TRUE(realhand::PlayThenWait(steps, [&] { return !realhand::HitsOf(parent).empty(); }));
     EXPECT_EQ(realhand::HitsOf(parent), std::vector<std::string>{"MovableModalDialogWasHit(14)"});
     EXPECT_EQ(editor->HorizontalPosition(), 0);

@@ -36,9 +36,7 @@ protected:
         char title[] = "User-Defined Color Themes";
         dialog = std::make_unique<ViewerColorThemes>(&parent, title, 0);
         ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
-        ShowWindow(dialog->GetWindowPtr());
-        SelectWindow(dialog->GetWindowPtr());
-        realhand::HandOnUntil([] { return false; }, 400);
+        ASSERT_TRUE(realhand::ShowInFront(dialog->GetWindowPtr())) << "the server never showed the dialog";
     }
     void TearDown() override
     {

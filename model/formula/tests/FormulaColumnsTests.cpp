@@ -147,7 +147,7 @@ TEST(FormulaColumns, TextTargetKeepsItsLastRowWhenRefused)
 namespace {
 // Two worksheets of 300 and 350 rows in one view, so that runs cross blocks and members:
 // X with empty cells, a not-a-number cell and one negative value, Y in the first sheet
-// only, Z with zeros in the second, a text column partly of numbers, and the target T in
+// only, Z with zeros and an infinity in the second, a text column partly of numbers, and the target T in
 // the first sheet only. Every seventh row is filtered out under a filter list without
 // criteria, which keeps the marks as they are.
 struct TwoSheetFormulaView {
@@ -175,6 +175,7 @@ struct TwoSheetFormulaView {
                 sheet->SetValue(r, "X", x);
                 if (!s) sheet->SetValue(r, "Y", row % 13 == 5 ? U : static_cast<double>((row * 53) % 97) - 40);
                 sheet->SetValue(r, "Z", s && r % 50 == 45 ? 0.0 : static_cast<double>(row % 17) + 0.5);
+                if (row == 500) sheet->SetValue(r, "Z", HUGE_VAL);
                 std::string text = row % 5 == 1 ? "abc" : row % 5 == 2 ? "" : std::to_string(row % 23) + ".25";
                 sheet->SetValue(static_cast<int>(r), "Txt", text.c_str());
                 if (!s && r % 3) sheet->SetValue(r, "T", static_cast<double>(r));
@@ -226,6 +227,10 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
         "X/Z", "sqrt(X)", "X^0.5", "(-X)^2-X^Y.Num", "loge(Txt+1)", "Txt*3-Z.Min", "(X-Y.Mean)/Y.StdDev",
         "X(RIND-1)+X(RIND+1)", "Z.Mave(5)+X.Max", "Z.Mave(RIND/100)", "X.RInd+X.LInd*1000", "RIND/LIND-VIND",
         "Y.Num-Y.Sum/1000+Txt.Vind", "X.#c+1", "-X+exp(Z/10)", "1/(RIND-400)", "inv(Z)", "X*1E308*10",
+        // the same number at every row, alone and beside values of rows
+        "Y.Mean*2+1", "2+3*4", "X/(Y.Mean-Y.Mean)", "X/0", "2/Z", "Y.Max*1E308*10+X", "sqrt(-Y.Max)+X",
+        "sqrt(Y.Max)+X", "Y.Mean^0.5*X", "2^(X/10)", "-Y.Mean+X", "LIND*2-RIND", "X(LIND)+Z(3)",
+        "exp(Y.Mean/100)+X", "Z.Mave(LIND/200)", "@RowSum(2..3)-Z",
         // evaluated row by row
         "THIS+1", "X.RSum-X.RNum", "T(RIND-1)+1", "copy(0)*2", "Y.DyDx(X.Vind)", "@RowMean(1..5)",
         "T.Mean+X", "RndUniform*0+X", "RndGauss*0+Z",

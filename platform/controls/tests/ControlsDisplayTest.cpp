@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -132,6 +133,21 @@ TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
     CreateCheckBoxControl(window_, &r, CFSTR("Mini"), 0, true, &c);
     SetControlData(c, 0, kControlSizeTag, sizeof mini, &mini);
     add("mini check box", c);
+    // A bevel button with a menu shows its title and the menu's arrow within its rectangle:
+    // the viewer's magnification (70 x 17, "1000%" its widest title) and an arrow-only
+    // button 14 high; the arrow at the menu's size made both 20 high.
+    MenuRef bevelMenu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3003, 0, &bevelMenu), noErr);
+    AppendMenuItemTextWithCFString(bevelMenu, CFSTR("1000%"), 0, 0, nullptr);
+    InsertMenu(bevelMenu, hierMenu);
+    r = {480, 320, 497, 390};
+    CreateBevelButtonControl(window_, &r, CFSTR("1000%"), kControlBevelButtonSmallBevel, kControlBehaviorPushbutton, nullptr,
+                             3003, kControlBehaviorSingleValueMenu, kControlBevelButtonMenuOnRight, &c);
+    add("bevel button with a title and a menu", c);
+    r = {480, 400, 494, 418};
+    CreateBevelButtonControl(window_, &r, nullptr, kControlBevelButtonNormalBevel, kControlBehaviorPushbutton, nullptr,
+                             3003, kControlBehaviorSingleValueMenu, kControlBevelButtonMenuOnBottom, &c);
+    add("arrow-only bevel button", c);
 
     Settle();
     for (const Item& item : items) {
@@ -143,6 +159,8 @@ TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
         EXPECT_LE(needW, haveW + 2) << item.name << " needs " << needW << " x " << needH;
         EXPECT_LE(needH, haveH + 2) << item.name << " needs " << needW << " x " << needH;
     }
+    DeleteMenu(3003);
+    DisposeMenu(bevelMenu);
 }
 
 TEST_F(ControlsDisplayTest, ValuesAndTextsGoThroughTheWidgets)
@@ -710,6 +728,36 @@ TEST_F(ControlsDisplayTest, APopUpWithLongItemsKeepsToItsRectangle)
     gdk_pixbuf_save(picture, ReviewPicturePath("popup-keeps-to-its-rectangle.png").c_str(), "png", nullptr, nullptr);
     g_object_unref(picture);
     DisposeMenu(menu);
+}
+
+// Tick marks take room beside the thumb: a slider too low for both (the Preferences window's
+// transparency slider, 14 high) goes without them, so it is drawn as the same slider without
+// ticks is, its thumb whole, not squeezed against marks running over the line below.
+TEST_F(ControlsDisplayTest, ASliderTooLowForItsTicksIsDrawnWholeWithoutThem)
+{
+    const Rect ticked{20, 20, 34, 160}, plain{60, 20, 74, 160};
+    ControlRef a = nullptr, b = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &ticked, 50, 0, 100, kControlSliderPointsDownOrRight, 5, true, nullptr, &a), noErr);
+    ASSERT_EQ(CreateSliderControl(window_, &plain, 50, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &b), noErr);
+    Settle();
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(window_)));
+    ASSERT_NE(shown, nullptr);
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, 200, 90);
+    ASSERT_NE(picture, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath("low-slider-without-ticks.png").c_str(), "png", nullptr, nullptr);
+    const int stride = gdk_pixbuf_get_rowstride(picture), channels = gdk_pixbuf_get_n_channels(picture);
+    const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < ticked.bottom - ticked.top + 4; ++y)
+        for (int x = ticked.left; x < ticked.right; ++x) {
+            const guchar* p = pixels + (ticked.top - 2 + y) * stride + x * channels;
+            const guchar* q = pixels + (plain.top - 2 + y) * stride + x * channels;
+            if (p[0] < 200 || p[1] < 200 || p[2] < 200) ++inked;
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++differing;
+        }
+    g_object_unref(picture);
+    EXPECT_GT(inked, 50) << "the low slider is not drawn";
+    EXPECT_EQ(differing, 0) << "the low slider with ticks is drawn unlike the one without";
 }
 
 // A pop-up's menu shows its menu's separators as lines and its disabled items as disabled, and

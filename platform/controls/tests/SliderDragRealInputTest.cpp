@@ -20,20 +20,34 @@
 namespace {
 
 // The pointer's moves and the button, played 40 ms apart on the GLib loop's timer, so that
-// they go on while the tracking loop holds the press.
+// they go on while the tracking loop holds the press. A move that names the value it takes
+// the thumb to is followed by the next step only once the action has seen that value: on a
+// loaded machine the server's reports of two moves can come in one round, and the tracking,
+// which reads where the pointer is, would see the second only.
 struct Hand {
     enum Kind { kMove, kPress, kRelease };
     struct Step {
         Kind kind;
         int h = 0, v = 0;
+        SInt32 value = -1;   // the value the move takes the thumb to, when it changes it
     };
     std::vector<Step> steps;
     size_t next = 0;
+    int waited = 0;   // rounds the last move's value has been waited for
+    const std::vector<SInt32>* seen = nullptr;
 
+    bool LastMoveSeen() const
+    {
+        if (next == 0 || !seen) return true;
+        const Step& last = steps[next - 1];
+        return last.value < 0 || std::find(seen->begin(), seen->end(), last.value) != seen->end();
+    }
     static gboolean Play(gpointer data)
     {
         auto* hand = static_cast<Hand*>(data);
         if (hand->next >= hand->steps.size()) return G_SOURCE_REMOVE;
+        if (!hand->LastMoveSeen() && ++hand->waited < 250) return G_SOURCE_CONTINUE;   // 10 s at most
+        hand->waited = 0;
         const Step& s = hand->steps[hand->next++];
         if (s.kind == kMove) xtestpointer::MoveTo(s.h, s.v);
         else xtestpointer::Button(1, s.kind == kPress);
@@ -116,9 +130,10 @@ void SliderDragRealInputTest::ShowTheWindow()
 {
     ShowWindow(window_);
     SelectWindow(window_);
-    PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
-              window_, 3000);
-    PumpFor(300);
+    // A press sent before the server shows the window would land on the screen behind it.
+    PumpUntil([](void* w) { return xtestpointer::ShownOnTheServer(GetWindowControlLayer(static_cast<WindowRef>(w))); },
+              window_, 20000);
+    PumpFor(20);
     FlushEvents(everyEvent, 0);
 }
 
@@ -167,9 +182,10 @@ void SliderDragRealInputTest::DragTheThumb(const std::string& picture)
     Hand hand;
     hand.steps.push_back({Hand::kMove, at(56), row});
     hand.steps.push_back({Hand::kPress});
-    for (int h = 71; h <= 116; h += 15) hand.steps.push_back({Hand::kMove, at(h), row});
+    for (int h = 71; h <= 116; h += 15) hand.steps.push_back({Hand::kMove, at(h), row, h - 36});
     hand.steps.push_back({Hand::kMove, at(116), row});
     hand.steps.push_back({Hand::kRelease});
+    hand.seen = &seen.values;
     Point local{};
     const ControlPartCode part = PlayAndTrack(slider, hand, &local);
     EXPECT_EQ(local.h, 56);
@@ -228,9 +244,12 @@ TEST_F(SliderDragRealInputTest, AScrollBarsThumbMovesTheValueWithTheHandWhileHel
     Hand hand;
     hand.steps.push_back({Hand::kMove, at(112), content.top + 48});
     hand.steps.push_back({Hand::kPress});
-    for (int h = 139; h <= 220; h += 27) hand.steps.push_back({Hand::kMove, at(h), content.top + 48});
+    // 27 pixels of the thumb's travel are 20 steps of the value.
+    for (int h = 139; h <= 220; h += 27)
+        hand.steps.push_back({Hand::kMove, at(h), content.top + 48, static_cast<SInt32>((h - 112) * 20 / 27)});
     hand.steps.push_back({Hand::kMove, at(220), content.top + 62});
     hand.steps.push_back({Hand::kRelease});
+    hand.seen = &seen.values;
     Point local{};
     const ControlPartCode part = PlayAndTrack(bar, hand, &local);
 

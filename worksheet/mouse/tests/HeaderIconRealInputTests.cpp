@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace {
 
 using namespace mousetest;
@@ -133,6 +135,72 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheReturnMethodButtonChoosesTheMetho
     MenuItemIndex shown = 0;
     GetBevelButtonMenuValue(w->returnMethodButton, &shown);
     EXPECT_EQ(shown, 3);
+}
+
+// The Return-key and Tab-key buttons as the window shows them: each keeps to its rectangle,
+// neither covers the other, the icon the window draws left of each (the key's method) nor the
+// row of selection buttons below them (help-tag rectangles 10 to 13).
+class HeaderButtonsDisplayTest : public MouseTest {};
+
+void CollectButtons(GtkWidget* widget, std::vector<GtkWidget*>* found)
+{
+    if (GTK_IS_BUTTON(widget)) found->push_back(widget);
+    else if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), [](GtkWidget* w, gpointer d) { CollectButtons(w, static_cast<std::vector<GtkWidget*>*>(d)); }, found);
+}
+
+TEST_F(HeaderButtonsDisplayTest, TheKeyMethodButtonsKeepClearOfTheirIconsAndTheRowBelow)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    char name[] = "sheet";
+    int ok = 0;
+    mouseWindow = new MouseWindow(name, MakeSheet(3, 4), &ok);
+    ASSERT_EQ(ok, 1);
+    MouseWindow* w = mouseWindow;
+    DispatchUntilSettledOnce([&] { return w->IsWindowActive(); });
+    PumpFor(200);
+    GtkWidget* layer = GetWindowControlLayer(w->platformWindow);
+    ASSERT_NE(layer, nullptr);
+    // The icons of the key methods, drawn by the window (down for Return, right for Tab).
+    const Rect returnIcon{36, 6, 45, 15}, tabIcon{36, 38, 45, 47};
+    const int rowBelow = w->variableNameRowHeight + w->controlRowHeight32 + 16;
+    std::vector<GtkWidget*> buttons;
+    CollectButtons(layer, &buttons);
+    std::vector<Rect> shown;
+    for (ControlRef control : {w->returnMethodButton, w->tabMethodButton}) {
+        Rect bounds{};
+        GetControlBounds(control, &bounds);
+        bool seen = false;
+        for (GtkWidget* b : buttons) {
+            int x = 0, y = 0;
+            if (!gtk_widget_get_mapped(b) || !gtk_widget_translate_coordinates(b, layer, 0, 0, &x, &y)) continue;
+            const Rect at{static_cast<short>(y), static_cast<short>(x), static_cast<short>(y + gtk_widget_get_allocated_height(b)),
+                          static_cast<short>(x + gtk_widget_get_allocated_width(b))};
+            Rect common{};
+            if (!SectRect(&at, &bounds, &common)) continue;
+            seen = true;
+            EXPECT_GE(at.top, bounds.top) << "a key-method button reaches above its rectangle";
+            EXPECT_LE(at.bottom, bounds.bottom) << "a key-method button is " << at.bottom - at.top << " high";
+            EXPECT_LE(at.right, bounds.right) << "a key-method button is " << at.right - at.left << " wide";
+            EXPECT_LE(at.bottom, rowBelow) << "a key-method button covers the selection buttons below it";
+            EXPECT_FALSE(SectRect(&at, &returnIcon, &common)) << "a key-method button covers the Return method's icon";
+            EXPECT_FALSE(SectRect(&at, &tabIcon, &common)) << "a key-method button covers the Tab method's icon";
+            shown.push_back(at);
+        }
+        EXPECT_TRUE(seen) << "no button is shown in the rectangle of a key-method button";
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    Rect common{};
+    EXPECT_FALSE(SectRect(&shown[0], &shown[1], &common)) << "the key-method buttons overlap";
+    // The picture as the server shows it: a button over an icon hid it.
+    GtkWidget* top = gtk_widget_get_toplevel(layer);
+    int ox = 0, oy = 0;
+    gtk_widget_translate_coordinates(layer, top, 0, 0, &ox, &oy);
+    gdk_display_sync(gdk_display_get_default());
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(gtk_widget_get_window(top), ox, oy, 140, 70);
+    ASSERT_NE(picture, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath("worksheet-key-method-buttons.png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
 }
 
 class HeaderIconTagsTest : public MouseTest {};

@@ -17,6 +17,7 @@ public:
     using BXTableWindow::colorIcon;
     using BXTableWindow::colorSelector;
     using BXTableWindow::returnMethodButton;
+    using BXTableWindow::tabMethodButton;
     using BXTableWindow::returnKeyMethod;
     using BXTableWindow::controlRowHeight;
     using BXTableWindow::fontIcon;
