@@ -47,6 +47,15 @@ inline void EnsureTheApplication()
     if (!made) std::abort();
 }
 
+// The benches load no preference colours, and a chart's Z-map palette is then all black: a
+// ramp from blue to red, so that surfaces, cells, lines and colour legends draw in colours as
+// a user's do.
+inline void LoadAColourRamp(BXGraphicsViewerWindow* v)
+{
+    for (int i = 0; i < 256; i++)
+        v->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 40000, static_cast<uint16_t>((255 - i) * 257)};
+}
+
 // A linear congruential step (the benchmarks' fixed seeds stay reproducible everywhere).
 inline uint32_t Next(uint32_t* seed)
 {

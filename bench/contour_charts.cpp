@@ -134,6 +134,7 @@ void BM_SurfacePrint(benchmark::State& state, int sets)
         if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
         v->chart.chartType = 43;
         v->chart.paletteLayout = 3;
+        viewerbench::LoadAColourRamp(v);
         SetVariablePicks(v, 0, 1, 2);
         SetSelectionLists(v, {{}, {}, sets == 1 ? std::vector<long>{2} : std::vector<long>{2, 0, 1}, {}});
         SetPaletteValues(v, {}, {1, 0, 0}, {2});
@@ -155,12 +156,7 @@ void BM_SurfacePrint(benchmark::State& state, int sets)
     state.SetItemsProcessed(state.iterations() * n * sets);
 }
 
-// The bench loads no preference colours: a ramp, so that cells and lines draw as a user's do.
-void Ramp(BXGraphicsViewerWindow* v)
-{
-    for (int i = 0; i < 256; i++)
-        v->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 40000, static_cast<uint16_t>((255 - i) * 257)};
-}
+void Ramp(BXGraphicsViewerWindow* v) { viewerbench::LoadAColourRamp(v); }
 
 // An N x N matrix of a smooth surface with a ridge (so that the 32 levels make long lines),
 // every variable picked; kind 2 (cells and lines) or 5 (smoothed cells and lines).

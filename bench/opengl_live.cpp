@@ -146,6 +146,7 @@ std::unique_ptr<BenchViewer> SurfaceMatrixPage(long columns, long rows, bool con
     if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
     v->chart.chartType = 18;
     v->chart.paletteLayout = 3;
+    LoadAColourRamp(v);
     std::vector<long> all;
     for (long c = 0; c < columns; ++c) all.push_back(c);
     SetSelectionLists(v, {all});
@@ -224,6 +225,7 @@ void SurfaceWindowFrame(benchmark::State& state)
     if (!SetChartTypeThroughGridCell(v, 2, 7)) std::abort();
     v->chart.chartType = 43;
     v->chart.paletteLayout = 3;
+    LoadAColourRamp(v);
     SetVariablePicks(v, 0, 1, 2);
     SetSelectionLists(v, {{}, {}, {2}, {}});
     SetPaletteValues(v, {30, 40, 1, 1, 0}, {1, 0, 0}, {2});

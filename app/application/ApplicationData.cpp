@@ -278,15 +278,11 @@ CIcon** GlobalApplicationClass::GetApplicationOtherIconHandle(int n)
     return TheOtherIcons[n];
 }
 
-void* GlobalApplicationClass::LoadAndCreateListForChartGalleryImages(DialogRef, char*, long*)
-{
-    return nullptr;
-}
-
 void* GlobalApplicationClass::GetPointerToFullyLoadedChartGallery()
 {
+    // A new gallery's pictures come from the cache file as a released one's do.
+    if (!TheChartGalleryImages) TheChartGalleryImages = LoadAndCreateListForChartGalleryImages(nullptr, nullptr, nullptr);
     if (TheChartGalleryImages) EnsureImagesInChartGalleryCacheArePopulated();
-    else TheChartGalleryImages = LoadAndCreateListForChartGalleryImages(nullptr, nullptr, nullptr);
     return TheChartGalleryImages;
 }
 

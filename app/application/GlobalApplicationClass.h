@@ -624,6 +624,15 @@ public:
     // The design kind of the palette last designed (the palette's design records it).
     void SetTheCurrentDesignKind(int kind) { TheViewerToolPaletteKind = kind; }
     NewVariableSelPallette* GetTheVariableSelPallette() { return TheVariableSelPallette; }
+    // The palette set aside (and put back) while charts are drawn that no user looks at, so
+    // that their settings reach no control of the user's palette.
+    NewVariableSelPallette* TakeTheVariableSelPalletteAside()
+    {
+        NewVariableSelPallette* palette = TheVariableSelPallette;
+        TheVariableSelPallette = nullptr;
+        return palette;
+    }
+    void PutTheVariableSelPalletteBack(NewVariableSelPallette* palette) { TheVariableSelPallette = palette; }
     int ShouldWePresetVariableSelections() { return ThePresetVariableSelections; }
     void SetShouldWePresetVariableSelections(int preset) { ThePresetVariableSelections = preset; }
     // The palette's notices to the viewer it serves (logged without one).
@@ -863,6 +872,9 @@ public:
     int EnsureImagesInChartGalleryCacheArePopulated();
     void ReleaseChartGalleryImages();
     int SaveAllChartGalleryImagesInCompactFormAndReleaseMemory();
+    // Ends the open cache file at `end` with the index of the gallery's pictures (where each
+    // lies and the program that drew them); 1 when written.
+    int WriteTheChartGalleryIndex(int ref, long end);
     void KillListForChartGalleryImages(SearchableBxNamedObjectList* list);
     // The list the chart gallery keeps (null until one is made).
     void* GetTheChartGalleryImages() const { return TheChartGalleryImages; }

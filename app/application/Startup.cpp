@@ -641,6 +641,8 @@ void GlobalApplicationClass::KillTheSplashScreenDialog(DialogRef dialog)
 GlobalApplicationClass::~GlobalApplicationClass()
 {
     DisposeChartPaneLabelAndTitleBoxes();
+    // The chart gallery, made the first time a gallery opened.
+    KillListForChartGalleryImages(static_cast<SearchableBxNamedObjectList*>(TheChartGalleryImages));
     KillTheListOfObjectStates();
     KillRecentFilesManagement();
     if (TheSplashDialog) DisposeDialog(TheSplashDialog);

@@ -82,7 +82,8 @@ int PopulateGallery(SearchableBxNamedObjectList* list, int ref)
     if (GetEOF(ref, &length) != noErr) return 0;
     for (int32_t i = 0; i < list->Howmany(); ++i) {
         ChartGalleryImage* entry = EntryAt(list, i);
-        if (entry && !entry->picture && !ReadGalleryPicture(ref, length, entry)) return 0;
+        // An entry whose picture the file does not hold (none was drawn yet) has nothing to read.
+        if (entry && !entry->picture && entry->size > 0 && !ReadGalleryPicture(ref, length, entry)) return 0;
     }
     return 1;
 }
@@ -173,7 +174,12 @@ int GlobalApplicationClass::SaveAllChartGalleryImagesInCompactFormAndReleaseMemo
     int32_t offset = 0;
     for (int32_t i = 0; i < list->Howmany(); ++i) {
         ChartGalleryImage* entry = EntryAt(list, i);
-        if (!entry || !entry->picture) continue;
+        if (!entry) continue;
+        if (!entry->picture) {
+            entry->offset = 0;
+            entry->size = 0;
+            continue;
+        }
         std::vector<uint8_t> bytes;
         if (!WritePICTFromPicture(entry->picture, &bytes)) return 0;
         long count = static_cast<long>(bytes.size());
@@ -184,8 +190,7 @@ int GlobalApplicationClass::SaveAllChartGalleryImagesInCompactFormAndReleaseMemo
         entry->picture = nullptr;
         offset += static_cast<int32_t>(count);
     }
-    SetEOF(cache.ref, offset);
-    return 1;
+    return WriteTheChartGalleryIndex(cache.ref, offset);
 }
 
 void GlobalApplicationClass::KillListForChartGalleryImages(SearchableBxNamedObjectList* list)

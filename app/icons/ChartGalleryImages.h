@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// The stamp of the running program that the picture cache's index carries: pictures drawn by
+// another program are drawn again.
+std::string ChartGalleryProgramStamp();
+
 struct ChartGalleryImage {
     PicHandle picture = nullptr;  // null while only in the cache file
     int32_t reserved[2] = {};

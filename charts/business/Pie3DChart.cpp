@@ -106,7 +106,14 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > most) {
         delete data;
-        if (screen) v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+        if (screen) {
+            v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+            // The pane would stay blank: it says why.
+            if (n > most)
+                v->WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
+                                          "A pie shows at most " + std::to_string(most) + " rows; this one has " +
+                                              std::to_string(n) + ".");
+        }
         return;
     }
     const int32_t* definedRows = data->GetDefinedArrayIndex();

@@ -84,6 +84,14 @@ ChartPrintFrame::ChartPrintFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
 ChartPrintFrame::~ChartPrintFrame()
 {
     v->drawing.renderingOutput = wasRendering;
+    // The marker drawer gives up the output's context, which its caller frees, and the
+    // port deleted below, as the print loop has it do when it ends: a drawer run on its own,
+    // outside that loop, would leave them for the next marker drawn anywhere. Whatever draws
+    // markers next hands the drawer its own.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
     if (!port) return;
     port->EndDrawing();
     if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;

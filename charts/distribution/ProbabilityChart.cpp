@@ -56,11 +56,16 @@ double ProbabilityScalePosition(double p)
 bool ProbabilityChartX(int form, long k, long n, double* x)
 {
     if (n <= 0) return false;
-    const double p = static_cast<double>(k) / static_cast<double>(n);
     if (form == 1) {
-        *x = p * 100;
+        *x = static_cast<double>(k) / static_cast<double>(n) * 100;
         return true;
     }
+    // Blom's plotting position (k - 3/8) / (n + 1/4): k / n would give the largest value
+    // p = 1, whose normal quantile is infinite, and leave it out; Blom's keeps every rank
+    // strictly inside 0 and 1, symmetric about the median, and is the usual position for
+    // normal scores. Ranks beyond the scale's 0.01 and 99.99 marks (more than about 6,000
+    // values) stay off it.
+    const double p = (static_cast<double>(k) - 0.375) / (static_cast<double>(n) + 0.25);
     if (p < 0.0001 || p > 0.9999) return false;
     *x = ProbabilityScalePosition(p);
     return true;

@@ -104,7 +104,14 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > kMostPieGridObjects) {
         delete data;
-        if (screen) v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+        if (screen) {
+            v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+            // The pane would stay blank: it says why.
+            if (n > kMostPieGridObjects)
+                v->WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
+                                          "A pie shows at most " + std::to_string(kMostPieGridObjects) +
+                                              " rows; this one has " + std::to_string(n) + ".");
+        }
         return;
     }
     OrderTheObjectsByTheNameOrder(v, data);

@@ -405,6 +405,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     // 9. Equations of per-group fits would fill every cell: off while the cells draw.
     const int32_t equationLabel = chart.curveFit.equationLabel;
     if (chart.curveFit.refitAfterChanges) chart.curveFit.equationLabel = 0;
+    const bool fitting = chart.curveFit.curveFitOn != 0;
 
     // 10. The objects standing for the local-marker groups of the whole matrix, and the
     // per-group object indexes, which the cells' drawings would replace.
@@ -455,6 +456,9 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
                                         area.left + static_cast<int32_t>(column) * cellWidth,
                                         area.left + static_cast<int32_t>(column + 1) * cellWidth};
                     window.matrixScatterCell = static_cast<int32_t>(i * nY + j);
+                    // The chart keeps one set of fits, made by the first drawing that asks:
+                    // every cell of the data pass asks afresh, for its own X and Y.
+                    if (pass == 0 && fitting) window.curveFitRefresh = 1;
                     DrawTheBinaryScatterGrapInMatrix(cell, s == 0, u == 0, s == withX - 1, u == withY - 1, xr.min,
                                                      xr.max, xr.step, yr.min, yr.max, yr.step, variables[i],
                                                      variables[nX + j], pass, xr.dataMin, xr.dataMax, yr.dataMin,
@@ -471,6 +475,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     // 13.
     window.matrixScatterCell = 0;
     chart.curveFit.equationLabel = equationLabel;
+    if (fitting) window.curveFitRefresh = refitPending = 0;
 
     // 14. One hit list for the matrix, cell after cell.
     int32_t total = 0;

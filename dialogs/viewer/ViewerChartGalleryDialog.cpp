@@ -21,10 +21,12 @@
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/output/ChartGalleryPictures.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -215,6 +217,10 @@ ViewerChartGalleryDialog::~ViewerChartGalleryDialog()
             scroll = GetControl32BitValue(bar);
         TheGlobalApplicationClass->SetLastUsedCategoryForChartGallery(category, scroll);
     }
+    // Pictures drawn while it was open go into the cache file with the others, which are
+    // released then; the next opening reloads them.
+    if (picturesDrawn && TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory();
     // Pictures the cache file holds are released (the next opening reloads them); one that
     // was never written there stays, or it would be lost for good.
     for (int32_t i = 0; gallery && i < gallery->Howmany(); ++i) {
@@ -334,6 +340,11 @@ void ViewerChartGalleryDialog::DrawChartGallery(ControlRef pane)
     long visible = 0, whole = 0, shownColumns = 0;
     CountCells(&shownColumns, &visible, &whole);
     const long count = EntryCount();
+    // The shown entries' pictures the cache did not hold are drawn now, once each.
+    std::vector<ChartGalleryImage*> shown;
+    for (long k = top * columns; k < count && k < (top + visible) * columns; ++k)
+        shown.push_back(static_cast<ChartGalleryImage*>(EntryAt(k)));
+    if (DrawTheChartGalleryPictures(shown.data(), static_cast<long>(shown.size())) > 0) picturesDrawn = true;
     const RGBColor frame{57343, 57343, 57343};
     for (long k = top * columns; k < count && k < (top + visible) * columns; ++k) {
         const long row = k / columns - top, column = k % columns;

@@ -121,6 +121,8 @@ public:
     static void AlphaScrollBarAction(ControlRef slider, ControlPartCode part);
 
     int noChartType = 0;
+    // Pictures drawn while the gallery was open, which the cache file does not hold yet.
+    bool picturesDrawn = false;
     long GetSelectedEntry() const { return selected; }
     long GetColumnCount() const { return columns; }
     long GetShownCategory() const { return category; }

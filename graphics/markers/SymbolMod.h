@@ -61,6 +61,7 @@ public:
     // owned by the caller; the application hands over its font table beside its glyph table.
     void ProvideTheUniCodeFontTable(const uint32_t* fonts) { glyphFontTable = fonts; }
     void ProvideThePortForUnicodeSymbolDrawings(GraphicsPort* port) { glyphPort = port; }
+    GraphicsPort* GetThePortForUnicodeSymbolDrawings() const { return glyphPort; }
     void ProvideTheCGRefForDrawing(CGContextRef context);
     CGContextRef GetCGRefForDrawing() const { return quartzContext; }
     SymbolMod* ProvideTheBaseWindowAsVoidWhichIsCurrentlyIssuingDrawingCommands(void* window);

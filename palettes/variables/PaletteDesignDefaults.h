@@ -11,6 +11,13 @@ enum PaletteControlKind : int { kPaletteCheckBox = 0, kPalettePopUp = 1, kPalett
 int GetPaletteDesignDefault(int chartType, PaletteControlKind kind, int slot, double* value, double* minimum,
                             double* maximum);
 
+// Writes the defaults of design kind `kind` and chart type `chartType` into the record's
+// entries that are not set (or that its controls cannot show), as the design does with a
+// record; the counts of sliders and check boxes it installs go to *sliders and *checkBoxes.
+// 0 when there is no design (nothing is written).
+struct DiagramSlidersEtc;
+int FillInThePaletteDesignDefaults(int kind, int chartType, DiagramSlidersEtc* record, int* sliders, int* checkBoxes);
+
 // The design table as a list, for checks over every design: the number of designs; design
 // n's kind and the chart types it names (answering their count, -1 past the end); the
 // menus and default items of the pop-ups the design of a kind and chart type installs.

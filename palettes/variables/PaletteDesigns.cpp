@@ -691,6 +691,42 @@ int GetPaletteDesignDefault(int chartType, PaletteControlKind kind, int slot, do
     return 0;
 }
 
+int FillInThePaletteDesignDefaults(int kind, int chartType, DiagramSlidersEtc* record, int* sliders, int* checkBoxes)
+{
+    if (sliders) *sliders = 0;
+    if (checkBoxes) *checkBoxes = 0;
+    if (!record) return 0;
+    const int start = FindDesign(kind, chartType);
+    if (start < 0) return 0;
+    for (int i = start + 1; i < kDesignEntries && kDesigns[i].kind != Ctl::Design; ++i) {
+        const Entry& e = kDesigns[i];
+        if (e.slot < 0 || e.slot >= 5) continue;
+        const int slot = e.slot;
+        switch (e.kind) {
+        case Ctl::Check:
+            if (record->checkBoxValues[slot] != 0 && record->checkBoxValues[slot] != 1)
+                record->checkBoxValues[slot] = static_cast<int8_t>(e.value);
+            if (checkBoxes) *checkBoxes = std::max(*checkBoxes, slot + 1);
+            break;
+        case Ctl::PopUp:
+        case Ctl::PopUpItems:
+        case Ctl::PopUpValue:
+            if (record->popUpValues[slot] == 0) record->popUpValues[slot] = static_cast<uint8_t>(e.value);
+            break;
+        case Ctl::IntSlider:
+        case Ctl::DfpSlider:
+            if (record->sliderValues[slot] == -1.0 || !(record->sliderValues[slot] >= e.minimum &&
+                                                        record->sliderValues[slot] <= e.maximum))
+                record->sliderValues[slot] = e.value;
+            record->sliderKinds[slot] = e.kind == Ctl::DfpSlider ? 1 : 0;
+            if (sliders) *sliders = std::max(*sliders, slot + 1);
+            break;
+        default: break;
+        }
+    }
+    return 1;
+}
+
 // ---- what the tests walk over -------------------------------------------------------------------
 
 int CountPaletteDesigns() { return static_cast<int>(std::count_if(std::begin(kDesigns), std::end(kDesigns), [](const Entry& e) {

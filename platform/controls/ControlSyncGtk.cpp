@@ -98,7 +98,18 @@ void GtkSyncValue(OpaqueControlRef* c)
         }
         break;
     case kControlKindBevelButton:
-        if (GTK_IS_TOGGLE_BUTTON(c->inner)) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), c->value != 0);
+        if (GTK_IS_TOGGLE_BUTTON(c->inner)) {
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), c->value != 0);
+        } else if (!c->menu) {
+            // A push-button bevel whose owner sets its value (a tool of a column, the chosen
+            // one of a row of buttons) shows it pressed in while the value is on; a menu
+            // button's value is its menu's choice.
+            GtkStyleContext* style = gtk_widget_get_style_context(c->inner);
+            if (c->value != 0)
+                gtk_style_context_add_class(style, "quorel-on");
+            else
+                gtk_style_context_remove_class(style, "quorel-on");
+        }
         break;
     case kControlKindPopupButton:
         gtk_combo_box_set_active(GTK_COMBO_BOX(c->inner), c->value >= 1 && c->value <= c->maximum ? c->value - 1 : -1);

@@ -273,9 +273,18 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     pango_cairo_update_layout(cr, pl);
     pango_cairo_show_layout(cr, pl);
     cairo_restore(cr);
+    // The trace gives the text's extent too (its logical width, the baseline below the
+    // top and the line height, in the context's units), so a test can tell where the text
+    // lies without measuring it again.
+    double args[6] = {px, py, layout->rotation, 0, baseline, 0};
+    if (draw_internal::gTraceHook) {
+        PangoRectangle logical;
+        pango_layout_get_extents(pl, nullptr, &logical);
+        args[3] = (double)logical.width / PANGO_SCALE;
+        args[5] = (double)logical.height / PANGO_SCALE;
+    }
     g_object_unref(pl);
-    double args[3] = {px, py, layout->rotation};
-    DRAW_TRACE("ATSUDrawText", args, 3, nullptr, nullptr, alpha, 0);
+    DRAW_TRACE("ATSUDrawText", args, 6, nullptr, nullptr, alpha, 0);
     return noErr;
 }
 

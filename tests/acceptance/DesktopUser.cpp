@@ -310,6 +310,53 @@ std::string DesktopUser::ChooseFromMenuBar(ScreenWindow window, int title, int i
     return ChooseInOpenMenu(menu, item, items, what);
 }
 
+std::string DesktopUser::ChooseFromSubmenu(ScreenWindow window, int title, int item, int items, int subItem,
+                                           int subItems, const std::string& what)
+{
+    if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (to choose " + what + ")";
+    MenuBar bar;
+    std::string error;
+    if (!ReadMenuBar(window, &bar, &error)) return error + " (to choose " + what + ")";
+    if (title < 0) title += static_cast<int>(bar.titles.size());
+    if (title < 0 || title >= static_cast<int>(bar.titles.size()))
+        return "the menu bar of \"" + window.name + "\" has too few titles to reach " + what;
+    std::vector<ScreenWindow> before = desktop_.Windows();
+    const int x = bar.titles[title].Middle(), y = bar.strip.MiddleY();
+    desktop_.Click(x, y);
+    ScreenWindow menu;
+    if (!WaitForMenu(before, x, y, &menu)) return "no menu opened from the menu bar of \"" + window.name + "\" for " + what;
+    ScreenPicture picture;
+    const std::vector<Span> lines = MenuLines(menu, &picture);
+    if (static_cast<int>(lines.size()) != items || item < 1 || item > items) {
+        desktop_.PressKey("Escape");
+        return "the menu for " + what + " shows " + std::to_string(lines.size()) + " items where " + std::to_string(items) +
+               " were expected";
+    }
+    // The submenu's item opens it where the pointer rests on it.
+    before = desktop_.Windows();
+    const int ix = menu.box.x + std::min(menu.box.width / 3, 120), iy = lines[static_cast<size_t>(item) - 1].Middle();
+    desktop_.MovePointer(ix, iy);
+    desktop_.Pause(400);
+    ScreenWindow submenu;
+    if (!WaitForMenu(before, menu.box.Right(), iy, &submenu)) {
+        desktop_.Click(ix, iy);
+        if (!WaitForMenu(before, menu.box.Right(), iy, &submenu)) {
+            desktop_.PressKey("Escape");
+            return "the submenu for " + what + " did not open";
+        }
+    }
+    // Along the item into the submenu, as a hand moves, so that it stays open.
+    const std::vector<Span> subLines = MenuLines(submenu, &picture);
+    if (static_cast<int>(subLines.size()) != subItems || subItem < 1 || subItem > subItems) {
+        desktop_.PressKey("Escape");
+        return "the submenu for " + what + " shows " + std::to_string(subLines.size()) + " items where " +
+               std::to_string(subItems) + " were expected";
+    }
+    desktop_.MovePointer(submenu.box.x + 10, iy);
+    desktop_.Pause(150);
+    return ClickMenuItemAt(submenu, subLines[static_cast<size_t>(subItem) - 1].Middle(), what);
+}
+
 std::string DesktopUser::CountMenuItems(ScreenWindow window, int title, int* items, const std::string& what)
 {
     if (!Refresh(&window)) return "the window \"" + window.name + "\" is gone (to read " + what + ")";

@@ -70,6 +70,10 @@ public:
     // bar and chooses item `item` (from 1, separators not counted; below 0 from the end) of
     // the `items` the menu must show (items < 0: any number).
     std::string ChooseFromMenuBar(ScreenWindow window, int title, int item, int items, const std::string& what);
+    // The same through a submenu: item `item` of the title's menu opens it, and its item
+    // `subItem` of `subItems` is chosen.
+    std::string ChooseFromSubmenu(ScreenWindow window, int title, int item, int items, int subItem, int subItems,
+                                  const std::string& what);
     // Opens title `title` of the window's menu bar, counts the items its menu shows
     // (separators not counted) and closes it again with Escape.
     std::string CountMenuItems(ScreenWindow window, int title, int* items, const std::string& what);

@@ -42,8 +42,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +78,20 @@ const char kDelimitedText[] =
 const std::vector<std::string> kSites = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
 const std::vector<std::string> kDepthTexts = {"1.5", "2.5", "14", "16.5", "19"};
 const std::vector<std::string> kTemperatureTexts = {"21.25", "20.5", "8.75", "6", "4.5"};
+
+// The file of many rows: 300 firms with a share each, and sales for the first 200 of them.
+void WriteTheFirms(const std::string& path)
+{
+    std::ofstream out(path);
+    out << "Firm,Share,Sales\n";
+    for (int i = 1; i <= 300; ++i) {
+        char firm[16];
+        std::snprintf(firm, sizeof firm, "Firm %03d", i);
+        out << firm << "," << (i % 17) + 1 << ",";
+        if (i <= 200) out << 100 + (i * 37) % 250;
+        out << "\n";
+    }
+}
 
 // The long file: a names row, a text column and 230 rows. The first and the last row's
 // names are long and every other name is one letter, so a row shown can be told from its
@@ -178,6 +194,66 @@ std::string ColumnNames(const std::vector<WorksheetColumn>& columns)
     return "{" + Join(names) + "}";
 }
 
+// ---- the chart gallery's walk -----------------------------------------------------------------
+// One entry of every category of Viewer > Chart Gallery…, fed from the gallery's sample file
+// (tests/acceptance/fixtures, the columns the gallery's own pictures are drawn from): the
+// category's pop-up item, the entry's place among the category's entries (by chart-type
+// number), and the variables picked for it, browser by browser, by name.
+struct GalleryPick {
+    int browser;
+    const char* variable;
+    bool adding = false;   // a command-click that adds to the browser's selection
+};
+struct GalleryChoice {
+    const char* category;
+    int entry;
+    const char* name;
+    std::vector<GalleryPick> picks;
+};
+const std::vector<GalleryChoice>& GalleryChoices()
+{
+    static const std::vector<GalleryChoice> choices = {
+        {"Scatters", 2, "X-Y Scatter", {{0, "X"}, {1, "Y"}}},
+        {"Lines & Series", 0, "Line Series Along X", {{0, "Y"}, {1, "X"}}},
+        {"Columns, Bars & Areas", 2, "Stacked Columns and Areas", {{0, "Y"}, {1, "Category"}}},
+        // Its series are the variable picked and the two after it (Z and V).
+        {"High-Low", 0, "X-Y High-Low Columns", {{0, "Y"}}},
+        {"Pies, Glyphs & Spiders", 8, "Bars at X-Y Points", {{0, "X"}, {1, "Y"}, {2, "V"}}},
+        {"Distributions & Probability", 7, "Dot Plot", {{0, "Y"}}},
+        {"Contours, Surfaces & Gridding", 3, "Voronoi Diagram", {{0, "X"}, {1, "Y"}, {2, "Z"}}},
+        {"3-D Charts", 1, "Spinning 3-D Scatter", {{0, "X"}, {1, "Y"}, {2, "Z"}}},
+        {"Structural & Directional", 1, "Stereonet Scatter", {{0, "Direction"}, {1, "Dip"}}},
+        {"Wind Roses", 0, "Wind Rose", {{0, "Speed"}, {1, "Direction"}}},
+        // Its X-bar and R chart takes its subgroups from the grouping browser, which keeps the
+        // pick the palette shows there; the greyed sample-size browser above it (it serves
+        // other kinds) hides where the grouping rows lie from the walk's reading of the
+        // palette, so only the process variable is clicked.
+        {"Quality Control", 0, "Control Chart", {{0, "Y"}}},
+        // Its first choice selects every polygon of the base map.
+        {"Maps & Stratigraphy", 1, "Polygon Thematic Map", {{1, "PolygonID"}, {2, "PolygonValue"}}},
+        {"Statistical & Clinical", 3, "Bland-Altman Plot", {{0, "Y"}, {1, "Y2"}}},
+        {"Business & Multi-Series", 3, "Multi-Line Multi-Variable Chart", {{0, "Y"}, {0, "Z", true}, {0, "V", true}}},
+    };
+    return choices;
+}
+
+// The gallery's category pop-up lists its categories in alphabetical order, after the whole
+// gallery's own entry.
+int GalleryCategoryItem(const std::string& category, int* items)
+{
+    std::vector<std::string> names = {"2-D & 3-D: All Categories"};
+    for (const GalleryChoice& c : GalleryChoices()) names.push_back(c.category);
+    auto lower = [](std::string t) {
+        for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+    *items = static_cast<int>(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == category) return static_cast<int>(i) + 1;
+    return -1;
+}
+
 class MainPathRealInputTest : public ::testing::Test {
 protected:
     enum class Outcome { kPassed, kFailed, kNotRun };
@@ -205,7 +281,10 @@ protected:
                                      scratch_ + "/desktop"})
             std::filesystem::create_directories(d);
         std::ofstream(files_ + "/cores.csv") << kDelimitedText;
+        WriteTheFirms(files_ + "/firms.csv");
         std::ofstream(files_ + "/rows.csv") << LongFileText();
+        std::filesystem::copy_file(SourceDir() + "/tests/acceptance/fixtures/chart-gallery-sample.csv",
+                                   files_ + "/chart-gallery-sample.csv");
         WriteLeakSuppressions();
     }
 
@@ -484,7 +563,7 @@ protected:
         return windows_.Tick(*options, kNamesColumnBox, false, "First column holds object names");
     }
 
-    // Import in the delimited import sheet makes the worksheet of cores.csv.
+    // Import in the delimited import sheet makes the worksheet of the file (cores.csv).
     std::string ImportWithTheOptions(const ScreenWindow& options, ScreenWindow* sheet, const std::string& file = "cores")
     {
         if (std::string e = windows_.ClickItem(options, kDelimitedImport); !e.empty()) return e;
@@ -581,7 +660,16 @@ protected:
     }
     void ChartSession();
     void ReopenTheViewer();
+    void ManyRowsSession();
     void TwoSourcesAndTerm();
+    void GallerySession();
+    void GalleryWalk();
+    std::string OpenTheGallery(ScreenWindow* gallery);
+    // The frames of the windows above `window`, top-most last.
+    std::vector<Box> FramesAbove(const ScreenWindow& window);
+    std::string ChooseFromTheGallery(const GalleryChoice& choice);
+    std::string PickByName(int browser, const std::string& name, bool adding);
+    std::string MakeThePaletteTall(int browser, size_t rows);
 
     std::string app_;
     bool keepGoing_ = false;
@@ -603,6 +691,9 @@ protected:
     int xLine_ = 1, yLine_ = 2, siteLine_ = 0;
     std::string typedFile_, importedFile_, viewerFile_;
     ScreenPicture savedViewerPicture_;
+    int galleryOpenings_ = 0;
+    long emptyPageInk_ = 0;
+    std::vector<std::string> galleryColumns_;   // the sample file's columns, in its order
     Box savedPageView_;
     double vectorWidth_ = 0, vectorHeight_ = 0;
 };
@@ -623,6 +714,7 @@ void MainPathRealInputTest::Walk(bool withWindowManager)
     LongFileSession();
     ChartSession();
     ReopenTheViewer();
+    ManyRowsSession();
     TwoSourcesAndTerm();
     Summarise();
 }
@@ -971,6 +1063,59 @@ void MainPathRealInputTest::ChartSession()
         return std::string();
     };
     Step("matrix-scatter-from-its-menu", {"xy-scatter-from-its-menu"}, [&] { return changesThePage(kMatrixScatter); });
+    // Curve fitting turned on in the Curve Fit sheet (Command-Shift-C) draws a line in every
+    // cell of the matrix, each the fit of its own pair (the pictures show them); it is
+    // turned off again for the steps after.
+    auto curveFitting = [&](bool on) {
+        ScreenWindow sheet;
+        int item = 0, items = 0, subItem = 0, subItems = 0;
+        if (std::string e = windows_.MenuPlace(kChartSubmenu, &item, &items); !e.empty()) return e;
+        if (std::string e = windows_.MenuPlace(kCurveFit, &subItem, &subItems); !e.empty()) return e;
+        if (std::string e = OpenedWindow(
+                [&] { return user_.ChooseFromSubmenu(viewer_, kViewerMenuTitle, item, items, subItem, subItems, "Viewer > Chart > Curve Fit…"); },
+                "Curve Fit sheet after Viewer > Chart > Curve Fit…", &sheet, 10);
+            !e.empty())
+            return e;
+        if (!Contains(sheet.name, "Curve Fit")) return "\"" + sheet.name + "\" opened instead of the Curve Fit sheet";
+        if (!user_.WaitFor(5, [&] { return windows_.InkIn(sheet) >= 100; })) return std::string("the Curve Fit sheet shows no content");
+        desktop_.Pause(300);
+        if (std::string e = windows_.Tick(sheet, kCurveFittingOnBox, on, "Curve Fitting On"); !e.empty()) return e;
+        const ScreenPicture before = desktop_.Picture();
+        // Return takes the sheet's default button, OK (its buttons stand where the sheet's
+        // own layout puts them).
+        desktop_.PressKey("Return");
+        if (!user_.WaitUntilGone(10, sheet.id)) return std::string("the Curve Fit sheet stayed open after OK");
+        // The fit's line in the cell, between the points: a thin line of its own colour.
+        const Box view = windows_.PageView(viewer_);
+        long inked = 0;
+        auto fitInk = [&](const ScreenPicture& p) {
+            long n = 0;
+            for (int y = view.y; y < view.Bottom(); ++y)
+                for (int x = view.x; x < view.Right(); ++x) {
+                    const uint32_t c = p.Pixel(x, y);
+                    const int r = c >> 16 & 255, g = c >> 8 & 255, b = c & 255;
+                    n += r > g + 40 && r > b + 40;   // the fit's reddish brown, not the black axes
+                }
+            return n;
+        };
+        if (!user_.WaitFor(10, [&] { return on ? (inked = fitInk(desktop_.Picture())) > 60 : (inked = fitInk(desktop_.Picture())) < 20; }))
+            return "the matrix " + std::string(on ? "draws no fit line" : "still draws its fit line") + " once the sheet is closed (" +
+                   std::to_string(inked) + " pixels of the fit's colour)";
+        (void)before;
+        return std::string();
+    };
+    Step("matrix-scatter-with-curve-fitting", {"matrix-scatter-from-its-menu"}, [&] {
+        // The matrix keeps lists of its own: Depth across, Temperature down.
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette for the matrix scatter; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the matrix scatter");
+        if (std::string e = windows_.PickVariable(palette_, 0, xLine_, "Depth"); !e.empty()) return e;
+        if (std::string e = windows_.PickVariable(palette_, 1, yLine_, "Temperature"); !e.empty()) return e;
+        desktop_.Pause(1000);
+        return curveFitting(true);
+    });
+    Step("matrix-scatter-curve-fitting-off", {"matrix-scatter-with-curve-fitting"}, [&] { return curveFitting(false); });
     Step("mosaic-from-its-menu", {"xy-scatter-from-its-menu"}, [&] {
         // A chart type of its own remembers its own variables: the mosaic, chosen afresh,
         // draws nothing (the hints say what it needs) until its categories are picked, Site
@@ -1019,24 +1164,76 @@ void MainPathRealInputTest::ChartSession()
         }
         return std::string();
     });
-    ScreenPicture zoomed;
-    Step("zoomed-with-the-zoom-tool", {"viewer-from-one-worksheet"}, [&] {
+    // The zoom tool's first mode zooms the axes: a drag around the three far points spreads
+    // them over the plot (the two near points leave it), a click goes back out.
+    std::vector<Blob> unzoomed;
+    Step("zoomed-in-with-the-zoom-tool", {"two-points-marqueed"}, [&] {
+        windows_.ClickTool(viewer_, kZoomTool);
+        desktop_.Pause(500);
+        const Box view = windows_.PageView(viewer_);
+        unzoomed = windows_.Markers(viewer_);
+        if (unzoomed.size() != 5) return "the scatter shows " + std::to_string(unzoomed.size()) + " points before the zoom, not 5";
+        std::sort(unzoomed.begin(), unzoomed.end(), [](const Blob& a, const Blob& b) { return a.box.x < b.box.x; });
+        const Box a = unzoomed[2].box, c = unzoomed[4].box;
+        const int left = std::min({a.x, unzoomed[3].box.x, c.x}) - 10, right = std::max({a.Right(), unzoomed[3].box.Right(), c.Right()}) + 10;
+        const int top = std::min({a.y, unzoomed[3].box.y, c.y}) - 10, bottom = std::max({a.Bottom(), unzoomed[3].box.Bottom(), c.Bottom()}) + 10;
+        desktop_.Drag(left, top, right, bottom);
+        const int spread = c.MiddleX() - a.MiddleX();
+        size_t shown = 0;
+        int now = 0;
+        if (!user_.WaitFor(10, [&] {
+                std::vector<Blob> m = windows_.Markers(viewer_);
+                shown = m.size();
+                if (shown != 3) return false;
+                std::sort(m.begin(), m.end(), [](const Blob& p, const Blob& q) { return p.box.x < q.box.x; });
+                now = m[2].box.MiddleX() - m[0].box.MiddleX();
+                return now > 2 * spread;
+            }))
+            return "after a zoom-tool drag around the three far points the plot shows " + std::to_string(shown) +
+                   " points spread over " + std::to_string(now) + " pixels (" + std::to_string(spread) +
+                   " before): the drag did not zoom the axes in to them";
+        (void)view;
+        return std::string();
+    });
+    Step("zoomed-back-out-with-a-click", {"zoomed-in-with-the-zoom-tool"}, [&] {
+        std::vector<Blob> m = windows_.Markers(viewer_);
+        if (m.size() < 2) return std::string("the zoomed plot shows no points to click between");
+        std::sort(m.begin(), m.end(), [](const Blob& p, const Blob& q) { return p.box.x < q.box.x; });
+        // Between two points, below them: inside the plot, on no point.
+        desktop_.Click((m[0].box.MiddleX() + m[1].box.MiddleX()) / 2, std::max(m[0].box.Bottom(), m[1].box.Bottom()) + 12);
+        size_t shown = 0;
+        if (!user_.WaitFor(10, [&] {
+                std::vector<Blob> back = windows_.Markers(viewer_);
+                if ((shown = back.size()) != unzoomed.size()) return false;
+                std::sort(back.begin(), back.end(), [](const Blob& p, const Blob& q) { return p.box.x < q.box.x; });
+                for (size_t i = 0; i < back.size(); ++i)
+                    if (std::abs(back[i].box.MiddleX() - unzoomed[i].box.MiddleX()) > 2 ||
+                        std::abs(back[i].box.MiddleY() - unzoomed[i].box.MiddleY()) > 2)
+                        return false;
+                return true;
+            }))
+            return "after a click with the zoom tool the plot shows " + std::to_string(shown) +
+                   " points, not the 5 where they stood before the zoom";
+        return std::string();
+    });
+    // The magnification pop-up: 200 % and back to 100 %.
+    ScreenPicture magnified;
+    Step("magnified-to-200-percent", {"viewer-from-one-worksheet"}, [&] {
         Box shown;
         if (!windows_.MagnificationShown(viewer_, &shown))
             return "the viewer reaches below the screen (to " + std::to_string(viewer_.box.Bottom()) + "): its magnification cannot be seen";
-        windows_.ClickTool(viewer_, kZoomTool);
         const Box view = windows_.PageView(viewer_);
         const ScreenPicture before = user_.PictureOf(viewer_);
-        desktop_.Drag(view.x + view.width / 3, view.y + view.height / 4, view.x + view.width / 2, view.y + view.height / 3);
+        if (std::string e = windows_.ChooseMagnification(viewer_, kTwoHundredPercent); !e.empty()) return e;
         if (!user_.WaitFor(10, [&] {
                 const ScreenPicture now = user_.PictureOf(viewer_);
                 return before.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 && before.ShareDifferent(view, now, view.x, view.y, 24) > 0.01;
             }))
-            return std::string("a drag of the zoom tool did not magnify the page (the page and its magnification stay as they were)");
-        zoomed = user_.PictureOf(viewer_);
+            return std::string("choosing 200% did not magnify the page (the page and its magnification stay as they were)");
+        magnified = user_.PictureOf(viewer_);
         return std::string();
     });
-    Step("back-to-100-percent", {"zoomed-with-the-zoom-tool"}, [&] {
+    Step("back-to-100-percent", {"magnified-to-200-percent"}, [&] {
         Box shown;
         if (!windows_.MagnificationShown(viewer_, &shown)) return std::string("the viewer's magnification cannot be seen");
         if (std::string e = windows_.ChooseMagnification(viewer_, kHundredPercent); !e.empty()) return e;
@@ -1044,10 +1241,13 @@ void MainPathRealInputTest::ChartSession()
         const bool points = Passed("scatter-shows-the-five-points");
         if (!user_.WaitFor(10, [&] {
                 const ScreenPicture now = user_.PictureOf(viewer_);
-                return zoomed.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 &&
-                       zoomed.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
+                return magnified.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.002 &&
+                       magnified.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
             }))
-            return std::string("after choosing 100% the page stays as the zoom tool left it") + (points ? " (or does not show the 5 points)" : "");
+            return std::string("after choosing 100% the page stays as 200% left it") +
+                   (points ? " (or does not show the 5 points: " +
+                                 std::to_string(windows_.Markers(user_.PictureOf(viewer_), windows_.PageView(viewer_)).size()) + " shown)"
+                           : "");
         return std::string();
     });
     Step("exported-all-pages-as-pdf", {"xy-scatter-from-its-menu"}, [&] {
@@ -1280,6 +1480,116 @@ void MainPathRealInputTest::ReopenTheViewer()
     EndTheApplication();
 }
 
+// A file of 300 rows: a pie of one of its columns, which draws no pie of so many slices
+// and says so in its pane, and a column chart of the 200 firms with sales, whose category
+// labels stand apart, every so many firms, instead of printing over each other.
+void MainPathRealInputTest::ManyRowsSession()
+{
+    ScreenWindow sheet, viewer, palette;
+    Step("imports-300-rows-named-on-command-line", {}, [&] {
+        if (std::string e = StartApplication({files_ + "/firms.csv"}); !e.empty()) return e;
+        ScreenWindow importer, options;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for firms.csv appeared; shown: " + user_.WindowList();
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        return ImportWithTheOptions(options, &sheet, "firms");
+    });
+    Step("viewer-over-300-rows", {"imports-300-rows-named-on-command-line"}, [&] {
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(sheet, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…"); },
+                "viewer window", &viewer);
+            !e.empty())
+            return e;
+        if (!Contains(viewer.name, "Viewer") && !WindowNamed("Viewer", &viewer, 5))
+            return "the new window is \"" + viewer.name + "\", no viewer";
+        desktop_.Pause(1000);
+        return std::string();
+    });
+    // Saturated pixels: the slices of a pie, the fills of columns.
+    auto coloured = [](const ScreenPicture& p, const Box& b) {
+        long n = 0;
+        for (int y = b.y; y < b.Bottom(); y += 2)
+            for (int x = b.x; x < b.Right(); x += 2) {
+                const uint32_t c = p.Pixel(x, y);
+                const int r = c >> 16 & 255, g = c >> 8 & 255, bl = c & 255;
+                n += std::max({r, g, bl}) - std::min({r, g, bl}) > 90;
+            }
+        return n;
+    };
+    Step("pie-of-300-rows-says-why-it-is-empty", {"viewer-over-300-rows"}, [&] {
+        if (std::string e = windows_.ChooseChartType(viewer, kPie); !e.empty()) return e;
+        if (!WindowNamed("Variables & Plot Options", &palette, 5))
+            return "no \"Variables & Plot Options\" palette for the pie; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette, 0).size() >= 2; }))
+            return std::string("the palette lists no variables for the pie");
+        // The upper half of the page, where the chart's pane lies (the hints palette may come
+        // up over the lower part).
+        const Box whole = windows_.PageView(viewer);
+        const Box view{whole.x, whole.y, whole.width, whole.height / 2};
+        const long before = desktop_.Picture().CountDark(view, 110);
+        if (std::string e = windows_.PickVariable(palette, 0, 1, "Share"); !e.empty()) return e;
+        long dark = 0, slices = 0;
+        if (!user_.WaitFor(10, [&] {
+                const ScreenPicture now = desktop_.Picture();
+                dark = now.CountDark(view, 160);
+                slices = coloured(now, view);
+                return dark > before + 150;
+            }))
+            return "the pie's pane stays as blank as before its variable was picked (" + std::to_string(dark) + " dark pixels, " +
+                   std::to_string(before) + " before): it does not say why it draws no pie";
+        if (slices > 200) return "the pie of 300 rows draws coloured slices (" + std::to_string(slices) + " coloured pixels)";
+        return std::string();
+    });
+    Step("column-chart-of-200-firms-labels-readable", {"viewer-over-300-rows"}, [&] {
+        if (std::string e = windows_.ChooseChartType(viewer, kColumns); !e.empty()) return e;
+        if (!WindowNamed("Variables & Plot Options", &palette, 5))
+            return "no \"Variables & Plot Options\" palette for the columns; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the columns");
+        if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
+        if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
+        const Box view = windows_.PageView(viewer);
+        if (!user_.WaitFor(10, [&] { return desktop_.Picture().CountDark(view, 110) > 20000; }))
+            return std::string("no columns drawn for the 200 firms' sales");
+        desktop_.Pause(1000);
+        const ScreenPicture shown = desktop_.Picture();
+        // The category axis: the lowest row of the page's upper part holding a long dark run
+        // (the plot's lower edge, the 200 dark columns standing on it).
+        int axis = -1;
+        for (int y = view.y + view.height * 2 / 3; y > view.y + 20 && axis < 0; --y) {
+            int run = 0, longest = 0;
+            for (int x = view.x; x < view.Right(); ++x) {
+                run = shown.Luma(x, y) < 110 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest >= 150) axis = y;
+        }
+        if (axis < 0) return std::string("no category axis found under the columns");
+        // Its labels, below the ticks: each a column of ink apart from the next; labels
+        // printed over each other make one smear.
+        const std::vector<Span> labels = shown.DarkColumns(Box{view.x, axis + 12, view.width, 60}, 110, 0);
+        int widest = 0;
+        for (const Span& l : labels) widest = std::max(widest, l.Length());
+        if (labels.size() < 8 || widest > 30)
+            return "the category labels under the axis form " + std::to_string(labels.size()) + " patches, the widest " +
+                   std::to_string(widest) + " pixels: they print over each other";
+        return std::string();
+    });
+    // Two unsaved documents would each ask to be saved: the session ends as a desktop's log
+    // out ends it.
+    Step("sigterm-ends-the-many-rows-session", {"imports-300-rows-named-on-command-line"}, [&] {
+        if (!quorel_.Running()) return std::string("no running application to send SIGTERM to");
+        appRunning_ = false;
+        kill(quorel_.Pid(), SIGTERM);
+        if (!quorel_.WaitForEnd(5)) {
+            quorel_.Kill();
+            return std::string("the application still ran 5 s after SIGTERM");
+        }
+        return std::string();
+    });
+    EndTheApplication();
+}
+
 // Two worksheets open: a new viewer asks for its source, which is chosen in the list; then
 // the running application is told to end by SIGTERM.
 void MainPathRealInputTest::TwoSourcesAndTerm()
@@ -1346,7 +1656,245 @@ void MainPathRealInputTest::TwoSourcesAndTerm()
     EndTheApplication();
 }
 
+// The gallery's walk: the sample file named on the command line and imported, a viewer over
+// its worksheet, then for every category of the gallery one entry chosen with the mouse, its
+// variables picked in the palette, and its chart drawn in the page.
+void MainPathRealInputTest::GalleryWalk()
+{
+    mode_ = "gallery";
+    ASSERT_FALSE(app_.empty()) << "QUOREL_ACCEPTANCE_APP names no program: set it to the quorel binary to walk";
+    std::string error;
+    ASSERT_TRUE(desktop_.Start(true, scratch_ + "/desktop", &error)) << error;
+    GallerySession();
+    Summarise();
+}
+
+std::vector<Box> MainPathRealInputTest::FramesAbove(const ScreenWindow& window)
+{
+    std::vector<Box> frames;
+    bool above = false;
+    for (const ScreenWindow& w : user_.Windows()) {
+        if (above) frames.push_back(w.frame);
+        above = above || w.id == window.id;
+    }
+    return frames;
+}
+
+std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
+{
+    static const MenuItemRef kGallery{"menus.rsrc", 1245, "Chart Gallery…"};
+    constexpr int kViewerMenu = 5;   // Quorel File Edit Text Worksheet Viewer ...
+    // The page and the magnification as they were before the gallery came over them, and
+    // what lay over the viewer then (the palettes, which hide while the gallery is open).
+    const ScreenPicture before = user_.PictureOf(viewer_);
+    const std::vector<Box> coveringBefore = FramesAbove(viewer_);
+    const Box page = windows_.PageView(viewer_);
+    Box magnification;
+    const bool magnificationShown = windows_.MagnificationShown(viewer_, &magnification);
+    if (std::string e = OpenedWindow([&] { return windows_.ChooseMenuItem(viewer_, kViewerMenu, kGallery, "Viewer > Chart Gallery…"); },
+                                     "chart gallery after Viewer > Chart Gallery…", gallery);
+        !e.empty())
+        return e;
+    if (!Contains(gallery->name, "Chart Gallery")) return "the window that opened is \"" + gallery->name + "\", not the gallery";
+    // Its pictures are drawn the first time it shows them: the charts' dark ink in its pane.
+    Box pane;
+    std::string error;
+    if (!ReadDialogItemBox(SourceDir() + "/resources/rsrc/viewer-dialogs.rsrc", 518, 4, &pane, &error)) return error;
+    int x = 0, y = 0;
+    if (!user_.ContentOrigin(*gallery, &x, &y)) return std::string("the gallery is gone");
+    const Box shown{x + pane.x, y + pane.y, pane.width, pane.height};
+    long ink = 0;
+    if (!user_.WaitFor(20, [&] { return (ink = user_.PictureOf(*gallery).CountDark(shown, 160)) > 100; }))
+        return "the gallery shows no pictures (" + std::to_string(ink) + " dark pixels in its pane)";
+    // What the gallery leaves uncovered of the page and the magnification box shows what it
+    // showed before: the viewer behind a sheet is drawn as before, not blanked. Only what
+    // shows in both pictures is compared: whatever lay over the viewer before or lies over
+    // it now is left out of both.
+    {
+        ScreenPicture was = before, now = user_.PictureOf(viewer_);
+        std::vector<Box> covering = coveringBefore;
+        for (const Box& b : FramesAbove(viewer_)) covering.push_back(b);
+        for (const Box& b : covering) {
+            was.Fill(b, 0xFFFFFF);
+            now.Fill(b, 0xFFFFFF);
+        }
+        const double changed = was.ShareDifferent(page, now, page.x, page.y, 24);
+        if (changed > 0.002) {
+            std::string ignored;
+            was.WritePNG(PictureFolder() + "/acceptance-gallery-page-before.png", &ignored);
+            now.WritePNG(PictureFolder() + "/acceptance-gallery-page-during.png", &ignored);
+            return "the page behind the gallery changed when it opened (" + std::to_string(changed * 100) +
+                   " % of it; both pictures are kept beside the step's)";
+        }
+        if (magnificationShown && was.ShareDifferent(magnification, now, magnification.x, magnification.y, 24) > 0.02)
+            return std::string("the magnification box changed when the gallery opened");
+    }
+    // What the user sees with the gallery open, for review: the page behind it stays drawn.
+    std::string ignored;
+    desktop_.Picture().WritePNG(PictureFolder() + "/acceptance-gallery-open-" + std::to_string(++galleryOpenings_) + ".png", &ignored);
+    return "";
+}
+
+// The palette made as tall as the screen until browser `browser` shows `rows` variables, as
+// a user makes room to see more of them: a middle click on the window manager's maximize
+// button maximizes it vertically only (a second one undoes that, so the rows are counted
+// first). Its browsers share the height.
+std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
+{
+    size_t shown = 0;
+    auto enough = [&] { return (shown = windows_.BrowserRows(palette_, browser).size()) >= rows; };
+    // A palette as tall as the screen is maximized already: another click would undo that.
+    auto tall = [&] {
+        user_.Refresh(&palette_);
+        return palette_.frame.height >= PrivateDesktop::kScreenHeight - 120;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // The palette may still be taking its new design's size.
+        desktop_.Pause(400);
+        user_.Refresh(&palette_);
+        if (enough()) return "";
+        if (!tall()) {
+            desktop_.Click(palette_.frame.Right() - 26, palette_.frame.y + 11, 2);
+            user_.WaitFor(3, tall);
+        }
+        if (user_.WaitFor(3, enough)) return "";
+    }
+    return "the palette's browser " + std::to_string(browser + 1) + " shows " + std::to_string(shown) +
+           " variables after it was made taller, fewer than " + std::to_string(rows);
+}
+
+// Clicks the variable's row in the browser (a command-click when adding it to the browser's
+// selection). Each browser lists the sample's columns in the file's order; the palette was
+// made tall enough to show every column the walk picks.
+std::string MainPathRealInputTest::PickByName(int browser, const std::string& name, bool adding)
+{
+    const auto at = std::find(galleryColumns_.begin(), galleryColumns_.end(), name);
+    if (at == galleryColumns_.end()) return "the sample file has no column " + name;
+    const int line = static_cast<int>(at - galleryColumns_.begin());
+    if (std::string e = MakeThePaletteTall(browser, static_cast<size_t>(line) + 1); !e.empty()) return e;
+    // A browser opens scrolled to the variables it shows picked: the wheel takes it back to
+    // its first variable, so that its rows stand in the file's order from the top.
+    {
+        const std::vector<Span> shown = windows_.BrowserRows(palette_, browser);
+        ScreenWindow now = palette_;
+        user_.Refresh(&now);
+        for (int k = 0; k < 12 && !shown.empty(); ++k) desktop_.Click(now.box.x + 40, shown.front().Middle(), 4);
+        desktop_.Pause(300);
+    }
+    const std::vector<Span> rows = windows_.BrowserRows(palette_, browser);
+    if (static_cast<int>(rows.size()) <= line) return "the palette's browser shows too few variables to pick " + name;
+    ScreenWindow now = palette_;
+    user_.Refresh(&now);
+    const Span row = rows[static_cast<size_t>(line)];
+    if (!adding && windows_.RowSelected(palette_, row)) return "";
+    if (adding) {
+        if (!desktop_.ClickWith({"Control_L"}, now.box.x + 40, row.Middle())) return std::string("no Control key on the keyboard map");
+    } else {
+        desktop_.Click(now.box.x + 40, row.Middle());
+    }
+    // The browser may scroll its selection into view: a selected row anywhere in it will do.
+    auto picked = [&] {
+        for (const Span& r : windows_.BrowserRows(palette_, browser))
+            if (windows_.RowSelected(palette_, r)) return true;
+        return false;
+    };
+    if (!user_.WaitFor(3, picked)) return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) + " selects nothing";
+    desktop_.Pause(300);
+    return "";
+}
+
+std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& choice)
+{
+    ScreenWindow gallery;
+    if (std::string e = OpenTheGallery(&gallery); !e.empty()) return e;
+    int x = 0, y = 0;
+    if (!user_.ContentOrigin(gallery, &x, &y)) return std::string("the gallery is gone");
+    int items = 0;
+    const int item = GalleryCategoryItem(choice.category, &items);
+    // The category pop-up the gallery makes at the top of its window. Its menu opens with the
+    // shown category under the pointer, so a long list can run off the top of the screen and
+    // scroll: the category is chosen with the menu's keys, from its first item.
+    const ScreenPicture listed = user_.PictureOf(gallery);
+    desktop_.Click(x + 200, y + 25);
+    desktop_.Pause(700);
+    desktop_.PressKey("Home");
+    for (int k = 1; k < item; ++k) desktop_.PressKey("Down");
+    desktop_.PressKey("Return");
+    desktop_.Pause(700);
+    if (!user_.Shown(gallery.id, &gallery)) return std::string("the gallery closed while its category was chosen");
+    (void)items;
+    (void)listed;
+    Box pane;
+    std::string error;
+    if (!ReadDialogItemBox(SourceDir() + "/resources/rsrc/viewer-dialogs.rsrc", 518, 4, &pane, &error)) return error;
+    // Five cells of 105 pixels to a row, inside the pane's margins.
+    const int column = choice.entry % 5, row = choice.entry / 5;
+    const int cx = x + pane.x + 8 + column * 105 + 52, cy = y + pane.y + 6 + row * 105 + 52;
+    desktop_.DoubleClick(cx, cy);
+    if (!user_.WaitUntilGone(10, gallery.id))
+        return std::string("a double click on the entry of ") + choice.name + " did not close the gallery";
+    // The chart type changes at the viewer's next idle turn, and the palette is designed for it.
+    desktop_.Pause(1500);
+    const Box view = windows_.PageView(viewer_);
+    for (const GalleryPick& pick : choice.picks)
+        if (std::string e = PickByName(pick.browser, pick.variable, pick.adding); !e.empty()) return e;
+    // Drawn: the page shows the chart's ink (axes, labels, marks) beyond the empty page's.
+    long ink = 0;
+    if (!user_.WaitFor(15, [&] { return (ink = user_.PictureOf(viewer_).CountDark(view, 160) - emptyPageInk_) > 1500; }))
+        return std::string("the page shows next to no ink for the ") + choice.name + " (" + std::to_string(ink) +
+               " dark pixels more than the empty page)";
+    return "";
+}
+
+void MainPathRealInputTest::GallerySession()
+{
+    const std::string csv = files_ + "/chart-gallery-sample.csv";
+    {
+        std::ifstream in(csv);
+        std::string header;
+        std::getline(in, header);
+        std::stringstream names(header);
+        for (std::string name; std::getline(names, name, ',');) galleryColumns_.push_back(name);
+    }
+    Step("gallery-sample-imported", {}, [&] {
+        if (std::string e = StartApplication({csv}); !e.empty()) return e;
+        ScreenWindow importer, options;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for the sample appeared; shown: " + user_.WindowList();
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        return ImportWithTheOptions(options, &sheet_, "chart-gallery-sample");
+    });
+    Step("gallery-viewer", {"gallery-sample-imported"}, [&] {
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(sheet_, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…"); },
+                "viewer window", &viewer_);
+            !e.empty())
+            return e;
+        if (!Contains(viewer_.name, "Viewer") && !WindowNamed("Viewer", &viewer_, 5))
+            return "the new window is \"" + viewer_.name + "\", no viewer";
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette with the viewer; shown: " + user_.WindowList();
+        // The new viewer's chart has no variables yet: its page is empty.
+        desktop_.Pause(500);
+        emptyPageInk_ = user_.PictureOf(viewer_).CountDark(windows_.PageView(viewer_), 160);
+        return std::string();
+    });
+    // The palette made as tall as the screen, as a user makes room to see more variables: a
+    // middle click on the window manager's maximize button maximizes it vertically only. Its
+    // browsers share the height.
+    Step("gallery-palette-made-tall", {"gallery-viewer"}, [&] { return MakeThePaletteTall(0, 13); });
+    for (const GalleryChoice& choice : GalleryChoices()) {
+        std::string step = std::string("gallery-") + choice.name;
+        for (char& c : step) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Step(step, {"gallery-palette-made-tall"}, [&] { return ChooseFromTheGallery(choice); });
+    }
+    Step("gallery-quits", {"gallery-sample-imported"}, [&] { return QuitThroughTheMenu(true); });
+    EndTheApplication();
+}
+
 TEST_F(MainPathRealInputTest, WalksTheMainPathUnderAWindowManager) { Walk(true); }
+
+TEST_F(MainPathRealInputTest, WalksTheChartGalleryUnderAWindowManager) { GalleryWalk(); }
 
 TEST_F(MainPathRealInputTest, WalksTheMainPathWithoutAWindowManager) { Walk(false); }
 

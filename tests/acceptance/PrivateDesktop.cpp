@@ -247,6 +247,36 @@ void PrivateDesktop::Click(int x, int y, unsigned button)
     Pause(kAfterClickMs);
 }
 
+bool PrivateDesktop::ClickWith(const std::vector<std::string>& modifiers, int x, int y)
+{
+    std::vector<unsigned> held;
+    for (const std::string& m : modifiers) {
+        unsigned code = 0;
+        bool shifted = false;
+        const KeySym s = XStringToKeysym(m.c_str());
+        if (s == NoSymbol || !KeyFor(s, &code, &shifted)) return false;
+        held.push_back(code);
+    }
+    MovePointer(x, y);
+    Pause(40);
+    for (unsigned m : held) {
+        Key(m, true);
+        Sleep(kKeyHoldMs);
+    }
+    Display* d = D(display_);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XFlush(d);
+    Sleep(kKeyHoldMs * 3);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+    for (auto m = held.rbegin(); m != held.rend(); ++m) {
+        Sleep(kKeyHoldMs);
+        Key(*m, false);
+    }
+    Pause(kAfterClickMs);
+    return true;
+}
+
 void PrivateDesktop::DoubleClick(int x, int y)
 {
     Display* d = D(display_);

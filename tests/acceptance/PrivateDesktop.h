@@ -48,6 +48,8 @@ public:
     void MovePointer(int x, int y);
     void Click(int x, int y, unsigned button = 1);
     void DoubleClick(int x, int y);
+    // A click with the modifier keysyms held ("Control_L"); false when one has no key.
+    bool ClickWith(const std::vector<std::string>& modifiers, int x, int y);
     // Press at the start, move in steps, release at the end.
     void Drag(int fromX, int fromY, int toX, int toY);
     // A key by its keysym name ("Return", "Escape", "l"), with modifier keysyms held

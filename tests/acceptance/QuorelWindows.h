@@ -18,6 +18,7 @@
 // Titles of every document window's menu bar, from the left (or, below 0, from the right).
 inline constexpr int kAppMenu = 0, kFileMenu = 1;
 inline constexpr int kWorksheetMenuTitle = 4;   // Quorel File Edit Text Worksheet ...
+inline constexpr int kViewerMenuTitle = 5;      // ... Worksheet Viewer Arrange ...
 inline constexpr int kWindowsMenu = -2;         // ... Windows Help
 
 // An item of a menu of the bundle: its resource file (below resources/rsrc), menu id and
@@ -37,7 +38,10 @@ inline constexpr MenuItemRef kExport{"menus.rsrc", 193, "Export Data…"};   // 
 inline constexpr MenuItemRef kPrint{"menus.rsrc", 193, "Print…"};
 inline constexpr MenuItemRef kPreferences{"menus.rsrc", 128, "Preferences…"};
 inline constexpr MenuItemRef kQuit{"menus.rsrc", 128, "Quit Quorel"};
+inline constexpr MenuItemRef kChartSubmenu{"menus.rsrc", 1245, "Chart"};
+inline constexpr MenuItemRef kCurveFit{"menus.rsrc", 1260, "Curve Fit…"};
 inline constexpr MenuItemRef kHundredPercent{"viewer.rsrc", 4003, "100%"};
+inline constexpr MenuItemRef kTwoHundredPercent{"viewer.rsrc", 4003, "200%"};
 
 // An item of a dialog of the bundle: its resource file, dialog id and item number.
 struct DialogItemRef {
@@ -53,6 +57,7 @@ inline constexpr DialogItemRef kPreviewButton{"import.rsrc", 2011, 18};        /
 inline constexpr DialogItemRef kPreviewPane{"import.rsrc", 2011, 17};          // the preview's grid
 inline constexpr DialogItemRef kExportVector{"viewer.rsrc", 567, 1};           // "Export PDF Vector Graphics"
 inline constexpr DialogItemRef kExportImage{"viewer.rsrc", 567, 2};            // "Export Image…"
+inline constexpr DialogItemRef kCurveFittingOnBox{"data-dialogs.rsrc", 3202, 53};   // "Curve Fitting On"
 
 // Chart types as a user finds them: by their icon in the drop-down menu of the chart-type
 // button (from 0, left to right) of their family. The icons are the bundle's.
@@ -64,6 +69,8 @@ struct ChartTypeChoice {
 inline constexpr ChartTypeChoice kXYScatter{"X-Y Binary Scatter", 0, "Menu_1/Binary.icns"};
 inline constexpr ChartTypeChoice kMatrixScatter{"Matrix Scatter", 0, "Menu_1/MatrixScatter.icns"};
 inline constexpr ChartTypeChoice kMosaic{"Mosaic Matrix", 7, "Menu_8/Mosaic.icns"};
+inline constexpr ChartTypeChoice kColumns{"Column, Area", 2, "Menu_3/Bar1.icns"};
+inline constexpr ChartTypeChoice kPie{"Pie", 3, "Menu_4/Pie.icns"};
 
 // The viewer's tools, from the top of its tool column.
 inline constexpr int kMarqueeTool = 0, kZoomTool = 2;

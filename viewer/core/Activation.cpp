@@ -3,7 +3,7 @@
 // the menus and header follow the chart, and the palette's reports come to this viewer.
 // Closing asks about unsaved changes; a save that fails keeps the window and its changes.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/ApplicationMenus.h"

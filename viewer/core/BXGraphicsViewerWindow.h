@@ -1084,6 +1084,13 @@ public:
     // chart's pane during the pass and posted after it when they changed.
     void DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort* port);
     void Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition);
+    // A chart that draws nothing for a condition says why in its own pane on screen (the
+    // hint goes to a palette the user may have closed): the first line of the condition's
+    // display message and the drawer's detail (what it found against what it can show),
+    // centred in the chart's frame (at its top, for a chart that drew all the same). Print
+    // and exports draw nothing.
+    void WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition, const std::string& detail,
+                                bool atTheTop = false);
     // The keys of a condition for the chart being drawn; 0 when nothing is posted.
     int ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys);
     void NoteThePaneDrawn(int64_t pane);
@@ -1209,6 +1216,8 @@ public:
         uint8_t interactiveChart = 1;          // 0 only while a non-active chart draws
         uint8_t drawingActiveChart = 0;        // 1 only while the active (or only) chart draws
         int32_t chartDrawing = 0;              // 1 while a chart's drawer runs
+        uint8_t curveFitsServed = 0;           // the drawer asked for the chart's curve fits
+        uint8_t paneConditionRaised = 0;       // the drawer raised a pane condition
         uint8_t activeLegendDrawn[2] = {};
         uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
         AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn

@@ -2,7 +2,7 @@
 // and menu item, its numbers go into the loaded chart, the palette is laid out anew, and a
 // few chart types pick their first variables on their own the first time they are chosen.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/PaletteRecords.h"

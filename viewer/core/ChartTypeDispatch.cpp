@@ -1,7 +1,7 @@
 // The screen drawing procedure of each chart-type id: its family's entry procedure from the
 // chart-type table, the empty pane for every id without a chart.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 DeviceLoopDrawingProcPtr BXGraphicsViewerWindow::ScreenEntryForChartType(int32_t chartType)
 {

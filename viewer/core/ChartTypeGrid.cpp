@@ -3,7 +3,7 @@
 // transparency slider, the Z-map palette's sampling and lookups, which chart types allow
 // the two zoom tools, and the title of a new viewer.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/NumericVectors.h"
@@ -252,15 +252,19 @@ int BXGraphicsViewerWindow::Is_X_ZommToolSupported()
     }
 }
 
+// The mode in force moves off a mode the loaded chart type does not allow, down from the
+// mode last chosen in the selector, not from the one in force: a chart that allows no axis
+// zoom (the empty chart of a new viewer among them) would otherwise leave the tool a
+// magnifier for every chart after it.
 void BXGraphicsViewerWindow::HandleZoomToolSettings()
 {
     const int z = Is_Z_ZommToolSupported();
     const int x = Is_X_ZommToolSupported();
-    if (z && x) return;
     GrafPtr saved = nullptr;
     GetPort(&saved);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
     const int before = grid.zoomMode;
+    grid.zoomMode = grid.zoomModeChosen;
     if (grid.zoomMode == 0 && !z) grid.zoomMode = 1;
     if (grid.zoomMode == 1 && !x) grid.zoomMode = 2;
     if (grid.zoomMode != before && controls.tools[kZoomTool]) {

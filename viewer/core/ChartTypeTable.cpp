@@ -6,7 +6,7 @@
 // The matrix scatter (44) and the mosaic matrix (94) close the menus of their families, the
 // scatters and the statistical charts: added last, they leave every other item, and the item
 // a viewer file remembers for a button, where it was.
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringHolders.h"
@@ -210,7 +210,8 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxMosaicMatrixChart, ChartFamily::kStatisticalAndClinical, {7, 9, 81}, {2, 2, 53}, &V::NewMatrixMosaicEntry, &V::NewMatrixMosaicPrintOrPict,
      {"Mosaic Matrix", "Mosaic and parquet tiles of the crossed categories of text variables."}},
     {bxThematicPolygonChart, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPolygonChartEntry, &V::NewThematicPolygonChartPrintOrPict,
-     {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects."}},
+     {"Polygon Thematic Map", "Polygons of a base map filled by the values of their objects.",
+      "3 1 0 0 0 1 0 0 1 -1 -1 -1 -1 -1 -1"}},
     {bxThematicPolylineChart, ChartFamily::kMapsAndStratigraphy, {}, {1, 2, 53}, &V::NewThematicPolyLineChartEntry, &V::NewThematicPolyLineChartPrintOrPict,
      {"Polyline Thematic Map", "The polylines of a base map."}},
     {bxLineCat_Y_Val_X_Cat_ScatterSeries_ID, ChartFamily::kScatters, {0, 4, 3}, {3, 2, 9}, &V::HorizontalCategoryLineChartEntry, &V::NewHorizontalCategoryLineChartPrintOrPict,
@@ -226,7 +227,8 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
     {bxSimpleObjectSquarePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 3, 43}, {1, 2, 1}, &V::NewDrawBasicSquarePieDiagramEntry, &V::NewDrawBasicSquarePieDiagramPrintOrPict,
      {"Square Pie", "Shares as segments of a square."}},
     {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPointsInPolygonChartEntry, &V::NewThematicPointsInPolygonChartPrintOrPict,
-     {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each."}},
+     {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each.",
+      "3 0 0 0 0 1 1 0 1 -1 -1 -1 -1 -1 -1"}},
     {bxSequenceToSequenceID, ChartFamily::kMapsAndStratigraphy, {}, {2, 2, 53}, &V::NewSequenceToSequenceMappingsEntry, &V::NewSequenceToSequenceMappingsPrintOrPict,
      {"Sequence Alignment", "The positions of query sequences mapped onto target sequences."}},
     {bxBarLineCombinationCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 3, 30}, {4, 2, 9}, &V::HorizontalStackedHistAndLineComboChartEntry, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict,

@@ -3,7 +3,7 @@
 // selected chart-type cell, the flags say what changed for the next draw, and controls
 // that do not apply to the new state are greyed out.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"

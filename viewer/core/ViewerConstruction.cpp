@@ -85,9 +85,14 @@ void ApplyTheViewersSeriesDefaults(TheViewersSwapSpace& r, ViewerChartMirrors& m
 {
     for (int i = 0; i < kSeriesCount; ++i) {
         const RGBColor c = LineColour(line, i);
-        // The first eight series of double-axis charts take every third colour.
+        // The first eight series of double-axis charts take every third colour. The second
+        // axis pair's first eight take the colours four places on in that list, so a series
+        // on the right axis never starts in the colour of its partner on the left (the two
+        // told apart only by the width of their lines); from series 8 its colours are the
+        // line palette's with red and blue exchanged and green halved.
         const RGBColor third = i < 8 ? LineColour(line, 3 * i) : c;
-        const RGBColor swapped = i < 8 ? third : RGBColor{c.blue, static_cast<uint16_t>(c.green / 2), c.red};
+        const RGBColor swapped =
+            i < 8 ? LineColour(line, 3 * ((i + 4) % 8)) : RGBColor{c.blue, static_cast<uint16_t>(c.green / 2), c.red};
 
         r.lineType[i] = 1;
         for (SwapLineSet& s : r.fitLines) s.lineType[i] = 1;
@@ -117,9 +122,10 @@ void ApplyTheViewersSeriesDefaults(TheViewersSwapSpace& r, ViewerChartMirrors& m
         r.geochemicalSpider.markerColour[i] = c;
         r.regressionColours[0][i] = r.regressionColours[1][i] = c;
         r.binaryColour[i] = c;
-        for (SwapSeriesSet* s : {&r.doubleAxisLine[0], &r.doubleAxisScatter[0], &r.doubleAxisScatter[1]})
+        for (SwapSeriesSet* s : {&r.doubleAxisLine[0], &r.doubleAxisScatter[0]})
             s->markerColour[i] = s->lineColour[i] = third;
-        r.doubleAxisLine[1].markerColour[i] = r.doubleAxisLine[1].lineColour[i] = swapped;
+        for (SwapSeriesSet* s : {&r.doubleAxisLine[1], &r.doubleAxisScatter[1]})
+            s->markerColour[i] = s->lineColour[i] = i < 8 ? swapped : third;
         r.spider.lineColour[i] = i < 12 ? LineColour(line, 3 * i)
                                  : i < 20 ? LineColour(line, 3 * (i - 12))
                                  : i < 60 ? LineColour(line, i - 12)

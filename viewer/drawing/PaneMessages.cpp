@@ -10,9 +10,12 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "platform/events/Timers.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -232,9 +235,53 @@ int BXGraphicsViewerWindow::ComposePaneMessageKeys(ViewerPaneErrorCondition cond
 
 void BXGraphicsViewerWindow::DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort*)
 {
+    drawing.paneConditionRaised = 1;
     // Only the active chart on screen reports; printing and exports stay silent.
     if (drawing.renderingOutput || !drawing.drawingActiveChart) return;
     Bx_DrawThemeTextBox(condition);
+}
+
+void BXGraphicsViewerWindow::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
+                                                    const std::string& detail, bool atTheTop)
+{
+    if (!port || drawing.renderingOutput) return;
+    std::vector<std::string> lines;
+    const char* key = condition > PaneNoMessage && condition <= kLastViewerPaneErrorCondition ? kConditionKeys[condition]
+                                                                                                 : nullptr;
+    SearchableBxNamedObjectList* message =
+        key && TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToMessageListInGlobalMessageList(key)
+                                         : nullptr;
+    if (message && message->Howmany() > 0 && message->GetPointerToTextAbsolutePos(0))
+        lines.emplace_back(message->GetPointerToTextAbsolutePos(0));
+    if (!detail.empty()) lines.push_back(detail);
+    if (lines.empty()) return;
+    const longRect& f = chart.frame;
+    const int32_t gx = drawing.globalOffset[0], gy = drawing.globalOffset[1];
+    const RGBColor grey{13107, 13107, 13107};
+    port->SetFont("Helvetica");
+    port->SetFontStyle(kBXPlain);
+    port->SetTextSize(12);
+    port->RGBTextColor(&grey);
+    port->SetTextRotationAngle(0);
+    // A line wider than the frame is set smaller, down to 8 points.
+    const int room = f.right - f.left - 8;
+    for (int size = 12; size > 8; --size) {
+        int widest = 0;
+        for (const std::string& line : lines) widest = std::max(widest, port->GetStringWidth(line.c_str()));
+        if (widest <= room) break;
+        port->SetTextSize(size - 1);
+    }
+    const int lineHeight = port->GetStringHeight("Ag") + port->GetStringDescent("Ag") + 4;
+    const int centreH = (f.left + f.right) / 2 + gx;
+    const int block = static_cast<int>(lines.size()) * lineHeight;
+    int v = (atTheTop ? f.top + 4 : (f.top + f.bottom) / 2 - block / 2) + gy + port->GetStringHeight("Ag");
+    for (const std::string& line : lines) {
+        port->MoveTo(centreH - port->GetStringWidth(line.c_str()) / 2, v);
+        port->DrawCharStr(line.c_str());
+        v += lineHeight;
+    }
+    const RGBColor black{0, 0, 0};
+    port->RGBTextColor(&black);
 }
 
 void BXGraphicsViewerWindow::Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition)

@@ -248,6 +248,7 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
     DeviceLoopDrawingUPP procedure = output ? nullptr : GetTheLiveChartUPPForCurrentLiveChart();
     if (!output) MatchDFPRectIfDeviateFromNearest(&mirrors.liveDiagramArea, &chart.frame);
     if (countEquations) drawing.equationCounters[0] = 0;
+    drawing.curveFitsServed = drawing.paneConditionRaised = 0;
     if (output) {
         if (AnyOverlapBetweenTheTwoRects(&chart.frame, &drawing.outputRegion)) {
             int item = 0;
@@ -255,6 +256,15 @@ void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnH
         }
     } else if (procedure) {
         RunDeviceLoop(this, region, procedure);
+        // A chart type that draws no curve fits says so when the user asked for one, rather
+        // than take the request as done.
+        if (chart.curveFit.curveFitOn && !drawing.curveFitsServed && !drawing.paneConditionRaised && chart.dataView &&
+            GetGraphicsPort())
+            WriteWhyThePaneIsEmpty(GetGraphicsPort(), PaneNoMessage,
+                                   "Curve fits are drawn on scatter and line charts; this chart type draws none.", true);
+        // The equations of fits belong to a chart that draws them: after a change of chart
+        // type (or with the fits off) the pane's old equation texts go.
+        if (!drawing.curveFitsServed || !chart.curveFit.curveFitOn) RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
     }
     if (countEquations) {
         drawing.equationCounters[1] += drawing.equationCounters[0];

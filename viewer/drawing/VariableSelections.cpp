@@ -3,7 +3,7 @@
 // that needs more of them, and the rebuild of the variables palette for the selected
 // chart-type button.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"

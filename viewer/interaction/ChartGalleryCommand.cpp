@@ -6,7 +6,7 @@
 // The settings text is blank separated: the spider backdrop switch, an unused field, the
 // chart's identifier name, five pop-up values, five check-box values and five slider values.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"

@@ -3,7 +3,7 @@
 // the chart's settings from the loaded chart itself; an id without a drawer prints an empty
 // pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "viewer/interaction/PrintDispatchObserver.h"
 

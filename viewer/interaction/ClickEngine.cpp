@@ -3,7 +3,7 @@
 // a viewer file keeps: a chart type chosen, a record added to the undo store, or an
 // operation that marks the viewer itself. Selecting and changing tools leave it alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"

@@ -379,11 +379,19 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
 void BXGraphicsViewerWindow::ZoomToolPressInDrawingArea(Point local, Point, int shift, int option, int command,
                                                         int control)
 {
+    RezoomRequested = option ? 1 : 0;
     if (!StillDown()) {
+        // A click the tool reads only after its release (a quick hand, a busy moment) is the
+        // click of the axis zoom all the same: a box of the point, which steps back out (or,
+        // with Option, in again). The other modes have no click of their own.
         RecordTheMouseUp();
+        if (grid.zoomMode == 0) {
+            chart.secondAxisRect = Rect{local.v, local.h, local.v, local.h};
+            SetWindowHasUnsavedChanges(1);
+            InvalidateDrawingArea();
+        }
         return;
     }
-    RezoomRequested = option ? 1 : 0;
     switch (grid.zoomMode) {
     case 1: XZoomFromADrag(local, shift || option || command || control); break;
     case 0: {

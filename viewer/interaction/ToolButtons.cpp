@@ -212,7 +212,7 @@ void BXGraphicsViewerWindow::ZoomToolButtonActionRealThing()
     ZoomToolSelector selector(GlobalTopLeft(this, button), &status, Is_Z_ZommToolSupported(), Is_X_ZommToolSupported());
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
-    grid.zoomMode = choice;
+    grid.zoomMode = grid.zoomModeChosen = choice;
     ShowViewerIcon(button, grid.firstToolIcon + 4 + grid.zoomMode);
     window.toolChoiceMade = 1;
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);

@@ -62,10 +62,10 @@ int BXGraphicsViewerWindow::ToolDialogWasHit(BaseWindow* sender, short item)
         }
         window.curveFitRefresh = 1;
         chart.curveFit = edited;
-        if (item == kCurveFitApply) {
-            InvalidateDrawingArea();
-            return 0;
-        }
+        // The page shows the settings at once, when the sheet closes as after Apply: the
+        // sheet's going away repaints only what it covered, from what was drawn before.
+        InvalidateDrawingArea();
+        if (item == kCurveFitApply) return 0;
         if (item == 1) regressionSessionMode = 0;
         return 1;
     }

@@ -109,8 +109,12 @@ void BXGraphicsViewerWindow::ExecuteMagifierOperation(Rect* r)
         HomeTheViewer();
         return;
     }
-    const double factor = std::max(double(height / (bottom - t)), double(width / (right - l)));
-    const int item = GetPopupScalingClosestToThis(factor);
+    // The magnification at which the dragged box fills the well without leaving it: the
+    // smaller of the two ratios, from the magnification shown now. The larger ratio alone,
+    // as a plain quotient, took a long thin box past the page to the top of the scale.
+    const double fit = std::min(double(height) / double(bottom - t), double(width) / double(right - l));
+    const double correction = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetThePortCorrectionFactor() : 1.0;
+    const int item = GetPopupScalingClosestToThis(fit * GetImageWellScaling() / correction);
     const int current = MagnificationItem(controls.magnification);
     if (item != current) {
         const double old = GetImageWellScaling();

@@ -58,7 +58,8 @@ struct ViewerChartTypeGrid {
     // The data-limit light: filter, X-zoom and out-of-axis-range counts of the last redraw.
     uint8_t lightCounts[3] = {};
     RGBColor scratchPalette[256] = {};         // the sampled copy of the Z-map palette
-    int32_t zoomMode = 0;                      // 0, 1 or 2
+    int32_t zoomMode = 0;                      // 0, 1 or 2: the mode in force for the loaded chart
+    int32_t zoomModeChosen = 0;                // the mode last chosen in the tool's selector
 };
 
 // The grid as the nine buttons hold it, the same for every viewer.

@@ -7,17 +7,25 @@
 // moves in device pixels (each component truncated toward zero), a rotation, and a reach
 // point offset from the pen. A reach is a world coordinate across the axis (y for X axes,
 // x for Y axes) and ends at the edge of the labels farthest from the plot.
+//
+// The charts hand their categories over one at a time, in rising index order; the labels of
+// one such walk along one side keep apart by the axes' spacing rule (LabelSpacing): every
+// k-th category of those the user's skip lets through is labelled, k as small as keeps the
+// labels from touching. A walk ends where the index falls back or the port or axis record
+// changes (the next chart, pass or side).
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ForeignRecords.h"
+#include "graphics/axes/draw/LabelSpacing.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -146,6 +154,34 @@ bool SkipLetsThrough(int skip, long index)
 {
     const unsigned n = static_cast<unsigned>(skip) & 0xFF;
     return n == 0 || n == 1 || (index + 1) % n == 0;
+}
+
+// The label walk of one side (or of one bar-series routine) of the chart being drawn.
+struct CategoryLabelWalk {
+    const void* port = nullptr;
+    const void* axes = nullptr;
+    long first = 0, last = 0;
+    std::unique_ptr<axis_draw::LabelSpacing> spacing;
+};
+
+// The walk the category of this index belongs to, begun afresh when the index does not
+// rise or the port or axis record changed; its ordinal among the categories the skip lets
+// through.
+axis_draw::LabelSpacing& CategoryWalk(int slot, GraphicsPort* port, const void* axes, long index, int skip,
+                                      bool alongX, long* ordinal)
+{
+    static CategoryLabelWalk walks[8];
+    CategoryLabelWalk& w = walks[slot & 7];
+    if (!w.spacing || w.port != port || w.axes != axes || index <= w.last) {
+        w.port = port;
+        w.axes = axes;
+        w.first = index;
+        w.spacing = std::make_unique<axis_draw::LabelSpacing>(port, alongX);
+    }
+    w.last = index;
+    const unsigned n = static_cast<unsigned>(skip) & 0xFF;
+    *ordinal = n > 1 ? (index - w.first) / static_cast<long>(n) : index - w.first;
+    return *w.spacing;
 }
 
 // Keeps the reach farthest from the plot: smaller below and left, larger above and right,
@@ -330,6 +366,10 @@ void CategoryOnSide(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Ca
     }
     if (!SkipLetsThrough(item->GetSkipEveryWhichLabel(), index) || !Defined(start)) return;
     LabelFont(port, item);
+    long ordinal = 0;
+    axis_draw::LabelSpacing& walk =
+        CategoryWalk(side, port, viewer->drawing.currentAxis, index, item->GetSkipEveryWhichLabel(), g.xAxis, &ordinal);
+    if (!walk.OnStride(ordinal)) return;
     if (g.xAxis)
         port->Direct_Moveto(at + shift, start);
     else
@@ -341,6 +381,7 @@ void CategoryOnSide(BXGraphicsViewerWindow* viewer, GraphicsPort* port, const Ca
     MakeMoves(port, p.before);
     port->SetTextRotationAngle(p.rotation);
     MakeMoves(port, p.after);
+    if (!walk.Admit(ordinal, axis_draw::LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(label)))) return;
     double rx = 0, ry = 0;
     port->GetCurrentDeviceCoordinatesAsRealWorldCoordinates(static_cast<long>(p.reach.dh), static_cast<long>(p.reach.dv),
                                                             &rx, &ry);
@@ -490,6 +531,9 @@ void BarSeriesLabel(GraphicsPort* port, BarSeriesAxisProperty& bars, double x, d
 {
     if (reach) *reach = 0;
     if (!label || !label[0] || !bars.showCategoryLabels || !SkipLetsThrough(bars.labelStep, index)) return;
+    long ordinal = 0;
+    axis_draw::LabelSpacing& walk = CategoryWalk(xRoutine ? 5 : 6, port, &bars, index, bars.labelStep, xRoutine, &ordinal);
+    if (!walk.OnStride(ordinal)) return;
     port->SetFont(bars.categoryLabelFont);
     port->SetFontStyle(static_cast<BXFontStyle>(bars.categoryLabelStyle));
     port->SetTextSize(bars.categoryLabelSize);
@@ -562,6 +606,10 @@ void BarSeriesLabel(GraphicsPort* port, BarSeriesAxisProperty& bars, double x, d
             r = pen(false);
             break;
         }
+    }
+    if (!walk.Admit(ordinal, axis_draw::LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(label)))) {
+        port->SetTextRotationAngle(0);
+        return;
     }
     if (reach) *reach = r;
     if (bars.titleShadow)

@@ -196,6 +196,7 @@ RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColor()
 void BXGraphicsViewerWindow::DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port,
                                            int orientation)
 {
+    drawing.curveFitsServed = 1;
     HolderForAssembliesOfDifferentCurveFits* fits = chart.curveFits;
     Curve_Fit_Parameters& s = chart.curveFit;
     if (!port || !s.curveFitOn || !fits) return;

@@ -195,6 +195,13 @@ BXOtherPlotObjects* BXGraphicsViewerWindow::GetPointerToEquationObjectIfItCanBeR
 void BXGraphicsViewerWindow::RemoveTheEquationTextsOfThisChartPane(int64_t pane)
 {
     if (!pages.objects) return;
+    // The page's list is rebuilt only when the pane has an equation to lose.
+    bool any = false;
+    for (int32_t i = 0; !any && i < pages.objects->Howmany(); ++i) {
+        auto* o = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
+        any = IsAFreeStandingEquationText(o) && o->GetEquationPaneID() == static_cast<unsigned long long>(pane);
+    }
+    if (!any) return;
     auto* kept = new (std::nothrow) VoidPointerStack;
     if (!kept) return;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {

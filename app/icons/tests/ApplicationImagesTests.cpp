@@ -1,14 +1,18 @@
 // The splash picture, the variable-block reader and the chart-gallery cache: the shipped
 // splash reads back with its frame; blocks are read, joined, cut and ended as one table of
 // files; the gallery's pictures go to the cache file and come back the same, and a rewrite
-// never loses a picture that was only in the file.
+// never loses a picture that was only in the file; the application's gallery holds every
+// entry of the chart-type table, and its cache's index brings the pictures back only to the
+// program that drew them, from a file that holds them whole.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "app/window/testing/ApplicationTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/platform/PlainTextFiles.h"
+#include "platform/files/Files.h"
 #include "platform/pict/Pict.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "tests/support/SurfacePixels.h"
 
 #include <cairo.h>
@@ -196,6 +200,98 @@ TEST_F(ChartGalleryCache, AnEntryBeyondTheFileStopsTheLoading)
     EXPECT_NE(Entry(0)->picture, nullptr);
     EXPECT_EQ(Entry(1)->picture, nullptr);
     EXPECT_EQ(Entry(2)->picture, nullptr);
+}
+
+// ---- the application's gallery --------------------------------------------------------------
+
+class ChartGalleryList : public ApplicationTest {
+protected:
+    void TearDown() override
+    {
+        app->KillListForChartGalleryImages(Gallery());
+        ApplicationTest::TearDown();
+    }
+    SearchableBxNamedObjectList* Gallery()
+    {
+        return static_cast<SearchableBxNamedObjectList*>(app->GetTheChartGalleryImages());
+    }
+    ChartGalleryImage* Entry(int i)
+    {
+        return static_cast<ChartGalleryImage*>(Gallery()->GetPointerToDataAbsolutePos(i));
+    }
+    // The gallery made again, as the next start makes it.
+    void Reload()
+    {
+        app->KillListForChartGalleryImages(Gallery());
+        ASSERT_NE(app->GetPointerToFullyLoadedChartGallery(), nullptr);
+    }
+    // Changes the cache file: one byte at `fromEnd` bytes before its end, or its length.
+    void Spoil(long fromEnd, bool cut)
+    {
+        int ref = 0;
+        ASSERT_EQ(app->OpenChartGalleryCacheFileForUser(&ref, nullptr), 1);
+        long length = 0;
+        ASSERT_EQ(GetEOF(ref, &length), noErr);
+        if (cut) {
+            SetEOF(ref, length - fromEnd);
+        } else {
+            char x = 'x';
+            long one = 1;
+            SetFPos(ref, fsFromStart, length - fromEnd);
+            FSWrite(ref, &one, &x);
+        }
+        FSClose(ref);
+    }
+};
+
+TEST_F(ChartGalleryList, EveryEntryOfTheTableIsInItsCategoryWithItsSettings)
+{
+    ASSERT_NE(app->GetPointerToFullyLoadedChartGallery(), nullptr);
+    SearchableBxNamedObjectList* gallery = Gallery();
+    ASSERT_EQ(gallery->Howmany(), 102);
+    for (int32_t i = 0; i < gallery->Howmany(); ++i) {
+        ChartGalleryImage* e = Entry(i);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->picture, nullptr) << "no picture was drawn yet";
+        ASSERT_EQ(e->count, 1);
+        const std::string title = gallery->GetPointerToTextAbsolutePos(i);
+        EXPECT_EQ(e->description.rfind(title + ": ", 0), 0u) << e->description;
+        const std::string settings = e->settings;
+        EXPECT_EQ(settings.rfind("0 0 bx", 0), 0u) << settings;
+    }
+    // In the families' order, the first entry of the first category.
+    EXPECT_STREQ(Entry(0)->pointers[0], ChartFamilyTitle(ChartFamily::kScatters));
+    EXPECT_STREQ(Entry(0)->settings, "0 0 bxTernaryScatterID 0 0 0 0 0 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1");
+    EXPECT_STREQ(Entry(101)->pointers[0], ChartFamilyTitle(ChartFamily::kBusinessAndMultiSeries));
+}
+
+TEST_F(ChartGalleryList, TheIndexBringsThePicturesBackOnlyForTheProgramThatDrewThem)
+{
+    ASSERT_NE(app->GetPointerToFullyLoadedChartGallery(), nullptr);
+    Entry(0)->picture = Picture(96, 96, 0.2);
+    Entry(7)->picture = Picture(96, 96, 0.9);
+    const std::vector<uint8_t> first = BytesOf(Entry(0)->picture), eighth = BytesOf(Entry(7)->picture);
+    ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+    ASSERT_NO_FATAL_FAILURE(Reload());
+    EXPECT_EQ(BytesOf(Entry(0)->picture), first);
+    EXPECT_EQ(BytesOf(Entry(7)->picture), eighth);
+    EXPECT_EQ(Entry(1)->picture, nullptr) << "an entry never drawn stays to be drawn";
+    EXPECT_EQ(Entry(1)->size, 0u);
+
+    // Another program's stamp, a damaged tag and a cut file: every picture is drawn again.
+    const long tail = 4 + 64 + 4;
+    for (const auto& [fromEnd, cut] : {std::pair<long, bool>{tail - 6, false}, {2, false}, {9, true}}) {
+        SCOPED_TRACE(fromEnd);
+        ASSERT_NO_FATAL_FAILURE(Spoil(fromEnd, cut));
+        ASSERT_NO_FATAL_FAILURE(Reload());
+        for (int i : {0, 7}) {
+            EXPECT_EQ(Entry(i)->picture, nullptr);
+            EXPECT_EQ(Entry(i)->size, 0u);
+        }
+        // Written afresh for the next case.
+        Entry(0)->picture = Picture(96, 96, 0.2);
+        ASSERT_EQ(app->SaveAllChartGalleryImagesInCompactFormAndReleaseMemory(), 1);
+    }
 }
 
 } // namespace

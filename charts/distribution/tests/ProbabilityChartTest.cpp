@@ -51,8 +51,9 @@ protected:
 
 }  // namespace
 
-// P(0.5) = 50 and P(0.9999) = 99.99; the marks rise; the probability forms leave out the
-// largest rank, ranks below p = 0.0001 and a single value, the percent form none.
+// P(0.5) = 50 and P(0.9999) = 99.99; the marks rise; the probability form places rank k of
+// n at Blom's (k − 3/8) / (n + 1/4), the largest rank and a single value too, and leaves out
+// only ranks beyond the scale's ends; the percent form leaves out none.
 TEST(ProbabilityScaleTest, PositionsAndLeftOutRanks)
 {
     EXPECT_DOUBLE_EQ(ProbabilityScalePosition(0.5), 50);
@@ -67,9 +68,15 @@ TEST(ProbabilityScaleTest, PositionsAndLeftOutRanks)
         bool plotted;
         double x;
     } cases[] = {
-        {2, 10, 10, false, 0},   {2, 1, 1, false, 0},        {2, 5, 10, true, 50},
-        {2, 1, 20000, false, 0}, {2, 2, 20000, true, 0.01}, {1, 10, 10, true, 100},
-        {1, 3, 10, true, 30},    {1, 1, 1, true, 100},
+        {2, 10, 10, true, ProbabilityScalePosition(9.625 / 10.25)},
+        {2, 1, 10, true, ProbabilityScalePosition(0.625 / 10.25)},
+        {2, 1, 1, true, 50},
+        {2, 2, 20000, false, 0},
+        {2, 3, 20000, true, ProbabilityScalePosition(2.625 / 20000.25)},
+        {2, 20000, 20000, false, 0},
+        {1, 10, 10, true, 100},
+        {1, 3, 10, true, 30},
+        {1, 1, 1, true, 100},
     };
     for (const Case& c : cases) {
         double x = -1;
@@ -99,9 +106,10 @@ TEST(ProbabilityScaleTest, OrderKeepsEqualValuesInRowOrder)
     }
 }
 
-// Two variables in the probability form: nine points each (rank 10 left out), variable by
-// variable in rank order, each at (P(k/10), its k-th value) with its row; in the percent
-// form all ten at k × 10. Printing leaves the screen's list as it was.
+// Two variables in the probability form: all ten points each, the largest value too,
+// variable by variable in rank order, each at (P((k − 3/8) / 10.25), its k-th value) with
+// its row: the sorted data, one point a value; in the percent form all ten at k × 10.
+// Printing leaves the screen's list as it was.
 TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder)
 {
     const double v[] = {3, 1, 4, 10, 5, 9, 2, 6, 8, 7};
@@ -110,7 +118,7 @@ TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder
         Choose(form, 1, {0, 1});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         const std::vector<HitListEntry> hits = ScreenHitList(viewer);
-        const size_t per = form == 2 ? 9 : 10;
+        const size_t per = 10;
         ASSERT_EQ(hits.size(), 2 * per);
         for (size_t k = 1; k <= per; k++) {
             const HitListEntry& e = hits[k - 1];
@@ -119,7 +127,8 @@ TEST_F(ProbabilityChartTest, HitListHoldsEveryPlottedPointInVariableAndRankOrder
             EXPECT_DOUBLE_EQ(v[e.definedIndex], static_cast<double>(k)) << "rank " << k;
             EXPECT_EQ(e.objectIndex, e.definedIndex);
             int h = 0, pv = 0;
-            Pixel(form == 2 ? ProbabilityScalePosition(k / 10.0) : k * 10.0, static_cast<double>(k), &h, &pv);
+            Pixel(form == 2 ? ProbabilityScalePosition((k - 0.375) / 10.25) : k * 10.0, static_cast<double>(k), &h,
+                  &pv);
             EXPECT_EQ(e.h, h);
             EXPECT_EQ(e.v, pv);
             // The second variable's rank k is 2k, in row 10 − k.
@@ -144,7 +153,7 @@ TEST_F(ProbabilityChartTest, ASelectedRowIsRingedAtItsRank)
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(ringed, nullptr);
     int h = 0, v = 0;
-    Pixel(ProbabilityScalePosition(0.3), 3, &h, &v);
+    Pixel(ProbabilityScalePosition(2.625 / 10.25), 3, &h, &v);
     h += viewer->drawing.globalOffset[0];
     v += viewer->drawing.globalOffset[1];
     long near = 0, far = 0;
@@ -256,5 +265,5 @@ TEST_F(ProbabilityChartTest, TheByGroupVariantDrawsWithoutTheTheoreticalLine)
     const double a = (6 * std::sqrt(82.5 / 9)) / (ProbabilityScalePosition(0.9987) - ProbabilityScalePosition(0.0013));
     viewer->NewProbabilityChartByGroup(32, 0, nullptr, 0, -1);
     EXPECT_EQ(At(46, 5.5 - a * 4), 0xFFFFFFu);
-    EXPECT_EQ(ScreenHitList(viewer).size(), 9u);
+    EXPECT_EQ(ScreenHitList(viewer).size(), 10u);
 }

@@ -192,6 +192,48 @@ TEST_F(PieGridChartTest, ConditionsNameTheirKeys)
     EXPECT_NE(ReadLog().find("@ ent pie"), std::string::npos);
 }
 
+// A pie of more rows than it can show says so in its pane, where the chart would be, with
+// the counts; the hint still goes to the palette, and output drawings write nothing.
+TEST_F(PieGridChartTest, APieOfTooManyRowsSaysWhyInItsPane)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Pies", PieGridColumns(300)));
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    Choose({1});
+    const longRect pane = Pane();
+    Rect window{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &window);
+    auto textsInThePane = [&](const DrawTraceCapture& trace) {
+        int n = 0;
+        for (const auto& e : trace.Entries()) {
+            if (e.operation != "ATSUDrawText" && e.operation != "DrawString") continue;
+            // A Quartz context's y runs up from the window's bottom.
+            const double h = e.arguments[0];
+            const double v = e.operation == "ATSUDrawText" ? (window.bottom - window.top) - e.arguments[1] : e.arguments[1];
+            if (h >= pane.left && h < pane.right && v >= pane.top && v < pane.bottom) ++n;
+        }
+        return n;
+    };
+    {
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        // The message's first line when the display messages are loaded, and the counts.
+        EXPECT_EQ(textsInThePane(trace), app->GetPointerToMessageListInGlobalMessageList(
+                                             "DrawTooManyDataPointsForThisPieChartMessage") ? 2 : 1);
+    }
+    EXPECT_TRUE(Posted("DrawTooManyDataPointsForThisPieChartMessage"));
+    // Dark text in the middle band of the pane, nothing of a pie.
+    int inked = 0;
+    const int middle = (pane.top + pane.bottom) / 2;
+    for (int v = middle - 20; v < middle + 20; v++)
+        for (int h = pane.left; h < pane.right; h++)
+            if ((Pixel(h, v) & 0xFF) < 0xC0) ++inked;
+    EXPECT_GT(inked, 50);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-too-many-rows.png").c_str());
+    DrawTraceCapture output;
+    viewer->NewDrawBasicPieDiagramPrintOrPict();
+    EXPECT_EQ(textsInThePane(output), 0);
+}
+
 // The objects stand in the chart's name order (the map its legend's hits and drags use)
 // when it is a permutation of them, and in the view's order otherwise; the user's variable
 // order moves no object. The active chart keeps the rows it drew.

@@ -23,6 +23,9 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "graphics/markers/SymbolMod.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
 #include "platform/testing/PdfPageCount.h"
@@ -1354,3 +1357,60 @@ TEST_F(BinaryScatterTest, ASelectedObjectOutOfRangeHasNoHaloAndNoEntry)
 }
 
 }  // namespace
+
+// A fit's equation belongs to the chart that draws the fit: after a switch to a chart type
+// that draws none (bubbles, a pie grid) the pane's equation text goes, and a switch back
+// that fits again writes it again.
+TEST_F(BinaryScatterTest, AFitsEquationGoesWithTheChartThatDrewIt)
+{
+    Curve_Fit_Parameters& fit = viewer->chart.curveFit;
+    Initialize_Curve_Fit_Parameters(&fit);
+    fit.curveFitOn = 1;
+    fit.curveKind = 1;
+    fit.equationLabel = 1;
+    auto equations = [&]() {
+        int n = 0;
+        for (int32_t i = 0; viewer->pages.objects && i < viewer->pages.objects->Howmany(); ++i)
+            n += static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i))->IsItInsertedAsEquation() != 0;
+        return n;
+    };
+    viewer->refitPending = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(equations(), 1) << "the scatter's fit writes its equation";
+    for (int32_t type : {7, 13}) {
+        SetChartTypeByID(viewer, type);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(equations(), 0) << "chart " << type;
+    }
+    SetChartTypeByID(viewer, 24);
+    SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+    SetVariablePicks(viewer, 0, 1);
+    viewer->refitPending = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(equations(), 1);
+    fit.curveFitOn = 0;
+}
+
+// A chart's print drawer run on its own, outside the print loop (a copy of one chart, a
+// picture of it), hands the marker drawer the print's context and port for its markers: when
+// it ends the drawer holds neither the context the caller frees nor the port the drawer
+// deletes, so the toolbar's marker button, drawn afterwards with a text marker, draws
+// through no freed context or port.
+TEST_F(BinaryScatterTest, APrintDrawerOnItsOwnLeavesTheMarkerDrawerAsItFoundIt)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SymbolMod* drawer = app->GetSymbol(0);
+    ASSERT_NE(drawer, nullptr);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 900, 800);
+    cairo_t* cr = cairo_create(image);
+    PrintThroughQuartz(cr, 900, 800);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
+    EXPECT_EQ(drawer->GetCGRefForDrawing(), nullptr) << "the print's context was freed";
+    EXPECT_EQ(drawer->GetThePortForUnicodeSymbolDrawings(), nullptr) << "the print's port was deleted";
+    // The toolbar's marker button with a text marker, as another viewer draws it later.
+    const int kept = viewer->chart.markerChoice;
+    drawer->SetDefaultSymbolNumber(1001);
+    EXPECT_EQ(UDialogUtils::ChangePictBevelButtonSymbolPictSmall(viewer->controls.markerButton, drawer, 1), noErr);
+    drawer->SetDefaultSymbolNumber(kept);
+}

@@ -14,6 +14,7 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -201,6 +202,122 @@ TEST_F(MatrixScatterTest, FourByFourDrawsTwelveCellsWhoseMarkersAreListedCellAft
 // With the palette's defaults (no spacing, first and last labels skipped) neighbouring
 // cells keep apart: no point sits on the edge its cell shares with the next, the two cells'
 // axes leave a gap on the join, and no tick label of the outer cells crosses a join.
+// With a straight-line fit, every cell draws the least-squares line of its own pair: the
+// fit's strokes inside each off-diagonal cell lie on the line of that cell's Y on its X,
+// mapped through the cell's world, and the print draws the same; no equation is written.
+TEST_F(MatrixScatterTest, EveryCellDrawsTheFitOfItsOwnPair)
+{
+    Lists({0, 2, 3}, {0, 2, 3});
+    Curve_Fit_Parameters& fit = viewer->chart.curveFit;
+    fit.curveFitOn = 1;
+    fit.curveKind = 1;
+    fit.linearTrendKind = 0;
+    fit.curveKindSource = 1;
+    fit.refitAfterChanges = 0;
+    fit.fittedCurveStep = 1;
+    fit.equationLabel = 1;
+    fit.penThickness = 1;
+    // The binary charts' fit lines take their look from the first fit-line slot.
+    viewer->chart.binaryFitLine.colour[0] = RGBColor{65535, 0, 65535};
+    viewer->chart.binaryFitLine.lineWidth[0] = 1;
+    viewer->chart.binaryFitLine.lineType[0] = 1;
+    SetCurveFitRefresh(viewer, 1);
+    const double values[4][kRows] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                     {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+                                     {1, 4, 9, -1, 25, 36, 49, 64, 81, 100},
+                                     {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}};
+    // The fit's stroked segments (window pixels, y down, as the port hands its paths over).
+    struct Stroke {
+        double h1, v1, h2, v2;
+    };
+    auto fitStrokes = [&](const DrawTraceCapture& trace) {
+        std::vector<Stroke> out, pending;
+        double ch = 0, cv = 0;
+        for (const auto& e : trace.Entries()) {
+            if (e.operation == "CGContextMoveToPoint") {
+                ch = e.arguments[0];
+                cv = e.arguments[1];
+            } else if (e.operation == "CGContextAddLineToPoint") {
+                const double h = e.arguments[0], v = e.arguments[1];
+                pending.push_back({ch, cv, h, v});
+                ch = h;
+                cv = v;
+            } else if (e.operation == "stroke") {
+                if (e.strokeColor[0] > 0.9 && e.strokeColor[1] < 0.1 && e.strokeColor[2] > 0.9)
+                    out.insert(out.end(), pending.begin(), pending.end());
+                pending.clear();
+            } else if (e.operation == "fill") {
+                pending.clear();
+            }
+        }
+        return out;
+    };
+    const int vars[3] = {0, 2, 3};
+    auto check = [&](const std::vector<Stroke>& strokes, const char* pass) {
+        for (int cx = 0; cx < 3; cx++)
+            for (int cy = 0; cy < 3; cy++) {
+                if (cx == cy) continue;
+                SCOPED_TRACE(std::string(pass) + " cell " + std::to_string(cx) + "," + std::to_string(cy));
+                const int x = vars[cx], y = vars[cy];
+                const longRect cell = Cell(cx, cy, 3, 3);
+                // The cell's world, as the matrix sets it up, and the least-squares line.
+                double lo[2], hi[2], step = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+                for (int k = 0; k < 2; k++) {
+                    double mn = 1e300, mx = -1e300;
+                    for (double v : values[k == 0 ? x : y])
+                        if (v >= 0) mn = std::min(mn, v), mx = std::max(mx, v);
+                    AutoAxis().get_autorange(mn, mx, &lo[k], &hi[k], &step);
+                }
+                for (int row = 0; row < kRows; row++) {
+                    if (values[x][row] < 0 || values[y][row] < 0) continue;
+                    sx += values[x][row];
+                    sy += values[y][row];
+                    sxx += values[x][row] * values[x][row];
+                    sxy += values[x][row] * values[y][row];
+                    n++;
+                }
+                const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx), intercept = (sy - slope * sx) / n;
+                GraphicsPort expected(cell);
+                const double mx = (hi[0] - lo[0]) / 25, my = (hi[1] - lo[1]) / 25;
+                expected.World(lo[0] - mx, lo[1] - my, hi[0] + mx, hi[1] + my);
+                expected.AxisOrientation(0, 0);
+                int h1 = 0, v1 = 0, h2 = 0, v2 = 0;
+                expected.GetIntegerCoordinates(lo[0], intercept + slope * lo[0], &h1, &v1);
+                expected.GetIntegerCoordinates(hi[0], intercept + slope * hi[0], &h2, &v2);
+                // The distance of a point from the expected line, in pixels.
+                const double dh = h2 - h1, dv = v2 - v1, length = std::hypot(dh, dv);
+                auto off = [&](double h, double v) { return std::fabs((h - h1) * dv - (v - v1) * dh) / length; };
+                int inside = 0;
+                for (const Stroke& st : strokes) {
+                    const double mh = 0.5 * (st.h1 + st.h2), mv = 0.5 * (st.v1 + st.v2);
+                    if (!Inside(cell, static_cast<int>(mh), static_cast<int>(mv))) continue;
+                    ++inside;
+                    EXPECT_LT(off(st.h1, st.v1), 2.0);
+                    EXPECT_LT(off(st.h2, st.v2), 2.0);
+                }
+                EXPECT_GT(inside, 0) << "the cell draws its fit";
+            }
+    };
+    {
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        check(fitStrokes(trace), "screen");
+    }
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("matrix-scatter-fits.png").c_str());
+    int equations = 0;
+    for (int32_t i = 0; viewer->pages.objects && i < viewer->pages.objects->Howmany(); ++i)
+        equations += static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i))->IsItInsertedAsEquation() != 0;
+    EXPECT_EQ(equations, 0);
+    EXPECT_EQ(fit.equationLabel, 1) << "the chart's own setting is kept";
+    {
+        // A redraw without a refit request draws every cell's own line still.
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        check(fitStrokes(trace), "redraw");
+    }
+    fit.curveFitOn = 0;
+}
+
 TEST_F(MatrixScatterTest, NeighbouringCellsKeepApartAtTheDefaults)
 {
     SetPaletteValues(viewer, {0, 0, 20}, {0, 1, 1, 0}, {1, 1, 1, 1});

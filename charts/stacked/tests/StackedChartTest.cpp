@@ -924,3 +924,43 @@ TEST_F(StackedThirdLayoutTest, PrintDrawsTheStackedChartByTypeWithoutPercentages
 }
 
 }  // namespace
+
+// A curve fit asked of a column chart, which draws none, is not taken as done: the pane says
+// so at its top, above the columns, and the columns draw as before; a chart that fits
+// writes no such note.
+TEST_F(StackedChartTest, ACurveFitAskedOfColumnsIsAnsweredInThePane)
+{
+    Rect window{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &window);
+    auto notesAtTheTop = [&](const DrawTraceCapture& trace) {
+        const longRect f = viewer->chart.frame;
+        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        int n = 0;
+        for (const auto& e : trace.Entries()) {
+            if (e.operation != "ATSUDrawText") continue;
+            // The text's middle, in window pixels (a Quartz context's y runs up).
+            const double h = e.arguments[0] + 0.5 * e.arguments[3], v = (window.bottom - window.top) - e.arguments[1];
+            if (h > f.left + dx && h < f.right + dx && v > f.top + dy && v < f.top + dy + 30) ++n;
+        }
+        return n;
+    };
+    auto topTexts = [&]() {
+        DrawTraceCapture trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        return notesAtTheTop(trace);
+    };
+    const int plain = topTexts();
+    const std::vector<Rect> columns = Rects();
+    viewer->chart.curveFit.curveFitOn = 1;
+    viewer->chart.curveFit.curveKind = 1;
+    EXPECT_EQ(topTexts(), plain + 1);
+    EXPECT_EQ(Rects().size(), columns.size());
+    Picture("stacked-columns-fit-asked.png");
+    // A scatter of the same data fits and writes no note.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetVariablePicks(viewer, kStA, kStB);
+    const int fitted = topTexts();
+    viewer->chart.curveFit.curveFitOn = 0;
+    EXPECT_EQ(topTexts(), fitted) << viewer->chart.chartType;
+    viewer->chart.curveFit.curveFitOn = 0;
+}

@@ -9,6 +9,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "app/menus/tests/MenuTestSupport.h"
 #include "dialogs/common/tests/RealHand.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -121,8 +122,9 @@ protected:
     SearchableBxNamedObjectList* list = nullptr;
 };
 
-TEST_F(ChartGalleryTest, WithoutAGalleryOnlyCancelIsUsable)
+TEST_F(ChartGalleryTest, AnEmptyGalleryLeavesOnlyCancelUsable)
 {
+    MakeGallery(0);
     auto d = Open(1);
     ASSERT_NE(d->GetfDialogPtr(), nullptr);
     EXPECT_EQ(Category(*d), "2-D & 3-D: All Categories");
@@ -267,4 +269,48 @@ TEST_F(ChartGalleryTest, ClicksDescriptionsAndAPicture)
     EXPECT_EQ(one->DescriptionText(&title), "No colon and the \"Select Chart\" button here");
 }
 
-}  // namespace
+// The application's own gallery: the entries the pane shows get their pictures when it
+// draws, drawn by their charts from the gallery's sample; when the gallery closes they go to
+// the picture cache, from which the next gallery takes them without drawing again.
+TEST_F(ChartGalleryTest, TheShownEntriesArePicturedOnceAndKeptInTheCache)
+{
+    menutest::LoadTheFixedMenus();
+    ASSERT_EQ(app->SetupTheSymbols(), 1);
+    app->BuildColorPalettesForWindows();
+    long shown = 0;
+    {
+        auto d = Open(0);
+        ASSERT_NE(d->GetfDialogPtr(), nullptr);
+        auto* gallery = static_cast<SearchableBxNamedObjectList*>(app->GetTheChartGalleryImages());
+        ASSERT_NE(gallery, nullptr);
+        ASSERT_EQ(gallery->Howmany(), 102);
+        d->DrawChartGallery(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 4));
+        for (int32_t i = 0; i < gallery->Howmany(); ++i) {
+            auto* e = static_cast<ChartGalleryImage*>(gallery->GetPointerToDataAbsolutePos(i));
+            if (!e->picture) continue;
+            ++shown;
+            EXPECT_EQ((*e->picture)->picFrame.right - (*e->picture)->picFrame.left, 96);
+        }
+        EXPECT_GT(shown, 5) << "the first rows are pictured";
+        EXPECT_LT(shown, 102) << "the rows out of sight are not";
+    }
+    auto* gallery = static_cast<SearchableBxNamedObjectList*>(app->GetTheChartGalleryImages());
+    long cached = 0;
+    for (int32_t i = 0; i < gallery->Howmany(); ++i) {
+        auto* e = static_cast<ChartGalleryImage*>(gallery->GetPointerToDataAbsolutePos(i));
+        EXPECT_EQ(e->picture, nullptr) << "released when the gallery closed";
+        cached += e->size > 0;
+    }
+    EXPECT_EQ(cached, shown);
+    app->KillListForChartGalleryImages(gallery);
+    auto* again = static_cast<SearchableBxNamedObjectList*>(app->GetPointerToFullyLoadedChartGallery());
+    ASSERT_NE(again, nullptr);
+    long loaded = 0;
+    for (int32_t i = 0; i < again->Howmany(); ++i)
+        loaded += static_cast<ChartGalleryImage*>(again->GetPointerToDataAbsolutePos(i))->picture != nullptr;
+    EXPECT_EQ(loaded, shown) << "the next gallery reads them from the cache";
+    app->KillListForChartGalleryImages(again);
+    ResetMenusForTesting();
+}
+
+} // namespace

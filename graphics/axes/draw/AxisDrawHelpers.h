@@ -26,49 +26,35 @@ int PrepareAxisDrawState(GraphicsPort* port, AxisDrawState& state, AxisPropertyI
 
 inline bool IsXSide(WhichAxisAreWeGoingToDraw side) { return side == kLowerXAxis || side == kUpperXAxis; }
 
-// The labels of one walk along an axis, no closer than they can be drawn apart: a label
-// anchored (at the port's current point) nearer along the axis to the last one drawn than
-// a digit's width, or half a line's height, would only print over it, so it is neither
-// formatted nor drawn. Labels spaced so that they can be read are all drawn; a walk of many
-// thousands of positions costs the axis's length in labels, whatever its step. A walk may
-// also start or stop far beyond the axis (a start or stop from a file): a label anchored
-// more than the axis's own length past either end of it is not drawn either, so the labels
-// drawn stay within three axis lengths. Made after the label font is set, which it
-// measures, with the world range along the axis (lo to hi) in the port's linear mode.
-class LabelPixelSpacing {
+// The labels of one walk may start or stop far beyond the axis (a start or stop from a
+// file): a label anchored (at the port's current point) more than the axis's own length
+// past either end of it is not drawn, so the labels drawn stay within three axis lengths.
+// How close the labels along the axis may stand is the spacing rule's (LabelSpacing). Made
+// with the world range along the axis (lo to hi) in the port's linear mode.
+class LabelAnchorBounds {
 public:
-    LabelPixelSpacing(GraphicsPort* port, bool xSide, double lo, double hi) : xSide_(xSide)
+    LabelAnchorBounds(GraphicsPort* port, bool xSide, double lo, double hi) : xSide_(xSide)
     {
-        const long width = port->GetStringWidth("0"), height = port->GetStringHeight("0");
-        gap_ = std::max(1L, std::min(width, height / 2));
         const double a = xSide ? port->GetDeviceCoorX(lo) : port->GetDeviceCoorY(lo);
         const double b = xSide ? port->GetDeviceCoorX(hi) : port->GetDeviceCoorY(hi);
         const double length = std::fabs(b - a);
-        // A range that maps to no finite span (infinite or not-a-number ends) leaves the
-        // pixel spacing alone to keep the walk short.
+        // A range that maps to no finite span (infinite or not-a-number ends) sets no bound.
         if (std::isfinite(length)) {
-            near_ = std::min(a, b) - length - gap_;
-            far_ = std::max(a, b) + length + gap_;
+            near_ = std::min(a, b) - length - 1;
+            far_ = std::max(a, b) + length + 1;
         }
     }
-    // True when a label anchored at the current point is to be drawn (and is then counted).
-    bool Clear(GraphicsPort* port)
+    // True when a label anchored at the current point may be drawn.
+    bool Clear(GraphicsPort* port) const
     {
         long h = 0, v = 0;
         port->FillInCurrentDeviceCoordinates(&h, &v);
         const long at = xSide_ ? h : v;
-        if (at < near_ || at > far_) return false;
-        if (any_ && std::labs(at - last_) < gap_) return false;
-        any_ = true;
-        last_ = at;
-        return true;
+        return at >= near_ && at <= far_;
     }
 
 private:
     bool xSide_;
-    long gap_ = 1;
-    bool any_ = false;
-    long last_ = 0;
     double near_ = -HUGE_VAL, far_ = HUGE_VAL;
 };
 // The positions of one tick or grid walk, no closer than a device pixel along the axis: a

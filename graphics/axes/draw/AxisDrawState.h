@@ -9,7 +9,10 @@
 // offset unit (0 for an item that is off, unless the description honours items that are
 // off); times the range across the axis they give world distances. Arrays over the four
 // items are indexed by WhichAxisAreWeGoingToDraw (0 lower X, 1 upper X, 2 left Y, 3 right Y).
+#include "graphics/axes/draw/LabelSpacing.h"
+
 #include <cstdint>
+#include <vector>
 
 class AxisProperty;
 
@@ -30,10 +33,9 @@ struct AxisDrawState {
     int specialScaleForX = 0;          // UseSpecialScaleForX: 0 off, 1 on, 2 on keeping the upper X title
     int skipFirstAndLastLabel = 0;     // ShouldWeSkipFirstAndLastLabel
 
-    // The last minor-label device positions of logarithmic axes (X sides use the first,
-    // Y sides the second); reset to these values at the start and by every logarithmic step.
-    int32_t lastMinorLabelX = -9000000;
-    int32_t lastMinorLabelY = 9000000;
+    // The boxes of the labels the sides drawn so far drew: a side's labels keep clear of
+    // them where two axes meet at a corner.
+    std::vector<axis_draw::LabelBox> labelBoxes;
 
     // Label measures within one side: the greatest height and width of the labels drawn,
     // and the stagger shift of the label just measured (whole device pixels).

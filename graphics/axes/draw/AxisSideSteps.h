@@ -7,6 +7,7 @@
 // Texts are placed from a world anchor by whole device-pixel moves (y down), each product
 // truncated toward zero.
 #include "graphics/axes/draw/AxisDrawHelpers.h"
+#include "graphics/axes/draw/LabelSpacing.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
 
 #include "foundation/text/CoreText.h"
@@ -45,6 +46,12 @@ struct SideStepsBase {
     int k = 0;                 // staggered labels drawn so far
     bool reportBoxes = true;   // report label and title boxes to the application
     bool honourLineFlags = true;   // the item's skipped and delayed axis lines
+    // The spacing of the walk being drawn (null: every label is drawn) and how the next
+    // label is offered to it: on the walk's stride with its ordinal, or only clear of those
+    // drawn (labels outside an even walk).
+    LabelSpacing* labels = nullptr;
+    enum class Offer { OnStride, ClearOfDrawn } offer = Offer::OnStride;
+    long labelOrdinal = 0;
 
     SideStepsBase(GraphicsPort* p, AxisDrawState& state, AxisPropertyItem* drawn, AxisPropertyItem* across,
                   WhichAxisAreWeGoingToDraw which)
@@ -62,7 +69,7 @@ struct SideStepsBase {
 
     // A tick walk from a start or stop far past the axis (from a file) goes on beyond it:
     // ticks more than the axis's own length past either end are not drawn, as labels there
-    // are not (LabelPixelSpacing), so a side draws ticks bounded by its length.
+    // are not (LabelAnchorBounds), so a side draws ticks bounded by its length.
     bool NearAxis(double v)
     {
         const double lo = Self().Lo(), hi = Self().Hi(), length = std::fabs(hi - lo);
@@ -85,10 +92,17 @@ struct SideStepsBase {
         item->GetMinorColor(&colour);
         UsePen(port, colour, item->GetMinorTagPenThickness());
     }
-    void DrawLabelHere(const char* text, int h, int w)
+    // Draws the label placed at the current text location unless it would touch a label
+    // of its walk; true when drawn.
+    bool DrawLabelHere(const char* text, int h, int w)
     {
+        if (labels) {
+            const LabelBox box = LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(text));
+            if (!(offer == Offer::OnStride ? labels->Admit(labelOrdinal, box) : labels->Clear(box))) return false;
+        }
         if (reportBoxes) ReportTextBox(port, w, h, Self().LabelKind());
         DrawAxisText(port, item, text, item->GetLabelShadowState());
+        return true;
     }
     void SideAxisLine()
     {
@@ -98,7 +112,8 @@ struct SideStepsBase {
 
     // Ticks and labels of a linear axis: majors from start while not beyond stop by more
     // than 1 % of the step (calendar steps for extended dates), minors between them and
-    // outward to the axis ends, every n-th label with the first and last left out on request.
+    // outward to the axis ends, every n-th label with the first and last left out on request,
+    // and of those every k-th that keeps them apart (LabelSpacing).
     void LinearTicksAndLabels()
     {
         const double lo = Self().Lo(), hi = Self().Hi(), step = Self().Step(), limit = stop + 0.01 * step;
@@ -141,13 +156,19 @@ struct SideStepsBase {
             const int every = item->GetSkipEveryWhichLabel();
             double v = start;
             if (s.skipFirstAndLastLabel) v = next(v);
-            LabelPixelSpacing spacing(port, IsXSide(side), lo, hi);
+            LabelAnchorBounds bounds(port, IsXSide(side), lo, hi);
+            LabelSpacing walk(port, IsXSide(side));
+            walk.Avoid(&s.labelBoxes);
+            labels = &walk;
+            offer = Offer::OnStride;
             for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
-                if ((every == 0 || i % every == 0) && LabelNearAxis(v)) {
+                const long ordinal = every == 0 ? i : i / every;
+                if ((every == 0 || i % every == 0) && walk.OnStride(ordinal) && LabelNearAxis(v)) {
                     Self().MoveToLabelAnchor(v);
-                    if (spacing.Clear(port)) {
+                    if (bounds.Clear(port)) {
                         char text[kAxisLabelTextSize];
                         FormatAxisTickLabel(item, v, text, sizeof text);
+                        labelOrdinal = ordinal;
                         Self().PlaceAndDrawLinearLabel(text);
                     }
                 }
@@ -157,12 +178,14 @@ struct SideStepsBase {
                 if (!(nv > v)) break;
                 v = nv;
             }
+            walk.HandOver(&s.labelBoxes);
+            labels = nullptr;
         }
     }
 
     // Ticks and labels of a logarithmic axis whose mode the port took: decades from the
     // rounded first exponent, minors 2 to 9 of each decade, and with three decades or fewer
-    // minor labels 2 to 8, each drawn only when clear of the previous candidate. A start or
+    // minor labels 2 to 8, each drawn only when clear of every label drawn. A start or
     // stop not above 0 (or not finite) is the side's range end here.
     void LogTicksAndLabels(bool minorLabelsWanted)
     {
@@ -197,6 +220,10 @@ struct SideStepsBase {
         const int every = item->GetSkipEveryWhichLabel();
         const int logLabels = item->GetAxisLogLabelBehavior();
         char text[kAxisLabelTextSize];
+        LabelSpacing walk(port, IsXSide(side));
+        walk.Avoid(&s.labelBoxes);
+        labels = &walk;
+        offer = Offer::OnStride;
         int i = 0;
         for (int p = p0; p <= pmax; ++p, ++i) {
             double v = std::pow(10.0, p);
@@ -208,9 +235,15 @@ struct SideStepsBase {
             FormatAxisTickLabel(item, v, text, sizeof text);
             int h, w;
             Self().PlaceLogLabel(text, &h, &w);
-            if (every == 0 || i % every == 0) DrawLabelHere(text, h, w);
+            labelOrdinal = every == 0 ? i : i / every;
+            if ((every == 0 || i % every == 0) && walk.OnStride(labelOrdinal)) DrawLabelHere(text, h, w);
         }
-        if (decades > 3 || !minorLabelsWanted) return;
+        offer = Offer::ClearOfDrawn;
+        if (decades > 3 || !minorLabelsWanted) {
+            walk.HandOver(&s.labelBoxes);
+            labels = nullptr;
+            return;
+        }
         port->SetTextSize((int)(0.9168 * item->GetLabelPointSize()));
         for (int p = p0 + 1; p - 1 <= pmax; ++p) {
             if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p - 1));
@@ -223,9 +256,11 @@ struct SideStepsBase {
                 FormatAxisTickLabel(item, u, text, sizeof text);
                 int h, w;
                 Self().PlaceLogLabel(text, &h, &w);
-                if (Self().ClearOfLastMinorLabel(h, w)) DrawLabelHere(text, h, w);
+                DrawLabelHere(text, h, w);
             }
         }
+        walk.HandOver(&s.labelBoxes);
+        labels = nullptr;
     }
 
     // The title reference rule after the title's moves: record where the title stands, or
@@ -304,14 +339,6 @@ struct XSide : SideStepsBase<XSide> {
         port->FillInCurrentDeviceCoordinates(&h, &v);
         return v;
     }
-    bool ClearOfLastMinorLabel(int h, int w)
-    {
-        long dh = 0, dv = 0;
-        port->FillInCurrentDeviceCoordinates(&dh, &dv);
-        const bool clear = std::labs(dh - s.lastMinorLabelX) > (item->GetLabelAngle() != 0 ? h : w);
-        s.lastMinorLabelX = (int32_t)dh;
-        return clear;
-    }
     double AxisLine() const { return axisY; }
     int LabelKind() const { return upper ? 7 : 3; }
     int TitleKind() const { return upper ? 5 : 1; }
@@ -380,8 +407,7 @@ struct XSide : SideStepsBase<XSide> {
             }
         }
         port->SetTextRotationAngle(angle);
-        DrawLabelHere(text, h, w);
-        if (staggered) ++k;
+        if (DrawLabelHere(text, h, w) && staggered) ++k;
     }
 
     // Places a logarithmic label (rotated labels stand at 90 degrees); answers its measures.
@@ -536,12 +562,20 @@ struct XSide : SideStepsBase<XSide> {
         }
         if (item->GetLabelState() && positions && texts) {
             UseLabelFont(port, item);
+            // The special scale's marks stand unevenly: each is drawn when clear of those
+            // drawn before it.
+            LabelSpacing marks(port, true);
+            marks.Avoid(&s.labelBoxes);
+            labels = &marks;
+            offer = Offer::ClearOfDrawn;
             for (int32_t i = 0; i < count; ++i) {
                 char text[kAxisLabelTextSize];
                 CopyTextWithinSize(text, sizeof text, texts[i] ? texts[i] : "");
                 MoveToLabelAnchor(positions[i]);
                 PlaceAndDrawLinearLabel(text, true);
             }
+            marks.HandOver(&s.labelBoxes);
+            labels = nullptr;
         }
         DrawTitle(ScaleKind::Special);
         MainAxisLine();
@@ -566,8 +600,6 @@ struct XSide : SideStepsBase<XSide> {
         port->SetGraphicsPortInLogarithmicModeForX(0, s.xmin, s.xmax);
         DrawTitle(ScaleKind::Logarithmic);
         SideAxisLine();
-        s.lastMinorLabelX = -9000000;
-        s.lastMinorLabelY = 9000000;
     }
 
     void Draw()
@@ -616,14 +648,6 @@ struct YSide : SideStepsBase<YSide> {
         long h = 0, v = 0;
         port->FillInCurrentDeviceCoordinates(&h, &v);
         return h;
-    }
-    bool ClearOfLastMinorLabel(int h, int w)
-    {
-        long dh = 0, dv = 0;
-        port->FillInCurrentDeviceCoordinates(&dh, &dv);
-        const bool clear = std::labs(dv - s.lastMinorLabelY) > (item->GetLabelAngle() != 0 ? w : h);
-        s.lastMinorLabelY = (int32_t)dv;
-        return clear;
     }
     double AxisLine() const { return axisX; }
     int LabelKind() const { return right ? 15 : 11; }
@@ -689,8 +713,7 @@ struct YSide : SideStepsBase<YSide> {
             }
         }
         port->SetTextRotationAngle(a);
-        DrawLabelHere(text, h, w);
-        if (counts) ++k;
+        if (DrawLabelHere(text, h, w) && counts) ++k;
     }
 
     void PlaceLogLabel(const char* text, int* h, int* w)
@@ -827,8 +850,6 @@ struct YSide : SideStepsBase<YSide> {
         port->SetGraphicsPortInLogarithmicModeForY(0, s.ymin, s.ymax);
         DrawTitle(ScaleKind::Logarithmic);
         SideAxisLine();
-        s.lastMinorLabelX = -9000000;
-        s.lastMinorLabelY = 9000000;
     }
 
     void Draw()

@@ -67,6 +67,14 @@ namespace {
 
 enum class SimpleScales { kXAndY, kXOnly, kXAndYWithUnitBase };
 
+// A scale label at the current text location, drawn when the walk's spacing admits it.
+void DrawSpacedLabel(GraphicsPort* port, axis_draw::LabelSpacing& labels, long ordinal, const char* text, int width)
+{
+    const axis_draw::LabelBox box = axis_draw::LabelBoxAtCurrentText(port, width, port->GetStringHeight(text),
+                                                                     port->GetStringDescent(text));
+    if (labels.Admit(ordinal, box)) port->DrawCharStr(text);
+}
+
 void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
 {
     if (b.xmin == b.xmax) b.xmax = b.xmin + 1;
@@ -91,21 +99,25 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     int reversedX = 0, reversedY = 0;
     port->GetAxisOrientation(&reversedX, &reversedY);
     char text[64];
+    // The two scales meet at a corner: the Y labels keep clear of the X labels as well as
+    // of each other.
+    axis_draw::LabelSpacing xLabels(port, true), yLabels(port, false);
+    yLabels.Avoid(&xLabels.Drawn());
 
     // X scale on the top edge.
     const double xStart = reversedX ? b.xmax : b.xmin, xEnd = reversedX ? b.xmin : b.xmax;
     const double xStep = reversedX ? -b.xstep : b.xstep;
     if (AxisWalkCanStart(xStart, xEnd, xStep, "simple axis X scale")) {
         const double edge = reversedY ? b.ymin : b.ymax;
-        axis_draw::LabelPixelSpacing spacing(port, true, b.xmin, b.xmax);
-        for (double v = xStart; reversedX ? v >= xEnd : v <= xEnd; v += xStep) {
+        long ordinal = 0;
+        for (double v = xStart; reversedX ? v >= xEnd : v <= xEnd; v += xStep, ++ordinal) {
             port->PortMoveto(v, edge);
-            const bool clear = spacing.Clear(port);
             port->lineR(0, -kTickLength);
-            if (clear) {
+            if (xLabels.OnStride(ordinal)) {
                 LabelText(v, xDecimals, text, sizeof text);
-                port->moveR(-(port->GetStringWidth(text) / 2), -kLabelGap);
-                port->DrawCharStr(text);
+                const int w = port->GetStringWidth(text);
+                port->moveR(-(w / 2), -kLabelGap);
+                DrawSpacedLabel(port, xLabels, ordinal, text, w);
             }
             if (!AxisWalkAdvances(v, v + xStep, xStep)) break;
         }
@@ -118,15 +130,15 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     if (AxisWalkCanStart(yStart, yEnd, yStep, "simple axis Y scale")) {
         const double edge = reversedX ? b.xmax : b.xmin;
         const bool centred = scales == SimpleScales::kXAndYWithUnitBase;
-        axis_draw::LabelPixelSpacing spacing(port, false, b.ymin, b.ymax);
-        for (double v = yStart; reversedY ? v <= yEnd : v >= yEnd; v += yStep) {
+        long ordinal = 0;
+        for (double v = yStart; reversedY ? v <= yEnd : v >= yEnd; v += yStep, ++ordinal) {
             port->PortMoveto(edge, v);
-            const bool clear = spacing.Clear(port);
             port->lineR(-kTickLength, 0);
-            if (clear) {
+            if (yLabels.OnStride(ordinal)) {
                 LabelText(v, yDecimals, text, sizeof text);
-                port->moveR(-port->GetStringWidth(text) - kLabelGap, centred ? port->GetStringHeight(text) / 2 : 0);
-                port->DrawCharStr(text);
+                const int w = port->GetStringWidth(text);
+                port->moveR(-w - kLabelGap, centred ? port->GetStringHeight(text) / 2 : 0);
+                DrawSpacedLabel(port, yLabels, ordinal, text, w);
             }
             if (!AxisWalkAdvances(v, v + yStep, yStep)) break;
         }

@@ -271,8 +271,7 @@ int axis_draw::PrepareAxisDrawState(GraphicsPort* port, AxisDrawState& s, AxisPr
     }
     s.specialScaleForX = s.property->UseSpecialScaleForX();
     s.skipFirstAndLastLabel = s.property->ShouldWeSkipFirstAndLastLabel();
-    s.lastMinorLabelX = -9000000;
-    s.lastMinorLabelY = 9000000;
+    s.labelBoxes.clear();
     return 1;
 }
 

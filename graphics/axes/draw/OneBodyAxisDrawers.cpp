@@ -321,8 +321,19 @@ struct OneBodyDrawer {
                 PlacePlainLabel(side, item, h, w);
                 return std::pair<int, int>(h, w);
             };
+            // Every walk's labels keep apart by the one spacing rule (LabelSpacing).
+            LabelSpacing walk(port, xSide);
+            walk.Avoid(&s.labelBoxes);
+            using Offer = typename SideSteps::Offer;
+            auto drawPlain = [&](std::pair<int, int> measures, Offer offer, long ordinal) {
+                const auto [h, w] = measures;
+                const LabelBox box = LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(text));
+                if (offer == Offer::OnStride ? walk.Admit(ordinal, box) : walk.Clear(box)) port->DrawCharStr(text);
+            };
+            steps.labels = &walk;
             if (special) {
                 char** texts = property->GetPointerToLabelsSpecialScaleForX();
+                steps.offer = Offer::ClearOfDrawn;
                 if (positions && texts)
                     for (int32_t i = 0; i < count; ++i) {
                         CopyTextWithinSize(text, sizeof text, texts[i] ? texts[i] : "");
@@ -330,51 +341,36 @@ struct OneBodyDrawer {
                         steps.PlaceAndDrawLinearLabel(text, true);
                     }
             } else if (logarithmic) {
+                long ordinal = 0;
                 for (double v : majors) {
-                    plainLabel(v);
-                    port->DrawCharStr(text);
+                    const auto measures = plainLabel(v);
+                    if (walk.OnStride(ordinal)) drawPlain(measures, Offer::OnStride, ordinal);
+                    ++ordinal;
                 }
                 if (decades <= 2 && item->GetMinorGridType() != kNoGrid) {
                     port->SetTextSize((int)(item->GetLabelPointSize() * 0.9168));
-                    const bool rotated = item->GetLabelAngle() != 0;
-                    const bool across = xSide == rotated;
-                    double limit = xSide ? -9000000 : 9000000;
-                    LogMinorWalk(side, (int)std::trunc(std::log10(lo)), 8, [&](double v) {
-                        const auto [h, w] = plainLabel(v);
-                        long dh = 0, dv = 0;
-                        port->FillInCurrentDeviceCoordinates(&dh, &dv);
-                        const double at = xSide ? dh : dv;
-                        bool clear;
-                        if (across) {
-                            clear = std::fabs(at - limit) > h;
-                            limit = at;
-                        } else if (xSide) {
-                            clear = at > limit;
-                            limit = at + 1.1 * w;
-                        } else {
-                            clear = at < limit;
-                            limit = at - 1.1 * w;
-                        }
-                        if (clear) port->DrawCharStr(text);
-                    });
+                    LogMinorWalk(side, (int)std::trunc(std::log10(lo)), 8,
+                                 [&](double v) { drawPlain(plainLabel(v), Offer::ClearOfDrawn, 0); });
                 }
             } else {
                 const int skip = property->ShouldWeSkipFirstAndLastLabel();
                 const int every = featured ? item->GetSkipEveryWhichLabel() : 0;
                 double v = skip ? first + step : first;
-                LabelPixelSpacing spacing(port, xSide, lo, hi);
+                LabelAnchorBounds bounds(port, xSide, lo, hi);
+                steps.offer = Offer::OnStride;
                 if (AxisWalkCanStart(v, last, step, "axis"))
                     for (int i = 0; v <= last; ++i) {
-                        if ((every == 0 || i % every == 0) && steps.LabelNearAxis(v)) {
+                        const long ordinal = every == 0 ? i : i / every;
+                        if ((every == 0 || i % every == 0) && walk.OnStride(ordinal) && steps.LabelNearAxis(v)) {
                             moveToAnchor(v);
-                            if (!spacing.Clear(port)) {
-                                // On the pixel of the label before: it would only print over it.
+                            if (!bounds.Clear(port)) {
+                                // Far beyond the axis: not drawn.
                             } else if (featured) {
                                 LabelText(item, v, text, sizeof text);
+                                steps.labelOrdinal = ordinal;
                                 steps.PlaceAndDrawLinearLabel(text);
                             } else {
-                                plainLabel(v);
-                                port->DrawCharStr(text);
+                                drawPlain(plainLabel(v), Offer::OnStride, ordinal);
                             }
                         }
                         const double next = (skip && hi <= v + 1.5 * step) ? v + 2.5 * step : v + step;
@@ -382,6 +378,8 @@ struct OneBodyDrawer {
                         v = next;
                     }
             }
+            walk.HandOver(&s.labelBoxes);
+            steps.labels = nullptr;
         }
 
         // Title.

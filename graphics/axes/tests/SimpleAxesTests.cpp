@@ -78,9 +78,11 @@ TEST_F(SimpleAxes, DecimalsFollowTheStepPassedIn)
         {10, 0.01, {{0, "0.000"}, {0.5, "0.500"}}},   // repaired to 0.5, three decimals kept
         {10, 20, {{0, "0"}, {0.5, "0"}, {1, "1"}}},     // repaired to 0.5, no decimals
     };
+    // A box wide enough for every label of these steps: labels that would touch are thinned.
     for (const Case& c : cases) {
-        PrimitiveCanvas canvas(400, 300, false);
-        Place(canvas, 0, 0, c.xmax, 100);
+        PrimitiveCanvas canvas(1200, 300, false);
+        canvas.Place(longRect{60, 260, 80, 1160});
+        canvas.port->World(0, 0, c.xmax, 100);
         DrawTraceCapture trace;
         canvas.port->DrawXYAxisXOnly(0, 0, c.xmax, 100, c.step, 25);
         std::vector<TextAt> texts = Texts(trace);

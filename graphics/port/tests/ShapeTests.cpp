@@ -133,3 +133,34 @@ TEST(Shapes, RectanglesAndOvalsAgreeBetweenBackEnds) {
 }
 
 }  // namespace
+
+// A translucent pen paints translucent shapes: the fixed-alpha colour and the port's fill
+// opacity reach the oval, the turned oval, the circle and the rectangle alike, so counting
+// circles and markers drawn over each other let what lies beneath show through.
+TEST(Shapes, TranslucentPenPaintsEveryShapeTranslucent) {
+    const RGBColor black{0, 0, 0};
+    const Rect r{10, 10, 50, 50};
+    struct Case {
+        const char* name;
+        void (*paint)(GraphicsPort*, const Rect*);
+    } cases[] = {
+        {"oval", [](GraphicsPort* p, const Rect* q) { p->PaintOval(q); }},
+        {"turned oval", [](GraphicsPort* p, const Rect* q) { p->PaintOval(q, 30.0); }},
+        {"circle", [](GraphicsPort* p, const Rect* q) { p->PaintCircle(q); }},
+        {"rectangle", [](GraphicsPort* p, const Rect* q) { p->PaintRect(q); }},
+    };
+    for (const Case& c : cases) {
+        for (bool fixedAlpha : {true, false}) {
+            PortDrawing d(60, 60, true);
+            if (fixedAlpha) {
+                d.port->RGBForeColor(&black, 0.25f);
+            } else {
+                d.port->SetPortOpaqueness(1, 0.25f, 1);
+                d.port->RGBForeColor(&black);
+            }
+            c.paint(d.port, &r);
+            // A quarter of black over white: three quarters of white remain.
+            EXPECT_NEAR(d.Grey(30, 30), 0.75 * 65535, 0.03 * 65535) << c.name << (fixedAlpha ? ", fixed alpha" : ", port opacity");
+        }
+    }
+}

@@ -13,7 +13,7 @@
 
 namespace {
 
-int32_t Trunc(double v)
+int32_t BubbleLegendTrunc(double v)
 {
     if (!(v == v)) return 0;
     return v >= 2147483647.0 ? INT32_MAX : v <= -2147483648.0 ? INT32_MIN : (int32_t)v;
@@ -72,12 +72,12 @@ void DrawBubble(GraphicsPort* port, const ViewerBubbleLegendProperty* record, co
     }
 }
 
-Rect Square(double left, double top, double r) { return Rect{Trunc(top), Trunc(left), Trunc(top + 2 * r), Trunc(left + 2 * r)}; }
+Rect Square(double left, double top, double r) { return Rect{BubbleLegendTrunc(top), BubbleLegendTrunc(left), BubbleLegendTrunc(top + 2 * r), BubbleLegendTrunc(left + 2 * r)}; }
 
 void TextAt(GraphicsPort* port, double x, double y, const char* text)
 {
     if (!text) return;
-    port->MoveTo(Trunc(x), Trunc(y));
+    port->MoveTo(BubbleLegendTrunc(x), BubbleLegendTrunc(y));
     port->DrawCharStr(text);
 }
 
@@ -132,8 +132,8 @@ int DrawBubbleHeaderManualNew_2_0(GraphicsPort* port, OpaqueWindowPtr* window, l
     const double textX = std::trunc(left + C + gap * 1.75);
     double column = 0;
     for (const Level& l : levels) column += 2.0 * l.radius + gap2;
-    rect->bottom = Trunc(top + hT + 3 * gap + column);
-    rect->right = Trunc(left + C + 3 * gap + wMax);
+    rect->bottom = BubbleLegendTrunc(top + hT + 3 * gap + column);
+    rect->right = BubbleLegendTrunc(left + C + 3 * gap + wMax);
     DrawBox(port, record, Rect{rect->top, rect->left, rect->bottom, rect->right});
     double y = top + hT + 2 * gap;
     for (const Level& l : levels) {
@@ -190,8 +190,8 @@ void DrawBubbleHeaderNew2_0(const char* title, long smallest, long largest, long
         b2 = std::trunc(y2 + d);
         b3 = std::trunc(y3 + d);
     }
-    rect->bottom = Trunc(y3 + S + N);
-    rect->right = Trunc(left + std::max(std::trunc(wT * 1.2), wLab + N + 2 * G + 2 * L));
+    rect->bottom = BubbleLegendTrunc(y3 + S + N);
+    rect->right = BubbleLegendTrunc(left + std::max(std::trunc(wT * 1.2), wLab + N + 2 * G + 2 * L));
     const double cx = left + L + G, lx = left + 2 * L + G + N;
     port->PenThickness(255, 255);
     DrawBox(port, record, Rect{rect->top, rect->left, rect->bottom, rect->right});

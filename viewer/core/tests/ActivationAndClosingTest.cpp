@@ -6,7 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/PaletteRecords.h"
 #include "palettes/variables/NewVariableSelPallette.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>

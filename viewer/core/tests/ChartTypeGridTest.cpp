@@ -162,14 +162,19 @@ TEST_F(ChartTypeGridTest, TheZoomToolMovesOffModesTheChartTypeDoesNotOffer)
         EXPECT_EQ(viewer->Is_X_ZommToolSupported(), c.x) << c.chartType;
     }
     viewer->chart.integerSettings[kChartModeSetting] = 0;
-    viewer->grid.zoomMode = 0;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
     SetChartTypeByID(viewer, 24);
     EXPECT_EQ(viewer->grid.zoomMode, 0);
     viewer->chart.integerSettings[kChartModeSetting] = 1;
     SetChartTypeByID(viewer, 8);
     EXPECT_EQ(viewer->grid.zoomMode, 2);
-    // A chart type that offers both keeps whatever mode there is.
-    viewer->grid.zoomMode = 1;
+    // A chart type that offers the axis zoom again takes the mode chosen back, rather than
+    // keep the one a chart before it forced.
+    viewer->chart.integerSettings[kChartModeSetting] = 0;
+    SetChartTypeByID(viewer, 24);
+    EXPECT_EQ(viewer->grid.zoomMode, 0);
+    // A chart type that offers both keeps the mode chosen.
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 1;
     SetChartTypeByID(viewer, 0);
     EXPECT_EQ(viewer->grid.zoomMode, 1);
 }

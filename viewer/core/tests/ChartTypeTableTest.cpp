@@ -2,7 +2,7 @@
 // every chart that draws has one gallery entry whose settings text the gallery command
 // reads; the header's grid is the rows with a cell; every chart without a cell carries a
 // palette design of its own.
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include "foundation/text/StringHolders.h"
 #include "foundation/text/StringUtilities.h"

@@ -281,12 +281,22 @@ TEST_F(ViewerConstructionTest, TheViewersSeriesAppearanceIsTheStartOfEveryChart)
     EXPECT_EQ(r.spider.lineWidth[7], 5);
     EXPECT_EQ(r.spider.lineWidth[8], 3);
     // Colours from the line palette; the double-axis charts start with every third one,
-    // the second axis pair then exchanged and halved.
+    // the second axis pair four places on in that list, then exchanged and halved.
     EXPECT_TRUE(same(r.lineColour[7], line[7]));
     EXPECT_TRUE(same(r.survival.markerColour[40], line[40]));
     EXPECT_TRUE(same(r.doubleAxisLine[0].lineColour[2], line[6]));
     EXPECT_TRUE(same(r.doubleAxisLine[0].lineColour[9], line[9]));
-    EXPECT_TRUE(same(r.doubleAxisLine[1].markerColour[7], line[21]));
+    EXPECT_TRUE(same(r.doubleAxisLine[1].markerColour[7], line[9]));
+    EXPECT_TRUE(same(r.doubleAxisLine[1].lineColour[0], line[12]));
+    // A series on the right axis takes the colour four places on from its partner's on the
+    // left, in the line and in the scatter forms, so the two never start alike (a chart of
+    // one variable a side showed both in one colour).
+    for (int i = 0; i < 8; ++i) {
+        const RGBColor partner = line[3 * ((i + 4) % 8)];
+        EXPECT_TRUE(same(r.doubleAxisLine[1].lineColour[i], partner)) << i;
+        EXPECT_TRUE(same(r.doubleAxisScatter[1].markerColour[i], partner)) << i;
+        EXPECT_TRUE(same(r.doubleAxisScatter[0].markerColour[i], line[3 * i])) << i;
+    }
     const RGBColor c = line[9];
     EXPECT_TRUE(same(r.doubleAxisLine[1].lineColour[9], RGBColor{c.blue, static_cast<uint16_t>(c.green / 2), c.red}));
     EXPECT_TRUE(same(r.spider.lineColour[11], line[33]));

@@ -74,7 +74,7 @@ TEST_F(ViewerIdleTest, HelpTagNumbersFollowTheToolStates)
         {8, 0, 0, 0, 0, 15}, {9, 0, 0, 0, 0, 16}, {10, 0, 0, 0, 0, 18}, {25, 0, 0, 0, 0, 33},
     };
     for (const Case& c : cases) {
-        viewer->grid.zoomMode = c.zoom;
+        viewer->grid.zoomMode = viewer->grid.zoomModeChosen = c.zoom;
         viewer->window.textTool = c.text;
         viewer->window.lineTool = c.line;
         viewer->window.shapeTool = c.shape;

@@ -4,7 +4,7 @@
 
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/PaletteRecords.h"
-#include "viewer/core/ChartTypeTable.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"

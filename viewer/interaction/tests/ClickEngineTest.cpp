@@ -456,7 +456,7 @@ TEST_F(ClickEngineTest, HoldingTheZoomButtonShowsItsSelectorAndAShortClickDoesNo
     ControlRef zoom = viewer->controls.tools[kZoomTool];
     const Point at = Centre(zoom);
     gViewerWindow = viewer->GetWindowPtr();
-    viewer->grid.zoomMode = 0;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
 
     // Released after 5 ticks: the zoom tool, no selector.
     ScriptPointerPath(viewer->GetWindowPtr(), {at}, 0, 5);

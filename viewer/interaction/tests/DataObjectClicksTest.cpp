@@ -234,7 +234,7 @@ TEST_F(DataObjectClicksTest, ALassoSelectsInsideItsOutlineAndOneOfTwoPointsClear
 TEST_F(DataObjectClicksTest, AnXZoomHidesTheRowsOutsideAndASecondEmptyOneLeavesItInForce)
 {
     SetSelectedTool(viewer, 2);
-    viewer->grid.zoomMode = 1;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 1;
     viewer->SetWindowHasUnsavedChanges(0);
     Press(DragAround(2, 5), 0, 2);
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
@@ -259,7 +259,7 @@ TEST_F(DataObjectClicksTest, AZoomBoxIsStoredAndTheNextDrawingNarrowsTheAxesToIt
     AxisPropertyItem* lx = viewer->drawing.currentAxis->GetLowerXAxis();
     const double min0 = lx->GetMin(), max0 = lx->GetMax();
     SetSelectedTool(viewer, 2);
-    viewer->grid.zoomMode = 0;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
     Draw();
     const std::vector<Point> drag = DragAround(2, 5);
     Press(drag, 0, 2);
@@ -284,6 +284,24 @@ TEST_F(DataObjectClicksTest, AZoomBoxIsStoredAndTheNextDrawingNarrowsTheAxesToIt
     // The drawing consumed the box.
     EXPECT_EQ(viewer->chart.secondAxisRect.right, -1);
 
+    // A click whose release came before the tool read the press steps back out all the
+    // same: a box of the point, and the next drawing restores the axes.
+    const Point inside{static_cast<int16_t>((Marker(3).v + Marker(4).v) / 2 + 10),
+                       static_cast<int16_t>((Marker(3).h + Marker(4).h) / 2)};
+    ASSERT_FALSE(StillDown());
+    viewer->ZoomToolPressInDrawingArea(inside, inside, 0, 0, 0, 0);
+    EXPECT_EQ(viewer->chart.secondAxisRect.left, inside.h);
+    EXPECT_EQ(viewer->chart.secondAxisRect.right, inside.h);
+    Draw();
+    lx = viewer->drawing.currentAxis->GetLowerXAxis();
+    EXPECT_DOUBLE_EQ(lx->GetMin(), min0);
+    EXPECT_DOUBLE_EQ(lx->GetMax(), max0);
+    // Drawing again after a save changes nothing.
+    viewer->SetWindowHasUnsavedChanges(0);
+    Draw();
+    Draw();
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0) << "a redraw after the zoom marks the viewer changed";
+
     cairo_surface_t* shown = ScreenPassImage(viewer);
     ASSERT_NE(shown, nullptr);
     (void)cairo_surface_write_to_png(shown, ReviewPicturePath("data-objects-after-zoom.png").c_str());
@@ -296,13 +314,16 @@ TEST_F(DataObjectClicksTest, TheMagnifierPicksTheNearestScaleAndHomeStepsBackAnd
     longRect W{};
     viewer->GetImageWellRect(W);
     const int width = W.right - W.left, height = W.bottom - W.top;
-    // 60 % of the width and 30 % of the height: integer quotients 1 and 3, the larger wins.
+    // 60 % of the width and 30 % of the height: the box fills the well at the smaller ratio,
+    // 1 / 0.6, so that all of it shows (the larger, 3.33, would cut its sides off).
     Rect r{int16_t(W.top + 10), int16_t(W.left + 10), int16_t(W.top + 10 + height * 3 / 10),
            int16_t(W.left + 10 + width * 6 / 10)};
     viewer->ExecuteMagifierOperation(&r);
     const int magnified = MagnificationItem();
-    EXPECT_EQ(magnified, viewer->GetPopupScalingClosestToThis(3.0));
+    EXPECT_EQ(magnified, viewer->GetPopupScalingClosestToThis(
+                             std::min(double(height) / (r.bottom - r.top), double(width) / (r.right - r.left))));
     EXPECT_NE(magnified, 13);
+    EXPECT_LT(viewer->GetImageWellScaling(), 2.0) << "not the top of the scale";
     EXPECT_LT(viewer->drawing.globalOffset[0], 0);
     EXPECT_LT(viewer->drawing.globalOffset[1], 0);
     ASSERT_NE(viewer->window.zoomBlocks[0], nullptr);
@@ -371,7 +392,7 @@ TEST_F(DataObjectClicksTest, TheMagnifierAsTheZoomToolsThirdModeEnlargesTheDragg
 {
     SetBevelButtonMenuValue(viewer->controls.magnification, 13);
     SetSelectedTool(viewer, 2);
-    viewer->grid.zoomMode = 2;
+    viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 2;
     Draw();
     Press(DragAround(1, 4), 0, 2);
     EXPECT_NE(MagnificationItem(), 13);

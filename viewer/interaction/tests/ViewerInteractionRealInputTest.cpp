@@ -32,6 +32,7 @@
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/TestWindowManager.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -47,6 +48,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,8 +287,73 @@ protected:
         EXPECT_LE(differing, compared / 1000) << differing << " of " << compared << " pixels differ";
     }
 
+    // The zoom tool's path (TheZoomToolsDragZoomsTheAxesInAndAClickZoomsBackOut below).
+    void ZoomInAndBackOut()
+    {
+        ASSERT_EQ(viewer->grid.zoomMode, 0) << "the axis zoom is the tool's first mode";
+        Click(Tool(kZoomTool));
+        EXPECT_EQ(viewer->GetSelectedActionSelButton(), kZoomTool);
+        EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[kZoomTool]), 1) << "the column shows the tool chosen";
+        EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[0]), 0);
+        Picture("viewer-real-zoom-tool-chosen.png");
+        // As the server shows them: the chosen button pressed in, the marquee's not.
+        auto shade = [&](int tool) {
+            Rect r{};
+            GetControlBounds(viewer->controls.tools[tool], &r);
+            GtkWidget* canvas = GetWindowCanvas(window);
+            GdkPixbuf* seen = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), r.left + 3, r.top + 3, 1, 1);
+            if (!seen) return 0u;
+            const guchar* p = gdk_pixbuf_get_pixels(seen);
+            const unsigned rgb = unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2];
+            g_object_unref(seen);
+            return rgb;
+        };
+        Pump(200);
+        EXPECT_NE(shade(kZoomTool), shade(0)) << "the chosen tool looks chosen";
+        EXPECT_EQ(shade(0), shade(1)) << "two tools not chosen look alike";
+        const std::map<int, Point> before = markers;
+        const Point a = Marker(2), b = Marker(5);
+        const Point from{static_cast<int16_t>(b.v - 6), static_cast<int16_t>(a.h - 6)};
+        const Point to{static_cast<int16_t>(a.v + 6), static_cast<int16_t>(b.h + 6)};
+        Drag({from, Offset(from, 10, 5), Offset(to, -10, -5), to, to});
+        Draw();
+        Picture("viewer-real-zoomed-in.png");
+        ASSERT_TRUE(markers.count(2) && markers.count(5)) << "rows 3 and 6 stay in the plot";
+        EXPECT_GT(Marker(5).h - Marker(2).h, 2 * (b.h - a.h)) << "their markers spread over the zoomed plot";
+        EXPECT_FALSE(markers.count(9)) << "row 10 lies outside the zoomed ranges";
+        // A click inside the plot, not on a marker, goes back out: a press held a moment, as a
+        // hand clicks (a press already let go when the tool reads it is no gesture).
+        const Point inside{static_cast<int16_t>((Marker(2).v + Marker(5).v) / 2 + 20),
+                           static_cast<int16_t>((Marker(2).h + Marker(5).h) / 2)};
+        Drag({inside, inside, inside, inside});
+        Draw();
+        Picture("viewer-real-zoomed-out.png");
+        for (const auto& [row, p] : before) {
+            ASSERT_TRUE(markers.count(row)) << "row " << row;
+            EXPECT_EQ(markers[row].h, p.h) << "row " << row << " back where it was";
+            EXPECT_EQ(markers[row].v, p.v) << "row " << row;
+        }
+    }
+
     BXOtherPlotObjects* rectangle = nullptr;
     std::map<int, Point> markers;
+};
+
+// The fixture under a window manager (openbox), started before the windows are shown.
+class ViewerUnderAWindowManagerRealInputTest : public ViewerInteractionRealInputTest {
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<TestWindowManager>();
+        ViewerInteractionRealInputTest::SetUp();
+        if (!IsSkipped() && !manager->Running()) GTEST_SKIP() << "no window manager could be started";
+    }
+    void TearDown() override
+    {
+        ViewerInteractionRealInputTest::TearDown();
+        manager.reset();
+    }
+    std::unique_ptr<TestWindowManager> manager;
 };
 
 // The page on screen is the port's (one set-up serves both: the suite runs alone), then the
@@ -711,6 +778,21 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
     Drag({from, Offset(from, 10, 5), Offset(to, -10, -5), to, to});
     EXPECT_EQ(ZoomSubset(), (std::set<int>{2, 3, 4, 5}));
     Picture("viewer-real-x-zoom.png");
+}
+
+// The zoom tool as a user takes it: a click on its button shows it chosen in the column, a
+// drag over rows 3 to 6 zooms the axes in to about them (their markers spread over the
+// plot, the others leave it), and a click on the chart goes back out to the ranges before.
+TEST_F(ViewerInteractionRealInputTest, TheZoomToolsDragZoomsTheAxesInAndAClickZoomsBackOut)
+{
+    ZoomInAndBackOut();
+}
+
+// The same under a window manager, as a user's desktop runs one: it frames and focuses the
+// viewer, and the drag and the click must still reach the chart.
+TEST_F(ViewerUnderAWindowManagerRealInputTest, TheZoomToolsDragZoomsTheAxesInAndAClickZoomsBackOut)
+{
+    ZoomInAndBackOut();
 }
 
 // A press sent through the server leaves no button state in the motion that follows, and

@@ -42,6 +42,10 @@ protected:
         SetPort(viewer->GetBaseWindowPort());
         LocalToGlobal(&local);
         SetPort(previous);
+        // The pointer's moves still queued from earlier tests are taken first, or the next
+        // reading of the mouse would take them after this one.
+        Point queued{};
+        GetGlobalMouse(&queued);
         MoveMouseTo(local);
     }
     int32_t Offset() const { return viewer->drawing.globalOffset[1]; }

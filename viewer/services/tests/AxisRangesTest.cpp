@@ -54,7 +54,7 @@ protected:
     {
         ASSERT_NE(viewer->controls.tools[kZoomTool], nullptr);
         SetControl32BitValue(viewer->controls.tools[kZoomTool], on ? 1 : 0);
-        viewer->grid.zoomMode = 0;
+        viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
     }
     // The plot area 0..100 both ways and a dragged box (top, left, bottom, right).
     void Drag(Rect box)

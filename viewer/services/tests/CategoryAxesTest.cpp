@@ -9,6 +9,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/draw/LabelSpacing.h"
 
 #include <cmath>
 #include <string>
@@ -233,3 +234,68 @@ TEST_F(CategoryAxesTest, WithoutAnAxisDescriptionNothingIsDrawn)
 }
 
 } // namespace
+
+namespace {
+
+// The boxes of the texts drawn, from the trace (a Quartz context's y up, flipped), as the
+// axis drawers' spacing rule makes them.
+std::vector<axis_draw::LabelBox> DrawnCategoryBoxes()
+{
+    std::vector<axis_draw::LabelBox> out;
+    for (const DrawTraceRecord& r : TraceRecorder::Records())
+        if (std::string(r.operation) == "ATSUDrawText" && r.argumentCount >= 6)
+            out.push_back(axis_draw::LabelBoxAt(r.arguments[0], -r.arguments[1], r.arguments[2], r.arguments[3],
+                                                r.arguments[4], r.arguments[5] - r.arguments[4]));
+    return out;
+}
+
+}  // namespace
+
+// Category labels never meet: 1 to 10,000 categories of names of every length, level, upright
+// and slanted, on the X axis of a narrow and a wide pane and on the Y axis; every k-th is
+// drawn, and all of them where there is room.
+TEST_F(CategoryAxesTest, CategoryLabelsNeverMeetWhateverTheirNumber)
+{
+    struct Case {
+        long categories;
+        int width;
+        double angle;
+        bool yAxis;
+    } cases[] = {{1, 300, 0, false},      {12, 1200, 0, false},    {200, 300, 0, false},  {200, 300, 90, false},
+                 {200, 1200, 45, false},  {10000, 1200, 90, false}, {10000, 300, 0, false}, {61, 300, 0, true},
+                 {10000, 1200, 30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.categories) + " categories, " + std::to_string(c.width) + " wide, angle " +
+                     std::to_string(c.angle) + (c.yAxis ? " on Y" : " on X"));
+        AxisPropertyItem* item = c.yAxis ? LeftY() : LowerX();
+        item->SetMin(0);
+        item->SetMax(static_cast<double>(c.categories));
+        item->SetAxisLabelFontAngle(c.angle);
+        item->SetSkipEveryWhichLabel(1);
+        item->SetMajorAxisTickType(kNoTicks);
+        item->SetMajorAxisGridType(0);
+        PortDrawing d(c.width, c.width, true);
+        d.port->World(c.yAxis ? -c.categories * 0.4 : -c.categories * 0.05, c.yAxis ? -0.05 * c.categories : -40,
+                      c.yAxis ? c.categories * 1.05 : c.categories * 1.05, c.yAxis ? c.categories * 1.05 : 110);
+        TraceRecorder trace;
+        double low = UNDEFINED_VALUE, high = UNDEFINED_VALUE;
+        for (long i = 0; i < c.categories; ++i) {
+            // Names of every length: "F7", "Firm 1234", "Company 56 (holding)".
+            std::string name = i % 3 == 0 ? "F" + std::to_string(i) : i % 3 == 1 ? "Firm " + std::to_string(i)
+                                                                                  : "Company " + std::to_string(i) + " (holding)";
+            if (c.yAxis)
+                viewer->DrawCategoryYLabel(d.port, i + 0.5, name.data(), i, &low, &high);
+            else
+                viewer->DrawCategoryXLabel(d.port, i + 0.5, name.data(), i, &low, &high);
+        }
+        d.port->FlushPort();
+        const std::vector<axis_draw::LabelBox> boxes = DrawnCategoryBoxes();
+        ASSERT_GE(boxes.size(), 1u);
+        if (c.categories == 12 && c.width == 1200) EXPECT_EQ(boxes.size(), 12u) << "room for every one";
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                ASSERT_FALSE(axis_draw::LabelBoxesTouch(boxes[a], boxes[b], 0))
+                    << "labels " << a << " and " << b << " of " << boxes.size() << " meet";
+        item->SetAxisLabelFontAngle(0);
+    }
+}
