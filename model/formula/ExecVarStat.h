@@ -25,6 +25,8 @@ struct ExecVarStat {
     // been asked for and taken.
     int32_t standardDeviationTaken = 0;
     double* columnCopy = nullptr;   // one value per row (moving averages), new[]
-    double* column = nullptr;       // the column the statistics were taken of, new[]; may be columnCopy
+    // The column the statistics were taken of, new[]; may be columnCopy. Null until the
+    // standard deviation asks for it where the statistics were read from the columns in place.
+    double* column = nullptr;
     double* derivative = nullptr;   // dy/dx per row, new[]
 };

@@ -101,7 +101,7 @@ double* Derivative(const double* x, const double* y, int32_t n)
 // write that goes the view's own way forgets that member's column so it is found again.
 class FormulaRunValues {
 public:
-    explicit FormulaRunValues(BXVirtualDataBase* view) : view(view)
+    FormulaRunValues(BXVirtualDataBase* view, long target) : view(view), target(target)
     {
         long first = 0;
         for (int i = 0; i < view->sheetCount; ++i) {
@@ -120,6 +120,58 @@ public:
         for (long v = 0; v < variables; ++v) names.push_back(view->VariableName(v));
         columns.assign(names.size() * members.size(), nullptr);
         resolved.assign(names.size() * members.size(), 0);
+        for (const Member& member : members) sheetsOnly = sheetsOnly && member.sheet;
+    }
+
+    // Whether a variable's statistics can be read from its columns in place, with their
+    // copy put off until one is asked for: the run never writes its column (it is not the
+    // target), and every member is a worksheet, whose fill gives the values Column gives.
+    bool ReadsInPlace(long variable) const { return sheetsOnly && variable != target && Name(variable); }
+
+    // The marks a fill of the variable (FillInDFPVector) leaves on the rows.
+    void MarkAsAFill(long variable)
+    {
+        for (const Member& member : members) member.sheet->MarkRowsAsAFillDoes(Name(variable));
+    }
+
+    // The count, sum and extremes of the variable's defined values over rows 0 .. n - 1,
+    // taken in row order as from a fill of them.
+    void Summary(long variable, long n, int32_t* defined, double* sum, double* smallest, double* largest)
+    {
+        constexpr int kRows = 2048;
+        double buffer[kRows];
+        int32_t d = 0;
+        double s = 0, low = UNSET_MINIMUM, high = UNSET_MAXIMUM;
+        for (long first = 0; first < n; first += kRows) {
+            const int count = static_cast<int>(std::min<long>(kRows, n - first));
+            const double* v = Stored(variable, first, count);
+            if (!v) {
+                Column(variable, first, count, buffer);
+                v = buffer;
+            }
+            for (int i = 0; i < count; ++i) {
+                const double x = v[i];
+                if (!Defined(x)) continue;
+                ++d;
+                s += x;
+                if (x < low) low = x;
+                if (x > high) high = x;
+            }
+        }
+        *defined = d;
+        *sum = s;
+        *smallest = low;
+        *largest = high;
+    }
+
+    // A new[] copy of the variable's values of rows 0 .. n - 1, or null without memory.
+    double* Copy(long variable, long n)
+    {
+        auto* out = new (std::nothrow) double[static_cast<size_t>(n)];
+        if (!out) return nullptr;
+        for (long first = 0; first < n; first += kOpcodeBlockRows)
+            Column(variable, first, static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first)), out + first);
+        return out;
     }
 
     // GetValue(row, variable) of the view.
@@ -298,6 +350,8 @@ private:
     }
 
     BXVirtualDataBase* view;
+    long target;
+    bool sheetsOnly = true;
     std::vector<Member> members;
     std::vector<const char*> names;
     std::vector<BXSheetVariableObject*> columns;   // variables x members
@@ -321,21 +375,31 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
 {
     const long n = GetTheNumberOfObjects();
     if (n < 1) return nullptr;
-    // The view fills every row, so the column needs no filling first; it becomes the
-    // record's copy when one is asked for.
-    std::unique_ptr<double[]> column(new (std::nothrow) double[static_cast<size_t>(n)]);
-    if (!column || !FillInDFPVector(column.get(), variable, 0)) return nullptr;
     // One pass gives the count, sum, mean and extremes exactly as the two-pass summary
     // does; the standard deviation, its second pass, is taken when first asked for.
     int32_t defined = 0;
-    double sum = 0, smallest = UNSET_MINIMUM, largest = UNSET_MAXIMUM;
-    for (long j = 0; j < n; ++j) {
-        const double x = column[j];
-        if (!Defined(x)) continue;
-        ++defined;
-        sum += x;
-        if (x < smallest) smallest = x;
-        if (x > largest) largest = x;
+    double sum = 0, smallest = UNSET_MINIMUM, largest = UNSET_MAXIMUM, first = UNDEFINED_VALUE;
+    std::unique_ptr<double[]> column;
+    if (runValues && window < 0 && xVariable < 0 && runValues->ReadsInPlace(variable)) {
+        // Read where the columns keep the values, with the marks the fill would leave; the
+        // copy waits for the standard deviation.
+        runValues->MarkAsAFill(variable);
+        runValues->Summary(variable, n, &defined, &sum, &smallest, &largest);
+        first = runValues->Value(0, variable);
+    } else {
+        // The view fills every row, so the column needs no filling first; it becomes the
+        // record's copy when one is asked for.
+        column.reset(new (std::nothrow) double[static_cast<size_t>(n)]);
+        if (!column || !FillInDFPVector(column.get(), variable, 0)) return nullptr;
+        for (long j = 0; j < n; ++j) {
+            const double x = column[j];
+            if (!Defined(x)) continue;
+            ++defined;
+            sum += x;
+            if (x < smallest) smallest = x;
+            if (x > largest) largest = x;
+        }
+        first = column[0];
     }
 
     auto* grown = new (std::nothrow) ExecVarStat[static_cast<size_t>(execVarStatCount) + 1];
@@ -353,8 +417,8 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
         s->tooFewDefined = 1;
         return nullptr;
     }
-    s->runningSum = s->runningMinimum = s->runningMaximum = column[0];
-    s->runningCount = Defined(column[0]) ? 1 : 0;
+    s->runningSum = s->runningMinimum = s->runningMaximum = first;
+    s->runningCount = Defined(first) ? 1 : 0;
     s->count = defined;
     s->mean = sum / defined;
     s->minimum = smallest;
@@ -437,6 +501,9 @@ int BXVirtualDataBase::GetVariableFunctionValue(int row, int variable, int funct
     case 4:
         if (!s->standardDeviationTaken) {
             s->standardDeviationTaken = 1;
+            // Statistics read in place have their copy made now; the column is as it was
+            // when they were taken, since the run does not write it.
+            if (!s->column) s->column = runValues ? runValues->Copy(variable, n) : nullptr;
             int32_t count = static_cast<int32_t>(n);
             double mean, minimum, maximum, sum;
             const double variance = s->column ? get_variance_mean_min_max_sum(s->column, &count, &mean, &minimum,
@@ -529,7 +596,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
     deferFilterMarkClearing = false;
     const bool noneFilteredOut = filterMarksCleared;
 
-    FormulaRunValues values(this);
+    FormulaRunValues values(this, target);
     runValues = &values;
     auto finish = [&](long row, int code) {
         runValues = nullptr;
@@ -571,15 +638,34 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
             // The records first and their marks after, so that the reads of many rows
             // are under way at once; marks just cleared need no reading.
             values.Records(first, count, records);
-            for (int i = 0; i < count; ++i)
-                evaluate[i] = records[i] && (noneFilteredOut || !IsFilteredOutBitOn(records[i]));
-            plan->Run(source, first, count, n, evaluate, codes, results);
-            // The rows up to the first that ends the run are written.
-            int stop = count, end = 0;
-            for (int i = 0; i < count && !end; ++i) {
-                results[i] = take(codes[i], results[i], &end);
-                if (end) stop = i;
+            if (noneFilteredOut) {
+                for (int i = 0; i < count; ++i) evaluate[i] = records[i] != nullptr;
+            } else {
+                for (int i = 0; i < count; ++i)
+                    evaluate[i] = records[i] && !IsFilteredOutBitOn(records[i]);
             }
+            plan->Run(source, first, count, n, evaluate, codes, results);
+            // The rows up to the first that ends the run are written: a defined row with its
+            // value, any other with the missing value.
+            int stop = count, end = 0;
+            long definedHere = 0;
+            bool allDefined = true;
+            for (int i = 0; i < count; ++i) allDefined &= codes[i] == kOpcodeDefined;
+            if (allDefined) definedHere = count;
+            for (int i = 0; i < count && !allDefined; ++i) {
+                const int32_t c = codes[i];
+                if (c == kOpcodeDefined) {
+                    ++definedHere;
+                    continue;
+                }
+                results[i] = UNDEFINED_VALUE;
+                if (c != kOpcodeUndefined && c != 0) {
+                    end = c;
+                    stop = i;
+                    break;
+                }
+            }
+            counted += definedHere;
             const long unwritten = values.WriteRows(first, stop, target, results);
             if (unwritten >= 0) return finish(unwritten, kOpcodeRunNotWritten);
             if (end) return finish(first + stop, end);

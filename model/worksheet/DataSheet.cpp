@@ -428,6 +428,21 @@ void BXDataSheet::FillNumbers(const char* variable, long first, double* out, Fil
     MarkAllRowsUsedInDiagram();
 }
 
+void BXDataSheet::MarkRowsAsAFillDoes(const char* variable)
+{
+    // The checks of FillNumbers that end a fill before it marks the rows.
+    if (!variableList || !objectList) {
+        SendCharMessage("Try to get a fill when varnames or obna are NULL");
+        return;
+    }
+    long pos = GetVariablePos(variable);
+    if (pos >= 0 && !GetVariableObject(pos)) {
+        SendCharMessage("DUm NULL in GetOB");
+        return;
+    }
+    MarkAllRowsUsedInDiagram();
+}
+
 void BXDataSheet::FillInValues(const char* variable, long first, double* out)
 {
     FillNumbers(variable, first, out, kFillValues);

@@ -171,6 +171,10 @@ public:
     void FillInValuesNoUnitConversion(const char* variable, long first, double* out);
     void FillInDichotomousValues(const char* variable, long first, double* out);
     void FillInTextPointers(const char* variable, long first, char** out);
+    // What a fill of the variable's numbers does to the rows (each marked used in a
+    // diagram, the marks put off applied), without the numbers: for a reader that takes
+    // them from the columns in place.
+    void MarkRowsAsAFillDoes(const char* variable);
     void FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* firstVariable, const char* secondVariable,
                                                            long index, double* a, double* b);
     int GetMinMaxValues(const char* variable, double* minimum, double* maximum);

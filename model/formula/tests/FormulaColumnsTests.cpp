@@ -233,7 +233,7 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
         "exp(Y.Mean/100)+X", "Z.Mave(LIND/200)", "@RowSum(2..3)-Z",
         // evaluated row by row
         "THIS+1", "X.RSum-X.RNum", "T(RIND-1)+1", "copy(0)*2", "Y.DyDx(X.Vind)", "@RowMean(1..5)",
-        "T.Mean+X", "RndUniform*0+X", "RndGauss*0+Z",
+        "T.Mean+X", "X+T.StdDev-T.Mean", "RndUniform*0+X", "RndGauss*0+Z",
     };
     for (const char* text : formulas) {
         TwoSheetFormulaView reference, fast;
