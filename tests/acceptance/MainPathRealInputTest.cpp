@@ -1589,7 +1589,8 @@ void MainPathRealInputTest::ManyRowsSession()
         if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
         const Box view = windows_.PageView(viewer);
-        if (!user_.WaitFor(10, [&] { return desktop_.Picture().CountDark(view, 110) > 20000; }))
+        // The columns' fill, not their outlines: columns this narrow are drawn without them.
+        if (!user_.WaitFor(10, [&] { return desktop_.Picture().CountDark(view, 160) > 20000; }))
             return std::string("no columns drawn for the 200 firms' sales");
         desktop_.Pause(1000);
         const ScreenPicture shown = desktop_.Picture();
