@@ -93,6 +93,16 @@ StackedFill FillOfVariable(BXGraphicsViewerWindow* v, long i, const RGBColor* co
     return f;
 }
 
+// A segment takes its outline only when its fill still shows between the outline's edges:
+// columns of many rows stand a pixel or two wide, and outlined they would all show the
+// outline's colour, whatever series their legend swatches name.
+bool TheFillShowsInsideTheOutline(GraphicsPort* port, const Rect& r)
+{
+    int w = 1, h = 1;
+    port->GetPenSize(&w, &h);
+    return r.right - r.left > 2 * w + 1 && r.bottom - r.top > 2 * h + 1;
+}
+
 void PaintTheSegment(GraphicsPort* port, const Rect& r, StackedFill& fill)
 {
     if (fill.patterned) {
@@ -659,7 +669,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                     StackedFill fill = fillByObject && object ? FillOfVariable(v, j, &object->symbolColor)
                                                               : FillOfVariable(v, j);
                     PaintTheSegment(port, rect, fill);
-                    if (lineType <= 23) {
+                    if (lineType <= 23 && TheFillShowsInsideTheOutline(port, rect)) {
                         port->RGBForeColor(&outline);
                         port->FrameRect(&rect);
                     }
@@ -707,7 +717,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
                         } else {
                             PaintTheSegment(port, rect, fills[static_cast<size_t>(i)]);
                         }
-                        if (lineType <= 23) {
+                        if (lineType <= 23 && TheFillShowsInsideTheOutline(port, rect)) {
                             port->RGBForeColor(&outline);
                             port->FrameRect(&rect);
                         }

@@ -97,8 +97,12 @@ void BXGraphicsViewerWindow::DoVieweRestoredefaultAxisBehavior()
 
 void BXGraphicsViewerWindow::DoVieweEditLegendProperties(int second)
 {
+    // The editor opens beside the legend as the window shows it: the legend actions take the
+    // chart's rectangles in window pixels, as the legend's clicks hand them over.
+    ShiftTheChartsRectanglesByThePageOffset(1);
     DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point{-1000, -1000}, 0, 0, 0,
                                                                                   second ? 2 : 1);
+    ShiftTheChartsRectanglesByThePageOffset(-1);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditLegendItemProperties()

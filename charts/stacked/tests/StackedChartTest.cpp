@@ -964,3 +964,50 @@ TEST_F(StackedChartTest, ACurveFitAskedOfColumnsIsAnsweredInThePane)
     EXPECT_EQ(topTexts(), fitted) << viewer->chart.chartType;
     viewer->chart.curveFit.curveFitOn = 0;
 }
+
+// Columns of many rows stand a pixel or two wide, narrower than their two outline edges:
+// each segment is still seen in its series' fill colour, the one its legend swatch shows,
+// not as the outline's colour alone; a column wide enough keeps its outline.
+TEST_F(StackedChartTest, SegmentsTooNarrowForTheirOutlineShowTheirSeriesFill)
+{
+    std::vector<HeadlessColumn> many = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
+                                        {"c", kBXSubNumbers, {}}, {"cat", kBXSubNumbers, {}}};
+    for (int r = 0; r < 400; r++) {
+        many[0].values.push_back(std::to_string(3 + r % 4));
+        many[1].values.push_back(std::to_string(2 + r % 3));
+        many[2].values.push_back(std::to_string(4 + r % 5));
+        many[3].values.push_back(std::to_string(r + 1));
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Many", many));
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Picture("stacked-400-columns.png"));
+    const std::vector<Rect> rects = Rects();
+    ASSERT_EQ(rects.size(), 400u * 3);
+    ASSERT_LE(rects[0].right - rects[0].left, 3) << "the case needs columns narrower than two outlines and a fill";
+    int own[3] = {}, shown[3] = {};
+    for (size_t s = 0; s < rects.size(); s++) {
+        const Rect& r = rects[s];
+        if (r.right <= r.left || r.bottom - r.top < 6) continue;
+        const int i = static_cast<int>(s % 3);
+        ++shown[i];
+        // Neighbouring columns share their edge pixels, and a column a pixel wide may be all
+        // edge, painted over by the next one: one of the segment's own pixels, if any, shows it.
+        bool seen = false;
+        for (int h = r.left; h < r.right && !seen; h++) seen = Pixel(h, (r.top + r.bottom) / 2) == Packed(kStackedFills[i]);
+        own[i] += seen;
+    }
+    for (int i = 0; i < 3; i++) {
+        ASSERT_GT(shown[i], 300) << i;
+        // Outlined, none shows its fill; the few left are the one-pixel columns painted over.
+        EXPECT_GT(own[i], shown[i] * 3 / 4) << "series " << i << ": segments seen in another colour than their fill";
+    }
+    // Eight rows leave wide columns: their outline stays.
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Stacks", kStackedSheet));
+    ASSERT_NO_FATAL_FAILURE(Choose(8, 1));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const Rect wide = Rects()[0];
+    ASSERT_GT(wide.right - wide.left, 10);
+    EXPECT_NE(Pixel(wide.left, (wide.top + wide.bottom) / 2), Packed(kStackedFills[0])) << "the outline stays";
+    EXPECT_EQ(Pixel((wide.left + wide.right) / 2, (wide.top + wide.bottom) / 2), Packed(kStackedFills[0]));
+}

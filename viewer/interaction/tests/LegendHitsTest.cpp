@@ -984,6 +984,44 @@ TEST_F(LegendHitsTest, TheEditorOpensBesideTheLegendAtEveryPageScale)
     }
 }
 
+// Viewer > Edit Legend… (and a double click on the legend's frame, which takes the same
+// command) opens the legend's editor beside the legend as the window shows it, at 100 % and
+// at 200 % scrolled, not where its page pixels would put it.
+TEST_F(LegendHitsTest, TheEditLegendCommandOpensItsEditorBesideTheLegendAtEveryPageScale)
+{
+    SetVariablePicks(viewer, 0, 1);
+    struct Case {
+        int item;
+        int32_t scroll[2];
+    } cases[] = {{13, {0, 0}}, {21, {-500, -40}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(k.item));
+        viewer->PlatenScaleHasChanged();
+        viewer->drawing.globalOffset[0] = k.scroll[0];
+        viewer->drawing.globalOffset[1] = k.scroll[1];
+        viewer->CheckScrollBarSettings();
+        ASSERT_EQ(viewer->drawing.globalOffset[0], k.scroll[0]) << "the page scrolls that far";
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const longRect page = viewer->chart.legendRect[0];
+        Rect shown{static_cast<int16_t>(page.top + k.scroll[1]), static_cast<int16_t>(page.left + k.scroll[0]),
+                   static_cast<int16_t>(page.bottom + k.scroll[1]), static_cast<int16_t>(page.right + k.scroll[0])};
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobalRect(&shown);
+        viewer->DoVieweEditLegendProperties(0);
+        BaseWindow* editor = viewer->legendEditors.standard;
+        ASSERT_NE(editor, nullptr) << "the command opened the legend's editor";
+        EXPECT_EQ(viewer->chart.legendRect[0].left, page.left) << "the legend is back in page pixels";
+        Rect frame{};
+        GetWindowBounds(editor->GetWindowPtr(), kWindowContentRgn, &frame);
+        EXPECT_EQ(frame.top, shown.top);
+        EXPECT_TRUE(frame.right == shown.left || frame.left == shown.right)
+            << "the editor spans " << frame.left << " to " << frame.right << ", the legend " << shown.left << " to "
+            << shown.right;
+        viewer->CloseTheLegendEditors();
+    }
+}
+
 // A dialog that reports while another of the viewer's dialogs is in front is served in its
 // own slot: the Export sheet's closing item and the fill editor's preview and OK each reach
 // their own dialog, and the error-bar sheet open beside them stays open.
