@@ -1589,8 +1589,11 @@ void MainPathRealInputTest::ManyRowsSession()
         if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
         const Box view = windows_.PageView(viewer);
-        // The columns' fill, not their outlines: columns this narrow are drawn without them.
-        if (!user_.WaitFor(10, [&] { return desktop_.Picture().CountDark(view, 160) > 20000; }))
+        // Columns a few pixels wide are drawn without their outlines: their fills are the ink.
+        if (!user_.WaitFor(10, [&] {
+                const ScreenPicture now = desktop_.Picture();
+                return now.CountDark(view, 110) > 20000 || coloured(now, view) > 3000;
+            }))
             return std::string("no columns drawn for the 200 firms' sales");
         desktop_.Pause(1000);
         const ScreenPicture shown = desktop_.Picture();
