@@ -471,19 +471,32 @@ int BxFile_Handler::TakeBytes(uint8_t* dest, uint64_t length)
     return 1;
 }
 
-// Gathers the characters of a tag name up to ">" into dest (at most 1023 of them).
+// Gathers the characters of a tag name up to ">" into dest (at most 1023 of them). Every
+// block starts with a name, so the buffer is searched for the ">" and the name copied in
+// one piece rather than taken byte by byte.
 int BxFile_Handler::GatherName(char* dest)
 {
-    int n = 0;
+    size_t n = 0;
+    const size_t most = kBxMaximumTextLength - 1;
     for (;;) {
-        char* c = GetNextByte();
-        if (!c) return 0;
-        if (*c == '>') break;
-        if (n >= kBxMaximumTextLength - 1) return 0;
-        dest[n++] = *c;
+        if (cursor_ + 1 >= validBytes_ && !LoadBufferFromFile()) return 0;
+        if (cursor_ + 1 >= validBytes_) return 0;
+        const uint8_t* from = buffer_ + cursor_ + 1;
+        const size_t available = static_cast<size_t>(validBytes_ - cursor_ - 1);
+        // One byte past the room left: a ">" there still ends a name of the longest length.
+        const size_t scan = available < most - n + 1 ? available : most - n + 1;
+        const void* close = std::memchr(from, '>', scan);
+        const size_t piece = close ? static_cast<size_t>(static_cast<const uint8_t*>(close) - from) : scan;
+        if (n + piece > most) return 0;
+        std::memcpy(dest + n, from, piece);
+        n += piece;
+        cursor_ += static_cast<int64_t>(piece);
+        if (close) {
+            ++cursor_;
+            dest[n] = 0;
+            return 1;
+        }
     }
-    dest[n] = 0;
-    return 1;
 }
 
 int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -257,6 +258,11 @@ int FilterCriterium::SetDFPValue(double value)
 
 int FilterCriterium::WriteTheSucker(int refNum)
 {
+    return WriteTheSucker(refNum, region ? region->GetPointerToName() : nullptr);
+}
+
+int FilterCriterium::WriteTheSucker(int refNum, const char* regionName)
+{
     int32_t length = variableName ? (int32_t)std::strlen(variableName) : 0;
     if (!WriteExact(refNum, &length, 4)) return CriteriumTransferFailure(refNum, "@ F14 a");
     if (!WriteExact(refNum, variableName, length)) return CriteriumTransferFailure(refNum, "@ F14 b");
@@ -268,7 +274,6 @@ int FilterCriterium::WriteTheSucker(int refNum)
     if (!WriteExact(refNum, &filterAction, 4) || !WriteExact(refNum, &valueType, 4)
         || !WriteExact(refNum, &numericValue, 8))
         return CriteriumTransferFailure(refNum, "@ F14 f");
-    const char* regionName = region ? region->GetPointerToName() : nullptr;
     length = regionName ? (int32_t)std::strlen(regionName) : 0;
     if (!WriteExact(refNum, &length, 4) || !WriteExact(refNum, regionName, length))
         return CriteriumTransferFailure(refNum, "@ F14 q");
@@ -498,9 +503,10 @@ void RegionForFilter::DrawTheFilterIfVariablesMatch(GraphicsPort* port, const ch
 
 int RegionForFilter::SaveTheRegion(int refNum)
 {
-    if (!polygon || !name || !xVariable || !yVariable) return 0;
-    const int32_t n = polygon->HowManyPoints();
-    if (n <= 0) return 1;
+    // The record reader takes a region without names or points (lengths and count 0), so
+    // the writer writes such a region the same way: one it refused would fail every later
+    // save of the regions file, and one it skipped would leave the file's count wrong.
+    const int32_t n = polygon && polygon->xVector && polygon->yVector ? std::max<int32_t>(polygon->HowManyPoints(), 0) : 0;
     const int32_t units[4] = {xUnitType, yUnitType, xUnit, yUnit};
     if (!WriteLengthAndText(refNum, name) || !WriteLengthAndText(refNum, xVariable)
         || !WriteLengthAndText(refNum, yVariable) || !WriteExact(refNum, units, (long)sizeof units)

@@ -71,6 +71,9 @@ public:
     int SetDFPValue(double value);
 
     int WriteTheSucker(int refNum);
+    // The same record with the region's name given (for a criterion read but not yet bound
+    // to its region).
+    int WriteTheSucker(int refNum, const char* regionName);
 
 private:
     int ReplaceText(const char* text);

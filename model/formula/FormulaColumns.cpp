@@ -649,7 +649,10 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
             // value, any other with the missing value.
             int stop = count, end = 0;
             long definedHere = 0;
-            for (int i = 0; i < count; ++i) {
+            bool allDefined = true;
+            for (int i = 0; i < count; ++i) allDefined &= codes[i] == kOpcodeDefined;
+            if (allDefined) definedHere = count;
+            for (int i = 0; i < count && !allDefined; ++i) {
                 const int32_t c = codes[i];
                 if (c == kOpcodeDefined) {
                     ++definedHere;

@@ -198,6 +198,24 @@ bool AnyZero(const double* v, int count)
     return (allNonzero & kTopBit) == 0;
 }
 
+double FromBits(uint64_t b)
+{
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+// All ones where v is not the missing value, 0 where it is: so that v & mask is v or +0 and
+// 1.0 & mask is 1 or +0, the same as choosing between them, in integer operations that the
+// compiler makes vector code of (the choice between doubles it leaves one value at a time).
+inline uint64_t DefinedMask(double v)
+{
+    const uint64_t d = Bits(v) ^ Bits(UNDEFINED_VALUE);
+    return static_cast<uint64_t>(static_cast<int64_t>(d | (0 - d)) >> 63);
+}
+
+constexpr uint64_t kOneBits = 0x3FF0000000000000;   // 1.0
+
 // out[i] = op(a[i], b[i]), where a null operand stands for its number at every row;
 // whether any result is not finite, found in the same pass.
 template <typename Op>
@@ -277,7 +295,14 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
     // A variable's values of the block, in place where the source keeps them side by side.
     auto columnOf = [&](int32_t variable, double* into) -> const double* {
         const double* in = source.stored ? source.stored(variable, first, count, source.user) : nullptr;
-        if (in) return in;
+        if (in) {
+            // The next block's values of the column are asked for now, so that they arrive
+            // while this block is worked on: read a block at a time, a column is too short
+            // a stream for the processor to see coming. (A prefetch never faults, also past
+            // the column's end.)
+            for (int i = 0; i < count; i += 8) __builtin_prefetch(in + count + i);
+            return in;
+        }
         source.column(variable, first, count, into, source.user);
         return into;
     };
@@ -472,18 +497,17 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                     }
                 } else if (r <= 3) {
                     for (int i = 0; i < count; ++i) {
-                        const double v = values[i];
-                        const bool defined = !Missing(v);
-                        sum[i] += defined ? v : 0.0;
-                        m[i] += defined ? 1.0 : 0.0;
+                        const uint64_t mask = DefinedMask(values[i]);
+                        sum[i] += FromBits(Bits(values[i]) & mask);
+                        m[i] += FromBits(kOneBits & mask);
                     }
                 } else {
                     for (int i = 0; i < count; ++i) {
-                        const double v = values[i];
-                        const bool defined = !Missing(v);
-                        sum[i] += defined ? v : 0.0;
-                        squares[i] += defined ? v * v : 0.0;
-                        m[i] += defined ? 1.0 : 0.0;
+                        const uint64_t mask = DefinedMask(values[i]);
+                        const double v = FromBits(Bits(values[i]) & mask);
+                        sum[i] += v;
+                        squares[i] += v * v;
+                        m[i] += FromBits(kOneBits & mask);
                     }
                 }
             }
@@ -537,14 +561,20 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         }
         }
     }
-    // Rows still live ran every step, so the bottom slot holds this block's values: every
-    // row's value is handed over, and only those of live rows are defined.
+    // Rows still live ran every step, so the bottom slot holds this block's values; the
+    // results of other rows are left as they were.
     if (liveCount == 0) return;
     const Operand bottom = operands[0];
-    if (bottom.values) {
-        std::memcpy(result, bottom.values, sizeof(double) * static_cast<size_t>(count));
-    } else {
-        for (int i = 0; i < count; ++i) result[i] = bottom.number;
+    if (liveCount == count) {
+        if (bottom.values) std::memcpy(result, bottom.values, sizeof(double) * static_cast<size_t>(count));
+        else
+            for (int i = 0; i < count; ++i) result[i] = bottom.number;
+        for (int i = 0; i < count; ++i) code[i] = kOpcodeDefined;
+        return;
     }
-    for (int i = 0; i < count; ++i) code[i] = live[i] ? kOpcodeDefined : code[i];
+    for (int i = 0; i < count; ++i)
+        if (live[i]) {
+            code[i] = kOpcodeDefined;
+            result[i] = bottom.values ? bottom.values[i] : bottom.number;
+        }
 }

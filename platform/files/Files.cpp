@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -609,6 +610,47 @@ int PlatformFileDescriptor(int refNum)
 {
     OpenFile* f = FindOpen(refNum);
     return f ? f->fd : -1;
+}
+
+OSErr PlatformOpenMemoryFile(const void* bytes, size_t size, int* refNum)
+{
+    if (!refNum || (!bytes && size > 0)) return paramErr;
+    *refNum = 0;
+    const int fd = memfd_create("quorel-memory-file", MFD_CLOEXEC);
+    if (fd < 0) return OSErrFromErrno(errno);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, (const char*)bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const OSErr err = n < 0 ? OSErrFromErrno(errno) : ioErr;
+            close(fd);
+            return err;
+        }
+        done += (size_t)n;
+    }
+    lseek(fd, 0, SEEK_SET);
+    int n = kFirstRefNum;
+    while (OpenFiles().count(n)) ++n;
+    OpenFiles()[n] = OpenFile{fd, std::string(), true};
+    *refNum = n;
+    return noErr;
+}
+
+int PlatformFileContents(int refNum, std::vector<uint8_t>* bytes)
+{
+    OpenFile* f = FindOpen(refNum);
+    struct stat st;
+    if (!f || !bytes || fstat(f->fd, &st) != 0 || st.st_size < 0) return 0;
+    bytes->resize((size_t)st.st_size);
+    size_t done = 0;
+    while (done < bytes->size()) {
+        const ssize_t n = pread(f->fd, bytes->data() + done, bytes->size() - done, (off_t)done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 0;
+        done += (size_t)n;
+    }
+    return 1;
 }
 
 // --- Information ----------------------------------------------------------------------------------

@@ -161,6 +161,13 @@ OSErr GetFPos(int refNum, long* position);
 OSErr SetFPos(int refNum, short positionMode, long offset);
 // The file descriptor behind an open reference number; -1 when none.
 int PlatformFileDescriptor(int refNum);
+// A file that lives in memory only, open for reading and writing at a reference number and
+// holding the given bytes with its mark at the start: readers and writers that work at a
+// reference number take bytes from memory (or give them) through it without touching a
+// disk. Closed, and gone, with FSClose.
+OSErr PlatformOpenMemoryFile(const void* bytes, size_t size, int* refNum);
+// The whole contents of the file open at refNum, its mark left where it was; 1 when read.
+int PlatformFileContents(int refNum, std::vector<uint8_t>* bytes);
 
 // --- Information ---------------------------------------------------------------------
 

@@ -395,7 +395,19 @@ gboolean OnWindowState(GtkWidget*, GdkEventWindowState* ev, gpointer data)
 gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    if (Live(w)) SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowShown);
+    if (!Live(w)) return FALSE;
+    // The last position report can come from before the toolkit placed the window for its
+    // mapping, with none after it: the window is where the server shows it now, so the
+    // points of the first click on it are taken from there. Its size is left to the reports,
+    // which know which sizes are still to come.
+    if (GdkWindow* gw = w->canvas && !w->host ? gtk_widget_get_window(w->gtkWindow) : nullptr) {
+        int x = 0, y = 0;
+        gdk_window_get_origin(gw, &x, &y);
+        Rect b = w->bounds;
+        OffsetRect(&b, x - b.left, y + w->menuBarHeight - b.top);
+        WindowManagerMoved(w, b);
+    }
+    SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowShown);
     return FALSE;
 }
 

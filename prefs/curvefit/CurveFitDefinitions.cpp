@@ -183,34 +183,95 @@ void** GlobalApplicationClass::CreateVoidPointerListToAlltUserDefinedCompiledCur
 
 // ---- the preference file's section ---------------------------------------------------------------
 
-int GlobalApplicationClass::SaveCurveFitDefinitionsForUser(short refNum)
+namespace {
+
+int CurveFitFileRefused(CurveFitFileRecord* record, std::string* error, std::string what)
 {
-    using namespace prefs_files;
-    // A missing list is written as an empty one, so the file always reads back.
-    SearchableBxNamedObjectList empty;
-    SearchableBxNamedObjectList* pairs = TheListOfVariablePairSpecificCurveFits ? TheListOfVariablePairSpecificCurveFits : &empty;
-    SearchableBxNamedObjectList* library = TheListOfUserDefinedLibraryFunctions ? TheListOfUserDefinedLibraryFunctions : &empty;
-    char header[24] = {};
-    std::memcpy(header, kCurrentHeader, sizeof kCurrentHeader);
-    if (!WriteBytes(refNum, header, 24) || !WriteI32(refNum, pairs->Howmany())) return 0;
+    record->pairs.clear();
+    record->functions.clear();
+    if (error) *error = std::move(what);
+    return 0;
+}
+
+} // namespace
+
+int ReadCurveFitFileRecord(int refNum, CurveFitFileRecord* record, std::string* error)
+{
+    if (error) error->clear();
+    if (!record) return 0;
+    record->pairs.clear();
+    record->functions.clear();
+    prefs_files::RefNumReader in(refNum);
+    char header[24];
+    if (!in.Bytes(header, 24)) return CurveFitFileRefused(record, error, "shorter than its header");
+    int older;
+    if (std::memcmp(header, kOlderHeader, 22) == 0) older = 1;
+    else if (std::memcmp(header, kCurrentHeader, 22) == 0) older = 0;
+    else return CurveFitFileRefused(record, error, "not a curve-fit file (its header)");
+    const long recordSize = older ? kOlderPairCurveFitRecordSize : kPairCurveFitRecordSize;
     std::vector<uint8_t> bytes(kPairCurveFitRecordSize);
-    for (int32_t i = 0; i < pairs->Howmany(); ++i) {
-        auto* r = static_cast<TheVariablePairCurveFitDefinition*>(pairs->GetPointerToDataAbsolutePos(i));
-        const char* name = pairs->GetPointerToTextAbsolutePos(i);
-        if (!r || !name) return 0;
-        EncodePairCurveFitRecord(r, bytes.data());
-        if (!WriteName(refNum, name) || !WriteBytes(refNum, bytes.data(), kPairCurveFitRecordSize)) return 0;
+    int32_t count = 0;
+    if (!in.Count(&count, 4 + recordSize)) return CurveFitFileRefused(record, error, "the pair count is beyond the file");
+    for (int32_t i = 0; i < count; ++i) {
+        CurveFitFileRecord::Pair p;
+        if (!in.Name(&p.name) || !in.Bytes(bytes.data(), recordSize))
+            return CurveFitFileRefused(record, error, "pair " + std::to_string(i + 1) + " is cut short or its name is damaged");
+        InitializeTheVariablePairCurveFitDefinition(&p.record);
+        DecodePairCurveFitRecord(bytes.data(), older, &p.record);
+        record->pairs.push_back(std::move(p));
     }
-    if (!WriteI32(refNum, library->Howmany())) return 0;
-    bytes.resize(kLibraryFunctionRecordSize);
-    for (int32_t i = 0; i < library->Howmany(); ++i) {
-        auto* r = static_cast<LibraryFunctionForCurveFits*>(library->GetPointerToDataAbsolutePos(i));
-        const char* name = library->GetPointerToTextAbsolutePos(i);
-        if (!r || !name) return 0;
-        EncodeLibraryFunctionRecord(r, bytes.data());
-        if (!WriteName(refNum, name) || !WriteBytes(refNum, bytes.data(), kLibraryFunctionRecordSize)) return 0;
+    if (!in.Count(&count, 4 + kLibraryFunctionRecordSize))
+        return CurveFitFileRefused(record, error, "the library function count is beyond the file");
+    for (int32_t i = 0; i < count; ++i) {
+        CurveFitFileRecord::Function f;
+        if (!in.Name(&f.name) || !in.Bytes(bytes.data(), kLibraryFunctionRecordSize))
+            return CurveFitFileRefused(record, error,
+                                       "library function " + std::to_string(i + 1) + " is cut short or its name is damaged");
+        DecodeLibraryFunctionRecord(bytes.data(), &f.record);
+        record->functions.push_back(std::move(f));
     }
     return 1;
+}
+
+int WriteCurveFitFileRecord(int refNum, const CurveFitFileRecord& record)
+{
+    using namespace prefs_files;
+    char header[24] = {};
+    std::memcpy(header, kCurrentHeader, sizeof kCurrentHeader);
+    if (!WriteBytes(refNum, header, 24) || !WriteI32(refNum, (int32_t)record.pairs.size())) return 0;
+    std::vector<uint8_t> bytes(kPairCurveFitRecordSize);
+    for (const CurveFitFileRecord::Pair& p : record.pairs) {
+        EncodePairCurveFitRecord(&p.record, bytes.data());
+        if (!WriteName(refNum, p.name.c_str()) || !WriteBytes(refNum, bytes.data(), kPairCurveFitRecordSize)) return 0;
+    }
+    if (!WriteI32(refNum, (int32_t)record.functions.size())) return 0;
+    for (const CurveFitFileRecord::Function& f : record.functions) {
+        EncodeLibraryFunctionRecord(&f.record, bytes.data());
+        if (!WriteName(refNum, f.name.c_str()) || !WriteBytes(refNum, bytes.data(), kLibraryFunctionRecordSize)) return 0;
+    }
+    return 1;
+}
+
+int GlobalApplicationClass::SaveCurveFitDefinitionsForUser(short refNum)
+{
+    // A missing list is written as an empty one, so the file always reads back.
+    CurveFitFileRecord record;
+    if (SearchableBxNamedObjectList* pairs = TheListOfVariablePairSpecificCurveFits)
+        for (int32_t i = 0; i < pairs->Howmany(); ++i) {
+            auto* r = static_cast<TheVariablePairCurveFitDefinition*>(pairs->GetPointerToDataAbsolutePos(i));
+            const char* name = pairs->GetPointerToTextAbsolutePos(i);
+            if (!r || !name) return 0;
+            record.pairs.push_back({name, *r});
+            record.pairs.back().record.compiledFunction = nullptr;
+        }
+    if (SearchableBxNamedObjectList* library = TheListOfUserDefinedLibraryFunctions)
+        for (int32_t i = 0; i < library->Howmany(); ++i) {
+            auto* r = static_cast<LibraryFunctionForCurveFits*>(library->GetPointerToDataAbsolutePos(i));
+            const char* name = library->GetPointerToTextAbsolutePos(i);
+            if (!r || !name) return 0;
+            record.functions.push_back({name, *r});
+        }
+    return WriteCurveFitFileRecord(refNum, record);
 }
 
 int GlobalApplicationClass::LoadCurveFitDefinitionsForUser(short refNum)
@@ -218,53 +279,22 @@ int GlobalApplicationClass::LoadCurveFitDefinitionsForUser(short refNum)
     SearchableBxNamedObjectList* pairs = TheListOfVariablePairSpecificCurveFits;
     SearchableBxNamedObjectList* library = TheListOfUserDefinedLibraryFunctions;
     if (!pairs || !library) return 0;
-    prefs_files::RefNumReader in(refNum);
-    char header[24];
-    if (!in.Bytes(header, 24)) return 0;
-    int older;
-    if (std::memcmp(header, kOlderHeader, 22) == 0) older = 1;
-    else if (std::memcmp(header, kCurrentHeader, 22) == 0) older = 0;
-    else return 0;
-    const long recordSize = older ? kOlderPairCurveFitRecordSize : kPairCurveFitRecordSize;
-    struct Pair {
-        std::string name;
-        std::unique_ptr<TheVariablePairCurveFitDefinition> record;
-    };
-    struct Function {
-        std::string name;
-        std::unique_ptr<LibraryFunctionForCurveFits> record;
-    };
-    std::vector<Pair> readPairs;
-    std::vector<Function> readFunctions;
-    std::vector<uint8_t> bytes(kPairCurveFitRecordSize);
-    int32_t count = 0;
-    if (!in.Count(&count, 4 + recordSize)) return 0;
-    for (int32_t i = 0; i < count; ++i) {
-        Pair p;
-        p.record.reset(new (std::nothrow) TheVariablePairCurveFitDefinition);
-        if (!p.record || !in.Name(&p.name) || !in.Bytes(bytes.data(), recordSize)) return 0;
-        InitializeTheVariablePairCurveFitDefinition(p.record.get());
-        DecodePairCurveFitRecord(bytes.data(), older, p.record.get());
-        readPairs.push_back(std::move(p));
-    }
-    if (!in.Count(&count, 4 + kLibraryFunctionRecordSize)) return 0;
-    for (int32_t i = 0; i < count; ++i) {
-        Function f;
-        f.record.reset(new (std::nothrow) LibraryFunctionForCurveFits);
-        if (!f.record || !in.Name(&f.name) || !in.Bytes(bytes.data(), kLibraryFunctionRecordSize)) return 0;
-        DecodeLibraryFunctionRecord(bytes.data(), f.record.get());
-        readFunctions.push_back(std::move(f));
-    }
+    CurveFitFileRecord record;
+    if (!ReadCurveFitFileRecord(refNum, &record, nullptr)) return 0;
     // Complete: the section's entries join the lists.
-    for (Pair& p : readPairs) {
+    for (const CurveFitFileRecord::Pair& p : record.pairs) {
+        auto* r = new (std::nothrow) TheVariablePairCurveFitDefinition(p.record);
+        if (!r) return 0;
         int ok = 0;
-        pairs->Insert(p.name.c_str(), p.record.get(), &ok);
-        if (ok) p.record.release();
+        pairs->Insert(p.name.c_str(), r, &ok);
+        if (!ok) delete r;
     }
-    for (Function& f : readFunctions) {
+    for (const CurveFitFileRecord::Function& f : record.functions) {
+        auto* r = new (std::nothrow) LibraryFunctionForCurveFits(f.record);
+        if (!r) return 0;
         int ok = 0;
-        library->Insert(f.name.c_str(), f.record.get(), &ok);
-        if (ok) f.record.release();
+        library->Insert(f.name.c_str(), r, &ok);
+        if (!ok) delete r;
     }
     return 1;
 }

@@ -10,6 +10,8 @@
 //   Library record, 768 bytes: equation (512) and parameters (256).
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct FuctionDefinition;
 
@@ -42,3 +44,25 @@ void EncodePairCurveFitRecord(const TheVariablePairCurveFitDefinition* record, u
 void DecodePairCurveFitRecord(const uint8_t* bytes, int older, TheVariablePairCurveFitDefinition* record);
 void EncodeLibraryFunctionRecord(const LibraryFunctionForCurveFits* record, uint8_t* bytes);
 void DecodeLibraryFunctionRecord(const uint8_t* bytes, LibraryFunctionForCurveFits* record);
+
+// The curve-fit preference file as records, read before any list of the application changes:
+// a 24-byte header ("UserdefAndPaired 0017", or 0015 for the older pair form), a count and
+// that many named pair records, a count and that many named library records. A name is an
+// int32 length of 0 to 255 and its bytes. The records hold no compiled function.
+struct CurveFitFileRecord {
+    struct Pair {
+        std::string name;
+        TheVariablePairCurveFitDefinition record{};
+    };
+    struct Function {
+        std::string name;
+        LibraryFunctionForCurveFits record{};
+    };
+    std::vector<Pair> pairs;
+    std::vector<Function> functions;
+};
+// Reads the file open at refNum from its mark: 1, or 0 with `error` naming the first thing
+// wrong (the records are then left empty).
+int ReadCurveFitFileRecord(int refNum, CurveFitFileRecord* record, std::string* error);
+// Writes the records in the current form at refNum; 1 when written whole.
+int WriteCurveFitFileRecord(int refNum, const CurveFitFileRecord& record);

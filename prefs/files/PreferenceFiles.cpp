@@ -50,24 +50,25 @@ void LogDamage(const std::string& name, const char* what)
     SendCharMessage(text.c_str());
 }
 
+// A palette is 256 colours of three little-endian 16-bit values each, written and read in
+// one straight pass per colour: a palette file holds dozens of them.
 void PutColours(ByteSink* s, const RGBColor* colours)
 {
     uint8_t* b = s->Reserve(kPaletteBytes);
-    for (int i = 0; i < 256; ++i) {
-        const uint16_t c[3] = {colours[i].red, colours[i].green, colours[i].blue};
-        for (int k = 0; k < 3; ++k) {
-            b[6 * i + 2 * k] = (uint8_t)c[k];
-            b[6 * i + 2 * k + 1] = (uint8_t)(c[k] >> 8);
-        }
+    for (const RGBColor* c = colours; c != colours + 256; ++c, b += 6) {
+        b[0] = (uint8_t)c->red;
+        b[1] = (uint8_t)(c->red >> 8);
+        b[2] = (uint8_t)c->green;
+        b[3] = (uint8_t)(c->green >> 8);
+        b[4] = (uint8_t)c->blue;
+        b[5] = (uint8_t)(c->blue >> 8);
     }
 }
 
 void TakeColours(const uint8_t* b, RGBColor* colours)
 {
-    for (int i = 0; i < 256; ++i) {
-        auto u = [&](int k) { return (uint16_t)(b[6 * i + 2 * k] | (b[6 * i + 2 * k + 1] << 8)); };
-        colours[i] = RGBColor{u(0), u(1), u(2)};
-    }
+    for (RGBColor* c = colours; c != colours + 256; ++c, b += 6)
+        *c = RGBColor{(uint16_t)(b[0] | b[1] << 8), (uint16_t)(b[2] | b[3] << 8), (uint16_t)(b[4] | b[5] << 8)};
 }
 
 bool Exists(const std::string& path)

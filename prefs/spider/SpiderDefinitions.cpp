@@ -10,6 +10,7 @@
 #include "foundation/text/CoreText.h"
 #include "prefs/curvefit/CurveFitDefinitions.h"
 #include "prefs/files/PreferenceFileIO.h"
+#include "prefs/files/PreferenceObjectFileRecords.h"
 
 #include <cstring>
 #include <memory>
@@ -186,6 +187,43 @@ void GlobalApplicationClass::MessageFromViewerToolsToGlobalApp(int message, void
 
 // ---- the preference file's section ------------------------------------------------------------
 
+int ReadSpiderFileRecord(int refNum, SpiderFileRecord* record, std::string* error)
+{
+    if (error) error->clear();
+    if (!record) return 0;
+    record->definitions.clear();
+    auto refused = [&](std::string what) {
+        record->definitions.clear();
+        if (error) *error = std::move(what);
+        return 0;
+    };
+    prefs_files::RefNumReader in(refNum);
+    char header[24];
+    int32_t count = 0;
+    if (!in.Bytes(header, 24)) return refused("shorter than its header");
+    if (std::memcmp(header, kSpiderFileHeader, 23) != 0) return refused("not a spider definitions file (its header)");
+    // A definition record is at least 278 bytes.
+    if (!in.Count(&count, 278)) return refused("the definition count is beyond the file");
+    for (int32_t i = 0; i < count; ++i) {
+        int ok = 0;
+        auto definition = std::unique_ptr<GeoChemicalSpiderDiaClass>(new (std::nothrow) GeoChemicalSpiderDiaClass("Dummy", &ok));
+        if (!definition || !ok) return refused("no memory for definition " + std::to_string(i + 1));
+        if (!definition->ReadGeoChemicalSpiderObject((short)refNum))
+            return refused("definition " + std::to_string(i + 1) + " is cut short or damaged");
+        record->definitions.push_back(std::move(definition));
+    }
+    return 1;
+}
+
+int WriteSpiderFileRecord(int refNum, const SpiderFileRecord& record)
+{
+    using namespace prefs_files;
+    if (!WriteBytes(refNum, kSpiderFileHeader, 24) || !WriteI32(refNum, (int32_t)record.definitions.size())) return 0;
+    for (const auto& definition : record.definitions)
+        if (!definition || !definition->SaveGeochemicalSpiderObject((short)refNum)) return 0;
+    return 1;
+}
+
 int GlobalApplicationClass::SaveGeochemicalSpidersToUsersPrefFile(short refNum)
 {
     using namespace prefs_files;
@@ -193,7 +231,7 @@ int GlobalApplicationClass::SaveGeochemicalSpidersToUsersPrefFile(short refNum)
     if (!WriteBytes(refNum, kSpiderFileHeader, 24) || !WriteI32(refNum, count)) return 0;
     for (int32_t i = 0; i < count; ++i) {
         GeoChemicalSpiderDiaClass* definition = GetPointerToChemicalSpiderDiagram(i);
-        if (definition && !definition->SaveGeochemicalSpiderObject(refNum)) return 0;
+        if (!definition || !definition->SaveGeochemicalSpiderObject(refNum)) return 0;
     }
     return 1;
 }
@@ -201,20 +239,10 @@ int GlobalApplicationClass::SaveGeochemicalSpidersToUsersPrefFile(short refNum)
 int GlobalApplicationClass::LoadGeochemicalSpidersFromUsersPrefFile(short refNum)
 {
     if (!TheListOfGeochemicalSpiderDiaDefinitions) return 0;
-    prefs_files::RefNumReader in(refNum);
-    char header[24];
-    int32_t count = 0;
-    // A definition record is at least 278 bytes.
-    if (!in.Bytes(header, 24) || std::memcmp(header, kSpiderFileHeader, 23) != 0 || !in.Count(&count, 278)) return 0;
-    std::vector<std::unique_ptr<GeoChemicalSpiderDiaClass>> read;
-    for (int32_t i = 0; i < count; ++i) {
-        int ok = 0;
-        auto definition = std::unique_ptr<GeoChemicalSpiderDiaClass>(new (std::nothrow) GeoChemicalSpiderDiaClass("Dummy", &ok));
-        if (!definition || !ok || !definition->ReadGeoChemicalSpiderObject(refNum)) return 0;
-        read.push_back(std::move(definition));
-    }
+    SpiderFileRecord record;
+    if (!ReadSpiderFileRecord(refNum, &record, nullptr)) return 0;
     // Complete: a definition whose name is present already (the one in memory wins) goes.
-    for (auto& definition : read) {
+    for (auto& definition : record.definitions) {
         if (!CanICreateANewGeochemicalSpiderPlotWithThisName(definition->GetPointerToName())) continue;
         int ok = 0;
         TheListOfGeochemicalSpiderDiaDefinitions->Insert(definition->GetPointerToName(), definition.get(), &ok);

@@ -237,6 +237,28 @@ TEST_F(BlockFileTest, WriterRefusesBadNamesAndMismatchedEnds)
     EXPECT_EQ(writer->Close(), 0);
 }
 
+TEST_F(BlockFileTest, ANameOfTheLongestLengthReadsAndALongerOneIsRefused)
+{
+    const std::string longest(kBxMaximumTextLength - 1, 'n');
+    {
+        auto writer = Writer("longest");
+        const int32_t v = 7;
+        ASSERT_EQ(writer->writeblock(longest.c_str(), &v, kBlock_i_32, 1), 1);
+        ASSERT_EQ(writer->Close(), 1);
+    }
+    int32_t back = 0;
+    EXPECT_EQ(Reader("longest")->readblockrequirematch(longest.c_str(), &back, kBlock_i_32, 1), 1);
+    EXPECT_EQ(back, 7);
+    // One more letter in the stored name: the reader refuses it rather than cutting it.
+    Bytes bytes = ReadWholeFile(PathOf("longest"));
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t at = text.find("<" + longest + ">");
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(bytes.begin() + static_cast<long>(at) + 1, 'n');
+    WriteWholeFile(PathOf("longest"), bytes);
+    EXPECT_EQ(Reader("longest")->readblockrequirematch((longest + "n").c_str(), &back, kBlock_i_32, 1), 0);
+}
+
 TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
 {
     // A new file: nothing at all is left.

@@ -290,14 +290,28 @@ TEST_F(RecordFile, RegionRecordReadsWritesAndRefusesEveryTruncation)
         EXPECT_EQ(ok, 0);
         FSClose(ref);
     }
-    // A region of no points writes nothing; one without outline or names is refused.
+    // A region of no points, without an outline or without names is written as the reader
+    // takes it (empty names, no points), so it reads back the same and a file holding one
+    // can still be saved.
     RegionForFilter none("N", Square(2, 0), "X", "Y", nullptr, &ok);
     RegionForFilter bare("N", nullptr, "X", "Y", nullptr, &ok);
+    RegionForFilter nameless(nullptr, nullptr, nullptr, nullptr, nullptr, &ok);
     ref = Open({});
     EXPECT_EQ(none.SaveTheRegion(ref), 1);
-    EXPECT_EQ(bare.SaveTheRegion(ref), 0);
+    EXPECT_EQ(bare.SaveTheRegion(ref), 1);
+    EXPECT_EQ(nameless.SaveTheRegion(ref), 1);
     FSClose(ref);
-    EXPECT_TRUE(Contents().empty());
+    const Bytes written = Contents();
+    EXPECT_EQ(written.size(), 2u * (3 * 4 + 3 + 20) + 32);
+    ref = Open(written);
+    for (const char* name : {"N", "N", (const char*)nullptr}) {
+        RegionForFilter back(ref, &ok);
+        EXPECT_EQ(ok, 1);
+        EXPECT_EQ(back.GetPolygon(), nullptr);
+        if (name) EXPECT_STREQ(back.GetPointerToName(), name);
+        else EXPECT_EQ(back.GetPointerToName(), nullptr);
+    }
+    FSClose(ref);
 }
 
 TEST_F(RecordFile, CriterionRecordReadsWritesAndRefusesBadInput)

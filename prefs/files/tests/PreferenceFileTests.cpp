@@ -8,9 +8,11 @@
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "model/filter/FilterCriteria.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "prefs/files/PreferenceFileIO.h"
 #include "prefs/files/PreferenceFileRecords.h"
+#include "prefs/files/PreferenceObjectFileRecords.h"
 #include "prefs/files/PreferenceFileSections.h"
 #include "prefs/records/PreferenceRecords.h"
 
@@ -279,6 +281,98 @@ TEST_F(PreferenceFiles, EachFileOfFixedLayoutReadsAsRecordsThatWriteWhatTheSaveW
     }
     EXPECT_EQ(records.palettes.fixed[GlobalApplicationClass::kAxisPalette][9].red, 5);
     EXPECT_EQ(records.viewer.gridDensity, 7);
+}
+
+TEST_F(PreferenceFiles, EachFileOfObjectsReadsAsRecordsThatWriteWhatTheSaveWrote)
+{
+    double* x = new double[3]{0, 1, 0};
+    double* y = new double[3]{0, 0, 1};
+    int ok = 0;
+    auto* region = new RegionForFilter("Corner", new PlainPolygon(x, y, 3), "A", "B", nullptr, &ok);
+    ASSERT_TRUE(ok && app->InsertNewRegionForFilter(region));
+    ASSERT_TRUE(app->CreateNewFilterCriteriumList("Checks"));
+    auto* byRegion = new FilterCriterium();
+    byRegion->DefineCriteriumAsregion(region);
+    ASSERT_TRUE(app->InsertNewFilterCriteriumInListr(byRegion, 0));
+    auto* byValue = new FilterCriterium();
+    byValue->DefineCriteriumAsVariable("A", 1);
+    ASSERT_TRUE(app->InsertNewFilterCriteriumInListr(byValue, 0));
+    auto* fit = new TheVariablePairCurveFitDefinition;
+    InitializeTheVariablePairCurveFitDefinition(fit);
+    std::strcpy(fit->xVariableName, "SiO2");
+    app->GetPointerToPairedCurveFit()->Insert("fit", fit, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    // The older filter file is never written now: it is the collection's count and criteria.
+    const std::string collections = Read(File(kFilterCollectionFile));
+    Make(File(kOlderFilterFile).substr(root_.size() + 1), collections.substr(4 + 4 + 6 + 5));
+
+    auto read = [](const char* name, const std::string& bytes, PreferenceObjectFileRecords* r, std::string* error) {
+        int ref = 0;
+        if (PlatformOpenMemoryFile(bytes.data(), bytes.size(), &ref) != noErr) return -1;
+        const int answer = ReadPreferenceObjectFileRecord(name, ref, r, error);
+        FSClose(ref);
+        return answer;
+    };
+    auto written = [](const char* name, const PreferenceObjectFileRecords& r) {
+        int ref = 0;
+        std::vector<uint8_t> bytes;
+        if (PlatformOpenMemoryFile(nullptr, 0, &ref) != noErr) return std::string("-");
+        const bool whole = WritePreferenceObjectFileRecord(name, r, ref) && PlatformFileContents(ref, &bytes);
+        FSClose(ref);
+        return whole ? std::string(bytes.begin(), bytes.end()) : std::string("-");
+    };
+    PreferenceObjectFileRecords records;
+    std::string error;
+    for (const char* name : kObjectPreferenceFiles) {
+        SCOPED_TRACE(name);
+        const std::string saved = Read(File(name));
+        ASSERT_FALSE(saved.empty());
+        // The axis file is read over the application's settings.
+        ASSERT_TRUE(AxisFileRecordFromTheApplication(app, &records.axis));
+        ASSERT_EQ(read(name, saved, &records, &error), 1) << error;
+        // A font read takes the system's number for its family, which the factory cluster
+        // font has not looked up yet: the axis file's records write that number instead.
+        const std::string first = written(name, records);
+        if (std::strcmp(name, kAxisFile) != 0) EXPECT_TRUE(first == saved) << "the records write other bytes";
+        ASSERT_TRUE(AxisFileRecordFromTheApplication(app, &records.axis));
+        ASSERT_EQ(read(name, first, &records, &error), 1) << error;
+        EXPECT_TRUE(written(name, records) == first) << "the records read back write other bytes";
+        // Cut anywhere inside its last record, a file is refused with a reason.
+        EXPECT_EQ(read(name, saved.substr(0, saved.size() - 1), &records, &error), 0);
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(read(kRegionsFile, Read(File(kRegionsFile)), &records, &error), 1);
+    ASSERT_EQ(records.regions.regions.size(), 1u);
+    EXPECT_STREQ(records.regions.regions[0]->GetPointerToName(), "Corner");
+    EXPECT_EQ(read(kFilterCollectionFile, collections, &records, &error), 1);
+    ASSERT_EQ(records.collections.collections.size(), 1u);
+    ASSERT_EQ(records.collections.collections[0].criteria.size(), 2u);
+    EXPECT_EQ(records.collections.collections[0].criteria[0].regionName, "Corner");
+    EXPECT_EQ(read(kOlderFilterFile, Read(File(kOlderFilterFile)), &records, &error), 1);
+    ASSERT_EQ(records.olderFilter.collections.size(), 1u);
+    EXPECT_EQ(records.olderFilter.collections[0].criteria.size(), 2u);
+
+    // A region without names or points reads, and writes back as it was read.
+    const std::string bare = std::string("\1\0\0\0", 4) + std::string(32, '\0');
+    ASSERT_EQ(read(kRegionsFile, bare, &records, &error), 1) << error;
+    EXPECT_TRUE(written(kRegionsFile, records) == bare);
+
+    struct Refused {
+        const char* file;
+        std::string bytes;
+        const char* why;
+    };
+    std::string hugeCount = collections;
+    PutI32At(&hugeCount, 0, 0x7FFFFFFF);
+    for (const Refused& r : {Refused{kCurveFitFile, "Foreign header" + std::string(40, '\0'), "not a curve-fit file (its header)"},
+                             Refused{kSpiderFile, "", "shorter than its header"},
+                             Refused{kFilterCollectionFile, hugeCount, "the collection count is beyond the file"},
+                             Refused{kMainPreferenceFile, collections, "not a preference file of records with readers of their own"}}) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(read(r.file, r.bytes, &records, &error), 0);
+        EXPECT_EQ(error, r.why);
+    }
 }
 
 TEST_F(PreferenceFiles, ANamedPaletteWithoutItsColoursIsLeftOutAndTheOthersReadBack)

@@ -816,16 +816,22 @@ TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZ
 
 // The server's own pointer played on the loop's timer, 40 ms a step, so that it goes on
 // while a tracking loop holds the press; and what the drag moves (a window's transparency,
-// a page's offset) read at each step.
+// a page's offset) read at each step. The moves that each change what is read (the first
+// `changingMoves` after the press) are followed by the next step only once the tracking has
+// acted on them: on a loaded machine the server's reports of two moves can come in one
+// round, and the tracking, which reads where the pointer is, would act on the second only.
 struct SliderHand {
     std::vector<Point> path;   // global points: pressed at the first, let go at the last
+    size_t changingMoves = 0;  // path[1] to path[changingMoves] each change the value read
     size_t next = 0;
     int waits = 0;             // ticks spent waiting for the tracking, bounded
     bool done = false;
     WindowRef window = nullptr;      // whose transparency is read, or
     const int32_t* offset = nullptr; // the offset read instead
     std::vector<float> seen;         // the values read, repeats left out
+    float valueAtMove = 0;           // the value read when the last move was sent
 };
+inline constexpr int kMostTicksWaited = 250;   // 10 s
 
 gboolean PlayTheSliderHand(gpointer data)
 {
@@ -836,8 +842,13 @@ gboolean PlayTheSliderHand(gpointer data)
     if (read && (hand->seen.empty() || hand->seen.back() != value)) hand->seen.push_back(value);
     // The moves wait for the tracking to take the press: pressed low on the thumb, the
     // window shows through as soon as it does.
-    if (!hand->offset && hand->next == 1 && value >= 1.0f && ++hand->waits < 100) return G_SOURCE_CONTINUE;
+    if (!hand->offset && hand->next == 1 && value >= 1.0f && ++hand->waits < kMostTicksWaited) return G_SOURCE_CONTINUE;
+    const bool lastMoveChanges = hand->next >= 2 && hand->next - 1 <= hand->changingMoves;
+    if (lastMoveChanges && read && value == hand->valueAtMove && ++hand->waits < kMostTicksWaited)
+        return G_SOURCE_CONTINUE;
+    hand->waits = 0;
     if (hand->next < hand->path.size()) {
+        hand->valueAtMove = value;
         xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
         if (hand->next == 0) xtestpointer::Button(1, true);
         ++hand->next;
@@ -862,8 +873,9 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheTransparencySliderFadesTheWind
     hand.window = window;
     const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
     for (int v : {11, 18, 25, 32, 34, 34}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + v), h});
+    hand.changingMoves = 3;   // down to 32; the thumb may already stand at its foot there
     const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
-    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    const bool played = PumpUntil([&] { return hand.done; }, 40000);
     if (!played) {
         g_source_remove(source);
         xtestpointer::Button(1, false);
@@ -903,8 +915,9 @@ TEST_F(ViewerInteractionRealInputTest, DraggingTheAxisDialogsTransparencySliderF
     hand.path.push_back(Point{v, static_cast<int16_t>(content.left + r.left + 9)});
     for (int percent : {35, 50, 65, 80, 80})
         hand.path.push_back(Point{v, static_cast<int16_t>(content.left + r.left + width * percent / 100)});
+    hand.changingMoves = 4;
     const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
-    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    const bool played = PumpUntil([&] { return hand.done; }, 40000);
     if (!played) {
         g_source_remove(source);
         xtestpointer::Button(1, false);
@@ -938,8 +951,9 @@ TEST_F(ViewerInteractionRealInputTest, DraggingThePagesScrollThumbScrollsItWhile
     // Grabbed just below the top arrow (the thumb's top at 0), dragged down 10 pixels a step.
     const int16_t h = static_cast<int16_t>(content.left + (r.left + r.right) / 2);
     for (int dv : {20, 30, 40, 50, 60, 60}) hand.path.push_back(Point{static_cast<int16_t>(content.top + r.top + dv), h});
+    hand.changingMoves = 4;
     const guint source = g_timeout_add(40, PlayTheSliderHand, &hand);
-    const bool played = PumpUntil([&] { return hand.done; }, 10000);
+    const bool played = PumpUntil([&] { return hand.done; }, 40000);
     if (!played) {
         g_source_remove(source);
         xtestpointer::Button(1, false);

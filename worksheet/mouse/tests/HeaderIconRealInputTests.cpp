@@ -80,8 +80,8 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheInfoIconOpensTheInformationSheet)
 
 // The colour selector is a toolkit button: it keeps the user's press and reports the click
 // once released. Its picker opens then and takes the next click, on a swatch (made here from
-// a timer of the picker's own loop, on whatever window is in front: the picker); the
-// selector's picture and the window's colour become the swatch's.
+// a timer of the picker's own loop, on whatever window is in front once the server shows it:
+// the picker); the selector's picture and the window's colour become the swatch's.
 TEST_F(HeaderIconRealInputTest, ARealClickOnTheColourSelectorOpensItsPickerAndTakesTheSwatch)
 {
     MouseWindow* w = OpenShown();
@@ -102,6 +102,9 @@ TEST_F(HeaderIconRealInputTest, ARealClickOnTheColourSelectorOpensItsPickerAndTa
             auto* p = static_cast<Pick*>(data);
             WindowRef front = FrontWindow();
             if (p->clicked || !front || front == p->sheet) return;
+            // Under a window manager the picker is in front before the server shows it; a
+            // click sent then lands on the window behind it.
+            if (!xtestpointer::ShownOnTheServer(GetWindowControlLayer(front))) return;
             p->picker = front;
             // Row 4, column 9 of the sixteen by sixteen swatches.
             p->clicked = SimulateRealClick(front, Point{8 + 16 * 4 + 7, 8 + 16 * 9 + 7}, 1, 0);
