@@ -169,15 +169,15 @@ void BaseWindow::MoveWindowRelativeGlobalCoorRect(Rect* target, MoveWindowAction
         Point place = action == kMoveWindowCentredOnCorner
                           ? Point{target->top - static_cast<int32_t>(height / 2.0), target->left - static_cast<int32_t>(width / 2.0)}
                           : Point{target->top, target->left - width};
-        if (OnDesktop(place.h, place.v)) {
-            MoveWindow(platformWindow, place.h, place.v, true);
-            return;
-        }
-        Point provided{place.v + height, place.h + width};
-        MoveWindow(platformWindow, provided.h, provided.v, false);
-        Point corrected = provided;
-        ConstrainWindowFromProvidedPointReturnNewPoint(&provided, &corrected);
-        MoveWindow(platformWindow, corrected.h, corrected.v, true);
+        // A window that would reach past the desktop there slides back onto it by the least
+        // that brings its corners on, so that it stays by the rectangle it was opened from:
+        // taking its far corner as the place to start from sends a big window its own size
+        // away, the rectangle left outside it.
+        MoveWindow(platformWindow, place.h, place.v, false);
+        EnsureWidowIsPositionedOnScreen(0);
+        Rect now;
+        GetWindowPortRectInGlobaCoordinates(&now);
+        MoveWindow(platformWindow, now.left, now.top, true);
         return;
     }
     if (action != kMoveWindowToTheRight) return;

@@ -633,8 +633,8 @@ public:
     virtual int ExecuteDeleteRows() { return 0; }
     virtual int ExecuteAppendColumns(long, char*) { return 0; }
     virtual int ExecuteAppendColumns(long, char*, int) { return 0; }
-    virtual int ExecuteAppendRows(long, char*) { return 0; }
-    virtual int ExecuteAppendRowsNoInvalOrMessaging(long, char*) { return 0; }
+    virtual int ExecuteAppendRows(long, const char*) { return 0; }
+    virtual int ExecuteAppendRowsNoInvalOrMessaging(long, const char*) { return 0; }
     virtual long GetNumberOfObjectCellSelections() { return 0; }
     virtual long GetNumberOfVariableCellSelections() { return 0; }
     virtual int ActionOnColumnsSelectedAndOutOfRange(int) { return 0; }

@@ -323,9 +323,9 @@ bool DrawTheGasLines(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput 
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &pv));
         if (!o || !IsNameToBeDrawn(o)) continue;
         const long objectIndex = hits->GetObjectIndex(e);
-        char* text = labelText ? view->GetPointerToNameInsteadOfObjectName(objectIndex)
+        const char* text = labelText ? view->GetPointerToNameInsteadOfObjectName(objectIndex)
                                : view->GetPointerToObjectName(objectIndex);
-        if (text) v->DrawObjectLabel(h, pv, text, o, port, nullptr);
+        if (text) v->DrawObjectLabel(h, pv, const_cast<char*>(text), o, port, nullptr);
     }
     // 17. Plain state.
     port->RGBForeColor(&black);

@@ -216,6 +216,9 @@ void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDGlobalPlotObjects(GraphicsPort
     port->RGBForeColor(&black);
 }
 
+// The viewer's selection pointer among its tool buttons.
+constexpr int kGasObjectSelectionTool = 3;
+
 void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterChartLinearTrend(GraphicsPort* port)
 {
     const GasScatterNames names = gascharts_detail::NamesOfTheLoadedScatter(chart);
@@ -256,7 +259,9 @@ void BXGraphicsViewerWindow::PlotAdditionalNOTUSEDScatterChartLinearTrend(Graphi
             const longRect frame{v1 - 4, v1 + 4, h1 - 4, h1 + 4};
             object->SetLastFrame(&frame);
         }
-        if (tool == 4) object->DrawFrame(port);
+        // The frames are what the selection pointer presses to select an object, so they
+        // show while it is the tool.
+        if (tool == kGasObjectSelectionTool) object->DrawFrame(port);
     }
     port->RGBForeColor(&black);
 }

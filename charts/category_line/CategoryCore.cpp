@@ -209,7 +209,7 @@ CategoryRange CategoryRangeOf(long n)
     return r;
 }
 
-char* CategoryLabel(BXGraphicsViewerWindow* v, const CategoryFormation& f, long p, AxisPropertyItem* format,
+const char* CategoryLabel(BXGraphicsViewerWindow* v, const CategoryFormation& f, long p, AxisPropertyItem* format,
                     char* buffer, size_t size)
 {
     BXVirtualDataBase* view = v->chart.dataView;
@@ -306,12 +306,12 @@ void DrawTheCategoryGridAndLabels(BXGraphicsViewerWindow* v, GraphicsPort* port,
     port->SetPortTemporarilyIntoLinearMode();
     for (long p = 0; p < n; p++) {
         char written[256] = {0};
-        char* label = CategoryLabel(v, f, p, low, written, sizeof written);
+        const char* label = CategoryLabel(v, f, p, low, written, sizeof written);
         if (!label || !label[0]) continue;
         if (acrossX)
-            v->DrawCategoryXLabel(port, at[static_cast<size_t>(p)], label, p, lowReach, highReach);
+            v->DrawCategoryXLabel(port, at[static_cast<size_t>(p)], const_cast<char*>(label), p, lowReach, highReach);
         else
-            v->DrawCategoryYLabel(port, at[static_cast<size_t>(p)], label, p, lowReach, highReach);
+            v->DrawCategoryYLabel(port, at[static_cast<size_t>(p)], const_cast<char*>(label), p, lowReach, highReach);
     }
     port->SwitchOffTeporaryLinearMode();
     low->SetAxisGridType(lowGrid, lowMinor);

@@ -129,7 +129,7 @@ CategoryRange CategoryRangeOf(long n);
 
 // The label of display position p (object name, text value or the value formatted by the
 // axis item); null when there is none. `buffer` holds a formatted number.
-char* CategoryLabel(BXGraphicsViewerWindow* viewer, const CategoryFormation& f, long p, AxisPropertyItem* format,
+const char* CategoryLabel(BXGraphicsViewerWindow* viewer, const CategoryFormation& f, long p, AxisPropertyItem* format,
                     char* buffer, size_t size);
 
 // The pass input over the display-ordered tables of the formation.

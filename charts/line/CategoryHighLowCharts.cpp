@@ -307,7 +307,7 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             if (c == 0) continue;
             const long object = in.arrayIndex ? in.arrayIndex[row] : row;
             char written[256] = {0};
-            char* label = nullptr;
+            const char* label = nullptr;
             if (objectNames) {
                 label = view->GetPointerToObjectName(object);
             } else if (textCategory) {
@@ -319,9 +319,9 @@ void DrawTheCategoryHighLowChart(BXGraphicsViewerWindow* v, GraphicsPort* port, 
             }
             if (!label || !label[0]) continue;
             if (columns)
-                v->DrawCategoryXLabel(port, static_cast<double>(c), label, c, &lowReach, &highReach);
+                v->DrawCategoryXLabel(port, static_cast<double>(c), const_cast<char*>(label), c, &lowReach, &highReach);
             else
-                v->DrawCategoryYLabel(port, static_cast<double>(c), label, c, &lowReach, &highReach);
+                v->DrawCategoryYLabel(port, static_cast<double>(c), const_cast<char*>(label), c, &lowReach, &highReach);
         }
         if (char* t = catItems[0]->GetPointerToTitle()) {
             if (columns)

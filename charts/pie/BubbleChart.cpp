@@ -347,6 +347,15 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 delete copy;
                 v->drawing.chartLegendDrawn[0] = 1;
             }
+            // A new chart keeps its second legend over its own top-left corner, where the
+            // axes and bubbles are: the colour bar of the fourth variable goes below the size
+            // header instead until the user moves it.
+            longRect& second = v->chart.legendRect[1];
+            if (fourth && second.left == v->chart.frame.left && second.top == v->chart.frame.top) {
+                const longRect& first = v->chart.legendRect[0];
+                const int32_t width = second.right - second.left, height = second.bottom - second.top;
+                second = longRect{first.bottom + 10, first.bottom + 10 + height, first.left, first.left + width};
+            }
             if (fourth && DrawTheBubbleColourBar(v, port, screen, view->GetPointerToVariableName(p[3]), p[3], cmin, cmax,
                                                  &v->chart.legendRect[1]))
                 v->drawing.chartLegendDrawn[1] = 1;

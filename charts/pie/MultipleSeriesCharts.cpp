@@ -277,7 +277,7 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
         char number[256];
         for (long l = 0; l < c.N; l += step) {
             const int32_t k = order[static_cast<size_t>(l)];
-            char* text = nullptr;
+            const char* text = nullptr;
             if (namesAreCategories) {
                 text = names ? names[k] : nullptr;
             } else if (textCategory) {
@@ -293,9 +293,9 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
             if (!text) continue;
             double reach = 0;
             if (c.vertical)
-                v->DrawCategoryYLabelForHorizontalBarSeries(port, sc, text, l, l + 0.5, &reach);
+                v->DrawCategoryYLabelForHorizontalBarSeries(port, sc, const_cast<char*>(text), l, l + 0.5, &reach);
             else
-                v->DrawCategoryXLabelForHorizontalBarSeries(port, l + 0.5, text, l, sc, &reach);
+                v->DrawCategoryXLabelForHorizontalBarSeries(port, l + 0.5, const_cast<char*>(text), l, sc, &reach);
             // A label that draws nothing does not widen the labels' extent.
             if (!text[0]) continue;
             extent = !anyLabel ? reach : c.vertical ? std::min(extent, reach) : std::max(extent, reach);

@@ -933,7 +933,7 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         for (long k = 0; k < N; k++) {
             const long row = shownRows[static_cast<size_t>(k)];
             char written[256] = {0};
-            char* label = nullptr;
+            const char* label = nullptr;
             if (objectNames) {
                 label = view->GetPointerToObjectName(row);
             } else if (textCategory) {
@@ -947,9 +947,9 @@ void DrawTheStackedChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             }
             if (!label || !label[0]) continue;
             if (bars)
-                v->DrawCategoryYLabel(port, at[static_cast<size_t>(k)], label, k, &lowReach, &highReach);
+                v->DrawCategoryYLabel(port, at[static_cast<size_t>(k)], const_cast<char*>(label), k, &lowReach, &highReach);
             else
-                v->DrawCategoryXLabel(port, at[static_cast<size_t>(k)], label, k, &lowReach, &highReach);
+                v->DrawCategoryXLabel(port, at[static_cast<size_t>(k)], const_cast<char*>(label), k, &lowReach, &highReach);
         }
         if (bars)
             v->DrawCategoryYTitle(port, nullptr, lowReach, highReach);

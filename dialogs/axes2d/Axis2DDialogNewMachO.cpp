@@ -97,7 +97,11 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable
 
     AddColourButton({119, &colours[0], [this] { if (current) current->SetAxisColor(&colours[0]); }});
     AddColourButton({33, &colours[1], [this] { if (current) current->SetMajorColor(&colours[1]); }});
-    AddColourButton({35, &colours[2], [this] { if (current) current->SetMinorColor(&colours[2]); }});
+    AddColourButton({35, &colours[2], [this] {
+                         if (!current) return;
+                         current->SetMinorColor(&colours[2]);
+                         if (AxisPropertyItem* p = PartnerOfCurrent()) p->SetMinorColor(&colours[2]);
+                     }});
     AddColourButton({56, &colours[3], [this] { if (current) current->SetTitleColor(&colours[3]); }});
     AddColourButton({57, &colours[4], [this] { if (current) current->SetLabelColor(&colours[4]); }});
     AddColourButton({76, &colours[5], [this] { if (current) current->SetShadowColor(&colours[5]); }});
@@ -410,7 +414,15 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         write(a);
         if (AxisPropertyItem* p = PartnerOfCurrent()) write(p);
     };
-    if (ApplySharedAxisAttributeHit(d, a, item, Axis2DSharedItemNumbers{})) return item;
+    // The grid lines cross the plot from both axes of a pair: while the pair is synchronised
+    // their types and pens go to the partner too, so that the two never draw two grids.
+    const Axis2DSharedItemNumbers shared{};
+    if (item == shared.majorGrid || item == shared.minorGrid || item == shared.majorThickness ||
+        item == shared.minorThickness) {
+        both([&](AxisPropertyItem* i) { ApplySharedAxisAttributeHit(d, i, item, shared); });
+        return item;
+    }
+    if (ApplySharedAxisAttributeHit(d, a, item, shared)) return item;
     switch (item) {
     case 12: case 13: case 14: case 17: case 18:
         ApplyRangeField(item, false);   // a readable text applies at once; the rest waits for the commit
@@ -487,6 +499,13 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
     }
     case 51:
     case 61: {
+        // A drag of the slider shows the angle the axis took (snapped to 0, 45 or 90 degrees
+        // near them, or a logarithmic axis's 0 or 90), so that what the slider and its field
+        // show is what is drawn; the field and the wheel keep the value as typed or stepped.
+        if (item == 51 && a->GetLabelAngle() != UDialogUtils::GetItemValue(d, 51)) {
+            UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
+            UDialogUtils::SynchonizeEditFieldWithSlider(d, 61, 51);
+        }
         // The alternate label position only where the labels run along the axis.
         const int angle = UDialogUtils::GetItemValue(d, 51);
         const bool parallel = IsXAxisIndex(currentIndex) ? angle == 0 : (angle == 90 || angle == -90);

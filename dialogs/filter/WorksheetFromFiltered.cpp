@@ -133,7 +133,7 @@ void ViewerFilterWindow::BuildNewWorkSheetFromFiltered()
         AppendTextColumns(sheet, view, texts, textCount);
         for (long t = 0; rows && t < textCount; ++t)
             for (long r = 0; r < n; ++r)
-                if (char* text = view->GetPointerToTextValue(rows[r], texts[t]))
+                if (const char* text = view->GetPointerToTextValue(rows[r], texts[t]))
                     target->SetTextValue(r, numberCount + t, text);
     } else if (textCount > 0 && target) {
         // Without numbers the filter marks the objects itself; an object is copied when it
@@ -156,7 +156,7 @@ void ViewerFilterWindow::BuildNewWorkSheetFromFiltered()
             AppendTextColumns(sheet, view, texts, textCount);
             for (long t = 0; t < textCount; ++t)
                 for (size_t r = 0; r < copied.size(); ++r)
-                    if (char* text = view->GetPointerToTextValue(copied[r], texts[t]))
+                    if (const char* text = view->GetPointerToTextValue(copied[r], texts[t]))
                         target->SetTextValue(static_cast<long>(r), t, text);
         }
     }

@@ -150,7 +150,12 @@ void SmoothContourFrontEnd::DrawThePolygon(double* x, double* y, long count, lon
     port->PortMoveto(x[first], y[first]);
     for (long k = 1; k < count; ++k) port->Drawto(x[first + k], y[first + k]);
     port->ClosePolygon();
+    // The bands' quadrilaterals abut along shared sides; anti-aliased, each would cover the
+    // pixels of a side only in part and the background would show through as a hairline
+    // seam. Filled whole-pixel, abutting polygons tile without gap or overlap.
+    port->SaveAndSetCGGraphicsStateToNoAntialias();
     port->FillPolygon(&colour, (PatternMod*)nullptr);
+    port->RestoreCGGraphicsState();
     port->DeletePolygon();
 }
 

@@ -170,7 +170,7 @@ public:
     // files in fully linked folders, a folder's own files before its subfolders).
     double GetValue(long object, const char* variable);
     double GetValueInDefaultUnit(long object, const char* variable);
-    char* GetPointerToTextValue(long object, const char* variable);
+    const char* GetPointerToTextValue(long object, const char* variable);
     int SetValue(long object, const char* variable, double value);
     void FillInValues(const char* variable, long first, double* out);
     void FillInValuesNoUnitConversion(const char* variable, long first, double* out);
@@ -182,7 +182,7 @@ public:
     void FillInObjectParameters(long first, ObjectParameters** out);
     void FillInObjectParameters(long first, ObjectParameters** out, char** names);
     ObjectParameters* GetObject(long object);
-    char* GetPointerToObjectName(int object);
+    const char* GetPointerToObjectName(int object);
     long GetNumObjects();
     long GetNumActiveObjects();
     long GetTotalNumberOfObjectsRegardlessofLinkState();
@@ -215,7 +215,7 @@ public:
     // visible files, and the by-object walkers answer 1 once they reached the object's file.
     int GetTheValue(const char* variable, long object, long* base, double* out);
     int GetTheValueInDefaultUnit(const char* variable, long object, long* base, double* out);
-    int GetThePointerToTheTextValue(const char* variable, long object, long* base, char** out);
+    int GetThePointerToTheTextValue(const char* variable, long object, long* base, const char** out);
     int SetTheValue(const char* variable, long object, long* base, double value, int* stored);
     void FillInTheValues(const char* variable, long* position, double* out);
     void FillInTheValuesNoUnitConversion(const char* variable, long* position, double* out);
@@ -228,7 +228,7 @@ public:
     // marked as used in a diagram).
     double GetTheValueOfDataNode(const char* variable, long row);
     double GetTheValueOfDataNodeInDefaultUnit(const char* variable, long row);
-    char* GetThePointerToTheTextValueOfDataNode(const char* variable, long row);
+    const char* GetThePointerToTheTextValueOfDataNode(const char* variable, long row);
     // Marks the file changed, then stores; 0 when it lacks the variable.
     int SetTheValueOfDataNode(const char* variable, long row, double value);
     void FillInTheValuesOfDataNode(const char* variable, long* position, double* out);

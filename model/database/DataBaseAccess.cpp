@@ -68,7 +68,7 @@ double BXDataBaseNode::GetTheValueOfDataNodeInDefaultUnit(const char* variable, 
     return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
 }
 
-char* BXDataBaseNode::GetThePointerToTheTextValueOfDataNode(const char* variable, long row)
+const char* BXDataBaseNode::GetThePointerToTheTextValueOfDataNode(const char* variable, long row)
 {
     BXSheetVariableObject* c = GetVariablePos(variable) < 0 ? nullptr : GetColumnOfDataNode(variable);
     return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
@@ -110,7 +110,7 @@ int BXDataBaseNode::GetTheValueInDefaultUnit(const char* variable, long object, 
     });
 }
 
-int BXDataBaseNode::GetThePointerToTheTextValue(const char* variable, long object, long* base, char** out)
+int BXDataBaseNode::GetThePointerToTheTextValue(const char* variable, long object, long* base, const char** out)
 {
     return WalkToTheObject(object, base, [&](BXDataBaseNode* f, long row) {
         if (out) *out = f->GetThePointerToTheTextValueOfDataNode(variable, row);
@@ -143,10 +143,10 @@ double BXDataBaseNode::GetValueInDefaultUnit(long object, const char* variable)
     return value;
 }
 
-char* BXDataBaseNode::GetPointerToTextValue(long object, const char* variable)
+const char* BXDataBaseNode::GetPointerToTextValue(long object, const char* variable)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
-    char* text = nullptr;
+    const char* text = nullptr;
     long base = 0;
     if (HasMergedVariables() && GetVariablePos(variable) >= 0) GetThePointerToTheTextValue(variable, object, &base, &text);
     return text;
@@ -378,7 +378,7 @@ ObjectParameters* BXDataBaseNode::GetObject(long object)
              : nullptr;
 }
 
-char* BXDataBaseNode::GetPointerToObjectName(int object)
+const char* BXDataBaseNode::GetPointerToObjectName(int object)
 {
     if (nodeType != kNodeFolder) {
         SendCharMessage("Illegal to query a datanode about this");

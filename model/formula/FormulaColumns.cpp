@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -639,7 +640,17 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
             // are under way at once; marks just cleared need no reading.
             values.Records(first, count, records);
             if (noneFilteredOut) {
-                for (int i = 0; i < count; ++i) evaluate[i] = records[i] != nullptr;
+                // Every row has its record but where the pointers say otherwise: a test of
+                // all of them at once, in vector code (the top bit of p | -p is set unless p
+                // is null), ahead of the rare row by row.
+                uintptr_t allSet = ~uintptr_t{0};
+                for (int i = 0; i < count; ++i) {
+                    const auto p = reinterpret_cast<uintptr_t>(records[i]);
+                    allSet &= p | (0 - p);
+                }
+                if (allSet >> (sizeof(uintptr_t) * 8 - 1)) std::memset(evaluate, 1, static_cast<size_t>(count));
+                else
+                    for (int i = 0; i < count; ++i) evaluate[i] = records[i] != nullptr;
             } else {
                 for (int i = 0; i < count; ++i)
                     evaluate[i] = records[i] && !IsFilteredOutBitOn(records[i]);
@@ -649,8 +660,9 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
             // value, any other with the missing value.
             int stop = count, end = 0;
             long definedHere = 0;
-            bool allDefined = true;
-            for (int i = 0; i < count; ++i) allDefined &= codes[i] == kOpcodeDefined;
+            int32_t differ = 0;
+            for (int i = 0; i < count; ++i) differ |= codes[i] ^ kOpcodeDefined;
+            const bool allDefined = differ == 0;
             if (allDefined) definedHere = count;
             for (int i = 0; i < count && !allDefined; ++i) {
                 const int32_t c = codes[i];

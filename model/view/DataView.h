@@ -145,8 +145,8 @@ public:
     double GetValue(long row, const char* name);
     double GetValueInDefaultUnit(long row, long variable);
     double GetValueInDefaultUnit(long row, const char* name);
-    char* GetPointerToTextValue(long row, long variable);
-    char* GetPointerToTextValue(long row, const char* name);
+    const char* GetPointerToTextValue(long row, long variable);
+    const char* GetPointerToTextValue(long row, const char* name);
     int SetValue(long row, long variable, double value);
     int SetTextValue(long row, long variable, const char* text);
     int SetValuesInSingleSheetDB(long firstRow, long variable, double* values, long n);
@@ -430,7 +430,7 @@ public:
     void FillInTheBitStringWithCurrentSelections(FlagMap* map);
     SearchableBxNamedObjectList* GetVariableList() { return variableList; }
     char* GetPointerToVariableName(long variable);
-    char* GetPointerToObjectName(long object);
+    const char* GetPointerToObjectName(long object);
     SearchableBxNamedObjectList* GetObjectListForFirstSheet();
     int GetVariableMainTypeAsPositionInMenuList(long variable);
     // The variable's main type code (1 number, 15 text) into *type; 0 (type untouched) for a

@@ -154,7 +154,7 @@ char* BXVirtualDataBase::GetPointerToVariableName(long variable)
     return variableList->GetPointerToTextAbsolutePos(static_cast<int32_t>(variable));
 }
 
-char* BXVirtualDataBase::GetPointerToObjectName(long object)
+const char* BXVirtualDataBase::GetPointerToObjectName(long object)
 {
     BXDataSheet* sheet;
     BXDataBaseMainContainer* database;

@@ -87,7 +87,7 @@ double BXVirtualDataBase::GetValueInDefaultUnit(long row, const char* name)
     return GetValueInDefaultUnit(row, static_cast<long>(variable));
 }
 
-char* BXVirtualDataBase::GetPointerToTextValue(long row, long variable)
+const char* BXVirtualDataBase::GetPointerToTextValue(long row, long variable)
 {
     if (!variableList) return nullptr;
     BXDataSheet* sheet;
@@ -99,7 +99,7 @@ char* BXVirtualDataBase::GetPointerToTextValue(long row, long variable)
     return sheet ? sheet->GetPointerToTextValue(local, name) : database->GetPointerToTextValue(local, name);
 }
 
-char* BXVirtualDataBase::GetPointerToTextValue(long row, const char* name)
+const char* BXVirtualDataBase::GetPointerToTextValue(long row, const char* name)
 {
     if (!variableList) return nullptr;
     BXDataSheet* sheet;

@@ -250,7 +250,7 @@ unsigned char* BXVirtualDataBase::CreateFlagListForNonEmptyObjectName()
     unsigned char* flags = NewArray<unsigned char>(n);
     if (!flags) return nullptr;
     for (long j = 0; j < n; ++j) {
-        char* name = GetPointerToObjectName(j);
+        const char* name = GetPointerToObjectName(j);
         flags[j] = name && name[0] ? 1 : 0;
     }
     return flags;

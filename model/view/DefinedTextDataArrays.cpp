@@ -94,8 +94,11 @@ DefinedTextDataArrays* BXVirtualDataBase::BuildDefinedTextArrays(long* variables
     }
     for (long row = 0; row < objects; ++row) {
         arrays->GetTheDefinedObjectList()[row] = GetObject(row);
-        arrays->GetDefinedObjectNames()[row] = GetPointerToObjectName(row);
-        for (long v = 0; v < count; ++v) arrays->GetDefinedTextArrays()[v][row] = GetPointerToTextValue(row, variables[v]);
+        // The arrays hold plain char pointers for the drawers, which only read them: names
+        // and texts change through the worksheet's own calls, which advance its stamps.
+        arrays->GetDefinedObjectNames()[row] = const_cast<char*>(GetPointerToObjectName(row));
+        for (long v = 0; v < count; ++v)
+            arrays->GetDefinedTextArrays()[v][row] = const_cast<char*>(GetPointerToTextValue(row, variables[v]));
     }
     arrays->Compact(compact);
     return arrays;

@@ -93,7 +93,7 @@ char* BXDataSheet::GetPointerToVariableName(int column)
     return variableList ? variableList->GetPointerToTextAbsolutePos(column) : nullptr;
 }
 
-char* BXDataSheet::GetPointerToObjectName(int row)
+const char* BXDataSheet::GetPointerToObjectName(int row)
 {
     return objectList ? objectList->GetPointerToTextAbsolutePos(row) : nullptr;
 }
@@ -159,13 +159,13 @@ double BXDataSheet::GetValueInDefaultUnit(long row, const char* variable)
     return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
 }
 
-char* BXDataSheet::GetPointerToTextValue(long row, long column)
+const char* BXDataSheet::GetPointerToTextValue(long row, long column)
 {
     BXSheetVariableObject* c = GetVariableObject(column);
     return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
 }
 
-char* BXDataSheet::GetPointerToTextValue(long row, const char* variable)
+const char* BXDataSheet::GetPointerToTextValue(long row, const char* variable)
 {
     BXSheetVariableObject* c = GetVariableObject(variable);
     return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;

@@ -70,7 +70,7 @@ public:
     long GetNumVariables();
     long GetNumObjects();
     char* GetPointerToVariableName(int column);
-    char* GetPointerToObjectName(int row);
+    const char* GetPointerToObjectName(int row);
     SearchableBxNamedObjectList* GetPointerToSheetsObjectList() { return objectList; }
     SearchableBxNamedObjectList* GetPointerToSheetsVariableList() { return variableList; }
     long GetVariablePos(const char* variable);
@@ -85,8 +85,8 @@ public:
     double GetValue(long row, long column);
     double GetValue(long row, const char* variable);
     double GetValueInDefaultUnit(long row, const char* variable);
-    char* GetPointerToTextValue(long row, long column);
-    char* GetPointerToTextValue(long row, const char* variable);
+    const char* GetPointerToTextValue(long row, long column);
+    const char* GetPointerToTextValue(long row, const char* variable);
     int SetValue(int row, const char* variable, const char* text);
     int SetValue(long row, const char* variable, double value);
     int SetVector(long firstRow, const char* variable, double* values, long count);

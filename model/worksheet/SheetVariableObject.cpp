@@ -478,11 +478,11 @@ int BXSheetVariableObject::SetDFPValuesInPlace(int32_t start, const double* valu
     return 1;
 }
 
-char* BXSheetVariableObject::GetPointerToTextValue(int32_t position)
+const char* BXSheetVariableObject::GetPointerToTextValue(int32_t position)
 {
     if (!IsText() || !texts || position < 0 || position > largestIndex || position >= texts->Howmany())
         return emptyText;
-    char* t = texts->GetPointerToTextAbsolutePos(position);
+    const char* t = texts->GetPointerToTextAbsolutePos(position);
     return t ? t : emptyText;
 }
 
@@ -585,7 +585,7 @@ int32_t BXSheetVariableObject::GetNumDefinedObjects()
         if (!texts) return 0;
         RefreshTextCapacity();
         for (int32_t i = 0; i < capacity; ++i) {
-            char* t = texts->GetPointerToTextAbsolutePos(i);
+            const char* t = texts->GetPointerToTextAbsolutePos(i);
             if (t && t[0]) ++n;
         }
         return n;
@@ -626,7 +626,7 @@ int BXSheetVariableObject::GetTextVariableStatistics(double* stats)
     if (description->GetVariableMainType() != kBXText || !texts || texts->Howmany() == 0) return 0;
     double lo = 1e300, hi = -1e300, sum = 0, nonEmpty = 0;
     for (int32_t i = 0; i < texts->Howmany(); ++i) {
-        char* t = texts->GetPointerToTextAbsolutePos(i);
+        const char* t = texts->GetPointerToTextAbsolutePos(i);
         double L = t ? static_cast<double>(std::strlen(t)) : 0.0;
         lo = std::min(lo, L);
         hi = std::max(hi, L);
@@ -702,12 +702,14 @@ void BXSheetVariableObject::FillInTextPointers(int32_t start, int32_t count, cha
     if (!out) return;
     char* shared = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : emptyText;
     for (int32_t j = 0; j < count; ++j) {
-        char* t = shared;
+        const char* t = shared;
         if (IsText() && texts && j <= largestIndex && j < texts->Howmany()) {
-            char* s = texts->GetPointerToTextAbsolutePos(j);
+            const char* s = texts->GetPointerToTextAbsolutePos(j);
             if (s) t = s;
         }
-        out[start + j] = t;
+        // The build's arrays hold plain char pointers for their readers, which only read
+        // them: a text changes through SetTextValue, which advances the column's stamp.
+        out[start + j] = const_cast<char*>(t);
     }
 }
 

@@ -85,7 +85,7 @@ public:
     // none yet, as setting each text in turn would have left them: 1, or 0 with nothing
     // moved.
     int TakeTheTextsOf(BXSheetVariableObject* from);
-    char* GetPointerToTextValue(int32_t position);
+    const char* GetPointerToTextValue(int32_t position);
     int SetTextValue(int32_t position, const char* text);
     int SetTextValues(int32_t start, char** values, int32_t count);
     int SetTextValue_OptionallyRecode_RemoveLeadingAndTrailingSpaces(int32_t position, char* text, int recode,

@@ -123,7 +123,7 @@ void TextValueColumn::Release(char* text)
     else if (current != static_cast<size_t>(-1) && current > k) --current;
 }
 
-char* TextValueColumn::GetPointerToTextAbsolutePos(int32_t pos)
+const char* TextValueColumn::GetPointerToTextAbsolutePos(int32_t pos)
 {
     if (pos < 0 || pos >= Howmany()) {
         SendCharMessage("Index err 5");

@@ -35,7 +35,7 @@ public:
 
     int32_t Howmany() const { return static_cast<int32_t>(rows.size()); }
     // The row's text (the empty text for a row without one); null, logged, out of range.
-    char* GetPointerToTextAbsolutePos(int32_t pos);
+    const char* GetPointerToTextAbsolutePos(int32_t pos);
 
     // Appends a text (null or empty: a row without text); 1 and ok = 1, or 0 and ok = 0
     // when memory fails.

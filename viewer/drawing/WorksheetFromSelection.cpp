@@ -121,7 +121,7 @@ void BXGraphicsViewerWindow::CreateNewWorksheetForAllSelectedNotXZoomAndNotFilte
             for (long r = 0; r < k; ++r) {
                 const long row = hits->GetObjectIndex(kept[r]);
                 if (type == kWorksheetFromSelectionTextType) {
-                    if (char* text = view->GetPointerToTextValue(row, c)) target->SetTextValue(r, c, text);
+                    if (const char* text = view->GetPointerToTextValue(row, c)) target->SetTextValue(r, c, text);
                 } else if (type == kNumberType || type == kFormulaType) {
                     target->SetValue(r, c, view->GetValueInDefaultUnit(row, c));
                 } else {

@@ -433,7 +433,7 @@ void LegendHitWorker::LinesOfObjectsInTheNameOrder(LineRow row)
     const long count = std::min<long>(v->lineLegendEntryCount, kLegendEntryCap);
     if (count <= 0 || !c.dataView) return;
     std::vector<char*> names(static_cast<size_t>(count));
-    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = c.dataView->GetPointerToObjectName(ObjectAtEntry(k));
+    for (long k = 0; k < count; ++k) names[static_cast<size_t>(k)] = const_cast<char*>(c.dataView->GetPointerToObjectName(ObjectAtEntry(k)));
     LegendHitList rows;
     rows.values.reset(new (std::nothrow) long[static_cast<size_t>(count)]());
     rows.count = rows.values ? count : 0;

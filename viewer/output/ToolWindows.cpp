@@ -193,7 +193,7 @@ void BXGraphicsViewerWindow::DoViewerCreateWorksheetFromSelectedPolygons()
         const int type = view->GetVariableMenuIntegerTypeNumFromVariableList(source);
         if (type == kTextType) {
             for (long r = 0; r < n; ++r)
-                if (char* text = view->GetPointerToTextValue(r, source); text && text[0]) target->SetTextValue(r, c, text);
+                if (const char* text = view->GetPointerToTextValue(r, source); text && text[0]) target->SetTextValue(r, c, text);
             continue;
         }
         if (!view->FillInDFPVector(values.data(), source, type == kNumberType || type == kFormulaType)) continue;

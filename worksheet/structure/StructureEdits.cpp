@@ -255,7 +255,7 @@ int BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocati
     return dataView->SetValue(last, v, UNDEFINED_VALUE) ? 1 : 0;
 }
 
-int BXTableWindow::ExecuteAppendRows(long count, char* name)
+int BXTableWindow::ExecuteAppendRows(long count, const char* name)
 {
     const int result = ExecuteAppendRowsNoInvalOrMessaging(count, name);
     if (!result) return 0;
@@ -264,7 +264,7 @@ int BXTableWindow::ExecuteAppendRows(long count, char* name)
     return result;
 }
 
-int BXTableWindow::ExecuteAppendRowsNoInvalOrMessaging(long count, char* name)
+int BXTableWindow::ExecuteAppendRowsNoInvalOrMessaging(long count, const char* name)
 {
     if (!dataView || count <= 0) return 0;
     std::string base = NameOrEmpty(name);

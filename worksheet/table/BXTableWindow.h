@@ -596,8 +596,8 @@ public:
     int ExecuteDeleteRows() override;
     int ExecuteAppendColumns(long count, char* name) override;
     int ExecuteAppendColumns(long count, char* name, int typeNumber) override;
-    int ExecuteAppendRows(long count, char* name) override;
-    int ExecuteAppendRowsNoInvalOrMessaging(long count, char* name) override;
+    int ExecuteAppendRows(long count, const char* name) override;
+    int ExecuteAppendRowsNoInvalOrMessaging(long count, const char* name) override;
     int ExecuteAppendColumnNewWSHighSpeed(char* name, int typeNumber);
     int ExecuteAppendColumnsWithoutNotifyingUsers(long count, char* baseName);
     void SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();

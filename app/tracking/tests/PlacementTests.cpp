@@ -116,6 +116,40 @@ TEST_F(TrackingTest, PlacingToTheRightTriesThreePlacesEachHalfAWidthFurtherLeft)
     EXPECT_EQ(Global(window).top, 300);
 }
 
+// A window too big to be centred on a corner near the desktop's edge, or to go left of a
+// rectangle there, slides onto the desktop and keeps the corner it was opened from inside
+// it, instead of going its own size away.
+TEST_F(TrackingTest, ABigWindowPlacedByARectangleNearTheEdgeStaysOnTheDesktopOverTheRectangle)
+{
+    SetTestDesktop({kOneScreen});
+    MakeWindow(Rect{100, 100, 700, 900});  // 800 wide, 600 high
+    struct Case {
+        const char* where;
+        Rect target;
+        MoveWindowAction action;
+    } cases[] = {
+        {"centred near the top-left corner", Rect{100, 100, 120, 120}, kMoveWindowCentredOnCorner},
+        {"centred near the bottom-right corner", Rect{1100, 1500, 1120, 1520}, kMoveWindowCentredOnCorner},
+        {"centred near the top edge", Rect{20, 800, 40, 820}, kMoveWindowCentredOnCorner},
+        {"to the left near the left edge", Rect{300, 200, 320, 220}, kMoveWindowToTheLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        MoveWindow(window->GetWindowPtr(), 400, 300, false);
+        Rect target = c.target;
+        window->MoveWindowRelativeGlobalCoorRect(&target, c.action);
+        const Rect r = Global(window);
+        EXPECT_EQ(r.right - r.left, 800);
+        EXPECT_GE(r.left, 0);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.right, 1600);
+        EXPECT_LE(r.bottom, 1200);
+        EXPECT_TRUE(r.left <= c.target.left && c.target.left <= r.right && r.top <= c.target.top &&
+                    c.target.top <= r.bottom)
+            << "the window at " << r.left << "," << r.top << " leaves out the corner it was opened from";
+    }
+}
+
 TEST_F(TrackingTest, TheGeometricOperationsOfRectangleTracking)
 {
     MakeWindow();

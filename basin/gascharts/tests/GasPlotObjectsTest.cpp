@@ -249,6 +249,26 @@ TEST_F(GasPlotObjectsTest, TheScatterDrawsItsObjectsAndRecordsTheirFrames)
     EXPECT_EQ(open->GetLastFrame().right, 0);
 }
 
+// The objects' frames show under the selection pointer, which presses them, and under no
+// other tool: a point of the line's frame away from the line itself.
+TEST_F(GasPlotObjectsTest, TheFramesShowUnderTheSelectionPointerOnly)
+{
+    TheGlobalApplicationClass->SetupTheSymbols();
+    Add(1, kGOBMixingLine, longRect{0, 0, 0, 0});
+    const RGBColor frameGrey{20479, 20479, 20479};
+    for (const int tool : {3, 4, 0}) {
+        SCOPED_TRACE(tool);
+        SetSelectedTool(viewer, tool);
+        ASSERT_EQ(viewer->GetSelectedActionSelButton(), tool);
+        PrimitiveCanvas canvas(300, 200, false);
+        canvas.Place(longRect{0, 200, 0, 300});
+        canvas.port->World(0, 50, 3, 90);
+        viewer->PlotAdditionalNOTUSEDScatterChartLinearTrend(canvas.port);
+        EXPECT_EQ(canvas.Near(100, 75, frameGrey, 30), tool == 3);
+        if (tool == 3) canvas.Snapshot(ReviewPicturePath("gas-scatter-object-frames.png").c_str());
+    }
+}
+
 TEST_F(GasPlotObjectsTest, DepthChartsDrawBandsAcrossThePlotOnlyForTheLabelledDepth)
 {
     // Chart 26 plots Height (depth) as its second variable, which is the label variable.

@@ -4,6 +4,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
@@ -131,6 +132,32 @@ TEST_F(BubbleChartTest, ScreenAndPrintAgree)
         EXPECT_TRUE(a.hitListKept);
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }
+}
+
+// The fourth variable's colour bar of a new chart stands below the size header, beside the
+// chart, not over the chart's corner; once moved it stays where the user put it.
+TEST_F(BubbleChartTest, TheSecondColourBarStandsBelowTheSizeHeader)
+{
+    Choose(5, 1, 2, 3);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_TRUE(LegendDrawn(viewer, 0));
+    ASSERT_EQ(viewer->drawing.chartLegendDrawn[1], 1);
+    const longRect frame = viewer->chart.frame, first = viewer->chart.legendRect[0], second = viewer->chart.legendRect[1];
+    auto meet = [](const longRect& a, const longRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    EXPECT_FALSE(meet(second, frame)) << "over the chart at " << second.left << "," << second.top;
+    EXPECT_FALSE(meet(second, first)) << "over the size header";
+    EXPECT_EQ(second.left, first.left);
+    EXPECT_GT(second.top, first.top);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("bubble-second-colour-bar.png").c_str());
+
+    // Moved by the user, it is drawn where it was put.
+    OffsetlongRect(&viewer->chart.legendRect[1], 15, 20);
+    const longRect moved = viewer->chart.legendRect[1];
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.legendRect[1].left, moved.left);
+    EXPECT_EQ(viewer->chart.legendRect[1].top, moved.top);
 }
 
 // The page-print wrapper draws the print drawer between the two object passes.

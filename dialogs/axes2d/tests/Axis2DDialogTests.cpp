@@ -184,6 +184,25 @@ TEST_F(Axis2DDialogTest, EditsReachTheCloneAndThePartnerWhileSynchronisedAndOKCo
     EXPECT_EQ(d.GetEditedRecord()->GetUpperXAxis()->GetMax(), 50) << "X synchronised";
     EXPECT_EQ(record->GetLowerXAxis()->GetMax(), 10) << "the caller's record is untouched";
 
+    // The grid's types and pens go to the partner while the pair is synchronised.
+    AxisPropertyItem* lowerX = d.GetEditedRecord()->GetLowerXAxis();
+    AxisPropertyItem* upperX = d.GetEditedRecord()->GetUpperXAxis();
+    for (int16_t item : {24, 27}) {
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, 3);   // entry 3: no grid
+        d.HandleItemHit(item);
+    }
+    for (int16_t item : {32, 34}) {
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), item, 4);
+        d.HandleItemHit(item);
+    }
+    EXPECT_EQ(lowerX->GetMajorGridType(), kNoGrid);
+    EXPECT_EQ(upperX->GetMajorGridType(), kNoGrid) << "major grid mirrored";
+    EXPECT_EQ(upperX->GetMinorGridType(), kNoGrid) << "minor grid mirrored";
+    EXPECT_EQ(lowerX->GetMajorGridPenthickness(), 3);   // entry 4: three pixels
+    EXPECT_EQ(upperX->GetMajorGridPenthickness(), 3) << "major pen mirrored";
+    EXPECT_EQ(upperX->GetMinorGridPenthickness(), 3) << "minor pen mirrored";
+    EXPECT_NE(d.GetEditedRecord()->GetLeftYAxis()->GetMajorGridType(), kNoGrid) << "the other pair keeps its own";
+
     Type(d, 12, "1;0.5");
     EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMin(), 1);
     EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMinStart(), 0.5);
@@ -197,6 +216,7 @@ TEST_F(Axis2DDialogTest, EditsReachTheCloneAndThePartnerWhileSynchronisedAndOKCo
     UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 24, 1);
     d.HandleItemHit(24);
     EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMajorGridType(), kDottedGrid);
+    EXPECT_EQ(d.GetEditedRecord()->GetUpperXAxis()->GetMajorGridType(), kNoGrid) << "X no longer synchronised";
 
     parent.calls.clear();
     d.HandleItemHit(1);
@@ -404,12 +424,17 @@ TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
     EXPECT_EQ(x, 6);
     EXPECT_EQ(y, 5);
 
-    // The label angle snaps near 0, 45 and 90 degrees and stays elsewhere.
+    // The label angle snaps near 0, 45 and 90 degrees and stays elsewhere; the slider and
+    // its field show the angle taken, and the alternate label position follows that angle
+    // (along the X axis at 0 only), not the one the drag let go at.
     const int angles[][2] = {{2, 0}, {44, 45}, {-46, -45}, {88, 90}, {30, 30}};
     for (const auto& a : angles) {
         UDialogUtils::SetItemValue(r, 51, static_cast<int16_t>(a[0]));
         d.HandleItemHit(51);
         EXPECT_EQ(lowerX->GetLabelAngle(), a[1]) << a[0];
+        EXPECT_EQ(UDialogUtils::GetItemValue(r, 51), a[1]) << a[0];
+        EXPECT_EQ(UDialogUtils::GetItemTextAsInteger(r, 61), a[1]) << a[0];
+        EXPECT_EQ(UDialogUtils::IsDialogItemActive(r, 75), a[1] == 0) << a[0];
     }
     // The alternate label position follows the angle on the X axis: along it at 0 only.
     UDialogUtils::SetItemValue(r, 51, 0);

@@ -214,7 +214,10 @@ int AxisItemFlatAccess::Read(AxisPropertyItem* r, Source* in, int version)
     const char* fallback[3] = {"", "Helvetica", "Helvetica"};
     char** slots[3] = {&r->title, &r->titleFontName, &r->labelFontName};
     for (int i = 0; i < 3; ++i) {
-        AxisPropertyItem::ReplaceOwnText(slots[i], texts[i] ? texts[i].get() : fallback[i]);
+        // A stored text that starts with a terminator is empty, as one of length 0 is: both
+        // take the fallback, so that an empty font name written back reads as it did.
+        const bool empty = !texts[i] || !texts[i][0];
+        AxisPropertyItem::ReplaceOwnText(slots[i], empty ? fallback[i] : texts[i].get());
         if (*slots[i] == nullptr) {
             SendCharMessage("@ ff44rrtt55");
             return 0;

@@ -208,6 +208,14 @@ TEST_F(AxisItemRecords, EmptyTextsAndOverLongTexts)
     EXPECT_STREQ(back.GetPointerToTitle(), "");
     EXPECT_STREQ(back.GetPointerToTitleFontName(), "Helvetica");
     EXPECT_STREQ(back.GetPointerToLabelFontName(), "Helvetica");
+    // Font names stored with a terminator first are empty too: they read as Helvetica, so
+    // the record written back (with names of length 0) reads the same again.
+    const std::string terminated = Element(std::string("\0Times", 6));
+    ASSERT_EQ(ReadViewerForm(kBegin155 + Int32(0) + terminated + terminated + elements.substr(12) + kEnd, &back, &absent,
+                             &position),
+              1);
+    EXPECT_STREQ(back.GetPointerToTitleFontName(), "Helvetica");
+    EXPECT_STREQ(back.GetPointerToLabelFontName(), "Helvetica");
 
     // A 300-byte title is written as 255 bytes, cut before a character it would split.
     std::string longTitle(254, 'a');

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -230,6 +231,31 @@ TEST_F(SmoothContouringTest, UncrossedCellsOfOneBandAreFilledAsOneQuadrilateralP
         EXPECT_NEAR(p.colour[0], 255 / 255.0, 1e-3);          // code 255, the second level's
     }
     EXPECT_EQ(count, 2);
+}
+
+// Drawn anti-aliased on a window's context, the bands' polygons that abut along slanted
+// sides leave no seam: each pixel of a shared side is a mix of the two bands' colours, with
+// none of the white background showing through. The palette keeps green at 20000 in every
+// entry, so white let through shows as more green.
+TEST_F(SmoothContouringTest, AbuttingBandsLeaveNoSeamWhenAntiAliased)
+{
+    SmoothGrid g(5, 5, [](double i, double j) { return (i + j) / 8; });
+    RGBColor line{0, 0, 0};
+    RampPalette();
+    PrimitiveCanvas canvas(97, 89, true);   // fractional pixels a unit both ways
+    canvas.Place(longRect{0, 89, 0, 97});
+    canvas.port->World(0, 0, 4, 4);
+    Contour_Stuff fills(g.z(), 5, 5, nullptr, canvas.port, 32, &line, 0);
+    canvas.Flush();
+    canvas.Snapshot(ReviewPicturePath("smooth-contour-bands-antialiased.png").c_str());
+    int seams = 0, greenest = 0;
+    for (int v = 3; v < 86; ++v)
+        for (int h = 3; h < 94; ++h) {
+            const int green = static_cast<int>((canvas.Pixel(h, v) >> 8) & 255);
+            greenest = std::max(greenest, green);
+            seams += green > 20000 / 257 + 6;
+        }
+    EXPECT_EQ(seams, 0) << "green up to " << greenest;
 }
 
 TEST_F(SmoothContouringTest, SidesLyingAtALevelAreDrawnAlongThem)

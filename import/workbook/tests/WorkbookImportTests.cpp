@@ -50,7 +50,7 @@ long DaysFrom1904(int y, unsigned m, unsigned d)
 // The serial of the 1900 date system for a date from March 1900 on, or before 1900.
 double Serial1900(int y, unsigned m, unsigned d) { return static_cast<double>(DaysFrom1904(y, m, d) + 1462); }
 
-std::string Text(char* p) { return p ? p : "<none>"; }
+std::string Text(const char* p) { return p ? p : "<none>"; }
 } // namespace
 
 class WorkbookImportTest : public WorksheetWindowTest {

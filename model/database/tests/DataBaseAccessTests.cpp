@@ -150,7 +150,7 @@ TEST(DataBaseAccess, WalkersAndPerFileOperations)
     EXPECT_EQ(x.root.GetTheValueInDefaultUnit("v", 10, &base, &value), 0) << "past the last object";
     EXPECT_EQ(base, 10);
     base = 0;
-    char* text = nullptr;
+    const char* text = nullptr;
     EXPECT_EQ(x.F->GetThePointerToTheTextValue("t", 1, &base, &text), 1);
     EXPECT_STREQ(text, "txt");
     base = 0;

@@ -67,7 +67,7 @@ std::unique_ptr<BXDataSheet> ReadText(const std::string& text, int* result, Answ
 
 std::string Cell(BXDataSheet& s, long row, long column)
 {
-    char* t = s.GetPointerToTextValue(row, column);
+    const char* t = s.GetPointerToTextValue(row, column);
     return t ? t : "<null>";
 }
 } // namespace

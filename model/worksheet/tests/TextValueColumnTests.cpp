@@ -157,7 +157,7 @@ TEST(TextValueColumn, ShortTextsCostTheirOwnBytes)
     for (int i = 0; i < 100000; ++i) ASSERT_EQ(column.Insert(("k" + std::to_string(i % 1000)).c_str(), &ok), 1);
     EXPECT_LE(column.GetLiveTextBytes(), 100000u * 5);
     EXPECT_LE(column.GetBlockBytes(), column.GetLiveTextBytes() + 256 * 1024);
-    char* before = column.GetPointerToTextAbsolutePos(500);
+    const char* before = column.GetPointerToTextAbsolutePos(500);
     ASSERT_EQ(column.ChangeTextAbsolutePosNoResort(500, "z"), 1);
     EXPECT_EQ(column.GetPointerToTextAbsolutePos(500), before);
     EXPECT_STREQ(before, "z");
