@@ -241,12 +241,15 @@ int BxFontDescription::Read(BxFile_Handler* file) {
 // Untagged forms
 
 void BxFontDescription::AdoptReadName(char* name, int16_t savedNumber) {
-    // A missing or unreadable name becomes the default family; a saved number is only kept
-    // when the system does not know the family by name.
-    if (name) {
+    // A missing or unreadable name becomes the default family, and so does one stored with a
+    // terminator first: an empty name would be written back with length 0 and read as the
+    // default next time. A saved number is only kept when the system does not know the
+    // family by name.
+    if (name && name[0]) {
         delete[] familyName;
         familyName = name;
     } else {
+        delete[] name;
         SetName(kDefaultFamily);
     }
     familyNumber = savedNumber;

@@ -121,7 +121,10 @@ public:
         for (long v = 0; v < variables; ++v) names.push_back(view->VariableName(v));
         columns.assign(names.size() * members.size(), nullptr);
         resolved.assign(names.size() * members.size(), 0);
-        for (const Member& member : members) sheetsOnly = sheetsOnly && member.sheet;
+        for (const Member& member : members) {
+            sheetsOnly = sheetsOnly && member.sheet;
+            covered += member.count;
+        }
     }
 
     // Whether a variable's statistics can be read from its columns in place, with their
@@ -129,11 +132,19 @@ public:
     // target), and every member is a worksheet, whose fill gives the values Column gives.
     bool ReadsInPlace(long variable) const { return sheetsOnly && variable != target && Name(variable); }
 
-    // The marks a fill of the variable (FillInDFPVector) leaves on the rows.
+    // The marks a fill of the variable (FillInDFPVector) leaves on the rows. A walk over
+    // them that found every row's record tells the rest of the run so, since a run makes
+    // and drops no rows.
     void MarkAsAFill(long variable)
     {
-        for (const Member& member : members) member.sheet->MarkRowsAsAFillDoes(Name(variable));
+        bool walkedAndComplete = covered == view->GetTheNumberOfObjects();
+        for (const Member& member : members)
+            walkedAndComplete = member.sheet->MarkRowsAsAFillDoes(Name(variable)) == 0 && walkedAndComplete;
+        if (walkedAndComplete) everyRowHasARecord = true;
     }
+
+    // Whether every row is known to have its record (from a walk over them in this run).
+    bool EveryRowHasARecord() const { return everyRowHasARecord; }
 
     // The count, sum and extremes of the variable's defined values over rows 0 .. n - 1,
     // taken in row order as from a fill of them.
@@ -353,6 +364,8 @@ private:
     BXVirtualDataBase* view;
     long target;
     bool sheetsOnly = true;
+    long covered = 0;   // rows of the members
+    bool everyRowHasARecord = false;
     std::vector<Member> members;
     std::vector<const char*> names;
     std::vector<BXSheetVariableObject*> columns;   // variables x members
@@ -637,9 +650,13 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         for (long first = 0; first < n; first += kOpcodeBlockRows) {
             const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
             // The records first and their marks after, so that the reads of many rows
-            // are under way at once; marks just cleared need no reading.
-            values.Records(first, count, records);
-            if (noneFilteredOut) {
+            // are under way at once; marks just cleared need no reading, nor records
+            // known to be there.
+            const bool allThere = noneFilteredOut && values.EveryRowHasARecord();
+            if (!allThere) values.Records(first, count, records);
+            if (allThere) {
+                std::memset(evaluate, 1, static_cast<size_t>(count));
+            } else if (noneFilteredOut) {
                 // Every row has its record but where the pointers say otherwise: a test of
                 // all of them at once, in vector code (the top bit of p | -p is set unless p
                 // is null), ahead of the rare row by row.

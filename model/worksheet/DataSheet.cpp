@@ -335,13 +335,14 @@ void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records)
 
 // ---- fills --------------------------------------------------------------------------------------------
 
-void BXDataSheet::MarkAllRowsUsedInDiagram()
+long BXDataSheet::MarkAllRowsUsedInDiagram()
 {
-    if (fillMarkHolds > 0 && rowsMarkedInHold && deferredClear == 0) return;
+    if (fillMarkHolds > 0 && rowsMarkedInHold && deferredClear == 0) return -1;
     const uint16_t clear = deferredClear;
     deferredClear = 0;
-    ChangeFlagsOfAllRows(clear, kObjectUsedInDiagramBit);
+    const long withoutRecord = ChangeFlagsOfAllRows(clear, kObjectUsedInDiagramBit);
     if (fillMarkHolds > 0) rowsMarkedInHold = true;
+    return withoutRecord;
 }
 
 void BXDataSheet::HoldTheFillMarks(bool rowsMarked)
@@ -373,10 +374,12 @@ template <typename Visit> void BXDataSheet::VisitEveryRowRecord(Visit visit)
     }
 }
 
-void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
+long BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
 {
-    VisitEveryRowRecord([clear, set](ObjectParameters* r, long) {
+    long withoutRecord = 0;
+    VisitEveryRowRecord([clear, set, &withoutRecord](ObjectParameters* r, long) {
         if (!r) {
+            ++withoutRecord;
             // A missing record is logged as clearing its filtered-out mark logs it.
             if (clear & kObjectFilteredOutBit) SendCharMessage("nil ob 22");
             return;
@@ -386,6 +389,7 @@ void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
         const auto flags = static_cast<uint16_t>((r->flags & ~clear) | set);
         if (flags != r->flags) r->flags = flags;
     });
+    return withoutRecord;
 }
 
 uint64_t BXDataSheet::MarkEveryRowForAnArrayBuild(long firstRow)
@@ -428,19 +432,19 @@ void BXDataSheet::FillNumbers(const char* variable, long first, double* out, Fil
     MarkAllRowsUsedInDiagram();
 }
 
-void BXDataSheet::MarkRowsAsAFillDoes(const char* variable)
+long BXDataSheet::MarkRowsAsAFillDoes(const char* variable)
 {
     // The checks of FillNumbers that end a fill before it marks the rows.
     if (!variableList || !objectList) {
         SendCharMessage("Try to get a fill when varnames or obna are NULL");
-        return;
+        return -1;
     }
     long pos = GetVariablePos(variable);
     if (pos >= 0 && !GetVariableObject(pos)) {
         SendCharMessage("DUm NULL in GetOB");
-        return;
+        return -1;
     }
-    MarkAllRowsUsedInDiagram();
+    return MarkAllRowsUsedInDiagram();
 }
 
 void BXDataSheet::FillInValues(const char* variable, long first, double* out)

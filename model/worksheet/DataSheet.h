@@ -173,8 +173,9 @@ public:
     void FillInTextPointers(const char* variable, long first, char** out);
     // What a fill of the variable's numbers does to the rows (each marked used in a
     // diagram, the marks put off applied), without the numbers: for a reader that takes
-    // them from the columns in place.
-    void MarkRowsAsAFillDoes(const char* variable);
+    // them from the columns in place. The number of rows the walk over them found without
+    // a record, or -1 when the rows were not walked.
+    long MarkRowsAsAFillDoes(const char* variable);
     void FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* firstVariable, const char* secondVariable,
                                                            long index, double* a, double* b);
     int GetMinMaxValues(const char* variable, double* minimum, double* maximum);
@@ -296,9 +297,11 @@ private:
     long SelectMatching(Match match, int extend, int remove);
     enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
     void FillNumbers(const char* variable, long first, double* out, FillKind kind);
-    void MarkAllRowsUsedInDiagram();
-    // Clears the bits clear and sets the bits set in every row's flags, in one walk.
-    void ChangeFlagsOfAllRows(uint16_t clear, uint16_t set);
+    // The number of rows found without a record, or -1 when the marks were known to be made.
+    long MarkAllRowsUsedInDiagram();
+    // Clears the bits clear and sets the bits set in every row's flags, in one walk; the
+    // number of rows without a record.
+    long ChangeFlagsOfAllRows(uint16_t clear, uint16_t set);
     int EnsureColumn(const char* variable, long row, BXSubVariableType sub, BXSheetVariableObject** column);
     int EnsureVariableList();
     int ReadPacketsOfVersion2(unsigned long long length, int32_t n, int32_t m,

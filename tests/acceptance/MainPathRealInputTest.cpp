@@ -8,9 +8,10 @@
 //      Import Data… (names, types and values read back from the worksheet saved), quit;
 //   2b. a comma-separated file of 230 rows named on the command line: the import's preview
 //      shows its first lines, the worksheet its fractions with their leading zero, the
-//      vertical scroll bar's thumb dragged to the bottom shows the last rows, and Home,
-//      Page Down and End scroll as they say; a quit asked for while the Preferences window
-//      is open waits for it, using no processor, and goes on when it closes;
+//      vertical scroll bar's thumb dragged to the bottom shows the last rows, Home, Page
+//      Down and End scroll as they say and a click in the trough pages down; a quit asked
+//      for while the Preferences window is open waits for it, using no processor, and goes
+//      on when it closes;
 //   3. the same file named on the command line, a viewer over its worksheet with its
 //      palette, X-Y scatter, matrix scatter and mosaic from the chart-type menus, X and Y
 //      picked by clicks, two points marqueed, a zoom and 100 % again, the page exported as
@@ -907,6 +908,23 @@ void MainPathRealInputTest::LongFileSession()
         }
         return std::string();
     });
+    Step("a-click-in-the-trough-pages-down", {"long-worksheet-imported"}, [&] {
+        // From the first rows, a click in the trough below the thumb shows the next page:
+        // neither the first row nor the last one. The window fits its width to the columns
+        // a scroll shows, so the bar is found where the window is now.
+        user_.Refresh(&sheet);
+        desktop_.MovePointer(sheet.box.MiddleX(), sheet.box.MiddleY());
+        desktop_.PressKey("Home");
+        std::vector<int> rows;
+        if (!user_.WaitFor(5, [&] { return (rows = LongNamesShown(sheet)) == std::vector<int>{1}; }))
+            return "Home leaves the long names in rows " + RowsText(rows) + ", not the first row at the top";
+        const Box bar = windows_.RowsScrollBar(sheet);
+        desktop_.Click(bar.MiddleX(), bar.Bottom() - 15 - 12);
+        if (!user_.WaitFor(5, [&] { return (rows = LongNamesShown(sheet)).empty(); }))
+            return "after a click in the trough the long names show in rows " + RowsText(rows) +
+                   ": the rows did not move a page down";
+        return std::string();
+    });
     Step("quit-waits-for-the-preferences", {"long-worksheet-imported"}, [&] {
         // The Preferences window comes up at the size and place it keeps: a window that grows
         // and moves once shown jumps in front of the user.
@@ -948,6 +966,10 @@ void MainPathRealInputTest::LongFileSession()
         };
         user_.WaitFor(10, [&] { return !quorel_.Running() || (asked = user_.WaitForWindow(0, isTheQuestion, &question)); });
         if (asked) {
+            // Pictured once drawn: a window is on the screen a moment before it is painted.
+            user_.WaitUntilSettled(3, &question);
+            user_.WaitFor(3, [&] { return windows_.InkIn(question) >= 100; });
+            desktop_.Pause(300);
             PictureOfWindow(question, "save-question-at-quit");
             if (std::string e = AnswerDontSave(question); !e.empty()) return e;
         }
@@ -1079,6 +1101,24 @@ void MainPathRealInputTest::ChartSession()
         if (!Contains(sheet.name, "Curve Fit")) return "\"" + sheet.name + "\" opened instead of the Curve Fit sheet";
         if (!user_.WaitFor(5, [&] { return windows_.InkIn(sheet) >= 100; })) return std::string("the Curve Fit sheet shows no content");
         desktop_.Pause(300);
+        if (on) {
+            // A dialog as a user expects one: no menu bar, inside a frame, on the screen, and
+            // its last row (Apply, Cancel and OK at the right) inside its window; the sheet
+            // lays out only the panes its fit shows, far less than its resource's height.
+            if (std::string e = LooksLikeADialog(sheet, "curve-fit-sheet"); !e.empty()) return e;
+            user_.Refresh(&sheet);
+            const Box screen{0, 0, PrivateDesktop::kScreenWidth, PrivateDesktop::kScreenHeight};
+            if (!screen.Contains(sheet.frame.x, sheet.frame.y) || !screen.Contains(sheet.frame.Right() - 1, sheet.frame.Bottom() - 1))
+                return "the Curve Fit sheet reaches off the screen: " + sheet.frame.Text();
+            const ScreenPicture p = desktop_.Picture();
+            const Box strip{sheet.box.MiddleX(), sheet.box.Bottom() - 40, sheet.box.width / 2, 38};
+            const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+            const std::vector<Span> labels =
+                rows.empty() ? std::vector<Span>{} : p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+            if (labels.size() != 3)
+                return "the Curve Fit sheet " + sheet.box.Text() + " shows " + std::to_string(labels.size()) +
+                       " labels at the right of its bottom row, not Apply, Cancel and OK";
+        }
         if (std::string e = windows_.Tick(sheet, kCurveFittingOnBox, on, "Curve Fitting On"); !e.empty()) return e;
         const ScreenPicture before = desktop_.Picture();
         // Return takes the sheet's default button, OK (its buttons stand where the sheet's

@@ -121,6 +121,17 @@ std::vector<HeadlessColumn> MakeTheSampleColumns()
     Square(&c, "P2", 5, 0, 5);
     Square(&c, "P3", 0, 5, 5);
     Square(&c, "P4", 5, 5, 5);
+    // A clipping outline around the whole gridded matrix (its columns across, its rows up),
+    // its corners cut, so that the clipped matrix shows all of its values and its clipping.
+    {
+        const double xs[7] = {0, 4, 5, 5, 1, 0, 0}, ys[7] = {0, 0, 4, 23, 23, 19, 0};
+        HeadlessColumn x{"Clip_X", kBXSubNumbers, {}}, y{"Clip_Y", kBXSubNumbers, {}};
+        for (int i = 0; i < 7; ++i) x.values.push_back(Number(xs[i])), y.values.push_back(Number(ys[i]));
+        x.values.resize(kSampleRows);
+        y.values.resize(kSampleRows);
+        c.push_back(std::move(x));
+        c.push_back(std::move(y));
+    }
     return c;
 }
 
@@ -188,7 +199,7 @@ const std::vector<ChartGallerySample>& Samples()
         {bxContourXYID, L{{"PX"}, {"PY"}, {"Z"}}},
         {bxContourMapID, L{kMatrix}},
         {bxContourTernaryID, L{{"Y"}, {"Z"}, {"V"}, {"W"}}},
-        {bxContourMapID_Thematic, L{{"P1_X"}, kMatrix}},
+        {bxContourMapID_Thematic, L{{"Clip_X"}, kMatrix}},
         {bxVoronoiDiagramID, L{{"PX"}, {"PY"}, {"Z"}}},
         {bxGridder, L{{"PX"}, {"PY"}, {"Z"}}},
         {bx3DScatterID, L{{"PX"}, {"PY"}, {"Z"}}},

@@ -133,6 +133,9 @@ void BXTableWindow::Resize(short width, short height)
 {
     resizeInProgress = kResizing;
     ResizeTableWindowIfNecessary(width, height, kFitFromAnchor, -1, 0);
+    // The bars take the page of the new size: set up with the old one, the rows' bar ended
+    // a page too soon or too late, and its thumb at the bottom missed the last rows.
+    CalculateSpreadsheetSize();
     SetupVerticalScrollBarValues(anchorObject + 1);
     SetupHorizontalScrollBarValues(anchorVariable + 1);
     ResizeTheRowAndColumnSelectionHotRects();
@@ -207,7 +210,10 @@ void BXTableWindow::RespondToLiveResize(EventRef)
     if (!EnshureCorrectNumberOfControls(static_cast<unsigned short>(std::min<long>(count, 65535)), 0))
         SendCharMessage("Mem err 22a2");
     PlaceTheScrollBars(this, verticalScrollBar, horizontalScrollBar);
-    if (verticalScrollBar) SetControlViewSize(verticalScrollBar, std::max<int32_t>(lastVisibleObject - anchorObject + 1, 0));
+    // The rows' bar ends where its thumb shows the last page at the new size, as when it was
+    // set up: with only its page changed, a window made lower left the last rows below
+    // the thumb's end.
+    if (verticalScrollBar) SetupVerticalScrollBarValues(anchorObject + 1);
     if (horizontalScrollBar)
         SetControlViewSize(horizontalScrollBar, std::max<int32_t>(lastVisibleVariable - anchorVariable + 1, 0));
     ResizeTheRowAndColumnSelectionHotRects();

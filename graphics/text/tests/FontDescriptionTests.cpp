@@ -178,6 +178,9 @@ TEST_F(FontDescriptionFiles, FileObjectFormEdgeCases) {
     const std::string longName(300, 'x');
     const DamagedCase cases[] = {
         {"name length 0", begin + RawBytes((int32_t)0) + tail + end, 1, "Helvetica", 77, 21},
+        // Empty as a name of length 0 is, so the default written back reads the same.
+        {"name with a terminator first", begin + RawBytes((int32_t)6) + std::string("\0Times", 6) + tail + end, 1,
+         "Helvetica", 77, 21},
         {"wrong end tag", begin + Fields("Nowhere", 77, 0, 21, c, 1) + Text("<BxFontDesc Fin>"), 0, "Nowhere", 77, 21},
         {"wrong begin tag", Text("<BxFontDesc Start>") + Fields("Nowhere", 77, 0, 21, c, 1) + end, 0, "Courier", 0, 5},
         {"long name skipped", begin + RawBytes((int32_t)300) + longName + tail + end, 1, "Helvetica", 77, 21},

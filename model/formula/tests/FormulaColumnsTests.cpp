@@ -152,7 +152,11 @@ namespace {
 // criteria, which keeps the marks as they are.
 struct TwoSheetFormulaView {
     BXVirtualDataBase view;
-    TwoSheetFormulaView()
+    BXDataSheet* second = nullptr;
+    ObjectParameters* taken = nullptr;   // the record of the row left without one, given back at the end
+    // Unfiltered, the filter is switched off, which clears every row's filtered-out mark;
+    // rowWithoutRecord leaves the view's row 400 without its record.
+    explicit TwoSheetFormulaView(bool filtered = true, bool rowWithoutRecord = false)
     {
         const char* filter = "Formula runs keep marks";
         if (TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(filter) < 0)
@@ -182,10 +186,19 @@ struct TwoSheetFormulaView {
                 if (row % 7 == 6) SetFilteredOutBitOn(sheet->GetObject(r));
             }
             view.InsertDataSheet(sheet, 1);
+            second = sheet;
+        }
+        if (rowWithoutRecord) {
+            taken = second->GetObject(100);
+            second->GetPointerToSheetsObjectList()->SetPointerToDataAbsolutePos(100, nullptr);
         }
         view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
         view.BuildTheVariableList();
-        view.SetVirtualDatabaseFilterState(1, filter);
+        view.SetVirtualDatabaseFilterState(filtered ? 1 : 0, filter);
+    }
+    ~TwoSheetFormulaView()
+    {
+        if (taken) second->GetPointerToSheetsObjectList()->SetPointerToDataAbsolutePos(100, taken);
     }
 };
 
@@ -235,8 +248,14 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
         "THIS+1", "X.RSum-X.RNum", "T(RIND-1)+1", "copy(0)*2", "Y.DyDx(X.Vind)", "@RowMean(1..5)",
         "T.Mean+X", "X+T.StdDev-T.Mean", "RndUniform*0+X", "RndGauss*0+Z",
     };
+    const struct {
+        const char* name;
+        bool filtered, rowWithoutRecord;
+    } views[] = {{"filtered", true, false}, {"unfiltered", false, false}, {"a row without a record", false, true}};
+    for (const auto& kind : views)
     for (const char* text : formulas) {
-        TwoSheetFormulaView reference, fast;
+        SCOPED_TRACE(kind.name);
+        TwoSheetFormulaView reference(kind.filtered, kind.rowWithoutRecord), fast(kind.filtered, kind.rowWithoutRecord);
         const long target = 4;
         ASSERT_STREQ(fast.view.GetPointerToVariableName(target), "T");
         Compiled a, b;
@@ -257,6 +276,10 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
             if (std::memcmp(&want, &have, sizeof want) != 0 && differing++ < 3)
                 ADD_FAILURE() << text << " row " << r << ": " << have << " instead of " << want;
             // The marks a run leaves (filtered out, used in a diagram, changed) are the same.
+            if (!reference.view.GetObject(r) || !fast.view.GetObject(r)) {
+                EXPECT_EQ(reference.view.GetObject(r), fast.view.GetObject(r)) << text << " row " << r;
+                continue;
+            }
             const uint16_t wantFlags = reference.view.GetObject(r)->flags, haveFlags = fast.view.GetObject(r)->flags;
             if (wantFlags != haveFlags && differing++ < 3)
                 ADD_FAILURE() << text << " row " << r << ": flags " << haveFlags << " instead of " << wantFlags;

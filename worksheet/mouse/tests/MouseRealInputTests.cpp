@@ -4,6 +4,7 @@
 // already. Run on their own (the suite's name ends in "RealInputTest"): they hold the pointer
 // and the keyboard focus.
 #include "platform/testing/TestFixtures.h"
+#include "tests/support/XTestPointer.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "app/loop/EventLoop.h"
@@ -74,6 +75,62 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
     ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(3, 3), 3, 0));
     DispatchUntilSettled();
     EXPECT_EQ(ReadRanges(w->rowRanges), (Ranges{{1, 4}, {6, 20}}));
+}
+
+// The rows' bar has no action of its own, so its window tracks every press on it: in a window
+// made taller, the thumb dragged loosely below the bar shows the last rows, the page keys move the rows, and a
+// click held a moment in the trough below the thumb shows the next page, one above it the
+// page before (the release comes while the window tracks the press, as a hand's does).
+TEST_F(MouseRealInputTest, TheRowsBarsThumbTroughAndPageKeysMoveTheRows)
+{
+    MouseWindow* w = OpenShown(3, 230);
+    ASSERT_TRUE(w->IsWindowActive());
+    // Made taller than it opened, as a user makes the window of a long file: the bar takes
+    // the page of the new size.
+    w->Resize(623, 900);
+    DispatchUntilSettled();
+    ASSERT_EQ(w->anchorObject, 0);
+    const long page = w->lastVisibleObject - w->anchorObject + 1;
+    ASSERT_GT(page, 5);
+    Rect bar{};
+    GetControlBounds(w->verticalScrollBar, &bar);
+    const int16_t middle = static_cast<int16_t>((bar.left + bar.right) / 2);
+    ASSERT_TRUE(SimulateRealDrag(w->platformWindow,
+                                 {Point{static_cast<int16_t>(bar.top + 15 + 6), middle},
+                                  Point{static_cast<int16_t>((bar.top + bar.bottom) / 2), middle},
+                                  Point{static_cast<int16_t>(bar.bottom + 60), middle}},
+                                 1, 0));
+    for (int k = 0; k < 100 && (RealDragPlaying() || k < 5); ++k) Dispatch(30);
+    DispatchUntilSettled();
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), GetControl32BitMaximum(w->verticalScrollBar));
+    EXPECT_GE(w->anchorObject + page, 230) << "the thumb dragged to the bottom does not show the last row (rows from "
+                                           << w->anchorObject + 1 << ", " << page << " a page)";
+    for (unsigned key : {GDK_KEY_Page_Up, GDK_KEY_Home}) {
+        const long before = w->anchorObject;
+        ASSERT_TRUE(SimulateRealKey(w->platformWindow, key, 0));
+        Dispatch(300);
+        DispatchUntilSettled();
+        EXPECT_LT(w->anchorObject, before) << "key " << key;
+    }
+    ASSERT_EQ(w->anchorObject, 0) << "Home does not show the first rows";
+    GetControlBounds(w->verticalScrollBar, &bar);
+    auto click = [&](int16_t v) {
+        Point at{v, middle};
+        SetPort(w->windowPort);
+        LocalToGlobal(&at);
+        xtestpointer::MoveTo(at.h, at.v);
+        Dispatch(60);
+        g_timeout_add(150, [](gpointer) -> gboolean { xtestpointer::Button(1, false); return G_SOURCE_REMOVE; }, nullptr);
+        xtestpointer::Button(1, true);
+        Dispatch(500);
+        DispatchUntilSettled();
+    };
+    click(static_cast<int16_t>(bar.bottom - 15 - 10));
+    EXPECT_GE(w->anchorObject, page) << "a click below the thumb does not show the next page";
+    const long afterDown = w->anchorObject;
+    click(static_cast<int16_t>(bar.top + 15 + 2));
+    EXPECT_LT(w->anchorObject, afterDown) << "a click above the thumb does not show the page before";
+    EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-rows-bar.png").c_str()), 1);
 }
 
 TEST_F(MouseRealInputTest, AValueTypedIntoAClickedCellIsStoredByReturnAndTakenBackByControlZ)

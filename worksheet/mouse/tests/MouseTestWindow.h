@@ -18,6 +18,7 @@ public:
     using BXTableWindow::colorSelector;
     using BXTableWindow::returnMethodButton;
     using BXTableWindow::tabMethodButton;
+    using BXTableWindow::verticalScrollBar;
     using BXTableWindow::returnKeyMethod;
     using BXTableWindow::controlRowHeight;
     using BXTableWindow::fontIcon;
