@@ -144,10 +144,8 @@ set(QUOREL_SERIAL_TESTS
 
 # Real-input suites that do not pass under a window manager yet, so they run without one
 # only: the curve-fit sheets' hand-over clicks its sheet with events sent to the window,
-# which under openbox often reach a sheet that no longer takes them; under openbox the
-# updater's folder chooser takes the Return typed after the path as the choice of the
-# completion it offers (the folder's "/"), and opens the folder instead of choosing it.
-set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER "FitSheetsHandOverRealInputTest.*" "UpdaterWizardRealInputTest.*")
+# which under openbox often reach a sheet that no longer takes them.
+set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER "FitSheetsHandOverRealInputTest.*")
 
 # The folders whose serial suites take the second real-input lane: about half of the lane's
 # time (the viewer's, the platform's, the application's, the palettes' and the updater's

@@ -30,6 +30,7 @@ struct RealWizardRun {
     int ticksOnPage = 0;
     int clickedPage = -1;
     int chooserTicks = 0;
+    GtkWidget* seenAlert = nullptr;
     GtkWidget* clickedAlert = nullptr;
 };
 
@@ -43,10 +44,20 @@ gboolean StepRealWizard(gpointer data)
     }
     if (GtkWidget* alert = ShownWindowOfType(GTK_TYPE_MESSAGE_DIALOG, true)) {
         if (alert == run->clickedAlert) return G_SOURCE_CONTINUE;   // the click is on its way
-        run->alerts.push_back(AlertTexts(alert));
-        EXPECT_TRUE(SaveWindowPicture(alert, ReviewPicturePath("updater-success-alert.png")));
-        if (run->input->Click(FindWidgetOfType(alert, GTK_TYPE_BUTTON))) ++run->alertClicks;
-        run->clickedAlert = alert;
+        if (alert != run->seenAlert) {
+            run->alerts.push_back(AlertTexts(alert));
+            EXPECT_TRUE(SaveWindowPicture(alert, ReviewPicturePath("updater-success-alert.png")));
+            run->seenAlert = alert;
+        }
+        // A window manager places the alert after it is shown, so the click waits until the
+        // button under the pointer is the alert's, as the button itself sees it.
+        GtkWidget* button = FindWidgetOfType(alert, GTK_TYPE_BUTTON);
+        if (button && (gtk_widget_get_state_flags(button) & GTK_STATE_FLAG_PRELIGHT) != 0) {
+            if (run->input->Click(button)) ++run->alertClicks;
+            run->clickedAlert = alert;
+        } else {
+            run->input->MoveOver(button);
+        }
         return G_SOURCE_CONTINUE;
     }
     if (GtkWidget* chooser = ShownWindowOfType(GTK_TYPE_FILE_CHOOSER_DIALOG, true)) {

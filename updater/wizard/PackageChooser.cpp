@@ -14,6 +14,28 @@ namespace updater {
 
 namespace {
 constexpr int kChooserCancelled = -128;   // userCanceledErr
+
+// The location field offers the completion of a typed folder's name as a selected "/" once
+// it has read the folder's parent, and Return on "name/" opens the folder instead of
+// choosing it. Whether it is offered before the user's Return depends on how fast the user
+// typed, so the same keys would choose the folder or open it: Return drops the offered "/"
+// first and always chooses the folder typed. A "/" the user typed is not selected and stays.
+gboolean DropOfferedSlashOnReturn(GtkWidget* window, GdkEventKey* event, gpointer)
+{
+    if (event->keyval != GDK_KEY_Return && event->keyval != GDK_KEY_KP_Enter && event->keyval != GDK_KEY_ISO_Enter)
+        return FALSE;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    if (!focus || !GTK_IS_ENTRY(focus)) return FALSE;
+    GtkEditable* field = GTK_EDITABLE(focus);
+    gint start = 0, end = 0;
+    if (!gtk_editable_get_selection_bounds(field, &start, &end)) return FALSE;
+    const gint length = gtk_entry_get_text_length(GTK_ENTRY(focus));
+    gchar* offered = gtk_editable_get_chars(field, start, end);
+    const bool slashOffered = end == length && start == end - 1 && g_strcmp0(offered, "/") == 0;
+    g_free(offered);
+    if (slashOffered) gtk_editable_delete_selection(field);
+    return FALSE;   // Return goes on to the field, which chooses
+}
 }
 
 const char* UpdaterSupportAddress()
@@ -35,6 +57,7 @@ int DoOpenTarnoPackageDocument(GtkWindow* parent, const UpdatePayload& payload)
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(chooser), TRUE);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), TRUE);
     gtk_dialog_set_default_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    g_signal_connect(chooser, "key-press-event", G_CALLBACK(DropOfferedSlashOnReturn), nullptr);
     const gint response = gtk_dialog_run(GTK_DIALOG(chooser));
     // The chosen folders as local paths, in the order the chooser gives them; an item that
     // has no local path is skipped without a message.
