@@ -647,10 +647,12 @@ protected:
     // The shown rows whose names are long (the file's first and last rows).
     std::vector<int> LongNamesShown(const ScreenWindow& sheet)
     {
-        std::vector<int> rows;
+        // The cells first (finding them looks at the window), then the picture they are read in.
+        const std::vector<Box> cells = windows_.ColumnCells(sheet, 1);
         const ScreenPicture p = desktop_.Picture();
-        for (int r = 1; r <= windows_.RowsShown(sheet); ++r)
-            if (p.CountDark(windows_.CellBox(sheet, r, 1).Inset(1), 120) >= kLongNameInk) rows.push_back(r);
+        std::vector<int> rows;
+        for (size_t r = 0; r < cells.size(); ++r)
+            if (p.CountDark(cells[r].Inset(1), 120) >= kLongNameInk) rows.push_back(static_cast<int>(r) + 1);
         return rows;
     }
     std::string RowsText(const std::vector<int>& rows)
