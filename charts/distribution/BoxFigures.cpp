@@ -166,6 +166,14 @@ int BoxErrorHalfLength(int add, double standardError, double standardDeviation, 
 int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
                    double errorFactor, double* low, double* high, double pooledSD, double t)
 {
+    return BoxChartYRange(columns, form, whisk, add, dataPoints, errorFactor, low, high,
+                          std::vector<double>(columns.size(), pooledSD), std::vector<double>(columns.size(), t));
+}
+
+int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
+                   double errorFactor, double* low, double* high, const std::vector<double>& pooledSDs,
+                   const std::vector<double>& ts)
+{
     double lo = UNDEFINED_VALUE, hi = -UNDEFINED_VALUE;
     auto widen = [&](double a, double b) {
         lo = std::min(lo, a);
@@ -222,7 +230,8 @@ int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int w
         }
     } else if (form == 11) {
         double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
-        for (const BoxColumnSummary& c : columns) {
+        for (size_t i = 0; i < columns.size(); i++) {
+            const BoxColumnSummary& c = columns[i];
             if (c.m <= 0) continue;
             if (c.m == 1) {
                 a = std::min(a, c.mean);
@@ -231,6 +240,8 @@ int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int w
                 a = std::min(a, c.mean - 3 * c.standardError);
                 b = std::max(b, c.mean + 3 * c.standardError);
             }
+            const double pooledSD = i < pooledSDs.size() ? pooledSDs[i] : UNDEFINED_VALUE;
+            const double t = i < ts.size() ? ts[i] : UNDEFINED_VALUE;
             BoxDiamond diamond;
             if (BoxDiamondOf(c.mean, c.m, pooledSD, t, &diamond)) {
                 a = std::min(a, std::min(diamond.bottom, diamond.top));

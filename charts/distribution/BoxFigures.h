@@ -131,3 +131,8 @@ std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, lo
 int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
                    double errorFactor, double* low, double* high, double pooledSD = UNDEFINED_VALUE,
                    double t = UNDEFINED_VALUE);
+// The same with each column's own pooled deviation and t, entry i for column i (the charts
+// by group pool the cells of each group apart); a column past the lists has no diamond.
+int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
+                   double errorFactor, double* low, double* high, const std::vector<double>& pooledSDs,
+                   const std::vector<double>& ts);

@@ -107,16 +107,26 @@ void DrawTheBoxWhiskerChart(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     for (const BoxColumnValues& c : BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(),
                                                       data->GetStdDeviationValues()))
         columns.push_back(c.summary);
-    // The diamonds are sized by the pooled deviation, which the range must hold as well.
-    double pooled = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
+    // The diamonds are sized by the pooled deviation, which the range must hold as well: of
+    // all the columns, or by group of the cells of each group (the columns are the groups'
+    // cells, the categories' count of them a group), as the drawer by group pools them.
+    std::vector<double> pooled(columns.size(), UNDEFINED_VALUE), tOf(columns.size(), UNDEFINED_VALUE);
     if (form == 11) {
         std::vector<long> counts;
         for (const BoxColumnSummary& c : columns) counts.push_back(c.m);
-        BoxDiamondSpread(arrays, k, n, counts, &pooled, &t);
+        const long S = byGroup ? data->GetNumberOfCategories() : k;
+        if (S > 0 && arrays)
+            for (long first = 0; first + S <= k; first += S) {
+                double sd = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
+                std::vector<long> groupCounts(counts.begin() + first, counts.begin() + first + S);
+                BoxDiamondSpread(arrays + first, S, n, groupCounts, &sd, &t);
+                std::fill(pooled.begin() + first, pooled.begin() + first + S, sd);
+                std::fill(tOf.begin() + first, tOf.begin() + first + S, t);
+            }
     }
     double low = 0, high = 1;
     if (!BoxChartYRange(columns, form, v->GetPallettesPopupMenuValue(1), v->GetPallettesPopupMenuValue(2),
-                        v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high, pooled, t))
+                        v->GetPallettesCheckBoxValue(1) != 0, kBoxChartErrorRangeFactor, &low, &high, pooled, tOf))
         failed = true;
     // 8. and 9. Rounded Y, one X unit per column.
     double yMin = low, yMax = high, yStep = 0;

@@ -316,6 +316,11 @@ public:
     {
         static_cast<BXVirtualDataBase*>(view)->runValues->Column(variable, first, count, out);
     }
+    static const double* MovingAverageColumnStatic(int row, int variable, long window, void* view)
+    {
+        ExecVarStat* s = static_cast<BXVirtualDataBase*>(view)->GetExecVarStatObject(variable, row, window, -1);
+        return s ? s->columnCopy : nullptr;
+    }
     static const double* StoredStatic(int variable, long first, int count, void* view)
     {
         return static_cast<BXVirtualDataBase*>(view)->runValues->Stored(variable, first, count);
@@ -639,6 +644,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         OpcodeBlockSource source;
         source.column = FormulaRunValues::ColumnStatic;
         source.stored = FormulaRunValues::StoredStatic;
+        source.movingAverageColumn = FormulaRunValues::MovingAverageColumnStatic;
         source.value = FormulaRunValues::ValueStatic;
         source.variableFunction = BXVirtualDataBase::GetVariableFunctionValueStatic;
         source.standard = StandardAritmeticFuction;

@@ -4,6 +4,7 @@
 
 #include "model/formula/OpcodeKernels.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -215,6 +216,34 @@ inline uint64_t DefinedMask(double v)
 }
 
 constexpr uint64_t kOneBits = 0x3FF0000000000000;   // 1.0
+
+// out[i] = the moving average of rows first + i over window rows of column (rowCount
+// values), or the missing value, as the variable function gives it: the window runs from
+// h = window / 2 rows before the row to h after it (h - 1 for an even window), lies within
+// the rows, and holds a defined value; its defined values are summed in row order. Each
+// row keeps its own sum, so the rows of a block are summed side by side, an offset of the
+// window at a time; an undefined value adds +0, which leaves a sum starting at +0 as it is.
+void MovingAverages(const double* column, long first, int count, long rowCount, long window, double* out)
+{
+    for (int i = 0; i < count; ++i) out[i] = UNDEFINED_VALUE;
+    if (!column || window <= 0 || window > rowCount) return;
+    const long h = window / 2, after = (window % 2) ? h : h - 1;
+    // The rows of the block whose window lies within the rows.
+    const long from = std::max<long>(0, h - first), to = std::min<long>(count, rowCount - after - first);
+    if (from >= to) return;
+    double sum[kOpcodeBlockRows], m[kOpcodeBlockRows];
+    for (long i = from; i < to; ++i) sum[i] = m[i] = 0;
+    for (long k = 0; k < window; ++k) {
+        const double* values = column + first - h + k;
+        for (long i = from; i < to; ++i) {
+            const uint64_t mask = DefinedMask(values[i]);
+            sum[i] += FromBits(Bits(values[i]) & mask);
+            m[i] += FromBits(kOneBits & mask);
+        }
+    }
+    for (long i = from; i < to; ++i)
+        if (m[i] > 0) out[i] = sum[i] / m[i];
+}
 
 // out[i] = op(a[i], b[i]), where a null operand stands for its number at every row;
 // whether any result is not finite, found in the same pass.
@@ -458,6 +487,21 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         }
         case kStepMovingAverage: {
             double* out = own(s.slot);
+            long window = -1;
+            if (!top.values && source.movingAverageColumn) {
+                if (!opcode_kernels::VariableFunctionArgument(top.number, &window)) {
+                    endAll(kOpcodeUndefined);
+                    break;
+                }
+                int asked = 0;
+                while (!live[asked]) ++asked;
+                const double* column = source.movingAverageColumn(row(asked), s.operand, window, source.user);
+                MovingAverages(column, first, count, rowCount, window, out);
+                for (int i = 0; i < count; ++i)
+                    if (Missing(out[i]) || !std::isfinite(out[i])) end(i, kOpcodeUndefined);
+                top.values = out;
+                break;
+            }
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
                 long window = -1;

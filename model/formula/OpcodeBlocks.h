@@ -16,7 +16,9 @@
 //
 // The statistics a variable function answers (Num, Min, Max, Mean, StdDev, Sum, LInd and
 // "#c") do not depend on the row, so they are asked once per block; RInd answers the row
-// number once the variable has statistics; a moving average is asked per row.
+// number once the variable has statistics; a moving average over one window for the whole
+// block is taken from the variable's column, each row's window summed in row order as the
+// variable function sums it, and otherwise asked per row.
 //
 // A stack slot holds one of three things: a number for every row (a constant, a statistic,
 // and arithmetic of those alone, computed once), values read in place from a column's
@@ -43,6 +45,11 @@ struct OpcodeBlockSource {
     // column would deliver, unchanged while the block is evaluated; null where they are not
     // stored side by side (then column is used). May be null itself.
     const double* (*stored)(int variable, long first, int count, void* user) = nullptr;
+    // The values of every row of a variable from which its moving averages are taken, as
+    // variableFunction would take them when asked for row's moving average over window
+    // rows; null where it would answer none (too few defined values). May be null itself:
+    // then each row asks variableFunction.
+    const double* (*movingAverageColumn)(int row, int variable, long window, void* user) = nullptr;
     OpcodeValueCallback value = nullptr;
     OpcodeVariableFunctionCallback variableFunction = nullptr;
     OpcodeStandardCallback standard = nullptr;

@@ -106,7 +106,7 @@ public:
     {
         if (!IsNumbers() || !numbers || first < 0 || count <= 0) return nullptr;
         const int64_t end = static_cast<int64_t>(first) + count;
-        return end <= largestIndex + 1 && end <= capacity ? numbers + first : nullptr;
+        return end <= static_cast<int64_t>(largestIndex) + 1 && end <= capacity ? numbers + first : nullptr;
     }
     void FillInTheDichotomousvalues(int32_t start, int32_t count, double* out);
     void FillInTextPointers(int32_t start, int32_t count, char** out);

@@ -1594,8 +1594,12 @@ void MainPathRealInputTest::ManyRowsSession()
         if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
         const Box view = windows_.PageView(viewer);
-        if (!user_.WaitFor(10, [&] { return desktop_.Picture().CountDark(view, 110) > 20000; }))
-            return std::string("no columns drawn for the 200 firms' sales");
+        // The columns, a pixel or two wide, show the fill colour their legend swatch shows
+        // (outlined, they showed only the outline's black).
+        long fill = 0;
+        if (!user_.WaitFor(10, [&] { return (fill = coloured(desktop_.Picture(), view)) > 3000; }))
+            return "no columns in their fill colour for the 200 firms' sales (" + std::to_string(fill) +
+                   " coloured pixels)";
         desktop_.Pause(1000);
         const ScreenPicture shown = desktop_.Picture();
         // The category axis: the lowest row of the page's upper part holding a long dark run

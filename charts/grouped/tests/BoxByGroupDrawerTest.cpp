@@ -5,9 +5,11 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/distribution/BoxFigures.h"
 #include "charts/common/tests/LocalMarkerRows.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -171,6 +174,48 @@ TEST_F(BoxByGroupDrawerTest, DiamondsNeedDegreesOfFreedomInTheirGroup)
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_NE(At(1.5, 1.0), kPixelV) << "no diamond for one value in a group of two cells";
+}
+
+// With the points off the Y range is the diamonds' own, and it holds the diamond of every
+// cell, each sized by its group's pooled deviation and t: here w's cells, of a wide spread
+// in A and few values in B, pool a deviation the chart's other group does not share.
+TEST_F(BoxByGroupDrawerTest, TheRangeHoldsEveryCellsDiamondWithThePointsOff)
+{
+    const std::vector<std::vector<double>> v = {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 2}};
+    const std::vector<std::vector<double>> w = {{0, 100, 0, 100, 0, 100, 0, 100}, {190, 190}};
+    std::vector<std::string> vs, ws, gs;
+    for (int c = 0; c < 2; c++)
+        for (size_t i = 0; i < v[c].size(); i++) {
+            vs.push_back(std::to_string(v[c][i]));
+            ws.push_back(std::to_string(w[c][i]));
+            gs.push_back(c == 0 ? "A" : "B");
+        }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Spread", {{"v", kBXSubNumbers, vs}, {"w", kBXSubNumbers, ws}, {"g", kBXSubText, gs}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
+    viewer->chart.legendOn = 0;
+    Choose(13, 1, 1, {0, 0, 0, 0, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("grouped-box-diamonds-in-range.png");
+    AxisPropertyItem* y = viewer->drawing.currentAxis ? viewer->drawing.currentAxis->GetLeftYAxis() : nullptr;
+    ASSERT_NE(y, nullptr);
+    for (const auto* group : {&v, &w}) {
+        const std::vector<std::vector<double>>& cells = *group;
+        const std::vector<long> counts = {static_cast<long>(cells[0].size()), static_cast<long>(cells[1].size())};
+        std::vector<std::vector<double>> padded = cells;   // a column of every row, its first values counted
+        for (auto& p : padded) p.resize(8, UNDEFINED_VALUE);
+        std::vector<double*> arrays = {padded[0].data(), padded[1].data()};
+        double sd = 0, t = 0;
+        ASSERT_EQ(BoxDiamondSpread(arrays.data(), 2, 8, counts, &sd, &t), 1);
+        for (const auto& cell : cells) {
+            double mean = 0;
+            for (double x : cell) mean += x;
+            mean /= static_cast<double>(cell.size());
+            BoxDiamond d;
+            ASSERT_EQ(BoxDiamondOf(mean, static_cast<long>(cell.size()), sd, t, &d), 1);
+            EXPECT_LE(std::max(d.top, d.bottom), y->GetMax()) << "a diamond around " << mean << " reaches past the top";
+            EXPECT_GE(std::min(d.top, d.bottom), y->GetMin()) << "a diamond around " << mean << " reaches past the bottom";
+        }
+    }
 }
 
 // With data points every defined value is a hit-list entry at its cell, in its row; with

@@ -244,6 +244,9 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
         "Y.Mean*2+1", "2+3*4", "X/(Y.Mean-Y.Mean)", "X/0", "2/Z", "Y.Max*1E308*10+X", "sqrt(-Y.Max)+X",
         "sqrt(Y.Max)+X", "Y.Mean^0.5*X", "2^(X/10)", "-Y.Mean+X", "LIND*2-RIND", "X(LIND)+Z(3)",
         "exp(Y.Mean/100)+X", "Z.Mave(LIND/200)", "@RowSum(2..3)-Z",
+        // moving averages over one window for a whole block
+        "X.Mave(2)", "X.Mave(25)*2", "X.Mave(650)", "X.Mave(651)", "Txt.Mave(4)", "Y.Mave(25)", "Z.Mave(0)",
+        "Z.Mave(-3)", "Z.Mave(1E300)", "Z.Mave(0.4)", "Z.Mave(1)-Z",
         // evaluated row by row
         "THIS+1", "X.RSum-X.RNum", "T(RIND-1)+1", "copy(0)*2", "Y.DyDx(X.Vind)", "@RowMean(1..5)",
         "T.Mean+X", "X+T.StdDev-T.Mean", "RndUniform*0+X", "RndGauss*0+Z",
