@@ -36,6 +36,9 @@
 
 namespace {
 
+// The selection halos' opacity, the viewer's for the halos of every chart.
+constexpr float kBubbleMatrixHaloOpacity = 0.6f;
+
 enum class CellSize { Cell, InscribedSquare, ValueBubble, MagnitudeBubble };
 enum class CellColour { Value, Magnitude, Sign };
 
@@ -462,7 +465,9 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
                 size[static_cast<size_t>(j)] = s;
             }
         }
-        port->RGBForeColor(&selection);
+        // At the scatter's halo opacity: an opaque halo hid the colour of the cell it marks,
+        // and a matrix of selected rows became a field of selection-coloured discs.
+        port->RGBForeColor(&selection, kBubbleMatrixHaloOpacity);
         SymbolMod* symbol = nullptr;
         int symbolNumber = -1;
         eachCell([&](long j, long, double x, double y) {

@@ -673,6 +673,11 @@ protected:
     std::string ChooseFromTheGallery(const GalleryChoice& choice);
     std::string PickByName(int browser, const std::string& name, bool adding);
     std::string MakeThePaletteTall(int browser, size_t rows);
+    // Waits (up to a few seconds) until the palette shows the same picture twice in a row.
+    void PaletteSettled();
+    // The rows of a browser of the palette, only as far as they keep the browser's row
+    // pitch: below the last browser, the option controls' labels are dark lines too.
+    std::vector<Span> GalleryBrowserRows(int browser);
 
     std::string app_;
     bool keepGoing_ = false;
@@ -1591,12 +1596,12 @@ void MainPathRealInputTest::ManyRowsSession()
         if (std::string e = windows_.PickVariable(palette, 0, 2, "Sales"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette, 1, 0, "Firm"); !e.empty()) return e;
         const Box view = windows_.PageView(viewer);
-        // Columns a few pixels wide are drawn without their outlines: their fills are the ink.
-        if (!user_.WaitFor(10, [&] {
-                const ScreenPicture now = desktop_.Picture();
-                return now.CountDark(view, 110) > 20000 || coloured(now, view) > 3000;
-            }))
-            return std::string("no columns drawn for the 200 firms' sales");
+        // The columns, a pixel or two wide, show the fill colour their legend swatch shows
+        // (outlined, they showed only the outline's black).
+        long fill = 0;
+        if (!user_.WaitFor(10, [&] { return (fill = coloured(desktop_.Picture(), view)) > 3000; }))
+            return "no columns in their fill colour for the 200 firms' sales (" + std::to_string(fill) +
+                   " coloured pixels)";
         desktop_.Pause(1000);
         const ScreenPicture shown = desktop_.Picture();
         // The category axis: the lowest row of the page's upper part holding a long dark run
@@ -1788,7 +1793,7 @@ std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
 std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
 {
     size_t shown = 0;
-    auto enough = [&] { return (shown = windows_.BrowserRows(palette_, browser).size()) >= rows; };
+    auto enough = [&] { return (shown = GalleryBrowserRows(browser).size()) >= rows; };
     // A palette as tall as the screen is maximized already: another click would undo that.
     auto tall = [&] {
         user_.Refresh(&palette_);
@@ -1809,6 +1814,32 @@ std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
            " variables after it was made taller, fewer than " + std::to_string(rows);
 }
 
+std::vector<Span> MainPathRealInputTest::GalleryBrowserRows(int browser)
+{
+    std::vector<Span> rows = windows_.BrowserRows(palette_, browser);
+    if (rows.size() < 3) return rows;
+    const int pitch = rows[1].Middle() - rows[0].Middle();
+    for (size_t i = 2; i < rows.size(); ++i)
+        if (std::abs(rows[i].Middle() - rows[i - 1].Middle() - pitch) > 3) {
+            rows.resize(i);
+            break;
+        }
+    return rows;
+}
+
+void MainPathRealInputTest::PaletteSettled()
+{
+    ScreenPicture last;
+    for (int k = 0; k < 16; ++k) {
+        ScreenWindow now = palette_;
+        if (!user_.Refresh(&now)) return;
+        const ScreenPicture picture = user_.PictureOf(now);
+        if (!last.Empty() && last.ShareDifferent(now.box, picture, now.box.x, now.box.y, 0) == 0) return;
+        last = picture;
+        desktop_.Pause(300);
+    }
+}
+
 // Clicks the variable's row in the browser (a command-click when adding it to the browser's
 // selection). Each browser lists the sample's columns in the file's order; the palette was
 // made tall enough to show every column the walk picks.
@@ -1819,15 +1850,19 @@ std::string MainPathRealInputTest::PickByName(int browser, const std::string& na
     const int line = static_cast<int>(at - galleryColumns_.begin());
     if (std::string e = MakeThePaletteTall(browser, static_cast<size_t>(line) + 1); !e.empty()) return e;
     // A browser opens scrolled to the variables it shows picked: the wheel takes it back to
-    // its first variable, so that its rows stand in the file's order from the top.
+    // its first variable, so that its rows stand in the file's order from the top. The
+    // palette is read only once it has stopped changing: one designed anew a moment late,
+    // or a scroll still under way, would put other variables under the rows counted.
+    PaletteSettled();
     {
-        const std::vector<Span> shown = windows_.BrowserRows(palette_, browser);
+        const std::vector<Span> shown = GalleryBrowserRows(browser);
         ScreenWindow now = palette_;
         user_.Refresh(&now);
         for (int k = 0; k < 12 && !shown.empty(); ++k) desktop_.Click(now.box.x + 40, shown.front().Middle(), 4);
         desktop_.Pause(300);
     }
-    const std::vector<Span> rows = windows_.BrowserRows(palette_, browser);
+    PaletteSettled();
+    const std::vector<Span> rows = GalleryBrowserRows(browser);
     if (static_cast<int>(rows.size()) <= line) return "the palette's browser shows too few variables to pick " + name;
     ScreenWindow now = palette_;
     user_.Refresh(&now);
@@ -1840,7 +1875,7 @@ std::string MainPathRealInputTest::PickByName(int browser, const std::string& na
     }
     // The browser may scroll its selection into view: a selected row anywhere in it will do.
     auto picked = [&] {
-        for (const Span& r : windows_.BrowserRows(palette_, browser))
+        for (const Span& r : GalleryBrowserRows(browser))
             if (windows_.RowSelected(palette_, r)) return true;
         return false;
     };

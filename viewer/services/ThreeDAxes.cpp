@@ -36,17 +36,18 @@ struct AxisFields {
     VariableFormatRec* format;
     ThreeDAxisLabelSettings* label;
     char* title;
+    char* name;   // the variable the stored range belongs to
 };
 
 AxisFields FieldsOf(ThreeDAxisProperty* a, int k)
 {
     switch (k) {
     case kX: return {&a->edited[0], &a->xMinimum, &a->xMaximum, &a->xStep, &a->xStart, &a->xStop, &a->numberFormat[0],
-                     &a->axis[0], a->title[0]};
+                     &a->axis[0], a->title[0], a->variableName[0]};
     case kY: return {&a->edited[1], &a->yMinimum, &a->yMaximum, &a->yStep, &a->yStart, &a->yStop, &a->numberFormat[1],
-                     &a->axis[1], a->title[1]};
+                     &a->axis[1], a->title[1], a->variableName[1]};
     default: return {&a->edited[2], &a->zMinimum, &a->zMaximum, &a->zStep, &a->zStart, &a->zStop, &a->numberFormat[2],
-                     &a->axis[2], a->title[2]};
+                     &a->axis[2], a->title[2], a->variableName[2]};
     }
 }
 
@@ -67,7 +68,9 @@ void FromAxis(const AxisFields& f, ChartSpecificVariableProperty* r)
     CopyTextWithinSize(r->secondText, sizeof r->secondText, f.label->suffix);
 }
 
-void ToAxis(const ChartSpecificVariableProperty& r, const AxisFields& f, const char* title)
+// The record's settings into the axis; the axis is named after the record's key and given a
+// title only where one is passed.
+void ToAxis(const ChartSpecificVariableProperty& r, const AxisFields& f, const char* name, const char* title)
 {
     SetNumericFormatForVariableFormatRec(f.format, r.numericFlag);
     f.format->decimals = r.decimals;
@@ -81,6 +84,7 @@ void ToAxis(const ChartSpecificVariableProperty& r, const AxisFields& f, const c
     f.label->dateTimeFormat = r.labelFormatNumber;
     CopyTextWithinSize(f.label->prefix, sizeof f.label->prefix, r.firstText);
     CopyTextWithinSize(f.label->suffix, sizeof f.label->suffix, r.secondText);
+    if (name) CopyTextWithinSize(f.name, 256, name);
     if (title) CopyTextWithinSize(f.title, 256, title);
 }
 
@@ -117,11 +121,11 @@ bool IsScatterLike(int chartType)
     return chartType == kThreeDScatter || chartType == kTriangulatedSurface;
 }
 
-void ClearAllFlags(ThreeDAxisProperty* axes, bool titlesToo)
+void ClearAllFlags(ThreeDAxisProperty* axes, bool namesToo)
 {
     for (int k = 0; k < 3; ++k) {
         axes->edited[k] = 0;
-        if (titlesToo) axes->title[k][0] = 0;
+        if (namesToo) axes->variableName[k][0] = 0;
     }
 }
 
@@ -185,7 +189,8 @@ void BXGraphicsViewerWindow::InsertVariableSpecificPropertiesFor3DAxisIfAvailabl
             }
             auto* record = static_cast<ChartSpecificVariableProperty*>(store->GetPointerToDataAbsolutePos(pos));
             if (!record) return;
-            if (record->kind == kThreeDAxisSettingsKind) ToAxis(*record, f, keys[k]);
+            // The scatters' axes are named after their variables; their titles stay the user's.
+            if (record->kind == kThreeDAxisSettingsKind) ToAxis(*record, f, keys[k], nullptr);
         }
         return;
     }
@@ -204,7 +209,7 @@ void BXGraphicsViewerWindow::InsertVariableSpecificPropertiesFor3DAxisIfAvailabl
         // The store keeps no titles: a title the user gave the axis stays, an empty one
         // gets the axis's name.
         AxisFields f = FieldsOf(axes, k);
-        if (record->kind == kThreeDAxisSettingsKind) ToAxis(*record, f, f.title[0] ? nullptr : titles[k]);
+        if (record->kind == kThreeDAxisSettingsKind) ToAxis(*record, f, titles[k], f.title[0] ? nullptr : titles[k]);
     }
 }
 
@@ -227,10 +232,13 @@ void BXGraphicsViewerWindow::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes)
         if (!keys[k]) continue;
         AxisFields f = FieldsOf(axes, k);
         const int32_t pos = store->DoesItExistReturnAbsolutePos(keys[k]);
+        // Back to automatic ranges: the axis forgets its range and the variable the range
+        // belonged to, and keeps its title, which is the user's (a pass that found no data
+        // in the clipped ranges cleared the titles of the 3-D columns and the surface matrix).
         if (pos < 0) {
             if (scatter) {
                 *f.rangeSetByUser = 0;
-                f.title[0] = 0;
+                f.name[0] = 0;
             } else {
                 ClearAllFlags(axes, true);
             }
@@ -241,7 +249,7 @@ void BXGraphicsViewerWindow::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes)
         if (record->kind == kThreeDAxisSettingsKind) {
             *f.rangeSetByUser = 0;
             record->rangeSetByUser = 0;
-            f.title[0] = 0;
+            f.name[0] = 0;
         }
         store->DeleteObjectAbsolutePos(pos);
         delete record;

@@ -431,3 +431,37 @@ TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
         EXPECT_EQ(wrapped, direct);
     }
 }
+
+// One pie a row, titles on: each title stands under its own pie, inside its own cell, so no
+// title runs into the row below or out of the pane below the last pie.
+TEST_F(PieGridChartTest, TitlesOfOnePieARowStayInTheirCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    Choose({1, 2, 5}, 1, 0.1, 3, {0, 1, 0, 0});
+    Rect window{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &window);
+    DrawTraceCapture trace;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-grid-titles-one-a-row.png").c_str());
+    const longRect pane = Pane();
+    int titles = 0;
+    for (const auto& e : trace.Entries()) {
+        if (e.operation != "ATSUDrawText") continue;
+        // The text's top and foot in window pixels (a Quartz context's y runs up).
+        const double top = (window.bottom - window.top) - e.arguments[1], foot = top + e.arguments[5];
+        const double middle = (top + foot) / 2;
+        if (middle < pane.top || middle > pane.bottom + 40) continue;
+        // Which cell the text's middle is in: all of it stays there.
+        int row = -1;
+        for (int j = 0; j < 3; j++) {
+            const longRect c = Cell(j, 1, 3);
+            if (middle >= c.top && middle < c.bottom) row = j;
+        }
+        ASSERT_GE(row, 0) << "a text at " << top << " to " << foot << " lies below the pane, which ends at " << pane.bottom;
+        const longRect c = Cell(row, 1, 3);
+        EXPECT_GE(top, c.top - 1) << "row " << row;
+        EXPECT_LE(foot, c.bottom + 1) << "row " << row << ": a text reaches into the next row";
+        ++titles;
+    }
+    EXPECT_GE(titles, 3);
+}

@@ -340,12 +340,16 @@ TEST_F(BubbleMatrixTest, HalosMarkEveryCellOfASelectedObjectEvenWithoutAShape)
     viewer->chart.dataView->GetObject(1)->flags |= kObjectSelectedBit;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/bubble-matrix-halos.png").c_str());
+    // The halos are translucent, at the viewer's halo opacity: the cell's own colour shows
+    // through the selection colour (an opaque halo hid it).
     for (long k = 0; k < 3; k++) {
         int h = 0, v = 0;
         CentreOf(1, k, &h, &v);
-        EXPECT_EQ(Pixel(h, v), 0x00FF00u) << "variable " << k;
+        const uint32_t halo = Pixel(h, v);
+        EXPECT_GE(halo >> 8 & 0xFF, 0x99u) << "variable " << k << ": the halo's green";
+        EXPECT_NE(halo, 0x00FF00u) << "variable " << k << ": the cell shows through";
         CentreOf(2, k, &h, &v);
-        EXPECT_NE(Pixel(h, v), 0x00FF00u) << "variable " << k;
+        EXPECT_LT(Pixel(h, v) >> 8 & 0xFF, 0x99u) << "variable " << k << ": no halo on an unselected row";
     }
 }
 

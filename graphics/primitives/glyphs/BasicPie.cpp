@@ -152,8 +152,16 @@ void DrawSimplePieChartNew(const char* title, int drawTitle, long n, char** name
     port->BeginDrawing(window, 1);
     const double xl = cell->left, xr = cell->right, yt = cell->top, yb = cell->bottom;
     double s, lowerY;
-    if (xr - xl < yb - yt) {
+    // A title takes its band below the square: the square leaves it room in the cell, so
+    // that the title stays in its cell (a cell wider than tall would otherwise give the
+    // square all its height and the title the next row's top, or the space below the pane),
+    // though never more than half the cell's height.
+    const double band = drawTitle ? std::min(PieTitleBand(port, settings, title, T), (yb - yt) / 2) : 0.0;
+    if (xr - xl < yb - yt - band) {
         s = xr - xl;
+        lowerY = SaturateToInt16(yb - s);
+    } else if (band > 0) {
+        s = yb - yt - band;
         lowerY = SaturateToInt16(yb - s);
     } else {
         s = yb - yt;

@@ -107,6 +107,21 @@ void DrawPieTitle(GraphicsPort* port, const PieAxisLineAndFontProperty* settings
     port->DrawCharStr(text.c_str());
 }
 
+double PieTitleBand(GraphicsPort* port, const PieAxisLineAndFontProperty* settings, const char* title, double total)
+{
+    if (!port || !settings) return 0;
+    // Measured on a copy: the port's own font stays the one the slices' labels expect.
+    GraphicsPort measure(port);
+    int32_t offset = NearestInteger(settings->titleOffset);
+    offset = offset < -100 ? -100 : offset > 100 ? 100 : offset;
+    measure.SetFont(settings->titleFontName);
+    measure.SetTextSize(settings->titleTextSize);
+    measure.SetFontStyle((BXFontStyle)settings->titleFontStyle);
+    const std::string text = PieTitleText(title, settings->showTotal != 0, total);
+    const int h = measure.GetStringHeight(text.c_str()), descent = measure.GetStringDescent(text.c_str());
+    return std::max(0.0, std::trunc(1.5 * h + std::trunc(offset * 0.1 * h))) + descent + 1;
+}
+
 void AddHit(ShortXYVectorWithDataPointer* hits, long x, long y, long index, long objectNumber, void* data)
 {
     if (!hits) return;

@@ -32,6 +32,9 @@ std::string PieTitleText(const char* title, bool showTotal, double total);
 // text heights and the settings' offset; with the total appended when asked for.
 void DrawPieTitle(GraphicsPort* port, const PieAxisLineAndFontProperty* settings, const char* title, double total, double x,
                   double y);
+// The height below the pie's square that its title takes, down to the foot of its text:
+// the title's baseline stands 1.5 text heights (and its offset) below the square.
+double PieTitleBand(GraphicsPort* port, const PieAxisLineAndFontProperty* settings, const char* title, double total);
 
 // Appends an entry; a failure is logged ("could not add pair").
 void AddHit(ShortXYVectorWithDataPointer* hits, long x, long y, long index, long objectNumber, void* data);

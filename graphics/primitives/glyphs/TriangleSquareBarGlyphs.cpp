@@ -142,15 +142,14 @@ void DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
 
     // ---- geometry
     const double xl = rect->left, xr = rect->right, yt = rect->top, yb = rect->bottom;
-    double squareRight, squareTop;
-    if (xr - xl < yb - yt) {
-        squareRight = SaturateToInt16(xr);
-        squareTop = SaturateToInt16(yt + (xr - xl));
-    } else {
-        squareRight = SaturateToInt16(xl + (yb - yt));
-        squareTop = SaturateToInt16(yb);
-    }
-    const double squareLeft = SaturateToInt16(xl), squareBottom = SaturateToInt16(yt);
+    // The world's y runs up from the cell's lower edge. A title takes its band at the cell's
+    // foot and the square stands on it, so that the title stays in its cell (standing on the
+    // cell's lower edge, the square put the title in the next row or below the pane), though
+    // the band never takes more than half the cell's height.
+    const double titleBand = drawTitle ? std::min(PieTitleBand(port, settings, title, T), (yb - yt) / 2) : 0.0;
+    const double squareSide = std::min(xr - xl, yb - yt - titleBand);
+    const double squareRight = SaturateToInt16(xl + squareSide), squareTop = SaturateToInt16(yt + titleBand + squareSide);
+    const double squareLeft = SaturateToInt16(xl), squareBottom = SaturateToInt16(yt + titleBand);
     port->World(xl, yt, xr, yb);
     port->AxisOrientation(0, 0);
     const double cx = (squareLeft + squareRight) / 2, cy = (squareBottom + squareTop) / 2;

@@ -141,13 +141,19 @@ TEST_F(ThreeDAxesTest, ExtractingTwiceUpdatesTheRecordsInPlaceAndInsertingBrings
     viewer->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(&other);
     EXPECT_EQ(other.edited[2], 1);
     EXPECT_EQ(other.zMaximum, 50);
-    EXPECT_STREQ(other.title[2], "Depth");
-    EXPECT_STREQ(other.title[0], "East");
+    // The axes are named after their variables; the titles are the user's and stay.
+    EXPECT_STREQ(other.variableName[2], "Depth");
+    EXPECT_STREQ(other.variableName[0], "East");
+    std::strcpy(other.title[2], "Height above the datum");
+    viewer->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(&other);
+    EXPECT_STREQ(other.title[2], "Height above the datum");
 
+    // Back to automatic ranges: the range and the variable's name go, the title stays.
     viewer->RetoreAxisRangeFor3dChart(&other);
     EXPECT_EQ(Store()->Howmany(), 0);
     EXPECT_EQ(other.edited[2], 0);
-    EXPECT_STREQ(other.title[2], "");
+    EXPECT_STREQ(other.variableName[2], "");
+    EXPECT_STREQ(other.title[2], "Height above the datum");
 }
 
 TEST_F(ThreeDAxesTest, RestoringTheHistogramRemovesItsKeyAndInsertingThenClearsEveryFlag)
@@ -176,6 +182,12 @@ TEST_F(ThreeDAxesTest, TheContourMatrixTitlesItsThreeAxes)
     // A title the user gave an axis stays at the next drawing: the store keeps no titles.
     std::strcpy(other.title[2], "Height");
     viewer->InsertVariableSpecificPropertiesFor3DAxisIfAvailable(&other);
+    EXPECT_STREQ(other.title[2], "Height");
+    EXPECT_STREQ(other.title[0], "X-axis");
+    // A pass that finds no data in the clipped ranges makes the ranges automatic again and
+    // keeps the titles.
+    viewer->RetoreAxisRangeFor3dChart(&other);
+    EXPECT_EQ(Store()->Howmany(), 0);
     EXPECT_STREQ(other.title[2], "Height");
     EXPECT_STREQ(other.title[0], "X-axis");
 }

@@ -351,6 +351,50 @@ TEST_F(BasicPie, CentredLabelsAndTheTitle)
     EXPECT_EQ(hits->HowMany(), 2);
 }
 
+// A pie with its title keeps both inside its cell, the title below the circle: in a cell
+// wider than tall (a grid of one pie a row) the circle leaves the title its room rather
+// than fill the height and push the title into the row below or out of the pane; in a tall
+// cell the square above the title stays as it was. A larger title offset takes more room.
+TEST_F(BasicPie, TheTitleStaysInsideItsCellBelowTheCircle)
+{
+    Make({1, 1});
+    settings.showTotal = 1;
+    values = {6.2, 6.5};
+    labelKind = 1;
+    drawTitle = 1;
+    const int ascent = [&] {
+        PrimitiveCanvas scratch(10, 10, false);
+        scratch.port->SetFont("Helvetica");
+        scratch.port->SetTextSize(9);
+        return scratch.port->GetStringHeight("Total (12.7)");
+    }();
+    struct Case {
+        longRect cell;
+        double titleOffset;
+        int expectedSize;   // the circle's box, 0: whatever leaves the title room
+    } cases[] = {
+        {{0, 200, 0, 300}, 0, 0}, {{0, 120, 0, 600}, 0, 0}, {{0, 200, 0, 300}, 40, 0}, {{0, 300, 0, 200}, 0, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell.bottom << " x " << c.cell.right << ", offset " << c.titleOffset);
+        settings.titleOffset = c.titleOffset;
+        PrimitiveCanvas canvas(static_cast<int>(c.cell.right), static_cast<int>(c.cell.bottom), false);
+        DrawTraceCapture trace;
+        circleBox = longRect{-7, -7, -7, -7};
+        Draw(canvas, c.cell);
+        const std::vector<Text> texts = Texts(trace);
+        ASSERT_FALSE(texts.empty());
+        const Text& title = texts.back();
+        // The box's corners as the world gives them: its y runs up.
+        const int32_t high = std::min(circleBox.top, circleBox.bottom), low = std::max(circleBox.top, circleBox.bottom);
+        EXPECT_LE(title.y + 3, c.cell.bottom) << "the title's descent stays in the cell";
+        EXPECT_GE(title.y - ascent, low) << "the title stands below the circle";
+        EXPECT_GT(low - high, (c.cell.bottom - c.cell.top) / 2) << "the circle keeps most of the cell";
+        if (c.expectedSize) EXPECT_NEAR(low - high, c.expectedSize, 2);
+    }
+    settings.titleOffset = 0;
+}
+
 // The total follows the title as its data add up: no fraction cut off, no total too large
 // for an integer wrapped.
 TEST(PieTitleTextTest, TheTotalIsWrittenAsItAddsUp)

@@ -327,3 +327,37 @@ TEST_F(Glyph, ValuesScalesAndCellsItRefusesOrBounds)
 }
 
 } // namespace
+
+// A triangle or square pie with its title keeps both inside its cell, the title under the
+// glyph: the glyph leaves the title its band at the cell's foot instead of standing on the
+// cell's lower edge with the title below the cell (in the next row, or out of the pane).
+TEST_F(Glyph, TheTitleStaysInsideItsCellBelowTheGlyph)
+{
+    Make({1, 2}, true);
+    drawTitle = 1;
+    const int ascent = [&] {
+        PrimitiveCanvas scratch(10, 10, false);
+        scratch.port->SetFont(settings.titleFontName);
+        scratch.port->SetTextSize(settings.titleTextSize);
+        return scratch.port->GetStringHeight("Title");
+    }();
+    struct Case {
+        longRect cell;
+        int kind;
+    } cases[] = {{{20, 180, 40, 160}, 1}, {{20, 120, 20, 180}, 1}, {{20, 180, 40, 160}, 0}, {{20, 120, 20, 180}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", cell " << c.cell.bottom - c.cell.top << " high");
+        PrimitiveCanvas canvas(200, 200, false);
+        DrawTraceCapture trace;
+        glyphBox = longRect{-7, -7, -7, -7};
+        Draw(canvas, c.cell, c.kind);
+        double titleTop = -1;
+        for (const auto& e : trace.Entries())
+            if (e.operation == "ATSUDrawText") titleTop = e.arguments[1];   // the title is drawn last
+        ASSERT_GE(titleTop, 0);
+        const int32_t low = std::max(glyphBox.top, glyphBox.bottom), high = std::min(glyphBox.top, glyphBox.bottom);
+        EXPECT_LE(titleTop + 3, c.cell.bottom) << "the title's foot stays in the cell";
+        EXPECT_GE(titleTop - ascent, low - 1) << "the title stands below the glyph";
+        EXPECT_GT(low - high, (c.cell.bottom - c.cell.top) / 2) << "the glyph keeps most of the cell";
+    }
+}
