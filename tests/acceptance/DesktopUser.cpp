@@ -63,8 +63,12 @@ bool DesktopUser::WaitFor(double seconds, const std::function<bool()>& done)
 {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
+        // The time is read before the look: a look that takes long on a loaded machine (a
+        // picture of the screen, the windows' places) shows the screen as it was when it
+        // began, so the wait ends only after a look that began once the time was up.
+        const bool timeUp = Clock::now() >= end;
         if (done()) return true;
-        if (Clock::now() >= end) return false;
+        if (timeUp) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }

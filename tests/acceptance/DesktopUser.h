@@ -22,7 +22,7 @@ public:
 
     // The windows other than pop-ups, bottom first.
     std::vector<ScreenWindow> Windows();
-    // Polls `done` every 50 ms for up to `seconds`.
+    // Polls `done` every 50 ms for up to `seconds`; the last look begins once they are up.
     bool WaitFor(double seconds, const std::function<bool()>& done);
     // The top-most window that matches, waiting up to `seconds` for one.
     bool WaitForWindow(double seconds, const std::function<bool(const ScreenWindow&)>& match, ScreenWindow* found);

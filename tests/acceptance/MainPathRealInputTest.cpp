@@ -647,10 +647,12 @@ protected:
     // The shown rows whose names are long (the file's first and last rows).
     std::vector<int> LongNamesShown(const ScreenWindow& sheet)
     {
-        std::vector<int> rows;
+        // The cells first (finding them looks at the window), then the picture they are read in.
+        const std::vector<Box> cells = windows_.ColumnCells(sheet, 1);
         const ScreenPicture p = desktop_.Picture();
-        for (int r = 1; r <= windows_.RowsShown(sheet); ++r)
-            if (p.CountDark(windows_.CellBox(sheet, r, 1).Inset(1), 120) >= kLongNameInk) rows.push_back(r);
+        std::vector<int> rows;
+        for (size_t r = 0; r < cells.size(); ++r)
+            if (p.CountDark(cells[r].Inset(1), 120) >= kLongNameInk) rows.push_back(static_cast<int>(r) + 1);
         return rows;
     }
     std::string RowsText(const std::vector<int>& rows)
@@ -671,6 +673,11 @@ protected:
     std::string ChooseFromTheGallery(const GalleryChoice& choice);
     std::string PickByName(int browser, const std::string& name, bool adding);
     std::string MakeThePaletteTall(int browser, size_t rows);
+    // Waits (up to a few seconds) until the palette shows the same picture twice in a row.
+    void PaletteSettled();
+    // The rows of a browser of the palette, only as far as they keep the browser's row
+    // pitch: below the last browser, the option controls' labels are dark lines too.
+    std::vector<Span> GalleryBrowserRows(int browser);
 
     std::string app_;
     bool keepGoing_ = false;
@@ -1786,7 +1793,7 @@ std::string MainPathRealInputTest::OpenTheGallery(ScreenWindow* gallery)
 std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
 {
     size_t shown = 0;
-    auto enough = [&] { return (shown = windows_.BrowserRows(palette_, browser).size()) >= rows; };
+    auto enough = [&] { return (shown = GalleryBrowserRows(browser).size()) >= rows; };
     // A palette as tall as the screen is maximized already: another click would undo that.
     auto tall = [&] {
         user_.Refresh(&palette_);
@@ -1807,6 +1814,32 @@ std::string MainPathRealInputTest::MakeThePaletteTall(int browser, size_t rows)
            " variables after it was made taller, fewer than " + std::to_string(rows);
 }
 
+std::vector<Span> MainPathRealInputTest::GalleryBrowserRows(int browser)
+{
+    std::vector<Span> rows = windows_.BrowserRows(palette_, browser);
+    if (rows.size() < 3) return rows;
+    const int pitch = rows[1].Middle() - rows[0].Middle();
+    for (size_t i = 2; i < rows.size(); ++i)
+        if (std::abs(rows[i].Middle() - rows[i - 1].Middle() - pitch) > 3) {
+            rows.resize(i);
+            break;
+        }
+    return rows;
+}
+
+void MainPathRealInputTest::PaletteSettled()
+{
+    ScreenPicture last;
+    for (int k = 0; k < 16; ++k) {
+        ScreenWindow now = palette_;
+        if (!user_.Refresh(&now)) return;
+        const ScreenPicture picture = user_.PictureOf(now);
+        if (!last.Empty() && last.ShareDifferent(now.box, picture, now.box.x, now.box.y, 0) == 0) return;
+        last = picture;
+        desktop_.Pause(300);
+    }
+}
+
 // Clicks the variable's row in the browser (a command-click when adding it to the browser's
 // selection). Each browser lists the sample's columns in the file's order; the palette was
 // made tall enough to show every column the walk picks.
@@ -1817,15 +1850,19 @@ std::string MainPathRealInputTest::PickByName(int browser, const std::string& na
     const int line = static_cast<int>(at - galleryColumns_.begin());
     if (std::string e = MakeThePaletteTall(browser, static_cast<size_t>(line) + 1); !e.empty()) return e;
     // A browser opens scrolled to the variables it shows picked: the wheel takes it back to
-    // its first variable, so that its rows stand in the file's order from the top.
+    // its first variable, so that its rows stand in the file's order from the top. The
+    // palette is read only once it has stopped changing: one designed anew a moment late,
+    // or a scroll still under way, would put other variables under the rows counted.
+    PaletteSettled();
     {
-        const std::vector<Span> shown = windows_.BrowserRows(palette_, browser);
+        const std::vector<Span> shown = GalleryBrowserRows(browser);
         ScreenWindow now = palette_;
         user_.Refresh(&now);
         for (int k = 0; k < 12 && !shown.empty(); ++k) desktop_.Click(now.box.x + 40, shown.front().Middle(), 4);
         desktop_.Pause(300);
     }
-    const std::vector<Span> rows = windows_.BrowserRows(palette_, browser);
+    PaletteSettled();
+    const std::vector<Span> rows = GalleryBrowserRows(browser);
     if (static_cast<int>(rows.size()) <= line) return "the palette's browser shows too few variables to pick " + name;
     ScreenWindow now = palette_;
     user_.Refresh(&now);
@@ -1838,7 +1875,7 @@ std::string MainPathRealInputTest::PickByName(int browser, const std::string& na
     }
     // The browser may scroll its selection into view: a selected row anywhere in it will do.
     auto picked = [&] {
-        for (const Span& r : windows_.BrowserRows(palette_, browser))
+        for (const Span& r : GalleryBrowserRows(browser))
             if (windows_.RowSelected(palette_, r)) return true;
         return false;
     };

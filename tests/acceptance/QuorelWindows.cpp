@@ -164,11 +164,31 @@ Box QuorelWindows::CellBox(const ScreenWindow& sheet, int row, int column)
                FirstRowTop(sheet) + (row - 1) * kRowStep, kColumnStep - 1, kRowStep - 1};
 }
 
+namespace {
+
+// Every row that starts above the horizontal scroll bar (15 pixels high at the bottom), the
+// last one maybe cut by it, the first row's top at `top`.
+int RowsFrom(const ScreenWindow& sheet, int top)
+{
+    return std::max(0, (sheet.box.Bottom() - 15 - top + kRowStep - 1) / kRowStep);
+}
+
+}  // namespace
+
 int QuorelWindows::RowsShown(const ScreenWindow& sheet)
 {
-    // Every row that starts above the horizontal scroll bar (15 pixels high at the bottom),
-    // the last one maybe cut by it.
-    return std::max(0, (sheet.box.Bottom() - 15 - FirstRowTop(sheet) + kRowStep - 1) / kRowStep);
+    return RowsFrom(sheet, FirstRowTop(sheet));
+}
+
+std::vector<Box> QuorelWindows::ColumnCells(const ScreenWindow& sheet, int column)
+{
+    const int top = FirstRowTop(sheet);
+    const int shown = RowsFrom(sheet, top);
+    std::vector<Box> cells;
+    for (int r = 0; r < shown; ++r)
+        cells.push_back(Box{sheet.box.x + kCellX - kColumnStep / 2 + (column - 1) * kColumnStep, top + r * kRowStep,
+                            kColumnStep - 1, kRowStep - 1});
+    return cells;
 }
 
 Box QuorelWindows::RowsScrollBar(const ScreenWindow& sheet)

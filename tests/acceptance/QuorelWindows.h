@@ -114,6 +114,9 @@ public:
     Box CellBox(const ScreenWindow& sheet, int row, int column);
     // How many data rows the window shows whole, above its horizontal scroll bar.
     int RowsShown(const ScreenWindow& sheet);
+    // The cells of a column in every row shown, top first, from one look at the window
+    // (each CellBox looks at the window afresh).
+    std::vector<Box> ColumnCells(const ScreenWindow& sheet, int column);
     // The vertical scroll bar, right of the rows, from the first row to the grow box.
     Box RowsScrollBar(const ScreenWindow& sheet);
 
