@@ -9,6 +9,8 @@
 #include "platform/core/SaturatingCast.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -251,6 +253,38 @@ int GraphicsPort::FlushPort() {
     return 0;
 }
 
+namespace {
+
+// True when the pixels the line paints (its length times the pen's width) come to more than
+// eight times its bounding box: the box is then covered over and over, and no stroke's
+// smoothed edge survives the strokes drawn across it.
+bool LineBuriesItsOwnEdges(const std::vector<PolyLineNode>& nodes, int penWidth)
+{
+    constexpr double kCoverings = 8;
+    constexpr size_t kFewestNodes = 4096;  // a short line is always smoothed
+    if (nodes.size() < kFewestNodes) return false;
+    double length = 0;
+    int64_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    bool open = false;
+    double lastH = 0, lastV = 0;
+    for (const PolyLineNode& n : nodes) {
+        if (IsGap(n)) {
+            open = false;
+            continue;
+        }
+        if (open) length += std::hypot(n.h - lastH, n.v - lastV);
+        lastH = n.h, lastV = n.v;
+        open = true;
+        left = std::min<int64_t>(left, n.h), right = std::max<int64_t>(right, n.h);
+        top = std::min<int64_t>(top, n.v), bottom = std::max<int64_t>(bottom, n.v);
+    }
+    if (left > right) return false;
+    const double box = static_cast<double>(right - left + 1) * static_cast<double>(bottom - top + 1);
+    return length * std::max(penWidth, 1) > kCoverings * box;
+}
+
+}  // namespace
+
 void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
     // A gap node ends the sub-path; the next node starts a new one.
     if (nodes.empty()) return;
@@ -259,6 +293,15 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
         // a line through many scattered points crosses itself everywhere: a long line is
         // stroked in pieces that join end to start, which costs little at the joins.
         constexpr long kSegmentsPerStroke = 256;
+        // A line that covers its own box many times over (a lag plot of a million points)
+        // leaves no edge of its own to smooth: every edge pixel is painted again by other
+        // segments. It is rasterised without anti-aliasing, which costs a fraction of the
+        // smoothed stroke and draws the same solid area.
+        const bool buried = LineBuriesItsOwnEdges(nodes, penWidth);
+        if (buried) {
+            CGContextSaveGState(quartzContext);
+            CGContextSetShouldAntialias(quartzContext, false);
+        }
         CGContextBeginPath(quartzContext);
         bool open = false;
         long segments = 0;
@@ -285,6 +328,7 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
             open = true;
         }
         CGContextStrokePath(quartzContext);
+        if (buried) CGContextRestoreGState(quartzContext);
         return;
     }
     bool open = false;

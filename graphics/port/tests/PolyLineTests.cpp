@@ -177,6 +177,52 @@ TEST(PolyLine, SameLineInQuickDrawAndQuartzAgreesWithinTolerance) {
     EXPECT_EQ(differ, 0);
 }
 
+// A line so dense that it paints its box over many times has no edge left to smooth and is
+// rasterised without anti-aliasing; a long line that does not cover its box keeps its
+// smoothed edges. Half-tone pixels tell the two apart.
+TEST(PolyLine, OnlyALineThatBuriesItsOwnEdgesLosesItsAntiAliasing) {
+    struct Case {
+        const char* name;
+        bool buried;
+    };
+    for (const Case& c : {Case{"back and forth across a small box", true},
+                          Case{"a long serpentine across a large box", false}}) {
+        PortDrawing d(400, 400, true);
+        if (c.buried) {
+            d.port->StartStackingLineScreenCoordinateDrawingCommands(10, 10);
+            for (int i = 1; i < 5000; ++i) {
+                const int k = (i / 2) % 40;
+                if (i % 2)
+                    d.port->StackNewScreenCoordinateLineNode(50, 50 - k);
+                else
+                    d.port->StackNewScreenCoordinateLineNode(10, 10 + k);
+            }
+        } else {
+            // Rows 30 pixels apart, each a zigzag of one-pixel steps: 4,000 nodes and more.
+            d.port->StartStackingLineScreenCoordinateDrawingCommands(10, 10);
+            for (int row = 0; row < 11; ++row)
+                for (int h = 10; h < 390; ++h) {
+                    const int at = row % 2 ? 399 - h : h;
+                    d.port->StackNewScreenCoordinateLineNode(at, 10 + 30 * row + (h % 2));
+                }
+        }
+        ASSERT_GT(d.port->GetNumberOfPointsInPolylineBuilder(), 4096) << c.name;
+        d.port->FlushPort();
+        int inked = 0, halfTones = 0;
+        for (int v = 0; v < 400; ++v)
+            for (int h = 0; h < 400; ++h) {
+                const int g = d.Grey(h, v);
+                inked += g < 32768;
+                halfTones += g > 2000 && g < 63535;
+            }
+        EXPECT_GT(inked, c.buried ? 500 : 3000) << c.name;
+        if (c.buried)
+            EXPECT_EQ(halfTones, 0) << c.name;
+        else
+            EXPECT_GT(halfTones, 1000) << c.name;
+    }
+}
+
 TEST(PolyLine, ExtendsAFlatLineToTheGivenEnds) {
     PortDrawing d(100, 40, true);
     d.port->PortMoveto(20, 10);
