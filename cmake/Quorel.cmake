@@ -143,9 +143,8 @@ set(QUOREL_SERIAL_TESTS
   "RichTextFrameEditorTest.*")
 
 # Real-input suites that do not pass under a window manager yet, so they run without one
-# only: the curve-fit sheets' hand-over clicks its sheet with events sent to the window,
-# which under openbox often reach a sheet that no longer takes them.
-set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER "FitSheetsHandOverRealInputTest.*")
+# only, as GoogleTest filter patterns (none now: every real-input suite runs under openbox).
+set(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER)
 
 # The folders whose serial suites take the second real-input lane: about half of the lane's
 # time (the viewer's, the platform's, the application's, the palettes' and the updater's
@@ -229,9 +228,13 @@ function(quorel_add_folder_tests folder)
   endforeach()
   if(real_input)
     add_test(NAME ${program}.serial-wm COMMAND ${QUOREL_TEST_SERVER} ${CMAKE_SOURCE_DIR}/scripts/run-test-shard $<TARGET_FILE:${program}>)
-    list(JOIN QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER ":" notYet)
+    set(wmFilter "*RealInputTest.*")
+    if(QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER)
+      list(JOIN QUOREL_NOT_YET_UNDER_A_WINDOW_MANAGER ":" notYet)
+      string(APPEND wmFilter "-${notYet}")
+    endif()
     set_tests_properties(${program}.serial-wm PROPERTIES LABELS serial TIMEOUT 2400 RESOURCE_LOCK ${lane}
-      ENVIRONMENT "${environment};GTEST_FILTER=*RealInputTest.*-${notYet};QUOREL_TEST_WINDOW_MANAGER=openbox")
+      ENVIRONMENT "${environment};GTEST_FILTER=${wmFilter};QUOREL_TEST_WINDOW_MANAGER=openbox")
   endif()
 endfunction()
 

@@ -54,6 +54,14 @@ gboolean StepTheMenuClick(gpointer data)
     return G_SOURCE_CONTINUE;
 }
 
+// The window of the application's that the server finds under the pointer; null when none.
+GdkWindow* WindowUnderThePointer()
+{
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    return pointer ? gdk_device_get_window_at_position(pointer, nullptr, nullptr) : nullptr;
+}
+
 class FitSheetsHandOverRealInputTest : public realinputviewer::ViewerOnAWorksheetTest {
 protected:
     void SetUp() override
@@ -65,6 +73,35 @@ protected:
         if (!app->GetPointerToPairedCurveFit()) ASSERT_TRUE(app->CreateTheNamedPreferenceLists());
         ASSERT_NO_FATAL_FAILURE(OpenAViewerOnAWorksheet("Squares", SquaresColumns(), "Fits"));
         Pump(200);
+    }
+    // A click of the first button at a point of a window's content, made by the server where
+    // its pointer is, as a user's mouse makes it. A window manager frames, places and moves a
+    // sheet after it is shown, so the press waits until the server shows the window, the
+    // pointer is at the point as the window now lies and the application finds its own window
+    // there (the sheet's content or a control's window over it).
+    // With `hold` the button stays down, for a pop-up menu tracked until its release.
+    bool ClickThroughTheServer(WindowRef w, Point local, bool hold = false)
+    {
+        GtkWidget* canvas = GetWindowCanvas(w);
+        if (!canvas) return false;
+        auto atThePoint = [&] {
+            GdkWindow* content = gtk_widget_get_window(canvas);
+            if (!content || !xtestpointer::ShownOnTheServer(canvas)) return false;
+            gint x = 0, y = 0;
+            gdk_window_get_origin(content, &x, &y);
+            xtestpointer::MoveTo(x + local.h, y + local.v);
+            Pump(20);
+            GdkWindow* under = WindowUnderThePointer();
+            gint nowX = 0, nowY = 0;
+            gdk_window_get_origin(content, &nowX, &nowY);
+            return under && gdk_window_get_toplevel(under) == gdk_window_get_toplevel(content) && nowX == x && nowY == y;
+        };
+        if (!WaitFor(atThePoint)) return false;
+        xtestpointer::Button(1, true);
+        if (hold) return true;
+        Pump(20);
+        xtestpointer::Button(1, false);
+        return true;
     }
     // Pumps the running loop until `done` holds (20 s at most, for a loaded machine).
     bool WaitFor(const std::function<bool()>& done)
@@ -98,7 +135,9 @@ protected:
             click.index = index;
             // A hand's click lasts longer than the menu takes to come up.
             const guint source = g_timeout_add(80, StepTheMenuClick, &click);
-            const bool sent = SimulateRealClick(d->GetWindowPtr(), Centre(ItemRect(d, item)), 1, 0);
+            // The press held on the pop-up; the hand moves onto the entry and lets go there.
+            click.steps = {1, 0};
+            const bool sent = ClickThroughTheServer(d->GetWindowPtr(), Centre(ItemRect(d, item)), true);
             if (sent) PumpUntil([&] { return click.steps.empty() && chosen(); }, 3000);
             g_source_remove(source);
             xtestpointer::Button(1, false);
@@ -108,13 +147,26 @@ protected:
         return chosen();
     }
     // A real click into the dialog's (empty) text field `item` and `text` typed there key by
-    // key, until `typed` holds.
+    // key through the server, until `typed` holds.
     bool TypeInto(BaseDialog* d, short item, const char* text, const std::function<bool()>& typed)
     {
-        if (!SimulateRealClick(d->GetWindowPtr(), Centre(ItemRect(d, item)), 1, 0)) return false;
-        Pump(60);
+        if (!ClickThroughTheServer(d->GetWindowPtr(), Centre(ItemRect(d, item)))) return false;
+        // The keys go where the server's focus is: the sheet's, once the click gave it to it.
+        GtkWidget* top = gtk_widget_get_toplevel(GetWindowCanvas(d->GetWindowPtr()));
+        if (!WaitFor([&] { return GTK_IS_WINDOW(top) && gtk_window_is_active(GTK_WINDOW(top)); })) return false;
+        GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
         for (const char* c = text; *c; ++c) {
-            if (!SimulateRealKey(d->GetWindowPtr(), gdk_unicode_to_keyval(static_cast<guint32>(*c)), 0)) return false;
+            const guint keyval = gdk_unicode_to_keyval(static_cast<guint32>(*c));
+            // A character on the key's shifted level is typed with Shift held, as a hand does.
+            GdkKeymapKey* keys = nullptr;
+            gint count = 0;
+            const bool shifted = gdk_keymap_get_entries_for_keyval(keymap, keyval, &keys, &count) && count > 0 &&
+                                 keys[0].level == 1;
+            g_free(keys);
+            if (shifted) xtestpointer::Key(0xffe1, true);   // the left Shift
+            xtestpointer::Key(keyval, true);
+            xtestpointer::Key(keyval, false);
+            if (shifted) xtestpointer::Key(0xffe1, false);
             Pump(20);
         }
         return WaitFor(typed);
@@ -127,7 +179,7 @@ protected:
         if (!list || GetDataBrowserItemPartBounds(list, row, kDataBrowserItemNoProperty,
                                                   kDataBrowserPropertyEnclosingPart, &cell) != noErr)
             return false;
-        if (!SimulateRealClick(d->GetWindowPtr(), Centre(cell), 1, 0)) return false;
+        if (!ClickThroughTheServer(d->GetWindowPtr(), Centre(cell))) return false;
         PumpUntil([&] { return IsDataBrowserItemSelected(list, row) != 0; }, 3000);
         return IsDataBrowserItemSelected(list, row) != 0;
     }
@@ -145,7 +197,7 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesHandOverToTheUserRegressionWho
     // Fitting on, then the per-pair mode from the mode pop-up (its second entry); the sheet
     // grows to show the pair pane.
     if (!UDialogUtils::GetItemValue(items, 53)) {
-        ASSERT_TRUE(SimulateRealClick(fit->GetWindowPtr(), Centre(ItemRect(fit, 53)), 1, 0));
+        ASSERT_TRUE(ClickThroughTheServer(fit->GetWindowPtr(), Centre(ItemRect(fit, 53))));
         ASSERT_TRUE(WaitFor([&] { return UDialogUtils::GetItemValue(items, 53) == 1; }));
     }
     ASSERT_TRUE(ChooseInThePopUp(fit, 3, 1, [&] { return fit->GetCurveFitMode() == 2; })) << ReadLog();
@@ -162,7 +214,7 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesHandOverToTheUserRegressionWho
     SeenAs("fit-sheets-user-defined.png");
 
     // Button 44: the hand-over runs at the close-down event the application posts to itself.
-    ASSERT_TRUE(SimulateRealClick(fit->GetWindowPtr(), Centre(ItemRect(fit, 44)), 1, 0));
+    ASSERT_TRUE(ClickThroughTheServer(fit->GetWindowPtr(), Centre(ItemRect(fit, 44))));
     ASSERT_TRUE(WaitFor([&] { return !viewer->dialogSlots.curveFit && Shown(viewer->userRegressionDialog); }))
         << ReadLog();
     auto* regression = dynamic_cast<UserRegressionDialog*>(viewer->userRegressionDialog);
@@ -185,15 +237,15 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesHandOverToTheUserRegressionWho
     };
     ASSERT_TRUE(TypeInto(regression, 2, "a*x*x", [&] { return field(regression, 2) == "a*x*x"; })) << field(regression, 2);
     ASSERT_TRUE(TypeInto(regression, 7, "a=2;", [&] { return field(regression, 7) == "a=2;"; })) << field(regression, 7);
-    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(ItemRect(regression, 16)), 1, 0));
+    ASSERT_TRUE(ClickThroughTheServer(regression->GetWindowPtr(), Centre(ItemRect(regression, 16))));
     ASSERT_TRUE(WaitFor([&] { return field(regression, 7).rfind("a = 1;", 0) == 0; }))
         << "the fitted parameter: " << field(regression, 7);
     ASSERT_TRUE(TypeInto(regression, 10, "Squares", [&] { return field(regression, 10) == "Squares"; }));
-    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(ItemRect(regression, 4)), 1, 0));
+    ASSERT_TRUE(ClickThroughTheServer(regression->GetWindowPtr(), Centre(ItemRect(regression, 4))));
     ASSERT_TRUE(WaitFor([&] { return regression->IsSaved(); })) << ReadLog();
     SeenAs("fit-sheets-user-regression-fitted.png");
 
-    ASSERT_TRUE(SimulateRealClick(regression->GetWindowPtr(), Centre(ItemRect(regression, 1)), 1, 0));
+    ASSERT_TRUE(ClickThroughTheServer(regression->GetWindowPtr(), Centre(ItemRect(regression, 1))));
     ASSERT_TRUE(WaitFor([&] { return !viewer->userRegressionDialog && Shown(viewer->dialogSlots.curveFit); }))
         << "the curve-fit sheet is back; " << ReadLog();
     EXPECT_EQ(viewer->regressionSessionMode, 0);
@@ -214,7 +266,7 @@ TEST_F(FitSheetsHandOverRealInputTest, RealChoicesHandOverToTheUserRegressionWho
 
     Rect cancel{};
     UDialogUtils::GetItemRect(again->GetfDialogPtr(), 2, &cancel);
-    ASSERT_TRUE(SimulateRealClick(again->GetWindowPtr(), Centre(cancel), 1, 0));
+    ASSERT_TRUE(ClickThroughTheServer(again->GetWindowPtr(), Centre(cancel)));
     EXPECT_TRUE(WaitFor([&] { return !viewer->dialogSlots.curveFit; })) << ReadLog();
     EXPECT_EQ(viewer->userRegressionDialog, nullptr);
 }
