@@ -134,6 +134,9 @@ bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
     a.gtkDialog = dialog;
     d->window = RegisterForeignWindow(dialog);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    // The floating palettes are kept above the document windows: a question comes above
+    // them too, or a palette would cover its buttons and nothing could answer it.
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_widget_show_all(dialog);
     return true;
 }
