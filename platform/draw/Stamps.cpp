@@ -32,9 +32,8 @@ constexpr int32_t kMaxStampGlyphs = 1 << 14;
 constexpr size_t kMaxStampBytes = 8u << 20;
 // Shapes whose outlines agree to 1/1024 pixel are one stamp.
 constexpr double kKeyScale = 1024;
-// Glyph positions lie on a 1/64-pixel grid: such numbers are written exactly in the PDF's six
-// decimals, so successive relative moves add up to the intended places.
-constexpr double kPlacementScale = 64;
+// A fill's place within its pixel, in its glyph's outline, is rounded to this fraction.
+constexpr double kFillPlaceScale = 4;
 
 const cairo_user_data_key_t kStampsKey{};
 
@@ -84,10 +83,17 @@ bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double 
     if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
     const bool stroked = style.operation == 2;
     const cairo_fill_rule_t rule = style.fillRule;
-    PathPoint origin = shape.ops.front().p[0];
-    // An outline's glyph stands on a whole pixel, its place within the pixel kept in its
-    // outline: a rasteriser that places glyphs on whole pixels then moves it nowhere.
-    if (stroked) origin = PathPoint{std::floor(origin.x), std::floor(origin.y)};
+    // A glyph stands on a whole pixel, its shape's place within the pixel kept in its outline:
+    // a rasteriser that places glyphs on whole pixels then moves it nowhere (a glyph placed at
+    // the shape's first point moved a dot by up to half a pixel each way). A fill's place in the
+    // pixel is rounded to a quarter, so that fills at nearby places share a glyph; an
+    // outline keeps its place exactly.
+    const PathPoint first = shape.ops.front().p[0];
+    PathPoint origin{std::floor(first.x), std::floor(first.y)};
+    if (!stroked) {
+        origin.x -= std::nearbyint((first.x - origin.x) * kFillPlaceScale) / kFillPlaceScale - (first.x - origin.x);
+        origin.y -= std::nearbyint((first.y - origin.y) * kFillPlaceScale) / kFillPlaceScale - (first.y - origin.y);
+    }
     key_.clear();
     key_.push_back(stroked ? (char)-1 : (char)rule);
     if (stroked) {
@@ -145,8 +151,8 @@ bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double 
         it->second = (int32_t)stamps_->size() - 1;
     }
     glyph->index = (unsigned long)it->second;
-    glyph->x = std::nearbyint(origin.x * kPlacementScale) / kPlacementScale;
-    glyph->y = std::nearbyint(origin.y * kPlacementScale) / kPlacementScale;
+    glyph->x = std::floor(first.x);
+    glyph->y = std::floor(first.y);
     return true;
 }
 

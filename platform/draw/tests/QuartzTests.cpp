@@ -732,6 +732,48 @@ TEST(QuartzBatching, StampedMarkersRasteriseAsTheirPaths) {
     }
 }
 
+// Dots as the graphics port draws markers, centred on pixel centres, recurring at whole-pixel
+// steps, stamped and as paths, rasterised at the page's own size (one pixel a point) by a
+// rasteriser that places glyphs on whole pixels: each dot covers the pixels its path covers,
+// not a pixel beside them.
+TEST(QuartzBatching, StampedDotsOnPixelCentresRasteriseOnTheirPathsPixels) {
+    auto rasterised = [](bool stamped) {
+        std::string path = TemporaryPDF();
+        CGRect box = CGRectMake(0, 0, 200, 200);
+        CGContextRef c = MakePDF(path, box);
+        EXPECT_NE(c, nullptr);
+        CGContextSetStamping(c, stamped);
+        CGContextBeginPage(c, &box);
+        CGContextSetRGBFillColor(c, 0, 0, 0, 1);
+        for (int i = 0; i < 600; ++i) {
+            const double x = 4.5 + (i * 7) % 190, y = 4.5 + (i * 13) % 190, d = i % 2 ? 3 : 5;
+            CGContextBeginPath(c);
+            CGContextAddArc(c, x, y, d / 2, 0, 2 * M_PI, 0);
+            CGContextFillPath(c);
+        }
+        CGContextEndPage(c);
+        CGContextRelease(c);
+        return RasteriseAndRemove(path, 200, nullptr);
+    };
+    const std::vector<uint32_t> stamped = rasterised(true), paths = rasterised(false);
+    ASSERT_EQ(stamped.size(), paths.size());
+    // The ink's centre: a dot placed half a pixel off moves it by a sizeable part of that.
+    auto centre = [](const std::vector<uint32_t>& pixels) {
+        double x = 0, y = 0, ink = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const double a = 255 - (double)((pixels[i] >> 8) & 255);
+            x += a * (double)(i % 200);
+            y += a * (double)(i / 200);
+            ink += a;
+        }
+        return std::pair{x / ink, y / ink};
+    };
+    const auto [sx, sy] = centre(stamped);
+    const auto [px, py] = centre(paths);
+    EXPECT_NEAR(sx, px, 0.05);
+    EXPECT_NEAR(sy, py, 0.05);
+}
+
 }  // namespace
 
 namespace {
