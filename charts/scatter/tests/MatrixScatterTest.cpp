@@ -12,6 +12,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/axes/tests/AxisDrawingCanvas.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -226,34 +227,16 @@ TEST_F(MatrixScatterTest, EveryCellDrawsTheFitOfItsOwnPair)
                                      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                                      {1, 4, 9, -1, 25, 36, 49, 64, 81, 100},
                                      {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}};
-    // The fit's stroked segments (window pixels, y down, as the port hands its paths over).
-    struct Stroke {
-        double h1, v1, h2, v2;
-    };
-    auto fitStrokes = [&](const DrawTraceCapture& trace) {
-        std::vector<Stroke> out, pending;
-        double ch = 0, cv = 0;
-        for (const auto& e : trace.Entries()) {
-            if (e.operation == "CGContextMoveToPoint") {
-                ch = e.arguments[0];
-                cv = e.arguments[1];
-            } else if (e.operation == "CGContextAddLineToPoint") {
-                const double h = e.arguments[0], v = e.arguments[1];
-                pending.push_back({ch, cv, h, v});
-                ch = h;
-                cv = v;
-            } else if (e.operation == "stroke") {
-                if (e.strokeColor[0] > 0.9 && e.strokeColor[1] < 0.1 && e.strokeColor[2] > 0.9)
-                    out.insert(out.end(), pending.begin(), pending.end());
-                pending.clear();
-            } else if (e.operation == "fill") {
-                pending.clear();
-            }
-        }
+    // The fit's stroked segments (window pixels, y down, as the port hands its paths over):
+    // the magenta ones.
+    auto fitStrokes = [](const DrawTraceCapture& trace) {
+        std::vector<axis_test::Segment> out;
+        for (const axis_test::Segment& s : axis_test::StrokedSegments(trace))
+            if (s.colour[0] > 0.9 && s.colour[1] < 0.1 && s.colour[2] > 0.9) out.push_back(s);
         return out;
     };
     const int vars[3] = {0, 2, 3};
-    auto check = [&](const std::vector<Stroke>& strokes, const char* pass) {
+    auto check = [&](const std::vector<axis_test::Segment>& strokes, const char* pass) {
         for (int cx = 0; cx < 3; cx++)
             for (int cy = 0; cy < 3; cy++) {
                 if (cx == cy) continue;
@@ -288,12 +271,12 @@ TEST_F(MatrixScatterTest, EveryCellDrawsTheFitOfItsOwnPair)
                 const double dh = h2 - h1, dv = v2 - v1, length = std::hypot(dh, dv);
                 auto off = [&](double h, double v) { return std::fabs((h - h1) * dv - (v - v1) * dh) / length; };
                 int inside = 0;
-                for (const Stroke& st : strokes) {
-                    const double mh = 0.5 * (st.h1 + st.h2), mv = 0.5 * (st.v1 + st.v2);
+                for (const axis_test::Segment& st : strokes) {
+                    const double mh = 0.5 * (st.x1 + st.x2), mv = 0.5 * (st.y1 + st.y2);
                     if (!Inside(cell, static_cast<int>(mh), static_cast<int>(mv))) continue;
                     ++inside;
-                    EXPECT_LT(off(st.h1, st.v1), 2.0);
-                    EXPECT_LT(off(st.h2, st.v2), 2.0);
+                    EXPECT_LT(off(st.x1, st.y1), 2.0);
+                    EXPECT_LT(off(st.x2, st.y2), 2.0);
                 }
                 EXPECT_GT(inside, 0) << "the cell draws its fit";
             }
