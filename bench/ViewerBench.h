@@ -9,7 +9,6 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -24,6 +23,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace viewerbench {
 

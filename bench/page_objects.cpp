@@ -13,7 +13,6 @@
 #include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -21,7 +20,6 @@
 #include "graphics/port/GraphicsPort.h"
 #include "platform/core/Memory.h"
 #include "app/menus/tests/MenuTestSupport.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/PlotableObjectStack.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -36,6 +34,8 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

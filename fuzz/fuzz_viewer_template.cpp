@@ -6,7 +6,6 @@
 #include "HeadlessDrawing.h"
 #include "RecycledViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"

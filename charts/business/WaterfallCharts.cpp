@@ -20,7 +20,6 @@
 #include "charts/contour/ContourChartParts.h"
 #include "charts/pie/PiePagePrint.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"

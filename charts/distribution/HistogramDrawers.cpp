@@ -5,7 +5,6 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/patterns/PatternMod.h"

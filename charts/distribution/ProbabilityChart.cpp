@@ -15,7 +15,6 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/ProbabilityScale.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"

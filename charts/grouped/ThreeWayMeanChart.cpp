@@ -11,7 +11,6 @@
 #include "charts/grouped/GroupedBoxLegend.h"
 #include "charts/grouped/ThreePicks.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"

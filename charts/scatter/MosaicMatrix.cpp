@@ -11,7 +11,6 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/scatter/MosaicCellInfo.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

@@ -15,7 +15,6 @@
 #include "charts/distribution/WorksheetRows.h"
 #include "charts/statcharts/BlandAltmanStatistics.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

@@ -14,7 +14,6 @@
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/statcharts/LogisticCurves.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"

@@ -9,7 +9,6 @@
 // points, markers, labels → legend. The series looks are put back when the drawing ends.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/common/SeriesChartPasses.h"

@@ -10,7 +10,6 @@
 // net's axis region → petals (with the marquee test) or lines → arrows.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"
 #include "charts/structural/Stereographics.h"

@@ -10,7 +10,6 @@
 // lengths → the information lines → arrows and markers → labels → legend.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/AxisStatesKept.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/ChartEntryPoints.h"

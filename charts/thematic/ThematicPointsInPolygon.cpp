@@ -16,7 +16,6 @@
 #include "charts/thematic/PolygonMeasures.h"
 #include "charts/thematic/ThematicMapFrame.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"

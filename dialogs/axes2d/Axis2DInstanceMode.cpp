@@ -4,7 +4,6 @@
 // variable; item 134 copies the entry's look to others after asking which parts (dialog 1623).
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes2d/Axis2DInstanceRows.h"
 #include "dialogs/axes2d/Axis2DSharedItems.h"

@@ -2,7 +2,6 @@
 // opener's order list, the cells, the in-place renames and the row drags.
 #include "dialogs/legends/DataObjectNameListDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"

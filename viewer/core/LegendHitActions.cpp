@@ -4,7 +4,6 @@
 // legend whose editor is open falls through to the standard legend editor.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "dialogs/legends/BubbleLegendDialog.h"

@@ -7,10 +7,11 @@
 //
 // Visible(): the content clip is not empty (a procedure's own preparation may run).
 // Drawable(): the chart clip is not empty either (a port may be built and drawn into).
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "platform/appearance/Appearance.h"
 #include "platform/draw/QuickDraw.h"
+
+class BXGraphicsViewerWindow;
 
 class GraphicsPort;
 

@@ -8,7 +8,6 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
 #include "palettes/variables/PaletteDesignDefaults.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 
 #include <cairo.h>
@@ -19,6 +18,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -2,7 +2,6 @@
 // the loaded chart's plot templates and of the page's objects.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"

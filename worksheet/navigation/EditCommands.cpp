@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "model/registry/SourceUserMessage.h"

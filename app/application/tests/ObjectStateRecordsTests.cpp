@@ -1,6 +1,5 @@
 // The application's object-state snapshots: the permanent ones from text variables that
 // hold marker records (named once), the numbered manual ones, and deleting one.
-#include "app/application/GlobalApplicationClass.h"
 
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"

@@ -2,7 +2,6 @@
 // names and their extensions, the quitting and closing forms of the question, Cancel and
 // new folder, replacing a file, and a writer that fails half-way (the old file, title and
 // unsaved mark stay, and the user is told).
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/testing/ApplicationTest.h"
 

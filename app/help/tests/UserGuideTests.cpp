@@ -2,7 +2,6 @@
 // a machine without a viewer offers the copy, a missing guide says so, the copy replaces an
 // older file or leaves it untouched when it cannot be written, and a viewer's colour theme
 // lends the marker drawer its colours only while it draws.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "app/help/UserGuide.h"
 #include "app/loop/EventLoop.h"

@@ -1,7 +1,6 @@
 // The message hub: how the front viewer's selections are bounded, the count of movable-
 // modal dialogs in front, a resume after the caret's blink changed, and the palette made
 // for the first viewer in front with its requests and notices.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/hub/MessageHub.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"

@@ -4,7 +4,6 @@
 // never loses a picture that was only in the file; the application's gallery holds every
 // entry of the chart-type table, and its cache's index brings the pictures back only to the
 // program that drew them, from a file that holds them whole.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "app/window/testing/ApplicationTest.h"
 

@@ -1,7 +1,6 @@
 // The icon table: every shipped icon file registers into its slot, a missing file is named
 // once and shows the worksheet icon, the gap between the lists stays empty, and the unique
 // numbers count from 1.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/icons/IconFileLists.h"
 #include "app/window/testing/ApplicationTest.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the menu tests share: the menus loaded as the start-up loads them, and test windows
 // built without a platform window.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/application/StartupTables.h"
 #include "app/window/BaseWindow.h"
 #include "platform/menus/MenuModel.h"

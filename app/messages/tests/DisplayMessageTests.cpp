@@ -1,7 +1,6 @@
 // Display messages: the paragraph format with its edge cases, look-up ignoring case, the
 // shipped file against the keys the application needs, a missing file, and the
 // composition of hint texts from paragraphs.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/messages/DisplayMessages.h"
 #include "app/window/testing/ApplicationTest.h"
 

@@ -2,7 +2,6 @@
 // oldest with shared seconds, the menu's items and states, the list files' bytes, what a
 // damaged or hostile list file loads, the entries a start-up time-out left unread, and the
 // user's path from the File menu's populate event to the opener.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/recent/RecentFilesManagement.h"

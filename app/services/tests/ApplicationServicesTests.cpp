@@ -2,7 +2,6 @@
 // identifiers within one tick, double clicks by distance and time, rotation of the front
 // document windows, the printer resolution, the shaded highlight colours and the factory
 // stratigraphic column.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/services/ApplicationServices.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"

@@ -2,7 +2,6 @@
 // them: their resources, the resizable sheet's animation and the scroll bars' action.
 #include "app/templates/TemplateWindows.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

@@ -4,7 +4,6 @@
 // gives it one through InjectFrontWindow. As the parent of a dialog it records the item
 // hits and the close-down, deleting the dialog it was given (ownedDialog) at close-down;
 // the save operations are recorded too.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
 #include "platform/windows/Windows.h"
 

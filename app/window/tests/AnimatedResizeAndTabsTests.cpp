@@ -4,7 +4,6 @@
 #include "app/window/BaseWindow.h"
 #include "app/window/PaletteTabControls.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"

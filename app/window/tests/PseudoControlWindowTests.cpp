@@ -3,7 +3,6 @@
 // cannot be made.
 #include "app/window/PseudoControlWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "model/clipboard/InternalClipboard.h"

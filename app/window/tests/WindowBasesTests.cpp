@@ -2,7 +2,6 @@
 // title bar, a drawer as long as its parent's edge that never closes by itself and
 // tells its parent when it opens and closes, and a sheet registered with its parent
 // before it shows.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/WindowBases.h"
 #include "app/window/testing/ApplicationTest.h"
 

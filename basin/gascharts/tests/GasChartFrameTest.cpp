@@ -3,7 +3,6 @@
 #include "basin/gascharts/GasChartFrame.h"
 
 #include "graphics/port/GraphicsPort.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include <gtest/gtest.h>

@@ -12,13 +12,14 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "model/view/DataView.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -6,7 +6,6 @@
 // the data widened to it at the maxima only.
 #include "basin/gascharts/tests/GasChartsTestSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"

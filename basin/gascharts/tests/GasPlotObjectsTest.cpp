@@ -7,7 +7,6 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/filter/FilterStore.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/tests/AxisDrawFixture.h"

@@ -4,7 +4,6 @@
 // tick font repairs kept, and screen against print.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/business/MultiLineCharts.h"
 #include "charts/business/tests/DirectDrawing.h"
 #include "charts/common/tests/ChartViewerTest.h"

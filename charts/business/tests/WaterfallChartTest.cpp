@@ -1,7 +1,6 @@
 // The waterfall charts (133, 140, 144): the wall grid values, the back series shifted by
 // the depth sliders with its entries first, "Flip:", a missing value off the chart, the
 // refusals, the surface's colours and flags, and screen against print for each form.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/business/WaterfallCharts.h"
 #include "charts/common/tests/ChartViewerTest.h"

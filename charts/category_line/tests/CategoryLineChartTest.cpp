@@ -3,7 +3,6 @@
 // centres, series-major, missing values off the chart; the categories a numeric, text or
 // object-name category makes and their orders; breaks in the line form only; pane
 // conditions with no hit list left; the series tables after a drawing; print against screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/category_line/CategoryCore.h"
 #include "charts/common/SeriesChartPasses.h"

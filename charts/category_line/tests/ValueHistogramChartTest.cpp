@@ -2,7 +2,6 @@
 // worksheet, and the merge of rows at one position alone: column rectangles stacked from
 // the base at the positions' pixels, the width slider, hanging columns of a negative
 // series, the refusal of negative stacks, areas, print against screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/category_line/ValueHistograms.h"
 #include "charts/common/ChartDrawerFrame.h"

@@ -4,7 +4,8 @@
 // markers, so the rows fall into one local-marker group per colour, in order of first row.
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
+
+class BXGraphicsViewerWindow;
 
 // The number of rows styled.
 template <class ColourOfRow>

@@ -1,7 +1,6 @@
 // The X-Y density chart by direct calls (no chart-type switch reaches it): the grid's
 // geometry, the weights and the orientation counts, the circles' transparency, the pane
 // messages and drawings of every kind.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/ContourChartParts.h"

@@ -2,7 +2,6 @@
 // balanced selections, normalised distances, the weight functions), the point counts per
 // cell, and the chart's modes through the screen and print passes, with the grid handed to
 // the worksheet queue on request and made into a worksheet at idle.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"

@@ -2,7 +2,6 @@
 // row numbers, flips, the range filter, the smoothing, manual levels that cannot advance,
 // the pane messages, the print against the screen, and the clipping polygons of chart 139
 // (pairs of variables, union of several, a polygon around the whole view).
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"

@@ -1,6 +1,5 @@
 // The palette index of a value (the ramp and the ranges legend) and the polish of contour
 // label number texts.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "foundation/globals/GlobalFlags.h"

@@ -3,7 +3,6 @@
 // negative components, error regions with and without settings for every component, hits
 // and out-of-range flags on screen only, bands of a value that is affine in the placed
 // point, level counts of "Num:", the pane messages and the print against the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/tests/ContourTestColumns.h"

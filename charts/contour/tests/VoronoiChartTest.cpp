@@ -2,7 +2,6 @@
 // slanted line), the points drawn when no diagram is possible, the area request served by
 // the active chart on screen (a duplicate's area undefined) and kept through a print, and
 // the worksheet made of the areas at idle.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

@@ -3,7 +3,6 @@
 // exactly, so every band and line is where the field puts it), the number of levels of
 // the interval menu, the colour range from the legend, the hit list, the pane messages and
 // the print agreeing with the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/contour/ContourChartParts.h"

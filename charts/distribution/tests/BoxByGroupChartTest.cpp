@@ -1,6 +1,5 @@
 // The box-and-whisker chart 84 by groups: its checks and conditions, the split columns, the
 // X layout and Y range it draws the grouped core over, and the fills it keeps.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/BoxFigures.h"

@@ -2,7 +2,6 @@
 // its place and in its group's look, the category axis with its group separators, the
 // proportional widths, the per-group diamonds, the data points in the hit list, the group
 // legend and its names, and printing that leaves the screen's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/distribution/BoxFigures.h"

@@ -1,7 +1,6 @@
 // The box-and-whisker chart 135 by two split groups: its cells (first group major, the empty
 // combination kept in its place), the Y range each style needs, its checks and conditions,
 // the groups named by the first group's categories, and printing against the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/grouped/TwoGroupBoxRange.h"

@@ -1,7 +1,6 @@
 // The dot plot, chart 127: the stacking of values into columns, the chart's dot-scale memory,
 // the dots in the hit list in ascending order, the ramp colouring, its conditions, and
 // printing that takes the screen's scale without writing it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/grouped/DotColumns.h"

@@ -2,7 +2,6 @@
 // centred on the slot, the common value range and the typed range it keeps or replaces,
 // the analysis of variance p against R, the title-colour rule, its conditions, and printing
 // against the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/grouped/tests/oracle/GroupedAnovaR.inc"

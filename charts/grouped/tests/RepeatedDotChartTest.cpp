@@ -1,7 +1,6 @@
 // The parallel dot plot of repeated measures, chart 137: one slot per variable, each object's
 // line joining its values, the dots or the line vertices in the hit list, the pairwise and
 // grand repeated-measures p against R, and printing against the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/grouped/tests/oracle/GroupedRepeatedR.inc"

@@ -1,7 +1,6 @@
 // The three-way mean bar chart, chart 145: bars of each cell where the three-level layout
 // puts them (w = 8/13 for two variables and two factors of two with both gaps 1), a gap for
 // a cell without rows, no hit list, its conditions, the legend, and printing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

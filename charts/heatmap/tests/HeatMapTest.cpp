@@ -2,7 +2,6 @@
 // empty undefined cells, orders applied to columns and rows with their frames, the flips,
 // the colour range from the legend, the empty hit list, the pane messages, and the print
 // agreeing with the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -26,6 +25,8 @@
 #include <numeric>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace heatmap_chart_test {
 

@@ -3,7 +3,6 @@
 // connecting line through the midpoint, categories numbered without gaps and ordered by
 // a numeric or text sort variable, their labels and titles, the pane conditions, chart 93
 // mirroring 92 and the print drawing what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/common/tests/ChartViewerTest.h"

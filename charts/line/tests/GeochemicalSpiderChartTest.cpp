@@ -3,9 +3,7 @@
 // the element axis and the line at y = 1, double normalisation (a missing or zero
 // reference plots nothing), the row colour table unchanged after a drawing, the pane
 // conditions and the print drawing what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "charts/line/tests/PrintAgreement.h"

@@ -3,7 +3,6 @@
 // the chart; lines joined over or broken at missing values, sorted or in data order; the
 // mirrored chart 1; the legend flag; the series tables after a drawing; pane conditions;
 // print leaving the hit list alone and agreeing with the screen; the legend query tables.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

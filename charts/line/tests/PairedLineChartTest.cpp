@@ -2,7 +2,6 @@
 // check, the pane conditions of a partner past the last variable and of a member without
 // data, the hit list of objects x pairs in each pair's partner order, chart 55 mirroring
 // 54, and the refit request left as it was.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

@@ -2,7 +2,6 @@
 // threshold drawn across the axis only where its rule holds, markers of the series that
 // show them at their hit-list pixels, chart 34 mirroring 33, and the pane message keys of
 // the four series charts resolving.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

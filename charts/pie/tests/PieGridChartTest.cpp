@@ -4,7 +4,6 @@
 // outline, and screen against print with the print leaving the viewer's state alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/pie/PieLegendText.h"

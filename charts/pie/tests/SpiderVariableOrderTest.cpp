@@ -2,7 +2,6 @@
 // rewriting its order (the chart's stored state and the open order dialog following it),
 // putting variable lists into its order (letter case aside), thinning lists by a step, and
 // the reorder command with and without variables.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -16,6 +15,8 @@
 
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

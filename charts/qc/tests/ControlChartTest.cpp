@@ -1,7 +1,6 @@
 // The control chart 110 through the viewer: the store of a new viewer, the twelve kinds on
 // screen and in print, the hit list, the subgroup order, the rule tables and their requests,
 // the pane messages and the settings dialog's hand-back.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "dialogs/common/tests/PaneLayout.h"

@@ -1,7 +1,6 @@
 // The X-Y scatter drawn through the viewer's screen pass and its print drawer: markers at
 // their pixels with one hit-list entry each, pane conditions for missing picks and data,
 // lines and hulls that stay clipped, and printing that leaves the screen's hit list alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -47,6 +46,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

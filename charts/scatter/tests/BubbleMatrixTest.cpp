@@ -2,9 +2,7 @@
 // one cell per value with its hit-list entry, palette entries by value, magnitude or sign,
 // shapes by type, halos, row order, the cell grid, the colour bar, the chart without a
 // working axis record, and printing that leaves the screen's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/HitLists.h"
@@ -32,6 +30,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

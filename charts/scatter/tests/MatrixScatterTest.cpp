@@ -1,7 +1,6 @@
 // The matrix scatter drawn through the viewer's screen pass and its print drawer: the
 // layout of its cells, the merged hit list in cell order, the per-variable axis records of
 // the border sides, the cell-size limit and printing that leaves the screen's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -26,6 +25,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

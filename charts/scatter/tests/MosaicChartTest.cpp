@@ -2,7 +2,6 @@
 // (X categories a and b, Y categories p, q and r): tile rectangles of the three layouts
 // with and without gaps, category orders, shading, the empty tile, selection bars and
 // drags, matrix layouts and sizes, and output drawings that leave the screen's state alone.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -31,6 +30,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "charts/statcharts/BlandAltmanStatistics.h"
 
 #include "charts/statcharts/tests/oracle/BlandAltmanR.inc"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

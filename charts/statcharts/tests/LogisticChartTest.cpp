@@ -5,7 +5,6 @@
 
 #include "charts/statcharts/tests/StatChartPrint.h"
 #include "charts/statcharts/tests/oracle/LogisticR.inc"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

@@ -3,7 +3,6 @@
 // rasterised, placed where the screen puts the pane (the page offset) and compared over the
 // pane: ink of either drawing needs ink within a pixel in the other, since text and thin
 // lines drawn two ways fall a pixel apart at their edges.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -11,6 +10,8 @@
 #include <cairo.h>
 
 #include <string>
+
+class BXGraphicsViewerWindow;
 
 // The pixels of the pane whose ink differs; -1 when a picture is missing.
 inline long PrintInkDifferingFromTheScreen(BXGraphicsViewerWindow* viewer, const char* pdfName)

@@ -3,7 +3,6 @@
 // objects. A rectangle stacked below the chart's anchor is drawn before the chart and one
 // stacked above it after (a drawn object leaves its handles off), and between them the
 // chart is drawn as its print drawer alone draws it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
@@ -15,6 +14,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 inline void ExpectThePagePrintToWrapThePrintDrawer(BXGraphicsViewerWindow* viewer,
                                                    void (BXGraphicsViewerWindow::*printDrawer)(),

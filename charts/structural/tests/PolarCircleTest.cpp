@@ -1,7 +1,6 @@
 // The polar displays' compass circle: labels, letters and rays by mode and flags, the north
 // arrow, rings, the radius axis (hidden, mirrored, closer without numbers), the calm
 // variant, and a picture.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"

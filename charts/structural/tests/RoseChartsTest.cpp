@@ -2,7 +2,6 @@
 // conditions, the marquee selecting exactly a petal's rows on the active chart's screen
 // drawing (and never in print), the half-circle world, the lineament's lines by its
 // palette, and the print drawing what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

@@ -2,7 +2,6 @@
 // pixels in the hit list, planes as great circles only for plane data, the net styles, the
 // summary table answered once by the active chart's screen drawing, the pane conditions,
 // and the print drawing what the screen shows.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

@@ -1,7 +1,6 @@
 // The Kaplan-Meier chart drawn through the viewer's passes: two interleaved groups with
 // their hit list at the survival points, grouping by name, the pane messages of damaged
 // rows, the table requests, and the print agreeing with the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

@@ -2,7 +2,6 @@
 // first point with the hit list at the points, censor ticks paired by name and placed on
 // the steps that meet at a censor time, series and object markers, pane messages, the
 // series looks put back, and the print agreeing with the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

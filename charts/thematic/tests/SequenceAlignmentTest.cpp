@@ -2,7 +2,6 @@
 // hits, the single links of the line types, the sides swapped and mirrored, the stacking
 // order deciding which band lies on top, the selection colour, the pane messages, and the
 // print against the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/common/tests/ChartViewerTest.h"

@@ -7,7 +7,6 @@
 // ends in "RealInputTest"): it moves the pointer and needs the focus.
 #include "viewer/testing/RealInputViewer.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"

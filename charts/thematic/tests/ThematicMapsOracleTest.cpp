@@ -3,7 +3,6 @@
 // map's stored areas and the nine statistics of each polygon's rows, and the points-in-polygon
 // map's counts and each point's polygon in pick order, all read from the records a store
 // request queues on screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/thematic/tests/oracle/ThematicMapsOracle.inc"

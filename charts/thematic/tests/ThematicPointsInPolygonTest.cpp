@@ -2,7 +2,6 @@
 // order that holds them (a point on a shared edge once, nested squares by pick order), the
 // six measures, the stored frequencies and memberships (one request a drawing), the same
 // counts at any size and in print, markers and hits, and the colour fill.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

@@ -1,7 +1,6 @@
 // The polyline map (chart 96): a polyline per column pair in its columns' line look, a
 // missing node joining its neighbours, an empty pair drawing nothing, the double stroke of
 // wide lines, and the print against the screen.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"

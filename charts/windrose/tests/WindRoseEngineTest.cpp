@@ -2,7 +2,6 @@
 // styles read back as pixels at known places of the unit disc (classes skipped where their
 // frequency is 0, the calm circle and its absence on the polar stacked chart, the widening
 // petals' spans, the stacked areas' detour through the centre), with one picture.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"

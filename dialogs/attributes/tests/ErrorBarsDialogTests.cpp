@@ -4,7 +4,6 @@
 // sheet as drawn.
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

@@ -3,7 +3,6 @@
 // its factor typed, OK pressed; what the sheet hands back.
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "dialogs/common/tests/RealHand.h"

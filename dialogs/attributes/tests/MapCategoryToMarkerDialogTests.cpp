@@ -4,7 +4,6 @@
 // leaving them, the buttons following the selection; and the sheet as drawn.
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

@@ -3,7 +3,6 @@
 // partner), the checks at OK and what a chart type switches off.
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

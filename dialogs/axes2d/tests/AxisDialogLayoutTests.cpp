@@ -5,7 +5,6 @@
 #include "dialogs/axes2d/Axis2DPaneTables.h"
 #include "dialogs/common/AttributeDialogBase.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"

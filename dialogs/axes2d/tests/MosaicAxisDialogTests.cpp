@@ -6,7 +6,6 @@
 
 #include "dialogs/common/AxisRangeTexts.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

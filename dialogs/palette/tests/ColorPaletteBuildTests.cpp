@@ -15,7 +15,6 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +22,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

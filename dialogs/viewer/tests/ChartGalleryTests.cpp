@@ -3,7 +3,6 @@
 // the dialog hands back.
 #include "dialogs/viewer/ViewerToolDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/testing/ApplicationTest.h"

@@ -3,7 +3,6 @@
 // renamed and deleted themes, and what Cancel puts back.
 #include "dialogs/viewer/ViewerToolDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

@@ -3,7 +3,6 @@
 // pressed; what the themes and the viewer behind the editor hold afterwards.
 #include "dialogs/viewer/ViewerToolDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "dialogs/common/tests/RealHand.h"

@@ -11,12 +11,13 @@
 #include "model/view/Pipeline.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

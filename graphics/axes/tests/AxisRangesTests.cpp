@@ -1,7 +1,6 @@
 // Side values of an axis description with their repairs and log lines, the choice of the
 // items across the side, plain ranges, tick length scaling, the coordinate system of two
 // axes on a port, the next major position with its zero snap, and the walk guard.
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/draw/AxisWalk.h"
 #include "graphics/axes/tests/AxisDrawFixture.h"

@@ -1,7 +1,6 @@
 // The dBase record picker and its import on the headless window model: the live records
 // listed and sorted, Import enabled by the selection, the chosen records in table order
 // with every field, texts converted from the chosen encoding, and Escape going back.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/dialogs/DialogUtils.h"

@@ -1,7 +1,6 @@
 // The kind chooser under a window manager: the chooser a closing file chooser leaves
 // behind stays open and active while the focus comes back to the program, and still closes
 // as cancelled when the user brings another window to the front.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "import/session/ImportDialog1.h"

@@ -3,7 +3,6 @@
 // window; the two close-downs end the session and hand the settings back. Also the
 // chooser's kinds, cancels, deactivation and a second request, and bad input that leaves
 // no worksheet behind.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"

@@ -1,6 +1,5 @@
 #include "model/view/DataView.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/records/VariableGraphicsProperties.h"
 #include "model/view/tests/ViewFixtures.h"

@@ -2,7 +2,6 @@
 // messages, bold markers, blank messages before and after the first real one, collapsing,
 // the arrows at both ends, the close box, the toggle, the control fonts and the two
 // built-in hints.
-#include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"

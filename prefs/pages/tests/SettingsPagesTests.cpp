@@ -5,7 +5,6 @@
 #include "prefs/pages/PreferencesDialog.h"
 #include "prefs/pages/QuartzVsQDDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "prefs/testing/PreferencesTest.h"
 #include "foundation/collections/NamedObjectList.h"

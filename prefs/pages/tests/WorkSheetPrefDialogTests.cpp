@@ -3,7 +3,6 @@
 // format text.
 #include "prefs/pages/WorkSheetPrefDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "prefs/testing/PreferencesTest.h"

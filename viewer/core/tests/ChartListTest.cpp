@@ -1,6 +1,5 @@
 // The chart list of a page: positions, both shuffles (opacities, pie offsets, extras),
 // the series copy, reordering with its refusals, and overlaying.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/BareViewerTest.h"
 #include "foundation/collections/PointerList.h"

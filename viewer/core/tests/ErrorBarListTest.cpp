@@ -1,6 +1,5 @@
 // The loaded chart's error-bar list: seeded from the application's list by variable name,
 // empty without an application list, and released once.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "foundation/collections/NamedObjectList.h"

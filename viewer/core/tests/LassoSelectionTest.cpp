@@ -1,7 +1,6 @@
 // The lasso's selection of drawn points: a point is selected exactly when the plain
 // point-in-polygon test puts it inside the outline, for outlines that cross themselves,
 // have level edges and pass through drawn points.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

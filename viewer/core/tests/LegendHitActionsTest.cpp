@@ -1,7 +1,6 @@
 // Legend hits: which editor a control- or command-click opens with which title, the items
 // the legend menu offers per chart, one editor of a kind at a time, and nothing at all for
 // a hidden legend.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

@@ -1,6 +1,5 @@
 // The palette getters of the loaded chart: counts, the signed pop-up byte, indexes past the
 // end or below zero, a stored record, and the fill settings.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

@@ -1,7 +1,6 @@
 // The palette's role titles and option texts for the loaded chart.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Print and picture dispatch: which charts and objects a copy, export or print draws, the
 // pen mode of a copy, what a print leaves in the viewer, and the fixture's passes into
 // image, recording and PDF surfaces.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/interaction/PrintDispatchObserver.h"
@@ -23,6 +22,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -1,6 +1,5 @@
 // Raw copies keep the target's storage and counts; the layout before 1.53 converts with its
 // tail moved and a default 3-D axis record.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "graphics/axes/tests/ByteImageDriver.h"

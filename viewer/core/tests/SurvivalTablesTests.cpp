@@ -1,6 +1,5 @@
 // The survival chart's tables: time decimals, the life table, the log-rank table with its
 // totals, the overall and pairwise comparison tables, and the worksheet forms.
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/tables/BXTableObjects.h"

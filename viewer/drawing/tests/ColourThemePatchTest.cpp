@@ -2,11 +2,9 @@
 // and its overrides only between patch and undo, the chart's own colours afterwards, the
 // spider's second title only for the charts that have one, and no theme colour left behind
 // by a screen pass.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "prefs/themes/ColorThemes.h"
 
 #include <cstring>

@@ -1,7 +1,6 @@
 // Selection marks of the frames pass: which chart and legend handles are drawn and which
 // are recorded for resizing, the active pane's corners under other tools, and the frame
 // around all selected items with its recorded handles.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

@@ -1,7 +1,6 @@
 // What the reader of older viewer files hands a viewer: stored geometry re-mapped onto the
 // current page (free objects only), per-series values by series number, plot templates,
 // the page format, and the file the viewer belongs to.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"

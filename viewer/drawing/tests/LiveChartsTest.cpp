@@ -1,6 +1,5 @@
 // The loaded chart's list-box rules, line detection over wrapped series, each chart's filter
 // subscription through the window and its record, and the visibility check of updates.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

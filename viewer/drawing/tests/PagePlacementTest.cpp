@@ -1,6 +1,5 @@
 // Free places on the page for new items, and the area a copy of the page covers: margins,
 // chart types' extras, the selection filter, legends, pie labels and the stored margin.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"

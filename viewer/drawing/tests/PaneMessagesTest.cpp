@@ -1,7 +1,6 @@
 // Pane messages: the keys a condition gives for the chart being drawn, silence outside the
 // active chart's screen drawing, one posting per change of a pane's message, every key
 // found in the shipped display messages, and the notice of a chart type not built yet.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
@@ -11,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The screen drawing loop on a one-chart page: the page's margins, surround, edges and
 // area in the window's backing store; the chart drawn through its screen entry only when
 // visible; objects with handles under the selection tool; the pass's state afterwards.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"

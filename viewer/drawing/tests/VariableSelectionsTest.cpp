@@ -5,7 +5,6 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "model/view/DataView.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 // Upkeep commands: chart selections after the variables were reordered (every list of the
 // palette record), help areas with the tool bar hidden, the first zoom-box click, and the
 // keys of an inline edit.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
@@ -129,6 +128,8 @@ TEST_F(ViewerCommandsTest, EditKeysAreHandledAndOthersGoOn)
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "worksheet/table/BXTableWindow.h"
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

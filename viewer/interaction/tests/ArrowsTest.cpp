@@ -3,7 +3,6 @@
 // and the 3-D end mark's matrix state in an offscreen OpenGL context.
 #include "viewer/interaction/Arrows.h"
 
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "graphics/port/GraphicsPort.h"

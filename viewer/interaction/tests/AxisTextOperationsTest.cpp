@@ -3,7 +3,6 @@
 // colour theme on the axes of two-dimensional charts.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"

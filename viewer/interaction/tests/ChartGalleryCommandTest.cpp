@@ -1,6 +1,5 @@
 // Gallery choices carried out at idle time: the chart type switch, the preset option values
 // in the palette memory of the chart type's cell, and the texts that must change nothing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
@@ -10,6 +9,8 @@
 
 #include <cstring>
 #include <string>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -1,6 +1,5 @@
 // Chart-type tests by number, and the user's variable order: applied when it fits, reset
 // when it does not.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/ChartTypeTests.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"

@@ -1,7 +1,6 @@
 // What a copy, export or drag with the selection pointer draws on a page of two charts: the
 // selected objects and the charts whose frames are selected, each chart's flag read from
 // the window for the loaded chart and from its stored record for the other.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 

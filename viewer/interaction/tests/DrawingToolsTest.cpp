@@ -2,11 +2,9 @@
 // page offsets, a still click's 1 by 1 shape, the polygon tool's clicks, the text tool's
 // branches (tables, overlapping text lines, axis titles, the Command dialog, the table
 // editor), the resize corner choice, and the edited object found again by serial number.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/selection/tests/TrackingProbe.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/tracking/tests/TrackingTestSupport.h"
 #include "app/window/PseudoControlWindow.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"

@@ -1,11 +1,9 @@
 // The image well: page scale from the scale pop-up and fit to window, the page's frame and
 // page area, centring on a wide window, default places of unplaced charts and legends, the
 // scale title, and the window's regions.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"

@@ -1,7 +1,6 @@
 // The viewer's graphic sublayers manager: made on its first showing, shown and hidden by the
 // menu command, following the header toggle's state, hidden by its close box with the toggle
 // and the flag off, and reset with the viewer's rows after every update.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -14,6 +13,8 @@
 
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

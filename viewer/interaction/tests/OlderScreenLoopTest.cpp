@@ -1,6 +1,5 @@
 // The earlier screen loop draws a one-chart page with an object in front of the chart as the
 // current loop does, pixel for pixel, and leaves the window's state as it found it.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

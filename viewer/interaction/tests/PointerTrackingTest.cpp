@@ -1,7 +1,6 @@
 // Following the pointer: cursors and hover regions over axes, the placard's page position
 // in each unit, the coordinate tag's text with its distance part, which coordinates a chart
 // hides, and the arming of header help tags.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

@@ -1,7 +1,6 @@
 // Re-mapping the page's items when the page area changes: a new scale, the print settings
 // and back, a page read from a file at another size, and an unplaced window chart that
 // leaves the listed charts to be mapped all the same.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

@@ -1,6 +1,5 @@
 // The kind of directional data a stereographic chart is given, from its X and Y variables'
 // types and marks and the dips themselves; and the older print dispatch forms.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/interaction/PrintDispatchObserver.h"
@@ -10,6 +9,8 @@
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

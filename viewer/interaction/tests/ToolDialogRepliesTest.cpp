@@ -2,7 +2,6 @@
 // user-defined regression sheet and back, the table editor's apply, OK and Cancel on the
 // page's tables, the text line dialog's new and edited lines, the filter window's live
 // items, the label and legend variable sheets read on OK, and the region-name dialog.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/selection/tests/TrackingProbe.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -25,6 +24,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The viewer's update and draw: blocked drawing, the refused-clipping alert told once after
 // the pass, and the line colours a colour profile gives.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

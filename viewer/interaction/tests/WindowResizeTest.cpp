@@ -2,7 +2,6 @@
 // it is made with when that is switched off), a live-resize step paints the well with the
 // outlines of the charts and page objects mapped onto the new page area, and a size the
 // window manager gives takes the chart along with the page.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/WindowResize.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -22,6 +21,8 @@
 
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "foundation/records/PaletteRecords.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SoftwareGL.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -18,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

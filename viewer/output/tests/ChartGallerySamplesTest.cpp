@@ -7,7 +7,6 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -19,6 +18,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

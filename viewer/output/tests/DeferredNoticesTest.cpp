@@ -2,7 +2,6 @@
 // actions on the selected variables (hot links, the first polygon list).
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "model/view/DataView.h"

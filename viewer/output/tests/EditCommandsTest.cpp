@@ -2,17 +2,17 @@
 // an object list (only drawn objects, selected, where they were; the list kept for the
 // next Paste), Cut and Clear refused without the selection tool, Select All of the data
 // objects without a tool, and the Import command.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -2,7 +2,6 @@
 // shown viewer and the page on the clipboard as another application reads it, a click on
 // the Export sheet's image button and the PNG written, Return in the sheet and the PDF
 // written. Real input: run alone on its own server.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
@@ -20,6 +19,8 @@
 #include <gtk/gtk.h>
 
 #include <string>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "foundation/dialogs/DialogUtils.h"

@@ -1,7 +1,6 @@
 // A page holding one object of every kind, drawn by the viewer's screen pass into its window:
 // fills at known pixels, opacity, handles of a selected locked rectangle, nothing outside the
 // frames; the window saved as a PNG for review. Also Undo through the viewer's command.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"

@@ -2,7 +2,6 @@
 // clicks, squares dragged backwards, the drawing area as the limit, Shift on the line
 // tool, the lasso's point spacing and its outline in the overlay, the zoom box, and the
 // stripes stepping every 3 ticks while the mouse rests.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/selection/tests/TrackingProbe.h"
@@ -19,6 +18,8 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

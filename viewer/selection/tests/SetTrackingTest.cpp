@@ -1,7 +1,6 @@
 // Moving and resizing the selected set with its encapsulating frame: offsets, the drag out
 // of the drawing area, the frame's minimum size, the middle handles, proportions, the parts
 // that keep their size, and what the overlay shows in the middle of a drag.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 

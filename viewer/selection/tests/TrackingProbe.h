@@ -2,7 +2,6 @@
 // Tracking tests of the viewer: a headless viewer 700 by 600 at 100 % on the fake clock,
 // pointer paths in its drawing area, and timers that look at the window's overlay while a
 // loop runs (how much is inked, how the stripes of an edge change, a review picture).
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
@@ -19,6 +18,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace trackingprobe {
 

@@ -1,7 +1,6 @@
 // Category axes on the draw trace: the skip rule, alternate rows, reaches with labels off
 // and with a reversed axis, the rotation left at 0, titles the user set, the reference
 // position of a first drawing, and empty bar-series labels.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"

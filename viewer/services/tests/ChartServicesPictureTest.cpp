@@ -1,7 +1,6 @@
 // One chart pane as a person sees it: a category axis with its labels and title, error
 // bars with caps, a least-squares line with its filled belt and a spline, drawn into one
 // image (written for review) with the places that must be inked checked.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "numerics/fit/FFTTrend.h"
 #include "numerics/fit/GeneralizedRegression.h"

@@ -2,12 +2,10 @@
 // between), the result table, Romberg against the exact polyline area, a polyline that
 // converges at no tolerance, the lookup the integrand uses; user-defined curves and the
 // colour legend's value table.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"

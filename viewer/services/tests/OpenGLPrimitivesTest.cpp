@@ -4,7 +4,6 @@
 //
 // The GL entry points the primitives call are recorded by a shim: this program defines them
 // itself, notes each call while recording and hands it on to the driver's.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/services/OpenGLPrimitives.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"

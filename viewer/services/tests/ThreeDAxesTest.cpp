@@ -1,7 +1,6 @@
 // Three-dimensional axis settings kept per variable: the 604-byte record's image, the
 // store left alone without three names, extraction updating in place, restoring the
 // histogram key, and the titles of the contour matrix.
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/services/ChartSpecificVariableProperty.h"
 
 #include "viewer/testing/HeadlessViewer.h"
@@ -13,6 +12,8 @@
 
 #include <cstring>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

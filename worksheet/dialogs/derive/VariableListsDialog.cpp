@@ -1,6 +1,5 @@
 #include "worksheet/dialogs/derive/VariableListsDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"

@@ -3,7 +3,6 @@
 // pop-ups, Apply hidden on the preference pages, and the page's layout.
 #include "dialogs/axes/PieChartAxisDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

@@ -5,7 +5,6 @@
 #include "dialogs/axes/SpiderAxisDialog.h"
 
 #include "dialogs/common/tests/PaneLayout.h"
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

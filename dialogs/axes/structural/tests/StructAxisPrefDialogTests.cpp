@@ -3,7 +3,6 @@
 // leaving the caller's record, and the layout of both resources.
 #include "dialogs/axes/AxisPrefDialogs.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"

@@ -14,7 +14,6 @@
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -28,6 +27,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 

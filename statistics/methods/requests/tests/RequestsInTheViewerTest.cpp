@@ -16,7 +16,6 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -31,6 +30,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class BXGraphicsViewerWindow;
 
 namespace {
 
