@@ -8,7 +8,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cstdlib>
 #include <string>

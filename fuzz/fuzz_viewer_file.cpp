@@ -9,7 +9,7 @@
 #include "model/view/DataView.h"
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 

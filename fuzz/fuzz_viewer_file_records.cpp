@@ -4,7 +4,7 @@
 // records goes with them.
 #include "fuzz/HeadlessDrawing.h"
 #include "viewer/files/ViewerFileRecords.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cstdlib>
 #include <string>

@@ -4,7 +4,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "viewer/files/ViewerFileRecords.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "fuzz/HeadlessDrawing.h"
 #include "viewer/files/ViewerFileRecords.h"
 #include "viewer/files/ViewerTemplateRecords.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <string>
 #include <vector>

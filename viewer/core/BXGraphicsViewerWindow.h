@@ -20,7 +20,13 @@
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/core/ViewerChartFamilyRecords.h"
+#include "viewer/core/ViewerDialogRecords.h"
+#include "viewer/core/ViewerDocumentRecords.h"
+#include "viewer/core/ViewerDrawingRecords.h"
+#include "viewer/core/ViewerInteractionRecords.h"
 #include "viewer/core/ViewerStateRecords.h"
+#include "viewer/core/ViewerWindowRecords.h"
 #include "viewer/files/ViewerFileRecords.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/records/ViewerHeaderControls.h"
@@ -188,12 +194,7 @@ public:
     // The label shown while the selection is dragged out: a new image surface.
     static cairo_surface_t* MakeTheOutgoingDragImage(unsigned long flavour, int width, int height);
     void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count);
-    struct DragState {
-        DragRef outgoing = nullptr;     // the viewer's own drag while it is tracked
-        int32_t dropAcceptance = 0;     // 0 undecided, 1 accept, -1 refuse
-        int32_t* pieObjects = nullptr;  // owned: the objects the active pie or spider chart drew
-        int32_t pieObjectCount = 0;
-    };
+    using DragState = viewerrecords::DragState;
     DragState dragging;
     // Legend hits: a control-click offers the legend's actions (the point (-1000, -1000)
     // takes the first without the menu), a command-click opens the legend's editor.
@@ -222,18 +223,7 @@ public:
     int FillInSymbolForUniqueLocalObject(int index, int* marker, int* size, RGBColor* colour, SymbolMod** symbol);
     int FillInSymbolForUniqueLocalObject2(int index, int* marker, int* size, RGBColor* colour, SymbolMod** symbol);
     int32_t threeDColumnSubType = 0;   // what the 3-D column chart last drew (2 and 5: a colour bar)
-    struct LegendEditors {
-        BaseWindow* standard = nullptr;      // the open editors, one of each kind, owned
-        BaseWindow* colour = nullptr;
-        BaseWindow* bubble = nullptr;
-        BaseWindow* palette = nullptr;
-        BaseWindow* transparency = nullptr;
-        int32_t menuChoice[2] = {};          // item and menu of the last legend pop-up choice
-        int32_t paletteMode = 0;             // 4: the open palette editor edits the Z levels
-        int32_t reportedPopUp0 = 0;          // pop-up 0 as the palette last reported it
-        int32_t xyPlaneTransparency = 50;    // percent; a new chart's X-Y plane lets half through
-        int32_t pendingTransparency = 0;
-    };
+    using LegendEditors = viewerrecords::LegendEditors;
     LegendEditors legendEditors;
     // The print session of a print through the framework (tests print through one too).
     void SetPrintSessionForDrawing(PMPrintSession session) { printSession = session; }
@@ -345,24 +335,7 @@ public:
     // The palette's action buttons: a request the active chart's drawer serves and resets
     // at its next drawing, or an action at once.
     void ReportToViewerActionButtonClicked(int row, int button) override;
-    struct PaletteActionRequests {
-        int32_t kaplanMeierDestination = 1;   // 1 results on the page, else in worksheets
-        int32_t histogramWorksheet = 0;
-        int32_t categoricalHistogramWorksheet = 0;
-        int32_t blandAltmanWorksheet = 0;
-        int32_t densityWorksheet = 0;
-        int32_t griddingWorksheet = 0;
-        int32_t voronoiWorksheet = 0;
-        int32_t thematicPolygonWorksheet = 0;
-        int32_t pointsInPolygon[2] = {};
-        int32_t fryDiagram = 0;
-        int32_t logisticSummary = 0;
-        int32_t rocSummary = 0;
-        int32_t controlChart[2] = {};
-        int32_t matrixScatter = 0;
-        int32_t mosaic = 0;
-        int32_t multiLine = 0;
-    };
+    using PaletteActionRequests = viewerrecords::PaletteActionRequests;
     PaletteActionRequests actionRequests;
     int SynchronizeNamesInToolPalette();
     char** BuildTextListForVariableSelPalette(int* count);
@@ -497,20 +470,7 @@ public:
     void LoadARequestedChartWithoutACell(int chartType);
     // The first choice of some chart types for a chart selects its first variables (once).
     void SelectTheFirstVariablesOnTheFirstAttempt();
-    // Charts that statistics methods request: selection lists and control values for the
-    // palette, handed on through the application.
-    struct StatisticsRequest {
-        long* lists[4];
-        long counts[4];
-        long* checkBoxes;
-        long checkBoxCount;
-        long* popUps;
-        long popUpCount;
-        double* sliders;
-        long sliderCount;
-        long chartType;
-        void* data;
-    };
+    using StatisticsRequest = viewerrecords::StatisticsRequest;
     void SetUpTheLoadedChartFromARequest(const StatisticsRequest& request, int kind);
     void ReturnToTheChartBeforeTheRequest(long remembered);
     void ApplyTheStatisticsPresetOfTheHorizontalScatter();
@@ -580,15 +540,7 @@ public:
     // The one-line floating text window while a text is edited in place, owned until the
     // edit ends; textEditing.inPlace says what it edits.
     BasePseudoControlWindow* inlineTextEditor = nullptr;
-    struct ActivationState {
-        int32_t active = 0;
-        uint8_t quartz = 1;
-        int32_t firstActivationChartType = kChartTypeNone;
-        uint8_t messageListerWasVisible = 0;
-        uint8_t subLayerPaletteVisible = 0;
-        uint8_t thirdPaletteVisible = 0;   // cleared by the constructor and set by nothing
-        int32_t lastObjectChange = 0;      // 1 selection, 2 visibility or zoom, 3 looks
-    };
+    using ActivationState = viewerrecords::ActivationState;
     ActivationState activation;
     // Data points: selection by matching looks, visibility, zoom subsets and looks.
     void ReportObjectChange(int kind);
@@ -661,39 +613,7 @@ public:
     long CountDrawnPointsSelectedAndNameDrawn(bool ignoreOutOfRange);
     void TrackSliceLabel(Point* start, Rect* limit, ObjectParameters* row, bool threeD);
     // ---- the viewer's own dialogs. Each has one slot, null while it is closed; the closing
-    // handler deletes the dialog and clears its slot. Asked for while open, a dialog is
-    // brought to the front and no second one is made, so none is left without its slot.
-    struct DialogSlots {
-        BaseDialog* axes2D = nullptr;
-        BaseDialog* matrixScatterAxes = nullptr;
-        BaseDialog* barSeriesAxes = nullptr;
-        BaseDialog* dendrogramAxes = nullptr;
-        BaseDialog* ternaryAxes = nullptr;
-        BaseDialog* structuralAxes = nullptr;
-        BaseDialog* polarAxes = nullptr;
-        BaseDialog* spiderAxes = nullptr;
-        BaseDialog* threeDAxes = nullptr;
-        BaseDialog* exportSettings = nullptr;
-        BaseDialog* grid = nullptr;
-        BaseDialog* quartz = nullptr;
-        BaseDialog* chartSize = nullptr;
-        BaseDialog* subscripts = nullptr;
-        BaseDialog* curveFit = nullptr;
-        BaseDialog* errorBars = nullptr;
-        BaseDialog* contour = nullptr;
-        BaseDialog* polygonByName = nullptr;
-        BaseDialog* otherFontSize = nullptr;
-        BaseDialog* qualityControl = nullptr;
-        BaseDialog* datum = nullptr;
-        BaseDialog* histogramBins = nullptr;
-        BaseDialog* plotScale = nullptr;
-        BaseDialog* contourRange = nullptr;
-        BaseDialog* windSpeedBins = nullptr;
-        BaseDialog* spiderReorder = nullptr;
-        BaseDialog* pieAxes = nullptr;
-        BaseDialog* mosaicAxes = nullptr;
-        BaseDialog* columnGraphAxes = nullptr;
-    };
+    using DialogSlots = viewerrecords::DialogSlots;
     DialogSlots dialogSlots;
     // Every slot of a dialog the viewer keeps (dialogSlots, then the legend editors), in the
     // fixed order in which a hit finds its dialog.
@@ -758,14 +678,7 @@ public:
     void SetShouldWeUseQuartzForGraphics(int flag) override;
     // The datum of bar and column charts whose X variable has no entry of its own.
     double defaultDatum = 0.0;
-    // The wind rose's speed bins, handed to their dialog as they stand.
-    struct WindSpeedBinSettings {
-        double limits[4] = {};
-        long counts[5] = {};
-        double steps[5] = {};
-        long flags[3] = {};
-        char text[256] = {};
-    };
+    using WindSpeedBinSettings = viewerrecords::WindSpeedBinSettings;
     WindSpeedBinSettings windSpeedBins;
     // The settings dialogs of the palette's action buttons, placed beside the viewer and
     // given the X variable's own values or the chart's defaults.
@@ -986,16 +899,7 @@ public:
                                              size_t size);
     // Deletes the equation texts of one pane, remembering where each was for the next fit.
     void RemoveTheEquationTextsOfThisChartPane(int64_t pane);
-    // Where an equation text of a pane's slot stands and how it looks: kept across refits,
-    // so the user's moves and font changes survive them.
-    struct EquationPlacement {
-        int32_t x = 0, y = 0, orientation = 0;
-        BXFontStyle style{};
-        int16_t font = 0;
-        RGBColor colour{0, 0, 0};
-        int32_t size = 9;
-        int32_t selected = 0;
-    };
+    using EquationPlacement = viewerrecords::EquationPlacement;
     std::map<std::pair<int64_t, long>, EquationPlacement> equationPlacements;
     std::map<BXOtherPlotObjects*, std::pair<int64_t, long>> equationSlots;   // the text of each (pane, slot)
     int32_t drawingSecondAxisPair = 0;   // 1 while a double-axis chart draws its second pair
@@ -1073,10 +977,7 @@ public:
     // The theme's overrides while a chart draws: regression line, confidence outline,
     // confidence fill, error bars.
     static constexpr int kThemeOverrideCount = 4;
-    struct ThemeOverride {
-        RGBColor colour{};
-        int32_t on = 0;
-    };
+    using ThemeOverride = viewerrecords::ThemeOverride;
     ThemeOverride themeOverrides[kThemeOverrideCount];
     std::vector<RGBColor> themeSaved;   // the chart's own colours while the theme's are in
 
@@ -1097,17 +998,8 @@ public:
     void ScheduleThePaneMessages();
     void PostThePendingPaneMessages();
     void StopThePaneMessages();
-    struct PaneMessage {
-        std::vector<std::string> keys;
-        bool fixedText = false;
-    };
-    struct PaneMessages {
-        std::map<int64_t, PaneMessage> pending;   // raised during the last pass
-        std::map<int64_t, PaneMessage> posted;    // last posted, by pane
-        std::vector<int64_t> drawn;               // panes of the active chart drawn since
-        OpaqueEventLoopTimerRef* timer = nullptr;
-        long postedCount = 0;
-    };
+    using PaneMessage = viewerrecords::PaneMessage;
+    using PaneMessages = viewerrecords::PaneMessages;
     PaneMessages paneMessages;
 
     // Which palette list feeds which axis of the loaded chart, and whether a series chart
@@ -1171,16 +1063,7 @@ public:
     void PassFirstAttemptFlags(int spider, int bits, int chart18) override;
     int IsThisFileInUseByYouSoetSnuppa(FSSpec* file) override;
     void ChangeAllRootNames(StringPtr name, FSSpec* file) override;
-    // Handed-over values the chart record has no field for.
-    struct HandOverState {
-        int32_t colourBarSelected = 0;
-        uint8_t seriesTransparency[256] = {};
-        uint8_t surfaceTransparency = 0;
-        RGBColor bubbleOutline{};
-        char insteadOfName[256] = {};
-        BXNumericFormat insteadOfFormat{};
-        int32_t insteadOfFlag = 0;
-    };
+    using HandOverState = viewerrecords::HandOverState;
     HandOverState handOver;
 
     // Upkeep commands: selections remapped after the variables were reordered (entry k of
@@ -1211,56 +1094,7 @@ public:
     void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
                                                 double zMax);
 
-    // What a drawing pass keeps in the window; between passes as the comments say.
-    struct DrawingState {
-        uint8_t interactiveChart = 1;          // 0 only while a non-active chart draws
-        uint8_t drawingActiveChart = 0;        // 1 only while the active (or only) chart draws
-        int32_t chartDrawing = 0;              // 1 while a chart's drawer runs
-        uint8_t curveFitsServed = 0;           // the drawer asked for the chart's curve fits
-        uint8_t paneConditionRaised = 0;       // the drawer raised a pane condition
-        uint8_t activeLegendDrawn[2] = {};
-        uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
-        AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn
-        ShortXYVectorWithDataPointer* parkedHitList = nullptr;
-        // How far the markers of the active chart's last screen drawing reach from their
-        // points, in port pixels: 0 when it drew no marker (a redraw of changed points
-        // needs it).
-        int32_t markerReach = 0;
-        int64_t currentPaneID = 0;
-        int32_t thematicGroup = -1;
-        int32_t thematicMaster = 0;
-        uint8_t objectZoomChanged = 0;
-        uint8_t objectZoomReset = 0;
-        int32_t delayedActionRequest = 0;      // 1 object properties, 2 selections, 3 both
-        int32_t delayedAction = 0;
-        int32_t pendingLegendHit[4] = {-1, -1, -1, -1};
-        int32_t pendingHitChart = 0;
-        double legendValues[256] = {};
-        uint8_t legendValueSet[256] = {};
-        double threeDLabelScale = 1.0;
-        int32_t equationCounters[2] = {};      // this chart's, the earlier charts'
-        BXOtherPlotObjects* objectBeingDrawn = nullptr;
-        CGContextRef screenContext = nullptr;
-        longRect portBounds{};
-        int32_t globalOffset[2] = {};          // x, y
-        int32_t savedGlobalOffset[2] = {};
-        int32_t chartsLayer = 1;
-        int32_t highlightActivePane = 0;
-        uint8_t filterCounts[2] = {};          // filters met, active filters met
-        DFPRect offsetPane{};
-        // The page area and scroll the last drawing drew the axis titles and labels at, so
-        // that their outline, kept by the application, is mapped from there.
-        longRect titlesOutlineArea{};
-        int32_t titlesOutlineOffset[2] = {};
-        int32_t paneProblemKind = 0;
-        int32_t passes = 0;                    // completed screen passes
-        int32_t rulersShown = 0;
-        GraphicsPort* handedPort = nullptr;    // the port drawing services draw into now
-        int32_t paneProblemSlot = -1;          // the offending selection (0 to 3), -1 none
-        int32_t renderingOutput = 0;           // 1 while the page renders for print or export
-        longRect copyRectangle{};              // what a copy or export of a rectangle draws
-        longRect outputRegion{};               // charts and objects outside it are not printed
-    };
+    using DrawingState = viewerrecords::DrawingState;
     DrawingState drawing;
     AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw
 
@@ -1302,11 +1136,7 @@ public:
     void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum, int logarithmic);
     void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum, double maximum,
                                                                            int logarithmic);
-    struct IntegrationVectors {
-        int32_t count = 0;             // points in window.integration[0] (x) and [1] (y)
-        int32_t evaluations = 0;
-        double yMinimum = 0, yMaximum = 0;   // before the shift by the smallest y
-    };
+    using IntegrationVectors = viewerrecords::IntegrationVectors;
     IntegrationVectors integrationVectors;
     double legendValueRange[2] = {0.0, 0.0};
 
@@ -1463,16 +1293,7 @@ public:
     BXVirtualDataBase* CreateVirtualDataBaseForChartPane(SearchableBxNamedObjectList* found,
                                                          SearchableBxNamedObjectList** variables);
 
-    // What a viewer file holds that the window keeps only for the file.
-    struct ViewerDocumentFileState {
-        int32_t settings[5] = {};            // the five document settings (the first not stored)
-        double settingValue = 0.0;           // the document setting that is a double
-        Rect contentBounds{};                // the window's bounds as the file had them
-        int32_t gridExtras[5] = {};          // the grid integers the grid settings do not use
-        RGBColor gridColour2{};
-        double gridNumbers[2] = {};
-        VoidPointerStack* firstPageGroups = nullptr;   // the globals' groups until page 0 is read
-    };
+    using ViewerDocumentFileState = viewerrecords::ViewerDocumentFileState;
     ViewerDocumentFileState fileState;
 
     // ---- page objects, selection, undo and export
@@ -1503,13 +1324,7 @@ public:
     // change and puts them back exactly after it, and never touches the undo store, so any
     // number of copies and exports leaves the page as it was and Undo still works.
     enum class PagePictureOutput { kPDF, kPicture, kImage };
-    struct PagePicture {
-        Handle pdf = nullptr;              // PDF output: the caller's
-        PicHandle picture = nullptr;       // picture output: the caller's
-        cairo_surface_t* image = nullptr;  // image output: an ARGB surface, the caller's
-        longRect rendered{};               // the rectangle drawn, in page pixels at the resolution
-        OpenCPicParams parameters{};       // what accompanies PDF data on the clipboard
-    };
+    using PagePicture = viewerrecords::PagePicture;
     struct PageGeometrySnapshot;
     // Draws the page at the output's scale into one pixel, so every legend on it is measured there.
     void MeasureTheLegendsAtTheOutputScale(int outputFlag);
@@ -1558,16 +1373,7 @@ public:
     int SaveTheExportedImage(cairo_surface_t* image, int resolution);
     void GiveTheExportedFileItsCreator(FSSpec* file, unsigned long creator);
     unsigned long CreatorOfExportedFiles() const;
-    // Export and clipboard settings (menu values of the resolution coding; export format
-    // 1 PICT, 2 image, 3 PDF; creator 2 '8BIM', else 'prvw').
-    struct ExportSettings {
-        int32_t clipboardResolution = 3;
-        int32_t exportResolution = 3;
-        int32_t format = 3;
-        int32_t creator = 1;
-        int32_t rectangleRequest = 0;       // 1812: the export was asked for from a rectangle
-        int32_t rectangleExportRunning = 0;
-    };
+    using ExportSettings = viewerrecords::ExportSettings;
     ExportSettings exporting;
     class ExportPathDialog* exportDialog = nullptr;   // owned: the open Export sheet
     int32_t copyForWordProcessors = 0;                // 1 only while Copy as PDF runs
@@ -1647,11 +1453,7 @@ public:
     void HoldThePolygonObject(BXOtherPlotObjects* object);
     BXOtherPlotObjects* TheHeldPolygonObject();
     PlainPolygon* ConvertTheHeldPolygon();
-    struct PolygonConversionState {
-        uint64_t heldSerial = 0;            // 0: none held
-        int32_t clipboardCounter = 0;
-        std::unique_ptr<BaseWindow> namingDialog;   // until the dialog close-down
-    };
+    using PolygonConversionState = viewerrecords::PolygonConversionState;
     PolygonConversionState polygonConversion;
 
     // Tool windows of the viewer, each in its slot until the dialog close-down deletes it.
@@ -1667,18 +1469,7 @@ public:
     void DoViewerCreateWorksheetFromSelectedPolygons() override;
     void ShieldTextureMappingsFromResolution() {}
     void UnShieldTextureMappingsFromResolution() {}
-    // The slots own their windows (the viewer's end deletes any still open).
-    struct ToolWindowSlots {
-        std::unique_ptr<BaseWindow> colourThemes;
-        std::unique_ptr<BaseWindow> gallery;
-        std::unique_ptr<BaseWindow> filter;
-        std::unique_ptr<BaseWindow> labels;
-        std::unique_ptr<BaseWindow> legendVariable;
-        std::unique_ptr<BaseWindow> splitVariable;
-        int32_t xZoomChanged = 0;
-        int32_t pendingObjectChange = 0;
-        int32_t dataChanged = 0;
-    };
+    using ToolWindowSlots = viewerrecords::ToolWindowSlots;
     ToolWindowSlots toolWindows;
 
     // Selection of page objects, chart panes and legends through one click's snapshot
@@ -1718,11 +1509,7 @@ public:
     void TrackResizeRectsVectorPassiveWithEncapsulator(Rect* rects, unsigned char* kinds, long count, Point moving,
                                                        Point fixed, Rect* result, Rect* bounds, int constrain,
                                                        int lockH, int lockV);
-    struct SetTrackingState {
-        unsigned long lastDragFlavour = 0;   // the flavour of the last drag of the set
-        Rect lastDragRect{};                  // and the rectangle it started from
-        int32_t dragsStarted = 0;
-    };
+    using SetTrackingState = viewerrecords::SetTrackingState;
     SetTrackingState setTracking;
 
     // Commands on the selected drawn objects of the active page, walked in list order.
@@ -1866,11 +1653,7 @@ public:
     void DeleteMarkedObjectsInEveryPage();
     // The viewer's destructor: records of both sets go, objects stay.
     void DestroyTheUndoSetsKeepingObjects();
-    struct PropertyCopy {
-        ObjectParameters* rows = nullptr;   // new[]
-        int32_t count = 0;
-        ObjectParameters** rowRecords = nullptr;   // new[]: each row's record when taken
-    };
+    using PropertyCopy = viewerrecords::PropertyCopy;
     PropertyCopy propertyCopy;
 
     // The File and Edit menus by the selected tool, the in-place text field and the undo
@@ -2005,31 +1788,7 @@ public:
     // The worker of a legend hit: the editor or the reorder that fits the chart and entry.
     void DoActionRealThingOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
                                                                                 int command, int control);
-    // The editors a plain click on a legend entry opens, one of each class, owned, and what
-    // the readers of their results need to know about the click that opened them.
-    struct LegendEntryEditors {
-        BaseWindow* line = nullptr;             // LineObjectDialog
-        BaseWindow* regression = nullptr;       // LineObjectWithRegressionDialog
-        BaseWindow* binaryScatter = nullptr;    // LineObjectWithRegressionForBinaryScatterDialog
-        BaseWindow* highLow = nullptr;          // LineObjectDialogForHighLowAndMeanLine
-        BaseWindow* logistic = nullptr;         // LineObjectDialogForLogisticRegression
-        BaseWindow* globalMarker = nullptr;
-        BaseWindow* localMarker = nullptr;
-        BaseWindow* nameList[2] = {};           // DataObjectNameListDialog: first and second slot
-        BaseWindow* fill = nullptr;             // ColorPatternObjectDialog
-        BaseWindow* fillAndOutline = nullptr;   // ColorPatternAndLineObjectDialog
-        int32_t editedItem = 0;                 // the entry the open editor shows
-        int32_t editedSet = 1;                  // 1 the set of selection list 0, 2 that of list 1
-        uint8_t nameListSelector = 1;
-        int32_t firstLegend = 1;
-        int32_t sharedLine = 0;                 // the scatter editor shows line entry 0 for all
-        int32_t sharedRegression = 0;           // ... and regression entry 0
-        int32_t pendingChangeKind = 0;          // 3: an object's look was changed from a legend
-        int32_t legendMarkerMode = 0;           // 2: the sources' markers were edited
-        int32_t localObjectCounts[2] = {};
-        // Per chart type: the legend lists the data sources with their global markers.
-        uint8_t globalMarkerMode[146] = {};
-    };
+    using LegendEntryEditors = viewerrecords::LegendEntryEditors;
     LegendEntryEditors legendEntries;
     // Every slot of a legend-entry editor, in the order the dialog replies try them.
     std::vector<BaseWindow**> LegendEntryEditorSlots();
@@ -2059,15 +1818,7 @@ public:
     void PatchTheLegendsWithRespectToHotLinkedVariableData();
     void UnPatchTheLegendsWithRespectToHotLinkedVariableData();   // once per action
     void ResetTheLegendPatchMaps();
-    struct LegendPatchState {
-        int32_t maps[2][256];
-        int32_t unpatched = 0;
-        LegendPatchState()
-        {
-            for (auto& map : maps)
-                for (int32_t& entry : map) entry = -1;
-        }
-    };
+    using LegendPatchState = viewerrecords::LegendPatchState;
     LegendPatchState legendPatches;
     // Worksheets made at idle time from the worksheet queue, by the pending chart type; each
     // maker uses the queue's first entry and answers the new window (null when none was
@@ -2162,18 +1913,7 @@ public:
     virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port);
     // The page's size in screen pixels at scale 1 (0 by 0 without a page port).
     void GetPagePixelSize(double* width, double* height);
-    struct ImageWellState {
-        double currentScale = 0.0;
-        double largestScale = 0.0;
-        int32_t scaleGrew = 0;              // consumed by the re-mapping after a scale change
-        int32_t centred = 0;                // the page is smaller than the window and centred
-        longRect printableArea{};           // the page's frame: the well inset 10
-        longRect livePrintableArea{};       // the page area: the well inset 11
-        DFPRect preciseSecondArea{};        // the pie and donut charts' second area
-        int32_t placeAtBestLocation = 0;
-        int32_t axisDialogOpen[7] = {};
-        DFPRect lastPlatenChange[2] = {};   // the page area before and after the last scale change
-    };
+    using ImageWellState = viewerrecords::ImageWellState;
     ImageWellState well;
 
     // Scrolling: the scroll bars' action procedures (the viewer is the bar's reference)
@@ -2272,18 +2012,7 @@ public:
     int IsMouseHoveringOverNewLayerPallette();
     int PtIsInAnUnspecifiedAxisRegion(Point* point);
     int FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point* point, double* x, double* y);
-    struct PointerTrackingState {
-        int32_t hoverRegion = 0;
-        int32_t hoveredMatrixCell = -1;
-        int16_t handleCursor = 0;       // the selection pointer's handle cursor, 0 the arrow
-        int32_t recentre = 0;
-        int32_t coordinateTagShown = 0;
-        double anchor[2] = {};          // the distance anchor in chart units
-        int32_t anchorSet = 0;
-        int32_t placardShown = 1;
-        char placardText[96] = {};      // what the placard shows now
-        char coordinateTag[160] = {};   // what the coordinate tag shows now
-    };
+    using PointerTrackingState = viewerrecords::PointerTrackingState;
     PointerTrackingState tracking;
 
     // Axis hot regions of the active chart, rebuilt by each screen drawing of it. The plot
@@ -2337,11 +2066,7 @@ public:
         kAxisDialogFromPie = 5,
         kAxisDialogFromColumnGraph = 6,
     };
-    struct AxisDialogsFromChart {
-        int32_t polar = 0;
-        int32_t cluster = 0;
-        int32_t mosaic = 0;
-    };
+    using AxisDialogsFromChart = viewerrecords::AxisDialogsFromChart;
     AxisDialogsFromChart axisDialogFromChart;
 
     // Chart names and what each chart type can do.
@@ -2376,19 +2101,7 @@ public:
     BXOtherPlotObjects* GetPlottableObjectIncludingMemberNumber(long index);
     BXOtherPlotObjects* GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n);
     BXOtherPlotObjects* GetTheOtherObjectWhereTheActiveChartSits();
-    // The plottable objects in drawing order with the chart number each one's position
-    // gives (an anchor's number as GetTheLiveChartNumberWhichCorrepondToThis counts it),
-    // taken in one walk of the page list. A pass over every index reads them from here:
-    // the look-ups by index walk the whole list on each call. It holds until the list, an
-    // object's kind or deletion, or a group membership changes.
-    struct PlottableObjectIndex {
-        std::vector<BXOtherPlotObjects*> objects;
-        std::vector<long> chartNumbers;
-        BXOtherPlotObjects* Object(long i) const
-        {
-            return i >= 0 && i < static_cast<long>(objects.size()) ? objects[static_cast<size_t>(i)] : nullptr;
-        }
-    };
+    using PlottableObjectIndex = viewerrecords::PlottableObjectIndex;
     void IndexThePlottableObjects(PlottableObjectIndex* index);
     int SetPlottableObjectNumber(long n, BXOtherPlotObjects* object);
     int GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object, TheViewersSwapSpaceClass** chartClass,
@@ -2450,13 +2163,7 @@ public:
     void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections();
     void RebuildvariableListMultiAware();
     void ReinstallTheSynchedSelectionsInViewerToolsIfPossible();
-    // The floating palettes' shown states as their own messages report them.
-    struct FloatingPaletteFlags {
-        int32_t sublayersShown = 0;
-        int32_t statisticsShown = 0;
-        int32_t objectStateShown = 0;
-        int32_t objectStateToggle = 0;
-    };
+    using FloatingPaletteFlags = viewerrecords::FloatingPaletteFlags;
     FloatingPaletteFlags floatingPalettes;
 
     // The layer manager's rows: 1 when the row was filled, 0 when it does not exist.
@@ -2504,38 +2211,14 @@ public:
     void LineColorForObjectPaletteAction(Point point);
     void WindowPathHasBeenClickedAction() override;
     int AnyActionOnOptionDragClick() override;
-    struct HeaderPaletteSettings {
-        int32_t markerColourNumber = 0;
-        RGBColor markerColour{0, 0, 0};
-        int32_t lineColourNumber = 0;
-        RGBColor lineColour{0, 0, 0};
-        int32_t fillColourNumber = 0;
-        RGBColor fillColour{0, 0, 0xFFFF};
-        int32_t fillKind = kFillWithColour;
-        int32_t patternNumber = 0;
-        int32_t zMapColourNumber = 0;
-        RGBColor zMapColour{0, 0, 0};
-        int32_t backdropColourNumber = 0;
-        RGBColor backdropColour{0xFFFF, 0xFFFF, 0xFFFF};
-        int32_t markerNumber = 0;
-        int32_t trackingCounter = 0;   // one picker per press
-        std::unique_ptr<BaseWindow> pipelineDisplay;   // the open pipeline display
-    };
+    using HeaderPaletteSettings = viewerrecords::HeaderPaletteSettings;
     HeaderPaletteSettings headerPalettes;
 
     // Used by the keyboard: the axis texts' nudge and the basin chart's objects.
     int NudgeAllSelectedAxisTextItems(int dx, int dy);
     void DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
 
-    // Permutations: entry l names the source position whose variable goes to position l.
-    struct UserOrderTable {
-        uint8_t order[256];
-        UserOrderTable() { Reset(); }
-        void Reset()
-        {
-            for (int i = 0; i < 256; ++i) order[i] = static_cast<uint8_t>(i);
-        }
-    };
+    using UserOrderTable = viewerrecords::UserOrderTable;
     UserOrderTable userVariableOrder, userLineSeriesOrder, userBoxOrder;
     int32_t variablesRecalculated = 0;
 
@@ -2549,9 +2232,7 @@ public:
     // The data objects' selection kept for undo: 1 stored, 0 without data objects, -1 when
     // the map could not be made (logged).
     int TakeACopyOfTheTheObjectSelectionStateForUndo();
-    struct FlagMapDeleter {
-        void operator()(FlagMap* map) const;
-    };
+    using FlagMapDeleter = viewerrecords::FlagMapDeleter;
     std::unique_ptr<FlagMap, FlagMapDeleter> objectSelectionSnapshot;
     // The rest of the selection questions the direct move and resize code asks.
     Rect* CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(long* count);
@@ -2653,24 +2334,8 @@ public:
     // The page object an editor opened on, found again by its serial number (null once it
     // has left the active page).
     BXOtherPlotObjects* GetTheEditedPageObject();
-    // What the one-line field (inlineTextEditor) edits until the edit ends: a text line (by
-    // serial number, 0 none), an axis item's title, an axis title of the active chart by its
-    // text-box kind (0 lower X, 4 upper X, 8 left Y, 12 right Y; 16 none), or else a new
-    // text line at the origin (window coordinates).
-    struct InlineEditTargets {
-        uint64_t textObject = 0;
-        AxisPropertyItem* axisItem = nullptr;
-        int32_t titleKind = 16;
-        Point origin{0, 0};
-    };
-    // What the text tool leaves for the editors and the end of the in-place edit. Objects
-    // are kept by serial number (0: none), so an object freed meanwhile is never used.
-    struct TextToolState {
-        uint64_t editedPageObject = 0;               // the object an editor opened on
-        TextInputGraphicViewerDialog* textDialog = nullptr;   // owned until closed down
-        ViewersTableEditor* tableEditor = nullptr;   // owned until closed down
-        InlineEditTargets inPlace;                   // what the in-place field edits
-    };
+    using InlineEditTargets = viewerrecords::InlineEditTargets;
+    using TextToolState = viewerrecords::TextToolState;
     TextToolState textEditing;
     // The text dialog, table editor and in-place field, as the viewer closes.
     void DeleteTheTextToolWindows();
@@ -2768,14 +2433,7 @@ public:
     void DoVieweScaleByPercent() override;
     void DoViewerSetVariableXYTranslationForSelectedColumns() override;
     void DoVieweFreeRotateTextLine() override;
-    // The sheets of the arrange and offset commands, one each, owned while open.
-    struct ArrangeDialogSlots {
-        BaseDialog* alignToGrid = nullptr;
-        BaseDialog* alignObjects = nullptr;
-        BaseDialog* scaleByPercent = nullptr;
-        BaseDialog* coordinateOffset = nullptr;
-        ~ArrangeDialogSlots();
-    };
+    using ArrangeDialogSlots = viewerrecords::ArrangeDialogSlots;
     ArrangeDialogSlots arrangeDialogs;
     // A hit of one of those sheets: OK applies what it says, OK and Cancel close it. 1 when
     // one of them was open and took the hit.
@@ -2845,20 +2503,8 @@ public:
     int32_t DataObjectVariantSetting();
     int32_t DataObjectLayoutSetting();
     int CurveFitsFollowTheSelection();
-    struct PlainPolygonDeleter {
-        void operator()(PlainPolygon* polygon) const;
-    };
-    struct DataObjectClickState {
-        // What the last selection rule changed: the cells of a 16-pixel grid over the port
-        // that hold a point whose selection it flipped, and whether a flipped row is drawn
-        // as or with a label. Known only from the rule to the redraw that shows it.
-        std::vector<Rect> flipped;
-        bool flippedLabels = false;
-        bool flippedKnown = false;
-        int32_t pendingCommand = 0;              // the pending chart selection's command key
-        std::unique_ptr<PlainPolygon, PlainPolygonDeleter> pendingPolygon;   // a lasso left for the chart's drawer
-        int32_t pendingPolygonModifiers[3] = {}; // shift, option, command
-    };
+    using PlainPolygonDeleter = viewerrecords::PlainPolygonDeleter;
+    using DataObjectClickState = viewerrecords::DataObjectClickState;
     DataObjectClickState dataObjects;
 
     // The view history: the magnifier pushes the view it leaves; Home steps back (with
@@ -2955,13 +2601,7 @@ public:
     void AlignAllDrawnTitlesForMatrixScatter(GraphicsPort* port, DefinedDataArrays* data, long xCount, long yCount,
                                              long* variables, long xWithData, long yWithData, double* xMinima,
                                              double* yMinima);
-    // What one matrix drawing keeps in the viewer. The axis rectangles (MatrixScatterAxisRectangle*,
-    // owned) are those of the active chart's last screen drawing; output drawings leave them.
-    struct MatrixScatterDrawing {
-        VoidPointerStack* axisRectangles = nullptr;
-        int32_t selectedAxisRectangle = -1;
-        ShortXYVectorWithDataPointer* cellHits = nullptr;  // the cell being drawn; the matrix takes it
-    };
+    using MatrixScatterDrawing = viewerrecords::MatrixScatterDrawing;
     MatrixScatterDrawing matrixDrawing;
     // The mosaic and parquet matrix (chart 94): one cell of tiles per pair of an X and a Y
     // variable (lists 0 and 1), its colour legend, the drag selection over tiles and the
@@ -2983,21 +2623,7 @@ public:
     void DrawTheMosaicLegend();
     // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
     void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
-    // What one matrix drawing shares between its cells. The selection rectangle is pending
-    // while its left edge is not -1; the click engine leaves it with the modifier flags.
-    struct MosaicDrawingState {
-        double colourRange[2] = {UNDEFINED_VALUE, UNDEFINED_VALUE};   // observed, expected scale
-        int32_t categoryColourOffset = 0;
-        double collectedTitles[4] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
-        longRect selectionRect{-1, -1, -1, -1};
-        int32_t addToSelection = 0, removeFromSelection = 0;
-        int32_t selectionMade = 0;       // a selection pass ended; a redraw is asked for
-        float selectionFloat = 0.0f;
-        int32_t beeps = 0;               // cells skipped for an empty table (tests read it)
-        // During one matrix drawing: 1 per view row that is selected, read by every tile's
-        // bar instead of each cell asking every object again; empty outside a drawing.
-        std::vector<uint8_t> selectedRows;
-    };
+    using MosaicDrawingState = viewerrecords::MosaicDrawingState;
     MosaicDrawingState mosaic;
     // line (16)
     // The line legend's entry count of the last drawing of the spider chart (one per row),
@@ -3142,34 +2768,7 @@ public:
                                      const char* title, const char* percentTitle, GraphicsPort* port, int form,
                                      ObjectParameters** objects, int32_t* objectNumbers, char** names,
                                      bool byGroup);
-    // The categorical charts 81 (categories along Y) and 80 (categories along X): their
-    // screen drawers, the request server of their count table, and the core's inputs
-    // (values per category, the shown order, form 1 frequency, 2 percent, 3 Pareto, 4 ogive,
-    // 5 spine, any other the axes only).
-    struct CategoryHistogramCall {
-        double* values = nullptr;
-        double* fractions = nullptr;
-        char** names = nullptr;
-        const int32_t* order = nullptr;
-        RGBColor** colours = nullptr;
-        long count = 0;
-        RGBColor* fillColour = nullptr;
-        PatternMod* pattern = nullptr;
-        RGBColor* outlineColour = nullptr;
-        WindowRef window = nullptr;
-        const char* title = "";
-        const char* axisText = "";
-        GraphicsPort* port = nullptr;
-        int form = 0;
-        double spacing = 0;
-        int labelMode = 1, fillMode = 1;
-        ObjectParameters*** objectsPerCategory = nullptr;
-        int32_t* counts = nullptr;
-        bool vertical = true;
-        // The pie variant's picture for print: the bars alone, with neither axes nor an
-        // axis description, over 0 to the largest value + 1.
-        bool bareBars = false;
-    };
+    using CategoryHistogramCall = viewerrecords::CategoryHistogramCall;
     void NewDrawUnivariateCategoryDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void NewDrawUnivariateCategoryDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void GraViewDrawUnivariateCategoryHistogramVertical(const CategoryHistogramCall& call);
@@ -3378,14 +2977,7 @@ public:
     // pane of 2048 pixels or more a side renders reduced by the two factors and is stretched
     // back by the copy.
     enum BXContext : int { kBXWindowContext = 1, kBXOffscreenContext = 2 };
-    struct OpenGLContextState {
-        int32_t state = 0;
-        GLContextRecord* context = nullptr;
-        GWorldPtr offscreen = nullptr;
-        Rect offscreenBounds{0, 0, 0, 0};
-        double reduction[2] = {1.0, 1.0};     // horizontal, vertical
-        float outlineColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};   // red, green, blue, opacity
-    };
+    using OpenGLContextState = viewerrecords::OpenGLContextState;
     OpenGLContextState openGL;
     int CheckIfWeNeedToInitializeContext(int kind, longRect* clip);
     int AttachNewOffscreenPortToContext(long* left, long* top, long* right, long* bottom);
@@ -3965,20 +3557,7 @@ public:
                                        AxisProperty* axes, ObjectParameters** objects, double** arrays,
                                        long* objectIndexes, char** names, int axisResult,
                                        ShortXYVectorWithDataPointer* hitList, long count);
-    // What the scatter's next screen drawing turns into a plot object: a fitted trend line
-    // or a point (vertical value first), owned here, with the object type it becomes (3:
-    // none). Never saved in viewer files; freed with the viewer.
-    struct GasPendingPlotObject {
-        GasPendingPlotObject() = default;
-        ~GasPendingPlotObject();
-        GasPendingPlotObject(const GasPendingPlotObject&) = delete;
-        GasPendingPlotObject& operator=(const GasPendingPlotObject&) = delete;
-        void DropTrendLine();
-        void DropPoint();
-        LinearTrendObject* trendLine = nullptr;
-        int objectType = 3;
-        double* point = nullptr;   // two values: vertical, horizontal
-    };
+    using GasPendingPlotObject = viewerrecords::GasPendingPlotObject;
     GasPendingPlotObject gasPending;
 };
 

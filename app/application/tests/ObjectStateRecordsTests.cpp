@@ -4,7 +4,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "palettes/snapshots/ObjectSelectionStateItem.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "model/filter/GlobalPlotObject.h"
 #include "model/view/DataView.h"
 #include "numerics/fit/LinearTrend.h"
+#include "graphics/axes/records/AxisDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

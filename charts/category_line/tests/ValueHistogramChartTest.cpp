@@ -13,7 +13,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

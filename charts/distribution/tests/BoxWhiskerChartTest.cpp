@@ -13,7 +13,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

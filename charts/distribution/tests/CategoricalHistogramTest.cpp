@@ -14,7 +14,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/core/ChartResultTables.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "tests/support/SourceFolder.h"
 
 #include "worksheet/table/BXTableWindow.h"

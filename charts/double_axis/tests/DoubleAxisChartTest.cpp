@@ -27,7 +27,7 @@
 #include "viewer/services/CurveFitHolder.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "app/application/GlobalApplicationClass.h"
 
 #include <cairo.h>

@@ -9,7 +9,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/anova/OneWayAnova.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

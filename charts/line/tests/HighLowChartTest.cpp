@@ -20,7 +20,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

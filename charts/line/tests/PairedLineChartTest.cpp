@@ -10,7 +10,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

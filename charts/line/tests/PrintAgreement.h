@@ -6,7 +6,7 @@
 
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

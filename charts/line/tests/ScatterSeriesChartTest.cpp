@@ -11,7 +11,7 @@
 #include "charts/scatter/tests/TraceCounts.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

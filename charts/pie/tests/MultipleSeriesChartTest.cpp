@@ -9,7 +9,7 @@
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/QuickDraw.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

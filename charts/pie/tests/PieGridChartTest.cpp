@@ -13,7 +13,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/themes/ColorThemes.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

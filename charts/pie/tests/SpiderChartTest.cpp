@@ -7,7 +7,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "dialogs/legends/BaseLegendDialog.h"
 #include "graphics/port/GraphicsPort.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "viewer/records/ChartSettingCodes.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

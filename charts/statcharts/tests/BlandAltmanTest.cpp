@@ -17,7 +17,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

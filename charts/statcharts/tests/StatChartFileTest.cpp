@@ -7,6 +7,8 @@
 
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "graphics/axes/records/AxisDescription.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

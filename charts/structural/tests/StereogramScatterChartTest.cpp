@@ -16,7 +16,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/core/SurvivalTables.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>

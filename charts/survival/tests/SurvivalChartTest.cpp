@@ -12,7 +12,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

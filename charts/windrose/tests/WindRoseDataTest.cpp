@@ -7,7 +7,7 @@
 #include "charts/windrose/tests/oracle/WindRoseCountsR.inc"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 #include "foundation/numeric/UndefinedValue.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "platform/events/Events.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

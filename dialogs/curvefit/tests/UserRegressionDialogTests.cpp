@@ -16,7 +16,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "prefs/curvefit/CurveFitDefinitions.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

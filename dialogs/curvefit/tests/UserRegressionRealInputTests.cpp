@@ -14,6 +14,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "model/view/DataView.h"
 
 #include <gtest/gtest.h>
 

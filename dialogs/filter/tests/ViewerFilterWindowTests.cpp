@@ -17,7 +17,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "model/worksheet/VariableDescription.h"
 #include "foundation/numeric/UndefinedValue.h"

@@ -9,7 +9,7 @@
 #include "model/view/DataView.h"
 #include "platform/core/CFString.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

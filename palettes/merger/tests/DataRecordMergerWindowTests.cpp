@@ -9,7 +9,7 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "worksheet/testing/WorksheetWindows.h"
 

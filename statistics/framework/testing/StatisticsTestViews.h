@@ -2,7 +2,7 @@
 // Worksheets in memory for method tests: headless worksheets over columns of texts, each
 // with its own data view, so a method reads a real view (activity, undefined cells). The
 // fixture deletes its worksheets (and so their views) when it goes.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <vector>
 

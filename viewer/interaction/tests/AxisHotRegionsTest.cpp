@@ -17,7 +17,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/services/PlotTemplateRecord.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

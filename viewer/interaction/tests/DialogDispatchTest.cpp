@@ -25,6 +25,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "viewer/services/PlotTemplateRecord.h"
+#include "foundation/collections/PointerList.h"
 
 #include <cmath>
 #include <functional>

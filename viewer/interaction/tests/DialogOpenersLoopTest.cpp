@@ -49,6 +49,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "viewer/core/tests/PageFixture.h"
 
 #include "viewer/records/LiveChartOrOtherProperty.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "tests/support/LongRects.h"
 
 #include <cairo.h>

@@ -6,7 +6,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <string>
 #include <vector>

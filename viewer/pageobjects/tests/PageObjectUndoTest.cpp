@@ -8,7 +8,7 @@
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 #include "tests/support/LongRects.h"
 
 #include <gtest/gtest.h>

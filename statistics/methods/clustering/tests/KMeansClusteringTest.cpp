@@ -8,6 +8,7 @@
 #include "numerics/matrix/MatrixStorage.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModelsR.inc"
+#include "model/view/DataView.h"
 
 #include <cmath>
 #include <memory>

@@ -38,6 +38,7 @@
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/HomogeneityTests.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <cairo.h>
 
