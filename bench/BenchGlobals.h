@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide records a benchmark needs before it builds anything: the global flag
 // records, and for most the headless application object. Each is made once per process.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 
 #include <cstdlib>

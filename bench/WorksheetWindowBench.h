@@ -1,7 +1,7 @@
 #pragma once
 // Worksheet windows in benchmarks: the display, the application object and its menus made
 // once per program, and a window shown at a given size and drawn once, as the user sees it.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/draw/QuickDraw.h"

@@ -5,7 +5,7 @@
 // cost should grow linearly with the number of values.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/AxisItem.h"

@@ -6,7 +6,7 @@
 // Fixed seed; N = 10^4 and 10^5.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/draw/Quartz.h"

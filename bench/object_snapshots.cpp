@@ -5,7 +5,7 @@
 // (a double loop over objects and looks would make "Different" quadratic).
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"

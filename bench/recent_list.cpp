@@ -3,7 +3,7 @@
 // and read back with every alias resolved, as quitting and start-up do.
 // The files live in a private temporary folder that is also the Preferences folder.
 #include "bench/BenchFiles.h"
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/recent/RecentFilesManagement.h"
 #include "foundation/globals/GlobalFlags.h"
 

@@ -10,7 +10,7 @@
 //                        numeric first field (items: records)
 // Expected growth: linear in each count; the redraw draws at most a few points per pixel
 // column, however many the part holds.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "import/dbase/ImportDataFromDBFFileDialog.h"
 #include "import/shapefile/ImportDataFromShapeFileDialog.h"

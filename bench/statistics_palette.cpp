@@ -7,7 +7,7 @@
 // per-row records and the handing out); both grow linearly with the rows.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"

@@ -5,7 +5,7 @@
 // on the rows (the viewer copies nothing of the data).
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "viewer/testing/HeadlessViewerCalls.h"

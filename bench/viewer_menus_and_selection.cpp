@@ -7,7 +7,7 @@
 // vertices too.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/globals/GlobalFlags.h"

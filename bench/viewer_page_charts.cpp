@@ -7,7 +7,7 @@
 //   the settings in the chart and its cell and marks the page for drawing.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "viewer/testing/HeadlessViewer.h"

@@ -4,7 +4,7 @@
 // must grow near-linearly with the rows.
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/globals/GlobalFlags.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The sheet a matrix fuzz target reads into, and the walk over every value of a filled one:
 // at most as many values as the file has bytes (plus one variable's or object's worth).
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "fuzz/FuzzInputFile.h"
 #include "model/worksheet/DataSheet.h"

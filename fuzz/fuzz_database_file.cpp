@@ -5,7 +5,7 @@
 // takes its headless answer and the chooser picks nothing).
 #include "FuzzInputFile.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/worksheet/DataSheet.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "fuzz/FuzzInputFile.h"
 #include "model/worksheet/DataSheet.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/formula/Opcode.h"

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/events/HighLevelEvents.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "projections/records/ProjectionCodes.h"
 #include "projections/records/TransformationObject.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/worksheet/VariableDescription.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/files/Files.h"

@@ -3,7 +3,7 @@
 // never reading outside a buffer or allocating more than the file can back.
 #include "fuzz/FuzzInputFile.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/files/WorksheetFileRecords.h"
 #include "model/worksheet/DataSheet.h"

@@ -4,7 +4,7 @@
 // the last row; they are no cells of the sheet.)
 #include "fuzz/FuzzInputFile.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/files/WorksheetFileRecords.h"

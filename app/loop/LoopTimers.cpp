@@ -20,7 +20,7 @@
 
 // ---- the mouse-moved region ---------------------------------------------------------------
 
-GlobalApplicationClass::OwnedRegion::~OwnedRegion()
+GlobalApplicationState::OwnedRegion::~OwnedRegion()
 {
     if (handle) DisposeRgn(handle);
 }

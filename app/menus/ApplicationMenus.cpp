@@ -488,7 +488,7 @@ void GlobalApplicationClass::RemoveNewMergeDataModuleWindowMenu()
     RemoveCountedMenu(&TheMergeMenuCount, TheDocumentMenus.merge, kMergeModuleMenuID);
 }
 
-GlobalApplicationClass::DocumentMenus::~DocumentMenus()
+GlobalApplicationState::DocumentMenus::~DocumentMenus()
 {
     // A menu still in the bar leaves it; one already disposed of is refused.
     for (MenuRef m : {viewer, arrange, database, manipulator, merge}) DisposeMenu(m);

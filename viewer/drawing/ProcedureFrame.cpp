@@ -3,6 +3,7 @@
 
 #include "graphics/port/GraphicsPort.h"
 #include "platform/core/Geometry.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <new>
 

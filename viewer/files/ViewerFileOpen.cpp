@@ -34,6 +34,7 @@
 #include "platform/core/Time.h"
 #include "platform/windows/Windows.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
+#include "viewer/files/ChartRecordParts.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>

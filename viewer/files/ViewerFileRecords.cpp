@@ -9,8 +9,10 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/blockfile/BlockFile.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"

@@ -4,6 +4,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "palettes/hints/ApplicationMessageListerPalette.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "platform/core/CFString.h"
 #include "platform/menus/MenuRenderer.h"
 #include "platform/testing/ScriptedAnswers.h"

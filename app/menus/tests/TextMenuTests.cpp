@@ -4,6 +4,7 @@
 // decimals of the shared number format.
 #include "app/menus/tests/MenuTestSupport.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/testing/ScriptedAnswers.h"
 

@@ -4,6 +4,7 @@
 // text-size and rotation commands.
 #include "app/window/testing/RecordingWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 

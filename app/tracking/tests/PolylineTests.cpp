@@ -3,7 +3,7 @@
 // deleting and dragging vertices, and other windows kept drawn meanwhile.
 #include "app/tracking/tests/TrackingTestSupport.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 

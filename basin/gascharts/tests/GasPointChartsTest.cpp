@@ -8,11 +8,11 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/filter/GlobalPlotObject.h"
 #include "model/view/DataView.h"
 #include "numerics/fit/LinearTrend.h"
-#include "graphics/axes/records/AxisDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,12 @@
 // a PNG in the private temporary folder whose path is logged, with the call counter shown
 // and reset and each row's vectors scaled together; with one, its window waits for a real
 // click in it, after which the call returns.
+#include "app/application/HeadlessApplication.h"
 #include "basin/section/Section.h"
 #include "basin/testing/SectionFixture.h"
 #include "platform/core/System.h"
 #include "platform/events/Events.h"
+#include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 

@@ -5,10 +5,10 @@
 // and pixels alike.
 #include "viewer/files/tests/ViewerFileFixture.h"
 
-#include "foundation/records/PaletteRecords.h"
-#include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

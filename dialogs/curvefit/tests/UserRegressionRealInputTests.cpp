@@ -3,18 +3,17 @@
 // function opens the name dialog over its name, and the name typed there renames it.
 #include "dialogs/curvefit/UserRegressionDialog.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "dialogs/common/tests/RealHand.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
-#include "model/view/DataView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "model/formula/tests/FormulaTestFixtures.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Sorting.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/stats/SampleSummaries.h"

@@ -1,6 +1,6 @@
 // Every model test runs with the headless application object, as the model does in the
 // application.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 
 #include <gtest/gtest.h>
 

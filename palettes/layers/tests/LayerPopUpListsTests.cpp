@@ -2,7 +2,7 @@
 // chart list's bottom strip, edits through the list view, and the ways they end.
 #include "palettes/layers/LayerPopUpLists.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"

@@ -2,7 +2,7 @@
 // clicks end them and with what, and what the release, keys and the wheel leave alone.
 #include "palettes/pickers/ToolSelectors.h"
 
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/System.h"
 #include "platform/events/Timers.h"

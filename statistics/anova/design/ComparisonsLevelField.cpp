@@ -3,6 +3,7 @@
 
 #include "app/window/BaseWindow.h"
 #include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
 
 int InstallComparisonsLevelField(BaseWindow* parent, int index)
 {

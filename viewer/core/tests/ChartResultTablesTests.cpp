@@ -1,6 +1,6 @@
 // Result tables of histogram, categorical histogram, Bland-Altman, vector and structural
 // charts, built from fixture arrays as the chart drawers hand them over.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/globals/GlobalFlags.h"

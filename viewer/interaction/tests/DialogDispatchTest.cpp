@@ -14,6 +14,7 @@
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/attributes/ChartAttributeDialogs.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
+#include "foundation/collections/PointerList.h"
 #include "model/filter/FilterStore.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -25,7 +26,6 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "viewer/services/PlotTemplateRecord.h"
-#include "foundation/collections/PointerList.h"
 
 #include <cmath>
 #include <functional>

@@ -4,7 +4,6 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/core/tests/DialogCloseDown.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/WindowFacts.h"
 #include "app/commands/Commands.h"
 #include "app/window/BaseDialog.h"
@@ -42,6 +41,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -49,7 +49,6 @@
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
-#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 // The legend records: each initialiser's defaults, the default byte images built by hand
 // from the stored layout, round trips, short images, unterminated texts, and the accessors.
-#include "app/application/GlobalApplicationClass.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/tests/ByteImageDriver.h"
 #include "graphics/primitives/records/LegendRecords.h"

@@ -5,10 +5,10 @@
 #include "statistics/methods/clustering/KMeansClustering.h"
 
 #include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "statistics/methods/common/tests/AnalyserMethodTest.h"
 #include "statistics/methods/regression/tests/oracle/AnalyserModelsR.inc"
-#include "model/view/DataView.h"
 
 #include <cmath>
 #include <memory>

@@ -15,6 +15,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "model/view/DataView.h"
 #include "statistics/anova/ancova/SingleFactorAncova.h"
@@ -38,7 +39,6 @@
 #include "statistics/methods/reliability/Reliability.h"
 #include "statistics/methods/ttests/TTests.h"
 #include "statistics/methods/variance/HomogeneityTests.h"
-#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include <cairo.h>
 
