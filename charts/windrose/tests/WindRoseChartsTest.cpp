@@ -203,6 +203,34 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
     EXPECT_EQ(WindGroupCount(kept, 0), 3);
 }
 
+// Each frequency rose of a viewer keeps its own bins: a new rose starts with none (seven
+// classes to its largest strength, kept as its first group) and the first keeps its three.
+TEST_F(WindRoseChartsTest, EachRoseKeepsItsOwnBins)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseTheFrequencyRose());
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const long first = viewer->GetActiveChartPos();
+    const long second = AddChart(viewer, 122, "Second");
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(viewer->GetActiveChartPos(), second);
+    SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    WindSpeedBins kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 7);
+    EXPECT_EQ(WindCalmBound(kept), 1) << "an undefined calm bound counts as 1";
+    viewer->ChangeToThisChartAsActiveChart(first);
+    ASSERT_EQ(viewer->GetActiveChartPos(), first);
+    kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 3);
+    EXPECT_EQ(WindGroupWidth(kept, 0), 2);
+    // Both roses of the page draw, each with its own bins.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 3);
+    EXPECT_EQ(WindBinStart(kept), 6) << "its calm count";
+}
+
 // A class's text tells its bounds apart: with no decimals asked for, bounds that would read
 // alike get the decimals that show them; whole bounds stay whole.
 TEST_F(WindRoseChartsTest, ClassTextsTellTheirBoundsApart)
