@@ -19,6 +19,7 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/pie/PieLegendText.h"
 #include "charts/pie/PiePagePrint.h"
+#include "viewer/drawing/ViewerChartServices.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -311,13 +312,14 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         std::vector<std::string> texts;
         bool made = true;
         if (legendValues) {
+            ApplicationChartNumberFormat numbers;
             double sum = 0;
             for (long i = 0; i < n; i++)
                 if (values[0][i] != UNDEFINED_VALUE && std::isfinite(values[0][i])) sum += std::fabs(values[0][i]);
             made = sum > 0;
             if (made && TheGlobalApplicationClass)
                 TheGlobalApplicationClass->SetFloatingFormat(piesDrawn && format != 0, piesDrawn ? static_cast<int>(decimals) : 2, 2);
-            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(show, names[i], values[0][i], sum));
+            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(&numbers, show, names[i], values[0][i], sum));
         }
         if (made) {
             std::vector<std::vector<char>> bounded;

@@ -58,6 +58,7 @@ struct Picture;
 struct longPoint;
 class BxFile_Handler;
 class BxFontDescription;
+struct ChartContext;
 class GraphicsPort;
 class LastSelectionsRecorder;
 class PolygonBuild;
@@ -1958,9 +1959,12 @@ public:
     // 1 plain or trend and plunge, 2 azimuth and dip, 3 dip counted from 90°, 4 azimuth of
     // the dip. columns[1] holds the dips (count values).
     int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count);
-    // The drawer for print and pictures of a chart-type id; null for an id without one.
+    // The drawer for print and pictures of a chart-type id that the viewer draws; null for an
+    // id without one or whose family draws through its chart context.
     using PrintDrawer = void (BXGraphicsViewerWindow::*)();
     static PrintDrawer PrintDrawerForChartType(int32_t chartType);
+    // A family's drawer for print and pictures over the loaded chart's context.
+    void RunTheChartFamilyPrint(void (*drawer)(ChartContext& context));
     // Every chart-type push button but k off; k stays as it is.
     virtual void UnselectAllPushButtonsExcept(int k);
     // A chart type was chosen in category k's menu: its button shows it and is the one on.
@@ -3224,37 +3228,24 @@ public:
     int32_t drawingObjectsBelowChart = 0;
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBasicPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterPieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawSpiderChartDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartVerticalEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBasicTrianglePieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBasicSquarePieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterTrianglePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterSquarePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewBubbleChartPrintOrPict();
-    void NewDrawBasicPieDiagramPrintOrPict();
     void ScatterPieChartPrintOrPict();
     void NewDrawBasicSpiderChartPrintOrPict();
     void NewExplodedPieSeriesChartPrintOrPict();
     void NewExplodedPieSeriesChartVerticalPrintOrPict();
-    void NewDrawBasicTrianglePieDiagramPrintOrPict();
-    void NewDrawBasicSquarePieDiagramPrintOrPict();
     void ScatterTrianglePieChartPrintOrPict();
     void ScatterSquarePieChartPrintOrPict();
     void ScatterBarChartPrintOrPict();
-    // The pie, triangle-pie and square-pie grids (13, 101, 102): one glyph per variable of
-    // list 0 in a grid of equal cells, one slice per object; their screen drawers and the
-    // page-print wrappers that nothing calls.
-    void NewDrawBasicPieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawBasicTrianglePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawBasicSquarePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPagePieChartObjects(PMRect pageRect, unsigned long page);
-    void PrintPageTrianglePieChartObjects(PMRect pageRect, unsigned long page);
-    void PrintPageSquarePieChartObjects(PMRect pageRect, unsigned long page);
+    // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
+    // over its chart context (charts/pie/PieGridCharts.h).
     // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
     // outline (slot 20) when the theme sets one; the pies draw with the copy.
     void CreatePieAxisPatchedForColorTheme();
