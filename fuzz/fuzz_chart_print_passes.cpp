@@ -558,13 +558,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                          {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
         SetSelectionLists(viewer, {{first, second, in.Next<uint8_t>() % 8}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
-        BXGraphicsViewerWindow::WindSpeedBinSettings& bins = viewer->windSpeedBins;
+        BXGraphicsViewerWindow::WindSpeedBinSettings bins;
         static const long kCounts[] = {-1, 0, 1, 7, 100, 101, 1000000000};
         for (double& d : bins.limits) d = ANumber(in);
         for (double& d : bins.steps) d = ANumber(in);
         for (long& c : bins.counts) c = kCounts[in.Next<uint8_t>() % 7];
         for (long& f : bins.flags) f = kCounts[in.Next<uint8_t>() % 7];
         for (char& c : bins.text) c = static_cast<char>(in.Next<uint8_t>() % 2 ? 'n' : 0);
+        viewer->KeepTheWindSpeedBins(bins);
         viewer->chart.legendOn = in.Next<uint8_t>() % 2;
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});

@@ -767,7 +767,11 @@ public:
         long flags[3] = {};
         char text[256] = {};
     };
-    WindSpeedBinSettings windSpeedBins;
+    // The loaded chart's speed bins live in its depot (charts/windrose/WindRoseData.cpp), so
+    // that each chart keeps its own and its file keeps them: a copy to read, and the keeping
+    // of a changed copy.
+    WindSpeedBinSettings WindSpeedBinsOfTheChart() const;
+    void KeepTheWindSpeedBins(const WindSpeedBinSettings& bins);
     // The settings dialogs of the palette's action buttons, placed beside the viewer and
     // given the X variable's own values or the chart's defaults.
     const char* NameOfTheXVariable();   // null without an X variable or without its name
