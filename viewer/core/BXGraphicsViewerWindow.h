@@ -3549,16 +3549,12 @@ public:
     void PrintPageYValueHist(PMRect pageRect, unsigned long page);
     void PrintPageXValueHist(PMRect pageRect, unsigned long page);
     // business (37)
-    static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWaterFallChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawBasic3DPieDiagramPrintOrPict();
     void NewHorizontalMultiLineMultiVarChartPrintOrPict();
     void NewWaterFallChartPrintOrPict();
     // the family's screen drawers and page-print wrappers
-    void NewDrawBasic3DPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPage3DPieChartObjects(PMRect pageRect, unsigned long page);
     void NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageHorizontalMultiLineMultiVar(PMRect pageRect, unsigned long page);
     // The multi-line chart's last drawing: the objects drawn and the distinct marker looks
@@ -3576,15 +3572,8 @@ public:
     void PrintPageHorizontalMultiLineMultiVar3(PMRect pageRect, unsigned long page);
     void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageWaterFall(PMRect pageRect, unsigned long page);
-    // the 3-D donut and categorical pie, which no chart type reaches
-    void NewDrawBasic3DDonutDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewDrawBasic3DDonutDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawBasic3DDonutDiagramPrintOrPict();
-    void PrintPage3DDonutChartObjects(PMRect pageRect, unsigned long page);
-    void NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawBasic3DCategoricalPieDiagramPrintOrPict();
-    void PrintPage3DCategoricalChartObjects(PMRect pageRect, unsigned long page);
+    // The 3-D pie (120), donut and categorical pie are drawn by their family over its chart
+    // context (charts/business/Pie3DChart.h).
     // windrose, grouped, heatmap (38)
     // The frequency wind rose's legend entry count of its last screen drawing (its class
     // count, the calm class included), for the legend hits; kept through prints.
