@@ -44,15 +44,22 @@ BXDataSheet::BXDataSheet(const char* sheetName, SearchableBxNamedObjectList* var
 
 BXDataSheet::~BXDataSheet()
 {
-    for (ObjectParameters* r : retiredObjects) delete r;
+    ObjectParameters::DeleteRecords(retiredObjects.data(), retiredObjects.size());
     if (dataBorrowedFromNode) {
         if (dataNode) dataNode->GiveBackOwnershipForAllDataPassedWhenWasOpened(fileObject, &fileSpec);
         return;
     }
     delete fileObject;
     if (objectList) {
-        for (int32_t i = 0; i < objectList->Howmany(); ++i)
-            delete static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        // A batch of rows' records at a time, each batch under one lock of the record blocks.
+        void* batch[4096];
+        const int32_t rows = objectList->Howmany();
+        for (int32_t i = 0; i < rows;) {
+            const int32_t got = objectList->CopyDataAbsoluteRange(i, 4096, batch);
+            if (got <= 0) break;
+            ObjectParameters::DeleteRecords(reinterpret_cast<ObjectParameters* const*>(batch), static_cast<size_t>(got));
+            i += got;
+        }
     }
     if (variableList) {
         for (int32_t i = 0; i < variableList->Howmany(); ++i) {
