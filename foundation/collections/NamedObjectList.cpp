@@ -491,7 +491,25 @@ int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, 
         entry->data = datas ? datas[k] : nullptr;
     }
     runBlocks.push_back(block);   // room was made above, so this cannot fail
-    for (int32_t k = 0; k < n; ++k) AppendEntry(made + k);
+    if (sortedIndex) {
+        // Each entry may take its place in a sorted index of distinct names.
+        for (int32_t k = 0; k < n; ++k) AppendEntry(made + k);
+        return 1;
+    }
+    // No sorted index to keep: the entries are linked on in one go.
+    DropSortedIndex();
+    DropAbsoluteIndex();
+    for (int32_t k = 0; k < n; ++k) {
+        BxNamedObject* entry = made + k;
+        entry->previous = last;
+        entry->next = nullptr;
+        if (last) last->next = entry;
+        else first = entry;
+        last = entry;
+        entry->position = count++;
+    }
+    cursor = last;
+    cursorPosition = count - 1;
     return 1;
 }
 

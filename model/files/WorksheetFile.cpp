@@ -421,11 +421,22 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
             staged.clear();
             return sent;
         };
-        for (int32_t i = 0; i < m && good; ++i) {
-            auto* record = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-            objectOffsets[i] = stagedAt + staged.size();
-            good = AppendObjectPacket(&staged, objectList->GetPointerToTextAbsolutePos(i), record);
-            if (good && staged.size() >= kStagedObjectBytes) good = sendStaged();
+        // The rows' records and names are taken from the list a batch at a time.
+        constexpr int32_t kBatch = 1024;
+        void* records[kBatch];
+        char* names[kBatch];
+        for (int32_t first = 0; first < m && good; first += kBatch) {
+            const int32_t want = std::min(kBatch, m - first);
+            if (objectList->CopyDataAbsoluteRange(first, want, records) != want ||
+                objectList->CopyTextsAbsoluteRange(first, want, names) != want) {
+                good = 0;
+                break;
+            }
+            for (int32_t k = 0; k < want && good; ++k) {
+                objectOffsets[first + k] = stagedAt + staged.size();
+                good = AppendObjectPacket(&staged, names[k], static_cast<ObjectParameters*>(records[k]));
+                if (good && staged.size() >= kStagedObjectBytes) good = sendStaged();
+            }
         }
         if (good && !staged.empty()) good = sendStaged();
         offset = stagedAt;
