@@ -1,6 +1,8 @@
 // The worksheet: construction, lookups, values, attributes and fills.
 #include "model/worksheet/DataSheet.h"
 
+#include "foundation/globals/GlobalFlags.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileNameText.h"
@@ -108,7 +110,24 @@ const char* BXDataSheet::GetPointerToObjectName(int row)
 long BXDataSheet::GetVariablePos(const char* variable)
 {
     if (!variableList || !variable) return -1;
-    return variableList->DoesItExistReturnAbsolutePosBinarySearch(variable);
+    // Filters and fills ask for one variable row after row, and each search cleans and
+    // compares names: the last answer is kept while the list, its entries and the style
+    // marks that names are compared without stay as they were.
+    const char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
+    const char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
+    const uint64_t stamp = variableList->GetChangeStamp();
+    VariableLookup& last = lastVariableLookup;
+    if (last.list == variableList && last.stamp == stamp && last.startMark == start && last.endMark == end &&
+        last.name == variable)
+        return last.position;
+    const long position = variableList->DoesItExistReturnAbsolutePosBinarySearch(variable);
+    last.list = variableList;
+    last.stamp = stamp;
+    last.startMark = start;
+    last.endMark = end;
+    last.name = variable;
+    last.position = position;
+    return position;
 }
 
 BXSheetVariableObject* BXDataSheet::GetVariableObject(long column)
