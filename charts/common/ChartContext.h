@@ -86,11 +86,14 @@ public:
     virtual void MoveThePortOntoTheChart(GraphicsPort* port, ChartOutput output) = 0;
     virtual ShortXYVectorWithDataPointer* TheChartHitList(long count, ChartOutput output) = 0;
     virtual void ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list) = 0;
+    // On screen the hit list goes before any check, so a chart that ends early has none.
+    virtual void DiscardTheScreenHitList(ChartOutput output) = 0;
 
     // ---- axes and legends
     virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) = 0;
     // A click region of the drawing, for the click engine.
     virtual void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) = 0;
+    virtual RGBColor* GetPointerToLegendItemOutlineColor() = 0;
     virtual RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline) = 0;
     // A port the drawer made on the pane's port for a legend goes: the drawing services
     // forget it when they were handed it.

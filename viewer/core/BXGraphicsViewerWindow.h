@@ -680,7 +680,11 @@ public:
     // The datum of bar and column charts whose X variable has no entry of its own.
     double defaultDatum = 0.0;
     using WindSpeedBinSettings = viewerrecords::WindSpeedBinSettings;
-    WindSpeedBinSettings windSpeedBins;
+    // The loaded chart's speed bins live in its depot (charts/windrose/WindRoseData.cpp), so
+    // that each chart keeps its own and its file keeps them: a copy to read, and the keeping
+    // of a changed copy.
+    WindSpeedBinSettings WindSpeedBinsOfTheChart() const;
+    void KeepTheWindSpeedBins(const WindSpeedBinSettings& bins);
     // The settings dialogs of the palette's action buttons, placed beside the viewer and
     // given the X variable's own values or the chart's defaults.
     const char* NameOfTheXVariable();   // null without an X variable or without its name
@@ -3137,16 +3141,12 @@ public:
     void PrintPageYValueHist(PMRect pageRect, unsigned long page);
     void PrintPageXValueHist(PMRect pageRect, unsigned long page);
     // business (37)
-    static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWaterFallChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawBasic3DPieDiagramPrintOrPict();
     void NewHorizontalMultiLineMultiVarChartPrintOrPict();
     void NewWaterFallChartPrintOrPict();
     // the family's screen drawers and page-print wrappers
-    void NewDrawBasic3DPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPage3DPieChartObjects(PMRect pageRect, unsigned long page);
     void NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageHorizontalMultiLineMultiVar(PMRect pageRect, unsigned long page);
     // The multi-line chart's last drawing: the objects drawn and the distinct marker looks
@@ -3164,15 +3164,8 @@ public:
     void PrintPageHorizontalMultiLineMultiVar3(PMRect pageRect, unsigned long page);
     void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageWaterFall(PMRect pageRect, unsigned long page);
-    // the 3-D donut and categorical pie, which no chart type reaches
-    void NewDrawBasic3DDonutDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewDrawBasic3DDonutDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawBasic3DDonutDiagramPrintOrPict();
-    void PrintPage3DDonutChartObjects(PMRect pageRect, unsigned long page);
-    void NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawBasic3DCategoricalPieDiagramPrintOrPict();
-    void PrintPage3DCategoricalChartObjects(PMRect pageRect, unsigned long page);
+    // The 3-D pie (120), donut and categorical pie are drawn by their family over its chart
+    // context (charts/business/Pie3DChart.h).
     // windrose, grouped, heatmap (38)
     // The frequency wind rose's legend entry count of its last screen drawing (its class
     // count, the calm class included), for the legend hits; kept through prints.

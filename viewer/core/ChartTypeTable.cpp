@@ -8,6 +8,7 @@
 // a viewer file remembers for a button, where it was.
 #include "viewer/records/ChartTypeTable.h"
 
+#include "charts/business/Pie3DChart.h"
 #include "charts/pie/PieGridCharts.h"
 
 #include "foundation/text/CoreText.h"
@@ -263,7 +264,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Double-Y Category Line Series", "Two groups of line series across X categories with a second Y axis."}},
     {bxLineCat_2X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 8, 192}, {4, 2, 9}, &V::VerticalDoubleXCatYLineChartEntry, &V::NewVerticalDoubleXCatYLineChartPrintOrPict,
      {"Double-X Category Line Series", "Two groups of line series across Y categories with a second X axis."}},
-    {bxPieNew3D_BS_ID, ChartFamily::kPiesGlyphsAndSpiders, {3, 4, 197}, {1, 2, 1}, &V::NewDrawBasic3DPieDiagramEntry, &V::NewDrawBasic3DPieDiagramPrintOrPict,
+    {bxPieNew3D_BS_ID, ChartFamily::kPiesGlyphsAndSpiders, {3, 4, 197}, {1, 2, 1}, &NewDrawBasic3DPieDiagramEntry, &NewDrawBasic3DPieDiagramPrintOrPict,
      {"3-D Pie", "Shares as slices of a tilted, extruded pie."}},
     {bxDonutNew3D_BS_ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -119,6 +119,8 @@ void ViewerChartServices::ReleaseTheChartHitList(ShortXYVectorWithDataPointer* l
     ::ReleaseTheChartHitList(v, list);
 }
 
+void ViewerChartServices::DiscardTheScreenHitList(ChartOutput output) { ::DiscardTheScreenHitList(v, output); }
+
 void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
 {
     v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
@@ -127,6 +129,7 @@ void ViewerChartServices::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructu
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(region);
 }
+RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColor() { return v->GetPointerToLegendItemOutlineColor(); }
 RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
 {
     return v->GetPointerToLegendItemOutlineColorForPieObject(unicolorOutline);

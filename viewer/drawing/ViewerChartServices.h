@@ -46,9 +46,11 @@ public:
     void MoveThePortOntoTheChart(GraphicsPort* port, ChartOutput output) override;
     ShortXYVectorWithDataPointer* TheChartHitList(long count, ChartOutput output) override;
     void ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list) override;
+    void DiscardTheScreenHitList(ChartOutput output) override;
 
     void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) override;
     void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) override;
+    RGBColor* GetPointerToLegendItemOutlineColor() override;
     RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline) override;
     void ForgetThePort(GraphicsPort* port) override;
 

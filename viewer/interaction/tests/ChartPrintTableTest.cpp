@@ -2,6 +2,7 @@
 // without one, and ids out of the table.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/business/Pie3DChart.h"
 #include "charts/pie/PieGridCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -100,7 +101,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{117}, &V::ScatterBarChartPrintOrPict},
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
-        {{120}, &V::NewDrawBasic3DPieDiagramPrintOrPict},
         {{122}, &V::NewWind_Rose_FreqPrintOrPict},
         {{123, 142}, &V::NewWind_Rose_StackedPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
@@ -128,6 +128,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
         {102, &NewDrawBasicSquarePieDiagramPrintOrPict},
+        {120, &NewDrawBasic3DPieDiagramPrintOrPict},
     };
     for (const auto& f : families) {
         EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
