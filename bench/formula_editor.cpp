@@ -11,6 +11,7 @@
 //     RecalculateTheGivenColumns (the editor should cost no more than twice this);
 //   - one recoding of a text column of 10^5 rows through the recoding sheet's Recode, 12 rows
 //     of the many-to-one pane ticked (the column's texts put back between runs, untimed).
+#include "app/application/GlobalApplicationClass.h"
 #include "bench/WorksheetWindowBench.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"

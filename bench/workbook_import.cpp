@@ -7,6 +7,7 @@
 // linear in the cells; the import adds the worksheet's own per-row cost.
 #include <benchmark/benchmark.h>
 
+#include "app/application/GlobalApplicationClass.h"
 #include "bench/PeakMemory.h"
 #include "bench/WorksheetWindowBench.h"
 #include "foundation/globals/GlobalFlags.h"

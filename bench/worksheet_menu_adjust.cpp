@@ -5,6 +5,7 @@
 // linearly in the selected cells; the goal is at most 16 ms at 10,000 columns.
 #include <benchmark/benchmark.h>
 
+#include "app/application/GlobalApplicationClass.h"
 #include "bench/WorksheetWindowBench.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/geometry/SurfaceGrid.h"
+#include "platform/core/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/Sorting.h"

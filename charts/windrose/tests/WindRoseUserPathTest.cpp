@@ -10,6 +10,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/windrose/WindRoseData.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
