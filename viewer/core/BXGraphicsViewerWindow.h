@@ -614,6 +614,8 @@ public:
     long CountDrawnPointsSelectedAndNameDrawn(bool ignoreOutOfRange);
     void TrackSliceLabel(Point* start, Rect* limit, ObjectParameters* row, bool threeD);
     // ---- the viewer's own dialogs. Each has one slot, null while it is closed; the closing
+    // handler deletes the dialog and clears its slot. Asked for while open, a dialog is
+    // brought to the front and no second one is made, so none is left without its slot.
     using DialogSlots = viewerrecords::DialogSlots;
     DialogSlots dialogSlots;
     // Every slot of a dialog the viewer keeps (dialogSlots, then the legend editors), in the

@@ -9,8 +9,7 @@ class BaseDialog;
 
 namespace viewerrecords {
 
-// handler deletes the dialog and clears its slot. Asked for while open, a dialog is
-// brought to the front and no second one is made, so none is left without its slot.
+// The slots of the viewer's own dialogs, one per dialog (the class says how they are kept).
 struct DialogSlots {
     BaseDialog* axes2D = nullptr;
     BaseDialog* matrixScatterAxes = nullptr;
