@@ -36,6 +36,14 @@ public:
     int GetPallettesCheckBoxValue(int index) override;
     int GetPallettesPopupMenuValue(int index) override;
     double* GetTheObjectsRatioState() override;
+    double* GetTheVariablesRatioState() override;
+    int OKToUseSelectedVariablesForChart() override;
+    int LocalMarkersAreInUse() override;
+    void GetImageWellRect(longRect& rect) override;
+    void AddRectangeToCGClippingPath(Rect* rect) override;
+    void RestoreCGGraphicsState() override;
+    RGBColor* BubbleOutline() override;
+    void TryToReorderVariablesAccordingToUsersWishes(long* values, long count) override;
     void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count) override;
     void CreatePieAxisPatchedForColorTheme() override;
     PieAxisLineAndFontProperty* PieAxisForTheme() override;
@@ -48,6 +56,15 @@ public:
     void ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list) override;
     void DiscardTheScreenHitList(ChartOutput output) override;
 
+    void ObtainTheBinaryChartRanges(DefinedDataArrays* data, ChartOutput output, BinaryChartRanges* ranges) override;
+    AxisProperty* CurrentAxis() override;
+    void SetUpTheSeriesChartWorld(GraphicsPort* port, const SeriesChartRanges& ranges, AxisProperty* axes,
+                                  ChartOutput output, char* firstTitle, char* secondTitle) override;
+    RGBColor* LegendItemOutlineColour() override;
+    void BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax) override;
+    void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum,
+                                                                   int logarithmic) override;
+    int GetIndexForColorPallete(double value, double minimum, double maximum) override;
     void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) override;
     void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) override;
     RGBColor* GetPointerToLegendItemOutlineColor() override;
@@ -60,6 +77,8 @@ public:
 
     ChartNumberFormat& NumberFormat() override { return format; }
     RGBColor SelectedObjectColour() override;
+    int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
+        RGBColor* colour) override;
 
 private:
     BXGraphicsViewerWindow* v;
