@@ -1,3 +1,4 @@
+#include "foundation/collections/NamedObjectList.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/files/DelimitedFieldReader.h"
 #include "foundation/globals/GlobalFlags.h"
