@@ -7,6 +7,7 @@
 #include "foundation/text/TextEncodings.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 
@@ -61,7 +62,8 @@ void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
 {
     if (!name) return;
     long column = -1, row = -1;
-    if (chartType == -1 || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row)) {
+    if (chartType == kNoChartTypeID || chartType == kChartTypeNone ||
+        !GetCoordinatesForDiaID(chartType, &column, &row)) {
         CopyTextWithinSize(name, kChartNameSize, "Empty Pane");
         return;
     }
@@ -81,7 +83,7 @@ void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
 IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
 {
     long column = -1, row = -1;
-    if (chartType == -1 || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
+    if (chartType == kNoChartTypeID || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
         return nullptr;
     MenuRef menu = nullptr;
     ControlRef button = controls.chartTypeButtons[column];
@@ -94,25 +96,59 @@ IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
 
 int BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType)
 {
-    return OneOf(chartType, {5, 6, 10, 18, 43}) ? 1 : 0;
+    return OneOf(chartType, {bx3DScatterID, bx3DSpinningScatterID, bx3DHistogramID, bxContour3DID, bxContour3DIDXY})
+        ? 1
+        : 0;
 }
 
-void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int t, int* fill, int* line, int* axis,
-                                                                              int* marker)
+void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int chartType, int* fill, int* line,
+                                                                              int* axis, int* marker)
 {
     int f = 1, l = 1, a = 1, m = 1;
-    if (OneOf(t, {4, 15, 17, 21, 22, 31, 39, 40, 42, 47, 51, 78, 83, 88, 89, 92, 93, 97, 98, 99, 100, 115, 116, 128,
-                  132, 138, 141}))
+    if (OneOf(chartType,
+              {bxTernaryScatterID,
+               bxContourXYID,
+               bxContourTernaryID,
+               bxStructuralContourID,
+               bxStructuralScatterID,
+               bxHierClusterID,
+               bxGeochemicalSpider,
+               bxKaplanMeyer,
+               bxPolarDiagram,
+               bxStereoLineamentID,
+               bxFullKaplanMeyer,
+               bxTheBlandAltmanScatterID,
+               bxProbabilityChartID,
+               bxHorizontalHighLowChartID,
+               bxVerticalHighLowChartID,
+               bxHorizontalHighLowCategoryChartID,
+               bxVerticalHighLowCategoryChartID,
+               bxLineCat_Y_Val_X_Cat_ScatterSeries_ID,
+               bxLineCat_X_Val_Y_Cat_ScatterSeries_ID,
+               bxLineCat_Y_Val_X_Cat_Line_ID,
+               bxLineCat_X_Val_Y_Cat_Line_ID,
+               bxLogisticRegressionChart,
+               bxROCChart,
+               bxMultiLineMultiVarDiagram,
+               bxMultiLineMultiVarDiagram3,
+               bxContourXYID_Thematic,
+               bxPolarScatterSeriesDiagram}))
         f = 0;
-    else if (OneOf(t, {5, 6}))
+    else if (OneOf(chartType, {bx3DScatterID, bx3DSpinningScatterID}))
         l = a = 0;
-    else if (OneOf(t, {10, 18, 43}))
+    else if (OneOf(chartType, {bx3DHistogramID, bxContour3DID, bxContour3DIDXY}))
         l = a = m = 0;
-    else if (OneOf(t, {13, 101, 102, 120, 121}))
+    else if (OneOf(chartType,
+                   {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
+                    bxDonutNew3D_BS_ID}))
         a = m = 0;
-    else if (OneOf(t, {14, 23, 111, 112, 113, 117, 122, 123, 124, 125, 126, 129, 142, 145}))
+    else if (OneOf(chartType,
+                   {bxPieScatterID, bxStructuralRoseID, bxBubbleMatrixID, bxTrianglePieScatterID, bxSquarePieScatterID,
+                    bxBarScatterID, bxWindRoseFrequencyDiagram, bxWindRoseStackedDiagram, bxWindRoseOverLapAreaDiagram,
+                    bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram, bxHeatMapDiagram,
+                    bxPolarStackedAreaDiagram, bx_3_Way_MeanBarChart}))
         m = 0;
-    else if (t == kChartTypeNone)
+    else if (chartType == kChartTypeNone)
         f = l = a = m = 0;
     if (fill) *fill = f;
     if (line) *line = l;
@@ -120,28 +156,56 @@ void BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(in
     if (marker) *marker = m;
 }
 
-void BXGraphicsViewerWindow::GiveMeYourDataPointSelectionAndLabelRelevances(int t, int* first, int* second,
-                                                                           int* third, int* fourth)
+void BXGraphicsViewerWindow::GiveMeYourDataPointSelectionAndLabelRelevances(int chartType, int* first, int* second,
+                                                                            int* third, int* fourth)
 {
     int r[4] = {1, 1, 1, 1};
-    if (OneOf(t, {2, 3, 10, 16, 18, 23, 43, 47, 75, 79, 80, 81, 88, 89, 92, 93, 94, 111, 122, 123, 124, 129, 139, 145,
-                  255})) {
+    if (OneOf(chartType,
+              {bxXValueHistID,
+               bxYValueHistID,
+               bx3DHistogramID,
+               bxContourMapID,
+               bxContour3DID,
+               bxStructuralRoseID,
+               bxContour3DIDXY,
+               bxStereoLineamentID,
+               bxNormalizedBarSeries,
+               bxNormalizedBarSeriesVerticalVersion,
+               bxUnivariateCategoricalHistHorisontalID,
+               bxUnivariateCategoricalHistverticalID,
+               bxHorizontalHighLowChartID,
+               bxVerticalHighLowChartID,
+               bxHorizontalHighLowCategoryChartID,
+               bxVerticalHighLowCategoryChartID,
+               bxMosaicMatrixChart,
+               bxBubbleMatrixID,
+               bxWindRoseFrequencyDiagram,
+               bxWindRoseStackedDiagram,
+               bxWindRoseOverLapAreaDiagram,
+               bxHeatMapDiagram,
+               bxContourMapID_Thematic,
+               bx_3_Way_MeanBarChart,
+               kChartTypeNone})) {
         r[0] = r[1] = r[2] = r[3] = 0;
-    } else if (t == 8 || t == 9) {
+    } else if (chartType == bxBarAreaLineCat_Y_Value_X_Cat_ID || chartType == bxBarAreaLineCat_X_Value_Y_Cat_ID) {
         const bool p0 = GetPallettesPopupMenuValue(0) == 4;
         r[0] = p0 || GetPallettesPopupMenuValue(1) == 2 ? 1 : 0;
         r[1] = r[2] = r[3] = p0 ? 1 : 0;
-    } else if (OneOf(t, {13, 101, 102, 120, 121})) {
+    } else if (OneOf(chartType,
+                     {bxSimpleObjectPieID, bxSimpleObjectTrianglePieID, bxSimpleObjectSquarePieID, bxPieNew3D_BS_ID,
+                      bxDonutNew3D_BS_ID})) {
         r[0] = GetPallettesCheckBoxValue(0) ? 1 : 0;
         r[1] = 0, r[2] = 1, r[3] = 0;
-    } else if (OneOf(t, {14, 112, 113, 117, 125, 126})) {
+    } else if (OneOf(chartType,
+                     {bxPieScatterID, bxTrianglePieScatterID, bxSquarePieScatterID, bxBarScatterID,
+                      bxWindRoseOverlappedScatterDiagram, bxWindRoseStackedScatterDiagram})) {
         r[0] = r[1] = 0, r[2] = r[3] = 1;
-    } else if (t == 21) {
+    } else if (chartType == bxStructuralContourID) {
         r[0] = r[1] = r[3] = 0;
-    } else if (t == 32) {
+    } else if (chartType == bxSpiderID) {
         r[0] = GetPallettesCheckBoxValue(0) ? 1 : 0;
         r[1] = r[2] = r[3] = 0;
-    } else if (t == 104) {
+    } else if (chartType == bxSequenceToSequenceID) {
         r[0] = GetPallettesPopupMenuValue(3) == 3 ? 1 : 0;
         r[1] = 0, r[2] = 1, r[3] = 0;
     }

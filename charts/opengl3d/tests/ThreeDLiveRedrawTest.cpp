@@ -5,6 +5,7 @@
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <GL/gl.h>
 #include <cairo.h>
@@ -26,7 +27,7 @@ protected:
                      ThreeDNumbers("c", {"6", "5", "4", "3", "2", "1"}),
                      ThreeDNumbers("negative", {"-3", "-2", "-1", "-4", "-5", "-1"})}));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
-        ASSERT_EQ(viewer->chart.chartType, 10);
+        ASSERT_EQ(viewer->chart.chartType, bx3DHistogramID);
         Series({0, 1, 2});
         Form(1);
         viewer->SetThreeDViewValue(kThreeDElevation, 45);
@@ -153,7 +154,7 @@ TEST_F(ThreeDLiveRedrawTest, ReportsWithoutALiveEffectStoreAndDrawNothing)
     char text[256];
     KSigmaTailProbabilitiesText(3.0, text, sizeof text);
     EXPECT_STREQ(text, "P(one-tail): 0.0013  P(two-tail): 0.0027");
-    viewer->chart.chartType = 110;
+    viewer->chart.chartType = bxQCChartFamilyChartID;
     viewer->ImmediateActionSliderValueChanged(0, 3.0);
     EXPECT_EQ(viewer->openGL.state, 0);
 }
@@ -174,7 +175,7 @@ TEST_F(ThreeDLiveRedrawTest, TheWindowContextGoesWithThePaletteTheWindowSizeAndT
          }}};
     for (const auto& [name, ending] : endings) {
         SCOPED_TRACE(name);
-        viewer->chart.chartType = 10;
+        viewer->chart.chartType = bx3DHistogramID;
         viewer->ImmediateActionSliderValueChanged(1, 30.5);
         ASSERT_EQ(viewer->openGL.state, BXGraphicsViewerWindow::kBXWindowContext);
         GLContextRecord* const context = viewer->openGL.context;

@@ -9,6 +9,7 @@
 
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "viewer/records/ChartSettingCodes.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -105,11 +106,11 @@ TEST_F(StructuralChartFileTest, RecordsAndSlotsSurviveTheFileAndOddValuesDraw)
         SCOPED_TRACE(c.name);
         Viewer* viewer = MakeViewerOverSources({"Rocks.qws"});
         ASSERT_NE(viewer, nullptr);
-        if (c.chartType == 42) {
+        if (c.chartType == bxPolarDiagram) {
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 2), 1);
             ASSERT_EQ(SetSelectionLists(viewer, {{1}}), 1);
             SetVariablePicks(viewer, 1, 0);
-        } else if (c.chartType == 46) {
+        } else if (c.chartType == bxTheSecondScatterVectorPlotID) {
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 13), 1);
             SetVariablePicks(viewer, 0, 1, 0);
         } else {
@@ -131,7 +132,7 @@ TEST_F(StructuralChartFileTest, RecordsAndSlotsSurviveTheFileAndOddValuesDraw)
         Viewer* back = Open(path);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->chart.chartType, c.chartType);
-        EXPECT_EQ(back->chart.picks[0], c.chartType == 42 ? 1 : 0);
+        EXPECT_EQ(back->chart.picks[0], c.chartType == bxPolarDiagram ? 1 : 0);
         c.check(back);
         ASSERT_EQ(RunTheScreenPass(back), 1);
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 240);

@@ -3,6 +3,8 @@
 // table, installing twice, the bundle's menus and the design-default lookup.
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -247,7 +249,7 @@ TEST_F(PaletteDesign, EveryDesignInstallsTwiceAlikeAndAgreesWithTheLookup)
         int kind = 0;
         int types[8] = {};
         const int count = GetPaletteDesignKey(n, &kind, types, 8);
-        const int chartType = count > 0 ? types[0] : 60;
+        const int chartType = count > 0 ? types[0] : bxHorizontalHighLow;
         SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(chartType));
         DiagramSlidersEtc record = FreshRecord();
         const int designKind = kind < 0 ? 53 : kind;
@@ -286,7 +288,7 @@ TEST_F(PaletteDesign, EveryDesignInstallsTwiceAlikeAndAgreesWithTheLookup)
         if (count <= 0) continue;
         for (int s = 0; s < 5; ++s) {
             double value = 0, minimum = 0, maximum = 0;
-            if (palette->GetCheckBox(s) && chartType != 13 && chartType != 120) {
+            if (palette->GetCheckBox(s) && chartType != bxSimpleObjectPieID && chartType != bxPieNew3D_BS_ID) {
                 ASSERT_EQ(GetPaletteDesignDefault(chartType, kPaletteCheckBox, s, &value, &minimum, &maximum), 1);
                 EXPECT_EQ(value, record.checkBoxValues[s]) << "check box " << s;
             }

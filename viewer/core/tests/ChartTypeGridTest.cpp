@@ -6,6 +6,7 @@
 #include "platform/core/CFString.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -60,7 +61,7 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtyEightChartTypesAndEmptyCellsElsewhere
 TEST_F(ChartTypeGridTest, ChoosingAnItemLoadsItsChartTypeAndWithoutAButtonNone)
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 4), 1);
-    EXPECT_EQ(viewer->chart.chartType, 106);
+    EXPECT_EQ(viewer->chart.chartType, bxBarLineCombinationCat_X_Value_Y_Cat_ID);
     EXPECT_EQ(viewer->chart.browserCount, 4);
     EXPECT_EQ(viewer->chart.paletteLayout, 9);
     EXPECT_EQ(viewer->chart.buttonItems[2], 4);
@@ -163,19 +164,19 @@ TEST_F(ChartTypeGridTest, TheZoomToolMovesOffModesTheChartTypeDoesNotOffer)
     }
     viewer->chart.integerSettings[kChartModeSetting] = 0;
     viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 0;
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->grid.zoomMode, 0);
     viewer->chart.integerSettings[kChartModeSetting] = 1;
-    SetChartTypeByID(viewer, 8);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     EXPECT_EQ(viewer->grid.zoomMode, 2);
     // A chart type that offers the axis zoom again takes the mode chosen back, rather than
     // keep the one a chart before it forced.
     viewer->chart.integerSettings[kChartModeSetting] = 0;
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     EXPECT_EQ(viewer->grid.zoomMode, 0);
     // A chart type that offers both keeps the mode chosen.
     viewer->grid.zoomMode = viewer->grid.zoomModeChosen = 1;
-    SetChartTypeByID(viewer, 0);
+    SetChartTypeByID(viewer, bxHorizontalLineID);
     EXPECT_EQ(viewer->grid.zoomMode, 1);
 }
 

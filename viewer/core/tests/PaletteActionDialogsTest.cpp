@@ -14,6 +14,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/windows/Windows.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ VariableSpecificParametersUsedInvariablSpecificDepot* AddEntry(BXGraphicsViewerW
 
 TEST_F(PaletteActionDialogsTest, ControlChartLimitsOfThePopUpsKind)
 {
-    SetChartTypeByID(viewer, 110);
+    SetChartTypeByID(viewer, bxQCChartFamilyChartID);
     for (int kind = 0; kind < 4; ++kind)
         for (int i = 0; i < 12; ++i) viewer->mirrors.qualityControl[kind][i] = kind * 100 + i;
     // Pop-up values outside 1 to 12 take the first kind's values.
@@ -118,7 +119,7 @@ TEST_F(PaletteActionDialogsTest, ControlChartLimitsOfThePopUpsKind)
 
 TEST_F(PaletteActionDialogsTest, DatumOfTheXVariableOrTheViewersDefault)
 {
-    SetChartTypeByID(viewer, 8);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_Y_Value_X_Cat_ID);
     viewer->defaultDatum = 2.5;
     SetVariablePicks(viewer, -1, -1);
     viewer->ReportToViewerActionButtonClicked(0, 0);
@@ -143,7 +144,7 @@ TEST_F(PaletteActionDialogsTest, DatumOfTheXVariableOrTheViewersDefault)
 // value), Cancel keeps nothing; without an X variable OK beeps and the dialog stays.
 TEST_F(PaletteActionDialogsTest, TheDatumsOkKeepsItInTheXVariablesRecord)
 {
-    SetChartTypeByID(viewer, 9);
+    SetChartTypeByID(viewer, bxBarAreaLineCat_X_Value_Y_Cat_ID);
     SetVariablePicks(viewer, 0, -1);
     struct Case {
         const char* typed;
@@ -176,7 +177,7 @@ TEST_F(PaletteActionDialogsTest, TheDatumsOkKeepsItInTheXVariablesRecord)
 // as 20 bins, so the width never divides by zero.
 TEST_F(PaletteActionDialogsTest, HistogramBinsFromTheDrawnRange)
 {
-    SetChartTypeByID(viewer, 11);
+    SetChartTypeByID(viewer, bxUnivariateHistHorisontalID);
     SetVariablePicks(viewer, 0, -1);
     viewer->chart.histogramBin[0] = 2.0;
     viewer->chart.histogramBin[1] = 12.0;
@@ -236,7 +237,7 @@ TEST_F(PaletteActionDialogsTest, TooFewBinsCountAsTwenty)
 
 TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
 {
-    SetChartTypeByID(viewer, 16);
+    SetChartTypeByID(viewer, bxContourMapID);
     SetVariablePicks(viewer, 0, 1);
     viewer->ReportToViewerActionButtonClicked(0, 0);
     ASSERT_NE(dynamic_cast<MatrixContour_Z_Range_Filter_PropertiesDialog*>(viewer->dialogSlots.contourRange), nullptr);
@@ -261,7 +262,7 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     EXPECT_EQ(entry->binSwitch, 0);
 
     // The wind rose: its first row opens the bins, any other row only beeps.
-    SetChartTypeByID(viewer, 122);
+    SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
     BXGraphicsViewerWindow::WindSpeedBinSettings& w = viewer->windSpeedBins;
     w.limits[0] = 1;
     w.limits[2] = 0.5;
@@ -526,7 +527,7 @@ TEST_F(PaletteActionDialogsTest, TheSpiderOrdersDeleteHistoryBuildsTheGuideAgain
 {
     // The spider chart's cell of the grid holds the selection the guide is built from.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 1), 1);
-    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, bxSpiderID, 92);
     ASSERT_NE(palette, nullptr);
     ASSERT_EQ(SetSelectionLists(viewer, {{1, 0}}), 1);
     SetGuide(viewer, {"Height"});
@@ -562,7 +563,7 @@ TEST_F(PaletteActionDialogsTest, TheGuideTheDialogLeftGoesWithTheChartToAnotherC
     const long other = AddChart(viewer, 24);
     ASSERT_GE(other, 0);
     viewer->ChangeToThisChartAsActiveChart(spider);
-    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, 32, 92);
+    NewVariableSelPallette* palette = ThePaletteOfTheChart(viewer, bxSpiderID, 92);
     ASSERT_NE(palette, nullptr);
     SetGuide(viewer, {"Height", "Weight"});
     // Out and in again: from now on the stored chart and the window hold the same guide.
@@ -589,7 +590,7 @@ TEST_F(PaletteActionDialogsTest, TheGuideTheDialogLeftGoesWithTheChartToAnotherC
 
 TEST_F(PaletteActionDialogsTest, LabelButtonsShowAndHideEveryLabel)
 {
-    SetChartTypeByID(viewer, 101);
+    SetChartTypeByID(viewer, bxSimpleObjectTrianglePieID);
     viewer->DoViewerSelectedObjectsToggleSelections();   // every row selected
     viewer->ReportToViewerActionButtonClicked(0, 0);
     EXPECT_EQ(viewer->chart.dataView->GetNumObjectsSelectedAndNameDrawn(), 3);

@@ -1,6 +1,8 @@
 // The palette's action buttons raise the request the active chart's drawer serves.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "viewer/records/ChartTypeTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +33,7 @@ TEST_F(PaletteActionsTest, ButtonsRaiseTheirChartsRequests)
 
 TEST_F(PaletteActionsTest, SurvivalResultsGoWhereTheDestinationSays)
 {
-    SetChartTypeByID(viewer, 51);
+    SetChartTypeByID(viewer, bxFullKaplanMeyer);
     viewer->ReportToViewerActionButtonClicked(0, 0);
     EXPECT_EQ(viewer->requests.lifeTableRequest, 1);
     viewer->actionRequests.kaplanMeierDestination = 0;
@@ -39,7 +41,7 @@ TEST_F(PaletteActionsTest, SurvivalResultsGoWhereTheDestinationSays)
     EXPECT_EQ(viewer->requests.logRankStatisticsRequest, 2);
     EXPECT_EQ(viewer->requests.pairwiseLogRank, 1);
     // Any chart type takes the statistics method's row.
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->ReportToViewerActionButtonClicked(-30000, 1);
     EXPECT_EQ(viewer->requests.logRankTableRequest, 2);
     EXPECT_EQ(viewer->requests.pairwiseLogRank, 0);

@@ -3,6 +3,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "numerics/fit/CurveFitParameters.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 TEST_F(StatisticsRequestsTest, AFitRecordHandsOverItsSwitchKindAndPopUpChoice)
 {
     Curve_Fit_Parameters fit = Fit();
-    ASSERT_EQ(SetCurrent(24, &fit, 1), 1);
+    ASSERT_EQ(SetCurrent(bxBinaryScatterID, &fit, 1), 1);
     const Curve_Fit_Parameters& loaded = viewer->chart.curveFit;
     EXPECT_EQ(loaded.curveFitOn, 1);
     EXPECT_EQ(loaded.curveKind, 3);

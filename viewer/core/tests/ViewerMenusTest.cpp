@@ -9,6 +9,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(ViewerMenusTest, WithoutAChartTypeTheChartCommandsAreOff)
 
 TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(0);
     DrawEveryRow();
     BXVirtualDataBase* view = viewer->chart.dataView;
@@ -220,7 +221,7 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
         EXPECT_EQ(MenuCommandText('ELpr'), c.first);
         EXPECT_EQ(Enabled('ELpr'), c.firstOn);
         // The scatter's legend is a list of entries; the bubble chart's a single size scale.
-        EXPECT_EQ(Enabled('ELIr'), c.firstOn && c.chartType != 7 ? 1 : 0);
+        EXPECT_EQ(Enabled('ELIr'), c.firstOn && c.chartType != bxBubbleScatterID ? 1 : 0);
         EXPECT_EQ(Enabled('VLEg'), 1);
     }
     // The toggle flips the flag and retitles the item.
@@ -245,7 +246,7 @@ TEST_F(ViewerMenusTest, RulersGridAndPaletteItemsCarryCheckMarks)
 
 TEST_F(ViewerMenusTest, ArrangeCommandsNeedThePageObjectTool)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(0);
     viewer->AdjustTheViewersMainMenu();
     for (uint32_t c : {'SmoP', 'FlHo', 'ReFi', 'LoOb', 'MoBa', 'bxGr', 'bxUg', 'BxDu', 'Si01', 'McAc'})
@@ -256,7 +257,7 @@ TEST_F(ViewerMenusTest, ArrangeCommandsNeedThePageObjectTool)
 
 TEST_F(ViewerMenusTest, ArrangeCommandsFollowTheSelectedPageObjects)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SelectTool(3);
     auto add = [&](int kind) {
         auto* o = new BXOtherPlotObjects(viewer);
@@ -298,7 +299,7 @@ TEST_F(ViewerMenusTest, WithoutAViewNothingChanges)
 
 TEST_F(ViewerMenusTest, DeactivationTurnsEveryViewerAndArrangeItemOff)
 {
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->AdjustTheViewersMainMenu();
     ASSERT_EQ(Enabled('VLEg'), 1);
     EventRecord event{};

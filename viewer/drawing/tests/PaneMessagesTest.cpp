@@ -7,6 +7,7 @@
 
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ TEST_F(PaneMessagesTest, ConditionsGiveTheirKeysByChartTypeAndProblem)
 
 TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenReports)
 {
-    viewer->chart.chartType = 33;
+    viewer->chart.chartType = bxBinarySeriesHorisontal;
     viewer->drawing.paneProblemKind = 10;
     viewer->drawing.paneProblemSlot = 7;
     DrawActiveChart(PaneInsufficientSelections);
@@ -104,7 +105,7 @@ TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenRep
 
 TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGoodDrawing)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     for (int redraw = 0; redraw < 3; ++redraw) DrawActiveChart(PaneNoValidData);
     EXPECT_EQ(viewer->paneMessages.postedCount, 1);
     DrawActiveChart(PaneInsufficientSelections);   // another condition: a new message
@@ -116,7 +117,7 @@ TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGo
 
 TEST_F(PaneMessagesTest, APassBeforeThePostingReplacesTheMessageOfTheOneBefore)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     // Two passes before the timer posts: a refused one, then a clean one.
     auto pass = [&](std::optional<ViewerPaneErrorCondition> condition) {
         viewer->drawing.drawingActiveChart = 1;
@@ -142,7 +143,7 @@ TEST_F(PaneMessagesTest, APassBeforeThePostingReplacesTheMessageOfTheOneBefore)
 
 TEST_F(PaneMessagesTest, APassPostsAfterItEndsThroughTheEventLoop)
 {
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(viewer->paneMessages.drawn.size(), 1u);
     EXPECT_NE(viewer->paneMessages.timer, nullptr);
@@ -194,7 +195,7 @@ int InkAcrossThePane(BXGraphicsViewerWindow* viewer)
 // An id without a chart type draws the empty pane and posts nothing.
 TEST_F(PaneMessagesTest, AnIdWithoutAChartTypeLeavesItsPaneEmptyAndSaysNothing)
 {
-    viewer->chart.chartType = 20;
+    viewer->chart.chartType = bxStratigraphic2ID;
     viewer->paneMessages.posted.clear();
     viewer->paneMessages.postedCount = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);

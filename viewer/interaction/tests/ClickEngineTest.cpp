@@ -18,6 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -378,7 +379,7 @@ TEST_F(ClickEngineTest, ACommandClickOnAnotherChartsPaneMakesItTheActiveChart)
     viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
     ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2) << ReadLog();
     ASSERT_EQ(viewer->pages.activeChart, 1);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     viewer->editing.scrollOffset[0] = viewer->editing.scrollOffset[1] = 0;
     const longRect around{.top = 250, .bottom = 350, .left = 350, .right = 450};
     const longRect elsewhere{.top = 500, .bottom = 600, .left = 100, .right = 200};
@@ -425,7 +426,7 @@ TEST_F(ClickEngineTest, ADoubleClickOnTheLegendWithTheSelectionPointer)
     TurnOnOnly(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.legendOn = 1;
         viewer->chart.legendShown[0] = 1;
         viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};

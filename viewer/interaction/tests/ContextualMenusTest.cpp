@@ -13,6 +13,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/interaction/ChartTypeTests.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         for (int i = 0; i < kViewerToolCount; ++i)
             if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
         viewer->tracking.hoverRegion = 0;
@@ -120,7 +121,7 @@ TEST_F(ContextualMenusTest, WhatLiesUnderThePointerPicksTheMenu)
         EXPECT_EQ(seen.opened, std::vector<int>{c.menu});
     }
     // Nothing lies under the pointer without a data view.
-    viewer->chart.chartType = 24;
+    viewer->chart.chartType = bxBinaryScatterID;
     viewer->tracking.hoverRegion = 0;
     BXVirtualDataBase* view = viewer->chart.dataView;
     viewer->chart.dataView = nullptr;
@@ -173,7 +174,7 @@ TEST_F(ContextualMenusTest, ThePlotScaleItemOpensOneDialogWithTheAxisScaleCode)
     ASSERT_GE(unscaled, 0);
     for (int locked : {1, 0}) {
         viewer->chart.frameLocked = locked;
-        viewer->chart.chartType = locked ? 24 : unscaled;
+        viewer->chart.chartType = locked ? bxBinaryScatterID : unscaled;
         viewer->tracking.hoverRegion = 1;
         viewer->window.scale2DChoice = 1;
         const Seen seen = Open(3067, 6);
@@ -235,7 +236,7 @@ TEST_F(ContextualMenusTest, TheAxisAreaMenuClearsTheUserMarksOfItsChart)
         EXPECT_FALSE(items[4].enabled);
         EXPECT_FALSE(items[6].enabled);
     }
-    viewer->chart.chartType = 122;
+    viewer->chart.chartType = bxWindRoseFrequencyDiagram;
     viewer->chart.polarExtras.titleSetByUser = 1;
     viewer->chart.polarExtras.rangeSetByUser = 1;
     Open(3067, 2);

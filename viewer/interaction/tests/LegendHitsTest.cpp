@@ -29,6 +29,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         int status = 0;
         viewer = MakeHeadlessViewer({first, second}, &status);
         ASSERT_NE(viewer, nullptr);
-        SetChartTypeByID(viewer, 24);
+        SetChartTypeByID(viewer, bxBinaryScatterID);
         EventRecord activate{};
         viewer->Activate(activate);
         ASSERT_NE(viewer->chart.dataView, nullptr);
@@ -469,7 +470,7 @@ TEST_F(LegendHitsTest, FortyLogisticFactorsGiveAFullLegendOfTwoHundredFiftySixCu
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {0, 1}, std::vector<long>(40, 0)}), 1);
-    c.chartType = 115;
+    c.chartType = bxLogisticRegressionChart;
     SetPaletteValues(viewer, {}, {0, 1, 0}, {0, 2, 0});
     c.lineType[3] = 1;
     c.markerColour[255] = RGBColor{0x1111, 0x2222, 0x3333};
@@ -497,7 +498,7 @@ TEST_F(LegendHitsTest, AKaplanMeierGroupsEntryEditsThatGroupsCurve)
     BXGraphicsViewerWindow* kaplan = MakeHeadlessViewer({&life}, &status, "Curves");
     ASSERT_NE(kaplan, nullptr);
     ASSERT_EQ(SetChartTypeThroughGridCell(kaplan, 0, 1), 1);
-    SetChartTypeByID(kaplan, 51);
+    SetChartTypeByID(kaplan, bxFullKaplanMeyer);
     ASSERT_EQ(SetSelectionLists(kaplan, {{0, 4}}), 1);
     SetPaletteValues(kaplan, {}, {1}, {});
     TheViewersSwapSpace& c = kaplan->chart;
@@ -546,7 +547,7 @@ TEST_F(LegendHitsTest, TheLineReaderWritesItsEntryAndKeepsItemsInsideTheArrays)
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
     ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
-    c.chartType = 40;
+    c.chartType = bxKaplanMeyer;
     c.survival.lineType[0] = 1;
     Click(Swatch(c.legendRect[0], 0));
     auto* d = dynamic_cast<LineObjectDialog*>(viewer->legendEntries.line);
@@ -649,7 +650,7 @@ TEST_F(LegendHitsTest, AShiftClickOnTheThreeDimensionalHistogramsEntryEditsItsTr
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
     ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}}), 1);
-    c.chartType = 10;
+    c.chartType = bx3DHistogramID;
     c.boxPercent[1] = 50;
     for (short item : {1, 2}) {
         SCOPED_TRACE(item);
@@ -765,7 +766,7 @@ TEST_F(LegendHitsTest, TheFillEditorsCancelPutsThePreviewedFillBack)
     for (const std::vector<long>& list : {std::vector<long>{0}, std::vector<long>{0, 1}}) {
         SCOPED_TRACE(list.size());
         ASSERT_EQ(SetSelectionLists(viewer, {list}), 1);
-        c.chartType = 2;
+        c.chartType = bxXValueHistID;
         const RGBColor before = c.barFillColour[0];
         Click(Swatch(c.legendRect[0], 0));
         auto* d = dynamic_cast<BaseDialog*>(viewer->legendEntries.fill);
@@ -825,7 +826,7 @@ TEST_F(LegendHitsTest, APieEntryOfTheObjectsOwnColoursRecoloursItsObject)
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
-    c.chartType = 13;
+    c.chartType = bxSimpleObjectPieID;
     SetPaletteValues(viewer, {}, {1}, {});
     BXGraphicsViewerWindow::DragState& drawn = viewer->dragging;
     delete[] drawn.pieObjects;
@@ -852,7 +853,7 @@ TEST_F(LegendHitsTest, AThematicColourGroupTakesThePickedColourForItsVariablesOr
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
-    c.chartType = 95;
+    c.chartType = bxThematicPolygonChart;
     delete viewer->mirrors.groupNames;
     viewer->mirrors.groupNames = nullptr;
     ASSERT_EQ(viewer->EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(2), 1);
@@ -909,7 +910,7 @@ TEST_F(LegendHitsTest, AContouredStereogramsLevelTakesThePickedZMapColour)
 {
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
-    c.chartType = 21;
+    c.chartType = bxStructuralContourID;
     RGBColor* zmap = app->GetPointerToViewersZmapColorPalette();
     ASSERT_NE(zmap, nullptr);
     const RGBColor cell{0x7777, 0x0101, 0x0202}, level{0x1234, 0x5678, 0x9ABC};
@@ -1030,7 +1031,7 @@ TEST_F(LegendHitsTest, AReportFromADialogBehindTheFrontOneReachesItsOwnSlot)
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     TheViewersSwapSpace& c = viewer->chart;
     ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
-    c.chartType = 2;
+    c.chartType = bxXValueHistID;
     const RGBColor opening = c.barFillColour[0];
     Click(Swatch(c.legendRect[0], 0));
     auto* fill = dynamic_cast<ColorPatternObjectDialog*>(viewer->legendEntries.fill);
@@ -1076,7 +1077,7 @@ TEST_F(LegendHitsTest, AReportFromADialogBehindTheFrontOneReachesItsOwnSlot)
 TEST_F(LegendHitsTest, TheBubbleAndColourLegendEditorsKeepTheirRecordOnOkAndApplyAndTheOpeningOneOnCancel)
 {
     TheViewersSwapSpace& c = viewer->chart;
-    c.chartType = 16;
+    c.chartType = bxContourMapID;
     std::snprintf(c.colourScaleTitle, sizeof c.colourScaleTitle, "%s", "Depth");
     struct Case {
         bool colour;

@@ -13,6 +13,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/LongRects.h"
 
@@ -44,7 +45,7 @@ protected:
         UseFakeClock(0);
         void* item = nullptr;
         while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
-        viewer->chart.chartType = 24;
+        viewer->chart.chartType = bxBinaryScatterID;
         viewer->chart.frame = longRect{300, 400, 400, 560};
         AddAnchor();
         viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;

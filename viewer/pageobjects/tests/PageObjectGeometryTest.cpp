@@ -18,6 +18,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/pageobjects/tests/NamedPoints.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
@@ -314,7 +315,7 @@ TEST_F(PageObjectGeometry, AnchorsAndClones)
     ASSERT_EQ(records->Howmany(), 3);
     EXPECT_EQ(static_cast<AnchoredMemberRecord*>(records->GetItem(0))->object, b.get()) << "first goes before";
     auto* placeholder = static_cast<AnchoredMemberRecord*>(records->GetItem(1));
-    EXPECT_EQ(placeholder->chartType, -1);
+    EXPECT_EQ(placeholder->chartType, kNoChartTypeID);
     EXPECT_EQ(placeholder->object->GetState(), 100);
     EXPECT_EQ(a->IsMemberOfAGroup(), 1);
     EXPECT_EQ(anchor->DoYouContainChartElements(), 1);
