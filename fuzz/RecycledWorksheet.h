@@ -17,6 +17,8 @@
 #include "fuzz/HeadlessDrawing.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "model/worksheet/VariableDescription.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -43,6 +45,7 @@ public:
     {
         int ok = 0;
         auto* sheet = new BXDataSheet("fuzz", &ok);
+        sheet_ = sheet;
         view = new BXVirtualDataBase();
         view->InsertDataSheet(sheet, 1);
         char name[] = "fuzz";
@@ -128,6 +131,7 @@ public:
 private:
     std::vector<RecycledColumn> columns_;
     long rows_;
+    BXDataSheet* sheet_ = nullptr;   // the view's own sheet
     std::vector<std::string> first_;
     Rect firstBounds_ = {0, 0, 0, 0};
 
@@ -191,16 +195,33 @@ private:
                             std::to_string(view->GetVariableMenuIntegerTypeNumFromVariableList(j)) + ":" +
                             std::to_string(window->GetVariableMenuIntTypeNum(j)));
         }
+        // The view's cell reads look the variable up by name for every cell, which cost half
+        // the reset. The view holds only the window's sheet, its rows the sheet's rows in
+        // order, so each column is looked up once and read as the view's cell reads read it;
+        // a view of other rows is read cell by cell.
+        std::vector<BXSheetVariableObject*> cells(static_cast<size_t>(variables), nullptr);
+        const bool sheetRows = sheet_->GetNumObjects() == objects;
+        for (long j = 0; j < variables && sheetRows; ++j)
+            if (const char* name = view->GetPointerToVariableName(j))
+                cells[static_cast<size_t>(j)] = sheet_->GetVariableObject(name);
+        // A row is one entry: its name, then each cell's text, a terminator and the eight
+        // bytes of its value (a text holds no terminator, so an entry reads only one way).
         for (long r = 0; r < objects; ++r) {
             const char* name = view->GetPointerToObjectName(r);
-            state.push_back(name ? name : "");
+            std::string row = name ? name : "";
             for (long j = 0; j < variables; ++j) {
-                const char* text = view->GetPointerToTextValue(r, j);
-                const double value = view->GetValue(r, j);
-                uint64_t bits = 0;
-                std::memcpy(&bits, &value, sizeof bits);
-                state.push_back(std::string(text ? text : "") + "|" + std::to_string(bits));
+                BXSheetVariableObject* column = cells[static_cast<size_t>(j)];
+                const auto at = static_cast<int32_t>(r);
+                const char* text = column ? column->GetPointerToTextValue(at) : view->GetPointerToTextValue(r, j);
+                const double value = column ? column->GetDFPValue(at) : view->GetValue(r, j);
+                char bits[sizeof value];
+                std::memcpy(bits, &value, sizeof bits);
+                row.push_back('\0');
+                row += text ? text : "";
+                row.push_back('\0');
+                row.append(bits, sizeof bits);
             }
+            state.push_back(std::move(row));
         }
         return state;
     }

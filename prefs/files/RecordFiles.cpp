@@ -255,11 +255,14 @@ int ReadAxisDescription(int refNum, AxisProperty* property)
     AxisPropertyItem* items[4] = {property->GetLowerXAxis(), property->GetUpperXAxis(), property->GetLeftYAxis(),
                                   property->GetRightYAxis()};
     for (AxisPropertyItem* item : items) {
-        // A 32-bit zero stands for a missing axis; anything else starts the axis record.
+        // A 32-bit zero stands for a missing axis (what the writer puts for a description
+        // without it); anything else starts the axis record. The file then says nothing of
+        // that axis, so the description's own item, or its lack of one, stays as it is: the
+        // factory descriptions keep all four axes, which every later save and copy needs.
         uint8_t mark[4];
         long n = 4;
         if (FSRead(refNum, &n, mark) != noErr || n != 4) return 0;
-        if (!mark[0] && !mark[1] && !mark[2] && !mark[3]) return 0;
+        if (!mark[0] && !mark[1] && !mark[2] && !mark[3]) continue;
         if (SetFPos(refNum, fsFromMark, -4) != noErr) return 0;
         if (!item || !item->ReadAxisPropertyItem(refNum)) return 0;
     }

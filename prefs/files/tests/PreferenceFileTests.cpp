@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 using namespace prefs_files;
 
@@ -357,6 +358,30 @@ TEST_F(PreferenceFiles, EachFileOfObjectsReadsAsRecordsThatWriteWhatTheSaveWrote
     const std::string bare = std::string("\1\0\0\0", 4) + std::string(32, '\0');
     ASSERT_EQ(read(kRegionsFile, bare, &records, &error), 1) << error;
     EXPECT_TRUE(written(kRegionsFile, records) == bare);
+
+    // A description without an axis is written with a 32-bit zero in its place, and that
+    // reads: the file's other axes are taken, the missing one keeps the settings it is read
+    // over, so the descriptions keep all four axes and save again in full.
+    ASSERT_TRUE(AxisFileRecordFromTheApplication(app, &records.axis));
+    auto threeAxes = std::make_unique<AxisProperty>();
+    AxisProperty* full = records.axis.twoD.get();
+    threeAxes->InsertLowerXAxis(full->GetLowerXAxis()->MakeAClone());
+    threeAxes->InsertUpperXAxis(full->GetUpperXAxis()->MakeAClone());
+    threeAxes->InsertLeftYAxis(full->GetLeftYAxis()->MakeAClone());
+    threeAxes->GetLeftYAxis()->SetMax(42);
+    threeAxes->SetAspectRatioYoverX(0.5);
+    records.axis.twoD = std::move(threeAxes);
+    const std::string withoutRightY = written(kAxisFile, records);
+    ASSERT_NE(withoutRightY, "-");
+    ASSERT_TRUE(AxisFileRecordFromTheApplication(app, &records.axis));
+    records.axis.twoD->GetRightYAxis()->SetMax(7);
+    ASSERT_EQ(read(kAxisFile, withoutRightY, &records, &error), 1) << error;
+    EXPECT_EQ(records.axis.twoD->GetAspectRatioYoverX(), 0.5);
+    EXPECT_EQ(records.axis.twoD->GetLeftYAxis()->GetMax(), 42);
+    ASSERT_NE(records.axis.twoD->GetRightYAxis(), nullptr);
+    EXPECT_EQ(records.axis.twoD->GetRightYAxis()->GetMax(), 7);
+    const std::string whole = written(kAxisFile, records);
+    EXPECT_GT(whole.size(), withoutRightY.size());
 
     struct Refused {
         const char* file;
