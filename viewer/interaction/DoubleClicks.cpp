@@ -144,7 +144,7 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
     // The cell's variable keeps its worksheet format on the axis.
     VariableFormatRec format{};
     format.decimals = 2;
-    format.kind = 1;
+    format.kind = kMenuNumber;
     if (VariableDescription* d = chart.dataView ? chart.dataView->GetVariableDescriptionForTableWindow(
                                                       static_cast<const char*>(cell->variableName))
                                                 : nullptr) {

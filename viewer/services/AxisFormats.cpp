@@ -79,7 +79,7 @@ void FormatOfVariable(BXVirtualDataBase* view, long variable, VariableFormatRec*
 {
     *format = VariableFormatRec{};
     format->decimals = 2;
-    format->kind = 1;
+    format->kind = kMenuNumber;
     VariableDescription* d = (view && variable != -1) ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
     if (!d) return;
     format->kind = d->GetVariableMainTypeAsPositionInMenuList();
@@ -147,8 +147,8 @@ void BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* ax
                                   axes->GetRightYAxis()};
     VariableFormatRec f[4];
     for (int i = 0; i < 4; ++i) FormatOfVariable(chart.dataView, v[i], &f[i], items[i], nullptr, onlyIncompatible);
-    if (chart.chartType == bxUnivariateHistHorisontalID || chart.chartType == bxDotPlotDiagram) f[0].kind = 1;
-    if (chart.chartType == bxUnivariateHistverticalID) f[1].kind = 1;
+    if (chart.chartType == bxUnivariateHistHorisontalID || chart.chartType == bxDotPlotDiagram) f[0].kind = kMenuNumber;
+    if (chart.chartType == bxUnivariateHistverticalID) f[1].kind = kMenuNumber;
     if (onlyIncompatible == 0)
         axes->SetVariableFormatForXAndY(&f[0], &f[1], &f[2], &f[3]);
     else
@@ -161,8 +161,8 @@ int BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axe
     VariableFormatRec x, y;
     FormatOfVariable(chart.dataView, xVariable, &x, axes->GetLowerXAxis(), axes->GetUpperXAxis(), 0);
     FormatOfVariable(chart.dataView, yVariable, &y, axes->GetLeftYAxis(), axes->GetRightYAxis(), 0);
-    if (chart.chartType == bxUnivariateHistHorisontalID || chart.chartType == bxDotPlotDiagram) x.kind = 1;
-    if (chart.chartType == bxUnivariateHistverticalID) y.kind = 1;
+    if (chart.chartType == bxUnivariateHistHorisontalID || chart.chartType == bxDotPlotDiagram) x.kind = kMenuNumber;
+    if (chart.chartType == bxUnivariateHistverticalID) y.kind = kMenuNumber;
     axes->SetVariableFormatForXAndY(&x, &y);
     return y.kind;
 }
