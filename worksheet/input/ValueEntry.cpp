@@ -29,7 +29,8 @@ namespace {
 
 bool IsNumberLikeType(int type)
 {
-    return type == 1 || type == 3 || type == 4 || type == 5 || type == 6 || type == 17;
+    return type == kMenuNumber || type == kMenuLongitude || type == kMenuLatitude || type == kMenuEasting ||
+        type == kMenuNorthing || type == kMenuFormula;
 }
 
 bool IsLegalNumberText(const char* text)
