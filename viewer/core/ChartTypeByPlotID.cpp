@@ -22,12 +22,12 @@ struct FirstAttemptRow {
     long count;
 };
 constexpr FirstAttemptRow kFirstAttempts[] = {
-    {32, 0, 0, BXGraphicsViewerWindow::kSelectFirstNumericVariables, 3},
-    {16, 1, 1 << 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
-    {95, 1, 1 << 1, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {103, 1, 1 << 2, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {96, 1, 1 << 3, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
-    {18, 2, 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+    {bxSpiderID, 0, 0, BXGraphicsViewerWindow::kSelectFirstNumericVariables, 3},
+    {bxContourMapID, 1, 1 << 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+    {bxThematicPolygonChart, 1, 1 << 1, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {bxPointFrequencyInPolygonID, 1, 1 << 2, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {bxThematicPolylineChart, 1, 1 << 3, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {bxContour3DID, 2, 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
 };
 } // namespace
 

@@ -139,7 +139,8 @@ TEST_F(ThreeDLiveRedrawTest, ReportsWithoutALiveEffectStoreAndDrawNothing)
     };
     // The bar chart's sliders from 2 on, a chart type without a live frame, the control
     // chart's sliders but "K Sigma".
-    for (const Case& k : {Case{10, 2}, Case{10, 4}, Case{1, 0}, Case{110, 1}}) {
+    for (const Case& k : {Case{bx3DHistogramID, 2}, Case{bx3DHistogramID, 4}, Case{bxVerticalLineID, 0},
+                          Case{bxQCChartFamilyChartID, 1}}) {
         SCOPED_TRACE(k.chartType * 10 + k.slider);
         viewer->chart.chartType = k.chartType;
         const double before[3] = {viewer->GetThreeDViewValue(0), viewer->GetThreeDViewValue(1),

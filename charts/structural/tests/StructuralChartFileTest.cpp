@@ -89,16 +89,16 @@ TEST_F(StructuralChartFileTest, RecordsAndSlotsSurviveTheFileAndOddValuesDraw)
     const auto [polarFlat, polarFlatBack] = polar(5, 5, 1);
     const auto [polarStep0, polarStep0Back] = polar(0, 60, 0);
     const Case cases[] = {
-        {"structural-21-interval-0", 21, interval(0), intervalBack(0)},
-        {"structural-21-interval-minus-1", 21, interval(-1), intervalBack(-1)},
-        {"structural-21-interval-nan", 21, interval(std::nan("")), intervalBack(std::nan(""))},
-        {"structural-22-net-0", 22, net0, net0Back},
-        {"structural-22-net-9", 22, net9, net9Back},
-        {"structural-23-counting-0", 23, rose0, rose0Back},
-        {"structural-23-counting-7", 23, rose7, rose7Back},
-        {"structural-42-range-min-is-max", 42, polarFlat, polarFlatBack},
-        {"structural-42-step-0-long-fonts", 42, polarStep0, polarStep0Back},
-        {"structural-46-vector-scale-0", 46,
+        {"structural-21-interval-0", bxStructuralContourID, interval(0), intervalBack(0)},
+        {"structural-21-interval-minus-1", bxStructuralContourID, interval(-1), intervalBack(-1)},
+        {"structural-21-interval-nan", bxStructuralContourID, interval(std::nan("")), intervalBack(std::nan(""))},
+        {"structural-22-net-0", bxStructuralScatterID, net0, net0Back},
+        {"structural-22-net-9", bxStructuralScatterID, net9, net9Back},
+        {"structural-23-counting-0", bxStructuralRoseID, rose0, rose0Back},
+        {"structural-23-counting-7", bxStructuralRoseID, rose7, rose7Back},
+        {"structural-42-range-min-is-max", bxPolarDiagram, polarFlat, polarFlatBack},
+        {"structural-42-step-0-long-fonts", bxPolarDiagram, polarStep0, polarStep0Back},
+        {"structural-46-vector-scale-0", bxTheSecondScatterVectorPlotID,
          [](Viewer* v) { v->chart.sliderSettings[kVectorScaleSlider] = 0; },
          [](Viewer* v) { EXPECT_EQ(v->chart.sliderSettings[kVectorScaleSlider], 0); }},
     };

@@ -225,8 +225,8 @@ TEST_F(ActivationAndClosingTest, AChartTypeWithoutAGridCellKeepsItsPicksAndLists
         int32_t picks[4];
     };
     const Case cases[] = {
-        {117, 3, 10, 3, 7, {0, 1, 1, -1}},   // glyph bars over the square pie's cell
-        {43, 2, 0, -1, -1, {1, 0, 1, -1}},   // its third pick has no browser in the palette
+        {bxBarScatterID, 3, 10, 3, 7, {0, 1, 1, -1}},  // glyph bars over the square pie's cell
+        {bxContour3DIDXY, 2, 0, -1, -1, {1, 0, 1, -1}},  // its third pick has no browser in the palette
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);

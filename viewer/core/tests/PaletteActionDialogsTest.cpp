@@ -219,7 +219,7 @@ TEST_F(PaletteActionDialogsTest, TooFewBinsCountAsTwenty)
     struct Case {
         int chartType;
         std::vector<double> sliders;
-    } cases[] = {{24, {}}, {43, {0.0}}, {43, {0.5}}};
+    } cases[] = {{bxBinaryScatterID, {}}, {bxContour3DIDXY, {0.0}}, {bxContour3DIDXY, {0.5}}};
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);
         SetVariablePicks(viewer, 0, -1);
@@ -312,11 +312,11 @@ TEST_F(PaletteActionDialogsTest, ASecondClickBringsTheOpenDialogBack)
         int chartType;
         BaseDialog* BXGraphicsViewerWindow::DialogSlots::*slot;
     } cases[] = {
-        {110, &BXGraphicsViewerWindow::DialogSlots::qualityControl},
-        {8, &BXGraphicsViewerWindow::DialogSlots::datum},
-        {11, &BXGraphicsViewerWindow::DialogSlots::histogramBins},
-        {139, &BXGraphicsViewerWindow::DialogSlots::contourRange},
-        {122, &BXGraphicsViewerWindow::DialogSlots::windSpeedBins},
+        {bxQCChartFamilyChartID, &BXGraphicsViewerWindow::DialogSlots::qualityControl},
+        {bxBarAreaLineCat_Y_Value_X_Cat_ID, &BXGraphicsViewerWindow::DialogSlots::datum},
+        {bxUnivariateHistHorisontalID, &BXGraphicsViewerWindow::DialogSlots::histogramBins},
+        {bxContourMapID_Thematic, &BXGraphicsViewerWindow::DialogSlots::contourRange},
+        {bxWindRoseFrequencyDiagram, &BXGraphicsViewerWindow::DialogSlots::windSpeedBins},
     };
     SetVariablePicks(viewer, 0, 1);
     for (const Case& c : cases) {
@@ -417,25 +417,30 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
         short liveItem;                  // a hit after the change that shows it at once, 0 for none
     };
     std::vector<Row> rows = {
-        {110, 53, &Slots::qualityControl, Is<QCPredefinedPropertiesDialog>,
+        {bxQCChartFamilyChartID, 53, &Slots::qualityControl, Is<QCPredefinedPropertiesDialog>,
          "Quality Control Chart Settings: X-bar & R",
          [&] {
              for (auto& kind : qc) kind[0] = UNDEFINED_VALUE;
          },
-         [&] { return RecordText({qc[0][0], qc[1][0], qc[2][0], qc[3][0]}); },
+         [&] {
+             return RecordText({qc[0][0], qc[1][0], qc[2][0], qc[3][0]});
+         },
          [&](BaseDialog* d) {
              type(4, "50")(d);
              type(5, "2")(d);
          },
          "50 2 - -", 0},
-        {8, 9, &Slots::datum, Is<BarColumnDatumDialog>, "Set Datum",
+        {bxBarAreaLineCat_Y_Value_X_Cat_ID, 9, &Slots::datum, Is<BarColumnDatumDialog>, "Set Datum",
          [&] {
              EntryOf(viewer, "Height")->values[0] = 7.0;
              EntryOf(viewer, "Height")->bytes[0] = 1;
          },
-         [&] { return RecordText({EntryOf(viewer, "Height")->values[0], double(EntryOf(viewer, "Height")->bytes[0])}); },
+         [&] {
+             return RecordText({EntryOf(viewer, "Height")->values[0], double(EntryOf(viewer, "Height")->bytes[0])});
+         },
          type(4, "4.5"), "4.5 1", 0},
-        {11, 2, &Slots::histogramBins, Is<HistogramBinPropertiesDialog>, "Set Histogram Bin Properties",
+        {bxUnivariateHistHorisontalID, 2, &Slots::histogramBins, Is<HistogramBinPropertiesDialog>,
+         "Set Histogram Bin Properties",
          [&] {
              viewer->chart.histogramBin[0] = 2.0;
              viewer->chart.histogramBin[1] = 12.0;
@@ -449,7 +454,8 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
              return RecordText({e->binStart, e->binStep, double(e->binSwitch)});
          },
          type(5, "0.5"), "1 0.5 1", 0},
-        {139, 0, &Slots::contourRange, Is<MatrixContour_Z_Range_Filter_PropertiesDialog>, "Set Matrix Contour Range Filter",
+        {bxContourMapID_Thematic, 0, &Slots::contourRange, Is<MatrixContour_Z_Range_Filter_PropertiesDialog>,
+         "Set Matrix Contour Range Filter",
          [&] {
              auto* e = EntryOf(viewer, "$$$$MatrixContourFilterRange$$$_9352_$$$$");
              e->binStart = -3.0;
@@ -461,7 +467,8 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
              return RecordText({e->binStart, e->binStep, double(e->binSwitch)});
          },
          type(5, "12.5"), "-3 12.5 1", 0},
-        {122, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>, "Set Wind-Speed Bin Parameters",
+        {bxWindRoseFrequencyDiagram, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>,
+         "Set Wind-Speed Bin Parameters",
          [&] {
              wind = {};
              wind.limits[0] = 1;
@@ -470,13 +477,17 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
              wind.steps[0] = 2;
          },
          [&] { return RecordText(WindValues(wind)); }, type(5, "0.25"), "1 0 0.25 0 3 2 0 0 0 0 0 0 0 0 0 0 0", 0},
-        {32, 92, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
-         [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
-         "Weight Height", 0},
+        {bxSpiderID, 92, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
+         [&] {
+             SetGuide(viewer, {"Height", "Weight"});
+         },
+         [&] { return GuideNames(viewer); }, swapTheVariables, "Weight Height", 0},
         // The live multi-line chart takes the order at once, at the click that dropped the rows.
-        {128, 8, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
-         [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
-         "Weight Height", 7},
+        {bxMultiLineMultiVarDiagram, 8, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
+         [&] {
+             SetGuide(viewer, {"Height", "Weight"});
+         },
+         [&] { return GuideNames(viewer); }, swapTheVariables, "Weight Height", 7},
     };
     // The other charts whose palette shows the same button: (chart, its palette design, the
     // chart above whose row it shares).

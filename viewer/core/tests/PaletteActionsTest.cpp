@@ -17,11 +17,15 @@ TEST_F(PaletteActionsTest, ButtonsRaiseTheirChartsRequests)
         int32_t* request;
         int32_t value;
     } cases[] = {
-        {21, 0, 0, &r.structuralTableRequest, 1},   {94, 0, 1, &a.mosaic, -1},
-        {11, 1, 0, &r.univariateHistogramTableRequest, 1}, {11, 1, 2, &a.histogramWorksheet, 1},
-        {78, 0, 3, &a.blandAltmanWorksheet, 1},      {110, 1, 1, &a.controlChart[1], 1},
-        {103, 2, 0, &a.pointsInPolygon[1], 1},       {132, 1, 0, &a.multiLine, 2},
-        {80, 0, 0, &r.categoricalHistogramTableRequest, 1},
+        {bxStructuralContourID, 0, 0, &r.structuralTableRequest, 1},
+        {bxMosaicMatrixChart, 0, 1, &a.mosaic, -1},
+        {bxUnivariateHistHorisontalID, 1, 0, &r.univariateHistogramTableRequest, 1},
+        {bxUnivariateHistHorisontalID, 1, 2, &a.histogramWorksheet, 1},
+        {bxTheBlandAltmanScatterID, 0, 3, &a.blandAltmanWorksheet, 1},
+        {bxQCChartFamilyChartID, 1, 1, &a.controlChart[1], 1},
+        {bxPointFrequencyInPolygonID, 2, 0, &a.pointsInPolygon[1], 1},
+        {bxMultiLineMultiVarDiagram3, 1, 0, &a.multiLine, 2},
+        {bxUnivariateCategoricalHistHorisontalID, 0, 0, &r.categoricalHistogramTableRequest, 1},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);

@@ -93,9 +93,21 @@ TEST_F(PaletteReportsTest, BrowserQuestionsAnswerByChartType)
         unsigned long flag;
         int polygons, removed;
     } cases[] = {
-        {24, 0, 2, 0, 0},  {111, 0, 9, 0, 0}, {44, 1, 9, 0, 0},  {14, 2, 9, 0, 0},   {125, 3, 9, 0, 0},
-        {129, 2000, 9, 0, 0}, {24, 2000, 2, 0, 0}, {129, 1000, 2, 0, 0}, {95, 0, 9, 1, 0}, {95, 1, 2, 0, 1},
-        {103, 2, 2, 0, 1}, {139, 0, 2, 1, 0}, {139, 1, 9, 0, 0}, {96, 3, 2, 0, 0},   {255, 0, 2, 0, 0},
+        {bxBinaryScatterID, 0, 2, 0, 0},
+        {bxBubbleMatrixID, 0, 9, 0, 0},
+        {bxTheMatrixScatterID, 1, 9, 0, 0},
+        {bxPieScatterID, 2, 9, 0, 0},
+        {bxWindRoseOverlappedScatterDiagram, 3, 9, 0, 0},
+        {bxHeatMapDiagram, 2000, 9, 0, 0},
+        {bxBinaryScatterID, 2000, 2, 0, 0},
+        {bxHeatMapDiagram, 1000, 2, 0, 0},
+        {bxThematicPolygonChart, 0, 9, 1, 0},
+        {bxThematicPolygonChart, 1, 2, 0, 1},
+        {bxPointFrequencyInPolygonID, 2, 2, 0, 1},
+        {bxContourMapID_Thematic, 0, 2, 1, 0},
+        {bxContourMapID_Thematic, 1, 9, 0, 0},
+        {bxThematicPolylineChart, 3, 2, 0, 0},
+        {kChartTypeNone, 0, 2, 0, 0},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);

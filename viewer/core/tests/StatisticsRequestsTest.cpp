@@ -66,7 +66,8 @@ TEST_F(StatisticsRequestsTest, TheHorizontalScatterPresetAppliesToItsChartAndKin
         long chartType;
         int kind;
         bool preset;
-    } cases[] = {{33, 6, true}, {24, 6, false}, {33, 0, false}};
+    } cases[] = {
+        {bxBinarySeriesHorisontal, 6, true}, {bxBinaryScatterID, 6, false}, {bxBinarySeriesHorisontal, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chartType << " kind " << c.kind);
         SwapSeriesSet& s = viewer->chart.crossScatter;

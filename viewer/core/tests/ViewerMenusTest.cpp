@@ -170,9 +170,9 @@ TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
         int slOf, cpLM, thMc, text5, text8;
     };
     const Case cases[] = {
-        {1, false, 0, 1, 0, 0, 0},
-        {1, true, 1, 1, 0, 1, 0},
-        {3, false, 0, 0, 0, 0, 0},
+        {bxVerticalLineID, false, 0, 1, 0, 0, 0},
+        {bxVerticalLineID, true, 1, 1, 0, 1, 0},
+        {bxYValueHistID, false, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         view->UnselectAllObjects();
@@ -206,10 +206,10 @@ TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
         int firstOn;
     };
     const Case cases[] = {
-        {24, 0, 0, "Show Legend", "Legend Properties…", 0},
-        {24, 1, 0, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 0},
-        {24, 1, 1, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 1},
-        {7, 1, 1, "Hide Legend", "Edit Bubble Size Legend…", 1},
+        {bxBinaryScatterID, 0, 0, "Show Legend", "Legend Properties…", 0},
+        {bxBinaryScatterID, 1, 0, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 0},
+        {bxBinaryScatterID, 1, 1, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 1},
+        {bxBubbleScatterID, 1, 1, "Hide Legend", "Edit Bubble Size Legend…", 1},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.chartType);

@@ -142,12 +142,12 @@ TEST_F(ClickEngineTest, EachModifierOfALegendPressReachesItsEditor)
         EventModifiers modifiers;
         Opened opened;
     } cases[] = {
-        {24, {150, 400}, 0, kSourceNames},
-        {24, {150, 400}, shiftKey, kSourceNames},
-        {24, {150, 400}, optionKey, kSourceNames},
-        {24, {150, 400}, cmdKey, kStandard},
-        {24, {150, 400}, cmdKey | optionKey | shiftKey, kStandard},
-        {35, {350, 400}, cmdKey | shiftKey, kStandard},
+        {bxBinaryScatterID, {150, 400}, 0, kSourceNames},
+        {bxBinaryScatterID, {150, 400}, shiftKey, kSourceNames},
+        {bxBinaryScatterID, {150, 400}, optionKey, kSourceNames},
+        {bxBinaryScatterID, {150, 400}, cmdKey, kStandard},
+        {bxBinaryScatterID, {150, 400}, cmdKey | optionKey | shiftKey, kStandard},
+        {bxBinarySeriesHorizontalDoubleY, {350, 400}, cmdKey | shiftKey, kStandard},
     };
     auto place = [&](int chartType) {
         // The page pass places the legends anew: they are put where the press goes.
@@ -306,19 +306,22 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
         int route;   // where the press ended
         bool transparency, scale;
     } cases[] = {
-        {"shift on chart 18", 18, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
-        {"shift on chart 43", 43, 0, outside, shiftKey, V::kRouteTransparency, true, false},
-        {"shift on chart 24 adds to the selection", 24, 0, inArea, shiftKey, V::kRouteDataObjects, false, false},
-        {"shift and control on chart 18 is no shift-click", 18, 0, inArea, shiftKey | controlKey,
-         V::kRouteContextualMenu, false, false},
-        {"command-control in the plot area", 24, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
-        {"command-control on chart 115", 115, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
-        {"command-control off the plot area", 24, 0, outside, cmdKey | controlKey, V::kRouteContextualMenu, false,
+        {"shift on chart 18", bxContour3DID, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 43", bxContour3DIDXY, 0, outside, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 24 adds to the selection", bxBinaryScatterID, 0, inArea, shiftKey, V::kRouteDataObjects, false,
          false},
-        {"command-control on a chart without a fixed scale", 18, 0, inArea, cmdKey | controlKey,
+        {"shift and control on chart 18 is no shift-click", bxContour3DID, 0, inArea, shiftKey | controlKey,
          V::kRouteContextualMenu, false, false},
-        {"command-control on a locked chart beeps", 24, 1, inArea, cmdKey | controlKey, V::kRoutePlotScale, false,
-         false},
+        {"command-control in the plot area", bxBinaryScatterID, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale,
+         false, true},
+        {"command-control on chart 115", bxLogisticRegressionChart, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale,
+         false, true},
+        {"command-control off the plot area", bxBinaryScatterID, 0, outside, cmdKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control on a chart without a fixed scale", bxContour3DID, 0, inArea, cmdKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control on a locked chart beeps", bxBinaryScatterID, 1, inArea, cmdKey | controlKey,
+         V::kRoutePlotScale, false, false},
     };
     viewer->legendEditors.xyPlaneTransparency = 35;
     viewer->window.scale2D[0] = 1.5;

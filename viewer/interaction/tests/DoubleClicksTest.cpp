@@ -156,7 +156,14 @@ TEST_F(DoubleClicksTest, ChartTypesWithoutBandsOpenNoTwoDimensionalDialog)
     };
     // 104 opens the variant form; 4 and 18 hand over to the whole-chart dialogs; 19
     // without a column axis, 44 without a hovered cell and no chart at all open nothing.
-    const Case cases[] = {{24, 1, 0}, {104, 1, 0}, {4, 0, 0}, {18, 0, 0}, {19, 0, 0}, {44, 0, 0}, {77, 0, 0}, {255, 0, 0}};
+    const Case cases[] = {{bxBinaryScatterID, 1, 0},
+                          {bxSequenceToSequenceID, 1, 0},
+                          {bxTernaryScatterID, 0, 0},
+                          {bxContour3DID, 0, 0},
+                          {bxStratigraphic1ID, 0, 0},
+                          {bxTheMatrixScatterID, 0, 0},
+                          {bxTheCombinedMatrixScatterHistogramID, 0, 0},
+                          {kChartTypeNone, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);
         viewer->chart.chartType = c.chartType;

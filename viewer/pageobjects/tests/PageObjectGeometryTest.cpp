@@ -495,10 +495,10 @@ TEST_F(PageObjectGeometry, AttachedObjectsDrawInTheChartsCoordinates)
         int left, right;   // expected pixel columns; -1: not drawn
     };
     const Case cases[] = {
-        {"linear", 24, 2, false, false, 20 + 60, 20 + 108},
-        {"another chart type", 7, 2, false, false, -1, -1},
-        {"mode 3", 24, 3, false, false, -1, -1},
-        {"reversed X", 24, 2, true, false, 284 - 108, 284 - 60},
+        {"linear", bxBinaryScatterID, 2, false, false, 20 + 60, 20 + 108},
+        {"another chart type", bxBubbleScatterID, 2, false, false, -1, -1},
+        {"mode 3", bxBinaryScatterID, 3, false, false, -1, -1},
+        {"reversed X", bxBinaryScatterID, 2, true, false, 284 - 108, 284 - 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
