@@ -1,6 +1,7 @@
 // Menu numbers of the chart types' palette pop-ups, and the forwarders without a palette.
 #include "app/window/testing/ApplicationTest.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/records/ChartTypeTable.h"
 
 namespace {
