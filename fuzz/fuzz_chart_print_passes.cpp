@@ -34,6 +34,7 @@
 #include "fuzz/RecycledViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/business/Pie3DChart.h"
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
 #include "charts/stacked/StackedCore.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -48,6 +49,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 
@@ -255,7 +257,7 @@ private:
 
 // A print drawer that no chart type reaches, called as a print calls the active chart's,
 // into an image of the drawing's size.
-void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*drawer)())
+void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, const ChartPrintEntry& drawer)
 {
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
     cairo_t* cr = cairo_create(image);
@@ -263,7 +265,8 @@ void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, void (BXGraphicsVie
     viewer->drawing.screenContext = context;
     viewer->drawing.portBounds = longRect{0, kSize, 0, kSize};
     viewer->SaveGlobalOffsetAndSetToZero();
-    (viewer->*drawer)();
+    if (drawer.member) (viewer->*drawer.member)();
+    else if (drawer.family) viewer->RunTheChartFamilyPrint(drawer.family);
     viewer->RestoreGlobalOffset();
     viewer->drawing.screenContext = nullptr;
     CGContextRelease(context);
@@ -556,13 +559,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                          {boxes[0], boxes[1], boxes[2], boxes[3]}, {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
         SetSelectionLists(viewer, {{first, second, in.Next<uint8_t>() % 8}});
         SetVariablePicks(viewer, static_cast<int32_t>(first), static_cast<int32_t>(second), in.Next<uint8_t>() % 9 - 1);
-        BXGraphicsViewerWindow::WindSpeedBinSettings& bins = viewer->windSpeedBins;
+        BXGraphicsViewerWindow::WindSpeedBinSettings bins;
         static const long kCounts[] = {-1, 0, 1, 7, 100, 101, 1000000000};
         for (double& d : bins.limits) d = ANumber(in);
         for (double& d : bins.steps) d = ANumber(in);
         for (long& c : bins.counts) c = kCounts[in.Next<uint8_t>() % 7];
         for (long& f : bins.flags) f = kCounts[in.Next<uint8_t>() % 7];
         for (char& c : bins.text) c = static_cast<char>(in.Next<uint8_t>() % 2 ? 'n' : 0);
+        viewer->KeepTheWindSpeedBins(bins);
         viewer->chart.legendOn = in.Next<uint8_t>() % 2;
     }
     SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kPrintRows)});
@@ -637,17 +641,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Beside the chart they vary, on its data and settings: the donut and the categorical
     // pie (3-D pie), the band and similarity versions (multi-line chart), the floating
     // columns (stacked columns); then the stacked arithmetic on the bytes left.
-    using PrintDrawer = void (BXGraphicsViewerWindow::*)();
-    std::vector<PrintDrawer> unreached;
+    std::vector<ChartPrintEntry> unreached;
     if (chart == 120)
-        unreached = {&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict,
-                     &BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict};
+        unreached = {&NewDrawBasic3DDonutDiagramPrintOrPict, &NewDrawBasic3DCategoricalPieDiagramPrintOrPict};
     else if (chart == 128)
         unreached = {&BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar2ChartPrintOrPict,
                      &BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVar3ChartPrintOrPict};
     else if (chart == 8)
         unreached = {&BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict3};
-    for (PrintDrawer drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
+    for (const ChartPrintEntry& drawer : unreached) PrintTheUnreachedDrawer(viewer, drawer);
     if (chart == 8 || chart == 9) FuzzTheStackedArithmetic(in);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Legend records come from viewer files and the chart state: whatever bytes their images
 // hold, decoding never reads past them, and every legend measured and drawn from the
-// decoded records (each standard kind, both colour-bar orientations in every mode, the
-// version-2 grid and both bubble legends) ends without overrun or undefined behaviour.
+// decoded records (each standard kind, both colour-bar orientations in the stored mode and
+// in the mode it picks, the version-2 grid and both bubble legends) ends without overrun or
+// undefined behaviour.
 // The input is the five images one after another (standard, vector, bubble, colour,
 // extras); a short input leaves the later records at their defaults. Drawing goes to a
 // recording surface with the draw trace on.
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -99,9 +101,14 @@ void DrawColourBars(GraphicsPort* port, ViewerColorLegendProperty* record, Viewe
     }
     flags[0] = flags[255] = 1;
     const int32_t savedKind = record->kind;
-    // The stored kind first, then each kind in turn (the version-2 legend is kind 4).
-    for (int32_t kind : {savedKind, 0, 1, 2, 3, 4, -4}) {
-        record->kind = kind;
+    // The stored kind, then the drawn kind it picks (the version-2 legend is kind 4): each
+    // bar draws its 256 colours, so every kind for every input was nearly all of an input's
+    // time, while the stored kind is the input's to vary. The corpus holds a record of each.
+    constexpr int32_t kDrawnKinds[] = {0, 1, 2, 3, 4, -4};
+    const int32_t picked = kDrawnKinds[static_cast<uint32_t>(savedKind) % std::size(kDrawnKinds)];
+    const int32_t kinds[2] = {savedKind, picked};
+    for (int k = 0; k < (picked == savedKind ? 1 : 2); ++k) {
+        record->kind = kinds[k];
         for (int image = 0; image < 2; ++image) {
             longRect rect{10, 300, 10, 300};
             Rect bar{0, 0, 0, 0};

@@ -13,14 +13,11 @@
 // Output drawings (print, picture, PDF, copy) keep the viewer's state as the screen left
 // it: a scratch hit list, the rubber band neither applied nor cleared, no hit regions, and
 // scratch copies of the manual labels, their port and the label records.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/business/Pie3DChart.h"
 
 #include "charts/business/Pie3DRenderers.h"
-#include "charts/common/ChartDrawerFrame.h"
 #include "charts/pie/PieLegendText.h"
-#include "charts/pie/PiePagePrint.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -36,6 +33,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/labels/XYOffsetVector.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +51,8 @@ constexpr long kMost3DDonutObjects = 50;
 // legend.
 enum class Pie3DKind { Pie, Donut, CategoricalPrint };
 
-void OfferTheEllipseRegion(const longRect& e)
+void OfferTheEllipseRegion(ChartServices& services, const longRect& e)
 {
-    if (!TheGlobalApplicationClass) return;
     TextBoxStructure region{};
     region.type = 18;
     region.cornerX[0] = e.left;
@@ -66,7 +63,7 @@ void OfferTheEllipseRegion(const longRect& e)
     region.cornerY[2] = e.bottom;
     region.cornerX[3] = e.left;
     region.cornerY[3] = e.top;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 void DeleteScratchLabels(ShortXYVectorWithDataPointer* list)
@@ -77,22 +74,25 @@ void DeleteScratchLabels(ShortXYVectorWithDataPointer* list)
     delete list;
 }
 
-void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, Pie3DKind kind = Pie3DKind::Pie)
+void DrawThe3DPies(ChartContext& ctx, Pie3DKind kind = Pie3DKind::Pie)
 {
+    ChartServices& v = ctx.services;
+    GraphicsPort* port = ctx.port;
+    const ChartOutput output = ctx.output;
     const bool pie = kind == Pie3DKind::Pie, donut = kind == Pie3DKind::Donut;
-    BXVirtualDataBase* view = v->chart.dataView;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!port || !view) return;
-    DiscardTheScreenHitList(v, output);
+    v.DiscardTheScreenHitList(output);
     const bool screen = output == ChartOutput::Screen;
-    const bool active = v->drawing.drawingActiveChart != 0;
-    if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
-    const double tilt = v->GetPallettesSliderValue(2), heightRatio = v->GetPallettesSliderValue(3);
-    const double hole = donut ? v->GetPallettesSliderValue(4) / 100 : 0;
+    const bool active = *ctx.pass.activeChart != 0;
+    if (!v.ChartVariablesAreChosen(ctx.chart.picks, 1, output, port)) return;
+    const double tilt = v.GetPallettesSliderValue(2), heightRatio = v.GetPallettesSliderValue(3);
+    const double hole = donut ? v.GetPallettesSliderValue(4) / 100 : 0;
     const long most = donut ? kMost3DDonutObjects : kMost3DPieObjects;
 
     // Pie variables: list 0; a date or time variable among them leaves no list.
     long k = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &k);
+    long* list = v.GetViewerToolsSelectionList(0, &k);
     std::vector<int32_t> variables;
     for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
     delete[] list;
@@ -100,17 +100,17 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
     k = static_cast<long>(variables.size());
     DefinedDataArrays* data =
         variables.empty() ? nullptr
-                          : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, v->chart.nameVariable);
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    OrderTheObjectsByTheNameOrder(v, data);
+                          : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, ctx.chart.nameVariable);
+    if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    v.OrderTheObjectsByTheNameOrder(data);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > most) {
         delete data;
         if (screen) {
-            v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+            v.DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
             // The pane would stay blank: it says why.
             if (n > most)
-                v->WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
+                v.WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
                                           "A pie shows at most " + std::to_string(most) + " rows; this one has " +
                                               std::to_string(n) + ".");
         }
@@ -122,12 +122,12 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         delete data;
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    v.MoveThePortOntoTheChart(port, output);
     char** names = data->GetDefinedObjectNames();
     ObjectParameters** objects = data->GetTheObjectList();
     char** variableNames = data->GetDefinedVariableNames();
     std::vector<long> rows(definedRows, definedRows + n);
-    if (screen) v->CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rows.data(), n);
+    if (screen) v.CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rows.data(), n);
 
     // Only the first variable must give a pie; the others draw by their magnitudes.
     {
@@ -139,46 +139,45 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         }
         if (negative || !(sum > 0)) {
             delete data;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
+            if (screen) v.DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
             return;
         }
     }
 
     // Explosions from the ratio states; rows beyond them are not pulled out.
     std::vector<double> explosions(static_cast<size_t>(n), 0.0);
-    const double* states = v->GetTheObjectsRatioState();
+    const double* states = v.GetTheObjectsRatioState();
     for (long i = 0; i < n; i++)
-        if (states && rows[static_cast<size_t>(i)] >= 0 && rows[static_cast<size_t>(i)] < v->chart.objectCount)
+        if (states && rows[static_cast<size_t>(i)] >= 0 && rows[static_cast<size_t>(i)] < ctx.chart.objectCount)
             explosions[static_cast<size_t>(i)] = states[rows[static_cast<size_t>(i)]];
 
-    const int objectColours = v->GetPallettesCheckBoxValue(0);
-    const int titles = v->GetPallettesCheckBoxValue(1);
-    const int unicolor = v->GetPallettesCheckBoxValue(2);
-    const int labelKind = v->GetPallettesPopupMenuValue(1);
+    const int objectColours = v.GetPallettesCheckBoxValue(0);
+    const int titles = v.GetPallettesCheckBoxValue(1);
+    const int unicolor = v.GetPallettesCheckBoxValue(2);
+    const int labelKind = v.GetPallettesPopupMenuValue(1);
     // The donut reads no legend kind and the categorical print takes "Show:" as its pies
     // per row; neither places labels by hand.
-    const int show = pie ? v->GetPallettesPopupMenuValue(2) : 3;
-    const int sizeKind = k == 1 ? 0 : std::max(0, v->GetPallettesPopupMenuValue(0) - 1);
-    const int perRow = v->GetPallettesPopupMenuValue(kind == Pie3DKind::CategoricalPrint ? 2 : 3);
-    const double spacing = v->GetPallettesSliderValue(1);
-    const int manualLabels = pie ? v->GetPallettesCheckBoxValue(3) : 0;
-    if (manualLabels && screen) v->pieLabelOverhang = 1;
+    const int show = pie ? v.GetPallettesPopupMenuValue(2) : 3;
+    const int sizeKind = k == 1 ? 0 : std::max(0, v.GetPallettesPopupMenuValue(0) - 1);
+    const int perRow = v.GetPallettesPopupMenuValue(kind == Pie3DKind::CategoricalPrint ? 2 : 3);
+    const double spacing = v.GetPallettesSliderValue(1);
+    const int manualLabels = pie ? v.GetPallettesCheckBoxValue(3) : 0;
+    if (manualLabels && screen) v.ThePieLabelsOverhang();
     const bool legendValues = show != 3 && k == 1;
     // The donut and the categorical pie take the chart's own title record, not the themed copy.
-    PieAxisLineAndFontProperty* titles3D = pie ? &v->pieAxisForTheme : &v->mirrors.pieAxis;
+    PieAxisLineAndFontProperty* titles3D = pie ? v.PieAxisForTheme() : &ctx.mirrors.pieAxis;
     BXNumericFormat format = 0;
     unsigned decimals = 2;
 
     std::vector<RGBColor> colours(256);
     for (long i = 0; i < 256; i++)
         colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i] ? objects[i]->symbolColor
-                                                                                          : v->chart.pieSliceColour[i];
+                                                                                          : ctx.chart.pieSliceColour[i];
     RGBColor black{0, 0, 0}, labelColour{0xFFFF, 0xFFFF, 0xFFFF};
-    RGBColor selection = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
-                                                   : RGBColor{0xFFFF, 0, 0};
+    RGBColor selection = v.SelectedObjectColour();
     ShortXYVectorWithDataPointer* hits = nullptr;
     bool piesDrawn = false;
-    if (names && objects) hits = TheChartHitList(v, n * k, output);
+    if (names && objects) hits = v.TheChartHitList(n * k, output);
     if (hits) {
         double largest = 0, smallestPositive = UNDEFINED_VALUE;
         for (long j = 0; j < k; j++) {
@@ -190,8 +189,8 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         }
         const long columns = std::clamp<long>(perRow, 1, k);
         const long gridRows = k / columns + (k % columns ? 1 : 0);
-        const DFPRect exact = v->mirrors.liveDiagramArea;
-        const longRect frame = v->chart.frame;
+        const DFPRect exact = ctx.mirrors.liveDiagramArea;
+        const longRect frame = ctx.chart.frame;
         const long cw = static_cast<long>((exact.right - exact.left) / static_cast<double>(columns));
         const long ch = static_cast<long>((exact.bottom - exact.top) / static_cast<double>(gridRows));
         std::vector<longRect> cells(static_cast<size_t>(k));
@@ -227,17 +226,17 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
         // follows each pie.
         ShortXYVectorWithDataPointer* scratchLabels = nullptr;
         GraphicsPort* scratchPort = nullptr;
-        DFPRect scratchBounds = v->drawing.offsetPane;
+        DFPRect scratchBounds = *ctx.pass.offsetPane;
         Bx_XYOffset_Vector* scratchRecords = nullptr;
-        if (!screen && v->mirrors.pieOffsets[1]) v->mirrors.pieOffsets[1]->KillIfNoNULL_AND_CreateCopy(&scratchRecords);
-        ShortXYVectorWithDataPointer** labelList = screen ? &v->window.manualPieLabels : &scratchLabels;
-        GraphicsPort** labelPort = screen ? &v->window.pieLabelPort : &scratchPort;
-        DFPRect* labelBounds = screen ? &v->drawing.offsetPane : &scratchBounds;
-        Bx_XYOffset_Vector** labelRecords = screen ? &v->mirrors.pieOffsets[1] : &scratchRecords;
+        if (!screen && ctx.mirrors.pieOffsets[1]) ctx.mirrors.pieOffsets[1]->KillIfNoNULL_AND_CreateCopy(&scratchRecords);
+        ShortXYVectorWithDataPointer** labelList = screen ? &ctx.window.manualPieLabels : &scratchLabels;
+        GraphicsPort** labelPort = screen ? &ctx.window.pieLabelPort : &scratchPort;
+        DFPRect* labelBounds = screen ? ctx.pass.offsetPane : &scratchBounds;
+        Bx_XYOffset_Vector** labelRecords = screen ? &ctx.mirrors.pieOffsets[1] : &scratchRecords;
         longRect noBand{-1, -1, -1, -1};
-        longRect* band = screen && active ? &v->mosaic.selectionRect : &noBand;
+        longRect* band = screen && active ? ctx.click.rect : &noBand;
         const long viewObjects = donut ? 0 : view->GetTheNumberOfObjects();
-        const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+        const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
 
         auto runThePies = [&](bool firstRun) {
             bool applied = false;
@@ -262,18 +261,18 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                     DrawSimple3DDonutChartNew(variableNames ? variableNames[j] : "", titles, n, names, values[j],
                                               explosions.data(), objects, colours.data(), nullptr, nullptr, nullptr,
                                               nullptr, nullptr, nullptr, nullptr, &selection, nullptr, &labelColour, 0,
-                                              0, &cell, v->GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
+                                              0, &cell, v.GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
                                               j == k - 1 ? 1 : 0, active ? 1 : 0, 1, band, &ran,
-                                              v->mosaic.removeFromSelection, v->mosaic.addToSelection, hits,
+                                              *ctx.click.removeFromSelection, *ctx.click.addToSelection, hits,
                                               rows.data(), smallestPositive, largest, sizeKind, titles3D, format,
                                               decimals, &ellipse, tilt, heightRatio, unicolor, hole);
                 else
                     DrawSimple3DPieChartNew(variableNames ? variableNames[j] : "", titles, n, names, values[j],
                                             explosions.data(), objects, colours.data(), nullptr, nullptr, nullptr,
                                             nullptr, nullptr, nullptr, nullptr, &selection, nullptr, &labelColour, 0, 0,
-                                            &cell, v->GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
+                                            &cell, v.GetWindowPtr(), port, 0, 0, labelKind, 0, k > 1 ? 1 : 0,
                                             j == k - 1 ? 1 : 0, active ? 1 : 0, 1, band, &ran,
-                                            v->mosaic.removeFromSelection, v->mosaic.addToSelection, hits, rows.data(),
+                                            *ctx.click.removeFromSelection, *ctx.click.addToSelection, hits, rows.data(),
                                             smallestPositive, largest, sizeKind, titles3D, format, decimals, &ellipse,
                                             tilt, heightRatio, unicolor, manualLabels, labelList, labelPort,
                                             labelBounds, labelRecords, viewObjects);
@@ -285,29 +284,29 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 ::RGBForeColor(&black);
                 if (!firstRun) continue;
                 applied = applied || ran;
-                if (screen && active) OfferTheEllipseRegion(ellipse);
+                if (screen && active) OfferTheEllipseRegion(v, ellipse);
             }
             return applied;
         };
         const bool changed = runThePies(true);
-        if (screen && active) v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+        if (screen && active) *ctx.click.rect = longRect{-1, -1, -1, -1};
         if (changed) {
-            v->drawing.delayedActionRequest |= 2;
+            *ctx.pass.delayedActionRequest |= 2;
             // The pass that applied the band drew nothing and left entries: start afresh.
-            ReleaseTheChartHitList(v, hits);
-            hits = TheChartHitList(v, n * k, output);
+            v.ReleaseTheChartHitList(hits);
+            hits = v.TheChartHitList(n * k, output);
             if (hits) runThePies(false);
         }
         piesDrawn = true;
         DeleteScratchLabels(scratchLabels);
-        if (hits) ReleaseTheChartHitList(v, hits);
+        if (hits) v.ReleaseTheChartHitList(hits);
         delete scratchPort;
         delete scratchRecords;
     }
 
     // The legend of the objects; shown only when one was drawn.
-    v->drawing.chartLegendDrawn[0] = 0;
-    if (names && objects && v->chart.legendOn) {
+    ctx.pass.legendDrawn[0] = 0;
+    if (names && objects && ctx.chart.legendOn) {
         std::vector<std::string> texts;
         bool made = true;
         if (legendValues) {
@@ -315,9 +314,9 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
             for (long i = 0; i < n; i++)
                 if (values[0][i] != UNDEFINED_VALUE && std::isfinite(values[0][i])) sum += std::fabs(values[0][i]);
             made = sum > 0;
-            if (made && TheGlobalApplicationClass)
-                TheGlobalApplicationClass->SetFloatingFormat(piesDrawn && format != 0, piesDrawn ? static_cast<int>(decimals) : 2, 2);
-            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(show, names[i], values[0][i], sum));
+            if (made)
+                v.NumberFormat().SetFloatingFormat(piesDrawn && format != 0, piesDrawn ? static_cast<int>(decimals) : 2, 2);
+            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(&v.NumberFormat(), show, names[i], values[0][i], sum));
         }
         if (made) {
             std::vector<std::vector<char>> bounded;
@@ -329,29 +328,29 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
                 bounded.push_back(std::move(copy));
             }
             for (auto& b : bounded) entries.push_back(b.data());
-            ViewerStandardLegendProperty& look = v->chart.standardLegend;
-            longRect& box = v->chart.legendRect[0];
+            ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
+            longRect& box = ctx.chart.legendRect[0];
             box.right = box.left + 80;
             if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
                 long width = 0, height = 0, itemHeight = 0;
                 DrawPieHistHeaderPreProcess(n, entries.data(), &width, &height, 500, 500, look.fontName,
                                             static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
-                                            v->GetWindowPtr(), copy, &itemHeight);
-                v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+                                            v.GetWindowPtr(), copy, &itemHeight);
+                ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
                 box.right = box.left + static_cast<int32_t>(width);
                 box.bottom = box.top + static_cast<int32_t>(height);
-                const int32_t lx = screen ? v->drawing.globalOffset[0] : 0, ly = screen ? v->drawing.globalOffset[1] : 0;
+                const int32_t lx = screen ? ctx.pass.globalOffset[0] : 0, ly = screen ? ctx.pass.globalOffset[1] : 0;
                 longRect shown{box.top + ly, box.bottom + ly, box.left + lx, box.right + lx};
                 copy->ChangeGraphicsPortDimensions(shown);
                 DrawPieHistHeader(n, entries.data(), colours.data(), nullptr, nullptr,
-                                  pie ? v->GetPointerToLegendItemOutlineColorForPieObject(unicolor)
-                                      : v->GetPointerToLegendItemOutlineColor(),
+                                  pie ? v.GetPointerToLegendItemOutlineColorForPieObject(unicolor)
+                                      : v.GetPointerToLegendItemOutlineColor(),
                                   -1, &shown,
-                                  v->GetWindowPtr(), copy, &look, 1);
+                                  v.GetWindowPtr(), copy, &look, 1);
                 copy->EndDrawing();
-                if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+                v.ForgetThePort(copy);
                 delete copy;
-                v->drawing.chartLegendDrawn[0] = 1;
+                ctx.pass.legendDrawn[0] = 1;
             }
         }
     }
@@ -360,98 +359,98 @@ void DrawThe3DPies(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput ou
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagram(int16_t depth, int16_t, GDHandle, int, long)
+// ---- the drawing loop's entries, the drawers and the page prints
+
+void NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    CreatePieAxisPatchedForColorTheme();
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThe3DPies(this, frame.Port(), ChartOutput::Screen);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasic3DPieDiagram, "@ ent 3d pie");
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawBasic3DPieDiagram(ChartContext& context)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::NewDrawBasic3DPieDiagram, depth, flags, device, "@ ent 3d pie");
+    context.services.CreatePieAxisPatchedForColorTheme();
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) DrawThe3DPies(context);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramPrintOrPict()
+void NewDrawBasic3DPieDiagramPrintOrPict(ChartContext& context)
 {
-    CreatePieAxisPatchedForColorTheme();
-    ChartPrintFrame frame(this);
-    DrawThe3DPies(this, frame.Port(), ChartOutput::Print);
+    context.services.CreatePieAxisPatchedForColorTheme();
+    ChartPaneFrame frame(context);
+    DrawThe3DPies(context);
 }
 
-void BXGraphicsViewerWindow::PrintPage3DPieChartObjects(PMRect, unsigned long)
+void PrintPage3DPieChartObjects(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawBasic3DPieDiagramPrintOrPict);
 }
 
 // The 3-D donut and the categorical pie: drawers that no chart type reaches. The donut draws
 // one donut per variable as the pie chart draws its pies; the categorical pie shows on
 // screen only that it cannot draw, and prints pies of its variables' values.
-void BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawBasic3DDonutDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThe3DPies(this, frame.Port(), ChartOutput::Screen, Pie3DKind::Donut);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasic3DDonutDiagram, "@ ent 3d donut");
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawBasic3DDonutDiagram(ChartContext& context)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram, depth, flags, device,
-                         "@ ent 3d donut");
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) DrawThe3DPies(context, Pie3DKind::Donut);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict()
+void NewDrawBasic3DDonutDiagramPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawThe3DPies(this, frame.Port(), ChartOutput::Print, Pie3DKind::Donut);
+    ChartPaneFrame frame(context);
+    DrawThe3DPies(context, Pie3DKind::Donut);
 }
 
-void BXGraphicsViewerWindow::PrintPage3DDonutChartObjects(PMRect, unsigned long)
+void PrintPage3DDonutChartObjects(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawBasic3DDonutDiagramPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    ChartScreenFrame frame(this, depth);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasic3DCategoricalPieDiagram, "@ ent 3d categorical pie");
+}
+
+void NewDrawBasic3DCategoricalPieDiagram(ChartContext& context)
+{
+    ChartServices& v = context.services;
+    ChartPaneFrame frame(context);
     GraphicsPort* port = frame.Port();
     if (!frame.Drawable()) return;
-    if (!ChartVariablesAreChosen(this, chart.picks, 1, ChartOutput::Screen, port)) return;
-    (void)GetPallettesSliderValue(2);
-    (void)GetPallettesSliderValue(3);
+    if (!v.ChartVariablesAreChosen(context.chart.picks, 1, ChartOutput::Screen, port)) return;
+    (void)v.GetPallettesSliderValue(2);
+    (void)v.GetPallettesSliderValue(3);
     long k = 0;
-    long* list = GetViewerToolsSelectionList(0, &k);
+    long* list = v.GetViewerToolsSelectionList(0, &k);
     std::vector<int32_t> variables;
     for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
     delete[] list;
-    if (!variables.empty() && chart.dataView->DateOrTimeInSelectionList(variables.data(), k)) {
+    if (!variables.empty() && context.chart.dataView->DateOrTimeInSelectionList(variables.data(), k)) {
         variables.clear();
-        drawing.paneProblemKind = 1;
+        *context.pass.paneProblemKind = 1;
     }
     long found = 0;
     DefinedTextListAndOccurence** lists =
         variables.empty() ? nullptr
-                          : chart.dataView->BuildDefinedTextListAndOccurenceListForAllSelected(
+                          : context.chart.dataView->BuildDefinedTextListAndOccurenceListForAllSelected(
                                 variables.data(), static_cast<long>(variables.size()), &found);
-    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DrawViewerGraphPaneTips(PaneTooManyPointsForPie, port);
+    v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    v.DrawViewerGraphPaneTips(PaneTooManyPointsForPie, port);
     for (long j = 0; lists && j < found; j++) delete lists[j];
     delete[] lists;
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                     SRefCon viewer)
+void NewDrawBasic3DCategoricalPieDiagramPrintOrPict(ChartContext& context)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagram, depth, flags, device,
-                         "@ ent 3d categorical pie");
+    ChartPaneFrame frame(context);
+    DrawThe3DPies(context, Pie3DKind::CategoricalPrint);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict()
+void PrintPage3DCategoricalChartObjects(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawThe3DPies(this, frame.Port(), ChartOutput::Print, Pie3DKind::CategoricalPrint);
-}
-
-void BXGraphicsViewerWindow::PrintPage3DCategoricalChartObjects(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
 }

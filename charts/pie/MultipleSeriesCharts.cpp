@@ -196,19 +196,38 @@ void DrawTheValueAxis(SeriesChart& c, long i, int M, const std::string& maxText,
     const double ct = ca + wA;
     const double labelStart = bars.drawValueTicks ? ct + 0.5 * wA : ct;
     const int hA = port->GetStringHeight(nullptr);
+    // The edge labels stand centred on their ticks. Where a neighbouring band's edge label
+    // would stand closer than a text height (a narrow gap between the bands), the two would
+    // print over each other: each then goes inside its own band, against its tick, with a
+    // pixel between the two.
+    auto along = [&](double s) {
+        int h = 0, v = 0;
+        if (c.vertical) port->GetIntegerCoordinates(s, ca, &h, &v);
+        else port->GetIntegerCoordinates(ca, s, &h, &v);
+        return c.vertical ? h : v;
+    };
+    const double lowEdge = std::min(top, bottom), highEdge = std::max(top, bottom);
+    const int inwards = along(highEdge) >= along(lowEdge) ? 1 : -1;   // pixels from the low edge into the band
+    const bool crowded = std::abs(along(lowEdge) - along(lowEdge - c.b)) <= hA;
+    auto inside = [&](double edge) {
+        if (!crowded) return 0;
+        if (edge == lowEdge && i > 0) return inwards * (hA - hA / 2 + 1);
+        if (edge == highEdge && i < c.n - 1) return -inwards * (hA / 2);
+        return 0;
+    };
     port->PenThickness(bars.valueTickPen, bars.valueTickPen);
     port->RGBForeColor(&bars.valueTickColour);
-    auto tick = [&](double s, const std::string* text, double length = 1) {
+    auto tick = [&](double s, const std::string* text, double length = 1, int shift = 0) {
         if (bars.drawValueTicks) c.Line(ca, s, ca + (ct - ca) * length, s);
         if (!text || !bars.showValueLabels) return;
         const int w = port->GetStringWidth(text->c_str());
         if (c.vertical) {
             port->SetTextRotationAngle(90);
             c.MoveTo(labelStart, s);
-            port->Direct_moveR(hA / 2, M);
+            port->Direct_moveR(hA / 2 + shift, M);
         } else {
             c.MoveTo(labelStart, s);
-            port->Direct_moveR(M - w, hA / 2);
+            port->Direct_moveR(M - w, hA / 2 + shift);
         }
         port->DrawCharStr(text->c_str());
         port->SetTextRotationAngle(0);
@@ -222,12 +241,12 @@ void DrawTheValueAxis(SeriesChart& c, long i, int M, const std::string& maxText,
         tick(top + 3 * (bottom - top) / 4, nullptr, 0.5);
     }
     const bool plainZeroBased = c.kind == 1 || c.kind == 2;
-    tick(top, plainZeroBased && B == kNonPositiveBase ? &zeroText : &maxText);
+    tick(top, plainZeroBased && B == kNonPositiveBase ? &zeroText : &maxText, 1, inside(top));
     const std::string* atBottom = CentredKind(c.kind)                          ? &maxText
                                   : c.kind == 3 || c.kind == 4                 ? &minText
                                   : plainZeroBased && B == kNonNegativeBase    ? &zeroText
                                                                                : &minText;
-    if (c.kind >= 1 && c.kind <= 8) tick(bottom, atBottom);
+    if (c.kind >= 1 && c.kind <= 8) tick(bottom, atBottom, 1, inside(bottom));
 }
 
 // The category axis, its labels and the title, after all series.

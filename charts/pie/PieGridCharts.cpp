@@ -17,13 +17,10 @@
 // Output drawings (print, picture, PDF, copy) keep the viewer's state as the screen left
 // it: a scratch hit list, the pending click neither applied nor cleared, no hit regions,
 // the active chart's index list untouched, and scratch copies of the manual-label state.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/pie/PieGridCharts.h"
 
-#include "charts/common/ChartDrawerFrame.h"
-#include "charts/pie/PiePagePrint.h"
 #include "charts/pie/PieLegendText.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -40,7 +37,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/labels/XYOffsetVector.h"
 #include "platform/draw/QuickDraw.h"
-#include "prefs/themes/ColorThemes.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,17 +47,14 @@
 
 namespace {
 
-// The colour theme's slot of the pie outline.
-constexpr int kPieOutlineThemeSlot = 20;
 // The most objects a pie grid shows.
 constexpr long kMostPieGridObjects = 101;
 
 enum class PieGridShape { kPie, kTriangle, kSquare };
 
 // A kind-18 (ring) or kind-20 (segment) region for the click engine, in port pixels.
-void OfferThePieGridRegion(int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void OfferThePieGridRegion(ChartServices& services, int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    if (!TheGlobalApplicationClass) return;
     TextBoxStructure region{};
     region.type = kind;
     region.cornerX[0] = x1;
@@ -71,62 +65,65 @@ void OfferThePieGridRegion(int32_t kind, int32_t x1, int32_t y1, int32_t x2, int
     region.cornerY[2] = y2;
     region.cornerX[3] = x1;
     region.cornerY[3] = y1;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
-void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, PieGridShape shape)
+void DrawThePieGrid(ChartContext& ctx, PieGridShape shape)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& v = ctx.services;
+    GraphicsPort* port = ctx.port;
+    const ChartOutput output = ctx.output;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     const bool pie = shape == PieGridShape::kPie;
     // The chart being drawn is the page's active chart: it takes clicks and keeps the lists.
-    const bool active = v->drawing.drawingActiveChart != 0;
-    if (!ChartVariablesAreChosen(v, v->chart.picks, 1, output, port)) return;
+    const bool active = *ctx.pass.activeChart != 0;
+    if (!v.ChartVariablesAreChosen(ctx.chart.picks, 1, output, port)) return;
 
     // Glyph variables: list 0; a date or time variable among them leaves no list.
     long k = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &k);
+    long* list = v.GetViewerToolsSelectionList(0, &k);
     std::vector<int32_t> variables;
     for (long j = 0; list && j < k; j++) variables.push_back(static_cast<int32_t>(list[j]));
     delete[] list;
     if (!variables.empty() && view->DateOrTimeInSelectionList(variables.data(), k)) {
         variables.clear();
         if (screen) {
-            v->drawing.paneProblemKind = 1;
-            v->drawing.paneProblemSlot = -1;
+            *ctx.pass.paneProblemKind = 1;
+            *ctx.pass.paneProblemSlot = -1;
         }
     }
     DefinedDataArrays* data =
         variables.empty() ? nullptr
-                          : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, v->chart.nameVariable);
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+                          : view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), k, 1, 1, ctx.chart.nameVariable);
+    if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (n < 1 || n > kMostPieGridObjects) {
         delete data;
         if (screen) {
-            v->DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
+            v.DrawViewerGraphPaneTips(n < 1 ? PaneNoValidData : PaneTooManyPointsForPie, port);
             // The pane would stay blank: it says why.
             if (n > kMostPieGridObjects)
-                v->WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
+                v.WriteWhyThePaneIsEmpty(port, PaneTooManyPointsForPie,
                                           "A pie shows at most " + std::to_string(kMostPieGridObjects) +
                                               " rows; this one has " + std::to_string(n) + ".");
         }
         return;
     }
-    OrderTheObjectsByTheNameOrder(v, data);
+    v.OrderTheObjectsByTheNameOrder(data);
     const int32_t* definedRows = data->GetDefinedArrayIndex();
     double** values = data->GetDefinedDFPArrays();
     if (!definedRows || !values) {
         delete data;
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    v.MoveThePortOntoTheChart(port, output);
     char** names = data->GetDefinedObjectNames();
     ObjectParameters** objects = data->GetTheObjectList();
     char** variableNames = data->GetDefinedVariableNames();
     std::vector<long> rows(definedRows, definedRows + n);
-    if (screen) v->CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rows.data(), n);
+    if (screen) v.CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rows.data(), n);
 
     // Every glyph variable must give a pie: no negative value, a positive sum.
     for (long j = 0; j < k; j++) {
@@ -138,7 +135,7 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         }
         if (negative || !(sum > 0)) {
             delete data;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
+            if (screen) v.DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
             return;
         }
     }
@@ -148,23 +145,23 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     double segmentSpacing = 0;
     if (pie) {
         // Rows beyond the ratio states (or without them) are not pulled out.
-        const double* states = v->GetTheObjectsRatioState();
+        const double* states = v.GetTheObjectsRatioState();
         for (long i = 0; i < n; i++)
-            if (states && rows[static_cast<size_t>(i)] >= 0 && rows[static_cast<size_t>(i)] < v->chart.objectCount)
+            if (states && rows[static_cast<size_t>(i)] >= 0 && rows[static_cast<size_t>(i)] < ctx.chart.objectCount)
                 ratios[static_cast<size_t>(i)] = states[rows[static_cast<size_t>(i)]];
     } else {
-        segmentSpacing = std::max(0.0, v->GetPallettesSliderValue(0));
+        segmentSpacing = std::max(0.0, v.GetPallettesSliderValue(0));
     }
-    const int objectColours = v->GetPallettesCheckBoxValue(0);
-    const int titles = v->GetPallettesCheckBoxValue(1);
-    const int unicolor = v->GetPallettesCheckBoxValue(2);
-    const int manualLabels = pie && k == 1 ? v->GetPallettesCheckBoxValue(3) : 0;
-    if (manualLabels && screen) v->pieLabelOverhang = 1;
-    const int labelKind = v->GetPallettesPopupMenuValue(1);
-    const int show = v->GetPallettesPopupMenuValue(2);
-    const int sizeMode = k == 1 ? 0 : std::max(0, v->GetPallettesPopupMenuValue(0) - 1);
-    const double perRow = v->GetPallettesSliderValue(1);
-    const double spacing = v->GetPallettesSliderValue(2);
+    const int objectColours = v.GetPallettesCheckBoxValue(0);
+    const int titles = v.GetPallettesCheckBoxValue(1);
+    const int unicolor = v.GetPallettesCheckBoxValue(2);
+    const int manualLabels = pie && k == 1 ? v.GetPallettesCheckBoxValue(3) : 0;
+    if (manualLabels && screen) v.ThePieLabelsOverhang();
+    const int labelKind = v.GetPallettesPopupMenuValue(1);
+    const int show = v.GetPallettesPopupMenuValue(2);
+    const int sizeMode = k == 1 ? 0 : std::max(0, v.GetPallettesPopupMenuValue(0) - 1);
+    const double perRow = v.GetPallettesSliderValue(1);
+    const double spacing = v.GetPallettesSliderValue(2);
     const bool legendValues = show != 3 && k == 1;
     BXNumericFormat format = 0;
     unsigned decimals = 2;
@@ -174,20 +171,19 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
     for (long i = 0; i < 256; i++)
         colours[static_cast<size_t>(i)] = objectColours && i < n && objects && objects[i]
                                               ? objects[i]->symbolColor
-                                              : v->chart.pieSliceColour[i];
+                                              : ctx.chart.pieSliceColour[i];
     std::vector<unsigned short> patterns(256);
-    for (int i = 0; i < 256; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.pieFillPattern[i]);
-    unsigned char* patternFlags = v->chart.pieSeriesByte;
+    for (int i = 0; i < 256; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.pieFillPattern[i]);
+    unsigned char* patternFlags = ctx.chart.pieSeriesByte;
 
     RGBColor black{0, 0, 0}, darkGrey{0x4FFF, 0x4FFF, 0x4FFF}, lightGrey{0xDFFF, 0xDFFF, 0xDFFF},
         grey{0xAFFF, 0xAFFF, 0xAFFF}, labelColour{0, 0, 0};
-    RGBColor selection = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
-                                                   : RGBColor{0xFFFF, 0, 0};
+    RGBColor selection = v.SelectedObjectColour();
     bool glyphsRan = false;
     ShortXYVectorWithDataPointer* hits = nullptr;
     if (names && objects) {
         ::RGBForeColor(&black);
-        hits = TheChartHitList(v, n * k, output);
+        hits = v.TheChartHitList(n * k, output);
     }
     if (hits) {
         // Totals of the glyphs, for the sizing modes.
@@ -203,8 +199,8 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         long columns = static_cast<long>(perRow + 0.1);
         columns = std::clamp(columns, 1L, k);
         const long gridRows = k / columns + (k % columns ? 1 : 0);
-        const DFPRect exact = v->mirrors.liveDiagramArea;
-        const longRect frame = v->chart.frame;
+        const DFPRect exact = ctx.mirrors.liveDiagramArea;
+        const longRect frame = ctx.chart.frame;
         const long w = static_cast<long>((exact.right - exact.left) / static_cast<double>(columns));
         const long h = static_cast<long>((exact.bottom - exact.top) / static_cast<double>(gridRows));
         std::vector<longRect> cells(static_cast<size_t>(k));
@@ -238,17 +234,17 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         // The manual-label state: the viewer's on screen, scratch copies in output.
         ShortXYVectorWithDataPointer* scratchLabels = nullptr;
         GraphicsPort* scratchPort = nullptr;
-        DFPRect scratchBounds = v->drawing.offsetPane;
+        DFPRect scratchBounds = *ctx.pass.offsetPane;
         Bx_XYOffset_Vector* scratchOffsets = nullptr;
-        if (!screen && v->mirrors.pieOffsets[0]) v->mirrors.pieOffsets[0]->KillIfNoNULL_AND_CreateCopy(&scratchOffsets);
-        ShortXYVectorWithDataPointer** labelList = screen ? &v->window.manualPieLabels : &scratchLabels;
-        GraphicsPort** labelPort = screen ? &v->window.pieLabelPort : &scratchPort;
-        DFPRect* labelBounds = screen ? &v->drawing.offsetPane : &scratchBounds;
-        Bx_XYOffset_Vector** labelOffsets = screen ? &v->mirrors.pieOffsets[0] : &scratchOffsets;
+        if (!screen && ctx.mirrors.pieOffsets[0]) ctx.mirrors.pieOffsets[0]->KillIfNoNULL_AND_CreateCopy(&scratchOffsets);
+        ShortXYVectorWithDataPointer** labelList = screen ? &ctx.window.manualPieLabels : &scratchLabels;
+        GraphicsPort** labelPort = screen ? &ctx.window.pieLabelPort : &scratchPort;
+        DFPRect* labelBounds = screen ? ctx.pass.offsetPane : &scratchBounds;
+        Bx_XYOffset_Vector** labelOffsets = screen ? &ctx.mirrors.pieOffsets[0] : &scratchOffsets;
         longRect noClick{-1, -1, -1, -1};
-        longRect* click = screen && active ? &v->mosaic.selectionRect : &noClick;
+        longRect* click = screen && active ? ctx.click.rect : &noClick;
         const long viewObjects = view->GetTheNumberOfObjects();
-        const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+        const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
 
         // One run over the glyphs; true when a pending click changed the selection.
         auto runTheGlyphs = [&](bool firstRun) {
@@ -274,37 +270,37 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
                 if (pie) {
                     DrawSimplePieChartNew(title, titles, n, names, values[j], ratios.data(), objects, colours.data(),
                                           patterns.data(), patternFlags, &black, &darkGrey, &lightGrey, &grey, &grey,
-                                          &selection, &black, &labelColour, objectColours, v->chart.selectedPieItem,
-                                          &cell, v->GetWindowPtr(), port, 0, 0, 0, labelKind, 0, k > 1 ? 1 : 0, last,
-                                          active ? 1 : 0, 1, click, &ran, v->mosaic.removeFromSelection,
-                                          v->mosaic.addToSelection, hits, rows.data(), smallestPositive, largest,
-                                          sizeMode, &v->pieAxisForTheme, format, decimals, &glyph, unicolor,
+                                          &selection, &black, &labelColour, objectColours, ctx.chart.selectedPieItem,
+                                          &cell, v.GetWindowPtr(), port, 0, 0, 0, labelKind, 0, k > 1 ? 1 : 0, last,
+                                          active ? 1 : 0, 1, click, &ran, *ctx.click.removeFromSelection,
+                                          *ctx.click.addToSelection, hits, rows.data(), smallestPositive, largest,
+                                          sizeMode, v.PieAxisForTheme(), format, decimals, &glyph, unicolor,
                                           manualLabels, labelList, labelPort, labelBounds, labelOffsets, viewObjects);
                 } else {
                     DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
                         title, titles, n, names, shape == PieGridShape::kTriangle ? 0 : 1, values[j], objects, 0,
-                        labelKind, 0, last, active ? 1 : 0, 1, click, &ran, v->mosaic.removeFromSelection,
-                        v->mosaic.addToSelection, hits, rows.data(), smallestPositive, largest, sizeMode, 0,
+                        labelKind, 0, last, active ? 1 : 0, 1, click, &ran, *ctx.click.removeFromSelection,
+                        *ctx.click.addToSelection, hits, rows.data(), smallestPositive, largest, sizeMode, 0,
                         &labelColour, colours.data(), patterns.data(), patternFlags, 0, &darkGrey, &lightGrey, &grey,
-                        &cell, port, 0, segmentSpacing, 0, &v->pieAxisForTheme, 0, 0, format, decimals, &selection,
+                        &cell, port, 0, segmentSpacing, 0, v.PieAxisForTheme(), 0, 0, format, decimals, &selection,
                         &glyph, unicolor);
                 }
                 ::RGBForeColor(&black);
                 reported = reported || ran;
                 if (!screen || !active) continue;
                 if (pie && firstRun) {
-                    OfferThePieGridRegion(18, glyph.left, glyph.top, glyph.right, glyph.bottom);
+                    OfferThePieGridRegion(ctx.services, 18, glyph.left, glyph.top, glyph.right, glyph.bottom);
                 } else if (!pie && !ran) {
                     if (shape == PieGridShape::kTriangle) {
                         const int32_t apex = static_cast<int32_t>(glyph.left + (glyph.right - glyph.left) * 0.5);
-                        OfferThePieGridRegion(20, glyph.left, glyph.bottom, apex, glyph.top);
-                        OfferThePieGridRegion(20, apex, glyph.top, glyph.right, glyph.bottom);
-                        OfferThePieGridRegion(20, glyph.left, glyph.bottom, glyph.right, glyph.bottom);
+                        OfferThePieGridRegion(ctx.services, 20, glyph.left, glyph.bottom, apex, glyph.top);
+                        OfferThePieGridRegion(ctx.services, 20, apex, glyph.top, glyph.right, glyph.bottom);
+                        OfferThePieGridRegion(ctx.services, 20, glyph.left, glyph.bottom, glyph.right, glyph.bottom);
                     } else {
-                        OfferThePieGridRegion(20, glyph.left, glyph.top, glyph.left, glyph.bottom);
-                        OfferThePieGridRegion(20, glyph.left, glyph.top, glyph.right, glyph.top);
-                        OfferThePieGridRegion(20, glyph.right, glyph.top, glyph.right, glyph.bottom);
-                        OfferThePieGridRegion(20, glyph.left, glyph.bottom, glyph.right, glyph.bottom);
+                        OfferThePieGridRegion(ctx.services, 20, glyph.left, glyph.top, glyph.left, glyph.bottom);
+                        OfferThePieGridRegion(ctx.services, 20, glyph.left, glyph.top, glyph.right, glyph.top);
+                        OfferThePieGridRegion(ctx.services, 20, glyph.right, glyph.top, glyph.right, glyph.bottom);
+                        OfferThePieGridRegion(ctx.services, 20, glyph.left, glyph.bottom, glyph.right, glyph.bottom);
                     }
                 }
             }
@@ -312,9 +308,9 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
         };
         const bool changed = runTheGlyphs(true);
         glyphsRan = true;
-        if (screen && active) v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+        if (screen && active) *ctx.click.rect = longRect{-1, -1, -1, -1};
         if (changed) {
-            v->drawing.delayedActionRequest |= 2;
+            *ctx.pass.delayedActionRequest |= 2;
             runTheGlyphs(false);
         }
         if (scratchLabels) {
@@ -323,22 +319,22 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
                 delete static_cast<ObjectClassForManualPie*>(records[i]);
             delete scratchLabels;
         }
-        ReleaseTheChartHitList(v, hits);
+        v.ReleaseTheChartHitList(hits);
         delete scratchPort;
         delete scratchOffsets;
     }
 
     // The legend of the objects.
-    if (names && objects && v->chart.legendOn) {
+    if (names && objects && ctx.chart.legendOn) {
         std::vector<std::string> texts;
         bool made = true;
         if (legendValues) {
             double sum = 0;
             for (long i = 0; i < n; i++) sum += std::fabs(values[0][i]);
             made = sum > 0;
-            if (made && TheGlobalApplicationClass)
-                TheGlobalApplicationClass->SetFloatingFormat(glyphsRan && format != 0, glyphsRan ? static_cast<int>(decimals) : 2, 2);
-            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(show, names[i], values[0][i], sum));
+            if (made)
+                v.NumberFormat().SetFloatingFormat(glyphsRan && format != 0, glyphsRan ? static_cast<int>(decimals) : 2, 2);
+            for (long i = 0; made && i < n; i++) texts.push_back(PieGridLegendText(&v.NumberFormat(), show, names[i], values[0][i], sum));
         }
         std::vector<std::vector<char>> bounded;
         std::vector<char*> entries;
@@ -350,38 +346,38 @@ void DrawThePieGrid(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput o
                 bounded.push_back(std::move(copy));
             }
             for (auto& b : bounded) entries.push_back(b.data());
-            ViewerStandardLegendProperty& look = v->chart.standardLegend;
-            longRect& box = v->chart.legendRect[0];
+            ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
+            longRect& box = ctx.chart.legendRect[0];
             auto* copy = new (std::nothrow) GraphicsPort(port);
             if (copy) {
                 long width = 0, height = 0, itemHeight = 0;
                 DrawPieHistHeaderPreProcess(n, entries.data(), &width, &height, 0, 0, look.fontName,
                                             static_cast<BXFontStyle>(look.textStyle), look.textSize, &box,
-                                            v->GetWindowPtr(), copy, &itemHeight);
-                v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+                                            v.GetWindowPtr(), copy, &itemHeight);
+                ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
                 box.right = box.left + static_cast<int32_t>(width);
                 box.bottom = box.top + static_cast<int32_t>(height);
-                const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+                const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
                 longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
                 copy->ChangeGraphicsPortDimensions(shown);
                 DrawPieHistHeader(n, entries.data(), colours.data(), patterns.data(), patternFlags,
-                                  v->GetPointerToLegendItemOutlineColorForPieObject(unicolor), 0, &shown,
-                                  v->GetWindowPtr(), copy, &look, objectColours);
+                                  v.GetPointerToLegendItemOutlineColorForPieObject(unicolor), 0, &shown,
+                                  v.GetWindowPtr(), copy, &look, objectColours);
                 copy->EndDrawing();
-                if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+                v.ForgetThePort(copy);
                 delete copy;
-                v->drawing.chartLegendDrawn[0] = 1;
+                ctx.pass.legendDrawn[0] = 1;
             }
         }
-    } else if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    } else if (!ctx.chart.legendOn) {
+        ctx.pass.legendDrawn[0] = 0;
     }
     delete data;
 }
 
 }  // namespace
 
-std::string PieGridLegendText(int show, const char* name, double value, double sum)
+std::string PieGridLegendText(ChartNumberFormat* format, int show, const char* name, double value, double sum)
 {
     char number[64] = {};
     const std::string object = name ? name : "";
@@ -393,115 +389,75 @@ std::string PieGridLegendText(int show, const char* name, double value, double s
     };
     switch (show) {
     case 1:
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(number, sizeof number, std::fabs(value));
+        if (format) format->realtostr(number, sizeof number, std::fabs(value));
         return number;
     case 2: return percent(" < 1%", "%");
     case 4:
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(number, sizeof number, value);
+        if (format) format->realtostr(number, sizeof number, value);
         return object + " (" + number + ")";
     default: return object + " (" + percent("< 1%)", "%)");
     }
 }
 
-void BXGraphicsViewerWindow::CreatePieAxisPatchedForColorTheme()
+// ---- the drawing loop's entries, the drawers and the page prints
+
+void NewDrawBasicPieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    pieAxisForTheme = mirrors.pieAxis;
-    if (window.colourTheme == -1 || !TheGlobalApplicationClass) return;
-    if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
-        if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasicPieDiagram, "@ ent pie");
 }
 
-RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
+void NewDrawBasicTrianglePieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!unicolorOutline) return GetPointerToLegendItemOutlineColor();
-    if (window.colourTheme != -1 && TheGlobalApplicationClass)
-        if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
-            if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
-    return &pieAxisForTheme.outlineColour;
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasicTrianglePieDiagram, "@ ent pie");
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawBasicSquarePieDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent pie");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawBasicPieDiagram(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawBasicSquarePieDiagram, "@ ent pie");
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                                 SRefCon viewer)
+namespace {
+
+// A grid's drawing in its pane's frame, the pie axis patched for the colour theme first. On
+// screen the body needs a data view; in output the grid checks for one itself.
+void DrawThePieGridInItsFrame(ChartContext& context, PieGridShape shape)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent pie");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawBasicTrianglePieDiagram(depth, flags, device, 0, -1);
+    context.services.CreatePieAxisPatchedForColorTheme();
+    ChartPaneFrame frame(context);
+    if (context.output != ChartOutput::Screen || frame.Drawable()) DrawThePieGrid(context, shape);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramEntry(int16_t depth, int16_t flags, GDHandle device,
-                                                               SRefCon viewer)
+}  // namespace
+
+void NewDrawBasicPieDiagram(ChartContext& context) { DrawThePieGridInItsFrame(context, PieGridShape::kPie); }
+void NewDrawBasicTrianglePieDiagram(ChartContext& context)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent pie");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawBasicSquarePieDiagram(depth, flags, device, 0, -1);
+    DrawThePieGridInItsFrame(context, PieGridShape::kTriangle);
+}
+void NewDrawBasicSquarePieDiagram(ChartContext& context) { DrawThePieGridInItsFrame(context, PieGridShape::kSquare); }
+
+void NewDrawBasicPieDiagramPrintOrPict(ChartContext& context)
+{
+    DrawThePieGridInItsFrame(context, PieGridShape::kPie);
+}
+void NewDrawBasicTrianglePieDiagramPrintOrPict(ChartContext& context)
+{
+    DrawThePieGridInItsFrame(context, PieGridShape::kTriangle);
+}
+void NewDrawBasicSquarePieDiagramPrintOrPict(ChartContext& context)
+{
+    DrawThePieGridInItsFrame(context, PieGridShape::kSquare);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPagePieChartObjects(ChartContext& context)
 {
-    CreatePieAxisPatchedForColorTheme();
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThePieGrid(this, frame.Port(), ChartOutput::Screen, PieGridShape::kPie);
+    context.services.RunTheChartPagePrint(&NewDrawBasicPieDiagramPrintOrPict);
 }
-
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageTrianglePieChartObjects(ChartContext& context)
 {
-    CreatePieAxisPatchedForColorTheme();
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThePieGrid(this, frame.Port(), ChartOutput::Screen, PieGridShape::kTriangle);
+    context.services.RunTheChartPagePrint(&NewDrawBasicTrianglePieDiagramPrintOrPict);
 }
-
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void PrintPageSquarePieChartObjects(ChartContext& context)
 {
-    CreatePieAxisPatchedForColorTheme();
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawThePieGrid(this, frame.Port(), ChartOutput::Screen, PieGridShape::kSquare);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict()
-{
-    CreatePieAxisPatchedForColorTheme();
-    ChartPrintFrame frame(this);
-    DrawThePieGrid(this, frame.Port(), ChartOutput::Print, PieGridShape::kPie);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict()
-{
-    CreatePieAxisPatchedForColorTheme();
-    ChartPrintFrame frame(this);
-    DrawThePieGrid(this, frame.Port(), ChartOutput::Print, PieGridShape::kTriangle);
-}
-
-void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict()
-{
-    CreatePieAxisPatchedForColorTheme();
-    ChartPrintFrame frame(this);
-    DrawThePieGrid(this, frame.Port(), ChartOutput::Print, PieGridShape::kSquare);
-}
-
-void BXGraphicsViewerWindow::PrintPagePieChartObjects(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageTrianglePieChartObjects(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageSquarePieChartObjects(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawBasicSquarePieDiagramPrintOrPict);
 }

@@ -230,7 +230,12 @@ void DrawTheFrequencyWindRose(BXGraphicsViewerWindow* v, GraphicsPort* port, Cha
     double sectorWidth = v->GetPallettesSliderValue(1);
     if (!std::isfinite(sectorWidth)) sectorWidth = 30;
     WindRoseCounts rose;
-    if (!CountTheWindRose(v->windSpeedBins, arrays[0], arrays[1], n, sectorWidth, percent, &rose)) return;
+    WindSpeedBins bins = v->WindSpeedBinsOfTheChart();
+    const bool counted = CountTheWindRose(bins, arrays[0], arrays[1], n, sectorWidth, percent, &rose);
+    // The guards' replacements, the classes made for want of groups and the calm count stay
+    // with the chart, for the legend and the next drawing.
+    v->KeepTheWindSpeedBins(bins);
+    if (!counted) return;
     const long G = rose.classes.Count();
 
     double largest = 0;
@@ -390,13 +395,14 @@ std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRo
 {
     std::vector<std::string> texts;
     if (!from || !to || count <= 0) return texts;
-    const int decimals = static_cast<int>(std::clamp<long>(WindLabelDecimals(windSpeedBins), 0, 12));
+    WindSpeedBinSettings bins = WindSpeedBinsOfTheChart();
+    const int decimals = static_cast<int>(std::clamp<long>(WindLabelDecimals(bins), 0, 12));
     if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetFloatingFormat(WindLabelFormat(windSpeedBins) > 0 ? 1 : 0, decimals, 2);
+        TheGlobalApplicationClass->SetFloatingFormat(WindLabelFormat(bins) > 0 ? 1 : 0, decimals, 2);
     char number[256] = {};
     if (GetPallettesCheckBoxValue(0)) {
         // The calm share in percent, with more decimals the smaller it is.
-        const double p = WindBinWidth(windSpeedBins);
+        const double p = WindBinWidth(bins);
         if (p >= 1)
             realtostr(number, sizeof number, p, 0);
         else if (p >= 0.1)
@@ -407,7 +413,7 @@ std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRo
             realtostr(number, sizeof number, p);
         texts.push_back(std::string("Calms: ") + number + "%");
     } else {
-        realtostr(number, sizeof number, WindBinStart(windSpeedBins), 0);
+        realtostr(number, sizeof number, WindBinStart(bins), 0);
         texts.push_back(std::string("Calms: ") + number + " counts");
     }
     auto formatted = [&](double value) {
@@ -417,7 +423,7 @@ std::vector<std::string> BXGraphicsViewerWindow::CreateStrengthCatNamesForWindRo
     };
     // A class whose bounds read alike at the chosen decimals ("1 - 1" for 0.6 to 1.4) names
     // no class: the fixed form takes as many more decimals as tell every class's bounds apart.
-    if (TheGlobalApplicationClass && WindLabelFormat(windSpeedBins) <= 0) {
+    if (TheGlobalApplicationClass && WindLabelFormat(bins) <= 0) {
         int shown = decimals;
         for (long c = 1; c < count && shown < 12; c++)
             while (shown < 12 && from[c] != to[c] && formatted(from[c]) == formatted(to[c]))
@@ -483,8 +489,8 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
     port->SetPortTemporarilyIntoLinearMode();
 
     drawing.chartLegendDrawn[0] = 0;
-    windSpeedBins.text[sizeof windSpeedBins.text - 1] = 0;   // the note is read as a text
     if (chart.legendOn) {
+        WindSpeedBinSettings bins = WindSpeedBinsOfTheChart();
         std::vector<std::string> texts = CreateStrengthCatNamesForWindRoseFreq(from, to, classCount);
         if (!texts.empty()) {
             std::vector<std::vector<char>> bounded;
@@ -506,7 +512,7 @@ int BXGraphicsViewerWindow::DrawTheWind_Rose_Freq(GraphicsPort* port, double min
                                                                legend.textSize, box, GetWindowPtr(), copy, item);
                 },
                 [&](ViewerStandardLegendProperty& legend, longRect* shown, GraphicsPort* copy) {
-                    DrawPieHistHeaderForWindRoseFrequency(classCount + 1, names.data(), WindBinNote(windSpeedBins),
+                    DrawPieHistHeaderForWindRoseFrequency(classCount + 1, names.data(), bins.text,
                                                           chart.barFillColour, patterns.data(), chart.barSeriesByte,
                                                           GetPointerToLegendItemOutlineColor(), -1, shown,
                                                           GetWindowPtr(), copy, &legend, 0, n);

@@ -3,7 +3,10 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <new>
 
@@ -67,6 +70,41 @@ bool WindClassBounds(WindSpeedBins& bins, double largest, WindClasses* classes, 
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+BXGraphicsViewerWindow::WindSpeedBinSettings BXGraphicsViewerWindow::WindSpeedBinsOfTheChart() const
+{
+    const DepotOf_DFP_longs_colors& d = mirrors.depot;
+    WindSpeedBinSettings b;
+    const double* values = d.values + kDepotWindSpeedValues;
+    for (int i = 0; i < 4; ++i) b.limits[i] = values[i];
+    for (int i = 0; i < 5; ++i) b.steps[i] = values[4 + i];
+    // A long the depot holds as not set (-1) reads as the settings' none: no classes, the
+    // fixed label format, no decimals.
+    const int32_t* longs = d.longs + kDepotWindSpeedLongs;
+    for (int i = 0; i < 5; ++i) b.counts[i] = std::max<long>(longs[i], 0);
+    for (int i = 0; i < 3; ++i) b.flags[i] = std::max<long>(longs[5 + i], 0);
+    std::memcpy(b.text, d.bytes, sizeof b.text);
+    b.text[sizeof b.text - 1] = 0;
+    return b;
+}
+
+void BXGraphicsViewerWindow::KeepTheWindSpeedBins(const WindSpeedBinSettings& b)
+{
+    DepotOf_DFP_longs_colors& d = mirrors.depot;
+    double* values = d.values + kDepotWindSpeedValues;
+    for (int i = 0; i < 4; ++i) values[i] = b.limits[i];
+    for (int i = 0; i < 5; ++i) values[4 + i] = b.steps[i];
+    // The depot's longs are 32 bits wide, as in the file.
+    auto narrow = [](long v) {
+        using Limits = std::numeric_limits<int32_t>;
+        return static_cast<int32_t>(std::clamp<long>(v, Limits::min(), Limits::max()));
+    };
+    int32_t* longs = d.longs + kDepotWindSpeedLongs;
+    for (int i = 0; i < 5; ++i) longs[i] = narrow(b.counts[i]);
+    for (int i = 0; i < 3; ++i) longs[5 + i] = narrow(b.flags[i]);
+    std::memcpy(d.bytes, b.text, sizeof d.bytes);
+    d.bytes[sizeof d.bytes - 1] = 0;
 }
 
 std::vector<double*> WindRoseCounts::Matrix()

@@ -88,12 +88,16 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable
                             a->SetVarFormatSetByUser(1);
                         });
                     }});
-    AddSliderGroup({61, 51, true, [this](int v) {
+    // The slider's drag snaps to 0, 45 and 90 degrees near them; a typed or stepped angle
+    // stays as it is. A logarithmic axis labels at 0 or 90 degrees only.
+    AddSliderGroup({61, 51, true,
+                    [this](int v) {
                         if (!current) return;
-                        const int angle = current->GetTheScaleType() == kLogAxisScale ? LogarithmicAxisLabelAngle(v)
-                                                                                      : SnapAxisLabelAngle(v);
-                        current->SetAxisLabelFontAngle(angle);
-                    }});
+                        current->SetAxisLabelFontAngle(current->GetTheScaleType() == kLogAxisScale
+                                                           ? LogarithmicAxisLabelAngle(v)
+                                                           : v);
+                    },
+                    SnapAxisLabelAngle});
     AddSliderGroup({68, 71, true, [this](int v) { if (current) current->SetShadowTransparency(v); }});
 
     AddColourButton({119, &colours[0], [this] { if (current) current->SetAxisColor(&colours[0]); }});
@@ -500,9 +504,9 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
     }
     case 51:
     case 61: {
-        // A drag of the slider shows the angle the axis took (snapped to 0, 45 or 90 degrees
-        // near them, or a logarithmic axis's 0 or 90), so that what the slider and its field
-        // show is what is drawn; the field and the wheel keep the value as typed or stepped.
+        // A drag of the slider shows the angle the axis took (a logarithmic axis's 0 or 90),
+        // so that what the slider and its field show is what is drawn; the field and the
+        // wheel keep the value as typed or stepped.
         if (item == 51 && a->GetLabelAngle() != UDialogUtils::GetItemValue(d, 51)) {
             UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
             UDialogUtils::SynchonizeEditFieldWithSlider(d, 61, 51);

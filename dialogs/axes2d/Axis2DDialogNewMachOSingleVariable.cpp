@@ -93,7 +93,9 @@ Axis2DDialogNewMachOSingleVariable::Axis2DDialogNewMachOSingleVariable(BaseWindo
                         edited->GetPointerToVarFormat()->decimals = v;
                         edited->SetVarFormatSetByUser(1);
                     }});
-    AddSliderGroup({61, 51, true, [this](int v) { ApplyTheLabelAngle(v); }});
+    // The slider's drag snaps to 0, 45 and 90 degrees near them; a typed or stepped angle
+    // stays as it is.
+    AddSliderGroup({61, 51, true, [this](int v) { ApplyTheLabelAngle(v); }, SnapAxisLabelAngle});
     AddSliderGroup({68, 71, true, [this](int v) { if (edited) edited->SetShadowTransparency(v); }});
 
     AddColourButton({118, &colours[0], [this] { if (edited) edited->SetAxisColor(&colours[0]); }});
@@ -566,10 +568,13 @@ std::vector<int16_t> Axis2DDialogNewMachOSingleVariable::FieldsCommittedAtOK()
 void Axis2DDialogNewMachOSingleVariable::ApplyTheLabelAngle(int value)
 {
     if (!edited || !dialogRecord) return;
-    int angle = SnapAxisLabelAngle(value);
-    if (UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, 123) == 2) angle = LogarithmicAxisLabelAngle(angle);
-    UDialogUtils::SetItemValue(dialogRecord, 51, static_cast<int16_t>(angle));
-    UDialogUtils::SynchonizeEditFieldWithSlider(dialogRecord, 61, 51);
+    int angle = value;
+    if (UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, 123) == 2) {
+        // A logarithmic axis labels at 0 or 90 degrees only: the slider and its field show it.
+        angle = LogarithmicAxisLabelAngle(angle);
+        UDialogUtils::SetItemValue(dialogRecord, 51, static_cast<int16_t>(angle));
+        UDialogUtils::SynchonizeEditFieldWithSlider(dialogRecord, 61, 51);
+    }
     edited->SetAxisLabelFontAngle(angle);
     ApplyTheAlternateLabelRule();
 }

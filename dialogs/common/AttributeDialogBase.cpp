@@ -496,8 +496,16 @@ void AttributeDialogBase::WriteGroup(const SliderGroup& group)
 
 void AttributeDialogBase::ApplySliderGroupHit(const SliderGroup& group, short item)
 {
-    if (item == group.slider) UDialogUtils::SynchonizeEditFieldWithSlider(dialogRecord, group.field, group.slider);
-    else UDialogUtils::SynchonizeSliderWithEditField(dialogRecord, group.field, group.slider);
+    if (item == group.slider) {
+        if (group.snap) {
+            const int value = UDialogUtils::GetItemValue(dialogRecord, group.slider);
+            const int snapped = group.snap(value);
+            if (snapped != value) UDialogUtils::SetItemValue(dialogRecord, group.slider, static_cast<int16_t>(snapped));
+        }
+        UDialogUtils::SynchonizeEditFieldWithSlider(dialogRecord, group.field, group.slider);
+    } else {
+        UDialogUtils::SynchonizeSliderWithEditField(dialogRecord, group.field, group.slider);
+    }
     WriteGroup(group);
 }
 

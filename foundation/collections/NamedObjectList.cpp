@@ -4,6 +4,7 @@
 #include "foundation/collections/PackedNameBlock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -57,18 +58,22 @@ void BxNamedObject::FreeName()
     name = nullptr;
 }
 
-int BxNamedObject::StoreName(const char* text)
+int BxNamedObject::StoreName(const char* text) { return StoreName(text, std::strlen(text)); }
+
+int BxNamedObject::StoreName(const char* text, size_t n)
 {
-    const size_t n = std::strlen(text);
     if (n <= kInlineName) {
         // Moved first: the text may be the old name, in place or in its own block.
-        std::memmove(inlineText, text, n + 1);
+        std::memmove(inlineText, text, n);
+        inlineText[n] = 0;
         FreeName();
         name = inlineText;
         return 1;
     }
-    char* copy = CopyOfText(text);
+    char* copy = static_cast<char*>(std::malloc(n + 1));
     if (!copy) return 0;
+    std::memcpy(copy, text, n);
+    copy[n] = 0;
     FreeName();
     name = copy;
     return 1;
@@ -164,6 +169,18 @@ BxNamedObject* SearchableBxNamedObjectList::NewEntry(const char* name, void* dat
     }
     entry->data = data;
     return entry;
+}
+
+void SearchableBxNamedObjectList::ReleaseEntry(BxNamedObject* entry)
+{
+    if (entry->flags & BxNamedObject::kInRun) entry->~BxNamedObject();
+    else delete entry;
+}
+
+void SearchableBxNamedObjectList::FreeRunBlocks()
+{
+    for (void* block : runBlocks) ::operator delete(block);
+    runBlocks.clear();
 }
 
 void SearchableBxNamedObjectList::AppendEntry(BxNamedObject* entry)
@@ -371,7 +388,7 @@ int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
         return 0;
     }
     if (count == 1) {
-        delete entry;
+        ReleaseEntry(entry);
         count = 0;
         first = last = cursor = nullptr;
         cursorPosition = -1;
@@ -410,7 +427,7 @@ int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
         entry->next->previous = entry->previous;
     }
     --count;
-    delete entry;
+    ReleaseEntry(entry);
     cursor = last;
     DropSortedIndex();
     DropAbsoluteIndex();
@@ -434,6 +451,65 @@ int SearchableBxNamedObjectList::Insert(const char* name, void* data, int* ok)
     }
     AppendEntry(entry);
     *ok = 1;
+    return 1;
+}
+
+int SearchableBxNamedObjectList::InsertRun(int32_t n, const char* const* names, const size_t* lengths,
+                                           void* const* datas, int* ok)
+{
+    int dummy;
+    if (!ok) ok = &dummy;
+    *ok = 1;
+    if (n <= 0) return 1;
+    if (!names || !lengths || n > INT32_MAX - count) {
+        *ok = 0;
+        return 0;
+    }
+    Changed();
+    if (runBlocks.size() == runBlocks.capacity()) runBlocks.reserve(std::max<size_t>(4, 2 * runBlocks.size()));
+    void* block = ::operator new(static_cast<size_t>(n) * sizeof(BxNamedObject), std::nothrow);
+    if (!block) {
+        *ok = 0;
+        return 0;
+    }
+    auto* made = static_cast<BxNamedObject*>(block);
+    for (int32_t k = 0; k < n; ++k) {
+        BxNamedObject* entry = new (made + k) BxNamedObject;
+        entry->flags = BxNamedObject::kInRun;
+        const char* text = names[k];
+        size_t length = text ? lengths[k] : 0;
+        if (const void* zero = length ? std::memchr(text, 0, length) : nullptr)
+            length = static_cast<size_t>(static_cast<const char*>(zero) - text);
+        if (length && !entry->StoreName(text, length)) {
+            for (int32_t j = 0; j <= k; ++j) made[j].~BxNamedObject();
+            ::operator delete(block);
+            DropSortedIndex();
+            DropAbsoluteIndex();
+            *ok = 0;
+            return 0;
+        }
+        entry->data = datas ? datas[k] : nullptr;
+    }
+    runBlocks.push_back(block);   // room was made above, so this cannot fail
+    if (sortedIndex) {
+        // Each entry may take its place in a sorted index of distinct names.
+        for (int32_t k = 0; k < n; ++k) AppendEntry(made + k);
+        return 1;
+    }
+    // No sorted index to keep: the entries are linked on in one go.
+    DropSortedIndex();
+    DropAbsoluteIndex();
+    for (int32_t k = 0; k < n; ++k) {
+        BxNamedObject* entry = made + k;
+        entry->previous = last;
+        entry->next = nullptr;
+        if (last) last->next = entry;
+        else first = entry;
+        last = entry;
+        entry->position = count++;
+    }
+    cursor = last;
+    cursorPosition = count - 1;
     return 1;
 }
 
@@ -906,7 +982,7 @@ int SearchableBxNamedObjectList::DeleteAllItemsMarkedForDeletion()
     int32_t k = 0;
     for (int32_t i = 0; i < count; ++i) {
         BxNamedObject* e = absoluteIndex[i];
-        if (e->IsItemMarkedForDeletion()) delete e;
+        if (e->IsItemMarkedForDeletion()) ReleaseEntry(e);
         else kept[k++] = e;
     }
     DropAbsoluteIndex();
@@ -945,9 +1021,10 @@ void SearchableBxNamedObjectList::EmptyTheList()
     BxNamedObject* e = first;
     while (e) {
         BxNamedObject* next = e->next;
-        delete e;
+        ReleaseEntry(e);
         e = next;
     }
+    FreeRunBlocks();
     first = last = cursor = nullptr;
     cursorPosition = -1;
     count = 0;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class SearchableBxNamedObjectList;
 
@@ -66,6 +67,7 @@ private:
     // Stores a copy of a non-empty text as the name (text may lie in the old name); 0 when
     // memory fails, the old name then kept.
     int StoreName(const char* text);
+    int StoreName(const char* text, size_t n);
     void FreeName();
 
     BxNamedObject* previous = nullptr;
@@ -77,7 +79,10 @@ private:
     // compare each name's clean form instead of cleaning both names per comparison.
     char* key = nullptr;
     int32_t position = 0;
-    uint8_t flags = 0;
+    uint8_t flags = 0;   // the marks above, and kInRun
+    // Made in a block of its list's (InsertRun), which the list frees: taking the entry out
+    // only ends it.
+    static constexpr uint8_t kInRun = 0x80;
     // A name of up to kInlineName bytes is kept here, in the entry's own allocation (which
     // these bytes fill to its allocator's size class): the row names of a large worksheet
     // are mostly short, and a block of their own cost more than the names.
@@ -108,6 +113,12 @@ public:
     // 0 with ok = 1 and nothing added when an equal name (strcmpUpper) exists.
     int InsertIfNotExist(const char* name, int* ok);
     int InsertIfNotExist(const char* name, void* data, int* ok);
+    // Appends n entries at once: entry k takes the lengths[k] bytes at names[k] as its name
+    // (cut at a zero byte; no bytes: an entry without a name) and datas[k] as its data
+    // (none when datas is null). The same list as n Inserts, the entries made in one block
+    // of the list's own, which goes with the list (a large worksheet's rows are read so).
+    // 1 and ok = 1; 0 and ok = 0, with nothing added, when memory fails.
+    int InsertRun(int32_t n, const char* const* names, const size_t* lengths, void* const* datas, int* ok);
     // recode non-zero: the name is converted from the text encoding to UTF-8 first (as
     // given when the conversion yields nothing).
     int Insert_OptionallyRecode(const char* name, void* data, int* ok, int recode, uint32_t encoding);
@@ -218,6 +229,9 @@ public:
 
 private:
     BxNamedObject* NewEntry(const char* name, void* data);
+    // Ends an entry taken out of the list (deletes it, or ends it in its run's block).
+    static void ReleaseEntry(BxNamedObject* entry);
+    void FreeRunBlocks();
     void AppendEntry(BxNamedObject* entry);
     bool InsertIntoDistinctSortedIndex(BxNamedObject* entry);
     void DropSortedIndex();
@@ -266,6 +280,8 @@ private:
     unsigned char byteSlots[5] = {0, 0, 0, 0, 0};
     double numberSlots[5];
     uint32_t activeItem = 0;
+    // The blocks of the entries InsertRun made, freed once the list holds none of them.
+    std::vector<void*> runBlocks;
     // The style-token marks the cached comparison keys were made with.
     char keyStartMark = 0;
     char keyEndMark = 0;

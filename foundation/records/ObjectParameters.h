@@ -30,6 +30,14 @@ struct ObjectParameters {
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* record, std::size_t size) noexcept;
+
+    // n new records (the defaults above) into out, side by side in the blocks as n records
+    // made one after another would lie, for one lock and one check of the blocks instead of
+    // one a record: a reader of a million rows makes them this way. Each is deleted as any
+    // other. False, with nothing made, when memory fails.
+    static bool MakeRecords(std::size_t n, ObjectParameters** out);
+    // Deletes the n records (nulls skipped) under one lock, as deleting them one by one does.
+    static void DeleteRecords(ObjectParameters* const* records, std::size_t n);
 };
 
 // The bits of ObjectParameters::flags.

@@ -10,11 +10,13 @@
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/DataSheet.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <new>
@@ -63,6 +65,90 @@ int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
         w->Zeros(4);
     }
     return !w->Failed();
+}
+
+// The object packets of a version 2 file, read through a window of the file a few megabytes
+// long and turned into rows a run at a time: each run's records made side by side in one
+// go and its entries appended to the object list at once, so that a million rows cost
+// neither a read nor a heap block each. Every length is checked as the packet reader checks
+// it; 0 at the first packet that fails, the rows before it kept in the list.
+int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
+                         const std::vector<unsigned long long>& offsets, SearchableBxNamedObjectList* list)
+{
+    constexpr size_t kRunRows = 16384;
+    constexpr unsigned long long kWindowBytes = 4ull << 20;
+    std::vector<char> window;
+    unsigned long long windowAt = 0, windowLength = 0;
+    std::vector<const char*> names;
+    std::vector<size_t> lengths;
+    std::vector<const char*> flats;
+    std::vector<ObjectParameters*> records;
+    names.reserve(kRunRows);
+    lengths.reserve(kRunRows);
+    flats.reserve(kRunRows);
+    double accumulated = 0, lastShown = 0;
+    int shown = 5;
+    // The rows gathered so far, appended; their names and flat records lie in the window.
+    auto flush = [&]() {
+        const size_t n = names.size();
+        if (n == 0) return 1;
+        records.resize(n);
+        if (!ObjectParameters::MakeRecords(n, records.data())) return 0;
+        for (size_t k = 0; k < n; ++k) ReadFlattenedObjectParameters(flats[k], records[k]);
+        int ok = 0;
+        if (!list->InsertRun(static_cast<int32_t>(n), names.data(), lengths.data(),
+                             reinterpret_cast<void* const*>(records.data()), &ok) ||
+            !ok) {
+            ObjectParameters::DeleteRecords(records.data(), n);
+            return 0;
+        }
+        names.clear();
+        lengths.clear();
+        flats.clear();
+        return 1;
+    };
+    // The n bytes at offset, read into the window first when it does not hold them (the
+    // rows gathered from the old window appended before it is read over); null when they
+    // lie outside the file or cannot be read.
+    auto bytesAt = [&](unsigned long long offset, unsigned long long n) -> const char* {
+        if (offset > length || n > length - offset) return nullptr;
+        if (offset >= windowAt && n <= windowLength && offset - windowAt <= windowLength - n)
+            return window.data() + (offset - windowAt);
+        if (!flush()) return nullptr;
+        const unsigned long long wanted = std::max(n, std::min(kWindowBytes, length - offset));
+        window.resize(static_cast<size_t>(wanted));
+        windowLength = 0;
+        if (!file->FillBufferFromFile(static_cast<long>(offset), static_cast<long>(wanted), window.data()))
+            return nullptr;
+        windowAt = offset;
+        windowLength = wanted;
+        return window.data();
+    };
+    for (int32_t i = 0; i < m; ++i) {
+        const unsigned long long at = offsets[static_cast<size_t>(i)];
+        const char* head = bytesAt(at, 4);
+        if (!head) return 0;
+        int32_t L = 0;
+        BigEndianReader lr(head, 4);
+        lr.I32(&L);
+        if (L < 36 || static_cast<unsigned long long>(L) > length - at - 4) return 0;
+        const char* bytes = bytesAt(at + 4, static_cast<unsigned long long>(L));
+        if (!bytes) return 0;
+        int32_t k = 0;
+        BigEndianReader kr(bytes, 4);
+        kr.I32(&k);
+        if (k < 0 || static_cast<int64_t>(L) < 36 + static_cast<int64_t>(k)) return 0;
+        names.push_back(bytes + 4);
+        lengths.push_back(static_cast<size_t>(k));
+        flats.push_back(bytes + 4 + k);
+        if (names.size() == kRunRows && !flush()) return 0;
+        accumulated += 70.0 / m;
+        if (accumulated - lastShown > 1) {
+            lastShown = accumulated;
+            ShowProgress(++shown, "Reading object packets");
+        }
+    }
+    return flush();
 }
 
 } // namespace
@@ -335,11 +421,22 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
             staged.clear();
             return sent;
         };
-        for (int32_t i = 0; i < m && good; ++i) {
-            auto* record = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-            objectOffsets[i] = stagedAt + staged.size();
-            good = AppendObjectPacket(&staged, objectList->GetPointerToTextAbsolutePos(i), record);
-            if (good && staged.size() >= kStagedObjectBytes) good = sendStaged();
+        // The rows' records and names are taken from the list a batch at a time.
+        constexpr int32_t kBatch = 1024;
+        void* records[kBatch];
+        char* names[kBatch];
+        for (int32_t first = 0; first < m && good; first += kBatch) {
+            const int32_t want = std::min(kBatch, m - first);
+            if (objectList->CopyDataAbsoluteRange(first, want, records) != want ||
+                objectList->CopyTextsAbsoluteRange(first, want, names) != want) {
+                good = 0;
+                break;
+            }
+            for (int32_t k = 0; k < want && good; ++k) {
+                objectOffsets[first + k] = stagedAt + staged.size();
+                good = AppendObjectPacket(&staged, names[k], static_cast<ObjectParameters*>(records[k]));
+                if (good && staged.size() >= kStagedObjectBytes) good = sendStaged();
+            }
         }
         if (good && !staged.empty()) good = sendStaged();
         offset = stagedAt;
@@ -430,27 +527,7 @@ int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int
         ShowProgress(5, "Reading object packets");
         objectList = new (std::nothrow) SearchableBxNamedObjectList();
         if (!objectList) return 0;
-        int good = 1;
-        double accumulated = 0, lastShown = 0;
-        int shown = 5;
-        for (int32_t i = 0; i < m && good; ++i) {
-            int ok = 0;
-            ObjectObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadNew(&objectOffsets[i]);
-            if (!good) return 0;
-            ObjectParameters* record = io.GetTheObjectParameters();
-            if (!objectList->Insert(io.GetPointerToName(), record, &ok) || !ok) {
-                delete record;
-                good = 0;
-            }
-            accumulated += 70.0 / m;
-            if (accumulated - lastShown > 1) {
-                lastShown = accumulated;
-                ShowProgress(++shown, "Reading object packets");
-            }
-        }
-        if (!good) return 0;
+        if (!ReadObjectPacketRuns(fileObject, length, m, objectOffsets, objectList)) return 0;
 
         variableList = new (std::nothrow) SearchableBxNamedObjectList();
         if (!variableList) return 0;

@@ -1,6 +1,8 @@
 // The worksheet: construction, lookups, values, attributes and fills.
 #include "model/worksheet/DataSheet.h"
 
+#include "foundation/globals/GlobalFlags.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileNameText.h"
@@ -44,15 +46,22 @@ BXDataSheet::BXDataSheet(const char* sheetName, SearchableBxNamedObjectList* var
 
 BXDataSheet::~BXDataSheet()
 {
-    for (ObjectParameters* r : retiredObjects) delete r;
+    ObjectParameters::DeleteRecords(retiredObjects.data(), retiredObjects.size());
     if (dataBorrowedFromNode) {
         if (dataNode) dataNode->GiveBackOwnershipForAllDataPassedWhenWasOpened(fileObject, &fileSpec);
         return;
     }
     delete fileObject;
     if (objectList) {
-        for (int32_t i = 0; i < objectList->Howmany(); ++i)
-            delete static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        // A batch of rows' records at a time, each batch under one lock of the record blocks.
+        void* batch[4096];
+        const int32_t rows = objectList->Howmany();
+        for (int32_t i = 0; i < rows;) {
+            const int32_t got = objectList->CopyDataAbsoluteRange(i, 4096, batch);
+            if (got <= 0) break;
+            ObjectParameters::DeleteRecords(reinterpret_cast<ObjectParameters* const*>(batch), static_cast<size_t>(got));
+            i += got;
+        }
     }
     if (variableList) {
         for (int32_t i = 0; i < variableList->Howmany(); ++i) {
@@ -101,7 +110,24 @@ const char* BXDataSheet::GetPointerToObjectName(int row)
 long BXDataSheet::GetVariablePos(const char* variable)
 {
     if (!variableList || !variable) return -1;
-    return variableList->DoesItExistReturnAbsolutePosBinarySearch(variable);
+    // Filters and fills ask for one variable row after row, and each search cleans and
+    // compares names: the last answer is kept while the list, its entries and the style
+    // marks that names are compared without stay as they were.
+    const char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
+    const char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
+    const uint64_t stamp = variableList->GetChangeStamp();
+    VariableLookup& last = lastVariableLookup;
+    if (last.list == variableList && last.stamp == stamp && last.startMark == start && last.endMark == end &&
+        last.name == variable)
+        return last.position;
+    const long position = variableList->DoesItExistReturnAbsolutePosBinarySearch(variable);
+    last.list = variableList;
+    last.stamp = stamp;
+    last.startMark = start;
+    last.endMark = end;
+    last.name = variable;
+    last.position = position;
+    return position;
 }
 
 BXSheetVariableObject* BXDataSheet::GetVariableObject(long column)

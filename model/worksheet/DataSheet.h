@@ -349,4 +349,13 @@ private:
     // See HoldTheFillMarks: the holds under way, and whether the rows were marked in them.
     int fillMarkHolds = 0;
     bool rowsMarkedInHold = false;
+    // The last variable GetVariablePos found (or did not), with what the answer holds for.
+    struct VariableLookup {
+        const SearchableBxNamedObjectList* list = nullptr;
+        uint64_t stamp = 0;
+        char startMark = 0, endMark = 0;
+        std::string name;
+        long position = -1;
+    };
+    VariableLookup lastVariableLookup;
 };

@@ -370,11 +370,8 @@ char* FlattenObjectParametersToBuffer(ObjectParameters* r)
     return out;
 }
 
-ObjectParameters* CreateNewObjectDataFromFlatBuffer(char* buffer)
+void ReadFlattenedObjectParameters(const char* buffer, ObjectParameters* r)
 {
-    if (!buffer) return nullptr;
-    ObjectParameters* r = new (std::nothrow) ObjectParameters;
-    if (!r) return nullptr;
     BigEndianReader in(buffer, kFlattenedObjectParametersSize);
     int8_t style = 0;
     in.U16(&r->flags);
@@ -396,5 +393,13 @@ ObjectParameters* CreateNewObjectDataFromFlatBuffer(char* buffer)
     in.I16(&r->textFont);
     r->textStyle = style;
     r->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectFilteredOutBit));
+}
+
+ObjectParameters* CreateNewObjectDataFromFlatBuffer(char* buffer)
+{
+    if (!buffer) return nullptr;
+    ObjectParameters* r = new (std::nothrow) ObjectParameters;
+    if (!r) return nullptr;
+    ReadFlattenedObjectParameters(buffer, r);
     return r;
 }

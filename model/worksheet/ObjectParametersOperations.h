@@ -100,3 +100,5 @@ char* FlattenObjectParametersToBuffer(ObjectParameters* record);
 int FlattenObjectParametersIntoBuffer(const ObjectParameters* record, char* buffer);
 // A new record from 32 bytes of flat form, or null.
 ObjectParameters* CreateNewObjectDataFromFlatBuffer(char* buffer);
+// The same reading of 32 bytes of flat form into an existing record.
+void ReadFlattenedObjectParameters(const char* buffer, ObjectParameters* record);

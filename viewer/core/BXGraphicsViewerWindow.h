@@ -58,6 +58,7 @@ struct Picture;
 struct longPoint;
 class BxFile_Handler;
 class BxFontDescription;
+struct ChartContext;
 class GraphicsPort;
 class LastSelectionsRecorder;
 class PolygonBuild;
@@ -766,7 +767,11 @@ public:
         long flags[3] = {};
         char text[256] = {};
     };
-    WindSpeedBinSettings windSpeedBins;
+    // The loaded chart's speed bins live in its depot (charts/windrose/WindRoseData.cpp), so
+    // that each chart keeps its own and its file keeps them: a copy to read, and the keeping
+    // of a changed copy.
+    WindSpeedBinSettings WindSpeedBinsOfTheChart() const;
+    void KeepTheWindSpeedBins(const WindSpeedBinSettings& bins);
     // The settings dialogs of the palette's action buttons, placed beside the viewer and
     // given the X variable's own values or the chart's defaults.
     const char* NameOfTheXVariable();   // null without an X variable or without its name
@@ -1954,9 +1959,12 @@ public:
     // 1 plain or trend and plunge, 2 azimuth and dip, 3 dip counted from 90°, 4 azimuth of
     // the dip. columns[1] holds the dips (count values).
     int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count);
-    // The drawer for print and pictures of a chart-type id; null for an id without one.
+    // The drawer for print and pictures of a chart-type id that the viewer draws; null for an
+    // id without one or whose family draws through its chart context.
     using PrintDrawer = void (BXGraphicsViewerWindow::*)();
     static PrintDrawer PrintDrawerForChartType(int32_t chartType);
+    // A family's drawer for print and pictures over the loaded chart's context.
+    void RunTheChartFamilyPrint(void (*drawer)(ChartContext& context));
     // Every chart-type push button but k off; k stays as it is.
     virtual void UnselectAllPushButtonsExcept(int k);
     // A chart type was chosen in category k's menu: its button shows it and is the one on.
@@ -3220,37 +3228,24 @@ public:
     int32_t drawingObjectsBelowChart = 0;
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBasicPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterPieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawSpiderChartDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartVerticalEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBasicTrianglePieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void NewDrawBasicSquarePieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterTrianglePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterSquarePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewBubbleChartPrintOrPict();
-    void NewDrawBasicPieDiagramPrintOrPict();
     void ScatterPieChartPrintOrPict();
     void NewDrawBasicSpiderChartPrintOrPict();
     void NewExplodedPieSeriesChartPrintOrPict();
     void NewExplodedPieSeriesChartVerticalPrintOrPict();
-    void NewDrawBasicTrianglePieDiagramPrintOrPict();
-    void NewDrawBasicSquarePieDiagramPrintOrPict();
     void ScatterTrianglePieChartPrintOrPict();
     void ScatterSquarePieChartPrintOrPict();
     void ScatterBarChartPrintOrPict();
-    // The pie, triangle-pie and square-pie grids (13, 101, 102): one glyph per variable of
-    // list 0 in a grid of equal cells, one slice per object; their screen drawers and the
-    // page-print wrappers that nothing calls.
-    void NewDrawBasicPieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawBasicTrianglePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void NewDrawBasicSquarePieDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPagePieChartObjects(PMRect pageRect, unsigned long page);
-    void PrintPageTrianglePieChartObjects(PMRect pageRect, unsigned long page);
-    void PrintPageSquarePieChartObjects(PMRect pageRect, unsigned long page);
+    // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
+    // over its chart context (charts/pie/PieGridCharts.h).
     // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
     // outline (slot 20) when the theme sets one; the pies draw with the copy.
     void CreatePieAxisPatchedForColorTheme();
@@ -3554,16 +3549,12 @@ public:
     void PrintPageYValueHist(PMRect pageRect, unsigned long page);
     void PrintPageXValueHist(PMRect pageRect, unsigned long page);
     // business (37)
-    static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWaterFallChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawBasic3DPieDiagramPrintOrPict();
     void NewHorizontalMultiLineMultiVarChartPrintOrPict();
     void NewWaterFallChartPrintOrPict();
     // the family's screen drawers and page-print wrappers
-    void NewDrawBasic3DPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    void PrintPage3DPieChartObjects(PMRect pageRect, unsigned long page);
     void NewHorizontalMultiLineMultiVarChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageHorizontalMultiLineMultiVar(PMRect pageRect, unsigned long page);
     // The multi-line chart's last drawing: the objects drawn and the distinct marker looks
@@ -3581,15 +3572,8 @@ public:
     void PrintPageHorizontalMultiLineMultiVar3(PMRect pageRect, unsigned long page);
     void NewWaterFallChart(int16_t depth, int16_t flags, GDHandle device, int, long);
     void PrintPageWaterFall(PMRect pageRect, unsigned long page);
-    // the 3-D donut and categorical pie, which no chart type reaches
-    void NewDrawBasic3DDonutDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewDrawBasic3DDonutDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawBasic3DDonutDiagramPrintOrPict();
-    void PrintPage3DDonutChartObjects(PMRect pageRect, unsigned long page);
-    void NewDrawBasic3DCategoricalPieDiagram(int16_t depth, int16_t flags, GDHandle device, int, long);
-    static void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void NewDrawBasic3DCategoricalPieDiagramPrintOrPict();
-    void PrintPage3DCategoricalChartObjects(PMRect pageRect, unsigned long page);
+    // The 3-D pie (120), donut and categorical pie are drawn by their family over its chart
+    // context (charts/business/Pie3DChart.h).
     // windrose, grouped, heatmap (38)
     // The frequency wind rose's legend entry count of its last screen drawing (its class
     // count, the calm class included), for the legend hits; kept through prints.

@@ -8,6 +8,9 @@
 // a viewer file remembers for a button, where it was.
 #include "viewer/records/ChartTypeTable.h"
 
+#include "charts/business/Pie3DChart.h"
+#include "charts/pie/PieGridCharts.h"
+
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringHolders.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
@@ -45,7 +48,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Histogram (Horizontal)", "The distribution of one variable in bins; two variables give a bihistogram."}},
     {bxUnivariateHistverticalID, ChartFamily::kDistributionsAndProbability, {7, 1, 67}, {1, 50, 2}, &V::NewDrawUnivariateDistributionHoriEntry, &V::NewUnivariateDistributionHoriPrintOrPict,
      {"Histogram (Vertical)", "The distribution of one variable in bins, standing columns; two give a bihistogram."}},
-    {bxSimpleObjectPieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 1, 41}, {1, 2, 1}, &V::NewDrawBasicPieDiagramEntry, &V::NewDrawBasicPieDiagramPrintOrPict,
+    {bxSimpleObjectPieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 1, 41}, {1, 2, 1}, &NewDrawBasicPieDiagramEntry, &NewDrawBasicPieDiagramPrintOrPict,
      {"Pie Chart", "The shares of one or more variables as pie slices."}},
     {bxPieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 5, 44}, {4, 0, 10}, &V::ScatterPieChartEntry, &V::ScatterPieChartPrintOrPict,
      {"Pies at X-Y Points", "A small pie of the chosen variables at each object's X-Y position."}},
@@ -222,9 +225,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Line Series Across X Categories", "Numeric series as lines over the categories of a text variable along X."}},
     {bxLineCat_X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 4, 19}, {3, 2, 9}, &V::VerticalCategoryLineChartEntry, &V::NewVerticalCategoryLineChartPrintOrPict,
      {"Line Series Across Y Categories", "Numeric series as lines over the categories of a text variable along Y."}},
-    {bxSimpleObjectTrianglePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 2, 42}, {1, 2, 1}, &V::NewDrawBasicTrianglePieDiagramEntry, &V::NewDrawBasicTrianglePieDiagramPrintOrPict,
+    {bxSimpleObjectTrianglePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 2, 42}, {1, 2, 1}, &NewDrawBasicTrianglePieDiagramEntry, &NewDrawBasicTrianglePieDiagramPrintOrPict,
      {"Triangular Pie", "Shares as segments of a triangle."}},
-    {bxSimpleObjectSquarePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 3, 43}, {1, 2, 1}, &V::NewDrawBasicSquarePieDiagramEntry, &V::NewDrawBasicSquarePieDiagramPrintOrPict,
+    {bxSimpleObjectSquarePieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 3, 43}, {1, 2, 1}, &NewDrawBasicSquarePieDiagramEntry, &NewDrawBasicSquarePieDiagramPrintOrPict,
      {"Square Pie", "Shares as segments of a square."}},
     {bxPointFrequencyInPolygonID, ChartFamily::kMapsAndStratigraphy, {}, {3, 2, 53}, &V::NewThematicPointsInPolygonChartEntry, &V::NewThematicPointsInPolygonChartPrintOrPict,
      {"Points in Polygons", "Polygons of a base map filled by how many X-Y points lie in each.",
@@ -261,7 +264,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Double-Y Category Line Series", "Two groups of line series across X categories with a second Y axis."}},
     {bxLineCat_2X_Val_Y_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 8, 192}, {4, 2, 9}, &V::VerticalDoubleXCatYLineChartEntry, &V::NewVerticalDoubleXCatYLineChartPrintOrPict,
      {"Double-X Category Line Series", "Two groups of line series across Y categories with a second X axis."}},
-    {bxPieNew3D_BS_ID, ChartFamily::kPiesGlyphsAndSpiders, {3, 4, 197}, {1, 2, 1}, &V::NewDrawBasic3DPieDiagramEntry, &V::NewDrawBasic3DPieDiagramPrintOrPict,
+    {bxPieNew3D_BS_ID, ChartFamily::kPiesGlyphsAndSpiders, {3, 4, 197}, {1, 2, 1}, &NewDrawBasic3DPieDiagramEntry, &NewDrawBasic3DPieDiagramPrintOrPict,
      {"3-D Pie", "Shares as slices of a tilted, extruded pie."}},
     {bxDonutNew3D_BS_ID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},

@@ -158,7 +158,7 @@ void BXGraphicsViewerWindow::SetWindRoseBinPropertiesFromButtonClick()
     if (BringTheOpenDialogToFront(dialogSlots.windSpeedBins)) return;
     auto* dialog = new (std::nothrow) WindRoseBinPropertiesDialog(this, Title("Set Wind-Speed Bin Parameters"));
     if (!dialog) return;
-    WindSpeedBinSettings& w = windSpeedBins;
+    WindSpeedBinSettings w = WindSpeedBinsOfTheChart();
     dialog->ProvideValues(w.limits[0], w.limits[1], w.limits[2], w.limits[3], w.counts[0], w.steps[0], w.counts[1],
                           w.steps[1], w.counts[2], w.steps[2], w.counts[3], w.steps[3], w.counts[4], w.steps[4],
                           w.flags[0], w.flags[1], w.flags[2], w.text);

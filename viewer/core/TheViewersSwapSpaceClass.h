@@ -45,6 +45,13 @@ struct DepotOf_DFP_longs_colors {
 // that never drew holds undefined values there, which no drawn range keeps.
 inline constexpr int kDepotDotCombinationRange = 253;
 
+// The frequency wind rose keeps its speed bins in the depot: the four limits and five class
+// widths in the first nine values, the five class counts and three choices in the first
+// eight longs, the legend note in the bytes. A depot as made holds undefined values, longs
+// of -1 and an empty note there: no classes chosen yet.
+inline constexpr int kDepotWindSpeedValues = 0;
+inline constexpr int kDepotWindSpeedLongs = 0;
+
 // Undefined values, longs -1, bytes 0, the first 250 colours black; colours 250 to 255 are
 // left as they are.
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot);

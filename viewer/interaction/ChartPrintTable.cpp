@@ -1,7 +1,7 @@
 // The drawer for print and pictures of each chart-type id, from the chart-type table, joining
 // the page drawing to the chart families. Several ids share a drawer, which reads the id and
 // the chart's settings from the loaded chart itself; an id without a drawer prints an empty
-// pane.
+// pane. A family drawn through its chart context prints over the loaded chart's context.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -18,7 +18,7 @@ void SetPrintDispatchObserver(void (*observer)(BXGraphicsViewerWindow* viewer)) 
 V::PrintDrawer BXGraphicsViewerWindow::PrintDrawerForChartType(int32_t chartType)
 {
     const ChartTypeRow* row = ChartTypeRowOf(chartType);
-    return row ? row->print : nullptr;
+    return row ? row->print.member : nullptr;
 }
 
 // The button the page drawing passes is not needed: the loaded chart knows its type.
@@ -30,6 +30,8 @@ void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
 void BXGraphicsViewerWindow::PrintPageLiveChartLayersVersion3_And_3PRO()
 {
     if (printDispatchObserver) printDispatchObserver(this);
-    const PrintDrawer drawer = PrintDrawerForChartType(chart.chartType);
-    if (drawer) (this->*drawer)();
+    const ChartTypeRow* row = ChartTypeRowOf(chart.chartType);
+    if (!row) return;
+    if (row->print.member) (this->*row->print.member)();
+    else if (row->print.family) RunTheChartFamilyPrint(row->print.family);
 }

@@ -695,7 +695,7 @@ bool BXGraphicsViewerWindow::WindSpeedBinDialogWasHit(short item)
     if (item != 1 && item != 2 && item != 37) return false;
     auto* dialog = dynamic_cast<WindRoseBinPropertiesDialog*>(dialogSlots.windSpeedBins);
     if (!dialog) return item != 37;
-    WindSpeedBinSettings& w = windSpeedBins;
+    WindSpeedBinSettings w = WindSpeedBinsOfTheChart();
     if (item == 1)
         dialog->GetValues(&w.limits[0], &w.limits[1], &w.limits[2], &w.limits[3], &w.counts[0], &w.steps[0],
                           &w.counts[1], &w.steps[1], &w.counts[2], &w.steps[2], &w.counts[3], &w.steps[3],
@@ -710,6 +710,7 @@ bool BXGraphicsViewerWindow::WindSpeedBinDialogWasHit(short item)
                                           &w.steps[0], &w.counts[1], &w.steps[1], &w.counts[2], &w.steps[2],
                                           &w.counts[3], &w.steps[3], &w.counts[4], &w.steps[4], &w.flags[0],
                                           &w.flags[1], &w.flags[2], w.text);
+    KeepTheWindSpeedBins(w);
     InvalidateDrawingArea();
     return item != 37;
 }

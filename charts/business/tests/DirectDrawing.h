@@ -5,13 +5,14 @@
 // shown first sets the pane up); the print drawer runs with the scroll offsets cleared.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/common/ChartContext.h"
+
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 
-inline void RunTheDrawerDirectly(BXGraphicsViewerWindow* viewer,
-                                 void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long),
-                                 void (BXGraphicsViewerWindow::*print)(), const longRect& cleared)
+template <class Draw>
+inline void RunTheDrawingDirectly(BXGraphicsViewerWindow* viewer, bool screen, const longRect& cleared, Draw draw)
 {
     GrafPtr previous = nullptr;
     GetPort(&previous);
@@ -31,14 +32,34 @@ inline void RunTheDrawerDirectly(BXGraphicsViewerWindow* viewer,
     }
     if (screen) {
         viewer->drawing.drawingActiveChart = 1;
-        (viewer->*screen)(32, 0, nullptr, 0, -1);
+        draw();
         viewer->drawing.drawingActiveChart = 0;
-    } else if (print) {
+    } else {
         viewer->SaveGlobalOffsetAndSetToZero();
-        (viewer->*print)();
+        draw();
         viewer->RestoreGlobalOffset();
     }
     if (context) QDEndCGContext(port, &context);
     viewer->drawing.screenContext = nullptr;
     SetPort(previous);
+}
+
+inline void RunTheDrawerDirectly(BXGraphicsViewerWindow* viewer,
+                                 void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long),
+                                 void (BXGraphicsViewerWindow::*print)(), const longRect& cleared)
+{
+    RunTheDrawingDirectly(viewer, screen != nullptr, cleared, [&] {
+        if (screen) (viewer->*screen)(32, 0, nullptr, 0, -1);
+        else if (print) (viewer->*print)();
+    });
+}
+
+// The same for a family drawn over its chart context.
+inline void RunTheFamilyDrawerDirectly(BXGraphicsViewerWindow* viewer, ChartContextDrawer screen,
+                                       ChartContextDrawer print, const longRect& cleared)
+{
+    RunTheDrawingDirectly(viewer, screen != nullptr, cleared, [&] {
+        if (screen) RunTheChartFamilyScreenEntry(32, reinterpret_cast<SRefCon>(viewer), screen, "");
+        else if (print) viewer->RunTheChartFamilyPrint(print);
+    });
 }

@@ -5,6 +5,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "charts/business/Pie3DChart.h"
 #include "charts/business/Pie3DRenderers.h"
 #include "charts/business/tests/DirectDrawing.h"
 #include "charts/common/tests/ChartViewerTest.h"
@@ -82,13 +83,10 @@ protected:
         const int32_t left = static_cast<int32_t>(p.left + (j % columns) * w), top = static_cast<int32_t>(p.top + (j / columns) * h);
         return longRect{top, static_cast<int32_t>(top + h), left, static_cast<int32_t>(left + w)};
     }
-    void RunDirectly(void (BXGraphicsViewerWindow::*screen)(int16_t, int16_t, GDHandle, int, long))
+    void RunDirectly(ChartContextDrawer screen) { RunTheFamilyDrawerDirectly(viewer, screen, nullptr, Pane()); }
+    void PrintDirectly(ChartContextDrawer print)
     {
-        RunTheDrawerDirectly(viewer, screen, nullptr, Pane());
-    }
-    void PrintDirectly(void (BXGraphicsViewerWindow::*print)())
-    {
-        RunTheDrawerDirectly(viewer, nullptr, print, viewer->chart.frame);
+        RunTheFamilyDrawerDirectly(viewer, nullptr, print, viewer->chart.frame);
     }
     // The pane as the print drawers place it (no scroll offsets), inked pixels counted.
     long InkedInPrint(const longRect& r) const
@@ -219,7 +217,7 @@ TEST_F(Pie3DChartTest, ConditionsNameTheirKeys)
             EXPECT_TRUE(ScreenHitList(viewer).empty());
         }
         viewer->paneMessages.pending.clear();
-        viewer->NewDrawBasic3DPieDiagramPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewDrawBasic3DPieDiagramPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty()) << "output posts nothing";
     }
 }
@@ -250,7 +248,7 @@ TEST_F(Pie3DChartTest, ARubberBandSelectsInEveryPie)
     viewer->StoreThePendingChartSelection(band, 0, 0, 0);
     const longRect pending = viewer->mosaic.selectionRect;
     ASSERT_NE(pending.left, -1);
-    viewer->NewDrawBasic3DPieDiagramPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewDrawBasic3DPieDiagramPrintOrPict);
     EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no band";
     EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
     viewer->drawing.delayedActionRequest = 0;
@@ -341,7 +339,7 @@ TEST_F(Pie3DChartTest, ScreenAndPrintAgree)
     const int32_t kept = labels->HowMany();
     EXPECT_EQ(kept, 24) << "every pie keeps its manual labels";
     for (const HitListEntry& e : ScreenHitList(viewer)) EXPECT_NE(e.h, -32000);
-    viewer->NewDrawBasic3DPieDiagramPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewDrawBasic3DPieDiagramPrintOrPict);
     EXPECT_EQ(viewer->window.manualPieLabels, labels);
     EXPECT_EQ(viewer->window.pieLabelPort, labelPort);
     EXPECT_EQ(labels->HowMany(), kept);
@@ -409,7 +407,7 @@ TEST_F(Pie3DChartTest, TheDonutChartLimitsAndHole)
         SetPaletteValues(viewer, {0, 0.1, 60, 0.1, 50}, {0, 0, 0, 0}, {1, 2, 3, 2});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->paneMessages.pending.clear();
-        RunDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram);
+        RunDirectly(&NewDrawBasic3DDonutDiagram);
         std::vector<std::string> keys;
         PostedPaneCondition(viewer, &keys);
         if (rows == 50) {
@@ -429,14 +427,14 @@ TEST_F(Pie3DChartTest, TheDonutChartLimitsAndHole)
     for (double core : {10.0, 90.0}) {
         SetPaletteValues(viewer, {0, 0.1, 60, 0.1, core}, {0, 0, 0, 0}, {1, 2, 3, 1});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        RunDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagram);
+        RunDirectly(&NewDrawBasic3DDonutDiagram);
         inked.push_back(Coloured(Pane()));
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                 ReviewPicturePath(core == 10.0 ? "donut3d-screen.png" : "donut3d-core90.png").c_str());
     }
     EXPECT_GT(inked[0], 3 * inked[1] / 2) << "the hole grows with the core size";
     SetPaletteValues(viewer, {0, 0.1, 60, 0.1, 10}, {0, 0, 0, 0}, {1, 2, 3, 1});
-    PrintDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DDonutDiagramPrintOrPict);
+    PrintDirectly(&NewDrawBasic3DDonutDiagramPrintOrPict);
     EXPECT_NEAR(Coloured(viewer->chart.frame), inked[0], inked[0] / 10) << "the print draws the same donut";
 }
 
@@ -459,7 +457,7 @@ TEST_F(Pie3DChartTest, TheCategoricalPie)
         SetVariablePicks(viewer, c.pick, -1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->paneMessages.pending.clear();
-        RunDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagram);
+        RunDirectly(&NewDrawBasic3DCategoricalPieDiagram);
         std::vector<std::string> keys;
         PostedPaneCondition(viewer, &keys);
         EXPECT_NE(std::find(keys.begin(), keys.end(), c.key), keys.end()) << c.key;
@@ -467,7 +465,7 @@ TEST_F(Pie3DChartTest, TheCategoricalPie)
     // Seven pies at three a row: three rows, the last two cells empty.
     Choose({1, 2, 3, 1, 2, 3, 1});
     SetPaletteValues(viewer, {0, 0.05, 60, 0.1}, {0, 0, 0, 0}, {1, 2, 3, 1});
-    PrintDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
+    PrintDirectly(&NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("categorical-pie3d-print.png").c_str());
     const longRect f = viewer->chart.frame;
     const DFPRect exact = viewer->mirrors.liveDiagramArea;
@@ -482,7 +480,7 @@ TEST_F(Pie3DChartTest, TheCategoricalPie)
         viewer->chart.legendOn = 0;
         Choose({1, 2});
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
-        PrintDirectly(&BXGraphicsViewerWindow::NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
+        PrintDirectly(&NewDrawBasic3DCategoricalPieDiagramPrintOrPict);
         EXPECT_EQ(InkedInPrint(viewer->chart.frame) > 100, rows == 101) << rows;
     }
 }

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,64 @@ TEST_F(DotPlotChartTest, DotsStackInTheHitListAndPrintTakesTheScreensScale)
     const std::string pdf = ReviewPicturePath("dot-plot-first.pdf");
     ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), 900, 800), 1);
     EXPECT_FALSE(ReadDotScale(viewer->mirrors.dotPlotCache.words).kept);
+}
+
+// A thousand small dots, filled circles and outlined ellipses: the print pass's PDF, drawn by
+// a rasteriser at one pixel a point, puts every dot's ink where the screen pass puts it (a
+// marker placed a fraction of a pixel off moves the ink's centre by a good part of that).
+TEST_F(DotPlotChartTest, SmallDotsInThePDFStandOnTheScreensPixels)
+{
+    std::mt19937 random(89u);
+    std::normal_distribution<double> normal(50, 10);
+    std::vector<std::string> values;
+    for (int i = 0; i < 1000; i++) values.push_back(std::to_string(normal(random)));
+    ASSERT_NO_FATAL_FAILURE(Make(values));
+    for (int form : {0, 1}) {
+        SCOPED_TRACE(form ? "outlined ellipses" : "filled circles");
+        Choose(form ? 2 : 1, 1, form);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        ASSERT_EQ(hits.size(), 1000u);
+        cairo_surface_t* shown = ScreenPassImage(viewer);
+        ASSERT_NE(shown, nullptr);
+        Rect b{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &b);
+        const std::string pdf = ReviewPicturePath(form ? "dot-plot-small-ellipses.pdf" : "dot-plot-small-dots.pdf");
+        ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
+        cairo_surface_t* printed = RasterisePDFPage(pdf.c_str(), 0, 1.0);
+        ASSERT_NE(printed, nullptr);
+        auto ink = [](cairo_surface_t* s, int x, int y) {
+            if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
+                return 0.0;
+            const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                 y * cairo_image_surface_get_stride(s))[x];
+            return 765.0 - ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255));
+        };
+        // The ink's centre within three pixels of a dot's place.
+        auto centre = [&](cairo_surface_t* s, int h, int v, double* x, double* y) {
+            double a = 0, sx = 0, sy = 0;
+            for (int dy = -3; dy <= 3; dy++)
+                for (int dx = -3; dx <= 3; dx++) {
+                    const double k = ink(s, h + dx, v + dy);
+                    a += k, sx += k * dx, sy += k * dy;
+                }
+            *x = a > 0 ? sx / a : 0;
+            *y = a > 0 ? sy / a : 0;
+        };
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        double offX = 0, offY = 0;
+        for (const HitListEntry& e : hits) {
+            double sx = 0, sy = 0, px = 0, py = 0;
+            centre(shown, e.h, e.v, &sx, &sy);
+            centre(printed, e.h - gx, e.v - gy, &px, &py);
+            offX += std::abs(px - sx);
+            offY += std::abs(py - sy);
+        }
+        EXPECT_LT(offX / 1000, 0.05);
+        EXPECT_LT(offY / 1000, 0.05);
+        cairo_surface_destroy(shown);
+        cairo_surface_destroy(printed);
+    }
 }
 
 // Colouring 4 with every value on its column's position paints every dot in ramp entry 0;

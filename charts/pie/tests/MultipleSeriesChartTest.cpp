@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -366,6 +368,44 @@ TEST_F(MultipleSeriesChartTest, TheZeroLineCrossesTheBandOfASeriesAcrossZero)
 
 // Category labels only at every label step's position (0, 3, 6 of the sorted categories;
 // step 0 labels all), and category ticks only with their own flag, in both forms.
+// Six bands with little or no gap between them: the edge labels of two neighbouring bands'
+// value axes stand a text height apart and never print over each other, in both forms.
+TEST_F(MultipleSeriesChartTest, NeighbouringBandsEdgeLabelsStandApart)
+{
+    for (int id : {75, 79})
+        for (double gap : {0.0, 0.25}) {
+            SCOPED_TRACE(::testing::Message() << id << " gap " << gap);
+            Chart(id);
+            Choose({kA, kB, kM, kQ, kE, kZ}, kC, 1, 1, 2, 1, {0, 0, 1}, -1, gap);
+            viewer->chart.legendOn = 0;
+            DrawTraceCapture trace;
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            // The value labels: right-aligned in one column (75), or rotated on one baseline
+            // below the last category (79).
+            std::vector<DrawTraceCapture::Entry> texts;
+            for (const auto& e : trace.Entries())
+                if (e.operation == "ATSUDrawText" && e.arguments[2] == (id == 75 ? 0 : 90)) texts.push_back(e);
+            ASSERT_FALSE(texts.empty());
+            double column = id == 75 ? -1e9 : 1e9;
+            for (const auto& e : texts)
+                column = id == 75 ? std::max(column, e.arguments[0] + e.arguments[3]) : std::min(column, e.arguments[1]);
+            std::vector<double> along;
+            double ascent = 0;
+            for (const auto& e : texts)
+                if (std::abs((id == 75 ? e.arguments[0] + e.arguments[3] : e.arguments[1]) - column) < 0.5) {
+                    along.push_back(id == 75 ? e.arguments[1] : e.arguments[0]);
+                    ascent = std::max(ascent, e.arguments[4]);
+                }
+            ASSERT_GE(along.size(), 12u) << "two labels a band at least";
+            std::sort(along.begin(), along.end());
+            for (size_t k = 1; k < along.size(); k++)
+                EXPECT_GT(along[k] - along[k - 1], ascent) << "labels at " << along[k - 1] << " and " << along[k];
+            if (gap == 0)
+                (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                        ReviewPicturePath(id == 75 ? "series-75-no-gap.png" : "series-79-no-gap.png").c_str());
+        }
+}
+
 TEST_F(MultipleSeriesChartTest, LabelStepAndCategoryTicks)
 {
     for (int id : {75, 79}) {
@@ -458,3 +498,4 @@ TEST_F(MultipleSeriesChartTest, ThePagePrintWrapperDrawsTheChart)
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(wrapped, direct);
 }
+

@@ -7,6 +7,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/pie/PieGridCharts.h"
 #include "charts/pie/PieLegendText.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/port/GraphicsPort.h"
@@ -14,6 +15,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/themes/ColorThemes.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
@@ -184,11 +186,11 @@ TEST_F(PieGridChartTest, ConditionsNameTheirKeys)
             }
             // Output drawings post nothing.
             viewer->paneMessages.pending.clear();
-            viewer->NewDrawBasicPieDiagramPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
             EXPECT_TRUE(viewer->paneMessages.pending.empty());
         }
     }
-    BXGraphicsViewerWindow::NewDrawBasicPieDiagramEntry(32, 0, nullptr, 0);
+    NewDrawBasicPieDiagramEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent pie"), std::string::npos);
 }
 
@@ -230,7 +232,7 @@ TEST_F(PieGridChartTest, APieOfTooManyRowsSaysWhyInItsPane)
     EXPECT_GT(inked, 50);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-too-many-rows.png").c_str());
     DrawTraceCapture output;
-    viewer->NewDrawBasicPieDiagramPrintOrPict();
+    viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
     EXPECT_EQ(textsInThePane(output), 0);
 }
 
@@ -276,15 +278,16 @@ TEST(PieGridLegendTextTest, ShowChoosesTheText)
     } cases[] = {
         {2, 0.4, " < 1%"}, {5, 0.4, "A (< 1%)"}, {3, 0.4, "A (< 1%)"}, {2, 25, "25%"}, {5, 25, "A (25%)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(PieGridLegendText(c.show, "A", c.value, 100), c.text) << c.show;
+    for (const Case& c : cases) EXPECT_EQ(PieGridLegendText(nullptr, c.show, "A", c.value, 100), c.text) << c.show;
 }
 
 // The legend texts with values go through the shared number format.
 TEST_F(PieGridChartTest, LegendValuesUseTheNumberFormat)
 {
-    app->SetFloatingFormat(0, 2, 2);
-    EXPECT_EQ(PieGridLegendText(1, "A", -12.5, 100), "12.50");
-    EXPECT_EQ(PieGridLegendText(4, "A", 12.5, 100), "A (12.50)");
+    ApplicationChartNumberFormat numbers;
+    numbers.SetFloatingFormat(0, 2, 2);
+    EXPECT_EQ(PieGridLegendText(&numbers, 1, "A", -12.5, 100), "12.50");
+    EXPECT_EQ(PieGridLegendText(&numbers, 4, "A", 12.5, 100), "A (12.50)");
 }
 
 // A click on object D's slice in the first pie selects D in all three pies in one drawing
@@ -317,7 +320,7 @@ TEST_F(PieGridChartTest, AClickSelectsTheObjectInEveryGlyph)
         viewer->StoreThePendingChartSelection(click, 0, 0, 0);
         const longRect pending = viewer->mosaic.selectionRect;
         ASSERT_NE(pending.left, -1);
-        viewer->NewDrawBasicPieDiagramPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
         EXPECT_EQ(viewer->mosaic.selectionRect.left, pending.left) << "print applies no click";
         EXPECT_FALSE(IsSelected(viewer->chart.dataView->GetObject(3)));
         viewer->drawing.delayedActionRequest = 0;
@@ -383,9 +386,9 @@ TEST_F(PieGridChartTest, ScreenAndPrintAgree)
         GraphicsPort* labelPortBefore = viewer->window.pieLabelPort;
         const int32_t overhang = viewer->pieLabelOverhang;
         viewer->pieLabelOverhang = 0;
-        if (id == 13) viewer->NewDrawBasicPieDiagramPrintOrPict();
-        else if (id == 101) viewer->NewDrawBasicTrianglePieDiagramPrintOrPict();
-        else viewer->NewDrawBasicSquarePieDiagramPrintOrPict();
+        if (id == 13) viewer->RunTheChartFamilyPrint(&NewDrawBasicPieDiagramPrintOrPict);
+        else if (id == 101) viewer->RunTheChartFamilyPrint(&NewDrawBasicTrianglePieDiagramPrintOrPict);
+        else viewer->RunTheChartFamilyPrint(&NewDrawBasicSquarePieDiagramPrintOrPict);
         EXPECT_EQ(viewer->dragging.pieObjects, rowsBefore);
         EXPECT_EQ(viewer->window.manualPieLabels, labelsBefore);
         EXPECT_EQ(viewer->window.pieLabelPort, labelPortBefore);
@@ -397,18 +400,14 @@ TEST_F(PieGridChartTest, ScreenAndPrintAgree)
 // Each page-print wrapper draws its chart's print drawer between the two object passes.
 TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
 {
-    using Drawer = void (BXGraphicsViewerWindow::*)();
-    using Wrapper = void (BXGraphicsViewerWindow::*)(PMRect, unsigned long);
     struct Case {
         int id;
-        Wrapper wrapper;
-        Drawer drawer;
+        ChartContextDrawer wrapper;
+        ChartContextDrawer drawer;
     } cases[] = {
-        {13, &BXGraphicsViewerWindow::PrintPagePieChartObjects, &BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict},
-        {101, &BXGraphicsViewerWindow::PrintPageTrianglePieChartObjects,
-         &BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict},
-        {102, &BXGraphicsViewerWindow::PrintPageSquarePieChartObjects,
-         &BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict},
+        {13, &PrintPagePieChartObjects, &NewDrawBasicPieDiagramPrintOrPict},
+        {101, &PrintPageTrianglePieChartObjects, &NewDrawBasicTrianglePieDiagramPrintOrPict},
+        {102, &PrintPageSquarePieChartObjects, &NewDrawBasicSquarePieDiagramPrintOrPict},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -418,12 +417,12 @@ TEST_F(PieGridChartTest, PagePrintWrappersDrawTheirChart)
         std::vector<std::string> direct, wrapped;
         {
             DrawTraceCapture trace;
-            (viewer->*c.drawer)();
+            viewer->RunTheChartFamilyPrint(c.drawer);
             for (const auto& e : trace.Entries()) direct.push_back(e.operation);
         }
         {
             DrawTraceCapture trace;
-            (viewer->*c.wrapper)(PMRect{}, 0);
+            viewer->RunTheChartFamilyPrint(c.wrapper);
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
         EXPECT_EQ(viewer->drawingObjectsBelowChart, 0);

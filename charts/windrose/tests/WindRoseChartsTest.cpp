@@ -78,11 +78,11 @@ protected:
         SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
         SetPaletteValues(viewer, {11.25, 30, 0.2}, {percent, 0, 1, 1}, {1, type});
         SetVariablePicks(viewer, 0, 1, z);
-        WindSpeedBins& b = viewer->windSpeedBins;
-        b = WindSpeedBins{};
+        WindSpeedBins b{};
         WindCalmBound(b) = 1;
         for (int g = 0; g < kWindSpeedGroups; ++g) WindGroupWidth(b, g) = UNDEFINED_VALUE, WindGroupCount(b, g) = 0;
         WindGroupWidth(b, 0) = 2, WindGroupCount(b, 0) = 3;
+        viewer->KeepTheWindSpeedBins(b);
         viewer->chart.polarExtras.rangeSetByUser = 0;
         viewer->chart.polarExtras.titleSetByUser = 0;
         viewer->chart.legendOn = 1;
@@ -152,8 +152,9 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     // The calm count and share stay in the settings for the legend.
-    EXPECT_EQ(WindBinStart(viewer->windSpeedBins), 6);
-    EXPECT_EQ(WindBinWidth(viewer->windSpeedBins), 25);
+    WindSpeedBins kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindBinStart(kept), 6);
+    EXPECT_EQ(WindBinWidth(kept), 25);
     const auto& extras = viewer->chart.polarExtras;
     EXPECT_EQ(extras.radialMinimum, 0);
     EXPECT_GE(extras.radialMaximum, 2.5);
@@ -199,7 +200,36 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
     // A second drawing gives the same classes: the first drawing's stored settings hold.
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(ScreenHitList(viewer).size(), 24u);
-    EXPECT_EQ(WindGroupCount(viewer->windSpeedBins, 0), 3);
+    kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 3);
+}
+
+// Each frequency rose of a viewer keeps its own bins: a new rose starts with none (seven
+// classes to its largest strength, kept as its first group) and the first keeps its three.
+TEST_F(WindRoseChartsTest, EachRoseKeepsItsOwnBins)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseTheFrequencyRose());
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const long first = viewer->GetActiveChartPos();
+    const long second = AddChart(viewer, 122, "Second");
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(viewer->GetActiveChartPos(), second);
+    SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    WindSpeedBins kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 7);
+    EXPECT_EQ(WindCalmBound(kept), 1) << "an undefined calm bound counts as 1";
+    viewer->ChangeToThisChartAsActiveChart(first);
+    ASSERT_EQ(viewer->GetActiveChartPos(), first);
+    kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 3);
+    EXPECT_EQ(WindGroupWidth(kept, 0), 2);
+    // Both roses of the page draw, each with its own bins.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    kept = viewer->WindSpeedBinsOfTheChart();
+    EXPECT_EQ(WindGroupCount(kept, 0), 3);
+    EXPECT_EQ(WindBinStart(kept), 6) << "its calm count";
 }
 
 // A class's text tells its bounds apart: with no decimals asked for, bounds that would read
@@ -207,8 +237,10 @@ TEST_F(WindRoseChartsTest, ObservationsLandOnTheOuterEdgeOfTheirClassInTheirSect
 TEST_F(WindRoseChartsTest, ClassTextsTellTheirBoundsApart)
 {
     ASSERT_NO_FATAL_FAILURE(ChooseTheFrequencyRose());
-    WindLabelFormat(viewer->windSpeedBins) = 0;
-    WindLabelDecimals(viewer->windSpeedBins) = 0;
+    WindSpeedBins b = viewer->WindSpeedBinsOfTheChart();
+    WindLabelFormat(b) = 0;
+    WindLabelDecimals(b) = 0;
+    viewer->KeepTheWindSpeedBins(b);
     const double wholeFrom[] = {0, 1, 3}, wholeTo[] = {0, 3, 5};
     std::vector<std::string> texts = viewer->CreateStrengthCatNamesForWindRoseFreq(wholeFrom, wholeTo, 3);
     ASSERT_EQ(texts.size(), 3u);
@@ -255,12 +287,15 @@ TEST_F(WindRoseChartsTest, CalmTextRadiusTitleAndStylesFollowThePalette)
     }
     // The class bounds in the settings' number format: fixed with one decimal, scientific.
     ASSERT_NO_FATAL_FAILURE(ChooseTheFrequencyRose());
-    WindLabelDecimals(viewer->windSpeedBins) = 1;
+    WindSpeedBins b = viewer->WindSpeedBinsOfTheChart();
+    WindLabelDecimals(b) = 1;
+    viewer->KeepTheWindSpeedBins(b);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     std::vector<std::string> names = NamesOf(viewer->window.legendNames[2]);
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[1], "1.0 - 3.0");
-    WindLabelFormat(viewer->windSpeedBins) = 1;
+    WindLabelFormat(b) = 1;
+    viewer->KeepTheWindSpeedBins(b);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     names = NamesOf(viewer->window.legendNames[2]);
     ASSERT_EQ(names.size(), 4u);

@@ -34,10 +34,11 @@ TEST_F(WindRoseDataTest, TheSettingsNamesFollowTheBinDialogsOrder)
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Wind", SquaresColumns(4)));
     SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
     viewer->chart.picks[0] = 0;
-    WindSpeedBins& b = viewer->windSpeedBins;
+    WindSpeedBins b{};
     WindBinStart(b) = -11, WindBinWidth(b) = 22, WindCalmBound(b) = 0.5;
     for (int g = 0; g < kWindSpeedGroups; ++g) WindGroupWidth(b, g) = 1.5 + g, WindGroupCount(b, g) = 11 + g;
     WindLabelFormat(b) = 1, WindLabelDecimals(b) = 3;
+    viewer->KeepTheWindSpeedBins(b);
     viewer->SetWindRoseBinPropertiesFromButtonClick();
     auto* dialog = dynamic_cast<WindRoseBinPropertiesDialog*>(viewer->dialogSlots.windSpeedBins);
     ASSERT_NE(dialog, nullptr);

@@ -29,6 +29,18 @@ namespace {
 
 class WindRoseUserPathTest : public ViewerUserPathTest {};
 
+// The legend's names of the viewer's active chart, as its last screen drawing left them.
+std::vector<std::string> LegendNames(BXGraphicsViewerWindow* viewer)
+{
+    std::vector<std::string> names;
+    SearchableBxNamedObjectList* list = viewer->window.legendNames[2];
+    for (int32_t i = 0; list && i < list->Howmany(); ++i) {
+        const char* name = list->GetPointerToTextAbsolutePos(i);
+        names.push_back(name ? name : "");
+    }
+    return names;
+}
+
 TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedRoseSelectsItsRows)
 {
     struct Case {
@@ -66,11 +78,13 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
             SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
             SetPaletteValues(viewer, {11.25, 30, 0.2}, {0, 0, 1, 1}, {1, 1});
             SetVariablePicks(viewer, 0, 1);
-            WindSpeedBins& b = viewer->windSpeedBins;
-            b = WindSpeedBins{};
+            WindSpeedBins b{};
             WindCalmBound(b) = 1;
             for (int g = 0; g < kWindSpeedGroups; ++g) WindGroupWidth(b, g) = UNDEFINED_VALUE, WindGroupCount(b, g) = 0;
             WindGroupWidth(b, 0) = 2, WindGroupCount(b, 0) = 3;
+            WindLabelDecimals(b) = 1;
+            std::snprintf(WindBinNote(b), sizeof b.text, "m/s");
+            viewer->KeepTheWindSpeedBins(b);
         } else {
             EXPECT_EQ(ChooseFromTheChartTypeMenu(viewer, 6, 4), "Polar Stacked Area / Petals");
             ASSERT_EQ(viewer->chart.chartType, bxPolarStackedAreaDiagram);
@@ -87,6 +101,8 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
         EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
         ASSERT_EQ(ScreenHitList(viewer).size(), c.hits);
         const int32_t pick0 = viewer->chart.picks[0], pick1 = viewer->chart.picks[1];
+        const std::vector<std::string> classes = LegendNames(viewer);
+        if (observations) ASSERT_EQ(classes, (std::vector<std::string>{"Calms: 6 counts", "1.0 - 3.0", "3.0 - 5.0", "5.0 - 7.0"}));
 
         const std::string path = PathOf((std::string(c.file) + ".qvi").c_str());
         ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
@@ -118,6 +134,15 @@ TEST_F(WindRoseUserPathTest, WindRosesComeBackFromTheirViewerFilesAndTheStackedR
             ASSERT_EQ(RunTheScreenPass(opened), 1);
             EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
             EXPECT_EQ(ScreenHitList(opened).size(), c.hits);
+            if (observations) {
+                // The classes the user set come back with the chart, not seven new ones.
+                EXPECT_EQ(LegendNames(opened), classes);
+                WindSpeedBins kept = opened->WindSpeedBinsOfTheChart();
+                EXPECT_EQ(WindCalmBound(kept), 1);
+                EXPECT_EQ(WindGroupCount(kept, 0), 3);
+                EXPECT_EQ(WindLabelDecimals(kept), 1);
+                EXPECT_STREQ(WindBinNote(kept), "m/s");
+            }
             if (round == 1)
                 EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(),
                                               ReviewPicturePath(("user-path-windrose-" + std::to_string(c.chart) + ".png").c_str())

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -443,6 +445,24 @@ TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
     UDialogUtils::SetItemValue(r, 51, 30);
     d.HandleItemHit(51);
     EXPECT_FALSE(UDialogUtils::IsDialogItemActive(r, 75));
+
+    // An angle typed into the field, or stepped by the wheel, is taken as it stands: only the
+    // slider's drag snaps. The alternate label position follows the angle taken.
+    for (const char* typed : {"2", "44", "-46", "88", "0"}) {
+        UDialogUtils::SetItemTextWithCString(r, 61, typed);
+        d.HandleItemHit(61);
+        EXPECT_EQ(lowerX->GetLabelAngle(), std::atoi(typed)) << typed;
+        EXPECT_EQ(UDialogUtils::GetItemValue(r, 51), std::atoi(typed)) << typed;
+        EXPECT_EQ(UDialogUtils::GetItemTextAsInteger(r, 61), std::atoi(typed)) << typed;
+        EXPECT_EQ(UDialogUtils::IsDialogItemActive(r, 75), std::atoi(typed) == 0) << typed;
+    }
+    UDialogUtils::SetItemTextWithCString(r, 61, "45");
+    d.HandleItemHit(61);
+    Focus(d, 61);
+    MoveMouseTo(inside);
+    d.HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_EQ(lowerX->GetLabelAngle(), 44) << "a step down leaves 45";
+    EXPECT_EQ(UDialogUtils::GetItemTextAsInteger(r, 61), 44);
 }
 
 } // namespace

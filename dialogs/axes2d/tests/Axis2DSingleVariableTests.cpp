@@ -196,21 +196,31 @@ TEST_F(Axis2DSingleVariableTest, TheLogarithmicSwitchStartsAtThePowerOfTenBelowT
     }
 }
 
-TEST_F(Axis2DSingleVariableTest, TheLabelAngleSnapsAndTheAlternatePositionFollowsTheSide)
+TEST_F(Axis2DSingleVariableTest, TheDraggedLabelAngleSnapsAndTheAlternatePositionFollowsTheSide)
 {
     auto d = Open("A", kLowerXAxis);
     ASSERT_EQ(installAnswer, 1);
+    // The slider's drag snaps near 0, 45 and 90 degrees; a typed angle stands as typed. A
+    // logarithmic axis labels at 0 or 90 degrees whichever way the angle comes.
     struct Case {
+        bool dragged;
         int typed, shown;
         bool logarithmic;
-    } cases[] = {{44, 45, false}, {-88, -90, false}, {2, 0, false}, {30, 30, false},
-                 {30, 0, true},   {60, 90, true},    {-90, 0, true}};
+    } cases[] = {{true, 44, 45, false}, {true, -88, -90, false}, {true, 2, 0, false}, {true, 30, 30, false},
+                 {false, 44, 44, false}, {false, -88, -88, false}, {false, 2, 2, false}, {false, 0, 0, false},
+                 {false, 30, 0, true},   {false, 60, 90, true},    {true, -90, 0, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(::testing::Message() << c.typed << (c.dragged ? " dragged" : " typed"));
         d->GetEditedItem()->SetAxisScale(c.logarithmic ? kLogAxisScale : kLinearAxisScale);
         UDialogUtils::SetPopupMenuItemMenuSelect(d->GetfDialogPtr(), 123, c.logarithmic ? 2 : 1);
-        Type(*d, 61, std::to_string(c.typed).c_str());
+        if (c.dragged) {
+            UDialogUtils::SetItemValue(d->GetfDialogPtr(), 51, static_cast<int16_t>(c.typed));
+            d->HandleItemHit(51);
+        } else {
+            Type(*d, 61, std::to_string(c.typed).c_str());
+        }
         EXPECT_EQ(d->GetEditedItem()->GetLabelAngle(), c.shown);
+        EXPECT_EQ(UDialogUtils::GetItemTextAsInteger(d->GetfDialogPtr(), 61), c.shown);
         EXPECT_EQ(UDialogUtils::GetItemValue(d->GetfDialogPtr(), 51), c.shown);
         // An X axis takes the alternate position only with level labels.
         EXPECT_EQ(SingleVariableItemActive(*d, 75), c.shown == 0);

@@ -886,3 +886,63 @@ TEST(NamedObjectList, AppendsBetweenSearchesKeepTheSortedOrderOfAFullSort)
         EXPECT_EQ(a, b) << "sorted position " << i;
     }
 }
+
+// A run appended at once is the list n Inserts make, whatever the names (none, cut at a
+// zero byte, inline, long), and its entries take every later change as any other: renames,
+// deletion one by one and by marks, reordering, emptying and appending again.
+TEST(NamedObjectList, RunsAppendAsInsertsDo)
+{
+    const std::string texts[] = {"beta", "", std::string("al\0pha", 6), std::string(40, 'z'), "Beta", "10 chars!!", "eleven char"};
+    const int32_t n = static_cast<int32_t>(std::size(texts));
+    std::vector<const char*> names;
+    std::vector<size_t> lengths;
+    std::vector<void*> datas;
+    int payload[std::size(texts)];
+    for (int32_t k = 0; k < n; ++k) {
+        names.push_back(texts[k].data());
+        lengths.push_back(texts[k].size());
+        datas.push_back(&payload[k]);
+    }
+    names[1] = nullptr;   // no text at all is an entry without a name too
+    List run, inserts;
+    int ok = 0;
+    Fill(run, {"first"});
+    Fill(inserts, {"first"});
+    ASSERT_EQ(run.InsertRun(n, names.data(), lengths.data(), datas.data(), &ok), 1);
+    EXPECT_EQ(ok, 1);
+    for (int32_t k = 0; k < n; ++k) ASSERT_EQ(inserts.Insert(texts[k].c_str(), datas[k], &ok), 1);
+    EXPECT_EQ(InsertionOrder(run), InsertionOrder(inserts));
+    EXPECT_EQ(SortedPositions(run), SortedPositions(inserts));
+    for (int32_t i = 0; i < run.Howmany(); ++i)
+        EXPECT_EQ(run.GetPointerToDataAbsolutePos(i), inserts.GetPointerToDataAbsolutePos(i)) << i;
+    EXPECT_STREQ(run.GetPointerToTextAbsolutePos(3), "al");
+    EXPECT_EQ(run.GetPointerToTextAbsolutePos(2)[0], 0);
+    EXPECT_EQ(run.DoesItExistReturnAbsolutePos("BETA"), 1);
+
+    // A zero count adds nothing; missing arrays add nothing and fail.
+    ASSERT_EQ(run.InsertRun(0, nullptr, nullptr, nullptr, &ok), 1);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(run.InsertRun(2, nullptr, lengths.data(), nullptr, &ok), 0);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(run.Howmany(), n + 1);
+
+    for (List* list : {&run, &inserts}) {
+        ASSERT_EQ(list->ChangeTextAbsolutePos(4, std::string(30, 'q').c_str()), 1);
+        ASSERT_EQ(list->DeleteObjectAbsolutePos(1), 1);
+        ASSERT_EQ(list->MarkItemForDeletionAbsolutePos(2), 1);
+        ASSERT_EQ(list->DeleteAllItemsMarkedForDeletion(), 1);
+        ASSERT_EQ(list->InvertTheAbsoluteOrderInList(), 1);
+        EXPECT_EQ(list->IsItemMarkedForDeletionAbsolutePos(0), 0);
+    }
+    EXPECT_EQ(InsertionOrder(run), InsertionOrder(inserts));
+    EXPECT_EQ(SortedOrder(run), SortedOrder(inserts));
+
+    // Emptied (the run's block goes) and filled again by a run and an Insert.
+    run.EmptyTheList();
+    EXPECT_EQ(run.Howmany(), 0);
+    ASSERT_EQ(run.InsertRun(2, names.data(), lengths.data(), nullptr, &ok), 1);
+    Fill(run, {"last"});
+    EXPECT_EQ(InsertionOrder(run), (std::vector<std::string>{"beta", "", "last"}));
+    EXPECT_EQ(run.GetPointerToDataAbsolutePos(0), nullptr);
+    while (run.Howmany() > 0) ASSERT_EQ(run.DeleteObjectAbsolutePos(0), 1);
+}

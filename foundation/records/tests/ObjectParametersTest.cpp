@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 TEST(ObjectParameters, NewRecordHoldsTheDefaults)
@@ -60,6 +63,39 @@ TEST_F(ObjectParametersLogTest, NullRecordsAreLoggedAndAnswerZero)
     EXPECT_NE(TakeLog().find("nil ob 3"), std::string::npos);
     EXPECT_EQ(IsBelongsToZoomedSubsetBitOn(nullptr), 0);
     EXPECT_NE(TakeLog().find("nil ob 9"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Records made as a run hold the defaults, lie apart from each other, and go back one by
+// one, as a run or mixed with records made on their own, in any order (the address checker
+// sees a place used after its record went).
+TEST(ObjectParameters, RunsAreMadeAndDeletedAsSingleRecordsAre)
+{
+    ObjectParameters* single = new ObjectParameters;
+    std::vector<ObjectParameters*> run(70000);   // more than one block holds
+    ASSERT_TRUE(ObjectParameters::MakeRecords(run.size(), run.data()));
+    std::set<ObjectParameters*> distinct(run.begin(), run.end());
+    distinct.insert(single);
+    EXPECT_EQ(distinct.size(), run.size() + 1);
+    for (size_t k = 0; k < run.size(); k += 997) {
+        EXPECT_EQ(run[k]->flags, 0x0062) << k;
+        EXPECT_EQ(run[k]->nameOffsetX, 8) << k;
+        EXPECT_EQ(run[k]->textSize, 9) << k;
+        run[k]->flags = kObjectSelectedBit;
+    }
+    EXPECT_TRUE(ObjectParameters::MakeRecords(0, nullptr));
+    for (size_t k = 0; k < run.size(); k += 3) {
+        delete run[k];
+        run[k] = nullptr;
+    }
+    ObjectParameters* after = new ObjectParameters;
+    EXPECT_EQ(after->flags, 0x0062);
+    ObjectParameters::DeleteRecords(run.data(), run.size());
+    ObjectParameters* both[] = {single, nullptr, after};
+    ObjectParameters::DeleteRecords(both, 3);
 }
 
 }  // namespace

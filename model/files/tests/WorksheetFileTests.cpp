@@ -266,6 +266,41 @@ TEST(WorksheetFile, RowNamesOfEveryLengthReadBack)
     DisposeComRecordContents(&state);
 }
 
+// The object table decides the rows' order, not where their packets lie: a table that
+// points backwards, or twice at one packet, reads the rows it names.
+TEST(WorksheetFile, RowsFollowTheObjectTable)
+{
+    Fixture f;
+    std::vector<char> written = f.Write("table.qws");
+    const size_t table = 413 + 24 * 3;
+    std::vector<char> reversed = written;
+    for (int i = 0; i < 3; ++i)
+        std::memcpy(reversed.data() + table + 8 * i, written.data() + table + 8 * (2 - i), 8);
+    std::vector<char> repeated = written;
+    std::memcpy(repeated.data() + table + 8 * 2, written.data() + table, 8);
+    const struct {
+        const char* leaf;
+        const std::vector<char>* bytes;
+        int order[3];
+    } cases[] = {{"table-reversed.qws", &reversed, {2, 1, 0}}, {"table-repeated.qws", &repeated, {0, 1, 0}}};
+    std::unique_ptr<BXDataSheet> plain;
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(WorksheetFileTestsReadFile("table.qws", &plain, &state), 1);
+    DisposeComRecordContents(&state);
+    for (const auto& c : cases) {
+        WriteBytes(TempFolder() + "/" + c.leaf, *c.bytes);
+        std::unique_ptr<BXDataSheet> sheet;
+        ASSERT_EQ(WorksheetFileTestsReadFile(c.leaf, &sheet, &state), 1) << c.leaf;
+        ASSERT_EQ(sheet->GetNumObjects(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_STREQ(sheet->GetPointerToObjectName(i), plain->GetPointerToObjectName(c.order[i])) << c.leaf << i;
+            EXPECT_EQ(sheet->GetObject(i)->textStyle, plain->GetObject(c.order[i])->textStyle) << c.leaf << i;
+            EXPECT_NE(sheet->GetObject(i), sheet->GetObject((i + 1) % 3));
+        }
+        DisposeComRecordContents(&state);
+    }
+}
+
 TEST(WorksheetFile, TagsAndTrailingBytes)
 {
     Fixture f;

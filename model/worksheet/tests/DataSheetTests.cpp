@@ -2,6 +2,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 
@@ -54,6 +55,41 @@ TEST(DataSheet, NewSheetDefaults)
     EXPECT_EQ(sheet.IsSheetSelected(kBXViewNew), 0);
     EXPECT_EQ(sheet.SetValue(0, "T", "abc"), 0);   // no rows: nothing is created
     EXPECT_EQ(sheet.GetNumVariables(), 0);
+}
+
+// A variable asked for again is found where a fresh search finds it, after every kind of
+// change to the columns and to the style marks that names are compared without.
+TEST(DataSheet, VariableLookupsFollowEveryChange)
+{
+    int ok = 0;
+    BXDataSheet s("lookups", &ok);
+    ASSERT_EQ(s.AppendNewObjectRow("a"), 1);
+    const char* asked[] = {"Depth", "depth", "Temp", "T#b#emp", "Other", ""};
+    auto agree = [&](const char* step) {
+        SearchableBxNamedObjectList* list = s.GetPointerToSheetsVariableList();
+        for (const char* name : asked) {
+            const long fresh = list ? list->DoesItExistReturnAbsolutePosBinarySearch(name) : -1;
+            for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(s.GetVariablePos(name), fresh) << step << " " << name;
+        }
+    };
+    agree("empty");
+    ASSERT_EQ(s.AppendNewVariableColumnSafeName("Depth"), 1);
+    ASSERT_EQ(s.AppendNewVariableColumnSafeName("Temp"), 1);
+    agree("appended");
+    ASSERT_EQ(s.InsertNewVariableColumn("Other", 0), 1);
+    agree("inserted before");
+    ASSERT_EQ(s.ChangeVariableName(1, "Temp2"), 1);
+    agree("renamed");
+    const int32_t order[] = {2, 0, 1};
+    ASSERT_EQ(s.ReorderVariableNameListAccordingToIndexList(order, 3), 1);
+    agree("reordered");
+    const char saved = TheGlobalApplicationFlags->styleTokenStart;
+    TheGlobalApplicationFlags->styleTokenStart = '#';
+    agree("marks changed");
+    TheGlobalApplicationFlags->styleTokenStart = saved;
+    agree("marks back");
+    ASSERT_EQ(s.TryToDeleteVariable("Temp"), 1);
+    agree("deleted");
 }
 
 TEST(DataSheet, ValuesCreateColumns)

@@ -263,7 +263,7 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
 
     // The wind rose: its first row opens the bins, any other row only beeps.
     SetChartTypeByID(viewer, bxWindRoseFrequencyDiagram);
-    BXGraphicsViewerWindow::WindSpeedBinSettings& w = viewer->windSpeedBins;
+    BXGraphicsViewerWindow::WindSpeedBinSettings w;
     w.limits[0] = 1;
     w.limits[2] = 0.5;
     w.limits[3] = 2;
@@ -273,6 +273,7 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     w.flags[1] = -1;
     w.flags[2] = 3;
     std::snprintf(w.text, sizeof w.text, "m/s");
+    viewer->KeepTheWindSpeedBins(w);
     viewer->ReportToViewerActionButtonClicked(1, 0);
     EXPECT_EQ(viewer->dialogSlots.windSpeedBins, nullptr);
     viewer->ReportToViewerActionButtonClicked(0, 0);
@@ -286,13 +287,14 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     UDialogUtils::SetItemTextWithCString(d, 7, "");
     bins->HandleItemHit(37);
     EXPECT_TRUE(viewer->closeDownRequests.empty());
+    w = viewer->WindSpeedBinsOfTheChart();
     EXPECT_EQ(w.steps[0], 1.5);
     EXPECT_EQ(w.counts[0], 0);
     EXPECT_STREQ(w.text, "m/s");
     bins->HandleItemHit(2);
     while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
     EXPECT_EQ(viewer->dialogSlots.windSpeedBins, nullptr);
-    EXPECT_EQ(WindValues(w), opened);
+    EXPECT_EQ(WindValues(viewer->WindSpeedBinsOfTheChart()), opened);
     // OK keeps what the fields say, the caption too.
     viewer->ReportToViewerActionButtonClicked(0, 0);
     bins = dynamic_cast<WindRoseBinPropertiesDialog*>(viewer->dialogSlots.windSpeedBins);
@@ -301,6 +303,7 @@ TEST_F(PaletteActionDialogsTest, ContourRangeFilterAndWindSpeedBins)
     UDialogUtils::SetItemTextWithCString(bins->GetfDialogPtr(), 39, "knots");
     bins->HandleItemHit(1);
     while (!viewer->closeDownRequests.empty()) viewer->CloseDownYourMovableModalDialog();
+    w = viewer->WindSpeedBinsOfTheChart();
     EXPECT_EQ(w.limits[2], 0.25);
     EXPECT_EQ(w.counts[0], 3);
     EXPECT_STREQ(w.text, "knots");
@@ -404,7 +407,6 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
         ASSERT_EQ(reorder->ReceiveDroppedRows(moved, 1, 0), 1);
     };
     auto& qc = viewer->mirrors.qualityControl;
-    BXGraphicsViewerWindow::WindSpeedBinSettings& wind = viewer->windSpeedBins;
     struct Row {
         int chartType, design;
         BaseDialog* Slots::*slot;
@@ -470,18 +472,17 @@ TEST_F(PaletteActionDialogsTest, EachButtonsDialogKeepsItsChangeOnOkAndNothingOn
         {bxWindRoseFrequencyDiagram, 53, &Slots::windSpeedBins, Is<WindRoseBinPropertiesDialog>,
          "Set Wind-Speed Bin Parameters",
          [&] {
-             wind = {};
+             BXGraphicsViewerWindow::WindSpeedBinSettings wind;
              wind.limits[0] = 1;
              wind.limits[2] = 0.5;
              wind.counts[0] = 3;
              wind.steps[0] = 2;
+             viewer->KeepTheWindSpeedBins(wind);
          },
-         [&] { return RecordText(WindValues(wind)); }, type(5, "0.25"), "1 0 0.25 0 3 2 0 0 0 0 0 0 0 0 0 0 0", 0},
+         [&] { return RecordText(WindValues(viewer->WindSpeedBinsOfTheChart())); }, type(5, "0.25"), "1 0 0.25 0 3 2 0 0 0 0 0 0 0 0 0 0 0", 0},
         {bxSpiderID, 92, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
-         [&] {
-             SetGuide(viewer, {"Height", "Weight"});
-         },
-         [&] { return GuideNames(viewer); }, swapTheVariables, "Weight Height", 0},
+         [&] { SetGuide(viewer, {"Height", "Weight"}); }, [&] { return GuideNames(viewer); }, swapTheVariables,
+         "Weight Height", 0},
         // The live multi-line chart takes the order at once, at the click that dropped the rows.
         {bxMultiLineMultiVarDiagram, 8, &Slots::spiderReorder, Is<ReorderColumnsOrRowsDialog>, "Reorder Variables",
          [&] {

@@ -2,6 +2,10 @@
 // without one, and ids out of the table.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "charts/business/Pie3DChart.h"
+#include "charts/pie/PieGridCharts.h"
+#include "viewer/records/ChartTypeTable.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,7 +34,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{13}, &V::NewDrawBasicPieDiagramPrintOrPict},
         {{14}, &V::ScatterPieChartPrintOrPict},
         {{15}, &V::DrawXYContourBasicPrintOrPict},
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
@@ -83,8 +86,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{96}, &V::NewThematicPolyLineChartPrintOrPict},
         {{97, 99}, &V::NewHorizontalCategoryLineChartPrintOrPict},
         {{98, 100}, &V::NewVerticalCategoryLineChartPrintOrPict},
-        {{101}, &V::NewDrawBasicTrianglePieDiagramPrintOrPict},
-        {{102}, &V::NewDrawBasicSquarePieDiagramPrintOrPict},
         {{103}, &V::NewThematicPointsInPolygonChartPrintOrPict},
         {{104}, &V::NewSequenceToSequenceMappingsPrintOrPict},
         {{105}, &V::NewHorizontalStackedHistAndLineComboChartPrintOrPict},
@@ -100,7 +101,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{117}, &V::ScatterBarChartPrintOrPict},
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
-        {{120}, &V::NewDrawBasic3DPieDiagramPrintOrPict},
         {{122}, &V::NewWind_Rose_FreqPrintOrPict},
         {{123, 142}, &V::NewWind_Rose_StackedPrintOrPict},
         {{127}, &V::NewDotPlotPrintOrPict},
@@ -119,6 +119,22 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
             EXPECT_EQ(V::PrintDrawerForChartType(id), c.drawer) << id;
             drawn.insert(id);
         }
+    // The families drawn through their chart context: the table's print entry is the
+    // family's own drawer, and the viewer has none of its own for them.
+    const struct {
+        int id;
+        ChartContextDrawer drawer;
+    } families[] = {
+        {13, &NewDrawBasicPieDiagramPrintOrPict},
+        {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
+        {102, &NewDrawBasicSquarePieDiagramPrintOrPict},
+        {120, &NewDrawBasic3DPieDiagramPrintOrPict},
+    };
+    for (const auto& f : families) {
+        EXPECT_EQ(V::PrintDrawerForChartType(f.id), nullptr) << f.id;
+        EXPECT_EQ(ChartTypeRowOf(f.id)->print.family, f.drawer) << f.id;
+        drawn.insert(f.id);
+    }
     // Every other id of the table, and every id beyond it, has none.
     for (int id = -1; id <= 256; ++id)
         if (!drawn.count(id)) EXPECT_EQ(V::PrintDrawerForChartType(id), nullptr) << id;

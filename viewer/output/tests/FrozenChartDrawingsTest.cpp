@@ -260,6 +260,11 @@ class FrozenChartDrawingsTest : public ApplicationTest, public ::testing::WithPa
 protected:
     void SetUp() override
     {
+        // The kept drawings are drawn with the project's pinned fonts; with the machine's own
+        // every text would differ.
+        const char* fonts = std::getenv("FONTCONFIG_FILE");
+        ASSERT_TRUE(fonts && std::string(fonts).ends_with("resources/fonts.conf"))
+            << "run with FONTCONFIG_FILE set to the source tree's resources/fonts.conf, as test.sh does";
         ApplicationTest::SetUp();
         menutest::LoadTheFixedMenus();
         ASSERT_EQ(app->SetupTheSymbols(), 1);

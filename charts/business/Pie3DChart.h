@@ -1,0 +1,21 @@
+#pragma once
+// The 3-D pie chart (120), and the 3-D donut and categorical pie that no chart type reaches,
+// drawn over their chart context: the drawing loop's entries (the chart table's screen
+// entry), the screen drawers, the drawers of print, pictures and PDF (the table's print
+// entry) and the page-print wrappers.
+#include "charts/common/ChartContext.h"
+
+void NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawBasic3DPieDiagram(ChartContext& context);
+void NewDrawBasic3DPieDiagramPrintOrPict(ChartContext& context);
+void PrintPage3DPieChartObjects(ChartContext& context);
+
+void NewDrawBasic3DDonutDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawBasic3DDonutDiagram(ChartContext& context);
+void NewDrawBasic3DDonutDiagramPrintOrPict(ChartContext& context);
+void PrintPage3DDonutChartObjects(ChartContext& context);
+
+void NewDrawBasic3DCategoricalPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+void NewDrawBasic3DCategoricalPieDiagram(ChartContext& context);
+void NewDrawBasic3DCategoricalPieDiagramPrintOrPict(ChartContext& context);
+void PrintPage3DCategoricalChartObjects(ChartContext& context);

@@ -1,0 +1,170 @@
+#pragma once
+// What a chart family's drawers read and write, handed to them in one context, so that a
+// family is a unit of its own: it includes no viewer-class header and no application-class
+// header, and the viewer reaches it only through the chart table's row of each chart type.
+//
+// The context holds the chart's own state by reference (its record and settings, the
+// loaded chart's working copies, the window's chart state), the pass's state by pointer
+// (the fields a drawer reads or sets during one drawing: the active-chart flag, the global
+// offset, the legends drawn, the pending click), and a ChartServices: what the drawers ask
+// of the viewer (its palette's values, its selection lists, the pane's frame and port, the
+// hit list, the axes, legends and pane messages) and of the application (the number
+// format, the selected-object colour, the click regions), which the viewer implements.
+//
+// A family drawer is a function of the family over the context:
+//     void NewDrawBasicPieDiagram(ChartContext& context);
+// It opens the pane's frame with ChartPaneFrame (the screen frame on screen, the print
+// frame in output) and draws into context.port while the frame lives. The chart table's
+// row of a chart type holds the family's entry of the drawing loop (which hands the drawer
+// to RunTheChartFamilyScreenEntry) and its print drawer.
+#include "charts/common/ChartDrawerFrame.h"
+#include "foundation/records/RectangleRecords.h"
+#include "platform/core/MacTypes.h"
+#include "platform/windows/WindowTypes.h"
+#include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/records/ViewerPaneErrorCondition.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class BXVirtualDataBase;
+class DefinedDataArrays;
+class GraphicsPort;
+class ShortXYVectorWithDataPointer;
+struct PieAxisLineAndFontProperty;
+struct TextBoxStructure;
+struct ViewerChartMirrors;
+struct ViewerWindowState;
+
+struct ChartContext;
+using ChartContextDrawer = void (*)(ChartContext& context);
+
+// The worksheet's number format, as the application keeps it for every number a chart
+// writes: a drawer sets it for its texts and writes numbers through it.
+class ChartNumberFormat {
+public:
+    virtual ~ChartNumberFormat() = default;
+    virtual void SetFloatingFormat(int exponential, int decimals, int exponentDigits) = 0;
+    virtual void realtostr(char* text, size_t size, double value) = 0;
+};
+
+// What the drawers need of the viewer and of the application, by the names the viewer's own
+// operations have.
+class ChartServices {
+public:
+    virtual ~ChartServices() = default;
+
+    // ---- the pane's frame: a screen frame (clip, theme background, the port on the image
+    // well) or a print frame (a port on the chart's pane); the port, null when nothing is to
+    // be drawn, and whether the chart has a data view to draw.
+    virtual GraphicsPort* OpenTheChartFrame(ChartOutput output, int16_t depth, bool* drawable) = 0;
+    virtual void CloseTheChartFrame() = 0;
+    // The page print: the page's objects below the chart, the chart's print drawer, those
+    // above it.
+    virtual void RunTheChartPagePrint(ChartContextDrawer drawer) = 0;
+
+    // ---- the viewer
+    virtual WindowRef GetWindowPtr() = 0;
+    // A copy of selection list `list` of the palette (the caller deletes it); null for none.
+    virtual long* GetViewerToolsSelectionList(int list, long* size) = 0;
+    virtual double GetPallettesSliderValue(int index) = 0;
+    virtual int GetPallettesCheckBoxValue(int index) = 0;
+    virtual int GetPallettesPopupMenuValue(int index) = 0;
+    virtual double* GetTheObjectsRatioState() = 0;
+    virtual void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
+                                                                                               long count) = 0;
+    // The pie-axis record the pies draw with, patched for the colour theme.
+    virtual void CreatePieAxisPatchedForColorTheme() = 0;
+    virtual PieAxisLineAndFontProperty* PieAxisForTheme() = 0;
+    // The pie labels reach outside the pane (the page placement leaves room for them).
+    virtual void ThePieLabelsOverhang() = 0;
+
+    // ---- the data: the frame's checks and orders over the chart's data view
+    virtual bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) = 0;
+    virtual void OrderTheObjectsByTheNameOrder(DefinedDataArrays* data) = 0;
+    virtual void MoveThePortOntoTheChart(GraphicsPort* port, ChartOutput output) = 0;
+    virtual ShortXYVectorWithDataPointer* TheChartHitList(long count, ChartOutput output) = 0;
+    virtual void ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list) = 0;
+    // On screen the hit list goes before any check, so a chart that ends early has none.
+    virtual void DiscardTheScreenHitList(ChartOutput output) = 0;
+
+    // ---- axes and legends
+    virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) = 0;
+    // A click region of the drawing, for the click engine.
+    virtual void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) = 0;
+    virtual RGBColor* GetPointerToLegendItemOutlineColor() = 0;
+    virtual RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline) = 0;
+    // A port the drawer made on the pane's port for a legend goes: the drawing services
+    // forget it when they were handed it.
+    virtual void ForgetThePort(GraphicsPort* port) = 0;
+
+    // ---- pane messages (screen only: print and exports stay silent)
+    virtual void DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort* port) = 0;
+    virtual void WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
+                                        const std::string& detail) = 0;
+
+    // ---- the application
+    virtual ChartNumberFormat& NumberFormat() = 0;
+    virtual RGBColor SelectedObjectColour() = 0;
+};
+
+// The fields of one drawing pass a drawer reads and sets.
+// They point into the viewer's pass state, read and set as the drawing runs.
+struct ChartPassState {
+    const uint8_t* activeChart = nullptr;     // 1: the page's active chart, which takes clicks and keeps the lists
+    const int32_t* globalOffset = nullptr;    // [2]: x, y of the page on the window
+    DFPRect* offsetPane = nullptr;      // the pane the manual labels are placed over
+    int32_t* delayedActionRequest = nullptr;  // 1 object properties, 2 selections, 3 both
+    uint8_t* legendDrawn = nullptr;     // [2]: the chart's legends this pass drew
+    int32_t* paneProblemKind = nullptr; // the pane condition's kind and offending selection
+    int32_t* paneProblemSlot = nullptr;
+};
+
+// The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)
+// and how it changes the selection.
+struct ChartPendingClick {
+    longRect* rect = nullptr;
+    const int32_t* addToSelection = nullptr;
+    const int32_t* removeFromSelection = nullptr;
+};
+
+struct ChartContext {
+    ChartServices& services;
+    ChartOutput output;
+    int16_t depth;                      // the screen's pixel depth (screen drawings)
+    TheViewersSwapSpace& chart;         // the chart's record and settings; chart.dataView its data
+    ViewerChartMirrors& mirrors;        // the loaded chart's working copies (exact pane, kept offsets)
+    ViewerWindowState& window;          // the window's chart state (colour theme, manual labels)
+    ChartPassState pass;
+    ChartPendingClick click;
+    GraphicsPort* port = nullptr;       // the pane's port while a ChartPaneFrame is open
+};
+
+// The drawing loop's entry of a family's screen drawer (the chart table's screen entry of
+// its chart types calls it): the viewer the loop hands as its reference draws its loaded
+// chart with the drawer over its context; with no viewer the tag goes to the error log.
+void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag);
+
+// The pane's frame for the time of a drawing, as the context's output asks.
+class ChartPaneFrame {
+public:
+    explicit ChartPaneFrame(ChartContext& context) : c(context)
+    {
+        c.port = c.services.OpenTheChartFrame(c.output, c.depth, &drawable);
+    }
+    ~ChartPaneFrame()
+    {
+        c.services.CloseTheChartFrame();
+        c.port = nullptr;
+    }
+    ChartPaneFrame(const ChartPaneFrame&) = delete;
+    ChartPaneFrame& operator=(const ChartPaneFrame&) = delete;
+    GraphicsPort* Port() const { return c.port; }
+    // The port exists and the chart has a data view: the body may run.
+    bool Drawable() const { return drawable; }
+
+private:
+    ChartContext& c;
+    bool drawable = false;
+};

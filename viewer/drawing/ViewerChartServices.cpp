@@ -1,0 +1,196 @@
+// The viewer's chart services: each answer is the viewer's (or the application's) own
+// operation, so a family drawn through its context draws as the viewer's own drawers do;
+// and the runs of a family's drawer over the context of the viewer's loaded chart.
+#include "viewer/drawing/ViewerChartServices.h"
+
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "charts/common/ChartEntryPoints.h"
+#include "foundation/log/ErrorLog.h"
+#include "prefs/themes/ColorThemes.h"
+
+namespace {
+// The colour theme's slot of the pie outline.
+constexpr int kPieOutlineThemeSlot = 20;
+} // namespace
+
+void ApplicationChartNumberFormat::SetFloatingFormat(int exponential, int decimals, int exponentDigits)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(exponential, decimals, exponentDigits);
+}
+
+void ApplicationChartNumberFormat::realtostr(char* text, size_t size, double value)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(text, size, value);
+}
+
+ViewerChartServices::~ViewerChartServices() = default;
+
+ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
+{
+    ChartContext c{*this, output, depth, v->chart, v->mirrors, v->window, {}, {}};
+    c.pass.activeChart = &v->drawing.drawingActiveChart;
+    c.pass.globalOffset = v->drawing.globalOffset;
+    c.pass.offsetPane = &v->drawing.offsetPane;
+    c.pass.delayedActionRequest = &v->drawing.delayedActionRequest;
+    c.pass.legendDrawn = v->drawing.chartLegendDrawn;
+    c.pass.paneProblemKind = &v->drawing.paneProblemKind;
+    c.pass.paneProblemSlot = &v->drawing.paneProblemSlot;
+    c.click.rect = &v->mosaic.selectionRect;
+    c.click.addToSelection = &v->mosaic.addToSelection;
+    c.click.removeFromSelection = &v->mosaic.removeFromSelection;
+    return c;
+}
+
+GraphicsPort* ViewerChartServices::OpenTheChartFrame(ChartOutput output, int16_t depth, bool* drawable)
+{
+    CloseTheChartFrame();
+    GraphicsPort* port = nullptr;
+    bool can = false;
+    if (output == ChartOutput::Screen) {
+        screenFrame.emplace(v, depth);
+        port = screenFrame->Port();
+        can = screenFrame->Drawable();
+    } else {
+        printFrame.emplace(v);
+        port = printFrame->Port();
+        can = port && v->chart.dataView;
+    }
+    if (drawable) *drawable = can;
+    return port;
+}
+
+void ViewerChartServices::CloseTheChartFrame()
+{
+    screenFrame.reset();
+    printFrame.reset();
+}
+
+void ViewerChartServices::RunTheChartPagePrint(ChartContextDrawer drawer)
+{
+    v->drawingObjectsBelowChart = 1;
+    v->DrawRemainingPlotObjectsForPrintOrPict();
+    if (drawer) {
+        ChartContext context = ContextFor(ChartOutput::Print, 0);
+        drawer(context);
+    }
+    v->drawingObjectsBelowChart = 0;
+    v->DrawRemainingPlotObjectsForPrintOrPict();
+}
+
+WindowRef ViewerChartServices::GetWindowPtr() { return v->GetWindowPtr(); }
+long* ViewerChartServices::GetViewerToolsSelectionList(int list, long* size)
+{
+    return v->GetViewerToolsSelectionList(list, size);
+}
+double ViewerChartServices::GetPallettesSliderValue(int index) { return v->GetPallettesSliderValue(index); }
+int ViewerChartServices::GetPallettesCheckBoxValue(int index) { return v->GetPallettesCheckBoxValue(index); }
+int ViewerChartServices::GetPallettesPopupMenuValue(int index) { return v->GetPallettesPopupMenuValue(index); }
+double* ViewerChartServices::GetTheObjectsRatioState() { return v->GetTheObjectsRatioState(); }
+void ViewerChartServices::CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
+                                                                                                      long count)
+{
+    v->CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(list, count);
+}
+void ViewerChartServices::CreatePieAxisPatchedForColorTheme() { v->CreatePieAxisPatchedForColorTheme(); }
+PieAxisLineAndFontProperty* ViewerChartServices::PieAxisForTheme() { return &v->pieAxisForTheme; }
+void ViewerChartServices::ThePieLabelsOverhang() { v->pieLabelOverhang = 1; }
+
+bool ViewerChartServices::ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output,
+                                                  GraphicsPort* port)
+{
+    return ::ChartVariablesAreChosen(v, picks, count, output, port);
+}
+void ViewerChartServices::OrderTheObjectsByTheNameOrder(DefinedDataArrays* data)
+{
+    ::OrderTheObjectsByTheNameOrder(v, data);
+}
+void ViewerChartServices::MoveThePortOntoTheChart(GraphicsPort* port, ChartOutput output)
+{
+    ::MoveThePortOntoTheChart(v, port, output);
+}
+ShortXYVectorWithDataPointer* ViewerChartServices::TheChartHitList(long count, ChartOutput output)
+{
+    return ::TheChartHitList(v, count, output);
+}
+void ViewerChartServices::ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list)
+{
+    ::ReleaseTheChartHitList(v, list);
+}
+
+void ViewerChartServices::DiscardTheScreenHitList(ChartOutput output) { ::DiscardTheScreenHitList(v, output); }
+
+void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
+{
+    v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+}
+void ViewerChartServices::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(region);
+}
+RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColor() { return v->GetPointerToLegendItemOutlineColor(); }
+RGBColor* ViewerChartServices::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
+{
+    return v->GetPointerToLegendItemOutlineColorForPieObject(unicolorOutline);
+}
+void ViewerChartServices::ForgetThePort(GraphicsPort* port)
+{
+    if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
+}
+
+void ViewerChartServices::DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort* port)
+{
+    v->DrawViewerGraphPaneTips(condition, port);
+}
+void ViewerChartServices::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
+                                                 const std::string& detail)
+{
+    v->WriteWhyThePaneIsEmpty(port, condition, detail);
+}
+
+RGBColor ViewerChartServices::SelectedObjectColour()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
+                                     : RGBColor{0xFFFF, 0, 0};
+}
+
+// ---- the entries of the families drawn through a context
+
+void RunTheChartFamilyScreenEntry(int16_t depth, SRefCon viewer, ChartContextDrawer drawer, const char* tag)
+{
+    if (!viewer || !drawer) {
+        SendCharMessage(tag ? tag : "");
+        return;
+    }
+    ViewerChartServices services(reinterpret_cast<BXGraphicsViewerWindow*>(viewer));
+    ChartContext context = services.ContextFor(ChartOutput::Screen, depth);
+    drawer(context);
+}
+
+void BXGraphicsViewerWindow::RunTheChartFamilyPrint(ChartContextDrawer drawer)
+{
+    if (!drawer) return;
+    ViewerChartServices services(this);
+    ChartContext context = services.ContextFor(ChartOutput::Print, 0);
+    drawer(context);
+}
+
+// ---- the pie axis the pies draw with
+
+void BXGraphicsViewerWindow::CreatePieAxisPatchedForColorTheme()
+{
+    pieAxisForTheme = mirrors.pieAxis;
+    if (window.colourTheme == -1 || !TheGlobalApplicationClass) return;
+    if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+        if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
+}
+
+RGBColor* BXGraphicsViewerWindow::GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline)
+{
+    if (!unicolorOutline) return GetPointerToLegendItemOutlineColor();
+    if (window.colourTheme != -1 && TheGlobalApplicationClass)
+        if (ViewerColorThemeRecord* theme = TheGlobalApplicationClass->GetPointerToColorThemeNo(window.colourTheme))
+            if (theme->switches[kPieOutlineThemeSlot]) pieAxisForTheme.outlineColour = theme->colours[kPieOutlineThemeSlot];
+    return &pieAxisForTheme.outlineColour;
+}

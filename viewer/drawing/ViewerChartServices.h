@@ -1,0 +1,69 @@
+#pragma once
+// The viewer's side of the chart context: the services a chart family's drawers ask for,
+// answered by the viewer's own operations and the application's, and the context of a
+// drawing of the viewer's loaded chart.
+#include "charts/common/ChartContext.h"
+
+#include <optional>
+
+class BXGraphicsViewerWindow;
+
+// The application's number format (the worksheet's, kept on the application object).
+class ApplicationChartNumberFormat final : public ChartNumberFormat {
+public:
+    void SetFloatingFormat(int exponential, int decimals, int exponentDigits) override;
+    void realtostr(char* text, size_t size, double value) override;
+};
+
+class ViewerChartServices final : public ChartServices {
+public:
+    explicit ViewerChartServices(BXGraphicsViewerWindow* viewer) : v(viewer) {}
+    ~ViewerChartServices() override;
+    ViewerChartServices(const ViewerChartServices&) = delete;
+    ViewerChartServices& operator=(const ViewerChartServices&) = delete;
+
+    // The context of a drawing of the loaded chart for the output, its pass state read from
+    // the viewer as the drawing starts.
+    ChartContext ContextFor(ChartOutput output, int16_t depth);
+
+    GraphicsPort* OpenTheChartFrame(ChartOutput output, int16_t depth, bool* drawable) override;
+    void CloseTheChartFrame() override;
+    void RunTheChartPagePrint(ChartContextDrawer drawer) override;
+
+    WindowRef GetWindowPtr() override;
+    long* GetViewerToolsSelectionList(int list, long* size) override;
+    double GetPallettesSliderValue(int index) override;
+    int GetPallettesCheckBoxValue(int index) override;
+    int GetPallettesPopupMenuValue(int index) override;
+    double* GetTheObjectsRatioState() override;
+    void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count) override;
+    void CreatePieAxisPatchedForColorTheme() override;
+    PieAxisLineAndFontProperty* PieAxisForTheme() override;
+    void ThePieLabelsOverhang() override;
+
+    bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) override;
+    void OrderTheObjectsByTheNameOrder(DefinedDataArrays* data) override;
+    void MoveThePortOntoTheChart(GraphicsPort* port, ChartOutput output) override;
+    ShortXYVectorWithDataPointer* TheChartHitList(long count, ChartOutput output) override;
+    void ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list) override;
+    void DiscardTheScreenHitList(ChartOutput output) override;
+
+    void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) override;
+    void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) override;
+    RGBColor* GetPointerToLegendItemOutlineColor() override;
+    RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline) override;
+    void ForgetThePort(GraphicsPort* port) override;
+
+    void DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort* port) override;
+    void WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
+                                const std::string& detail) override;
+
+    ChartNumberFormat& NumberFormat() override { return format; }
+    RGBColor SelectedObjectColour() override;
+
+private:
+    BXGraphicsViewerWindow* v;
+    ApplicationChartNumberFormat format;
+    std::optional<ChartScreenFrame> screenFrame;
+    std::optional<ChartPrintFrame> printFrame;
+};
