@@ -28,7 +28,9 @@
 #include <cstdint>
 #include <string>
 
+class AxisProperty;
 class BXVirtualDataBase;
+struct SeriesChartRanges;
 class DefinedDataArrays;
 class GraphicsPort;
 class ShortXYVectorWithDataPointer;
@@ -72,6 +74,9 @@ public:
     virtual int GetPallettesCheckBoxValue(int index) = 0;
     virtual int GetPallettesPopupMenuValue(int index) = 0;
     virtual double* GetTheObjectsRatioState() = 0;
+    virtual double* GetTheVariablesRatioState() = 0;
+    // The variables of a list in the user's order of them.
+    virtual void TryToReorderVariablesAccordingToUsersWishes(long* values, long count) = 0;
     virtual void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
                                                                                                long count) = 0;
     // The pie-axis record the pies draw with, patched for the colour theme.
@@ -90,6 +95,13 @@ public:
     virtual void DiscardTheScreenHitList(ChartOutput output) = 0;
 
     // ---- axes and legends
+    // The ranges of a chart with its X and Y in arrays 0 and 1, and the axes they set up.
+    virtual void ObtainTheBinaryChartRanges(DefinedDataArrays* data, ChartOutput output, BinaryChartRanges* ranges) = 0;
+    virtual AxisProperty* CurrentAxis() = 0;
+    virtual void SetUpTheSeriesChartWorld(GraphicsPort* port, const SeriesChartRanges& ranges, AxisProperty* axes,
+                                          ChartOutput output, char* firstTitle, char* secondTitle) = 0;
+    // The viewer's own legend swatch outline (a series chart's glyphs draw with it).
+    virtual RGBColor* LegendItemOutlineColour() = 0;
     virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) = 0;
     // A click region of the drawing, for the click engine.
     virtual void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) = 0;

@@ -18,13 +18,11 @@
 // The pies skip objects outside the axis ranges, in print as on screen, so a printed chart
 // shows what the screen shows; the bars draw them. Output drawings build a scratch hit list
 // and record no axis rectangles.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/pie/XYGlyphCharts.h"
 
-#include "charts/common/ChartDrawerFrame.h"
-#include "charts/pie/PiePagePrint.h"
 #include "charts/common/SeriesChartPasses.h"
+#include "charts/pie/PieSlotBackup.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
@@ -38,6 +36,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,20 +48,23 @@ namespace {
 
 enum class XYGlyphForm { kPie, kTriangle, kSquare, kBars };
 
-void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, XYGlyphForm form)
+void DrawTheXYGlyphChart(ChartContext& ctx, XYGlyphForm form)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& v = ctx.services;
+    GraphicsPort* port = ctx.port;
+    const ChartOutput output = ctx.output;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!port || !view) return;
-    PieFamilySlotBackup backup(v->chart.pieSliceColour, v->chart.pieFillPattern, v->chart.pieSeriesByte);
+    PieFamilySlotBackup backup(ctx.chart.pieSliceColour, ctx.chart.pieFillPattern, ctx.chart.pieSeriesByte);
     const bool screen = output == ChartOutput::Screen;
     const bool bars = form == XYGlyphForm::kBars;
-    int m = bars ? v->GetPallettesPopupMenuValue(0) - 1 : 0;
-    if (!ChartVariablesAreChosen(v, v->chart.picks, 3, output, port)) return;
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    int m = bars ? v.GetPallettesPopupMenuValue(0) - 1 : 0;
+    if (!v.ChartVariablesAreChosen(ctx.chart.picks, 3, output, port)) return;
+    if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 1. The glyph variables of the third box, in the user's order.
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(2, &n);
+    long* list = v.GetViewerToolsSelectionList(2, &n);
     std::vector<int32_t> request;
     if (list && n > 0) {
         request.assign(static_cast<size_t>(n) + 2, 0);
@@ -72,43 +74,43 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         delete[] list;
         if (screen) {
             if (!request.empty()) {
-                v->drawing.paneProblemKind = 1;
-                v->drawing.paneProblemSlot = -1;
+                *ctx.pass.paneProblemKind = 1;
+                *ctx.pass.paneProblemSlot = -1;
             }
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            v.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
-    v->TryToReorderVariablesAccordingToUsersWishes(list, n);
+    v.TryToReorderVariablesAccordingToUsersWishes(list, n);
     for (long j = 0; j < n; j++) {
         request[static_cast<size_t>(j) + 2] = static_cast<int32_t>(list[j]);
         view->FillInIfAppropriateTheVariablesGraphicProperties(list[j], j, nullptr, nullptr, nullptr,
-                                                               v->chart.pieSliceColour, nullptr,
-                                                               reinterpret_cast<uint16_t*>(v->chart.pieFillPattern),
-                                                               v->chart.pieSeriesByte, nullptr, nullptr, nullptr);
+                                                               ctx.chart.pieSliceColour, nullptr,
+                                                               reinterpret_cast<uint16_t*>(ctx.chart.pieFillPattern),
+                                                               ctx.chart.pieSeriesByte, nullptr, nullptr, nullptr);
     }
-    request[0] = v->chart.picks[0];
-    request[1] = v->chart.picks[1];
+    request[0] = ctx.chart.picks[0];
+    request[1] = ctx.chart.picks[1];
     std::vector<char*> glyphNames(static_cast<size_t>(n));
     for (long j = 0; j < n; j++) glyphNames[static_cast<size_t>(j)] = view->GetPointerToVariableName(list[j]);
     const std::vector<long> variables(list, list + n);
     delete[] list;
 
     // 2. Data and axes.
-    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request.data(), n + 2, 1, 1, v->chart.nameVariable);
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request.data(), n + 2, 1, 1, ctx.chart.nameVariable);
     if (!data) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) v.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    v.MoveThePortOntoTheChart(port, output);
     const long objectsCount = data->GetNumberOfDefinedObjects();
     double** arrays = data->GetDefinedDFPArrays();
     ObjectParameters** objects = data->GetTheObjectList();
     const int32_t* viewRows = data->GetDefinedArrayIndex();
     char** names = data->GetDefinedObjectNames();
     BinaryChartRanges ranges;
-    if (objectsCount > 0) ObtainTheBinaryChartRanges(v, data, output, &ranges);
-    AxisProperty* axes = v->drawing.currentAxis;
+    if (objectsCount > 0) v.ObtainTheBinaryChartRanges(data, output, &ranges);
+    AxisProperty* axes = v.CurrentAxis();
     if (ranges.drawingMode == 2 && axes)
         for (AxisPropertyItem* a : {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(), axes->GetRightYAxis()})
             if (a) a->SetAxisOffset(40);
@@ -128,11 +130,11 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         }
         if (negative || !anySum) {
             delete data;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
+            if (screen) v.DrawViewerGraphPaneTips(PaneNoValidDataForPie, port);
             return;
         }
     }
-    ShortXYVectorWithDataPointer* hits = objectsCount > 0 ? TheChartHitList(v, objectsCount, output) : nullptr;
+    ShortXYVectorWithDataPointer* hits = objectsCount > 0 ? v.TheChartHitList(objectsCount, output) : nullptr;
     if (!hits || !arrays) {
         delete data;
         return;
@@ -146,20 +148,20 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     world.yMin = ranges.yMin;
     world.yMax = ranges.yMax;
     world.yStep = ranges.yStep;
-    SetUpTheSeriesChartWorld(v, port, world, axes, output, view->GetPointerToVariableName(v->chart.picks[0]),
-                             view->GetPointerToVariableName(v->chart.picks[1]));
-    const double mx = (ranges.xMax - ranges.xMin) * v->chart.borderX, my = (ranges.yMax - ranges.yMin) * v->chart.borderY;
+    v.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(ctx.chart.picks[0]),
+                             view->GetPointerToVariableName(ctx.chart.picks[1]));
+    const double mx = (ranges.xMax - ranges.xMin) * ctx.chart.borderX, my = (ranges.yMax - ranges.yMin) * ctx.chart.borderY;
     auto setTheWorld = [&] { port->World(ranges.xMin - mx, ranges.yMin - my, ranges.xMax + mx, ranges.yMax + my); };
 
     // 4. Options and totals.
-    const int threeD = form == XYGlyphForm::kPie ? (screen ? v->GetPallettesCheckBoxValue(0) : 0)
-                       : bars                   ? v->GetPallettesCheckBoxValue(0)
+    const int threeD = form == XYGlyphForm::kPie ? (screen ? v.GetPallettesCheckBoxValue(0) : 0)
+                       : bars                   ? v.GetPallettesCheckBoxValue(0)
                                                 : 0;
-    if (!bars) m = v->GetPallettesPopupMenuValue(0) - 1;
-    const int miniatureAxes = bars ? v->GetPallettesCheckBoxValue(1) : 0;
-    const bool raised = bars && v->GetPallettesCheckBoxValue(2);
-    const double spacing = std::max(0.0, v->GetPallettesSliderValue(0));
-    const double w = (ranges.xMax - ranges.xMin) * 0.0625 * v->GetPallettesSliderValue(1);
+    if (!bars) m = v.GetPallettesPopupMenuValue(0) - 1;
+    const int miniatureAxes = bars ? v.GetPallettesCheckBoxValue(1) : 0;
+    const bool raised = bars && v.GetPallettesCheckBoxValue(2);
+    const double spacing = std::max(0.0, v.GetPallettesSliderValue(0));
+    const double w = (ranges.xMax - ranges.xMin) * 0.0625 * v.GetPallettesSliderValue(1);
     double largest = 0, smallestPositive = UNDEFINED_VALUE;
     double largestValue = -1.7976931348623156e306, smallestValue = 1.7976931348623156e306;
     for (long i = 0; i < objectsCount; i++) {
@@ -175,24 +177,24 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     }
     // The variables' extrusion ratios; a variable beyond the ratio states is not pulled out.
     std::vector<double> ratios(static_cast<size_t>(n), 0.0);
-    if (const double* states = v->GetTheVariablesRatioState())
+    if (const double* states = v.GetTheVariablesRatioState())
         for (long j = 0; j < n; j++)
-            if (variables[static_cast<size_t>(j)] >= 0 && variables[static_cast<size_t>(j)] < v->chart.variableCount)
+            if (variables[static_cast<size_t>(j)] >= 0 && variables[static_cast<size_t>(j)] < ctx.chart.variableCount)
                 ratios[static_cast<size_t>(j)] = states[variables[static_cast<size_t>(j)]];
     std::vector<unsigned short> patterns(kSeriesCount);
-    for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.pieFillPattern[i]);
+    for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.pieFillPattern[i]);
     RGBColor black{0, 0, 0}, darkGrey{0x4FFF, 0x4FFF, 0x4FFF}, lightGrey{0xDFFF, 0xDFFF, 0xDFFF},
         grey{0xAFFF, 0xAFFF, 0xAFFF};
     RGBColor selection = SeriesSelectionColour();
-    RGBColor* itemOutline = &v->legendItemOutlineColour;
-    const RGBColor savedOutline = v->mirrors.pieAxis.outlineColour;
-    if (form != XYGlyphForm::kPie) v->mirrors.pieAxis.outlineColour = *itemOutline;
+    RGBColor* itemOutline = v.LegendItemOutlineColour();
+    const RGBColor savedOutline = ctx.mirrors.pieAxis.outlineColour;
+    if (form != XYGlyphForm::kPie) ctx.mirrors.pieAxis.outlineColour = *itemOutline;
 
     // The plot rectangle the port returns to after each glyph.
-    longRect plot = v->chart.frame;
-    DFPRect plotExact = v->mirrors.liveDiagramArea;
+    longRect plot = ctx.chart.frame;
+    DFPRect plotExact = ctx.mirrors.liveDiagramArea;
     if (screen) {
-        const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+        const int32_t dx = ctx.pass.globalOffset[0], dy = ctx.pass.globalOffset[1];
         plot = longRect{plot.top + dy, plot.bottom + dy, plot.left + dx, plot.right + dx};
         plotExact.left += dx;
         plotExact.right += dx;
@@ -234,8 +236,8 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
         port->GetAxisOrientation(&reverseX, &reverseY);
         port->AxisOrientation(0, 0);
         if (form == XYGlyphForm::kPie) {
-            DrawSimpleGeneralPieChart(n, glyphNames.data(), values.data(), pulled.data(), 0, v->chart.pieSliceColour,
-                                      patterns.data(), v->chart.pieSeriesByte, itemOutline, &square, port, threeD, &grey,
+            DrawSimpleGeneralPieChart(n, glyphNames.data(), values.data(), pulled.data(), 0, ctx.chart.pieSliceColour,
+                                      patterns.data(), ctx.chart.pieSeriesByte, itemOutline, &square, port, threeD, &grey,
                                       &darkGrey, &lightGrey);
         } else {
             const int shape = form == XYGlyphForm::kTriangle ? 0 : form == XYGlyphForm::kSquare ? 1 : 2;
@@ -244,23 +246,23 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
             DrawSimpleGeneralTriangleOrSquarePieOrBarChart(
                 "", 0, n, glyphNames.data(), shape, values.data(), nullptr, 0, 0, 0, 0, 0, 1, &noClick, &ran, 0, 0,
                 nullptr, nullptr, bars ? (commonScale ? smallestValue : smallestPositive) : 0,
-                bars ? (commonScale ? largestValue : largest) : 0, bars ? m : 0, 0, &black, v->chart.pieSliceColour,
-                patterns.data(), v->chart.pieSeriesByte, 0, &darkGrey, &lightGrey, &grey, &square, port,
-                bars ? threeD : 0, spacing, 1, &v->mirrors.pieAxis, miniatureAxes, 0, 0, 2, &selection, &glyph, 1);
+                bars ? (commonScale ? largestValue : largest) : 0, bars ? m : 0, 0, &black, ctx.chart.pieSliceColour,
+                patterns.data(), ctx.chart.pieSeriesByte, 0, &darkGrey, &lightGrey, &grey, &square, port,
+                bars ? threeD : 0, spacing, 1, &ctx.mirrors.pieAxis, miniatureAxes, 0, 0, 2, &selection, &glyph, 1);
         }
         port->AxisOrientation(reverseX, reverseY);
         port->ChangeGraphicsPortDimensions(plot, plotExact);
         port->SwitchOffTeporaryLinearMode();
         setTheWorld();
         if (objects && objects[i] && IsSelected(objects[i])) {
-            port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+            port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
             const int disc = std::max(static_cast<int>(r - 10), 2);
             const Rect circle{static_cast<int16_t>(py - disc), static_cast<int16_t>(px - disc),
                               static_cast<int16_t>(py + disc), static_cast<int16_t>(px + disc)};
             port->PaintCircleWithFixedTransparency(&circle);
         }
     }
-    v->mirrors.pieAxis.outlineColour = savedOutline;
+    ctx.mirrors.pieAxis.outlineColour = savedOutline;
 
     // 5. Labels: each entry names the row it stores.
     for (int32_t e = 0; names && e < hits->HowMany(); e++) {
@@ -276,121 +278,94 @@ void DrawTheXYGlyphChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOut
     port->SetPortTemporarilyIntoLinearMode();
 
     // 6. The legend of the glyph variables.
-    if (v->chart.legendOn) {
-        ViewerStandardLegendProperty& look = v->chart.standardLegend;
-        longRect& box = v->chart.legendRect[0];
+    if (ctx.chart.legendOn) {
+        ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
+        longRect& box = ctx.chart.legendRect[0];
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             long width = 0, height = 0, itemHeight = 0;
             DrawPieHistHeaderPreProcess(n, glyphNames.data(), &width, &height, 0, 0, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(),
+                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v.GetWindowPtr(),
                                         copy, &itemHeight);
-            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+            ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
-            DrawPieHistHeader(n, glyphNames.data(), v->chart.pieSliceColour, patterns.data(), v->chart.pieSeriesByte,
-                              v->GetPointerToLegendItemOutlineColor(), 0, &shown, v->GetWindowPtr(), copy, &look, 0);
+            DrawPieHistHeader(n, glyphNames.data(), ctx.chart.pieSliceColour, patterns.data(), ctx.chart.pieSeriesByte,
+                              v.GetPointerToLegendItemOutlineColor(), 0, &shown, v.GetWindowPtr(), copy, &look, 0);
             copy->EndDrawing();
-            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            v.ForgetThePort(copy);
             delete copy;
-            v->drawing.chartLegendDrawn[0] = 1;
+            ctx.pass.legendDrawn[0] = 1;
         }
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
     port->SwitchOffTeporaryLinearMode();
-    ReleaseTheChartHitList(v, hits);
+    v.ReleaseTheChartHitList(hits);
     delete data;
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ScatterPieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+// ---- the drawing loop's entries, the drawers and the page prints
+
+void ScatterPieChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterPieChart, depth, flags, device, "@ ent xy glyph");
+    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterPieChart, "@ ent xy glyph");
 }
 
-void BXGraphicsViewerWindow::ScatterTrianglePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ScatterTrianglePieChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterTrianglePieChart, depth, flags, device, "@ ent xy glyph");
+    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterTrianglePieChart, "@ ent xy glyph");
 }
 
-void BXGraphicsViewerWindow::ScatterSquarePieChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ScatterSquarePieChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterSquarePieChart, depth, flags, device, "@ ent xy glyph");
+    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterSquarePieChart, "@ ent xy glyph");
 }
 
-void BXGraphicsViewerWindow::ScatterBarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ScatterBarChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ScatterBarChart, depth, flags, device, "@ ent xy glyph");
+    RunTheChartFamilyScreenEntry(depth, viewer, &ScatterBarChart, "@ ent xy glyph");
 }
 
-void BXGraphicsViewerWindow::ScatterPieChart(int16_t depth, int16_t, GDHandle, int, long)
+namespace {
+
+// A chart's drawing in its pane's frame: on screen the body needs a data view; in output the
+// body checks for one itself.
+void DrawTheXYGlyphChartInItsFrame(ChartContext& context, XYGlyphForm form)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kPie);
+    ChartPaneFrame frame(context);
+    if (context.output != ChartOutput::Screen || frame.Drawable()) DrawTheXYGlyphChart(context, form);
 }
 
-void BXGraphicsViewerWindow::ScatterTrianglePieChart(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kTriangle);
-}
+}  // namespace
 
-void BXGraphicsViewerWindow::ScatterSquarePieChart(int16_t depth, int16_t, GDHandle, int, long)
-{
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kSquare);
-}
+void ScatterPieChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kPie); }
+void ScatterTrianglePieChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kTriangle); }
+void ScatterSquarePieChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kSquare); }
+void ScatterBarChart(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kBars); }
 
-void BXGraphicsViewerWindow::ScatterBarChart(int16_t depth, int16_t, GDHandle, int, long)
+void ScatterPieChartPrintOrPict(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kPie); }
+void ScatterTrianglePieChartPrintOrPict(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Screen, XYGlyphForm::kBars);
+    DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kTriangle);
 }
+void ScatterSquarePieChartPrintOrPict(ChartContext& context)
+{
+    DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kSquare);
+}
+void ScatterBarChartPrintOrPict(ChartContext& context) { DrawTheXYGlyphChartInItsFrame(context, XYGlyphForm::kBars); }
 
-void BXGraphicsViewerWindow::ScatterPieChartPrintOrPict()
+void PrintPageScatterPie(ChartContext& context) { context.services.RunTheChartPagePrint(&ScatterPieChartPrintOrPict); }
+void PrintPageScatterTrianglePie(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kPie);
+    context.services.RunTheChartPagePrint(&ScatterTrianglePieChartPrintOrPict);
 }
-
-void BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict()
+void PrintPageScatterSquarePie(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kTriangle);
+    context.services.RunTheChartPagePrint(&ScatterSquarePieChartPrintOrPict);
 }
-
-void BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kSquare);
-}
-
-void BXGraphicsViewerWindow::ScatterBarChartPrintOrPict()
-{
-    ChartPrintFrame frame(this);
-    DrawTheXYGlyphChart(this, frame.Port(), ChartOutput::Print, XYGlyphForm::kBars);
-}
-
-void BXGraphicsViewerWindow::PrintPageScatterPie(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterPieChartPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageScatterTrianglePie(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageScatterSquarePie(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict);
-}
-
-void BXGraphicsViewerWindow::PrintPageScatterBar(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::ScatterBarChartPrintOrPict);
-}
+void PrintPageScatterBar(ChartContext& context) { context.services.RunTheChartPagePrint(&ScatterBarChartPrintOrPict); }

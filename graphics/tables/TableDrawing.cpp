@@ -226,6 +226,14 @@ void BXTableObjects::DrawOneText(Entry& e, long column, long row, const CellBox&
         return;
     }
     if (code > 7) {
+        // The texts of one run that share a justification would stand at one place, one over
+        // the other: the run shows the first of them (the others stay in their cells and show
+        // again when the run is undone). A text of another justification keeps its place.
+        for (long k = column - 1; k >= 0; --k) {
+            const Entry* before = EntryAt(k, row);
+            if (!before || !(before->cell.justification & kTableStraddled) || before->cell.rightColumnDivider) break;
+            if (before->cell.justification == code && before->cell.textOverflow && !before->text.empty()) return;
+        }
         longRect run;
         if (!FillInRectOfStraddledCellReferencedFrom(column, row, &run, x, y, m)) return;
         place(code, run.left, run.right, run.bottom);

@@ -32,6 +32,10 @@ void OnResponse(GtkDialog*, gint response, gpointer data)
     run->ended = true;
 }
 
+// A close from the window manager answers the chooser as Cancel does (its close response);
+// the chooser stays until the answer is read and is destroyed there, not by GTK first.
+gboolean KeepTheChooserUntilItsAnswerIsRead(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+
 } // namespace
 
 Boolean GetColor(Point where, ConstStr255Param prompt, const RGBColor* in, RGBColor* out)
@@ -60,6 +64,7 @@ Boolean GetColor(Point where, ConstStr255Param prompt, const RGBColor* in, RGBCo
     if (where.h >= 0 && where.v >= 0) gtk_window_move(GTK_WINDOW(widget), where.h, where.v);
     ChooserRun run;
     g_signal_connect(widget, "response", G_CALLBACK(OnResponse), &run);
+    g_signal_connect(widget, "delete-event", G_CALLBACK(KeepTheChooserUntilItsAnswerIsRead), nullptr);
     gtk_widget_show_all(widget);
     // The nested loop only waits: our own windows keep their pending updates until the
     // chooser is gone, and the timers fire meanwhile.

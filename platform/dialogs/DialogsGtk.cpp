@@ -86,6 +86,12 @@ void OnMessageResponse(GtkDialog*, gint response, gpointer data)
     }
 }
 
+// A close from the window manager comes as the dialog's close response (taken above), and
+// GTK would then destroy the dialog itself: it stays until its answer is taken and is
+// destroyed there, once. (Destroyed here first, the later destroy met a freed widget, and
+// an alert without a cancel button waited for an answer with no window left to give it.)
+gboolean KeepTheDialogUntilItsAnswerIsTaken(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+
 } // namespace
 
 namespace dialogs_internal {
@@ -131,6 +137,7 @@ bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
         if (!a.buttons[n].empty()) gtk_dialog_add_button(GTK_DIALOG(dialog), a.buttons[n].c_str(), n);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), a.defaultButton);
     g_signal_connect(dialog, "response", G_CALLBACK(OnMessageResponse), d);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepTheDialogUntilItsAnswerIsTaken), nullptr);
     a.gtkDialog = dialog;
     d->window = RegisterForeignWindow(dialog);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);

@@ -3228,22 +3228,14 @@ public:
     int32_t drawingObjectsBelowChart = 0;
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ScatterPieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawSpiderChartDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartVerticalEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ScatterTrianglePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ScatterSquarePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ScatterBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
     void NewBubbleChartPrintOrPict();
-    void ScatterPieChartPrintOrPict();
     void NewDrawBasicSpiderChartPrintOrPict();
     void NewExplodedPieSeriesChartPrintOrPict();
     void NewExplodedPieSeriesChartVerticalPrintOrPict();
-    void ScatterTrianglePieChartPrintOrPict();
-    void ScatterSquarePieChartPrintOrPict();
-    void ScatterBarChartPrintOrPict();
     // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
     // over its chart context (charts/pie/PieGridCharts.h).
     // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
@@ -3253,17 +3245,8 @@ public:
     // else the copy's outline colour (the theme's pie outline when the theme sets one).
     RGBColor* GetPointerToLegendItemOutlineColorForPieObject(int unicolorOutline);
     PieAxisLineAndFontProperty pieAxisForTheme{};
-    // The glyphs at X-Y positions (14 pies, 112 triangle pies, 113 square pies, 117 bars):
-    // one glyph of the variables of list 2 per object at its X-Y point; their screen drawers
-    // and the page-print wrappers that nothing calls.
-    void ScatterPieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void ScatterTrianglePieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void ScatterSquarePieChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void ScatterBarChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageScatterPie(PMRect pageRect, unsigned long page);
-    void PrintPageScatterTrianglePie(PMRect pageRect, unsigned long page);
-    void PrintPageScatterSquarePie(PMRect pageRect, unsigned long page);
-    void PrintPageScatterBar(PMRect pageRect, unsigned long page);
+    // The glyphs at X-Y positions (14, 112, 113, 117) are drawn by their family over its
+    // chart context (charts/pie/XYGlyphCharts.h).
     // The spider chart (32): one axis per variable of list 0, one figure per object in the
     // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
     void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);

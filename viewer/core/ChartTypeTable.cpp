@@ -10,6 +10,7 @@
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/PieGridCharts.h"
+#include "charts/pie/XYGlyphCharts.h"
 
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringHolders.h"
@@ -50,7 +51,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Histogram (Vertical)", "The distribution of one variable in bins, standing columns; two give a bihistogram."}},
     {bxSimpleObjectPieID, ChartFamily::kPiesGlyphsAndSpiders, {3, 1, 41}, {1, 2, 1}, &NewDrawBasicPieDiagramEntry, &NewDrawBasicPieDiagramPrintOrPict,
      {"Pie Chart", "The shares of one or more variables as pie slices."}},
-    {bxPieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 5, 44}, {4, 0, 10}, &V::ScatterPieChartEntry, &V::ScatterPieChartPrintOrPict,
+    {bxPieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 5, 44}, {4, 0, 10}, &ScatterPieChartEntry, &ScatterPieChartPrintOrPict,
      {"Pies at X-Y Points", "A small pie of the chosen variables at each object's X-Y position."}},
     {bxContourXYID, ChartFamily::kContoursSurfacesAndGridding, {4, 1, 48}, {3, 0, 0}, &V::DrawXYContourBasicEntry, &V::DrawXYContourBasicPrintOrPict,
      {"X-Y-Z Contour", "Contours of a Z variable over scattered X-Y points."}},
@@ -248,9 +249,9 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Control Chart", "Process values with their mean and control limits, by subgroup."}},
     {bxBubbleMatrixID, ChartFamily::kBusinessAndMultiSeries, {8, 1, 50}, {1, 0, 0}, &V::NewDrawBubbleMatrixEntry, &V::NewBubbleMatrixPrintOrPict,
      {"Bubble Matrix", "A matrix of bubbles sized by the values of objects and variables."}},
-    {bxTrianglePieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 6, 45}, {3, 0, 10}, &V::ScatterTrianglePieChartEntry, &V::ScatterTrianglePieChartPrintOrPict,
+    {bxTrianglePieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 6, 45}, {3, 0, 10}, &ScatterTrianglePieChartEntry, &ScatterTrianglePieChartPrintOrPict,
      {"Triangular Pies at X-Y Points", "A small triangular pie at each object's X-Y position."}},
-    {bxSquarePieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 7, 46}, {3, 0, 10}, &V::ScatterSquarePieChartEntry, &V::ScatterSquarePieChartPrintOrPict,
+    {bxSquarePieScatterID, ChartFamily::kPiesGlyphsAndSpiders, {3, 7, 46}, {3, 0, 10}, &ScatterSquarePieChartEntry, &ScatterSquarePieChartPrintOrPict,
      {"Square Pies at X-Y Points", "A small square pie at each object's X-Y position."}},
     {bxBarMeanMaxEtc, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -258,7 +259,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"Logistic Regression", "A binary outcome against a predictor with the fitted logistic curve."}},
     {bxROCChart, ChartFamily::kStatisticalAndClinical, {}, {4, 20, 53}, &V::DrawROCEntry, &V::DrawROCPrintOrPict,
      {"ROC Curve", "Sensitivity against 1 - specificity of a test for a binary truth."}},
-    {bxBarScatterID, ChartFamily::kPiesGlyphsAndSpiders, {}, {3, 0, 10}, &V::ScatterBarChartEntry, &V::ScatterBarChartPrintOrPict,
+    {bxBarScatterID, ChartFamily::kPiesGlyphsAndSpiders, {}, {3, 0, 10}, &ScatterBarChartEntry, &ScatterBarChartPrintOrPict,
      {"Bars at X-Y Points", "A small bar chart of the chosen variables at each object's X-Y position."}},
     {bxLineCat_2Y_Val_X_Cat_Line_ID, ChartFamily::kLinesAndSeries, {1, 7, 191}, {4, 2, 9}, &V::HorizontalDoubleYCatXLineChartEntry, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict,
      {"Double-Y Category Line Series", "Two groups of line series across X categories with a second Y axis."}},

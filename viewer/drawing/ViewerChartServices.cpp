@@ -88,6 +88,11 @@ double ViewerChartServices::GetPallettesSliderValue(int index) { return v->GetPa
 int ViewerChartServices::GetPallettesCheckBoxValue(int index) { return v->GetPallettesCheckBoxValue(index); }
 int ViewerChartServices::GetPallettesPopupMenuValue(int index) { return v->GetPallettesPopupMenuValue(index); }
 double* ViewerChartServices::GetTheObjectsRatioState() { return v->GetTheObjectsRatioState(); }
+double* ViewerChartServices::GetTheVariablesRatioState() { return v->GetTheVariablesRatioState(); }
+void ViewerChartServices::TryToReorderVariablesAccordingToUsersWishes(long* values, long count)
+{
+    v->TryToReorderVariablesAccordingToUsersWishes(values, count);
+}
 void ViewerChartServices::CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
                                                                                                       long count)
 {
@@ -120,6 +125,20 @@ void ViewerChartServices::ReleaseTheChartHitList(ShortXYVectorWithDataPointer* l
 }
 
 void ViewerChartServices::DiscardTheScreenHitList(ChartOutput output) { ::DiscardTheScreenHitList(v, output); }
+
+void ViewerChartServices::ObtainTheBinaryChartRanges(DefinedDataArrays* data, ChartOutput output,
+                                                     BinaryChartRanges* ranges)
+{
+    ::ObtainTheBinaryChartRanges(v, data, output, ranges);
+}
+AxisProperty* ViewerChartServices::CurrentAxis() { return v->drawing.currentAxis; }
+void ViewerChartServices::SetUpTheSeriesChartWorld(GraphicsPort* port, const SeriesChartRanges& ranges,
+                                                   AxisProperty* axes, ChartOutput output, char* firstTitle,
+                                                   char* secondTitle)
+{
+    ::SetUpTheSeriesChartWorld(v, port, ranges, axes, output, firstTitle, secondTitle);
+}
+RGBColor* ViewerChartServices::LegendItemOutlineColour() { return &v->legendItemOutlineColour; }
 
 void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
 {

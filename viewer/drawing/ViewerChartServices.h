@@ -36,6 +36,8 @@ public:
     int GetPallettesCheckBoxValue(int index) override;
     int GetPallettesPopupMenuValue(int index) override;
     double* GetTheObjectsRatioState() override;
+    double* GetTheVariablesRatioState() override;
+    void TryToReorderVariablesAccordingToUsersWishes(long* values, long count) override;
     void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count) override;
     void CreatePieAxisPatchedForColorTheme() override;
     PieAxisLineAndFontProperty* PieAxisForTheme() override;
@@ -48,6 +50,11 @@ public:
     void ReleaseTheChartHitList(ShortXYVectorWithDataPointer* list) override;
     void DiscardTheScreenHitList(ChartOutput output) override;
 
+    void ObtainTheBinaryChartRanges(DefinedDataArrays* data, ChartOutput output, BinaryChartRanges* ranges) override;
+    AxisProperty* CurrentAxis() override;
+    void SetUpTheSeriesChartWorld(GraphicsPort* port, const SeriesChartRanges& ranges, AxisProperty* axes,
+                                  ChartOutput output, char* firstTitle, char* secondTitle) override;
+    RGBColor* LegendItemOutlineColour() override;
     void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) override;
     void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) override;
     RGBColor* GetPointerToLegendItemOutlineColor() override;

@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/pie/XYGlyphCharts.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
@@ -157,11 +158,11 @@ TEST_F(XYGlyphChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->ScatterPieChartPrintOrPict();
-        viewer->ScatterBarChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&ScatterPieChartPrintOrPict);
+        viewer->RunTheChartFamilyPrint(&ScatterBarChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    BXGraphicsViewerWindow::ScatterBarChartEntry(32, 0, nullptr, 0);
+    ScatterBarChartEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent xy glyph"), std::string::npos);
 }
 
@@ -202,18 +203,15 @@ TEST_F(XYGlyphChartTest, ScreenAndPrintAgree)
 // Each page-print wrapper draws its chart's print drawer between the two object passes.
 TEST_F(XYGlyphChartTest, PagePrintWrappersDrawTheirChart)
 {
-    using Drawer = void (BXGraphicsViewerWindow::*)();
-    using Wrapper = void (BXGraphicsViewerWindow::*)(PMRect, unsigned long);
     struct Case {
         int id;
-        Wrapper wrapper;
-        Drawer drawer;
+        ChartContextDrawer wrapper;
+        ChartContextDrawer drawer;
     } cases[] = {
-        {14, &BXGraphicsViewerWindow::PrintPageScatterPie, &BXGraphicsViewerWindow::ScatterPieChartPrintOrPict},
-        {112, &BXGraphicsViewerWindow::PrintPageScatterTrianglePie,
-         &BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict},
-        {113, &BXGraphicsViewerWindow::PrintPageScatterSquarePie, &BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict},
-        {117, &BXGraphicsViewerWindow::PrintPageScatterBar, &BXGraphicsViewerWindow::ScatterBarChartPrintOrPict},
+        {14, &PrintPageScatterPie, &ScatterPieChartPrintOrPict},
+        {112, &PrintPageScatterTrianglePie, &ScatterTrianglePieChartPrintOrPict},
+        {113, &PrintPageScatterSquarePie, &ScatterSquarePieChartPrintOrPict},
+        {117, &PrintPageScatterBar, &ScatterBarChartPrintOrPict},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -223,12 +221,12 @@ TEST_F(XYGlyphChartTest, PagePrintWrappersDrawTheirChart)
         std::vector<std::string> direct, wrapped;
         {
             DrawTraceCapture trace;
-            (viewer->*c.drawer)();
+            viewer->RunTheChartFamilyPrint(c.drawer);
             for (const auto& e : trace.Entries()) direct.push_back(e.operation);
         }
         {
             DrawTraceCapture trace;
-            (viewer->*c.wrapper)(PMRect{}, 0);
+            viewer->RunTheChartFamilyPrint(c.wrapper);
             for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
         }
         EXPECT_FALSE(direct.empty());

@@ -192,6 +192,39 @@ TEST_F(ResultTableDrawing, StraddledRunsCarryTheirText)
     EXPECT_EQ(points[0].first, 210 - (int)(w * 0.5));
 }
 
+// Texts in several cells of one run: those of one justification would stand over each other,
+// so the run shows the first; a right-justified text keeps the run's right end. The next run
+// (after a divider) shows its own text.
+TEST_F(ResultTableDrawing, AStraddledRunShowsOneTextAPlace)
+{
+    PrimitiveCanvas canvas(500, 100, false);
+    canvas.Place(longRect{0, 100, 0, 500});
+    auto t = Grid(5, 1, 80, 20);
+    const char* texts[] = {"Head", "Run", "over", "end", "Next"};
+    for (long c = 0; c < 5; ++c) t->SetCellContent(c, 0, texts[c]);
+    for (long c = 0; c < 4; ++c) t->SelectCell(c, 0);
+    t->StraddleThisAndSelectedCells(0, 0, 1);
+    t->UnSelectAll();
+    t->SetCellTextJustification(4, 0, 1);
+    t->StraddleThisAndSelectedCells(4, 0, 1);
+    for (long c = 0; c < 3; ++c) t->SetCellTextJustification(c, 0, 1);
+    t->SetCellTextJustification(3, 0, 3);
+    ASSERT_EQ(t->GetCellTextJustification(1, 0), 9);
+    ASSERT_EQ(t->GetCellTextJustification(3, 0), 11);
+    DrawTraceCapture trace;
+    longRect rect{0, 100, 0, 500};
+    t->Draw(canvas.port, &rect, 10, 10, nullptr);
+    int head = 0, end = 0, next = 0, d = 0;
+    Measure(canvas.port, "Head", &head, &d);
+    Measure(canvas.port, "end", &end, &d);
+    Measure(canvas.port, "Next", &next, &d);
+    std::vector<double> xs;
+    for (const auto& p : TextPoints(trace)) xs.push_back(p.first);
+    // The first run spans 10 to 330, the second 330 to 410.
+    EXPECT_EQ(xs, (std::vector<double>{170.0 - (int)(head * 0.5), 330.0 - end, 370.0 - (int)(next * 0.5)}));
+    canvas.Snapshot("result_table_straddled_runs.png");
+}
+
 TEST_F(ResultTableDrawing, DividersStopBeforeTheLastColumnAndRowAndThemeModeRecolours)
 {
     PrimitiveCanvas canvas(300, 100, true);

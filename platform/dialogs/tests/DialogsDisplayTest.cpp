@@ -3,6 +3,7 @@
 // field), ModalDialog with a filter, item-list numbering, every dialog resource of the
 // bundle inside its window, and standard alerts whose buttons answer the Mac numbers.
 #include "platform/dialogs/Alerts.h"
+#include "platform/dialogs/ColorPicker.h"
 #include "platform/dialogs/tests/DialogFixture.h"
 #include "platform/events/Timers.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -341,6 +342,47 @@ TEST_F(DialogsDisplayTest, StandardAlertButtonsAnswerMacItemNumbers)
     SInt16 hit = 0;
     StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit);
     EXPECT_EQ(hit, 2);
+}
+
+// Closes the shown message dialog or colour chooser as the window manager's close button
+// does (a delete event), once it shows.
+gboolean CloseLikeTheWindowManager(gpointer)
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* l = windows; l; l = l->next)
+        if ((GTK_IS_MESSAGE_DIALOG(l->data) || GTK_IS_COLOR_CHOOSER_DIALOG(l->data)) &&
+            gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+            gtk_window_close(GTK_WINDOW(l->data));
+            g_list_free(windows);
+            return G_SOURCE_REMOVE;
+        }
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+}
+
+void CountCritical(const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }
+
+// The window manager's close answers an alert as its cancel button and a colour chooser as
+// Cancel; each dialog is destroyed once, by its owner (GTK's own destroy after the close
+// left the owner destroying a freed widget).
+TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersCancelAndDestroysTheDialogOnce)
+{
+    EnableModalScripting(false);
+    int criticals = 0;
+    const guint handler = g_log_set_handler("Gtk", G_LOG_LEVEL_CRITICAL, CountCritical, &criticals);
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, kAlertDefaultCancelText,
+                                kAlertDefaultOtherText, 1, 2, 0};
+    g_timeout_add(50, CloseLikeTheWindowManager, nullptr);
+    SInt16 hit = 0;
+    StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit);
+    EXPECT_EQ(hit, 2);
+    g_timeout_add(50, CloseLikeTheWindowManager, nullptr);
+    const RGBColor start{65535, 0, 0};
+    RGBColor out{};
+    EXPECT_FALSE(GetColor(Point{10, 10}, nullptr, &start, &out));
+    EXPECT_EQ(out.red, 65535);
+    g_log_remove_handler("Gtk", handler);
+    EXPECT_EQ(criticals, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/PieGridCharts.h"
+#include "charts/pie/XYGlyphCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{10}, &V::Histogram3DPrintOrPict},
         {{11}, &V::NewUnivariateDistributionVertPrintOrPict},
         {{12}, &V::NewUnivariateDistributionHoriPrintOrPict},
-        {{14}, &V::ScatterPieChartPrintOrPict},
         {{15}, &V::DrawXYContourBasicPrintOrPict},
         {{16, 139}, &V::NewMatrixWithColorPalettePrintOrPict},
         {{17}, &V::NewContourTernaryPrintOrPict},
@@ -94,11 +94,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{108}, &V::NewVerticalStackedAreaAndLineComboChartPrintOrPict},
         {{110}, &V::NewQC_ANALYSISByGroupEtcPrintOrPict},
         {{111}, &V::NewBubbleMatrixPrintOrPict},
-        {{112}, &V::ScatterTrianglePieChartPrintOrPict},
-        {{113}, &V::ScatterSquarePieChartPrintOrPict},
         {{115}, &V::NewLogisticRegressionChartPrintOrPict},
         {{116}, &V::DrawROCPrintOrPict},
-        {{117}, &V::ScatterBarChartPrintOrPict},
         {{118}, &V::NewHorizontalDoubleYCatXLineChartPrintOrPict},
         {{119}, &V::NewVerticalDoubleXCatYLineChartPrintOrPict},
         {{122}, &V::NewWind_Rose_FreqPrintOrPict},
@@ -126,8 +123,12 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         ChartContextDrawer drawer;
     } families[] = {
         {13, &NewDrawBasicPieDiagramPrintOrPict},
+        {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
         {102, &NewDrawBasicSquarePieDiagramPrintOrPict},
+        {112, &ScatterTrianglePieChartPrintOrPict},
+        {113, &ScatterSquarePieChartPrintOrPict},
+        {117, &ScatterBarChartPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
     };
     for (const auto& f : families) {
