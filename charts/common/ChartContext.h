@@ -75,6 +75,17 @@ public:
     virtual int GetPallettesPopupMenuValue(int index) = 0;
     virtual double* GetTheObjectsRatioState() = 0;
     virtual double* GetTheVariablesRatioState() = 0;
+    // 1 when the chart's picks suit its type.
+    virtual int OKToUseSelectedVariablesForChart() = 0;
+    // 1 when the objects' own markers and colours are in use.
+    virtual int LocalMarkersAreInUse() = 0;
+    virtual void GetImageWellRect(longRect& rect) = 0;
+    // The Quartz clip of the screen or output context: a rectangle added, and the state
+    // saved before it put back.
+    virtual void AddRectangeToCGClippingPath(Rect* rect) = 0;
+    virtual void RestoreCGGraphicsState() = 0;
+    // The outline the bubbles hand to the marker drawer.
+    virtual RGBColor* BubbleOutline() = 0;
     // The variables of a list in the user's order of them.
     virtual void TryToReorderVariablesAccordingToUsersWishes(long* values, long count) = 0;
     virtual void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list,
@@ -102,6 +113,11 @@ public:
                                           ChartOutput output, char* firstTitle, char* secondTitle) = 0;
     // The viewer's own legend swatch outline (a series chart's glyphs draw with it).
     virtual RGBColor* LegendItemOutlineColour() = 0;
+    virtual void BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax) = 0;
+    // The colour legend's 255 colours over a value range, and a value's colour in it.
+    virtual void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum,
+                                                                           int logarithmic) = 0;
+    virtual int GetIndexForColorPallete(double value, double minimum, double maximum) = 0;
     virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) = 0;
     // A click region of the drawing, for the click engine.
     virtual void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) = 0;
@@ -119,6 +135,9 @@ public:
     // ---- the application
     virtual ChartNumberFormat& NumberFormat() = 0;
     virtual RGBColor SelectedObjectColour() = 0;
+    // The colour theme's symbol outline over the colour, when the theme defines one.
+    virtual int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
+        RGBColor* colour) = 0;
 };
 
 // The fields of one drawing pass a drawer reads and sets.

@@ -11,13 +11,10 @@
 // no header. The line groups are the distinct sources (or marker styles, with local
 // markers) in first-seen order, each drawn in its own colour. Output drawings build a
 // scratch hit list, record no axis rectangles and post nothing.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/pie/BubbleChart.h"
 
-#include "charts/common/ChartDrawerFrame.h"
-#include "charts/pie/PiePagePrint.h"
 #include "charts/common/SeriesChartPasses.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
@@ -31,6 +28,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,69 +47,73 @@ struct BubbleGroupKey {
 };
 
 // The colour bar of a value range in a legend rectangle; true when drawn.
-bool DrawTheBubbleColourBar(BXGraphicsViewerWindow* v, GraphicsPort* port, bool screen, const char* title,
-                            long variable, double low, double high, longRect* rect)
+bool DrawTheBubbleColourBar(ChartContext& ctx, GraphicsPort* port, bool screen, const char* title, long variable,
+                            double low, double high, longRect* rect)
 {
+    ChartServices& v = ctx.services;
     double values[256] = {};
     unsigned char shown[256] = {};
     values[0] = low;
     values[255] = high;
     shown[0] = shown[255] = 1;
-    v->mirrors.colourLegendExtras.dataMinimum = low;
-    v->mirrors.colourLegendExtras.dataMaximum = high;
-    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, v->chart.colorLegend.kind < 0);
+    ctx.mirrors.colourLegendExtras.dataMinimum = low;
+    ctx.mirrors.colourLegendExtras.dataMaximum = high;
+    v.SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(low, high, ctx.chart.colorLegend.kind < 0);
     auto* copy = new (std::nothrow) GraphicsPort(port);
     if (!copy) return false;
     rect->right = rect->left + 80;
-    rect->bottom = rect->top + static_cast<int32_t>(GetColorBarHeaderHeight(title, rect, v->GetWindowPtr(), copy,
-                                                                              &v->chart.colorLegend,
-                                                                              &v->mirrors.colourLegendExtras));
-    if (v->chart.dataView) v->chart.dataView->SetDFPFormatForVariable(variable);
-    rect->right = rect->left + static_cast<int32_t>(GetColorBarHeaderWidth(rect, v->GetWindowPtr(), copy, title, values,
-                                                                            shown, &v->chart.colorLegend,
-                                                                            &v->mirrors.colourLegendExtras));
-    const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+    rect->bottom = rect->top + static_cast<int32_t>(GetColorBarHeaderHeight(title, rect, v.GetWindowPtr(), copy,
+                                                                              &ctx.chart.colorLegend,
+                                                                              &ctx.mirrors.colourLegendExtras));
+    if (ctx.chart.dataView) ctx.chart.dataView->SetDFPFormatForVariable(variable);
+    rect->right = rect->left + static_cast<int32_t>(GetColorBarHeaderWidth(rect, v.GetWindowPtr(), copy, title, values,
+                                                                            shown, &ctx.chart.colorLegend,
+                                                                            &ctx.mirrors.colourLegendExtras));
+    const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
     longRect at{rect->top + dy, rect->bottom + dy, rect->left + dx, rect->right + dx};
     copy->ChangeGraphicsPortDimensions(at);
     Rect bar{};
-    DrawColorBarHeader(title, values, shown, v->chart.zMapColours, &at, v->GetWindowPtr(), copy, &bar,
-                       &v->chart.colorLegend, 1, &v->mirrors.colourLegendExtras);
+    DrawColorBarHeader(title, values, shown, ctx.chart.zMapColours, &at, v.GetWindowPtr(), copy, &bar,
+                       &ctx.chart.colorLegend, 1, &ctx.mirrors.colourLegendExtras);
     copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    v.ForgetThePort(copy);
     delete copy;
     return true;
 }
 
-void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheBubbleChart(ChartContext& ctx)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartServices& v = ctx.services;
+    GraphicsPort* port = ctx.port;
+    const ChartOutput output = ctx.output;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 1. Picks.
-    const int type = v->GetPallettesPopupMenuValue(0);
-    const int32_t* p = v->chart.picks;
+    const int type = v.GetPallettesPopupMenuValue(0);
+    const int32_t* p = ctx.chart.picks;
     const bool fourth = type == 5;
     const bool complete = p[0] != -1 && p[1] != -1 && p[2] != -1 && (!fourth || p[3] != -1);
-    if (!complete || !v->OKToUseSelectedVariablesForChart()) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+    if (!complete || !v.OKToUseSelectedVariablesForChart()) {
+        if (screen) v.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // 2. and 3.
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    const double s = v->GetPallettesSliderValue(0);
-    const int lines = v->GetPallettesPopupMenuValue(2);
-    int sizing = v->GetPallettesPopupMenuValue(1);
+    if (screen) v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const double s = v.GetPallettesSliderValue(0);
+    const int lines = v.GetPallettesPopupMenuValue(2);
+    int sizing = v.GetPallettesPopupMenuValue(1);
     if (sizing < 1 || sizing > 6) sizing = 1;
-    const bool noFill = type < 2 && v->GetPallettesCheckBoxValue(0);
-    const bool noOutline = v->GetPallettesCheckBoxValue(1) != 0;
-    const bool squares = v->GetPallettesCheckBoxValue(2) != 0;
+    const bool noFill = type < 2 && v.GetPallettesCheckBoxValue(0);
+    const bool noOutline = v.GetPallettesCheckBoxValue(1) != 0;
+    const bool squares = v.GetPallettesCheckBoxValue(2) != 0;
     int32_t request[4] = {p[0], p[1], p[2], p[3]};
-    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request, fourth ? 4 : 3, 1, 1, v->chart.nameVariable);
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request, fourth ? 4 : 3, 1, 1, ctx.chart.nameVariable);
     if (!data) {
-        if (screen) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
+        if (screen) v.DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    v.MoveThePortOntoTheChart(port, output);
     const long rows = data->GetNumberOfDefinedObjects();
     double** a = data->GetDefinedDFPArrays();
     double *actualMin = nullptr, *actualMax = nullptr;
@@ -121,8 +123,8 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     }
     // 5. Axes and ranges.
     BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(v, data, output, &r);
-    AxisProperty* axes = v->drawing.currentAxis;
+    v.ObtainTheBinaryChartRanges(data, output, &r);
+    AxisProperty* axes = v.CurrentAxis();
     if (r.drawingMode == 2 && axes)
         for (AxisPropertyItem* item : {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(), axes->GetRightYAxis()})
             if (item) item->SetAxisOffset(40);
@@ -136,9 +138,9 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     double lo = 0, hi = 0;
     int kind = 0, logarithmic = 0;
     if ((type == 1 || type == 4 || type == 5) &&
-        GetMinMaxAndLegendTypeOfViewerBubbleLegendProperty(&v->chart.bubbleLegend, &lo, &hi, &kind) && kind == 2)
+        GetMinMaxAndLegendTypeOfViewerBubbleLegendProperty(&ctx.chart.bubbleLegend, &lo, &hi, &kind) && kind == 2)
         widen(&zmin, &zmax, lo, hi);
-    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&v->chart.colorLegend, &v->mirrors.colourLegendExtras, &lo, &hi,
+    if (GetMinMaxAndLegendTypeOfViewerColorLegendProperty(&ctx.chart.colorLegend, &ctx.mirrors.colourLegendExtras, &lo, &hi,
                                                           &kind, &logarithmic) &&
         (kind == 2 || kind == 3)) {
         if (type == 5) widen(&cmin, &cmax, lo, hi);
@@ -148,7 +150,7 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     ObjectParameters** objects = data->GetTheObjectList();
     const int32_t* viewRows = data->GetDefinedArrayIndex();
     char** names = data->GetDefinedObjectNames();
-    const bool local = v->LocalMarkersAreInUse() == 1;
+    const bool local = v.LocalMarkersAreInUse() == 1;
     std::vector<RGBColor> objectColour(static_cast<size_t>(rows));
     std::vector<long> groupOf(static_cast<size_t>(rows), 0);
     std::vector<BubbleGroupKey> groups;
@@ -172,12 +174,12 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         groupOf[static_cast<size_t>(i)] = g;
     }
     // 8. and 9.
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, rows, output);
+    ShortXYVectorWithDataPointer* hits = v.TheChartHitList(rows, output);
     if (!hits) {
         delete data;
         return;
     }
-    v->chart.bubbleLegend.squareBubbles = squares ? 1 : 0;
+    ctx.chart.bubbleLegend.squareBubbles = squares ? 1 : 0;
     SeriesChartRanges world;
     world.xMin = r.xMin;
     world.xMax = r.xMax;
@@ -186,14 +188,12 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     world.yMax = r.yMax;
     world.yStep = r.yStep;
     // 10. World and axes.
-    SetUpTheSeriesChartWorld(v, port, world, axes, output, view->GetPointerToVariableName(p[0]),
+    v.SetUpTheSeriesChartWorld(port, world, axes, output, view->GetPointerToVariableName(p[0]),
                              view->GetPointerToVariableName(p[1]));
     // 11. Outline colour.
-    RGBColor outline = v->handOver.bubbleOutline;
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
-            &outline);
-    const int pen = std::max(1, static_cast<int>(v->chart.lineWidth[0]));
+    RGBColor outline = *v.BubbleOutline();
+    v.IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(&outline);
+    const int pen = std::max(1, static_cast<int>(ctx.chart.lineWidth[0]));
     // 12. Lines in the axis area.
     if (lines >= 2) {
         Rect clip{};
@@ -207,9 +207,9 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         const double left = std::min(area.left, area.right), right = std::max(area.left, area.right);
         const double bottom = std::min(area.top, area.bottom), top = std::max(area.top, area.bottom);
         port->PenThickness(pen, pen);
-        v->AddRectangeToCGClippingPath(&clip);
-        const char* mask = SeriesDashMask(v->chart.lineType[0]);
-        const bool drawn = v->chart.lineType[0] != kBubbleNoLineType;
+        v.AddRectangeToCGClippingPath(&clip);
+        const char* mask = SeriesDashMask(ctx.chart.lineType[0]);
+        const bool drawn = ctx.chart.lineType[0] != kBubbleNoLineType;
         auto joinTheLine = [&](long group) {
             double dx = 0, dy = 0;
             bool started = false;
@@ -234,7 +234,7 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             else if (started) port->FlushPort();
         };
         if (lines == 2) {
-            port->RGBForeColor(&v->chart.lineColour[0]);
+            port->RGBForeColor(&ctx.chart.lineColour[0]);
             joinTheLine(-1);
         } else {
             for (long g = 0; g < static_cast<long>(groups.size()); g++) {
@@ -242,13 +242,13 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
                 joinTheLine(g);
             }
         }
-        v->RestoreCGGraphicsState();
+        v.RestoreCGGraphicsState();
     }
     // 13. Bubbles.
     const double maxRadius = (r.xMax - r.xMin) * 0.0625 * s;
     const double m = port->GetPortMagnification();
     const int fixedRadius = static_cast<int>(std::max(1.0, m) + 13.2 * s * m);
-    const RGBColor* palette = v->chart.zMapColours;
+    const RGBColor* palette = ctx.chart.zMapColours;
     const RGBColor selection = SeriesSelectionColour();
     port->PenThickness(pen, pen);
     for (long i = 0; i < rows; i++) {
@@ -256,11 +256,11 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
         RGBColor fill = objectColour[static_cast<size_t>(i)];
         int index = 1, radius = static_cast<int>(std::max(1.0, m));
         if (zmax - zmin > 0) {
-            index = v->GetIndexForColorPallete(z, zmin, zmax);
+            index = v.GetIndexForColorPallete(z, zmin, zmax);
             radius = GetRadiusOfCircleMeasureX(z, zmin, zmax, x, maxRadius, sizing, port);
         }
         int colourIndex = index;
-        if (fourth) colourIndex = cmax - cmin > 0 ? v->GetIndexForColorPallete(a[3][i], cmin, cmax) : 1;
+        if (fourth) colourIndex = cmax - cmin > 0 ? v.GetIndexForColorPallete(a[3][i], cmin, cmax) : 1;
         if (type == 3) radius = fixedRadius;
         if ((type == 2 || type == 3 || type == 5) && palette) fill = palette[std::clamp(colourIndex, 0, 255)];
         int px = 0, py = 0;
@@ -288,7 +288,7 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
             const int inner = radius - 4 > 1 ? radius - 4 : 2;
             const Rect mark{static_cast<int16_t>(py - inner), static_cast<int16_t>(px - inner), static_cast<int16_t>(py + inner),
                             static_cast<int16_t>(px + inner)};
-            port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+            port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
             if (squares)
                 port->PaintRect(&mark);
             else
@@ -306,121 +306,111 @@ void DrawTheBubbleChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     EndTheChartTextDrawing(port);
     port->SetPortTemporarilyIntoLinearMode();
     // 16. Headers.
-    if (v->chart.legendOn && (type == 1 || type == 2 || type == 3 || type == 5)) {
-        const RGBColor savedOutline = v->handOver.bubbleOutline;
-        v->handOver.bubbleOutline = outline;
+    if (ctx.chart.legendOn && (type == 1 || type == 2 || type == 3 || type == 5)) {
+        const RGBColor savedOutline = *v.BubbleOutline();
+        *v.BubbleOutline() = outline;
         char* zName = view->GetPointerToVariableName(p[2]);
         if (type == 2 || type == 3) {
-            if (DrawTheBubbleColourBar(v, port, screen, zName, p[2], zmin, zmax, &v->chart.legendRect[0]))
-                v->drawing.chartLegendDrawn[0] = 1;
+            if (DrawTheBubbleColourBar(ctx, port, screen, zName, p[2], zmin, zmax, &ctx.chart.legendRect[0]))
+                ctx.pass.legendDrawn[0] = 1;
         } else {
             char low[64] = {}, high[64] = {}, middle[64] = {};
             const double midX = r.xMin + (r.xMax - r.xMin) * 0.5;
             long rLow = static_cast<long>(std::max(1.0, m)), rHigh = rLow, rMid = rLow;
-            if (TheGlobalApplicationClass) {
-                TheGlobalApplicationClass->realtostr(low, sizeof low, zmin);
-                TheGlobalApplicationClass->realtostr(high, sizeof high, zmax);
-            }
+            v.NumberFormat().realtostr(low, sizeof low, zmin);
+            v.NumberFormat().realtostr(high, sizeof high, zmax);
             CopyTextWithinSize(middle, sizeof middle, high);
             if (zmax > zmin) {
                 const double mid = zmin + (zmax - zmin) * 0.5;
-                if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(middle, sizeof middle, mid);
+                v.NumberFormat().realtostr(middle, sizeof middle, mid);
                 rLow = GetRadiusOfCircleMeasureX(zmin, zmin, zmax, midX, maxRadius, sizing, port);
                 rHigh = GetRadiusOfCircleMeasureX(zmax, zmin, zmax, midX, maxRadius, sizing, port);
                 rMid = GetRadiusOfCircleMeasureX(mid, zmin, zmax, midX, maxRadius, sizing, port);
             }
-            ViewerBubbleLegendProperty& legend = v->chart.bubbleLegend;
+            ViewerBubbleLegendProperty& legend = ctx.chart.bubbleLegend;
             legend.dataMinimum = zmin;
             legend.dataMaximum = zmax;
             legend.smallestRadius = static_cast<double>(rLow);
             legend.largestRadius = static_cast<double>(rHigh);
             CopyTextWithinSize(legend.title, sizeof legend.title, zName ? zName : "");
             if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
-                longRect& rect = v->chart.legendRect[0];
-                const int32_t dx = screen ? v->drawing.globalOffset[0] : 0, dy = screen ? v->drawing.globalOffset[1] : 0;
+                longRect& rect = ctx.chart.legendRect[0];
+                const int32_t dx = screen ? ctx.pass.globalOffset[0] : 0, dy = screen ? ctx.pass.globalOffset[1] : 0;
                 longRect at{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-                DrawBubbleHeaderNew2_0(zName ? zName : "", rLow, rHigh, rMid, low, high, middle, &at, v->GetWindowPtr(),
+                DrawBubbleHeaderNew2_0(zName ? zName : "", rLow, rHigh, rMid, low, high, middle, &at, v.GetWindowPtr(),
                                        copy, &legend, zmin, zmax, midX, maxRadius, sizing);
                 rect = longRect{at.top - dy, at.bottom - dy, at.left - dx, at.right - dx};
                 copy->EndDrawing();
-                if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+                v.ForgetThePort(copy);
                 delete copy;
-                v->drawing.chartLegendDrawn[0] = 1;
+                ctx.pass.legendDrawn[0] = 1;
             }
             // A new chart keeps its second legend over its own top-left corner, where the
             // axes and bubbles are: the colour bar of the fourth variable goes below the size
             // header instead until the user moves it.
-            longRect& second = v->chart.legendRect[1];
-            if (fourth && second.left == v->chart.frame.left && second.top == v->chart.frame.top) {
-                const longRect& first = v->chart.legendRect[0];
+            longRect& second = ctx.chart.legendRect[1];
+            if (fourth && second.left == ctx.chart.frame.left && second.top == ctx.chart.frame.top) {
+                const longRect& first = ctx.chart.legendRect[0];
                 const int32_t width = second.right - second.left, height = second.bottom - second.top;
                 second = longRect{first.bottom + 10, first.bottom + 10 + height, first.left, first.left + width};
             }
-            if (fourth && DrawTheBubbleColourBar(v, port, screen, view->GetPointerToVariableName(p[3]), p[3], cmin, cmax,
-                                                 &v->chart.legendRect[1]))
-                v->drawing.chartLegendDrawn[1] = 1;
+            if (fourth && DrawTheBubbleColourBar(ctx, port, screen, view->GetPointerToVariableName(p[3]), p[3], cmin, cmax,
+                                                 &ctx.chart.legendRect[1]))
+                ctx.pass.legendDrawn[1] = 1;
         }
-        v->handOver.bubbleOutline = savedOutline;
+        *v.BubbleOutline() = savedOutline;
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
     // 17.
     port->SwitchOffTeporaryLinearMode();
-    ReleaseTheChartHitList(v, hits);
+    v.ReleaseTheChartHitList(hits);
     delete data;
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+// ---- the drawing loop's entries, the drawers and the page print
+
+void NewBubbleChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent bubble");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBubbleChart(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewBubbleChart, "@ ent bubble");
 }
 
-void BXGraphicsViewerWindow::NewBubbleChart(int16_t depth, int16_t, GDHandle, int, long)
+void NewBubbleChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheBubbleChart(this, frame.Port(), ChartOutput::Screen);
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) DrawTheBubbleChart(context);
 }
 
-void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
+void NewBubbleChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheBubbleChart(this, frame.Port(), ChartOutput::Print);
+    ChartPaneFrame frame(context);
+    DrawTheBubbleChart(context);
 }
 
-void BXGraphicsViewerWindow::PrintPageBubbleScatter(PMRect, unsigned long)
-{
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewBubbleChartPrintOrPict);
-}
+void PrintPageBubbleScatter(ChartContext& context) { context.services.RunTheChartPagePrint(&NewBubbleChartPrintOrPict); }
 
 // The older bubble drawing that no chart type selects: filled circles whose radius grows
 // with Z from 3 pixels, in a world with room below the points, without hit entries or pane
 // messages; types 2 and 3 add the colour bar of Z at the image well's right edge.
-void BXGraphicsViewerWindow::BubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void BubbleChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent bubble");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->BubbleChart(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &BubbleChart, "@ ent bubble");
 }
 
-void BXGraphicsViewerWindow::BubbleChart(int16_t depth, int16_t, GDHandle, int, long)
+void BubbleChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
+    ChartServices& v = context.services;
+    ChartPaneFrame frame(context);
     GraphicsPort* port = frame.Port();
-    BXVirtualDataBase* view = chart.dataView;
-    const int32_t* p = chart.picks;
+    BXVirtualDataBase* view = context.chart.dataView;
+    const int32_t* p = context.chart.picks;
     if (!port || !view || p[0] == -1 || p[1] == -1 || p[2] == -1) return;
-    const int type = GetPallettesPopupMenuValue(0);
-    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    const int type = v.GetPallettesPopupMenuValue(0);
+    v.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     int32_t request[3] = {p[0], p[1], p[2]};
-    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request, 3, 1, 1, chart.nameVariable);
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request, 3, 1, 1, context.chart.nameVariable);
     if (!data) return;
     double *min = nullptr, *max = nullptr, *step = nullptr, *actualMin = nullptr, *actualMax = nullptr;
     double** a = data->GetDefinedDFPArrays();
@@ -431,34 +421,34 @@ void BXGraphicsViewerWindow::BubbleChart(int16_t depth, int16_t, GDHandle, int, 
         return;
     }
     const double xMin = min[0], xMax = max[0], yMin = min[1], yMax = max[1];
-    port->BeginDrawing(GetWindowPtr(), 1);
+    port->BeginDrawing(v.GetWindowPtr(), 1);
     port->World(xMin - (xMax - xMin) / 5, yMin - (yMax - yMin) / 1.5, xMax + (xMax - xMin) / 5,
                 yMax + (yMax - yMin) * 0.125);
     port->AxisOrientation(0, 0);
     port->SetFont("Helvetica");
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
-    if (chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, step[0], step[1]);
-    if (drawing.currentAxis) port->SetAxisCoordinateSystem(drawing.currentAxis, kLowerXAxis, kLeftYAxis);
+    if (context.chart.axes2DDrawn) port->DrawXYAxis(xMin, yMin, xMax, yMax, step[0], step[1]);
+    if (AxisProperty* axes = v.CurrentAxis()) port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     port->SetTextSize(14);
     char empty[1] = {0};
     char* xName = view->GetPointerToVariableName(p[0]);
     char* yName = view->GetPointerToVariableName(p[1]);
     port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, step[0], step[1], xName ? xName : empty, yName ? yName : empty);
     port->SetTextSize(10);
-    BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+    v.BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
     const double zmin = actualMin[2], zmax = actualMax[2];
-    const double b = GetPallettesSliderValue(0);
+    const double b = v.GetPallettesSliderValue(0);
     ObjectParameters** objects = data->GetTheObjectList();
     const int32_t* viewRows = data->GetDefinedArrayIndex();
-    const bool local = LocalMarkersAreInUse() == 1;
+    const bool local = v.LocalMarkersAreInUse() == 1;
     for (long i = 0; i < rows; i++) {
         const bool spread = zmax > zmin;
         const double f = spread ? (a[2][i] - zmin) / (zmax - zmin) : 0;
         int radius = spread ? static_cast<int>(f * 20 * b + 3) : 3;
         RGBColor fill{0, 0, 0};
         if (type == 2 || type == 3) {
-            fill = chart.zMapColours[std::clamp(spread ? static_cast<int>(f * 255) : 1, 0, 255)];
+            fill = context.chart.zMapColours[std::clamp(spread ? static_cast<int>(f * 255) : 1, 0, 255)];
             if (type == 3) radius = static_cast<int>(b * 2 + 3);
         } else if (local && objects && objects[i]) {
             fill = objects[i]->symbolColor;
@@ -478,13 +468,13 @@ void BXGraphicsViewerWindow::BubbleChart(int16_t depth, int16_t, GDHandle, int, 
     port->EndDrawing();
     if (type == 2 || type == 3) {
         longRect well{};
-        GetImageWellRect(well);
+        v.GetImageWellRect(well);
         longRect rect{well.top + 10, well.top + 310, well.right - 90, well.right - 10};
         char* zName = view->GetPointerToVariableName(p[2]);
         const char* title = zName ? zName : "";
-        rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, GetWindowPtr(), port,
-                                                                               &chart.colorLegend,
-                                                                               &mirrors.colourLegendExtras));
+        rect.bottom = rect.top + static_cast<int32_t>(GetColorBarHeaderHeight(title, &rect, v.GetWindowPtr(), port,
+                                                                               &context.chart.colorLegend,
+                                                                               &context.mirrors.colourLegendExtras));
         double values[256] = {};
         unsigned char shown[256] = {};
         values[0] = zmin;
@@ -493,10 +483,10 @@ void BXGraphicsViewerWindow::BubbleChart(int16_t depth, int16_t, GDHandle, int, 
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             copy->ChangeGraphicsPortDimensions(rect);
             Rect bar{};
-            DrawColorBarHeader(title, values, shown, chart.zMapColours, &rect, GetWindowPtr(), copy, &bar, &chart.colorLegend,
-                               1, &mirrors.colourLegendExtras);
+            DrawColorBarHeader(title, values, shown, context.chart.zMapColours, &rect, v.GetWindowPtr(), copy, &bar,
+                               &context.chart.colorLegend, 1, &context.mirrors.colourLegendExtras);
             copy->EndDrawing();
-            if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+            v.ForgetThePort(copy);
             delete copy;
         }
     }

@@ -125,7 +125,7 @@ Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(short dialo
     AddSliderGroup({108, 101, true, offset(false, true)});
     AddSliderGroup({83, 84, false, [this](int v) { ApplyDecimals(v); }});
     // The field and the wheel give the angle as it is; only the slider's drag snaps.
-    AddSliderGroup({61, 51, true, [this](int v) { ApplyLabelAngle(v); }});
+    AddSliderGroup({61, 51, true, [this](int v) { ApplyLabelAngle(v); }, SnapAxisLabelAngle});
     AddSliderGroup({68, 71, true, [this](int v) { if (current) current->SetShadowTransparency(v); }});
 
     AddColourButton({119, &colours[0], [this] { if (current) current->SetAxisColor(&colours[0]); }});
@@ -787,15 +787,6 @@ int Axis2DDialogNewMosaicDiagramMachO::ApplyItemHit(short item)
             a->SetTitleDefinedByUser(1);
         }
         break;
-    case 51: {
-        // The drag snaps to the marked angles.
-        const int raw = UDialogUtils::GetItemValue(d, 51);
-        const int snapped = SnapAxisLabelAngle(raw);
-        if (snapped != raw) UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(snapped));
-        ApplyLabelAngle(snapped);
-        SetFieldText(61, std::to_string(UDialogUtils::GetItemValue(d, 51)));
-        break;
-    }
     case 136: ApplyScaleHit(); break;
     case 115: {
         const int reversed = DirectionFromPopupItem(entry(115));

@@ -339,11 +339,34 @@ int BXDataSheet::ReadTabdelimetdTextNew()
     std::unique_ptr<ObjectParameters> fresh(CreateNewObjectData());
     if (!fresh) return fail();
     if (!c) {
-        for (long r = 0; r < objects; ++r) {
-            ObjectParameters* record = CreateObjectDataClone(fresh.get());
+        // Rows without a name column are named "Ob1", "Ob2", ...: made a run at a time, their
+        // records side by side and their entries in one block of the list's.
+        constexpr long kRun = 16384;
+        std::vector<ObjectParameters*> records;
+        std::string texts;
+        std::vector<size_t> starts, lengths;
+        std::vector<const char*> names;
+        for (long first = 0; first < objects; first += kRun) {
+            const long n = std::min(kRun, objects - first);
+            texts.clear();
+            starts.clear();
+            lengths.clear();
+            for (long r = first; r < first + n; ++r) {
+                starts.push_back(texts.size());
+                texts += "Ob";
+                texts += std::to_string(r + 1);
+                lengths.push_back(texts.size() - starts.back());
+            }
+            names.resize(static_cast<size_t>(n));
+            for (long k = 0; k < n; ++k) names[static_cast<size_t>(k)] = texts.data() + starts[static_cast<size_t>(k)];
+            records.resize(static_cast<size_t>(n));
+            if (!ObjectParameters::MakeRecords(static_cast<size_t>(n), records.data())) return fail();
+            for (ObjectParameters* record : records) *record = *fresh;
             int ok = 0;
-            if (!record || !objectList->Insert(("Ob" + std::to_string(r + 1)).c_str(), record, &ok) || !ok) {
-                delete record;
+            if (!objectList->InsertRun(static_cast<int32_t>(n), names.data(), lengths.data(),
+                                       reinterpret_cast<void* const*>(records.data()), &ok) ||
+                !ok) {
+                ObjectParameters::DeleteRecords(records.data(), records.size());
                 return fail();
             }
         }

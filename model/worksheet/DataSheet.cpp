@@ -110,23 +110,28 @@ const char* BXDataSheet::GetPointerToObjectName(int row)
 long BXDataSheet::GetVariablePos(const char* variable)
 {
     if (!variableList || !variable) return -1;
-    // Filters and fills ask for one variable row after row, and each search cleans and
-    // compares names: the last answer is kept while the list, its entries and the style
+    // Filters and fills ask for a few variables row after row, and each search cleans and
+    // compares names: the last answers are kept while the list, its entries and the style
     // marks that names are compared without stay as they were.
     const char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
     const char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
     const uint64_t stamp = variableList->GetChangeStamp();
-    VariableLookup& last = lastVariableLookup;
-    if (last.list == variableList && last.stamp == stamp && last.startMark == start && last.endMark == end &&
-        last.name == variable)
-        return last.position;
+    VariableLookups& kept = variableLookups;
+    if (kept.list != variableList || kept.stamp != stamp || kept.startMark != start || kept.endMark != end) {
+        kept.list = variableList;
+        kept.stamp = stamp;
+        kept.startMark = start;
+        kept.endMark = end;
+        kept.used = 0;
+    }
+    const size_t length = std::strlen(variable);
+    for (size_t k = 0; k < kept.used; ++k)
+        if (kept.names[k].size() == length && std::memcmp(kept.names[k].data(), variable, length) == 0)
+            return kept.positions[k];
     const long position = variableList->DoesItExistReturnAbsolutePosBinarySearch(variable);
-    last.list = variableList;
-    last.stamp = stamp;
-    last.startMark = start;
-    last.endMark = end;
-    last.name = variable;
-    last.position = position;
+    const size_t slot = kept.used < VariableLookups::kKept ? kept.used++ : kept.next++ % VariableLookups::kKept;
+    kept.names[slot].assign(variable, length);
+    kept.positions[slot] = position;
     return position;
 }
 

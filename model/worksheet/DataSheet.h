@@ -349,13 +349,15 @@ private:
     // See HoldTheFillMarks: the holds under way, and whether the rows were marked in them.
     int fillMarkHolds = 0;
     bool rowsMarkedInHold = false;
-    // The last variable GetVariablePos found (or did not), with what the answer holds for.
-    struct VariableLookup {
+    // The last variables GetVariablePos found (or did not), with what the answers hold for.
+    struct VariableLookups {
+        static constexpr size_t kKept = 4;
         const SearchableBxNamedObjectList* list = nullptr;
         uint64_t stamp = 0;
         char startMark = 0, endMark = 0;
-        std::string name;
-        long position = -1;
+        size_t used = 0, next = 0;
+        std::string names[kKept];
+        long positions[kKept] = {};
     };
-    VariableLookup lastVariableLookup;
+    VariableLookups variableLookups;
 };

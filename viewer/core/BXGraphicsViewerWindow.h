@@ -3227,12 +3227,10 @@ public:
     // while the objects below the chart are drawn.
     int32_t drawingObjectsBelowChart = 0;
     // pie (24)
-    static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawSpiderChartDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ExplodedPieSeriesChartVerticalEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewBubbleChartPrintOrPict();
     void NewDrawBasicSpiderChartPrintOrPict();
     void NewExplodedPieSeriesChartPrintOrPict();
     void NewExplodedPieSeriesChartVerticalPrintOrPict();
@@ -3258,13 +3256,8 @@ public:
     void ExplodedPieSeriesChartVertical(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
     void PrintPageExplodedPieSeries(PMRect pageRect, unsigned long page);
     void PrintPageExplodedPieSeriesVertical(PMRect pageRect, unsigned long page);
-    // The bubble chart (7): one bubble per object at its X-Y point, sized by Z and coloured
-    // by the object, Z or Z2; its screen drawer and the page-print wrapper nothing calls.
-    void NewBubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageBubbleScatter(PMRect pageRect, unsigned long page);
-    // The older bubble drawing no chart type selects, and its entry.
-    static void BubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    void BubbleChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    // The bubble charts (7, and the older drawing no chart type selects) are drawn by their
+    // family over its chart context (charts/pie/BubbleChart.h).
     // contour (26)
     // The palette entry (0 to 255) of a value: by the chart's ranges legend (kind 4 or -4)
     // the centre entry of its range, else a clamped ramp from minimum to maximum.

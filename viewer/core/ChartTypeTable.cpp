@@ -9,6 +9,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include "charts/business/Pie3DChart.h"
+#include "charts/pie/BubbleChart.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/XYGlyphCharts.h"
 
@@ -37,7 +38,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {"3-D Scatter", "X, Y and Z as points in a box with walls; a fourth variable colours them."}},
     {bx3DSpinningScatterID, ChartFamily::kThreeD, {}, {3, 1, 5}, &V::ThreedSpinStandEntry, &V::The3DSpinningScatterPrintOrPict,
      {"Spinning 3-D Scatter", "X, Y and Z as points in space, turned freely by the rotation sliders."}},
-    {bxBubbleScatterID, ChartFamily::kScatters, {0, 11, 12}, {4, 0, 7}, &V::NewBubbleChartEntry, &V::NewBubbleChartPrintOrPict,
+    {bxBubbleScatterID, ChartFamily::kScatters, {0, 11, 12}, {4, 0, 7}, &NewBubbleChartEntry, &NewBubbleChartPrintOrPict,
      {"Bubble Chart", "X-Y positions whose bubble size shows a third variable, colour an optional fourth."}},
     {bxBarAreaLineCat_Y_Value_X_Cat_ID, ChartFamily::kColumnsBarsAndAreas, {2, 1, 28}, {3, 2, 9}, &V::HorizontalStackedHistChartEntry, &V::NewHorizontalStackedHistChartPrintOrPict,
      {"Stacked Columns and Areas", "Numeric series stacked as columns or areas over the categories of a text variable."}},

@@ -89,6 +89,12 @@ int ViewerChartServices::GetPallettesCheckBoxValue(int index) { return v->GetPal
 int ViewerChartServices::GetPallettesPopupMenuValue(int index) { return v->GetPallettesPopupMenuValue(index); }
 double* ViewerChartServices::GetTheObjectsRatioState() { return v->GetTheObjectsRatioState(); }
 double* ViewerChartServices::GetTheVariablesRatioState() { return v->GetTheVariablesRatioState(); }
+int ViewerChartServices::OKToUseSelectedVariablesForChart() { return v->OKToUseSelectedVariablesForChart(); }
+int ViewerChartServices::LocalMarkersAreInUse() { return v->LocalMarkersAreInUse(); }
+void ViewerChartServices::GetImageWellRect(longRect& rect) { v->GetImageWellRect(rect); }
+void ViewerChartServices::AddRectangeToCGClippingPath(Rect* rect) { v->AddRectangeToCGClippingPath(rect); }
+void ViewerChartServices::RestoreCGGraphicsState() { v->RestoreCGGraphicsState(); }
+RGBColor* ViewerChartServices::BubbleOutline() { return &v->handOver.bubbleOutline; }
 void ViewerChartServices::TryToReorderVariablesAccordingToUsersWishes(long* values, long count)
 {
     v->TryToReorderVariablesAccordingToUsersWishes(values, count);
@@ -139,6 +145,19 @@ void ViewerChartServices::SetUpTheSeriesChartWorld(GraphicsPort* port, const Ser
     ::SetUpTheSeriesChartWorld(v, port, ranges, axes, output, firstTitle, secondTitle);
 }
 RGBColor* ViewerChartServices::LegendItemOutlineColour() { return &v->legendItemOutlineColour; }
+void ViewerChartServices::BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax)
+{
+    v->BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
+}
+void ViewerChartServices::SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum,
+                                                                                     int logarithmic)
+{
+    v->SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(minimum, maximum, logarithmic);
+}
+int ViewerChartServices::GetIndexForColorPallete(double value, double minimum, double maximum)
+{
+    return v->GetIndexForColorPallete(value, minimum, maximum);
+}
 
 void ViewerChartServices::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port)
 {
@@ -172,6 +191,15 @@ RGBColor ViewerChartServices::SelectedObjectColour()
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor
                                      : RGBColor{0xFFFF, 0, 0};
+}
+
+int ViewerChartServices::IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
+    RGBColor* colour)
+{
+    return TheGlobalApplicationClass
+               ? TheGlobalApplicationClass
+                     ->IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(colour)
+               : 0;
 }
 
 // ---- the entries of the families drawn through a context

@@ -37,6 +37,12 @@ public:
     int GetPallettesPopupMenuValue(int index) override;
     double* GetTheObjectsRatioState() override;
     double* GetTheVariablesRatioState() override;
+    int OKToUseSelectedVariablesForChart() override;
+    int LocalMarkersAreInUse() override;
+    void GetImageWellRect(longRect& rect) override;
+    void AddRectangeToCGClippingPath(Rect* rect) override;
+    void RestoreCGGraphicsState() override;
+    RGBColor* BubbleOutline() override;
     void TryToReorderVariablesAccordingToUsersWishes(long* values, long count) override;
     void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count) override;
     void CreatePieAxisPatchedForColorTheme() override;
@@ -55,6 +61,10 @@ public:
     void SetUpTheSeriesChartWorld(GraphicsPort* port, const SeriesChartRanges& ranges, AxisProperty* axes,
                                   ChartOutput output, char* firstTitle, char* secondTitle) override;
     RGBColor* LegendItemOutlineColour() override;
+    void BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax) override;
+    void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum,
+                                                                   int logarithmic) override;
+    int GetIndexForColorPallete(double value, double minimum, double maximum) override;
     void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port) override;
     void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* region) override;
     RGBColor* GetPointerToLegendItemOutlineColor() override;
@@ -67,6 +77,8 @@ public:
 
     ChartNumberFormat& NumberFormat() override { return format; }
     RGBColor SelectedObjectColour() override;
+    int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
+        RGBColor* colour) override;
 
 private:
     BXGraphicsViewerWindow* v;

@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/common/tests/ChartViewerTest.h"
+#include "charts/pie/BubbleChart.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -106,10 +107,10 @@ TEST_F(BubbleChartTest, PicksAndEqualValues)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->NewBubbleChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewBubbleChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    BXGraphicsViewerWindow::NewBubbleChartEntry(32, 0, nullptr, 0);
+    NewBubbleChartEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent bubble"), std::string::npos);
 }
 
@@ -169,12 +170,12 @@ TEST_F(BubbleChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->NewBubbleChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewBubbleChartPrintOrPict);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->PrintPageBubbleScatter(PMRect{}, 0);
+        viewer->RunTheChartFamilyPrint(&PrintPageBubbleScatter);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());
@@ -195,13 +196,13 @@ TEST_F(BubbleChartTest, TheOlderDrawingDrawsWithoutHitEntries)
     long inked = 0;
     {
         DrawTraceCapture trace;
-        BXGraphicsViewerWindow::BubbleChartEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
+        BubbleChartEntry(32, 0, nullptr, reinterpret_cast<SRefCon>(viewer));
         inked = static_cast<long>(trace.Entries().size());
     }
     SetPort(saved);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("bubble-older.png").c_str());
     EXPECT_GT(inked, 6);
     EXPECT_EQ(ScreenHitList(viewer).size(), before.size());
-    BXGraphicsViewerWindow::BubbleChartEntry(32, 0, nullptr, 0);
+    BubbleChartEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent bubble"), std::string::npos);
 }

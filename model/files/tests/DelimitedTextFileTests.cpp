@@ -72,6 +72,27 @@ std::string Cell(BXDataSheet& s, long row, long column)
 }
 } // namespace
 
+// Rows without a name column are named in order across the runs they are made in, each
+// with a record of its own holding the defaults.
+TEST(DelimitedTextFile, GeneratedRowNamesRunOnAcrossManyRows)
+{
+    std::string text;
+    constexpr long kRows = 40000;
+    for (long r = 0; r < kRows; ++r) text += std::to_string(r) + "\n";
+    int result = 0;
+    auto s = ReadText(text, &result);
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(s->GetNumObjects(), kRows);
+    for (long row : {0L, 16383L, 16384L, 32767L, 32768L, kRows - 1}) {
+        EXPECT_EQ(s->GetPointerToObjectName(static_cast<int>(row)), "Ob" + std::to_string(row + 1)) << row;
+        EXPECT_EQ(s->GetValue(row, 0L), static_cast<double>(row)) << row;
+        ASSERT_NE(s->GetObject(row), nullptr) << row;
+        EXPECT_EQ(s->GetObject(row)->flags, s->GetObject(0)->flags) << row;
+        EXPECT_NE(s->GetObject(row), s->GetObject(row == 0 ? 1 : row - 1)) << row;
+    }
+    EXPECT_EQ(s->GetPointerToSheetsObjectList()->DoesItExistReturnAbsolutePos("ob16385"), 16384);
+}
+
 TEST(DelimitedTextFile, FieldsAndColumns)
 {
     int r = 0;

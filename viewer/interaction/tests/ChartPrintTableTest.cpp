@@ -3,6 +3,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/business/Pie3DChart.h"
+#include "charts/pie/BubbleChart.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -29,7 +30,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{4}, &V::NewTernaryScatterPrintOrPict},
         {{5}, &V::ThreedSpinWallsPrintOrPict},
         {{6}, &V::The3DSpinningScatterPrintOrPict},
-        {{7}, &V::NewBubbleChartPrintOrPict},
         {{8}, &V::NewHorizontalStackedHistChartPrintOrPict},
         {{9}, &V::NewVerticalStackedHistChartPrintOrPict},
         {{10}, &V::Histogram3DPrintOrPict},
@@ -122,6 +122,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         int id;
         ChartContextDrawer drawer;
     } families[] = {
+        {7, &NewBubbleChartPrintOrPict},
         {13, &NewDrawBasicPieDiagramPrintOrPict},
         {14, &ScatterPieChartPrintOrPict},
         {101, &NewDrawBasicTrianglePieDiagramPrintOrPict},
