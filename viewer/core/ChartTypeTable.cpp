@@ -11,6 +11,7 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/PieGridCharts.h"
+#include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 
 #include "foundation/text/CoreText.h"
@@ -88,7 +89,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &V::NewClusterDiagramChartEntry, &V::NewClusterDiagramChartPrintOrPict,
      {"Cluster Dendrogram", "A hierarchical clustering of the objects as a tree."}},
-    {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &V::NewDrawSpiderChartDiagramEntry, &V::NewDrawBasicSpiderChartPrintOrPict,
+    {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &NewDrawSpiderChartDiagramEntry, &NewDrawBasicSpiderChartPrintOrPict,
      {"Spider (Radar) Chart", "Each object a profile over three or more spokes, one per variable."}},
     {bxBinarySeriesHorisontal, ChartFamily::kScatters, {0, 2, 1}, {2, 0, 53}, &V::NewHorisonalScatterSeriesChartEntry, &V::NewHorisonalScatterSeriesChartPrintOrPict,
      {"Horizontal Scatter Series", "Several Y variables as marker series along one X variable."}},

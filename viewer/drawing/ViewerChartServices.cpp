@@ -37,6 +37,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.legendDrawn = v->drawing.chartLegendDrawn;
     c.pass.paneProblemKind = &v->drawing.paneProblemKind;
     c.pass.paneProblemSlot = &v->drawing.paneProblemSlot;
+    c.pass.lineLegendEntryCount = &v->lineLegendEntryCount;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -107,6 +108,15 @@ void ViewerChartServices::CopyThisIndexListToIndexForObjectsActuallyUsedInTheAct
 void ViewerChartServices::CreatePieAxisPatchedForColorTheme() { v->CreatePieAxisPatchedForColorTheme(); }
 PieAxisLineAndFontProperty* ViewerChartServices::PieAxisForTheme() { return &v->pieAxisForTheme; }
 void ViewerChartServices::ThePieLabelsOverhang() { v->pieLabelOverhang = 1; }
+void ViewerChartServices::ReorderSelectionListForSpiderIfGuideExist(long* variables, long count)
+{
+    v->ReorderSelectionListForSpiderIfGuideExist(variables, count);
+}
+int ViewerChartServices::ShouldAnyLinesBeDrawn(unsigned char* types, long n) { return v->ShouldAnyLinesBeDrawn(types, n); }
+long ViewerChartServices::FindMaxSymbolSizeForLineDia(char* sizes, long n)
+{
+    return v->FindMaxSymbolSizeForLineDia(sizes, n);
+}
 
 bool ViewerChartServices::ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output,
                                                   GraphicsPort* port)
@@ -185,6 +195,11 @@ void ViewerChartServices::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneE
                                                  const std::string& detail)
 {
     v->WriteWhyThePaneIsEmpty(port, condition, detail);
+}
+
+int ViewerChartServices::DFPtoCharString(double value, char* text)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text) : 0;
 }
 
 RGBColor ViewerChartServices::SelectedObjectColour()

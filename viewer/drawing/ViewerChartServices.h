@@ -48,6 +48,9 @@ public:
     void CreatePieAxisPatchedForColorTheme() override;
     PieAxisLineAndFontProperty* PieAxisForTheme() override;
     void ThePieLabelsOverhang() override;
+    void ReorderSelectionListForSpiderIfGuideExist(long* variables, long count) override;
+    int ShouldAnyLinesBeDrawn(unsigned char* types, long n) override;
+    long FindMaxSymbolSizeForLineDia(char* sizes, long n) override;
 
     bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) override;
     void OrderTheObjectsByTheNameOrder(DefinedDataArrays* data) override;
@@ -76,6 +79,7 @@ public:
                                 const std::string& detail) override;
 
     ChartNumberFormat& NumberFormat() override { return format; }
+    int DFPtoCharString(double value, char* text) override;
     RGBColor SelectedObjectColour() override;
     int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
         RGBColor* colour) override;

@@ -5,6 +5,7 @@
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/BubbleChart.h"
 #include "charts/pie/PieGridCharts.h"
+#include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -45,7 +46,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{23}, &V::NewDrawStereoRose1PrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
-        {{32}, &V::NewDrawBasicSpiderChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
         {{34}, &V::NewVerticalScatterSeriesChartPrintOrPict},
         {{35}, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict},
@@ -130,6 +130,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {112, &ScatterTrianglePieChartPrintOrPict},
         {113, &ScatterSquarePieChartPrintOrPict},
         {117, &ScatterBarChartPrintOrPict},
+        {32, &NewDrawBasicSpiderChartPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
     };
     for (const auto& f : families) {
