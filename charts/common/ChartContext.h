@@ -100,6 +100,12 @@ public:
     // 1 when any of the n line types draws a line; the largest marker size step of n.
     virtual int ShouldAnyLinesBeDrawn(unsigned char* types, long n) = 0;
     virtual long FindMaxSymbolSizeForLineDia(char* sizes, long n) = 0;
+    // A category label of a bar series beside its band, on the x or the y side; reach is how
+    // far the label's text goes out from the axis.
+    virtual void DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index,
+                                                          double y, double* reach) = 0;
+    virtual void DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index,
+                                                          double y, double* reach) = 0;
 
     // ---- the data: the frame's checks and orders over the chart's data view
     virtual bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) = 0;
@@ -141,6 +147,7 @@ public:
     virtual ChartNumberFormat& NumberFormat() = 0;
     // A value in the worksheet's number format; 0 when it cannot be written.
     virtual int DFPtoCharString(double value, char* text) = 0;
+    virtual int DFPtoCharString(double value, char* text, size_t size) = 0;
     virtual RGBColor SelectedObjectColour() = 0;
     // The colour theme's symbol outline over the colour, when the theme defines one.
     virtual int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(

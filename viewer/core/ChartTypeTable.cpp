@@ -10,6 +10,7 @@
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
@@ -175,7 +176,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxVerticalScatterDensity, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxNormalizedBarSeries, ChartFamily::kBusinessAndMultiSeries, {5, 1, 60}, {3, 2, 53}, &V::ExplodedPieSeriesChartEntry, &V::NewExplodedPieSeriesChartPrintOrPict,
+    {bxNormalizedBarSeries, ChartFamily::kBusinessAndMultiSeries, {5, 1, 60}, {3, 2, 53}, &ExplodedPieSeriesChartEntry, &NewExplodedPieSeriesChartPrintOrPict,
      {"Multiple-Y Columns and Areas", "Side-by-side columns or areas of several Y series over categories."}},
     {bxTheDensitycatterID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -183,7 +184,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &V::DrawBlandAndAltmanEntry, &V::DrawBlandAndAltmanPrintOrPict,
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
-    {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &V::ExplodedPieSeriesChartVerticalEntry, &V::NewExplodedPieSeriesChartVerticalPrintOrPict,
+    {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
     {bxUnivariateCategoricalHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 3, 69}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionHoriEntry, &V::NewUnivariateCategoryDistributionHoriPrintOrPict,
      {"Categorical Histogram (Horizontal)", "Counts of the categories of a text variable, with Pareto, spine and ogive forms."}},

@@ -117,6 +117,16 @@ long ViewerChartServices::FindMaxSymbolSizeForLineDia(char* sizes, long n)
 {
     return v->FindMaxSymbolSizeForLineDia(sizes, n);
 }
+void ViewerChartServices::DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
+                                                                   long index, double y, double* reach)
+{
+    v->DrawCategoryXLabelForHorizontalBarSeries(port, x, label, index, y, reach);
+}
+void ViewerChartServices::DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
+                                                                   long index, double y, double* reach)
+{
+    v->DrawCategoryYLabelForHorizontalBarSeries(port, x, label, index, y, reach);
+}
 
 bool ViewerChartServices::ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output,
                                                   GraphicsPort* port)
@@ -200,6 +210,11 @@ void ViewerChartServices::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneE
 int ViewerChartServices::DFPtoCharString(double value, char* text)
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text) : 0;
+}
+
+int ViewerChartServices::DFPtoCharString(double value, char* text, size_t size)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text, size) : 0;
 }
 
 RGBColor ViewerChartServices::SelectedObjectColour()

@@ -51,6 +51,10 @@ public:
     void ReorderSelectionListForSpiderIfGuideExist(long* variables, long count) override;
     int ShouldAnyLinesBeDrawn(unsigned char* types, long n) override;
     long FindMaxSymbolSizeForLineDia(char* sizes, long n) override;
+    void DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index, double y,
+                                                  double* reach) override;
+    void DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index, double y,
+                                                  double* reach) override;
 
     bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) override;
     void OrderTheObjectsByTheNameOrder(DefinedDataArrays* data) override;
@@ -80,6 +84,7 @@ public:
 
     ChartNumberFormat& NumberFormat() override { return format; }
     int DFPtoCharString(double value, char* text) override;
+    int DFPtoCharString(double value, char* text, size_t size) override;
     RGBColor SelectedObjectColour() override;
     int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
         RGBColor* colour) override;

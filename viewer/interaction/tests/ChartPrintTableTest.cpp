@@ -4,6 +4,7 @@
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
 #include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
@@ -68,9 +69,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{55}, &V::NewVerticalLinePairChartPrintOrPict},
         {{56}, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
         {{57}, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
-        {{75}, &V::NewExplodedPieSeriesChartPrintOrPict},
         {{78}, &V::DrawBlandAndAltmanPrintOrPict},
-        {{79}, &V::NewExplodedPieSeriesChartVerticalPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{82}, &V::DrawXYVoronoiDiagramPrintOrPict},
@@ -131,6 +130,8 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {113, &ScatterSquarePieChartPrintOrPict},
         {117, &ScatterBarChartPrintOrPict},
         {32, &NewDrawBasicSpiderChartPrintOrPict},
+        {75, &NewExplodedPieSeriesChartPrintOrPict},
+        {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
     };
     for (const auto& f : families) {
