@@ -784,8 +784,8 @@ public:
     // the optional ten second-axis values (upper X min, max, step, right Y min, max, step,
     // then the logarithmic upper X and right Y ranges). The working record is
     // drawing.currentAxis. Answers 0 on failure, 1 from a template (or a chart group), and
-    // from a chart without a template 1 for charts 15, 24, 46, 82 and 91, else 2 (a fresh
-    // record, on which the drawers put their first-time decorations).
+    // from a chart without a template 1 where ChartTypeSkipsFirstTimeAxisDecorations, else 2
+    // (a fresh record, on which the drawers put their first-time decorations).
     int GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMax, double* xStep, double* yMin, double* yMax,
                                         double* yStep, double* xLogMin, double* xLogMax, double* yLogMin,
                                         double* yLogMax, double dataXMin, double dataXMax, double dataYMin,
@@ -2828,13 +2828,7 @@ public:
     // while the objects below the chart are drawn.
     int32_t drawingObjectsBelowChart = 0;
     // pie (24)
-    static void NewDrawSpiderChartDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ExplodedPieSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ExplodedPieSeriesChartVerticalEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawBasicSpiderChartPrintOrPict();
-    void NewExplodedPieSeriesChartPrintOrPict();
-    void NewExplodedPieSeriesChartVerticalPrintOrPict();
     // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
     // over its chart context (charts/pie/PieGridCharts.h).
     // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
@@ -2848,15 +2842,9 @@ public:
     // chart context (charts/pie/XYGlyphCharts.h).
     // The spider chart (32): one axis per variable of list 0, one figure per object in the
     // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
-    void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
     // The multiple column, bar and area charts (75 horizontal, 79 vertical): one band per
     // variable of list 0 over the categories; their screen drawers and the page-print
     // wrappers that nothing calls.
-    void ExplodedPieSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void ExplodedPieSeriesChartVertical(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageExplodedPieSeries(PMRect pageRect, unsigned long page);
-    void PrintPageExplodedPieSeriesVertical(PMRect pageRect, unsigned long page);
     // The bubble charts (7, and the older drawing no chart type selects) are drawn by their
     // family over its chart context (charts/pie/BubbleChart.h).
     // contour (26)

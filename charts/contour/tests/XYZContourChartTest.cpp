@@ -10,6 +10,7 @@
 #include "foundation/collections/HitLists.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Scattered", columns));
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 4, 1), 1);
-        ASSERT_EQ(viewer->chart.chartType, 15);
+        ASSERT_EQ(viewer->chart.chartType, bxContourXYID);
         SetVariablePicks(viewer, x, y, z);
         for (int i = 0; i < 256; i++) viewer->chart.zMapColours[i] = Entry(i);
         viewer->chart.colorLegend.kind = 1;

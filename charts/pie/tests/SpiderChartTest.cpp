@@ -5,8 +5,10 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/pie/SpiderChart.h"
 #include "dialogs/legends/BaseLegendDialog.h"
 #include "graphics/port/GraphicsPort.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
@@ -52,7 +54,7 @@ protected:
     void Chart()
     {
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 6, 1), 1);
-        ASSERT_EQ(viewer->chart.chartType, 32);
+        ASSERT_EQ(viewer->chart.chartType, bxSpiderID);
     }
     void Choose(std::vector<long> variables, int type, std::initializer_list<int> checks = {0, 0})
     {
@@ -125,10 +127,10 @@ TEST_F(SpiderChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->NewDrawBasicSpiderChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewDrawBasicSpiderChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(32, 0, nullptr, 0);
+    NewDrawSpiderChartDiagramEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent spider"), std::string::npos);
 }
 
@@ -311,12 +313,12 @@ TEST_F(SpiderChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->NewDrawBasicSpiderChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewDrawBasicSpiderChartPrintOrPict);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->PrintPageSpiderChartObjects(PMRect{}, 0);
+        viewer->RunTheChartFamilyPrint(&PrintPageSpiderChartObjects);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

@@ -16,6 +16,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cairo.h>
@@ -46,7 +47,7 @@ protected:
         view->GetVariableDescriptionForTableWindow(static_cast<long>(2))->SetVariableMainType(kBXAzimuth, 0, 0, nullptr);
         view->GetVariableDescriptionForTableWindow(static_cast<long>(2))->SetAzimuthIsAzimuthOfDip(1);
         view->GetVariableDescriptionForTableWindow(static_cast<long>(3))->SetVariableMainType(kBXDipPlunge, 0, 0, nullptr);
-        SetChartTypeByID(viewer, 22);
+        SetChartTypeByID(viewer, bxStructuralScatterID);
         StructAxisProperty& record = viewer->chart.structuralAxis;
         record.equalAreaProjection = 1;
         record.netKind = 1;
@@ -208,7 +209,7 @@ TEST_F(StereogramScatterChartTest, PrintDrawsWhatTheScreenShows)
 
 TEST_F(StereogramScatterChartTest, ContouredStereogramDrawsLevelsAndItsLegend)
 {
-    SetChartTypeByID(viewer, 21);
+    SetChartTypeByID(viewer, bxStructuralContourID);
     StructAxisProperty& record = viewer->chart.structuralAxis;
     record.equalAreaProjection = 1;
     record.netKind = 3;

@@ -2,6 +2,7 @@
 // end or below zero, a stored record, and the fill settings.
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         TheViewersSwapSpace& c = viewer->chart;
-        c.chartType = 24;
+        c.chartType = bxBinaryScatterID;
         c.sliderCount = 2;
         c.checkBoxCount = 0;
         for (int i = 0; i < 5; ++i) {

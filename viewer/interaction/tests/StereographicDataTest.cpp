@@ -7,6 +7,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
-        SetChartTypeByID(viewer, 22);
+        SetChartTypeByID(viewer, bxStructuralScatterID);
         SetVariablePicks(viewer, 0, 1);
     }
     VariableDescription* Variable(long k) { return viewer->chart.dataView->GetVariableDescriptionForTableWindow(k); }

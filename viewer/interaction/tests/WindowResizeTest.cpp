@@ -3,6 +3,7 @@
 // outlines of the charts and page objects mapped onto the new page area, and a size the
 // window manager gives takes the chart along with the page.
 #include "viewer/interaction/WindowResize.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
@@ -157,7 +158,7 @@ TEST_F(WindowResizeTest, ASizeFromOutsideTakesTheChartAlongWithThePage)
     Make();
     SetBevelButtonMenuValue(viewer->controls.magnification, 1);   // fit in window
     SizeTheViewerWindow(viewer, 900, 1000);
-    SetChartTypeByID(viewer, 24);
+    SetChartTypeByID(viewer, bxBinaryScatterID);
     SetVariablePicks(viewer, 0, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_NE(viewer->chart.frame.left, -1);

@@ -9,6 +9,8 @@
 #include "foundation/records/PaletteRecords.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SoftwareGL.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -18,13 +20,11 @@
 #include <string>
 #include <vector>
 
-class BXGraphicsViewerWindow;
-
 namespace {
 
 // What a reader of the file must give back of the loaded chart.
 struct Kept {
-    int32_t chartType = -1;
+    int32_t chartType = kNoChartTypeID;
     int32_t picks[4] = {};
     std::vector<std::vector<long>> lists;
     std::vector<int> popUps, checkBoxes;
