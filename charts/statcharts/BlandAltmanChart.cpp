@@ -147,8 +147,11 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     SeriesChartRanges r;
     AutoAxis axis;
     axis.get_autorange(ax0, ax1, &r.xMin, &r.xMax, &r.xStep);
-    axis.get_autorange(py0, py1, &r.yMin, &r.yMax, &r.yStep);
-    BlandAltmanSymmetricRange(&r.yMin, &r.yMax);
+    // The lines the chart draws across the plot belong to its automatic range: a limit of
+    // agreement outside the plotted values would otherwise fall off the axis unseen.
+    const bool meanLine = v->GetPallettesCheckBoxValue(0) == 1, zeroLine = v->GetPallettesCheckBoxValue(1) == 1;
+    BlandAltmanPlottedRange(py0, py1, BlandAltmanLineHeights(numbers, meanLine, limitKind), &r.yMin, &r.yMax,
+                            &r.yStep);
     r.xLogMin = r.xMin > 0 ? std::log10(r.xMin) : UNDEFINED_VALUE;
     r.xLogMax = r.xMax > 0 ? std::log10(r.xMax) : UNDEFINED_VALUE;
     r.yLogMin = r.yMin > 0 ? std::log10(r.yMin) : UNDEFINED_VALUE;
@@ -196,7 +199,6 @@ void DrawTheBlandAltmanBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Chart
     }
 
     // The reference lines in the default line look, with the lower X axis's label font.
-    const bool meanLine = v->GetPallettesCheckBoxValue(0) == 1, zeroLine = v->GetPallettesCheckBoxValue(1) == 1;
     const bool outside = v->GetPallettesCheckBoxValue(2) == 1;
     if (meanLine || zeroLine || limitKind > 1) {
         const int thickness = v->chart.frameLineThickness;

@@ -1,6 +1,7 @@
 // The Bland and Altman chart's plotted values, mean, spread and limits.
 #include "charts/statcharts/BlandAltmanStatistics.h"
 
+#include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/stats/DescriptiveStatistics.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -52,4 +53,45 @@ void BlandAltmanSymmetricRange(double* minimum, double* maximum)
         *maximum = reach;
         *minimum = -reach;
     }
+}
+
+std::vector<double> BlandAltmanLineHeights(const BlandAltmanNumbers& numbers, bool meanLine, int limitKind)
+{
+    std::vector<double> heights;
+    auto add = [&](double y) {
+        if (std::isfinite(y) && y != UNDEFINED_VALUE) heights.push_back(y);
+    };
+    const bool spread = std::isfinite(numbers.sd) && numbers.sd != UNDEFINED_VALUE;
+    const bool mean = std::isfinite(numbers.mean) && numbers.mean != UNDEFINED_VALUE;
+    if (meanLine && mean) add(numbers.mean);
+    if (limitKind == 2 && spread && mean) {
+        add(numbers.mean - 1.96 * numbers.sd);
+        add(numbers.mean + 1.96 * numbers.sd);
+    }
+    if (limitKind == 3 && numbers.limits) {
+        add(numbers.lower95);
+        add(numbers.upper95);
+    }
+    if (limitKind == 4 && numbers.limits) {
+        add(numbers.lower99);
+        add(numbers.upper99);
+    }
+    return heights;
+}
+
+void BlandAltmanPlottedRange(double lowest, double highest, const std::vector<double>& lines, double* minimum,
+                             double* maximum, double* step)
+{
+    for (double y : lines) {
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    AutoAxis axis;
+    axis.get_autorange(lowest, highest, minimum, maximum, step);
+    if (*step > 0 && std::isfinite(*step))
+        for (double y : lines) {
+            if (y <= *minimum && std::isfinite(*minimum - *step)) *minimum -= *step;
+            if (y >= *maximum && std::isfinite(*maximum + *step)) *maximum += *step;
+        }
+    BlandAltmanSymmetricRange(minimum, maximum);
 }

@@ -29,3 +29,15 @@ int ComputeBlandAltmanNumbers(const double* a, const double* b, long n, BlandAlt
 
 // The polished range of a plotted axis, made symmetric about 0 when it spans 0.
 void BlandAltmanSymmetricRange(double* minimum, double* maximum);
+
+// The heights of the mean line (when shown) and of the limit lines of the limit setting
+// (2 the limits of agreement, 3 and 4 the 95 % and 99 % confidence limits); undefined
+// ones are left out.
+std::vector<double> BlandAltmanLineHeights(const BlandAltmanNumbers& numbers, bool meanLine, int limitKind);
+
+// The automatic range of the plotted axis: polished from the plotted values and the
+// heights of the lines drawn across it, every such height strictly inside (a line is drawn
+// only inside the range, so one on an end would vanish), then symmetric about 0 when it
+// spans 0.
+void BlandAltmanPlottedRange(double lowest, double highest, const std::vector<double>& lines, double* minimum,
+                             double* maximum, double* step);

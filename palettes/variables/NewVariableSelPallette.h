@@ -72,6 +72,8 @@ public:
     void DeleteAllListBoxes();
     void TheVariablePalletteDesignIsFinnished(int wasAllOnscreen);
     int IsTheViewerToolCurrentlyAllOnscreen();
+    // Sizes the window to its rows when the rows differ from those it was last sized for;
+    // with the same rows it keeps the window's present size and lays the rows out in it.
     void SetCorrectPalletteSize();
     void GetMinimumHeightAndWidthForThePallette(int* height, int* width);
     void GetCurrentHeightAndWidthForThePallette(int* height, int* width);
@@ -312,6 +314,11 @@ private:
     int contentWidth = 0;
     int browserRowHeight = 118;
     std::vector<int8_t> rowKinds;
+    // The rows the window was last sized for (sizedOnce): a design with the same rows keeps
+    // the size the user gave the window.
+    std::vector<int8_t> sizedRows;
+    bool sizedOnce = false;
+    void SizeTheWindowToTheRows();
     int focus = 0;
     int revealOnDraw = 1;
     int valueTagShown = 0;

@@ -264,7 +264,9 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
         for (ControlRef& browser : pickerBrowsers) KillControl(&browser);
         contentWidth = 548;
         rowY = 290;
-        SetCorrectPalletteSize();
+        SizeTheWindowToTheRows();
+        // The picker's fixed size is no user's: the next design sizes the window anew.
+        sizedOnce = false;
         auto make = [&](int index, Rect bounds, const char* title) {
             if (!CreateBrowser(bounds, &pickerBrowsers[index])) return 0;
             DataBrowserCallbacks callbacks;

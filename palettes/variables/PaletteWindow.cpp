@@ -213,6 +213,29 @@ void NewVariableSelPallette::TheVariablePalletteDesignIsFinnished(int wasAllOnsc
 void NewVariableSelPallette::SetCorrectPalletteSize()
 {
     if (!platformWindow) return;
+    // The same rows again (a pick that re-designs the palette, or a late re-design) keep the
+    // window as the user sized or maximized it: the rows under the pointer stay put.
+    if (sizedOnce && rowKinds == sizedRows && windowPort) {
+        Rect port;
+        GetPortBounds(windowPort, &port);
+        const int width = port.right - port.left, height = port.bottom - port.top;
+        if (width > 0 && height > 0) {
+            int minimumHeight = 0;
+            GetMinimumHeightAndWidthForThePallette(&minimumHeight, nullptr);
+            const Point minimum = {static_cast<short>(std::min(minimumHeight, height)), kDefaultWidth};
+            SetWindowResizeLimits(platformWindow, &minimum, nullptr);
+            contentWidth = width;
+            rowY = height;
+            ResizeAllControlsInPallette(static_cast<short>(width), static_cast<short>(height));
+            return;
+        }
+    }
+    SizeTheWindowToTheRows();
+}
+
+void NewVariableSelPallette::SizeTheWindowToTheRows()
+{
+    if (!platformWindow) return;
     // Before the first browser sets it, the palette has its default width.
     const int width = contentWidth ? contentWidth : kDefaultWidth;
     int minimumHeight = 0;
@@ -220,13 +243,15 @@ void NewVariableSelPallette::SetCorrectPalletteSize()
     const Point minimum = {static_cast<short>(std::min(minimumHeight, rowY)), kDefaultWidth};
     SetWindowResizeLimits(platformWindow, &minimum, nullptr);
     SizeWindow(platformWindow, static_cast<short>(width), static_cast<short>(rowY), true);
+    sizedRows = rowKinds;
+    sizedOnce = true;
 }
 
 void NewVariableSelPallette::Resize(short width, short height)
 {
     contentWidth = width;
     rowY = height;
-    SetCorrectPalletteSize();
+    SizeTheWindowToTheRows();
     ResizeAllControlsInPallette(width, height);
 }
 

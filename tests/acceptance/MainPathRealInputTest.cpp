@@ -671,6 +671,7 @@ protected:
     // The frames of the windows above `window`, top-most last.
     std::vector<Box> FramesAbove(const ScreenWindow& window);
     std::string ChooseFromTheGallery(const GalleryChoice& choice);
+    std::string PickOnce(int browser, const std::string& name, int line, bool adding, bool* again);
     std::string PickByName(int browser, const std::string& name, bool adding);
     std::string MakeThePaletteTall(int browser, size_t rows);
     // Waits (up to a few seconds) until the palette shows the same picture twice in a row.
@@ -1848,30 +1849,84 @@ std::string MainPathRealInputTest::PickByName(int browser, const std::string& na
     const auto at = std::find(galleryColumns_.begin(), galleryColumns_.end(), name);
     if (at == galleryColumns_.end()) return "the sample file has no column " + name;
     const int line = static_cast<int>(at - galleryColumns_.begin());
+    // A pick can make the palette be designed anew a moment late (it takes its design's height
+    // again): a click sent after the rows were read then lands elsewhere, and on a pop-up below
+    // the browsers opens its menu. Such a pick is made again on the palette as it is now.
+    for (int attempt = 1;; ++attempt) {
+        bool again = false;
+        std::string e = PickOnce(browser, name, line, adding, &again);
+        if (!again || attempt == 3) return e;
+    }
+}
+
+std::string MainPathRealInputTest::PickOnce(int browser, const std::string& name, int line, bool adding, bool* again)
+{
     if (std::string e = MakeThePaletteTall(browser, static_cast<size_t>(line) + 1); !e.empty()) return e;
     // A browser opens scrolled to the variables it shows picked: the wheel takes it back to
     // its first variable, so that its rows stand in the file's order from the top. The
     // palette is read only once it has stopped changing: one designed anew a moment late,
     // or a scroll still under way, would put other variables under the rows counted.
+    // A long list scrolled far down takes more than one turn of the wheel: it is turned until
+    // the browser's rows stop changing, i.e. its first variable stands at the top.
     PaletteSettled();
-    {
+    auto browserPicture = [&] {
+        ScreenWindow now = palette_;
+        user_.Refresh(&now);
+        const std::vector<Span> shown = GalleryBrowserRows(browser);
+        if (shown.empty()) return ScreenPicture();
+        return user_.PictureOf(now).Crop(Box{now.box.x, shown.front().first, now.box.width, shown.back().last - shown.front().first + 1});
+    };
+    ScreenPicture scrolled = browserPicture();
+    for (int turn = 0; turn < 8 && !scrolled.Empty(); ++turn) {
         const std::vector<Span> shown = GalleryBrowserRows(browser);
         ScreenWindow now = palette_;
         user_.Refresh(&now);
         for (int k = 0; k < 12 && !shown.empty(); ++k) desktop_.Click(now.box.x + 40, shown.front().Middle(), 4);
         desktop_.Pause(300);
+        PaletteSettled();
+        const ScreenPicture after = browserPicture();
+        const bool still = after.Width() == scrolled.Width() && after.Height() == scrolled.Height() &&
+                           scrolled.ShareDifferent(scrolled.Whole(), after, 0, 0, 0) == 0;
+        scrolled = after;
+        if (still) break;
     }
-    PaletteSettled();
     const std::vector<Span> rows = GalleryBrowserRows(browser);
     if (static_cast<int>(rows.size()) <= line) return "the palette's browser shows too few variables to pick " + name;
     ScreenWindow now = palette_;
     user_.Refresh(&now);
     const Span row = rows[static_cast<size_t>(line)];
-    if (!adding && windows_.RowSelected(palette_, row)) return "";
+    // Picked already (by the file, or by a click that was taken although the palette changed
+    // after it): a click would only take it out again.
+    if (windows_.RowSelected(palette_, row)) return "";
+    const std::vector<ScreenWindow> before = user_.Windows();
     if (adding) {
         if (!desktop_.ClickWith({"Control_L"}, now.box.x + 40, row.Middle())) return std::string("no Control key on the keyboard map");
     } else {
         desktop_.Click(now.box.x + 40, row.Middle());
+    }
+    // The click has been taken once the row shows selected, or missed once the palette moved
+    // or a menu opened.
+    auto missed = [&] {
+        ScreenWindow shown = palette_;
+        if (!user_.Refresh(&shown)) return false;
+        if (shown.box.x != now.box.x || shown.box.y != now.box.y || shown.box.width != now.box.width ||
+            shown.box.height != now.box.height)
+            return true;
+        for (const ScreenWindow& w : user_.Windows()) {
+            bool old = false;
+            for (const ScreenWindow& b : before) old = old || b.id == w.id;
+            if (!old && w.popup) return true;
+        }
+        return false;
+    };
+    bool miss = false;
+    user_.WaitFor(3, [&] { return (miss = missed()) || windows_.RowSelected(palette_, row); });
+    if (miss) {
+        desktop_.PressKey("Escape");
+        desktop_.Pause(300);
+        *again = true;
+        return "a click on " + name + " in the palette's browser " + std::to_string(browser + 1) +
+               " missed its row: the palette changed under it three times";
     }
     // The browser may scroll its selection into view: a selected row anywhere in it will do.
     auto picked = [&] {
@@ -1886,6 +1941,11 @@ std::string MainPathRealInputTest::PickByName(int browser, const std::string& na
 
 std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& choice)
 {
+    // The page and the palette as they show the chart type chosen last, to tell when the
+    // viewer has switched to the new one.
+    ScreenWindow paletteBefore = palette_;
+    if (!user_.Refresh(&paletteBefore)) return std::string("the palette is gone");
+    const ScreenPicture paletteShownBefore = user_.PictureOf(paletteBefore);
     ScreenWindow gallery;
     if (std::string e = OpenTheGallery(&gallery); !e.empty()) return e;
     int x = 0, y = 0;
@@ -1914,8 +1974,28 @@ std::string MainPathRealInputTest::ChooseFromTheGallery(const GalleryChoice& cho
     desktop_.DoubleClick(cx, cy);
     if (!user_.WaitUntilGone(10, gallery.id))
         return std::string("a double click on the entry of ") + choice.name + " did not close the gallery";
-    // The chart type changes at the viewer's next idle turn, and the palette is designed for it.
-    desktop_.Pause(1500);
+    // The chart type changes at the viewer's next idle turn, and the palette is designed for
+    // it. A busy machine can put that turn off for seconds while input keeps coming, and picks
+    // made before it land on the old design and are undone by the new one (the page can show
+    // the new type before the palette is designed for it). So the picks wait until the head
+    // of the palette (its first browser's role text, which stays where it is when the palette
+    // changes height) shows something else than before the choice and has stopped changing.
+    // A type whose role text is the one shown before changes nothing there: after a while the
+    // picks go on.
+    auto head = [](const ScreenWindow& w) { return Box{w.box.x, w.box.y, w.box.width, std::min(w.box.height, 40)}; };
+    ScreenPicture lastPalette;
+    auto switched = [&] {
+        ScreenWindow now = palette_;
+        if (!user_.Refresh(&now)) return false;
+        const ScreenPicture shown = user_.PictureOf(now);
+        const Box top = head(now);
+        const bool settled = !lastPalette.Empty() && lastPalette.ShareDifferent(top, shown, top.x, top.y, 0) == 0;
+        lastPalette = shown;
+        const Box topBefore = head(paletteBefore);
+        return settled && topBefore.width == top.width &&
+               paletteShownBefore.ShareDifferent(topBefore, shown, top.x, top.y, 24) > 0.01;
+    };
+    user_.WaitFor(10, switched);
     const Box view = windows_.PageView(viewer_);
     for (const GalleryPick& pick : choice.picks)
         if (std::string e = PickByName(pick.browser, pick.variable, pick.adding); !e.empty()) return e;

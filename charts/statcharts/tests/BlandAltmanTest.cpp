@@ -13,6 +13,8 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/worksheet/VariableDescription.h"
@@ -88,6 +90,47 @@ TEST(BlandAltmanNumbers, ARangeSpanningZeroBecomesSymmetric)
     }
 }
 
+// The automatic plotted range holds every line the chart draws strictly inside, so none
+// falls off the axis: a lower limit of agreement below the lowest difference (the mean
+// pulled up by one large difference), limits on the polished ends, and no lines at all.
+TEST(BlandAltmanNumbers, TheAutomaticRangeHoldsTheMeanAndBothLimitsInside)
+{
+    struct Case {
+        double lo, hi;
+        std::vector<double> lines;
+    };
+    const Case cases[] = {
+        {-1.5, 0.5, {-0.5, -1.6, 0.6}},
+        {-1.0, 1.0, {-0.1, -2.11, 1.91}},
+        {2.0, 4.0, {3.0, 1.0, 5.0}},
+        {-3.0, 3.0, {-3.0, 3.0}},
+        {0.25, 0.75, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lo);
+        double lo = 0, hi = 0, step = 0;
+        BlandAltmanPlottedRange(c.lo, c.hi, c.lines, &lo, &hi, &step);
+        EXPECT_LE(lo, c.lo);
+        EXPECT_GE(hi, c.hi);
+        for (double y : c.lines) {
+            EXPECT_GT(y, lo);
+            EXPECT_LT(y, hi);
+        }
+        if (lo < 0 && hi > 0) EXPECT_EQ(lo, -hi);
+    }
+    // The lines follow the settings: limits of agreement, confidence limits or none.
+    const double a[] = {10, 12, 9, 15, 11}, b[] = {11, 12.5, 8, 14, 12};
+    BlandAltmanNumbers n;
+    ASSERT_EQ(ComputeBlandAltmanNumbers(a, b, 5, BlandAltmanPlot::Difference, &n), kBlandAltmanDone);
+    EXPECT_EQ(BlandAltmanLineHeights(n, true, 2), (std::vector<double>{n.mean, n.mean - 1.96 * n.sd, n.mean + 1.96 * n.sd}));
+    EXPECT_EQ(BlandAltmanLineHeights(n, false, 3), (std::vector<double>{n.lower95, n.upper95}));
+    EXPECT_EQ(BlandAltmanLineHeights(n, false, 4), (std::vector<double>{n.lower99, n.upper99}));
+    EXPECT_TRUE(BlandAltmanLineHeights(n, false, 1).empty());
+    BlandAltmanNumbers single;
+    ASSERT_EQ(ComputeBlandAltmanNumbers(a, b, 1, BlandAltmanPlot::Difference, &single), kBlandAltmanDone);
+    EXPECT_EQ(BlandAltmanLineHeights(single, false, 2).size(), 0u);
+}
+
 HeadlessColumn Numbers(const char* name, std::vector<std::string> values)
 {
     return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
@@ -138,6 +181,30 @@ TEST_F(BlandAltmanChartTest, EachModePlotsEveryObjectAtItsAverageAndPlottedValue
             EXPECT_EQ(hits[i].objectIndex, i);
         }
     }
+}
+
+// The differences of the fixture run from -1 to 1 while its limits of agreement lie near
+// -2.1 and 1.9: the drawn Y axis reaches past both, in every limit setting.
+TEST_F(BlandAltmanChartTest, TheDrawnYAxisHoldsTheMeanAndTheLimitLines)
+{
+    const double a[] = {10, 12, 9, 15, 11}, b[] = {11, 12.5, 8, 14, 12};
+    BlandAltmanNumbers n;
+    ASSERT_EQ(ComputeBlandAltmanNumbers(a, b, 5, BlandAltmanPlot::Difference, &n), kBlandAltmanDone);
+    for (int limits = 2; limits <= 4; ++limits) {
+        SCOPED_TRACE(limits);
+        Palette(1, limits);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+        const double lo = viewer->drawing.currentAxis->GetLeftYAxis()->GetMin();
+        const double hi = viewer->drawing.currentAxis->GetLeftYAxis()->GetMax();
+        for (double y : BlandAltmanLineHeights(n, true, limits)) {
+            EXPECT_GT(y, lo);
+            EXPECT_LT(y, hi);
+        }
+    }
+    Palette(1, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Snapshot("bland-altman-limits-inside.png");
 }
 
 TEST_F(BlandAltmanChartTest, ZeroAveragesAndDivisorsShowTheirPaneMessagesAndKeepTheRequests)

@@ -3,6 +3,7 @@
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
 #include "app/window/testing/ScreenPictures.h"
+#include "platform/windows/WindowRecord.h"
 #include "platform/windows/Windows.h"
 #include "palettes/variables/tests/ControlBounds.h"
 
@@ -113,6 +114,48 @@ TEST_F(PaletteTest, MakingThePaletteTallerGrowsTheBrowserRowAndTheNextDesignKeep
 
     ASSERT_EQ(Design(1, 0, 5, nullptr), 1);
     EXPECT_EQ(Bounds(palette->GetBrowser(0)).bottom - Bounds(palette->GetBrowser(0)).top, 206);
+}
+
+// The user maximizes the palette vertically through the window manager; the re-designs a
+// pick sets off (two, as a late one may follow) bring the same rows and keep the window's
+// height, the browsers laid out in it; a design with other rows takes its own height.
+TEST_F(PaletteTest, AUserSizedPaletteKeepsItsSizeUntilItsRowsChange)
+{
+    ASSERT_EQ(Front(2, 0, 24, nullptr), 1);
+    NewVariableSelPallette* palette = Palette();
+    WindowRef window = palette->GetWindowPtr();
+    Rect designed;
+    GetWindowBounds(window, kWindowContentRgn, &designed);
+    Rect maximized = designed;
+    maximized.bottom = static_cast<short>(designed.bottom + 300);
+    windows_internal::WindowManagerMoved(window, maximized);
+    ASSERT_EQ(palette->GetRowPosition(), maximized.bottom - maximized.top);
+    const short lastBottom = Bounds(palette->GetBrowser(1)).bottom;
+
+    auto redesign = [&](long boxes, int chartType) {
+        long x = 0, y = 1, z = 2, z2 = 3;
+        long* lists[8] = {};
+        long sizes[8] = {};
+        return app->TheCurrentViewerNeedsANewVariableSelectionNumber(&viewer, view.get(), boxes, 0, chartType, nullptr,
+                                                                    &x, &y, &z, &z2, -1, lists, sizes, nullptr, 0);
+    };
+    for (int pick = 0; pick < 2; ++pick) {
+        SCOPED_TRACE(pick);
+        ASSERT_EQ(redesign(2, 24), 1);
+        Rect now;
+        GetWindowBounds(window, kWindowContentRgn, &now);
+        EXPECT_EQ(now.bottom - now.top, maximized.bottom - maximized.top);
+        EXPECT_EQ(now.right - now.left, maximized.right - maximized.left);
+        EXPECT_EQ(Bounds(palette->GetBrowser(1)).bottom, lastBottom);
+    }
+
+    ASSERT_EQ(redesign(1, 5), 1);
+    int height = 0;
+    palette->GetCurrentHeightAndWidthForThePallette(&height, nullptr);
+    Rect now;
+    GetWindowBounds(window, kWindowContentRgn, &now);
+    EXPECT_LT(now.bottom - now.top, maximized.bottom - maximized.top);
+    EXPECT_EQ(now.bottom - now.top, palette->GetRowPosition());
 }
 
 TEST_F(PaletteTest, TheRowTableKeepsEveryRowPastThirty)
