@@ -82,6 +82,16 @@ inline void SetObjectTextColor(ObjectParameters* record, const RGBColor& color) 
 inline int16_t GetObjectTextFont(const ObjectParameters* record) { return record->textFont; }
 inline int32_t GetObjectTextStyle(const ObjectParameters* record) { return record->textStyle; }
 inline uint8_t GetObjectTextSize(const ObjectParameters* record) { return record->textSize; }
+inline int16_t GetObjectNameOffsetX(const ObjectParameters* record) { return record->nameOffsetX; }
+inline int16_t GetObjectNameOffsetY(const ObjectParameters* record) { return record->nameOffsetY; }
+inline uint8_t GetObjectConnectionType(const ObjectParameters* record) { return record->connectionType; }
+inline void SetObjectNameOffsets(ObjectParameters* record, int16_t x, int16_t y)
+{
+    record->nameOffsetX = x;
+    record->nameOffsetY = y;
+}
+inline void SetObjectConnectionType(ObjectParameters* record, uint8_t type) { record->connectionType = type; }
+inline uint8_t GetObjectConnectionThickness(const ObjectParameters* record) { return record->connectionThickness; }
 
 // Each answers 0 or 1; a null record is logged ("nil ob 4", "nil ob 6", "nil ob 3",
 // "nil ob 9") and answers 0.
