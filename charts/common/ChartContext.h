@@ -95,6 +95,17 @@ public:
     virtual PieAxisLineAndFontProperty* PieAxisForTheme() = 0;
     // The pie labels reach outside the pane (the page placement leaves room for them).
     virtual void ThePieLabelsOverhang() = 0;
+    // The spider's variables in the order of its order guide, when the user keeps one.
+    virtual void ReorderSelectionListForSpiderIfGuideExist(long* variables, long count) = 0;
+    // 1 when any of the n line types draws a line; the largest marker size step of n.
+    virtual int ShouldAnyLinesBeDrawn(unsigned char* types, long n) = 0;
+    virtual long FindMaxSymbolSizeForLineDia(char* sizes, long n) = 0;
+    // A category label of a bar series beside its band, on the x or the y side; reach is how
+    // far the label's text goes out from the axis.
+    virtual void DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index,
+                                                          double y, double* reach) = 0;
+    virtual void DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index,
+                                                          double y, double* reach) = 0;
 
     // ---- the data: the frame's checks and orders over the chart's data view
     virtual bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) = 0;
@@ -134,6 +145,9 @@ public:
 
     // ---- the application
     virtual ChartNumberFormat& NumberFormat() = 0;
+    // A value in the worksheet's number format; 0 when it cannot be written.
+    virtual int DFPtoCharString(double value, char* text) = 0;
+    virtual int DFPtoCharString(double value, char* text, size_t size) = 0;
     virtual RGBColor SelectedObjectColour() = 0;
     // The colour theme's symbol outline over the colour, when the theme defines one.
     virtual int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
@@ -150,6 +164,7 @@ struct ChartPassState {
     uint8_t* legendDrawn = nullptr;     // [2]: the chart's legends this pass drew
     int32_t* paneProblemKind = nullptr; // the pane condition's kind and offending selection
     int32_t* paneProblemSlot = nullptr;
+    int32_t* lineLegendEntryCount = nullptr;  // the entries of the line legend its clicks read
 };
 
 // The click waiting for the active chart's drawer: the rectangle it meets (-1 when none)

@@ -19,13 +19,11 @@
 //
 // On screen the columns replace the viewer's hit list (rectangles); output drawings build a
 // scratch list, post no pane message and record no axis regions.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/pie/MultipleSeriesCharts.h"
 
-#include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
-#include "charts/pie/PiePagePrint.h"
+#include "charts/pie/PieSlotBackup.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -43,6 +41,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "numerics/stats/SampleSummaries.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,17 +73,17 @@ bool CentredKind(int kind) { return kind >= 5 && kind <= 8; }
 
 // One value as the value axes write it: the shared number format, the plain form when that
 // writes nothing, and a leading zero before a leading separator.
-std::string ValueAxisText(double value)
+std::string ValueAxisText(ChartServices& services, double value)
 {
     char text[256] = "";
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->DFPtoCharString(value, text, sizeof text);
+    services.DFPtoCharString(value, text, sizeof text);
     if (!text[0]) realtostr(text, sizeof text, value);
     EnshureLeadingZero(text, sizeof text);
     return text;
 }
 
 struct SeriesChart {
-    BXGraphicsViewerWindow* v = nullptr;
+    ChartContext* ctx = nullptr;
     GraphicsPort* port = nullptr;
     bool screen = true, vertical = false;
     long N = 0, n = 0;
@@ -146,9 +145,8 @@ struct SeriesChart {
     }
 };
 
-void OfferTheSeriesAxisRegion(GraphicsPort* port, double x0, double y0, double x1, double y1)
+void OfferTheSeriesAxisRegion(ChartServices& services, GraphicsPort* port, double x0, double y0, double x1, double y1)
 {
-    if (!TheGlobalApplicationClass) return;
     int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
     port->GetIntegerCoordinates(x0, y0, &h0, &v0);
     port->GetIntegerCoordinates(x1, y1, &h1, &v1);
@@ -158,7 +156,7 @@ void OfferTheSeriesAxisRegion(GraphicsPort* port, double x0, double y0, double x
     region.cornerY[0] = region.cornerY[3] = v0;
     region.cornerX[1] = region.cornerX[2] = h1;
     region.cornerY[1] = region.cornerY[2] = v1;
-    TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&region);
+    services.AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
 void SetTheTextLook(GraphicsPort* port, const char* font, int32_t style, uint8_t size, const RGBColor* colour)
@@ -174,7 +172,7 @@ void DrawTheValueAxis(SeriesChart& c, long i, int M, const std::string& maxText,
                       const std::string& zeroText)
 {
     GraphicsPort* port = c.port;
-    BarSeriesAxisProperty& bars = c.v->mirrors.barSeriesAxis;
+    BarSeriesAxisProperty& bars = c.ctx->mirrors.barSeriesAxis;
     port->SetTextRotationAngle(0);
     SetTheTextLook(port, bars.valueLabelFont, bars.valueLabelStyle, bars.valueLabelSize, &bars.valueLabelColour);
     port->PenThickness(bars.valueAxisPen, bars.valueAxisPen);
@@ -187,11 +185,11 @@ void DrawTheValueAxis(SeriesChart& c, long i, int M, const std::string& maxText,
     const double z = bottom + c.Direction() * B * c.h;
     if (zeroBased && B > -1) c.Line(0, z, ca, z);
     c.Line(ca, top, ca, bottom);
-    if (c.screen && c.v->drawing.drawingActiveChart) {
+    if (c.screen && *c.ctx->pass.activeChart) {
         if (c.vertical)
-            OfferTheSeriesAxisRegion(port, bottom, ca, top, ca);
+            OfferTheSeriesAxisRegion(c.ctx->services, port, bottom, ca, top, ca);
         else
-            OfferTheSeriesAxisRegion(port, ca, top, ca, bottom);
+            OfferTheSeriesAxisRegion(c.ctx->services, port, ca, top, ca, bottom);
     }
     const double ct = ca + wA;
     const double labelStart = bars.drawValueTicks ? ct + 0.5 * wA : ct;
@@ -254,9 +252,9 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
                                  bool textCategory, DefinedDataArrays* data, long categoryArray)
 {
     GraphicsPort* port = c.port;
-    BXGraphicsViewerWindow* v = c.v;
-    BarSeriesAxisProperty& bars = v->mirrors.barSeriesAxis;
-    BXVirtualDataBase* view = v->chart.dataView;
+    ChartContext& ctx = *c.ctx;
+    BarSeriesAxisProperty& bars = ctx.mirrors.barSeriesAxis;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     port->SetTextRotationAngle(0);
     SetTheTextLook(port, bars.categoryLabelFont, bars.categoryLabelStyle, bars.categoryLabelSize,
                    &bars.categoryLabelColour);
@@ -268,11 +266,11 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
         port->PenThickness(bars.categoryAxisPen, bars.categoryAxisPen);
         port->RGBForeColor(&bars.categoryAxisColour);
         c.Line(0.5, sc, c.N - 0.5, sc);
-        if (c.screen && v->drawing.drawingActiveChart) {
+        if (c.screen && *ctx.pass.activeChart) {
             if (c.vertical)
-                OfferTheSeriesAxisRegion(port, sc, 0.5, sc, c.N - 0.5);
+                OfferTheSeriesAxisRegion(c.ctx->services, port, sc, 0.5, sc, c.N - 0.5);
             else
-                OfferTheSeriesAxisRegion(port, 0.5, sc, c.N - 0.5, sc);
+                OfferTheSeriesAxisRegion(c.ctx->services, port, 0.5, sc, c.N - 0.5, sc);
         }
         if (bars.drawCategoryTicks) {
             port->PenThickness(bars.categoryTickPen, bars.categoryTickPen);
@@ -300,7 +298,7 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
             if (namesAreCategories) {
                 text = names ? names[k] : nullptr;
             } else if (textCategory) {
-                text = rows && view ? view->GetPointerToTextValue(rows[k], v->chart.picks[1]) : nullptr;
+                text = rows && view ? view->GetPointerToTextValue(rows[k], ctx.chart.picks[1]) : nullptr;
             } else if (arrays && categoryArray >= 0) {
                 number[0] = 0;
                 ProvideStringAccordingToVariableFormatRec(arrays[categoryArray][k], &bars.numberFormat, bars.chartByte,
@@ -312,9 +310,9 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
             if (!text) continue;
             double reach = 0;
             if (c.vertical)
-                v->DrawCategoryYLabelForHorizontalBarSeries(port, sc, const_cast<char*>(text), l, l + 0.5, &reach);
+                ctx.services.DrawCategoryYLabelForHorizontalBarSeries(port, sc, const_cast<char*>(text), l, l + 0.5, &reach);
             else
-                v->DrawCategoryXLabelForHorizontalBarSeries(port, l + 0.5, const_cast<char*>(text), l, sc, &reach);
+                ctx.services.DrawCategoryXLabelForHorizontalBarSeries(port, l + 0.5, const_cast<char*>(text), l, sc, &reach);
             // A label that draws nothing does not widen the labels' extent.
             if (!text[0]) continue;
             extent = !anyLabel ? reach : c.vertical ? std::min(extent, reach) : std::max(extent, reach);
@@ -325,7 +323,7 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
     // The title: the user's, else the categories' own name.
     if (!bars.titleSetByUser || !bars.categoryTitle[0]) {
         const char* title = namesAreCategories ? "Object Names"
-                            : view                 ? view->GetPointerToVariableName(v->chart.picks[1])
+                            : view                 ? view->GetPointerToVariableName(ctx.chart.picks[1])
                                                    : nullptr;
         if (title) CopyTextWithinSize(bars.categoryTitle, sizeof bars.categoryTitle, title);
     }
@@ -363,10 +361,10 @@ void DrawTheCategoryAxisAndTitle(SeriesChart& c, const std::vector<int32_t>& ord
 }
 
 // The category label format and date-format choice from the category variable.
-void TakeTheCategoryLabelFormat(BXGraphicsViewerWindow* v, BXVirtualDataBase* view)
+void TakeTheCategoryLabelFormat(ChartContext& ctx, BXVirtualDataBase* view)
 {
-    BarSeriesAxisProperty& bars = v->mirrors.barSeriesAxis;
-    const int32_t pick = v->chart.picks[1];
+    BarSeriesAxisProperty& bars = ctx.mirrors.barSeriesAxis;
+    const int32_t pick = ctx.chart.picks[1];
     bars.numberFormat.kind = pick == -1 ? 1 : view->GetVariableMenuIntegerTypeNumFromVariableList(pick);
     if (pick == -1) return;
     VariableDescription* d = view->GetVariableDescriptionForTableWindow(pick);
@@ -387,46 +385,48 @@ void TakeTheCategoryLabelFormat(BXGraphicsViewerWindow* v, BXVirtualDataBase* vi
     bars.chartByte = static_cast<uint8_t>(choice > 0 && choice < 256 ? choice : 1);
 }
 
-void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output, bool vertical)
+void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    GraphicsPort* port = ctx.port;
+    const ChartOutput output = ctx.output;
+    BXVirtualDataBase* view = ctx.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
-    PieFamilySlotBackup backup(v->chart.barFillColour, v->chart.barFillPattern, v->chart.barSeriesByte);
+    PieFamilySlotBackup backup(ctx.chart.barFillColour, ctx.chart.barFillPattern, ctx.chart.barSeriesByte);
     // No point entries for this chart: its columns make a list of rectangles.
     if (screen) {
-        delete v->window.hitList;
-        v->window.hitList = nullptr;
+        delete ctx.window.hitList;
+        ctx.window.hitList = nullptr;
     }
     auto hint = [&](ViewerPaneErrorCondition condition) {
-        if (screen) v->DrawViewerGraphPaneTips(condition, port);
+        if (screen) ctx.services.DrawViewerGraphPaneTips(condition, port);
     };
 
     // 1. Options.
-    const bool namesAreCategories = v->GetPallettesCheckBoxValue(0) != 0;
-    const bool sorting = v->GetPallettesCheckBoxValue(1) != 0 && v->chart.picks[2] != -1;
-    const bool frames = v->GetPallettesCheckBoxValue(2) != 0;
+    const bool namesAreCategories = ctx.services.GetPallettesCheckBoxValue(0) != 0;
+    const bool sorting = ctx.services.GetPallettesCheckBoxValue(1) != 0 && ctx.chart.picks[2] != -1;
+    const bool frames = ctx.services.GetPallettesCheckBoxValue(2) != 0;
     SeriesChart c;
-    c.v = v;
+    c.ctx = &ctx;
     c.port = port;
     c.screen = screen;
     c.vertical = vertical;
-    c.b = 0.333 * std::clamp(v->GetPallettesSliderValue(0), 0.0, 1.0);
-    c.g = 0.3333 * std::clamp(v->GetPallettesSliderValue(1), 0.0, 1.0);
+    c.b = 0.333 * std::clamp(ctx.services.GetPallettesSliderValue(0), 0.0, 1.0);
+    c.g = 0.3333 * std::clamp(ctx.services.GetPallettesSliderValue(1), 0.0, 1.0);
     c.h = 1 - c.b;
-    c.kind = SeriesKindOfItem(v->GetPallettesPopupMenuValue(0));
-    int transformation = v->GetPallettesPopupMenuValue(1);
+    c.kind = SeriesKindOfItem(ctx.services.GetPallettesPopupMenuValue(0));
+    int transformation = ctx.services.GetPallettesPopupMenuValue(1);
     // A range other than one common range counts as each series its own.
-    c.range = v->GetPallettesPopupMenuValue(2) == 1 ? 1 : 2;
-    const bool objectColours = v->GetPallettesPopupMenuValue(3) == 2;
+    c.range = ctx.services.GetPallettesPopupMenuValue(2) == 1 ? 1 : 2;
+    const bool objectColours = ctx.services.GetPallettesPopupMenuValue(3) == 2;
 
     // 2. The series.
-    if (v->chart.picks[0] == -1 || (!namesAreCategories && v->chart.picks[1] == -1)) {
+    if (ctx.chart.picks[0] == -1 || (!namesAreCategories && ctx.chart.picks[1] == -1)) {
         hint(PaneInsufficientSelections);
         return;
     }
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &n);
+    long* list = ctx.services.GetViewerToolsSelectionList(0, &n);
     if (!list || n < 1) {
         delete[] list;
         hint(PaneInsufficientSelections);
@@ -437,49 +437,49 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     if (view->DateOrTimeInSelectionList(request.data(), n)) {
         delete[] list;
         if (screen) {
-            v->drawing.paneProblemKind = 1;
-            v->drawing.paneProblemSlot = -1;
+            *ctx.pass.paneProblemKind = 1;
+            *ctx.pass.paneProblemSlot = -1;
         }
         hint(PaneInsufficientSelections);
         return;
     }
-    v->TryToReorderVariablesAccordingToUsersWishes(list, n);
+    ctx.services.TryToReorderVariablesAccordingToUsersWishes(list, n);
     const std::vector<long> series(list, list + n);
     delete[] list;
     c.n = n;
 
     // 3. The category label format.
-    TakeTheCategoryLabelFormat(v, view);
+    TakeTheCategoryLabelFormat(ctx, view);
 
     // 4. The variable list and the data.
     request.assign(series.begin(), series.end());
     const bool textCategory =
-        !namesAreCategories && view->GetVariableMenuIntegerTypeNumFromVariableList(v->chart.picks[1]) == kTextVariableType;
+        !namesAreCategories && view->GetVariableMenuIntegerTypeNumFromVariableList(ctx.chart.picks[1]) == kTextVariableType;
     long categoryArray = -1, sortArray = -1;
     if (!namesAreCategories && !textCategory) {
         categoryArray = static_cast<long>(request.size());
-        request.push_back(v->chart.picks[1]);
+        request.push_back(ctx.chart.picks[1]);
     }
-    const bool textSort = sorting && view->GetVariableMenuIntegerTypeNumFromVariableList(v->chart.picks[2]) == kTextVariableType;
+    const bool textSort = sorting && view->GetVariableMenuIntegerTypeNumFromVariableList(ctx.chart.picks[2]) == kTextVariableType;
     if (sorting && !textSort) {
         sortArray = static_cast<long>(request.size());
-        request.push_back(v->chart.picks[2]);
+        request.push_back(ctx.chart.picks[2]);
     }
     for (long i = 0; i < n; i++)
         view->FillInIfAppropriateTheVariablesGraphicProperties(series[static_cast<size_t>(i)], i, nullptr, nullptr, nullptr,
-                                                               v->chart.barFillColour, nullptr,
-                                                               reinterpret_cast<uint16_t*>(v->chart.barFillPattern),
-                                                               v->chart.barSeriesByte, nullptr, nullptr, nullptr);
+                                                               ctx.chart.barFillColour, nullptr,
+                                                               reinterpret_cast<uint16_t*>(ctx.chart.barFillPattern),
+                                                               ctx.chart.barSeriesByte, nullptr, nullptr, nullptr);
     DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, request.data(), static_cast<long>(request.size()),
-                                                          1, 1, v->chart.nameVariable);
+                                                          1, 1, ctx.chart.nameVariable);
     double** arrays = data ? data->GetDefinedDFPArrays() : nullptr;
     if (!data || !arrays) {
         delete data;
         hint(PaneNoValidData);
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    ctx.services.MoveThePortOntoTheChart(port, output);
+    if (screen) ctx.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
 
     // 5. Checks on the data.
     const long N = data->GetNumberOfDefinedObjects();
@@ -501,7 +501,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     } else if (textSort) {
         std::vector<const char*> texts(static_cast<size_t>(N), "");
         for (long k = 0; k < N && rows; k++)
-            if (const char* t = view->GetPointerToTextValue(rows[k], v->chart.picks[2])) texts[static_cast<size_t>(k)] = t;
+            if (const char* t = view->GetPointerToTextValue(rows[k], ctx.chart.picks[2])) texts[static_cast<size_t>(k)] = t;
         SortCharStringVectorIndexCompareUpperCase(texts.data(), order.data(), static_cast<int32_t>(N));
     }
 
@@ -536,7 +536,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         delete data;
         return;
     }
-    BarSeriesAxisProperty& bars = v->mirrors.barSeriesAxis;
+    BarSeriesAxisProperty& bars = ctx.mirrors.barSeriesAxis;
     c.min.assign(actualMin, actualMin + n);
     c.max.assign(actualMax, actualMax + n);
     if (c.kind == 7 || c.kind == 8)
@@ -598,13 +598,13 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     // 10. The series names and the plot area.
     std::vector<char*> seriesNames(static_cast<size_t>(n));
     for (long i = 0; i < n; i++) seriesNames[static_cast<size_t>(i)] = view->GetPointerToVariableName(series[static_cast<size_t>(i)]);
-    longRect plot = v->chart.frame;
+    longRect plot = ctx.chart.frame;
     if (screen) {
-        const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+        const int32_t dx = ctx.pass.globalOffset[0], dy = ctx.pass.globalOffset[1];
         plot = longRect{plot.top + dy, plot.bottom + dy, plot.left + dx, plot.right + dx};
     }
     port->ChangeGraphicsPortDimensions(plot);
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
     SetTheTextLook(port, bars.seriesNameFont, bars.seriesNameStyle, bars.seriesNameSize, &bars.seriesNameColour);
     int W = 0;
     for (char* name : seriesNames) W = std::max(W, name ? port->GetStringWidth(name) : 0);
@@ -624,7 +624,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     } else {
         // The names, on the whole plot rectangle.
         if (bars.showSeriesNames) {
-            port->BeginDrawing(v->GetWindowPtr(), 1);
+            port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
             SetTheTextLook(port, bars.seriesNameFont, bars.seriesNameStyle, bars.seriesNameSize, &bars.seriesNameColour);
             if (vertical)
                 port->World(0, 0, static_cast<double>(n), 100);
@@ -664,7 +664,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
             port->EndDrawing();
         }
         port->ChangeGraphicsPortDimensions(area);
-        port->BeginDrawing(v->GetWindowPtr(), 1);
+        port->BeginDrawing(ctx.services.GetWindowPtr(), 1);
         if (vertical)
             port->World(0, 0, static_cast<double>(n), static_cast<double>(N));
         else
@@ -674,7 +674,7 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         // 11. and 12. The series, then each one's value axis.
         int32_t size = static_cast<int32_t>(std::max<long>(N * n, 1));
         hits = new (std::nothrow) ShortXYVectorWithDataPointer(&size, 1);
-        if (screen) v->window.hitList = hits;
+        if (screen) ctx.window.hitList = hits;
         std::vector<std::string> maxTexts(static_cast<size_t>(n)), minTexts(static_cast<size_t>(n)),
             zeroTexts(static_cast<size_t>(n));
         int M = 0;
@@ -682,20 +682,20 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
         for (long i = 0; i < n; i++) {
             const size_t s = static_cast<size_t>(i);
             view->SetDFPFormatForVariable(seriesNames[s]);
-            maxTexts[s] = ValueAxisText(c.range == 2 ? c.max[s] : commonMax);
-            minTexts[s] = ValueAxisText(c.range == 2 ? c.min[s] : commonMin);
-            zeroTexts[s] = ValueAxisText(0);
+            maxTexts[s] = ValueAxisText(ctx.services, c.range == 2 ? c.max[s] : commonMax);
+            minTexts[s] = ValueAxisText(ctx.services, c.range == 2 ? c.min[s] : commonMin);
+            zeroTexts[s] = ValueAxisText(ctx.services, 0);
             M = std::max({M, port->GetStringWidth(maxTexts[s].c_str()), port->GetStringWidth(minTexts[s].c_str())});
         }
         const RGBColor selection = SeriesSelectionColour();
-        const RGBColor* outline = &v->legendItemOutlineColour;
+        const RGBColor* outline = ctx.services.LegendItemOutlineColour();
         for (long i = 0; i < n; i++) {
             const size_t s = static_cast<size_t>(i), slot = static_cast<size_t>(i % 256);
             port->PenThickness(255, 255);
             PatternDepotCoveringAllTypesOfPatterns record{};
             PatternMod* pattern = nullptr;
-            RGBColor fill = v->chart.barFillColour[slot];
-            if (v->chart.barSeriesByte[slot] && GetApplicationPattern(v->chart.barFillPattern[slot], &fill, &record))
+            RGBColor fill = ctx.chart.barFillColour[slot];
+            if (ctx.chart.barSeriesByte[slot] && GetApplicationPattern(ctx.chart.barFillPattern[slot], &fill, &record))
                 pattern = new (std::nothrow) PatternMod(&record);
             const std::vector<double>& values = c.scaled[s];
             if (ColumnKind(c.kind)) {
@@ -770,78 +770,78 @@ void DrawTheMultipleSeriesChart(BXGraphicsViewerWindow* v, GraphicsPort* port, C
     }
 
     // 14. The legend of the series, unless columns take each object's colour.
-    if (v->chart.legendOn && !(ColumnKind(c.kind) && objectColours)) {
-        ViewerStandardLegendProperty& look = v->chart.standardLegend;
-        longRect& box = v->chart.legendRect[0];
+    if (ctx.chart.legendOn && !(ColumnKind(c.kind) && objectColours)) {
+        ViewerStandardLegendProperty& look = ctx.chart.standardLegend;
+        longRect& box = ctx.chart.legendRect[0];
         std::vector<unsigned short> patterns(kSeriesCount);
-        for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(v->chart.barFillPattern[i]);
+        for (int i = 0; i < kSeriesCount; i++) patterns[static_cast<size_t>(i)] = static_cast<unsigned short>(ctx.chart.barFillPattern[i]);
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             long width = 0, height = 0, itemHeight = 0;
             DrawPieHistHeaderPreProcess(n, seriesNames.data(), &width, &height, 0, 0, look.fontName,
-                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, v->GetWindowPtr(),
+                                        static_cast<BXFontStyle>(look.textStyle), look.textSize, &box, ctx.services.GetWindowPtr(),
                                         copy, &itemHeight);
-            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+            ctx.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
-            DrawPieHistHeader(n, seriesNames.data(), v->chart.barFillColour, patterns.data(), v->chart.barSeriesByte,
-                              v->GetPointerToLegendItemOutlineColor(), -1, &shown, v->GetWindowPtr(), copy, &look, 0);
+            DrawPieHistHeader(n, seriesNames.data(), ctx.chart.barFillColour, patterns.data(), ctx.chart.barSeriesByte,
+                              ctx.services.GetPointerToLegendItemOutlineColor(), -1, &shown, ctx.services.GetWindowPtr(), copy, &look, 0);
             copy->EndDrawing();
-            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            ctx.services.ForgetThePort(copy);
             delete copy;
-            v->drawing.chartLegendDrawn[0] = 1;
+            ctx.pass.legendDrawn[0] = 1;
         }
     } else {
-        v->drawing.chartLegendDrawn[0] = 0;
+        ctx.pass.legendDrawn[0] = 0;
     }
-    ReleaseTheChartHitList(v, hits);
+    ctx.services.ReleaseTheChartHitList(hits);
     delete data;
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::ExplodedPieSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ExplodedPieSeriesChartEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ExplodedPieSeriesChart, depth, flags, device, "@ ent series bands");
+    RunTheChartFamilyScreenEntry(depth, viewer, &ExplodedPieSeriesChart, "@ ent series bands");
 }
 
-void BXGraphicsViewerWindow::ExplodedPieSeriesChartVerticalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void ExplodedPieSeriesChartVerticalEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    RunThePieFamilyEntry(viewer, &BXGraphicsViewerWindow::ExplodedPieSeriesChartVertical, depth, flags, device, "@ ent series bands");
+    RunTheChartFamilyScreenEntry(depth, viewer, &ExplodedPieSeriesChartVertical, "@ ent series bands");
 }
 
-void BXGraphicsViewerWindow::ExplodedPieSeriesChart(int16_t depth, int16_t, GDHandle, int, long)
+void ExplodedPieSeriesChart(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheMultipleSeriesChart(this, frame.Port(), ChartOutput::Screen, false);
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) DrawTheMultipleSeriesChart(context, false);
 }
 
-void BXGraphicsViewerWindow::ExplodedPieSeriesChartVertical(int16_t depth, int16_t, GDHandle, int, long)
+void ExplodedPieSeriesChartVertical(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheMultipleSeriesChart(this, frame.Port(), ChartOutput::Screen, true);
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) DrawTheMultipleSeriesChart(context, true);
 }
 
-void BXGraphicsViewerWindow::NewExplodedPieSeriesChartPrintOrPict()
+void NewExplodedPieSeriesChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheMultipleSeriesChart(this, frame.Port(), ChartOutput::Print, false);
+    ChartPaneFrame frame(context);
+    DrawTheMultipleSeriesChart(context, false);
 }
 
-void BXGraphicsViewerWindow::NewExplodedPieSeriesChartVerticalPrintOrPict()
+void NewExplodedPieSeriesChartVerticalPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheMultipleSeriesChart(this, frame.Port(), ChartOutput::Print, true);
+    ChartPaneFrame frame(context);
+    DrawTheMultipleSeriesChart(context, true);
 }
 
-void BXGraphicsViewerWindow::PrintPageExplodedPieSeries(PMRect, unsigned long)
+void PrintPageExplodedPieSeries(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewExplodedPieSeriesChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewExplodedPieSeriesChartPrintOrPict);
 }
 
-void BXGraphicsViewerWindow::PrintPageExplodedPieSeriesVertical(PMRect, unsigned long)
+void PrintPageExplodedPieSeriesVertical(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewExplodedPieSeriesChartVerticalPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewExplodedPieSeriesChartVerticalPrintOrPict);
 }

@@ -13,13 +13,10 @@
 // values); the figures and axes in the type's order (bands under the axes, outlines over
 // them); the legend (swatches for bands and filled outlines, lines for outlines).
 // Output drawings build a scratch hit list and register no axis regions.
-#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "charts/pie/SpiderChart.h"
 
-#include "charts/common/ChartDrawerFrame.h"
-#include "charts/pie/PiePagePrint.h"
 #include "charts/common/SeriesChartPasses.h"
 
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
@@ -37,6 +34,7 @@
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/core/ViewerStateRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +46,13 @@
 namespace {
 
 constexpr long kMostSpiderObjects = 360;
+// The chart's general object order (the first of its order maps).
+constexpr int kGeneralOrderMap = 0;
 constexpr double kMostSpiderPercent = 100.00001;
 
 // What the figure and axis drawers of one drawing share.
 struct SpiderInput {
-    BXGraphicsViewerWindow* v = nullptr;
+    ChartContext* c = nullptr;
     GraphicsPort* port = nullptr;
     bool screen = true;
     long n = 0, m = 0;
@@ -162,7 +162,7 @@ bool SpiderMaximaArePositive(const SpiderInput& in)
 
 void SpiderHint(const SpiderInput& in, ViewerPaneErrorCondition condition)
 {
-    if (in.screen) in.v->DrawViewerGraphPaneTips(condition, in.port);
+    if (in.screen) in.c->services.DrawViewerGraphPaneTips(condition, in.port);
 }
 
 // A closed world polygon through the points, filled (pattern optional) and, when a line
@@ -266,10 +266,10 @@ void DrawTheSpidersQuartzCompatible(SpiderInput& in)
 // hit entry per corner (axes 1 … n - 1, then axis 0), then the selection and slot markers.
 void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
 {
-    BXGraphicsViewerWindow* v = in.v;
+    ChartContext& c = *in.c;
     GraphicsPort* port = in.port;
     const long n = in.n;
-    uint8_t* order = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    uint8_t* order = c.chart.orderMaps[kGeneralOrderMap];
     EnshureThisPointerListCanBeUsed(order, in.m);
     auto corner = [&](long i, long k, double* x, double* y) { SpiderPoint(SpiderOutlineRadius(in, i, k), i, n, x, y); };
     auto addHit = [&](double x, double y, long k) {
@@ -287,17 +287,17 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
         double x = 0, y = 0;
         if (filled) {
             const int own = static_cast<int>(k & 255);
-            port->PenThickness(v->chart.spider.lineWidth[own], v->chart.spider.lineWidth[own]);
+            port->PenThickness(c.chart.spider.lineWidth[own], c.chart.spider.lineWidth[own]);
             std::vector<double> px(static_cast<size_t>(n)), py(static_cast<size_t>(n));
             for (long i = 0; i < n; i++) corner(i, k, &px[static_cast<size_t>(i)], &py[static_cast<size_t>(i)]);
             for (long i = 1; i <= n; i++) addHit(px[static_cast<size_t>(i % n)], py[static_cast<size_t>(i % n)], k);
             const bool marker = in.objectColours && in.objects && in.objects[k];
             const RGBColor fill = marker ? in.objects[k]->symbolColor : in.colours[static_cast<size_t>(own)];
-            FillTheSpiderPolygon(in, px, py, fill, marker ? -1 : own, &v->chart.otherObjectsLineColour);
+            FillTheSpiderPolygon(in, px, py, fill, marker ? -1 : own, &c.chart.otherObjectsLineColour);
             continue;
         }
-        port->PenThickness(v->chart.spider.lineWidth[slot], v->chart.spider.lineWidth[slot]);
-        port->RGBForeColor(&v->chart.spider.lineColour[slot]);
+        port->PenThickness(c.chart.spider.lineWidth[slot], c.chart.spider.lineWidth[slot]);
+        port->RGBForeColor(&c.chart.spider.lineColour[slot]);
         corner(0, k, &x, &y);
         port->StartStackingLineDrawingCommands(x, y);
         for (long i = 1; i <= n; i++) {
@@ -305,7 +305,7 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
             port->StackNewLineNode(x, y);
             addHit(x, y, k);
         }
-        port->DrawPolyLine(SeriesDashMask(v->chart.spider.lineType[slot]));
+        port->DrawPolyLine(SeriesDashMask(c.chart.spider.lineType[slot]));
     }
     // Markers over the corners.
     const RGBColor selection = SeriesSelectionColour();
@@ -315,16 +315,16 @@ void DrawTheSpiderOutlines(SpiderInput& in, bool filled)
         const long k = in.hits->GetDefinedDataIndex(e);
         if (k < 0) continue;
         const int slot = order[k & 255];
-        SymbolMod* symbol = GetMarkerForPort(v->mirrors.markerTables[0][slot], port);
+        SymbolMod* symbol = GetMarkerForPort(c.mirrors.markerTables[0][slot], port);
         if (!symbol) continue;
-        const int size = v->chart.spider.markerSizeStep[slot];
+        const int size = c.chart.spider.markerSizeStep[slot];
         if (o && IsSelected(o)) {
             Rect r{};
             symbol->FillInSymbolLocation(h, vv, size, &r);
-            port->RGBForeColor(&selection, static_cast<float>(v->window.translucentOpacity));
+            port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
             port->PaintCircleWithFixedTransparency(&r);
         }
-        if (v->chart.spider.markersShown[slot]) symbol->DrawSymbol(h, vv, size, &v->chart.spider.markerColour[slot]);
+        if (c.chart.spider.markersShown[slot]) symbol->DrawSymbol(h, vv, size, &c.chart.spider.markerColour[slot]);
     }
 }
 
@@ -379,7 +379,7 @@ void DrawTheSpiderBackdropPolygon(SpiderInput& in, bool percent)
             r = (in.common ? in.max[i] / in.max[in.iMax] : 1) * SpiderAutoFactor(in, i);
         SpiderPoint(r, i, in.n, &x[static_cast<size_t>(i)], &y[static_cast<size_t>(i)]);
     }
-    FillTheSpiderPolygon(in, x, y, in.v->mirrors.backdropColour, -1, nullptr);
+    FillTheSpiderPolygon(in, x, y, in.c->mirrors.backdropColour, -1, nullptr);
 }
 
 void DrawTheSpidersLineStandardBackDrop(SpiderInput& in)
@@ -412,10 +412,10 @@ double SpiderWorldWidth(GraphicsPort* port, int pixels)
 
 void DrawTheSpiderAxes(SpiderInput& in)
 {
-    BXGraphicsViewerWindow* v = in.v;
+    ChartContext& c = *in.c;
     GraphicsPort* port = in.port;
-    SpiderAxisProperty& s = v->chart.spiderAxis;
-    BXVirtualDataBase* view = v->chart.dataView;
+    SpiderAxisProperty& s = c.chart.spiderAxis;
+    BXVirtualDataBase* view = c.chart.dataView;
     const long n = in.n;
     const bool percent = in.type == 5 || in.type == 6;
     double l0 = percent ? 0.05 : 0;
@@ -430,7 +430,7 @@ void DrawTheSpiderAxes(SpiderInput& in)
         double ex = 0, ey = 0;
         SpiderPoint(1, i, n, &ex, &ey);
         if (s.showScaleValues) {
-            if (in.screen && v->drawing.drawingActiveChart && TheGlobalApplicationClass) {
+            if (in.screen && *c.pass.activeChart) {
                 TextBoxStructure segment{};
                 segment.type = 20;
                 int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
@@ -440,7 +440,7 @@ void DrawTheSpiderAxes(SpiderInput& in)
                 segment.cornerY[0] = segment.cornerY[3] = v0;
                 segment.cornerX[1] = segment.cornerX[2] = h1;
                 segment.cornerY[1] = segment.cornerY[2] = v1;
-                TheGlobalApplicationClass->AxisDrawingMethodProvidesThisAxisRegion(&segment);
+                c.services.AxisDrawingMethodProvidesThisAxisRegion(&segment);
             }
             port->PortMoveto(0, 0);
             port->Drawto(ex, ey);
@@ -484,7 +484,7 @@ void DrawTheSpiderAxes(SpiderInput& in)
                         const double r = t / top;
                         tick(r);
                         char text[64] = {};
-                        if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->DFPtoCharString(t, text)) continue;
+                        if (!c.services.DFPtoCharString(t, text)) continue;
                         if (in.common && i != 0) continue;
                         tickFont();
                         double q = SpiderWorldWidth(port, port->GetStringHeight("2")) / 2;
@@ -516,7 +516,7 @@ void DrawTheSpiderAxes(SpiderInput& in)
         port->RGBTextColor(&s.nameColour);
         const int J = port->GetStringHeight("A");
         char valueText[64] = {};
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->realtostr(valueText, sizeof valueText, SpiderAxisValue(in, i));
+        c.services.NumberFormat().realtostr(valueText, sizeof valueText, SpiderAxisValue(in, i));
         const std::string name = in.variableNames && in.variableNames[i] ? in.variableNames[i] : "";
         const double R = l0 + 1.04;
         double x = 0, y = 0;
@@ -584,19 +584,19 @@ void DrawTheSpiderAxes(SpiderInput& in)
 
 void DrawSimpleSpiderChart(SpiderInput& in)
 {
-    BXGraphicsViewerWindow* v = in.v;
+    ChartContext& c = *in.c;
     GraphicsPort* port = in.port;
     if (in.n < 3) return;
-    RepairSpiderScaleSettings(&v->chart.spiderAxis);
-    in.hits = TheChartHitList(v, in.n * in.m, in.screen ? ChartOutput::Screen : ChartOutput::Print);
-    const DFPRect pane = v->mirrors.liveDiagramArea;
+    RepairSpiderScaleSettings(&c.chart.spiderAxis);
+    in.hits = c.services.TheChartHitList(in.n * in.m, in.screen ? ChartOutput::Screen : ChartOutput::Print);
+    const DFPRect pane = c.mirrors.liveDiagramArea;
     const double w = pane.right - pane.left, h = pane.bottom - pane.top;
     if (w <= 1 || h <= 1) {
-        ReleaseTheChartHitList(v, in.hits);
+        c.services.ReleaseTheChartHitList(in.hits);
         in.hits = nullptr;
         return;
     }
-    port->BeginDrawing(v->GetWindowPtr(), 1);
+    port->BeginDrawing(c.services.GetWindowPtr(), 1);
     if (h > w) {
         const double e = (2.6 * h / w - 2.6) / 2;
         port->World(-1.3, -1.3 - e, 1.3, 1.3 + e);
@@ -618,7 +618,7 @@ void DrawSimpleSpiderChart(SpiderInput& in)
             in.iSum = i;
         }
     }
-    const bool backdrop = v->chart.spiderAxis.backdrop != 0;
+    const bool backdrop = c.chart.spiderAxis.backdrop != 0;
     switch (in.type) {
     case 1:
     case 2:
@@ -653,83 +653,85 @@ void DrawSimpleSpiderChart(SpiderInput& in)
     port->EndDrawing();
 }
 
-void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+void DrawTheSpiderChart(ChartContext& c)
 {
-    BXVirtualDataBase* view = v->chart.dataView;
+    GraphicsPort* port = c.port;
+    const ChartOutput output = c.output;
+    BXVirtualDataBase* view = c.chart.dataView;
     if (!port || !view) return;
     const bool screen = output == ChartOutput::Screen;
     // 1. and 2. At least three variables, none a date or time.
     long n = 0;
-    long* list = v->GetViewerToolsSelectionList(0, &n);
+    long* list = c.services.GetViewerToolsSelectionList(0, &n);
     std::vector<int32_t> variables;
     for (long j = 0; list && j < n; j++) variables.push_back(static_cast<int32_t>(list[j]));
     if (!variables.empty() && view->DateOrTimeInSelectionList(variables.data(), n)) {
         delete[] list;
         if (screen) {
-            v->drawing.paneProblemKind = 1;
-            v->drawing.paneProblemSlot = -1;
-            v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+            *c.pass.paneProblemKind = 1;
+            *c.pass.paneProblemSlot = -1;
+            c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         }
         return;
     }
     if (!list || n < 3) {
         delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     // 3. and 4. The guide's order, then the data.
-    v->ReorderSelectionListForSpiderIfGuideExist(list, n);
+    c.services.ReorderSelectionListForSpiderIfGuideExist(list, n);
     for (long j = 0; j < n; j++) variables[static_cast<size_t>(j)] = static_cast<int32_t>(list[j]);
     delete[] list;
-    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), n, 1, 1, v->chart.nameVariable);
-    if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DefinedDataArrays* data = view->BuildDefinedDFPArrays(nullptr, -1, variables.data(), n, 1, 1, c.chart.nameVariable);
+    if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     const long m = data ? data->GetNumberOfDefinedObjects() : 0;
     if (m < 1 || m > kMostSpiderObjects) {
         delete data;
-        if (screen) v->DrawViewerGraphPaneTips(m < 1 ? PaneNoValidData : PaneTooManyPointsForChart, port);
+        if (screen) c.services.DrawViewerGraphPaneTips(m < 1 ? PaneNoValidData : PaneTooManyPointsForChart, port);
         return;
     }
-    OrderTheObjectsByTheNameOrder(v, data);
-    uint8_t* order = v->chart.orderMaps[BXGraphicsViewerWindow::kOrderMapGeneral];
+    c.services.OrderTheObjectsByTheNameOrder(data);
+    uint8_t* order = c.chart.orderMaps[kGeneralOrderMap];
     const int32_t* rows = data->GetDefinedArrayIndex();
     double *min = nullptr, *max = nullptr;
     if (!rows || !data->GetActualMinMaxValues(&min, &max) || !min || !max) {
         delete data;
         return;
     }
-    MoveThePortOntoTheChart(v, port, output);
+    c.services.MoveThePortOntoTheChart(port, output);
     std::vector<long> rowList(rows, rows + m);
-    if (screen) v->CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rowList.data(), m);
+    if (screen) c.services.CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(rowList.data(), m);
     for (long i = 0; i < n; i++)
         if (min[i] < 0) {
             delete data;
-            if (screen) v->DrawViewerGraphPaneTips(PaneNegativeValues, port);
+            if (screen) c.services.DrawViewerGraphPaneTips(PaneNegativeValues, port);
             return;
         }
     // 12. Options and the object colours.
     SpiderInput in;
-    in.v = v;
+    in.c = &c;
     in.port = port;
     in.screen = screen;
     in.n = n;
     in.m = m;
     in.data = data->GetDefinedDFPArrays();
     in.max = max;
-    in.type = v->GetPallettesPopupMenuValue(0);
+    in.type = c.services.GetPallettesPopupMenuValue(0);
     in.common = in.type == 2 || in.type == 4 || in.type == 8;
-    in.objectColours = v->GetPallettesCheckBoxValue(0) != 0;
-    in.autoScale = v->GetPallettesCheckBoxValue(1) != 0;
+    in.objectColours = c.services.GetPallettesCheckBoxValue(0) != 0;
+    in.autoScale = c.services.GetPallettesCheckBoxValue(1) != 0;
     in.objects = data->GetTheObjectList();
     in.rows = rows;
     in.variableNames = data->GetDefinedVariableNames();
     in.variables.assign(variables.begin(), variables.end());
-    in.patternFlags = v->chart.pieSeriesByte;
-    for (int i = 0; i < 256; i++) in.patterns[i] = static_cast<unsigned short>(v->chart.pieFillPattern[i]);
+    in.patternFlags = c.chart.pieSeriesByte;
+    for (int i = 0; i < 256; i++) in.patterns[i] = static_cast<unsigned short>(c.chart.pieFillPattern[i]);
     in.colours.resize(256);
     for (long k = 0; k < 256; k++)
         in.colours[static_cast<size_t>(k)] = in.objectColours && k < m && in.objects && in.objects[k]
                                                  ? in.objects[k]->symbolColor
-                                                 : v->chart.pieSliceColour[k];
+                                                 : c.chart.pieSliceColour[k];
     char** names = data->GetDefinedObjectNames();
     if (!names || !in.objects || !in.data) {
         delete data;
@@ -737,83 +739,79 @@ void DrawTheSpiderChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutp
     }
     DrawSimpleSpiderChart(in);
     // What the legend hits read: the display mode (outlines get a line legend) and the entries.
-    v->chart.spiderDrawingMode = in.type;
-    v->lineLegendEntryCount = static_cast<int32_t>(std::min<long>(m, 256));
+    c.chart.spiderDrawingMode = in.type;
+    *c.pass.lineLegendEntryCount = static_cast<int32_t>(std::min<long>(m, 256));
 
     // 14. The legend: swatches for the bands and filled outlines, lines for the outlines.
-    if (v->chart.legendOn && in.type >= 1 && in.type <= 8) {
+    if (c.chart.legendOn && in.type >= 1 && in.type <= 8) {
         const bool swatches = in.type <= 2 || in.type >= 7;
-        ViewerStandardLegendProperty& look = v->chart.standardLegend;
-        longRect& box = v->chart.legendRect[0];
+        ViewerStandardLegendProperty& look = c.chart.standardLegend;
+        longRect& box = c.chart.legendRect[0];
         std::vector<unsigned char> lineTypes(256);
-        for (int i = 0; i < 256; i++) lineTypes[static_cast<size_t>(i)] = v->chart.spider.lineType[order[i]];
-        const int anyLine = v->ShouldAnyLinesBeDrawn(lineTypes.data(), m);
+        for (int i = 0; i < 256; i++) lineTypes[static_cast<size_t>(i)] = c.chart.spider.lineType[order[i]];
+        const int anyLine = c.services.ShouldAnyLinesBeDrawn(lineTypes.data(), m);
         std::vector<char> sizes(256);
-        for (int i = 0; i < 256; i++) sizes[static_cast<size_t>(i)] = static_cast<char>(v->chart.spider.markerSizeStep[i]);
-        const int largestMarker = static_cast<int>(v->FindMaxSymbolSizeForLineDia(sizes.data(), std::min<long>(m, 256)));
+        for (int i = 0; i < 256; i++) sizes[static_cast<size_t>(i)] = static_cast<char>(c.chart.spider.markerSizeStep[i]);
+        const int largestMarker = static_cast<int>(c.services.FindMaxSymbolSizeForLineDia(sizes.data(), std::min<long>(m, 256)));
         if (auto* copy = new (std::nothrow) GraphicsPort(port)) {
             box.right = box.left + 80;
             long width = 0, height = 0, itemHeight = 0;
             const auto style = static_cast<BXFontStyle>(look.textStyle);
             if (swatches)
                 DrawPieHistHeaderPreProcess(m, names, &width, &height, 0, 0, look.fontName, style, look.textSize, &box,
-                                            v->GetWindowPtr(), copy, &itemHeight);
+                                            c.services.GetWindowPtr(), copy, &itemHeight);
             else
                 DrawLineDiagramHeaderPreProcess(m, anyLine, largestMarker, names, &width, &height, 0, 0, look.fontName,
-                                                style, look.textSize, &box, v->GetWindowPtr(), copy, &itemHeight);
-            v->chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
+                                                style, look.textSize, &box, c.services.GetWindowPtr(), copy, &itemHeight);
+            c.chart.legendItemSize[0] = static_cast<int32_t>(itemHeight);
             box.right = box.left + static_cast<int32_t>(width);
             box.bottom = box.top + static_cast<int32_t>(height);
-            const int32_t gx = screen ? v->drawing.globalOffset[0] : 0, gy = screen ? v->drawing.globalOffset[1] : 0;
+            const int32_t gx = screen ? c.pass.globalOffset[0] : 0, gy = screen ? c.pass.globalOffset[1] : 0;
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};
             copy->ChangeGraphicsPortDimensions(shown);
             RGBColor black{0, 0, 0};
             if (swatches)
                 DrawPieHistHeader(m, names, in.colours.data(), in.patterns, in.patternFlags,
-                                  v->GetPointerToLegendItemOutlineColor(), 0, &shown, v->GetWindowPtr(), copy, &look,
+                                  c.services.GetPointerToLegendItemOutlineColor(), 0, &shown, c.services.GetWindowPtr(), copy, &look,
                                   in.objectColours ? 1 : 0);
             else
-                DrawLineDiagramHeader(m, anyLine, largestMarker, names, v->chart.spider.lineColour, 0, &black, 0,
-                                      v->chart.spider.lineWidth, v->chart.spider.lineType, v->chart.spider.markersShown,
-                                      v->chart.spider.markerColour, v->mirrors.markerTables[0],
-                                      v->chart.spider.markerSizeStep, &shown, v->GetWindowPtr(), copy, &look, 1000,
+                DrawLineDiagramHeader(m, anyLine, largestMarker, names, c.chart.spider.lineColour, 0, &black, 0,
+                                      c.chart.spider.lineWidth, c.chart.spider.lineType, c.chart.spider.markersShown,
+                                      c.chart.spider.markerColour, c.mirrors.markerTables[0],
+                                      c.chart.spider.markerSizeStep, &shown, c.services.GetWindowPtr(), copy, &look, 1000,
                                       order);
             copy->EndDrawing();
-            if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+            c.services.ForgetThePort(copy);
             delete copy;
-            v->drawing.chartLegendDrawn[0] = 1;
+            c.pass.legendDrawn[0] = 1;
         }
-    } else if (!v->chart.legendOn) {
-        v->drawing.chartLegendDrawn[0] = 0;
+    } else if (!c.chart.legendOn) {
+        c.pass.legendDrawn[0] = 0;
     }
-    ReleaseTheChartHitList(v, in.hits);
+    c.services.ReleaseTheChartHitList(in.hits);
     delete data;
 }
 
 }  // namespace
 
-void BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+void NewDrawSpiderChartDiagramEntry(int16_t depth, int16_t, GDHandle, SRefCon viewer)
 {
-    if (!viewer) {
-        SendCharMessage("@ ent spider");
-        return;
-    }
-    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewDrawSpiderChartDiagram(depth, flags, device, 0, -1);
+    RunTheChartFamilyScreenEntry(depth, viewer, &NewDrawSpiderChartDiagram, "@ ent spider");
 }
 
-void BXGraphicsViewerWindow::NewDrawSpiderChartDiagram(int16_t depth, int16_t, GDHandle, int, long)
+void NewDrawSpiderChartDiagram(ChartContext& context)
 {
-    ChartScreenFrame frame(this, depth);
-    if (frame.Drawable()) DrawTheSpiderChart(this, frame.Port(), ChartOutput::Screen);
+    ChartPaneFrame frame(context);
+    if (frame.Drawable()) DrawTheSpiderChart(context);
 }
 
-void BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict()
+void NewDrawBasicSpiderChartPrintOrPict(ChartContext& context)
 {
-    ChartPrintFrame frame(this);
-    DrawTheSpiderChart(this, frame.Port(), ChartOutput::Print);
+    ChartPaneFrame frame(context);
+    DrawTheSpiderChart(context);
 }
 
-void BXGraphicsViewerWindow::PrintPageSpiderChartObjects(PMRect, unsigned long)
+void PrintPageSpiderChartObjects(ChartContext& context)
 {
-    RunThePieFamilyPagePrint(this, &BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict);
+    context.services.RunTheChartPagePrint(&NewDrawBasicSpiderChartPrintOrPict);
 }

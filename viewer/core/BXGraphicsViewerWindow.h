@@ -3227,13 +3227,7 @@ public:
     // while the objects below the chart are drawn.
     int32_t drawingObjectsBelowChart = 0;
     // pie (24)
-    static void NewDrawSpiderChartDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ExplodedPieSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
-    static void ExplodedPieSeriesChartVerticalEntry(int16_t, int16_t, GDHandle, SRefCon);
     // the family's drawers for print and pictures
-    void NewDrawBasicSpiderChartPrintOrPict();
-    void NewExplodedPieSeriesChartPrintOrPict();
-    void NewExplodedPieSeriesChartVerticalPrintOrPict();
     // The pie, triangle-pie and square-pie grids (13, 101, 102) are drawn by their family
     // over its chart context (charts/pie/PieGridCharts.h).
     // The chart's pie-axis record copied into pieAxisForTheme with the colour theme's pie
@@ -3247,15 +3241,9 @@ public:
     // chart context (charts/pie/XYGlyphCharts.h).
     // The spider chart (32): one axis per variable of list 0, one figure per object in the
     // type "Type:" picks; its screen drawer and the page-print wrapper that nothing calls.
-    void NewDrawSpiderChartDiagram(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageSpiderChartObjects(PMRect pageRect, unsigned long page);
     // The multiple column, bar and area charts (75 horizontal, 79 vertical): one band per
     // variable of list 0 over the categories; their screen drawers and the page-print
     // wrappers that nothing calls.
-    void ExplodedPieSeriesChart(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void ExplodedPieSeriesChartVertical(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
-    void PrintPageExplodedPieSeries(PMRect pageRect, unsigned long page);
-    void PrintPageExplodedPieSeriesVertical(PMRect pageRect, unsigned long page);
     // The bubble charts (7, and the older drawing no chart type selects) are drawn by their
     // family over its chart context (charts/pie/BubbleChart.h).
     // contour (26)

@@ -10,7 +10,9 @@
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
+#include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 
 #include "foundation/text/CoreText.h"
@@ -88,7 +90,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxHierClusterID, ChartFamily::kStatisticalAndClinical, {}, {1, 50, 50}, &V::NewClusterDiagramChartEntry, &V::NewClusterDiagramChartPrintOrPict,
      {"Cluster Dendrogram", "A hierarchical clustering of the objects as a tree."}},
-    {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &V::NewDrawSpiderChartDiagramEntry, &V::NewDrawBasicSpiderChartPrintOrPict,
+    {bxSpiderID, ChartFamily::kPiesGlyphsAndSpiders, {6, 1, 47}, {1, 2, 92}, &NewDrawSpiderChartDiagramEntry, &NewDrawBasicSpiderChartPrintOrPict,
      {"Spider (Radar) Chart", "Each object a profile over three or more spokes, one per variable."}},
     {bxBinarySeriesHorisontal, ChartFamily::kScatters, {0, 2, 1}, {2, 0, 53}, &V::NewHorisonalScatterSeriesChartEntry, &V::NewHorisonalScatterSeriesChartPrintOrPict,
      {"Horizontal Scatter Series", "Several Y variables as marker series along one X variable."}},
@@ -174,7 +176,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxVerticalScatterDensity, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
-    {bxNormalizedBarSeries, ChartFamily::kBusinessAndMultiSeries, {5, 1, 60}, {3, 2, 53}, &V::ExplodedPieSeriesChartEntry, &V::NewExplodedPieSeriesChartPrintOrPict,
+    {bxNormalizedBarSeries, ChartFamily::kBusinessAndMultiSeries, {5, 1, 60}, {3, 2, 53}, &ExplodedPieSeriesChartEntry, &NewExplodedPieSeriesChartPrintOrPict,
      {"Multiple-Y Columns and Areas", "Side-by-side columns or areas of several Y series over categories."}},
     {bxTheDensitycatterID, ChartFamily::kNone, {}, {}, nullptr, nullptr,
      {}},
@@ -182,7 +184,7 @@ const ChartTypeRow kChartTypeRows[kChartTypeCount] = {
      {}},
     {bxTheBlandAltmanScatterID, ChartFamily::kStatisticalAndClinical, {}, {2, 0, 0}, &V::DrawBlandAndAltmanEntry, &V::DrawBlandAndAltmanPrintOrPict,
      {"Bland-Altman Plot", "The difference of two methods against their mean, with bias and limits of agreement."}},
-    {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &V::ExplodedPieSeriesChartVerticalEntry, &V::NewExplodedPieSeriesChartVerticalPrintOrPict,
+    {bxNormalizedBarSeriesVerticalVersion, ChartFamily::kBusinessAndMultiSeries, {5, 2, 61}, {3, 2, 53}, &ExplodedPieSeriesChartVerticalEntry, &NewExplodedPieSeriesChartVerticalPrintOrPict,
      {"Multiple-X Bars and Areas", "Side-by-side bars or areas of several X series over categories."}},
     {bxUnivariateCategoricalHistHorisontalID, ChartFamily::kDistributionsAndProbability, {7, 3, 69}, {1, 50, 2}, &V::NewDrawUnivariateCategoryDistributionHoriEntry, &V::NewUnivariateCategoryDistributionHoriPrintOrPict,
      {"Categorical Histogram (Horizontal)", "Counts of the categories of a text variable, with Pareto, spine and ogive forms."}},

@@ -37,6 +37,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.legendDrawn = v->drawing.chartLegendDrawn;
     c.pass.paneProblemKind = &v->drawing.paneProblemKind;
     c.pass.paneProblemSlot = &v->drawing.paneProblemSlot;
+    c.pass.lineLegendEntryCount = &v->lineLegendEntryCount;
     c.click.rect = &v->mosaic.selectionRect;
     c.click.addToSelection = &v->mosaic.addToSelection;
     c.click.removeFromSelection = &v->mosaic.removeFromSelection;
@@ -107,6 +108,25 @@ void ViewerChartServices::CopyThisIndexListToIndexForObjectsActuallyUsedInTheAct
 void ViewerChartServices::CreatePieAxisPatchedForColorTheme() { v->CreatePieAxisPatchedForColorTheme(); }
 PieAxisLineAndFontProperty* ViewerChartServices::PieAxisForTheme() { return &v->pieAxisForTheme; }
 void ViewerChartServices::ThePieLabelsOverhang() { v->pieLabelOverhang = 1; }
+void ViewerChartServices::ReorderSelectionListForSpiderIfGuideExist(long* variables, long count)
+{
+    v->ReorderSelectionListForSpiderIfGuideExist(variables, count);
+}
+int ViewerChartServices::ShouldAnyLinesBeDrawn(unsigned char* types, long n) { return v->ShouldAnyLinesBeDrawn(types, n); }
+long ViewerChartServices::FindMaxSymbolSizeForLineDia(char* sizes, long n)
+{
+    return v->FindMaxSymbolSizeForLineDia(sizes, n);
+}
+void ViewerChartServices::DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
+                                                                   long index, double y, double* reach)
+{
+    v->DrawCategoryXLabelForHorizontalBarSeries(port, x, label, index, y, reach);
+}
+void ViewerChartServices::DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label,
+                                                                   long index, double y, double* reach)
+{
+    v->DrawCategoryYLabelForHorizontalBarSeries(port, x, label, index, y, reach);
+}
 
 bool ViewerChartServices::ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output,
                                                   GraphicsPort* port)
@@ -185,6 +205,16 @@ void ViewerChartServices::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneE
                                                  const std::string& detail)
 {
     v->WriteWhyThePaneIsEmpty(port, condition, detail);
+}
+
+int ViewerChartServices::DFPtoCharString(double value, char* text)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text) : 0;
+}
+
+int ViewerChartServices::DFPtoCharString(double value, char* text, size_t size)
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->DFPtoCharString(value, text, size) : 0;
 }
 
 RGBColor ViewerChartServices::SelectedObjectColour()

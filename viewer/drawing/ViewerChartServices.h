@@ -48,6 +48,13 @@ public:
     void CreatePieAxisPatchedForColorTheme() override;
     PieAxisLineAndFontProperty* PieAxisForTheme() override;
     void ThePieLabelsOverhang() override;
+    void ReorderSelectionListForSpiderIfGuideExist(long* variables, long count) override;
+    int ShouldAnyLinesBeDrawn(unsigned char* types, long n) override;
+    long FindMaxSymbolSizeForLineDia(char* sizes, long n) override;
+    void DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index, double y,
+                                                  double* reach) override;
+    void DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index, double y,
+                                                  double* reach) override;
 
     bool ChartVariablesAreChosen(const int32_t* picks, int count, ChartOutput output, GraphicsPort* port) override;
     void OrderTheObjectsByTheNameOrder(DefinedDataArrays* data) override;
@@ -76,6 +83,8 @@ public:
                                 const std::string& detail) override;
 
     ChartNumberFormat& NumberFormat() override { return format; }
+    int DFPtoCharString(double value, char* text) override;
+    int DFPtoCharString(double value, char* text, size_t size) override;
     RGBColor SelectedObjectColour() override;
     int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(
         RGBColor* colour) override;

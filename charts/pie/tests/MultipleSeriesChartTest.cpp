@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/pie/MultipleSeriesCharts.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
@@ -124,12 +125,12 @@ TEST_F(MultipleSeriesChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         viewer->paneMessages.pending.clear();
         if (c.id == 75)
-            viewer->NewExplodedPieSeriesChartPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&NewExplodedPieSeriesChartPrintOrPict);
         else
-            viewer->NewExplodedPieSeriesChartVerticalPrintOrPict();
+            viewer->RunTheChartFamilyPrint(&NewExplodedPieSeriesChartVerticalPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    BXGraphicsViewerWindow::ExplodedPieSeriesChartEntry(32, 0, nullptr, 0);
+    ExplodedPieSeriesChartEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent series bands"), std::string::npos);
 }
 
@@ -487,12 +488,12 @@ TEST_F(MultipleSeriesChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->NewExplodedPieSeriesChartVerticalPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewExplodedPieSeriesChartVerticalPrintOrPict);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->PrintPageExplodedPieSeriesVertical(PMRect{}, 0);
+        viewer->RunTheChartFamilyPrint(&PrintPageExplodedPieSeriesVertical);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

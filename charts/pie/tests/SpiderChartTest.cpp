@@ -5,6 +5,7 @@
 
 #include "charts/common/tests/ChartViewerTest.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "charts/pie/SpiderChart.h"
 #include "dialogs/legends/BaseLegendDialog.h"
 #include "graphics/port/GraphicsPort.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -125,10 +126,10 @@ TEST_F(SpiderChartTest, RefusalsNameTheirKeys)
             EXPECT_TRUE(Posted(c.key));
         }
         viewer->paneMessages.pending.clear();
-        viewer->NewDrawBasicSpiderChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewDrawBasicSpiderChartPrintOrPict);
         EXPECT_TRUE(viewer->paneMessages.pending.empty());
     }
-    BXGraphicsViewerWindow::NewDrawSpiderChartDiagramEntry(32, 0, nullptr, 0);
+    NewDrawSpiderChartDiagramEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent spider"), std::string::npos);
 }
 
@@ -311,12 +312,12 @@ TEST_F(SpiderChartTest, ThePagePrintWrapperDrawsTheChart)
     std::vector<std::string> direct, wrapped;
     {
         DrawTraceCapture trace;
-        viewer->NewDrawBasicSpiderChartPrintOrPict();
+        viewer->RunTheChartFamilyPrint(&NewDrawBasicSpiderChartPrintOrPict);
         for (const auto& e : trace.Entries()) direct.push_back(e.operation);
     }
     {
         DrawTraceCapture trace;
-        viewer->PrintPageSpiderChartObjects(PMRect{}, 0);
+        viewer->RunTheChartFamilyPrint(&PrintPageSpiderChartObjects);
         for (const auto& e : trace.Entries()) wrapped.push_back(e.operation);
     }
     EXPECT_FALSE(direct.empty());

@@ -4,7 +4,9 @@
 
 #include "charts/business/Pie3DChart.h"
 #include "charts/pie/BubbleChart.h"
+#include "charts/pie/MultipleSeriesCharts.h"
 #include "charts/pie/PieGridCharts.h"
+#include "charts/pie/SpiderChart.h"
 #include "charts/pie/XYGlyphCharts.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -45,7 +47,6 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{23}, &V::NewDrawStereoRose1PrintOrPict},
         {{24}, &V::NewBinaryScatterPrintOrPict},
         {{31}, &V::NewClusterDiagramChartPrintOrPict},
-        {{32}, &V::NewDrawBasicSpiderChartPrintOrPict},
         {{33}, &V::NewHorisonalScatterSeriesChartPrintOrPict},
         {{34}, &V::NewVerticalScatterSeriesChartPrintOrPict},
         {{35}, &V::NewHorisonalScatterDoubleYSeriesChartPrintOrPict},
@@ -68,9 +69,7 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {{55}, &V::NewVerticalLinePairChartPrintOrPict},
         {{56}, &V::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict},
         {{57}, &V::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict},
-        {{75}, &V::NewExplodedPieSeriesChartPrintOrPict},
         {{78}, &V::DrawBlandAndAltmanPrintOrPict},
-        {{79}, &V::NewExplodedPieSeriesChartVerticalPrintOrPict},
         {{80}, &V::NewUnivariateCategoryDistributionHoriPrintOrPict},
         {{81}, &V::NewUnivariateCategoryDistributionVertPrintOrPict},
         {{82}, &V::DrawXYVoronoiDiagramPrintOrPict},
@@ -130,6 +129,9 @@ TEST(ChartPrintTable, EveryChartTypeReachesItsFamilysDrawer)
         {112, &ScatterTrianglePieChartPrintOrPict},
         {113, &ScatterSquarePieChartPrintOrPict},
         {117, &ScatterBarChartPrintOrPict},
+        {32, &NewDrawBasicSpiderChartPrintOrPict},
+        {75, &NewExplodedPieSeriesChartPrintOrPict},
+        {79, &NewExplodedPieSeriesChartVerticalPrintOrPict},
         {120, &NewDrawBasic3DPieDiagramPrintOrPict},
     };
     for (const auto& f : families) {

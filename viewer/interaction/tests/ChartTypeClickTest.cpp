@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 class ChartTypeClickTest : public ViewerDisplayTest {
@@ -182,5 +183,49 @@ TEST_F(ChartTypeClickTest, AGalleryChartWithoutACellShowsItsOwnBrowsersAndTheMen
     Press(viewer->controls.chartTypeMenuButtons[0]);
     EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
     EXPECT_EQ(palette->HowManyListBoxes(), 2);
+}
+
+// Each switch of the chart type, from the gallery (a type without a cell) or to a grid
+// cell's type, lays the palette out for the type it now serves: its first browser takes
+// that type's selection mode, so a command-click adds a second variable where the type
+// reads several and replaces the pick where it reads one.
+TEST_F(ChartTypeClickTest, TheFirstBrowserTakesTheSelectionModeOfEachChartTypeSwitchedTo)
+{
+    struct Switch {
+        int from, to;
+        bool several;   // the first browser of `to` takes several variables
+    };
+    const Switch kSwitches[] = {
+        {bxTheBlandAltmanScatterID, bxMultiLineMultiVarDiagram, true},   // gallery to gallery, one to several
+        {bxMultiLineMultiVarDiagram, bxTheBlandAltmanScatterID, false},  // and back
+        {bxBinaryScatterID, bxMultiLineMultiVarDiagram, true},           // grid cell to gallery
+        {bxMultiLineMultiVarDiagram, bxBinaryScatterID, false},          // gallery to grid cell
+        {bxBinaryScatterID, 111, true},                                  // grid cell to grid cell
+        {111, bxTheBlandAltmanScatterID, false},
+    };
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    for (const Switch& s : kSwitches) {
+        SCOPED_TRACE(std::to_string(s.from) + " to " + std::to_string(s.to));
+        viewer->SetViewerToTheUniquePlotIDFromScript(s.from);
+        ASSERT_EQ(viewer->chart.chartType, s.from);
+        viewer->SetViewerToTheUniquePlotIDFromScript(s.to);
+        ASSERT_EQ(viewer->chart.chartType, s.to);
+        ControlRef first = palette->GetBrowser(0);
+        ASSERT_NE(first, nullptr);
+        DataBrowserSelectionFlags flags = 0;
+        ASSERT_EQ(GetDataBrowserSelectionFlags(first, &flags), noErr);
+        EXPECT_EQ(flags, BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(s.to, 0));
+        EXPECT_EQ((flags & kDataBrowserSelectOnlyOne) == 0, s.several);
+
+        // A first pick, then a command-click on a second variable.
+        const DataBrowserItemID one = 1, two = 2;
+        ASSERT_EQ(SetDataBrowserSelectedItems(first, 1, &one, kDataBrowserItemsAssign), noErr);
+        ASSERT_EQ(SetDataBrowserSelectedItems(first, 1, &two, kDataBrowserItemsToggle), noErr);
+        long count = 0;
+        delete[] palette->GetSelectionList(0, &count);
+        EXPECT_EQ(count, s.several ? 2 : 1);
+        EXPECT_EQ(IsDataBrowserItemSelected(first, two), true);
+    }
 }
 } // namespace
